@@ -1,0 +1,1 @@
+#include "core/model/device_ordering.h"
