@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavo::core {
+
+enum class JsonWriterStyle : std::int32_t {
+    compact = 0,
+    pretty = 1,
+};
+
+// Streaming producer of JSON text. Every misuse throws before anything is appended, so a
+// document handed out by Finish is always well formed.
+class JsonWriter {
+  public:
+    explicit JsonWriter(JsonWriterStyle style = JsonWriterStyle::compact, bool escapeSlash = false);
+
+    void BeginObject();
+    void EndObject();
+    void BeginArray();
+    void EndArray();
+    void Key(std::string_view key);
+    void String(std::string_view value);
+    void Bool(bool value);
+    void Null();
+    void Int(std::int64_t value);
+    void UInt(std::uint64_t value);
+    void Double(double value);
+    // The caller vouches that `text` is a valid JSON number; it is copied unchecked.
+    void RawNumber(std::string_view text);
+    std::string Finish();
+
+  private:
+    enum class FrameKind : std::int32_t { object = 0, array = 1 };
+    struct Frame {
+        FrameKind kind = FrameKind::object;
+        bool first = true;
+        bool keyPending = false;
+    };
+
+    void ValueStart();
+    void Separator(Frame& frame);
+    void Close(char closing);
+    void Indent(std::size_t levels);
+    void QuotedString(std::string_view value);
+
+    std::string text_;
+    std::vector<Frame> frames_;
+    JsonWriterStyle style_;
+    bool rootWritten_ = false;
+    bool escapeSlash_;
+};
+
+}  // namespace kavo::core
