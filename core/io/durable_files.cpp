@@ -1,0 +1,203 @@
+#include "core/io/durable_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <limits>
+#include <system_error>
+
+namespace kavo::core {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::atomic<std::uint32_t> temporaryNameCounter{0};
+
+// A name already taken by someone else is never reused; a handful of fresh names is
+// plenty since the counter alone makes them unique within this process.
+constexpr int kTemporaryNameAttempts = 16;
+
+bool IsNoSuchFile(const std::error_code& error) {
+    return error == std::errc::no_such_file_or_directory;
+}
+
+fs::path NextTemporaryPath(const fs::path& target) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    const auto nanoseconds = static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    const std::uint32_t sequence = temporaryNameCounter.fetch_add(1);
+    fs::path temporary = target;
+    temporary += ".tmp." + std::to_string(nanoseconds) + "." + std::to_string(sequence);
+    return temporary;
+}
+
+bool WriteAll(int fd, std::string_view content) {
+    std::size_t written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+void SyncDirectory(const fs::path& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool WriteFileAtomically(const fs::path& target, std::string_view content) {
+    if (target.empty() || !target.has_filename()) return false;
+    return WriteFileAtomically(target, content, [&target] { return NextTemporaryPath(target); });
+}
+
+bool WriteFileAtomically(const fs::path& target, std::string_view content,
+                         const std::function<fs::path()>& nextTemporaryPath) {
+    if (target.empty() || !target.has_filename()) return false;
+    const fs::path parent = target.parent_path();
+    if (!parent.empty()) {
+        std::error_code ignored;
+        fs::create_directories(parent, ignored);
+    }
+
+    // Exclusive create without following links: a file or link planted under the
+    // predictable name is never opened, truncated or written through.
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < kTemporaryNameAttempts && fd < 0; ++attempt) {
+        temporary = nextTemporaryPath();
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+
+    const bool written = WriteAll(fd, content);
+    bool ok = ::fsync(fd) == 0;
+    ok = (::close(fd) == 0) && ok && written;
+    if (ok && ::rename(temporary.c_str(), target.c_str()) == 0) {
+        if (!parent.empty()) SyncDirectory(parent);
+        return true;
+    }
+    ::unlink(temporary.c_str());
+    return false;
+}
+
+bool RemoveFileIfPresent(const fs::path& path) {
+    if (path.empty()) return false;
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    if (error) return IsNoSuchFile(error);
+    if (status.type() == fs::file_type::not_found) return true;
+    if (status.type() == fs::file_type::directory) return false;
+    // unlink never removes a directory, even one that replaced the file meanwhile.
+    return ::unlink(path.c_str()) == 0;
+}
+
+FileReadResult ReadWholeFile(const fs::path& path, std::uint64_t maxBytes) {
+    FileReadResult result;
+    if (path.empty()) {
+        result.status = FileReadStatus::notRegularFile;
+        return result;
+    }
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found || (error && IsNoSuchFile(error))) {
+        result.status = FileReadStatus::missing;
+        return result;
+    }
+    if (error) {
+        result.status = FileReadStatus::readFailed;
+        return result;
+    }
+    if (status.type() != fs::file_type::regular) {
+        result.status = FileReadStatus::notRegularFile;
+        return result;
+    }
+
+    // Non-blocking so that a FIFO swapped in after the check cannot stall the caller.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        result.status = FileReadStatus::readFailed;
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        result.status =
+            S_ISREG(info.st_mode) ? FileReadStatus::readFailed : FileReadStatus::notRegularFile;
+        return result;
+    }
+
+    // One byte beyond the cap tells a file of exactly maxBytes from a larger one.
+    const std::uint64_t limit =
+        maxBytes == std::numeric_limits<std::uint64_t>::max() ? maxBytes : maxBytes + 1;
+    constexpr std::uint64_t kChunk = 64 * 1024;
+    const auto reported = static_cast<std::uint64_t>(std::max<off_t>(info.st_size, 0));
+    std::string buffer(static_cast<std::size_t>(std::min(limit, reported + 1)), '\0');
+    std::uint64_t total = 0;
+    while (total < limit) {
+        if (total == buffer.size()) {
+            const std::uint64_t grown = total + std::max(kChunk, total);
+            buffer.resize(static_cast<std::size_t>(std::min(limit, grown)));
+        }
+        const ssize_t n = ::read(fd, buffer.data() + total, buffer.size() - total);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            result.status = FileReadStatus::readFailed;
+            return result;
+        }
+        if (n == 0) break;
+        total += static_cast<std::uint64_t>(n);
+    }
+    ::close(fd);
+    if (total > maxBytes) {
+        result.status = FileReadStatus::tooLarge;
+        return result;
+    }
+    buffer.resize(static_cast<std::size_t>(total));
+    result.status = FileReadStatus::ok;
+    result.bytes = std::move(buffer);
+    return result;
+}
+
+std::optional<std::vector<fs::path>> ListRegularFiles(const fs::path& directory,
+                                                      std::uint64_t maxEntries) {
+    if (directory.empty()) return std::nullopt;
+    std::error_code error;
+    const fs::file_status status = fs::status(directory, error);
+    if (status.type() == fs::file_type::not_found || (error && IsNoSuchFile(error))) {
+        return std::vector<fs::path>{};
+    }
+    if (error || status.type() != fs::file_type::directory) return std::nullopt;
+
+    std::vector<fs::path> files;
+    std::uint64_t count = 0;
+    fs::directory_iterator it(directory, error);
+    if (error) return std::nullopt;
+    for (; it != fs::directory_iterator(); it.increment(error)) {
+        if (error) return std::nullopt;
+        if (++count > maxEntries) return std::nullopt;
+        // An entry removed meanwhile or a dangling link is simply not a regular file now;
+        // it must not spoil the listing of the others.
+        std::error_code entryError;
+        const fs::file_status entryStatus = fs::status(it->path(), entryError);
+        if (entryError) continue;
+        if (entryStatus.type() == fs::file_type::regular) files.push_back(it->path());
+    }
+    if (error) return std::nullopt;
+    return files;
+}
+
+}  // namespace kavo::core

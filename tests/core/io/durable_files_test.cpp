@@ -1,0 +1,242 @@
+#include "core/io/durable_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/core/io/scratch_dir.h"
+
+namespace kavo::core {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadFile;
+using testing_support::ScratchDir;
+using testing_support::WriteFile;
+
+std::vector<std::string> Names(const fs::path& directory) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(WriteFileAtomicallyTest, CreatesMissingFoldersAndReplacesContent) {
+    ScratchDir scratch;
+    const fs::path target = scratch / "a/b/history.json";
+    ASSERT_TRUE(WriteFileAtomically(target, "first"));
+    EXPECT_EQ(ReadFile(target), "first");
+    ASSERT_TRUE(WriteFileAtomically(target, std::string("x\0y", 3)));
+    EXPECT_EQ(ReadFile(target), std::string("x\0y", 3));
+    ASSERT_TRUE(WriteFileAtomically(target, ""));
+    EXPECT_TRUE(fs::is_regular_file(target));
+    EXPECT_EQ(fs::file_size(target), 0u);
+    EXPECT_EQ(Names(target.parent_path()), std::vector<std::string>{"history.json"});
+}
+
+TEST(WriteFileAtomicallyTest, WritesBareNameInCurrentFolder) {
+    ScratchDir scratch;
+    const fs::path previous = fs::current_path();
+    fs::current_path(scratch.path());
+    const bool written = WriteFileAtomically("bare.txt", "content");
+    fs::current_path(previous);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(ReadFile(scratch / "bare.txt"), "content");
+}
+
+TEST(WriteFileAtomicallyTest, RefusesPathsWithoutFileName) {
+    ScratchDir scratch;
+    EXPECT_FALSE(WriteFileAtomically("", "x"));
+    EXPECT_FALSE(WriteFileAtomically(scratch.path() / "sub/", "x"));
+    EXPECT_TRUE(Names(scratch.path()).empty());
+}
+
+TEST(WriteFileAtomicallyTest, FailedRenameLeavesNoTemporary) {
+    ScratchDir scratch;
+    fs::create_directories(scratch / "target/inside");
+    EXPECT_FALSE(WriteFileAtomically(scratch / "target", "x"));
+    EXPECT_EQ(Names(scratch.path()), std::vector<std::string>{"target"});
+}
+
+TEST(WriteFileAtomicallyTest, ConcurrentWritersEachReplaceTheWholeFile) {
+    ScratchDir scratch;
+    const fs::path target = scratch / "shared";
+    std::atomic<int> failures{0};
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 6; ++t) {
+        writers.emplace_back([&, t] {
+            const std::string payload(1000 + t, static_cast<char>('a' + t));
+            for (int i = 0; i < 20; ++i) {
+                if (!WriteFileAtomically(target, payload)) ++failures;
+            }
+        });
+    }
+    for (std::thread& writer : writers) writer.join();
+    EXPECT_EQ(failures.load(), 0);
+    const std::string content = ReadFile(target);
+    ASSERT_FALSE(content.empty());
+    EXPECT_EQ(content, std::string(content.size(), content[0]));
+    EXPECT_EQ(content.size(), 1000u + static_cast<std::size_t>(content[0] - 'a'));
+    EXPECT_EQ(Names(scratch.path()), std::vector<std::string>{"shared"});
+}
+
+// A planted link or file under the temporary's name must never be written through or
+// truncated; the write moves on to a fresh name.
+TEST(WriteFileAtomicallyTest, NeverOpensAnExistingTemporaryName) {
+    ScratchDir scratch;
+    const fs::path victim = scratch / "victim";
+    WriteFile(victim, "precious");
+    const fs::path target = scratch / "settings.json";
+    const fs::path linkName = scratch / "settings.json.tmp.1";
+    const fs::path fileName = scratch / "settings.json.tmp.2";
+    fs::create_symlink(victim, linkName);
+    WriteFile(fileName, "someone else's");
+
+    std::vector<fs::path> names = {linkName, fileName, scratch / "settings.json.tmp.3"};
+    std::size_t next = 0;
+    ASSERT_TRUE(WriteFileAtomically(target, "new", [&] { return names.at(next++); }));
+    EXPECT_EQ(next, 3u);
+    EXPECT_EQ(ReadFile(target), "new");
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_TRUE(fs::is_symlink(linkName));
+    EXPECT_EQ(ReadFile(fileName), "someone else's");
+    EXPECT_FALSE(fs::exists(scratch / "settings.json.tmp.3"));
+
+    // When every name is taken the write fails and removes none of them.
+    EXPECT_FALSE(WriteFileAtomically(target, "newer", [&] { return linkName; }));
+    EXPECT_EQ(ReadFile(target), "new");
+    EXPECT_TRUE(fs::is_symlink(linkName));
+}
+
+TEST(RemoveFileIfPresentTest, RemovesFilesAndLinksButNotFolders) {
+    ScratchDir scratch;
+    WriteFile(scratch / "file", "x");
+    WriteFile(scratch / "target", "kept");
+    fs::create_symlink(scratch / "target", scratch / "link");
+    fs::create_symlink(scratch / "nowhere", scratch / "dangling");
+    fs::create_directory(scratch / "dir");
+
+    EXPECT_FALSE(RemoveFileIfPresent(""));
+    EXPECT_TRUE(RemoveFileIfPresent(scratch / "missing"));
+    EXPECT_TRUE(RemoveFileIfPresent(scratch / "file"));
+    EXPECT_TRUE(RemoveFileIfPresent(scratch / "link"));
+    EXPECT_TRUE(RemoveFileIfPresent(scratch / "dangling"));
+    EXPECT_FALSE(RemoveFileIfPresent(scratch / "dir"));
+    EXPECT_EQ(Names(scratch.path()), (std::vector<std::string>{"dir", "target"}));
+    EXPECT_EQ(ReadFile(scratch / "target"), "kept");
+}
+
+TEST(ReadWholeFileTest, ReadsUpToTheCap) {
+    ScratchDir scratch;
+    WriteFile(scratch / "ten", "0123456789");
+    WriteFile(scratch / "eleven", "0123456789A");
+    WriteFile(scratch / "empty", "");
+    fs::create_directory(scratch / "dir");
+    fs::create_symlink(scratch / "ten", scratch / "link");
+    const std::string big(300000, 'b');
+    WriteFile(scratch / "big", big);
+
+    const struct {
+        fs::path path;
+        std::uint64_t cap;
+        FileReadStatus status;
+        std::string bytes;
+    } cases[] = {
+        {scratch / "ten", 10, FileReadStatus::ok, "0123456789"},
+        {scratch / "eleven", 10, FileReadStatus::tooLarge, ""},
+        {scratch / "empty", 0, FileReadStatus::ok, ""},
+        {scratch / "ten", 0, FileReadStatus::tooLarge, ""},
+        {scratch / "link", 10, FileReadStatus::ok, "0123456789"},
+        {scratch / "missing", 10, FileReadStatus::missing, ""},
+        {scratch / "dir", 10, FileReadStatus::notRegularFile, ""},
+        {"", 10, FileReadStatus::notRegularFile, ""},
+        // The largest cap must neither overflow nor size the buffer after itself.
+        {scratch / "ten", std::numeric_limits<std::uint64_t>::max(), FileReadStatus::ok,
+         "0123456789"},
+        {scratch / "big", std::numeric_limits<std::uint64_t>::max(), FileReadStatus::ok, big},
+        {scratch / "big", big.size(), FileReadStatus::ok, big},
+        {scratch / "big", big.size() - 1, FileReadStatus::tooLarge, ""},
+    };
+    for (const auto& c : cases) {
+        const FileReadResult result = ReadWholeFile(c.path, c.cap);
+        EXPECT_EQ(result.status, c.status) << c.path << " cap " << c.cap;
+        EXPECT_EQ(result.bytes, c.bytes) << c.path << " cap " << c.cap;
+    }
+}
+
+TEST(ReadWholeFileTest, FifoIsNotReadAndDoesNotBlock) {
+    ScratchDir scratch;
+    ASSERT_EQ(::mkfifo((scratch / "fifo").c_str(), 0600), 0);
+    EXPECT_EQ(ReadWholeFile(scratch / "fifo", 10).status, FileReadStatus::notRegularFile);
+}
+
+TEST(ReadWholeFileTest, UnreadableFileIsReadFailed) {
+    ScratchDir scratch;
+    testing_support::HandToUnprivileged(scratch.path());
+    const fs::path secret = scratch / "secret";
+    WriteFile(secret, "x");
+    ::chmod(secret.c_str(), 0);
+    const auto code = testing_support::RunUnprivileged(
+        [&] { return ReadWholeFile(secret, 10).status == FileReadStatus::readFailed ? 0 : 1; });
+    if (!code) GTEST_SKIP() << "could not run as an unprivileged user";
+    EXPECT_EQ(*code, 0);
+}
+
+TEST(ListRegularFilesTest, ListsRegularFilesAndLinksToThem) {
+    ScratchDir scratch;
+    WriteFile(scratch / "a", "1");
+    WriteFile(scratch / "b", "2");
+    fs::create_directory(scratch / "sub");
+    fs::create_symlink(scratch / "a", scratch / "link");
+
+    auto listed = ListRegularFiles(scratch.path(), 4);
+    ASSERT_TRUE(listed);
+    std::sort(listed->begin(), listed->end());
+    EXPECT_EQ(*listed, (std::vector<fs::path>{scratch / "a", scratch / "b", scratch / "link"}));
+    EXPECT_FALSE(ListRegularFiles(scratch.path(), 3));
+
+    const auto missing = ListRegularFiles(scratch / "missing", 4);
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->empty());
+    EXPECT_FALSE(ListRegularFiles(scratch / "a", 4));
+    EXPECT_FALSE(ListRegularFiles("", 4));
+}
+
+// One entry that cannot be examined (a link to nothing, or into a folder this user may not
+// search) is left out instead of failing the whole listing.
+TEST(ListRegularFilesTest, SkipsEntriesThatCannotBeExamined) {
+    ScratchDir scratch;
+    testing_support::HandToUnprivileged(scratch.path());
+    const fs::path listed = scratch / "listed";
+    fs::create_directory(listed);
+    testing_support::HandToUnprivileged(listed);
+    WriteFile(listed / "kept", "1");
+    testing_support::HandToUnprivileged(listed / "kept");
+    fs::create_symlink(scratch / "nowhere", listed / "dangling");
+    fs::create_directory(scratch / "closed");
+    WriteFile(scratch / "closed/inner", "x");
+    ::chmod((scratch / "closed").c_str(), 0);
+    fs::create_symlink(scratch / "closed/inner", listed / "blocked");
+
+    const auto code = testing_support::RunUnprivileged([&] {
+        const auto files = ListRegularFiles(listed, 10);
+        if (!files) return 1;
+        return *files == std::vector<fs::path>{listed / "kept"} ? 0 : 2;
+    });
+    if (!code) GTEST_SKIP() << "could not run as an unprivileged user";
+    EXPECT_EQ(*code, 0);
+}
+
+}  // namespace
+}  // namespace kavo::core
