@@ -127,25 +127,28 @@ constexpr std::array<TableColumns, 4> kTables = {{
      "servicesTableColumnWidths", &SettingsRecord::servicesTableColumnWidths},
 }};
 
+constexpr std::array<std::string_view, 3> kThemeWords = {"system", "light", "dark"};
+constexpr std::array<std::string_view, 2> kTemperatureWords = {"celsius", "fahrenheit"};
 constexpr std::array<std::string_view, 8> kDefaultPageWords = {
     "summary", "processes", "performance", "appHistory", "startup", "users", "details", "services"};
 constexpr std::array<std::string_view, 5> kUpdateSpeedWords = {"high", "medium", "normal", "slow",
                                                                "paused"};
+constexpr std::array<std::string_view, 2> kSortDirectionWords = {"ascending", "descending"};
+constexpr std::array<std::string_view, 2> kThroughputWords = {"bytesPerSecond", "bitsPerSecond"};
 
-std::string_view ThemeWord(ThemeMode theme) {
-    if (theme == ThemeMode::light) return "light";
-    if (theme == ThemeMode::dark) return "dark";
-    return "system";
+// The word of an enumeration value, or `fallback` for a value outside the table.
+template <typename Enum, std::size_t N>
+std::string_view WordOf(Enum value, const std::array<std::string_view, N>& words,
+                        std::string_view fallback) {
+    const auto index = static_cast<std::uint32_t>(value);
+    return index < N ? words[index] : fallback;
 }
 
-std::string_view DefaultPageWord(DefaultPage page) {
-    const auto index = static_cast<std::uint32_t>(page);
-    return index < kDefaultPageWords.size() ? kDefaultPageWords[index] : "processes";
-}
-
-std::string_view UpdateSpeedWord(UpdateSpeed speed) {
-    const auto index = static_cast<std::uint32_t>(speed);
-    return index < kUpdateSpeedWords.size() ? kUpdateSpeedWords[index] : "normal";
+template <typename Enum, std::size_t N>
+std::optional<Enum> ValueOf(std::string_view word, const std::array<std::string_view, N>& words) {
+    const auto found = std::find(words.begin(), words.end(), word);
+    if (found == words.end()) return std::nullopt;
+    return static_cast<Enum>(found - words.begin());
 }
 
 void WriteList(JsonWriter& writer, std::string_view key, const std::vector<std::string>& list) {
@@ -265,22 +268,17 @@ class SettingsReader {
         return true;
     }
 
+    // A known word sets the field; any other word is ignored.
+    template <typename Enum, std::size_t N>
+    bool ReadEnum(std::string_view key, const std::array<std::string_view, N>& words, Enum& field) {
+        return ReadWord(key, [&](std::string_view word) {
+            if (const auto value = ValueOf<Enum>(word, words)) field = *value;
+        });
+    }
+
     bool ReadWords() {
-        return ReadWord("theme",
-                        [&](std::string_view word) {
-                            if (word == "system") record_.theme = ThemeMode::system;
-                            if (word == "light") record_.theme = ThemeMode::light;
-                            if (word == "dark") record_.theme = ThemeMode::dark;
-                        }) &&
-               ReadWord("temperatureUnit",
-                        [&](std::string_view word) {
-                            if (word == "celsius") {
-                                record_.temperatureUnit = TemperatureUnit::celsius;
-                            }
-                            if (word == "fahrenheit") {
-                                record_.temperatureUnit = TemperatureUnit::fahrenheit;
-                            }
-                        }) &&
+        return ReadEnum("theme", kThemeWords, record_.theme) &&
+               ReadEnum("temperatureUnit", kTemperatureWords, record_.temperatureUnit) &&
                ReadString("applicationFont", record_.applicationFont) &&
                ReadString("applicationLanguage", record_.applicationLanguage);
     }
@@ -300,18 +298,11 @@ class SettingsReader {
                 record_.defaultPage = DefaultPage::startup;
             } else if (word == "appHistory") {
                 record_.defaultPage = DefaultPage::summary;
-            } else {
-                for (std::size_t i = 0; i < kDefaultPageWords.size(); ++i) {
-                    if (word == kDefaultPageWords[i]) {
-                        record_.defaultPage = static_cast<DefaultPage>(i);
-                    }
-                }
+            } else if (const auto page = ValueOf<DefaultPage>(word, kDefaultPageWords)) {
+                record_.defaultPage = *page;
             }
         });
-        if (!pageRead) return false;
-        if (!ReadWord("updateSpeed", [&](std::string_view word) {
-                if (const auto speed = ParseUpdateSpeed(word)) record_.updateSpeed = *speed;
-            })) {
+        if (!pageRead || !ReadEnum("updateSpeed", kUpdateSpeedWords, record_.updateSpeed)) {
             return false;
         }
         if (!ReadUnsigned("graphPixelsPerUpdate", 1, 32, record_.graphPixelsPerUpdate) ||
@@ -355,14 +346,8 @@ class SettingsReader {
 
     bool ReadPerformanceAndText() {
         if (!ReadString("processTableSortColumn", record_.processTableSortColumn)) return false;
-        if (!ReadWord("processTableSortDirection", [&](std::string_view word) {
-                if (word == "ascending") {
-                    record_.processTableSortDirection = SortDirection::ascending;
-                }
-                if (word == "descending") {
-                    record_.processTableSortDirection = SortDirection::descending;
-                }
-            })) {
+        if (!ReadEnum("processTableSortDirection", kSortDirectionWords,
+                      record_.processTableSortDirection)) {
             return false;
         }
         if (!ReadWord("performanceSelectedDeviceKind", [&](std::string_view word) {
@@ -389,14 +374,7 @@ class SettingsReader {
             return false;
         }
         if (!ReadList("expandedUserIDs", record_.expandedUserIDs)) return false;
-        if (!ReadWord("networkThroughputUnit", [&](std::string_view word) {
-                if (word == "bytesPerSecond") {
-                    record_.networkThroughputUnit = ThroughputUnit::bytesPerSecond;
-                }
-                if (word == "bitsPerSecond") {
-                    record_.networkThroughputUnit = ThroughputUnit::bitsPerSecond;
-                }
-            })) {
+        if (!ReadEnum("networkThroughputUnit", kThroughputWords, record_.networkThroughputUnit)) {
             return false;
         }
         std::uint32_t textSize = 100;
@@ -424,10 +402,7 @@ SettingsLoadResult Rejected(SettingsLoadStatus status, std::string message) {
 }  // namespace
 
 std::optional<UpdateSpeed> ParseUpdateSpeed(std::string_view word) {
-    for (std::size_t i = 0; i < kUpdateSpeedWords.size(); ++i) {
-        if (word == kUpdateSpeedWords[i]) return static_cast<UpdateSpeed>(i);
-    }
-    return std::nullopt;
+    return ValueOf<UpdateSpeed>(word, kUpdateSpeedWords);
 }
 
 std::string SerializeSettings(const SettingsRecord& record) {
@@ -447,9 +422,8 @@ std::string SerializeSettings(const SettingsRecord& record) {
     };
 
     uintMember("schemaVersion", kSettingsSchemaVersion);
-    stringMember("theme", ThemeWord(record.theme));
-    stringMember("temperatureUnit",
-                 record.temperatureUnit == TemperatureUnit::fahrenheit ? "fahrenheit" : "celsius");
+    stringMember("theme", WordOf(record.theme, kThemeWords, "system"));
+    stringMember("temperatureUnit", WordOf(record.temperatureUnit, kTemperatureWords, "celsius"));
     stringMember("applicationFont", record.applicationFont);
     uintMember("textSizePercent", record.textSizePercent);
     stringMember("applicationLanguage", record.applicationLanguage);
@@ -465,8 +439,8 @@ std::string SerializeSettings(const SettingsRecord& record) {
     boolMember("hideMicrosoftServicesAndProcesses", record.hideMicrosoftServicesAndProcesses);
     boolMember("hideKernelThreads", record.hideKernelThreads);
     boolMember("perCoreCpuStatistics", record.perCoreCpuStatistics);
-    stringMember("defaultPage", DefaultPageWord(record.defaultPage));
-    stringMember("updateSpeed", UpdateSpeedWord(record.updateSpeed));
+    stringMember("defaultPage", WordOf(record.defaultPage, kDefaultPageWords, "processes"));
+    stringMember("updateSpeed", WordOf(record.updateSpeed, kUpdateSpeedWords, "normal"));
     uintMember("graphPixelsPerUpdate", record.graphPixelsPerUpdate);
     boolMember("compressedGraphTime", record.compressedGraphTime);
     uintMember("graphHistoryMultiplier", record.graphHistoryMultiplier);
@@ -489,15 +463,13 @@ std::string SerializeSettings(const SettingsRecord& record) {
         WriteWidths(writer, table.widthsKey, record.*table.widths);
     }
     stringMember("processTableSortColumn", record.processTableSortColumn);
-    stringMember(
-        "processTableSortDirection",
-        record.processTableSortDirection == SortDirection::ascending ? "ascending" : "descending");
+    stringMember("processTableSortDirection",
+                 WordOf(record.processTableSortDirection, kSortDirectionWords, "descending"));
     stringMember("performanceSelectedDeviceKind",
                  DeviceKindName(record.performanceSelectedDeviceKind));
     stringMember("performanceSelectedDeviceId", record.performanceSelectedDeviceId);
     stringMember("networkThroughputUnit",
-                 record.networkThroughputUnit == ThroughputUnit::bitsPerSecond ? "bitsPerSecond"
-                                                                               : "bytesPerSecond");
+                 WordOf(record.networkThroughputUnit, kThroughputWords, "bytesPerSecond"));
     WriteList(writer, "performanceDeviceOrder", record.performanceDeviceOrder);
     WriteList(writer, "expandedUserIDs", record.expandedUserIDs);
 
