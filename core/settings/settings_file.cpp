@@ -76,7 +76,7 @@ void RemoveStaleSiblings(const fs::path& path, const fs::path& keep) {
         } else if (entryName.starts_with(quarantinePrefix)) {
             ++quarantinedCount;
             // The copy just made is never a candidate, whatever its name says.
-            if (!keep.empty() && entry == keep) continue;
+            if (!keep.empty() && entryName == keep.filename().native()) continue;
             quarantined.push_back({QuarantineTime(entryName, quarantinePrefix), entry});
         }
     }
@@ -128,8 +128,9 @@ SettingsLoadResult LoadSettingsFile(const fs::path& path) {
     // Non-blocking so that a FIFO in the file's place cannot hang start-up.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
+        const bool vanished = errno == ENOENT;
         SettingsLoadResult result = Unreadable("could not open settings file");
-        Quarantine(path, result);
+        if (!vanished) Quarantine(path, result);
         return result;
     }
     struct stat info {};

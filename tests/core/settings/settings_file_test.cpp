@@ -220,19 +220,25 @@ TEST(SettingsFileTest, KeepsTheFiveNewestQuarantinedCopiesByNameTime) {
                                          prefix + "500", fresh};
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(Names(scratch.path()), expected);
+}
 
-    // Copies stamped after the present time (a clock set back) outrank the new copy.
+TEST(SettingsFileTest, NeverRemovesTheCopyJustMade) {
+    // Copies stamped after the present time (a clock set back) outrank the new copy; a bare
+    // file name in the current folder is handled like a full path.
     ScratchDir future;
-    const fs::path futurePath = future / "settings.json";
+    const std::string prefix = "settings.json.corrupt.";
     for (int i = 1; i <= 5; ++i) {
         WriteFile(future / (prefix + "999999999999999999" + std::to_string(i)), "later");
     }
-    WriteFile(futurePath, "not json");
-    const SettingsLoadResult again = LoadSettingsFile(futurePath);
-    ASSERT_TRUE(IsQuarantineName(again.quarantinePath, futurePath));
-    const std::vector<std::string> left = Names(future.path());
-    EXPECT_EQ(left.size(), 5u);
-    EXPECT_TRUE(fs::exists(again.quarantinePath));
+    WriteFile(future / "settings.json", "not json");
+    const fs::path previous = fs::current_path();
+    fs::current_path(future.path());
+    const SettingsLoadResult result = LoadSettingsFile("settings.json");
+    fs::current_path(previous);
+
+    ASSERT_FALSE(result.quarantinePath.empty());
+    EXPECT_EQ(ReadFile(future / result.quarantinePath), "not json");
+    EXPECT_EQ(Names(future.path()).size(), 5u);
     EXPECT_FALSE(fs::exists(future / (prefix + "9999999999999999991")));
 }
 
