@@ -338,34 +338,34 @@ TEST_F(SamplingEngineTest, ThrowingConsumerDoesNotStopSampling) {
 }
 
 TEST_F(SamplingEngineTest, NoCallbackAfterRequestStopReturns) {
-    std::atomic<bool> stopped{false};
-    std::atomic<int> lateCalls{0};
-    Make(UpdateSpeed::high, [&] {
-        if (stopped) ++lateCalls;
-        std::this_thread::sleep_for(2ms);
-    });
-    source.script = [](std::uint64_t sequence) {
-        return sequence % 2 == 0 ? Step::null : Step::good;
-    };
+    // Both callbacks count only on their way out, so a call that began before RequestStop
+    // returned is already counted when the counts are read right after it.
+    std::atomic<int> calls{0};
+    engine = std::make_unique<SamplingEngine>(
+        &source,
+        [&](std::shared_ptr<const SystemSnapshot>) {
+            std::this_thread::sleep_for(1ms);
+            ++calls;
+        },
+        UpdateSpeed::high,
+        [&](SamplingDiagnostics) {
+            std::this_thread::sleep_for(1ms);
+            ++calls;
+        });
+    // Every repaired snapshot is reported and then published: a stop that waits for the
+    // report must still keep the publication out.
+    source.script = [](std::uint64_t) { return Step::repairable; };
     ChainAttempts();
-    for (int round = 0; round < 5; ++round) {
-        stopped = false;
-        const std::size_t before = Published().size();
+    for (int round = 0; round < 20; ++round) {
+        const int before = calls.load();
         engine->Start();
-        ASSERT_TRUE(WaitForPublished(before + 2));
+        ASSERT_TRUE(recorder.WaitFor([&] { return calls.load() >= before + 1 + round % 3; }));
         engine->RequestStop();
-        stopped = true;
-        const std::size_t calls = Published().size();
-        const std::size_t reports = recorder.reports.size();
-        std::this_thread::sleep_for(20ms);
-        EXPECT_EQ(Published().size(), calls);
-        {
-            std::lock_guard lock(recorder.mutex);
-            EXPECT_EQ(recorder.reports.size(), reports);
-        }
+        const int atStop = calls.load();
+        std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(calls.load(), atStop) << "round " << round;
         engine->Join();
     }
-    EXPECT_EQ(lateCalls.load(), 0);
 }
 
 TEST_F(SamplingEngineTest, ConsumerMayJoinAndRequestStop) {
