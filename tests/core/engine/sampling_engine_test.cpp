@@ -312,7 +312,7 @@ TEST_F(SamplingEngineTest, SpeedChangeDuringCollectionDiscardsItsResult) {
     EXPECT_EQ(requests[1].cadence, kHighCadence);
     EXPECT_EQ(requests[2].cadence, 500'000'000);
     // The new cadence starts at once rather than after a slot of the old one.
-    EXPECT_LT(recorder.starts[2] - recorder.starts[1], 200ms);
+    EXPECT_LT(requests[2].elapsed, 200'000'000);
 }
 
 TEST_F(SamplingEngineTest, PausingAndResumingResetsBaselines) {
@@ -421,10 +421,11 @@ TEST_F(SamplingEngineTest, SlowCollectionCountsAnOverrunAndSkipsMissedSlots) {
     EXPECT_NE(errors.find("kavo: sampling cadence overrun (collection exceeded cadence budget); "
                           "1 so far\n"),
               std::string::npos);
-    // The next slot after 600 ms is at 750 ms from the slow attempt's start.
-    EXPECT_GE(recorder.starts[1] - recorder.starts[0], 750ms);
-    EXPECT_LT(recorder.starts[1] - recorder.starts[0], 1500ms);
+    // The next slot after 600 ms is at 750 ms from the slow attempt's start. The engine's own
+    // start-to-start time is exact; the source sees its calls with some scheduling jitter.
     EXPECT_GE(Requests()[1].elapsed, 750'000'000);
+    EXPECT_GT(recorder.starts[1] - recorder.starts[0], 700ms);
+    EXPECT_LT(recorder.starts[1] - recorder.starts[0], 1500ms);
     const ProviderHealthRecord* record = EngineRecord(*Published()[1]);
     ASSERT_NE(record, nullptr);
     EXPECT_NE(record->summary.find("; 1 cadence overrun"), std::string::npos);
