@@ -312,6 +312,17 @@ TEST(CoherenceRepairTest, NeverChangesAListAnotherSnapshotHolds) {
     EXPECT_EQ(next.startupItems->size(), 1u);
 }
 
+TEST(CoherenceRepairTest, NullListsBecomeEmptyLists) {
+    SystemSnapshot s = CoherentSnapshot();
+    s.services.reset();
+    s.startupItems.reset();
+    EXPECT_EQ(RepairSnapshotCoherence(s), CoherenceRepairReport{});
+    ASSERT_NE(s.services, nullptr);
+    ASSERT_NE(s.startupItems, nullptr);
+    EXPECT_TRUE(s.services->empty());
+    EXPECT_EQ(ValidateSnapshot(s), "");
+}
+
 TEST(CoherenceRepairTest, DetachCopiesOnlyWhenShared) {
     SystemSnapshot s = CoherentSnapshot();
     const ServiceSnapshot* before = s.services->data();
