@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/model/byte_order.h"
@@ -21,6 +22,19 @@ bool Usable(const ObservedValue<double>& v) {
     return CarriesValue(v.status) && v.value.has_value() && std::isfinite(*v.value);
 }
 
+// Removes the records marked in `drop` (when it is not empty), keeping the order of the rest.
+template <typename T>
+void EraseMarked(std::vector<T>& records, const std::vector<bool>& drop) {
+    if (drop.empty()) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        if (drop[i]) continue;
+        if (kept != i) records[kept] = std::move(records[i]);
+        ++kept;
+    }
+    records.resize(kept);
+}
+
 // Removes every record whose key an earlier record already has, keeping the order of the rest.
 // A list without repeats is not touched.
 template <typename T, typename Less>
@@ -35,14 +49,22 @@ std::uint64_t DropLaterDuplicates(std::vector<T>& records, Less less) {
         drop[sorted[i]] = true;
         ++dropped;
     }
-    if (dropped == 0) return 0;
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        if (drop[i]) continue;
-        if (kept != i) records[kept] = std::move(records[i]);
-        ++kept;
+    EraseMarked(records, drop);
+    return dropped;
+}
+
+// The same for lists keyed by process key, through the compact key index.
+template <typename T>
+std::uint64_t DropLaterProcessDuplicates(std::vector<T>& records, const LiveProcessIndex& index) {
+    std::vector<bool> drop;
+    std::uint64_t dropped = 0;
+    for (std::size_t i = 1; i < index.Entries().size(); ++i) {
+        if (!index.RepeatsPrevious(i)) continue;
+        if (drop.empty()) drop.assign(records.size(), false);
+        drop[index.Entries()[i].position] = true;
+        ++dropped;
     }
-    records.resize(kept);
+    EraseMarked(records, drop);
     return dropped;
 }
 
@@ -124,8 +146,10 @@ void RepairPercentages(SystemSnapshot& s, CoherenceRepairReport& report) {
 void RepairParents(std::vector<ProcessSnapshot>& processes, const LiveProcessIndex& live,
                    CoherenceRepairReport& report) {
     constexpr std::uint32_t kNone = UINT32_MAX;
+    // Removing unresolved links does not depend on the visiting order; list order reads the
+    // records front to back.
     std::vector<std::uint32_t> parentOf(processes.size(), kNone);
-    for (const std::uint32_t position : live.Order()) {
+    for (std::uint32_t position = 0; position < processes.size(); ++position) {
         auto& parent = processes[position].parent;
         if (!parent) continue;
         if (const auto found = live.Find(*parent)) {
@@ -138,7 +162,8 @@ void RepairParents(std::vector<ProcessSnapshot>& processes, const LiveProcessInd
 
     enum Mark : std::uint8_t { unvisited, onPath, done };
     std::vector<Mark> marks(processes.size(), unvisited);
-    for (const std::uint32_t start : live.Order()) {
+    for (const auto& entry : live.Entries()) {
+        const std::uint32_t start = entry.position;
         if (marks[start] != unvisited) continue;
         std::uint32_t at = start;
         while (true) {
@@ -159,47 +184,19 @@ void RepairParents(std::vector<ProcessSnapshot>& processes, const LiveProcessInd
 }
 
 void RepairSessionMembers(std::vector<SessionSnapshot>& sessions, const LiveProcessIndex& live,
-                          CoherenceRepairReport& report) {
-    // Every live membership in session-then-member order; sorting them stably by key puts the
-    // first occurrence of each key in front of its repeats.
-    struct Membership {
-        const ProcessKey* key;
-        std::uint32_t session;
-        std::uint32_t member;
-    };
-    std::vector<Membership> memberships;
-    std::vector<std::vector<bool>> drop(sessions.size());
-    bool anyDropped = false;
-    for (std::uint32_t s = 0; s < sessions.size(); ++s) {
-        const auto& members = sessions[s].members;
-        for (std::uint32_t m = 0; m < members.size(); ++m) {
-            if (live.IsLive(members[m])) {
-                memberships.push_back({&members[m], s, m});
-                continue;
-            }
-            if (drop[s].empty()) drop[s].assign(members.size(), false);
-            drop[s][m] = true;
-            anyDropped = true;
-        }
-    }
-    std::stable_sort(memberships.begin(), memberships.end(),
-                     [](const Membership& a, const Membership& b) { return *a.key < *b.key; });
-    for (std::size_t i = 1; i < memberships.size(); ++i) {
-        if (!(*memberships[i - 1].key == *memberships[i].key)) continue;
-        auto& flags = drop[memberships[i].session];
-        if (flags.empty()) flags.assign(sessions[memberships[i].session].members.size(), false);
-        flags[memberships[i].member] = true;
-        anyDropped = true;
-    }
-    if (!anyDropped) return;
-
-    for (std::size_t s = 0; s < sessions.size(); ++s) {
-        if (drop[s].empty()) continue;
-        auto& members = sessions[s].members;
+                          std::size_t processCount, CoherenceRepairReport& report) {
+    // Process keys are unique by now, so a process position stands for its key: the set of
+    // members seen so far is one flag per process.
+    std::vector<bool> seen(processCount, false);
+    for (SessionSnapshot& session : sessions) {
+        auto& members = session.members;
         std::size_t kept = 0;
         for (std::size_t m = 0; m < members.size(); ++m) {
-            if (drop[s][m]) continue;
-            members[kept++] = members[m];
+            const auto position = live.Find(members[m]);
+            if (!position || seen[*position]) continue;
+            seen[*position] = true;
+            if (kept != m) members[kept] = members[m];
+            ++kept;
         }
         report.droppedSessionMembers += members.size() - kept;
         members.resize(kept);
@@ -211,7 +208,8 @@ void RepairServiceLinks(SystemSnapshot& s, const LiveProcessIndex& live,
     const auto dangling = [&](const ServiceSnapshot& service) {
         return service.mainProcess && !live.IsLive(*service.mainProcess);
     };
-    if (std::none_of(s.services->begin(), s.services->end(), dangling)) return;
+    const auto& services = *s.services;  // made non-null by the detach of step 3
+    if (std::none_of(services.begin(), services.end(), dangling)) return;
     for (ServiceSnapshot& service : DetachSharedServices(s)) {
         if (!dangling(service)) continue;
         service.mainProcess.reset();
@@ -240,9 +238,12 @@ std::vector<ServiceSnapshot>& DetachSharedServices(SystemSnapshot& snapshot) {
 CoherenceRepairReport RepairSnapshotCoherence(SystemSnapshot& s) {
     CoherenceRepairReport report;
 
-    report.droppedDuplicates += DropLaterDuplicates(
-        s.processes,
-        [](const ProcessSnapshot& a, const ProcessSnapshot& b) { return a.key < b.key; });
+    // The index of step 1 serves as the live lookup later unless records were removed.
+    std::optional<LiveProcessIndex> live(std::in_place, s.processes);
+    if (const std::uint64_t dropped = DropLaterProcessDuplicates(s.processes, *live)) {
+        report.droppedDuplicates += dropped;
+        live.emplace(s.processes);
+    }
     report.droppedDuplicates += DropLaterDuplicates(s.sessions, SessionKeyLess{});
     report.droppedDuplicates += DropLaterDuplicates(
         DetachSharedServices(s),
@@ -250,10 +251,8 @@ CoherenceRepairReport RepairSnapshotCoherence(SystemSnapshot& s) {
     report.droppedDuplicates +=
         DropLaterDuplicates(DetachSharedList(s.startupItems), StartupItemKeyLess{});
     report.droppedDuplicates += DropLaterDuplicates(s.devices, DeviceKeyLess{});
-    report.droppedDuplicates += DropLaterDuplicates(
-        s.recentlyExited, [](const ExitedProcessSnapshot& a, const ExitedProcessSnapshot& b) {
-            return a.key < b.key;
-        });
+    report.droppedDuplicates +=
+        DropLaterProcessDuplicates(s.recentlyExited, LiveProcessIndex(s.recentlyExited));
 
     auto& processors = s.system.logicalProcessors;
     if (!processors.empty() && s.system.logicalProcessorCount != processors.size()) {
@@ -263,11 +262,10 @@ CoherenceRepairReport RepairSnapshotCoherence(SystemSnapshot& s) {
 
     RepairPercentages(s, report);
 
-    const LiveProcessIndex live(s.processes);
-    RepairParents(s.processes, live, report);
-    RepairSessionMembers(s.sessions, live, report);
-    RepairServiceLinks(s, live, report);
-    RepairRecentlyExited(s, live, report);
+    RepairParents(s.processes, *live, report);
+    RepairSessionMembers(s.sessions, *live, s.processes.size(), report);
+    RepairServiceLinks(s, *live, report);
+    RepairRecentlyExited(s, *live, report);
     return report;
 }
 

@@ -63,6 +63,13 @@ TEST(SnapshotValidationTest, CoherentSnapshotsPass) {
     SystemSnapshot withoutFrame = CoherentSnapshot();
     withoutFrame.hardwareTelemetry.reset();
     EXPECT_EQ(ValidateSnapshot(withoutFrame), "");
+
+    SystemSnapshot nullLists = CoherentSnapshot();
+    nullLists.services.reset();
+    nullLists.startupItems.reset();
+    nullLists.appHistory.reset();
+    nullLists.installedApps.reset();
+    EXPECT_EQ(ValidateSnapshot(nullLists), "");
 }
 
 TEST(SnapshotValidationTest, ReportsOneKeyPerProblem) {
