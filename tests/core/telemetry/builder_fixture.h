@@ -56,14 +56,14 @@ inline DeviceSnapshot Device(DeviceKind kind, std::string id, std::uint64_t disc
 }
 
 inline DeviceEngineRecord Engine(const DeviceSnapshot& owner, std::string engineId,
-                                 std::uint32_t index, double percent,
-                                 std::string displayName = "") {
+                                 std::uint32_t index, double percent, std::string displayName = "",
+                                 std::uint64_t generation = 7) {
     DeviceEngineRecord engine;
     engine.device = owner.key;
     engine.engineId = std::move(engineId);
     engine.engineIndex = index;
     engine.displayName = std::move(displayName);
-    engine.utilizationPercent = Observed(percent, "linux.gpu.drm");
+    engine.utilizationPercent = Observed(percent, "linux.gpu.drm", generation);
     return engine;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/telemetry/telemetry_validation.h"
@@ -91,7 +92,7 @@ SystemSnapshot FixtureSnapshot(std::uint64_t generation = 7) {
     disk.usedBytes = Observed<std::uint64_t>(250, "linux.disk", generation);
     DeviceSnapshot gpu = Device(DeviceKind::gpu, "card0", 1, "Example GPU");
     gpu.utilizationPercent = Observed(12.0, "linux.gpu.drm", generation);
-    gpu.engines.push_back(Engine(gpu, "3D/0", 0, 12.0));
+    gpu.engines.push_back(Engine(gpu, "3D/0", 0, 12.0, "", generation));
     snapshot.devices = {cpu, memory, disk, gpu};
     return snapshot;
 }
@@ -438,6 +439,26 @@ TEST(FrameBuilderTest, DroppedAndReadinglessInventoryEntries) {
         frame->FindMetric("motherboard:nct6775", "motherboard.fan2_rpm");
     ASSERT_NE(fan, nullptr);
     EXPECT_EQ(fan->updatePeriodNs, 3'000'000'000u);
+}
+
+TEST(FrameBuilderTest, CollectionsSharingOneHistoryStayCoherent) {
+    HardwareTelemetryHistory history;
+    const auto collect = [&history](std::uint64_t first) {
+        for (std::uint64_t generation = first; generation < first + 100; generation += 2) {
+            const auto frame = BuildHardwareTelemetryFrame(history, FixtureSnapshot(generation),
+                                                           FixtureInventory(generation));
+            ASSERT_EQ(ValidateHardwareTelemetry(*frame), "");
+        }
+    };
+    std::thread odd(collect, 1);
+    std::thread even(collect, 2);
+    odd.join();
+    even.join();
+    const TelemetryStatisticsEntry& busy =
+        history.statistics.at(TelemetryMetricKey{std::string(kPackage), std::string(kBusy)});
+    EXPECT_GE(busy.sampleCount, 50u);
+    EXPECT_LE(busy.sampleCount, 100u);
+    EXPECT_EQ(history.inventoryGeneration, 1u);
 }
 
 }  // namespace
