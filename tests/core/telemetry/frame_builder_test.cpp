@@ -25,7 +25,7 @@ using Status = ObservedValueStatus;
 constexpr std::string_view kPackage = "cpu:package:0";
 constexpr std::string_view kBusy = "cpu.package.utilization.busy_pct";
 
-struct SensorSpec {
+struct SensorShape {
     std::string deviceId = "motherboard:nct6775";
     std::string metricId = "motherboard.temperature_c";
     std::string displayName = "Motherboard";
@@ -35,21 +35,21 @@ struct SensorSpec {
 
 // Adds what a sensor collector contributes for one metric: a description and, unless the value
 // is absent, its reading.
-void AddSensor(HardwareTelemetryInventory& inventory, const SensorSpec& spec,
+void AddSensor(HardwareTelemetryInventory& inventory, const SensorShape& shape,
                std::optional<ObservedValue<double>> value) {
-    const ObservedValue<double> current = value.value_or(Observed(0.0, spec.sourceId));
-    HardwareTelemetryMetric metric(TelemetryMetricKey{spec.deviceId, spec.metricId},
-                                   spec.displayName, TelemetryMetricGroup::temperatures, spec.unit,
-                                   TelemetrySemantics::gauge, "Sensor", current, 3'000'000'000,
-                                   true);
-    metric.sourceId = spec.sourceId;
+    const ObservedValue<double> current = value.value_or(Observed(0.0, shape.sourceId));
+    HardwareTelemetryMetric metric(TelemetryMetricKey{shape.deviceId, shape.metricId},
+                                   shape.displayName, TelemetryMetricGroup::temperatures,
+                                   shape.unit, TelemetrySemantics::gauge, "Sensor", current,
+                                   3'000'000'000, true);
+    metric.sourceId = shape.sourceId;
     metric.sourceVersion = "1";
     metric.origin = "temp1_input";
     inventory.metrics.push_back(std::move(metric));
     if (value.has_value()) {
         HardwareTelemetryReading reading;
-        reading.deviceId = spec.deviceId;
-        reading.metricId = spec.metricId;
+        reading.deviceId = shape.deviceId;
+        reading.metricId = shape.metricId;
         reading.current = *value;
         reading.sampleCount = 99;  // collectors' statistics are not trusted
         inventory.readings.push_back(std::move(reading));
@@ -103,16 +103,16 @@ HardwareTelemetryInventory FixtureInventory(std::uint64_t generation = 7) {
     inventory.devices.push_back(root);
     inventory.devices.push_back(Motherboard());
 
-    const SensorSpec packageTemperature{std::string(kPackage), "cpu.package.temperature_c",
-                                        "Package", TelemetryUnit::celsius, "linux.hwmon"};
+    const SensorShape packageTemperature{std::string(kPackage), "cpu.package.temperature_c",
+                                         "Package", TelemetryUnit::celsius, "linux.hwmon"};
     ObservedValue<double> held = Observed(44.0, "linux.hwmon", generation);
     held.status = Status::stale;
     AddSensor(inventory, packageTemperature, held);
     AddSensor(inventory, packageTemperature, Observed(45.0, "linux.hwmon", generation));
-    AddSensor(inventory, SensorSpec{}, Observed(38.0, "linux.hwmon", generation));
-    AddSensor(inventory, SensorSpec{.metricId = "motherboard.fan2_rpm", .displayName = "Fan 2"},
+    AddSensor(inventory, SensorShape{}, Observed(38.0, "linux.hwmon", generation));
+    AddSensor(inventory, SensorShape{.metricId = "motherboard.fan2_rpm", .displayName = "Fan 2"},
               std::nullopt);
-    AddSensor(inventory, SensorSpec{.metricId = "motherboard.conflict"},
+    AddSensor(inventory, SensorShape{.metricId = "motherboard.conflict"},
               Observed(1.0, "linux.elsewhere", generation));
 
     HardwareTelemetryReading orphan;
@@ -290,10 +290,10 @@ TEST(FrameBuilderTest, MetricsWithoutStatisticsCarryNone) {
 }
 
 HardwareTelemetryInventory SensorInventory(std::uint64_t generation, double value,
-                                           const SensorSpec& spec = {}) {
+                                           const SensorShape& shape = {}) {
     HardwareTelemetryInventory inventory;
     inventory.devices.push_back(Motherboard());
-    AddSensor(inventory, spec, Observed(value, spec.sourceId, generation));
+    AddSensor(inventory, shape, Observed(value, shape.sourceId, generation));
     return inventory;
 }
 
