@@ -71,7 +71,9 @@ std::shared_ptr<const HardwareTelemetryFrame> Frame() {
     return frame;
 }
 
-SystemSnapshot BenchSnapshot() {
+// scattered: pids in no order, so every key index needs a real sort; otherwise ascending, as
+// the collectors list them.
+SystemSnapshot BenchSnapshot(bool scattered) {
     SystemSnapshot s;
     s.generation = kGeneration;
     s.sampledAt = kSampledAt;
@@ -85,9 +87,9 @@ SystemSnapshot BenchSnapshot() {
         p.kernelPercent = MakeObservedDouble(Provenance(), 3);
         s.system.logicalProcessors.push_back(p);
     }
-    // Pids in a scattered order, each parented to a smaller pid: a deep, wide tree.
+    // Each process is parented to one listed before it: a tree eight levels deep.
     for (std::uint32_t i = 0; i < kProcesses; ++i) {
-        const std::uint32_t pid = 1 + (i * 2'654'435'761u) % 1'000'003u;
+        const std::uint32_t pid = scattered ? 1 + (i * 2'654'435'761u) % 1'000'003u : 300 + 3 * i;
         ProcessSnapshot p;
         p.key = Key(pid);
         p.name = "process";
@@ -158,14 +160,18 @@ void RepairAndValidate(benchmark::State& state, const SystemSnapshot& source) {
 }
 
 void BM_RepairAndValidateCoherent(benchmark::State& state) {
-    RepairAndValidate(state, BenchSnapshot());
+    RepairAndValidate(state, BenchSnapshot(state.range(0) != 0));
 }
-BENCHMARK(BM_RepairAndValidateCoherent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepairAndValidateCoherent)
+    ->ArgName("scattered")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 // With a repeated process, a percentage out of range and a repeated session member: the repeat
 // makes the repair move every later process record.
 void BM_RepairAndValidateFaulty(benchmark::State& state) {
-    SystemSnapshot source = BenchSnapshot();
+    SystemSnapshot source = BenchSnapshot(true);
     source.processes[10].cpuPercent = MakeObservedDouble(Provenance(), 130);
     source.processes.insert(source.processes.begin() + 21, source.processes[20]);
     source.sessions[0].members.push_back(source.sessions[0].members.front());
@@ -175,7 +181,7 @@ BENCHMARK(BM_RepairAndValidateFaulty)->Unit(benchmark::kMicrosecond);
 
 // Repair alone, in place on one coherent sample that stays coherent.
 void BM_RepairInPlace(benchmark::State& state) {
-    SystemSnapshot snapshot = BenchSnapshot();
+    SystemSnapshot snapshot = BenchSnapshot(true);
     for (auto _ : state) {
         const CoherenceRepairReport report = RepairSnapshotCoherence(snapshot);
         benchmark::DoNotOptimize(report);
@@ -184,14 +190,14 @@ void BM_RepairInPlace(benchmark::State& state) {
 BENCHMARK(BM_RepairInPlace)->Unit(benchmark::kMicrosecond);
 
 void BM_Validate(benchmark::State& state) {
-    const SystemSnapshot snapshot = BenchSnapshot();
+    const SystemSnapshot snapshot = BenchSnapshot(state.range(0) != 0);
     for (auto _ : state) {
         const std::string_view issue = ValidateSnapshot(snapshot);
         if (!issue.empty()) state.SkipWithError(std::string(issue).c_str());
         benchmark::DoNotOptimize(issue);
     }
 }
-BENCHMARK(BM_Validate)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Validate)->ArgName("scattered")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "core/validation/coherence_repair.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>

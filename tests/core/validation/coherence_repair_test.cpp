@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -335,6 +336,82 @@ TEST(CoherenceRepairTest, DetachCopiesOnlyWhenShared) {
     EXPECT_EQ(own[0].key, "cron.service");
     own[0].key = "changed";
     EXPECT_EQ(collectorCopy->front().key, "cron.service");
+}
+
+// Snapshots full of repairable faults at once, from a fixed seed: whatever mix the repair
+// meets, its result validates, and a second repair finds nothing left to do.
+TEST(CoherenceRepairTest, RepairedMixturesValidateAndStayRepaired) {
+    std::mt19937 random(20261213);
+    const auto pick = [&](std::uint32_t n) {
+        return std::uniform_int_distribution<std::uint32_t>(0, n - 1)(random);
+    };
+    const double percents[] = {-3, -0.5, 0, -0.0, 50, 100, 100.5, 150, kNaN, kInf, -kInf};
+    const auto percent = [&] {
+        const S statuses[] = {S::valid, S::zero, S::stale, S::notApplicable};
+        ObservedValue<double> v = WithStatus(statuses[pick(4)], percents[pick(11)]);
+        if (v.status == S::zero && std::isfinite(*v.value)) v.value = 0.0;
+        if (v.status == S::notApplicable && std::isfinite(*v.value)) v.value.reset();
+        return v;
+    };
+    const auto key = [&] { return Key(1 + pick(40), 100 + pick(2)); };
+
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        SystemSnapshot s = CoherentSnapshot();
+        s.processes.clear();
+        for (int i = 0; i < 40; ++i) {
+            ProcessSnapshot p = Process(1);
+            p.key = key();
+            if (pick(3) != 0) p.parent = key();
+            p.cpuPercent = percent();
+            p.gpuPercent = percent();
+            p.npuPercent = percent();
+            s.processes.push_back(p);
+        }
+        s.system.cpuPercent = percent();
+        s.system.cpuKernelPercent = percent();
+        s.system.batteryChargePercent = percent();
+        s.system.logicalProcessorCount = pick(5);
+        for (auto& processor : s.system.logicalProcessors) {
+            processor.utilizationPercent = percent();
+            processor.kernelPercent = percent();
+        }
+        for (int n = 0; n < 3; ++n) {
+            SessionSnapshot session = s.sessions[0];
+            session.sessionNumber = pick(3);
+            session.members.clear();
+            for (int m = 0; m < 10; ++m) session.members.push_back(key());
+            session.cpuPercent = percent();
+            s.sessions.push_back(session);
+        }
+        auto& services = Own(s.services);
+        for (int n = 0; n < 6; ++n) {
+            ServiceSnapshot service;
+            service.key = "unit" + std::to_string(pick(4));
+            if (pick(2) != 0) service.mainProcess = key();
+            services.push_back(service);
+        }
+        Own(s.startupItems).push_back(s.startupItems->front());
+        for (int n = 0; n < 4; ++n) {
+            DeviceSnapshot device = s.devices[pick(2)];
+            device.utilizationPercent = percent();
+            device.networkDetails.signalStrengthPercent = percent();
+            device.gpuDetails.videoEncodePercent = percent();
+            s.devices.push_back(device);
+        }
+        for (int n = 0; n < 8; ++n) {
+            ExitedProcessSnapshot exited = s.recentlyExited[0];
+            exited.key = key();
+            exited.exitedAt = kSampledAt - 1 + pick(3);
+            exited.lastLiveGeneration = kGeneration - 1 + pick(2);
+            exited.cpuPercent = percent();
+            s.recentlyExited.push_back(exited);
+        }
+
+        RepairSnapshotCoherence(s);
+        ASSERT_EQ(ValidateSnapshot(s), "");
+        EXPECT_EQ(Describe(RepairSnapshotCoherence(s)), Describe(CoherenceRepairReport{}));
+    }
 }
 
 }  // namespace
