@@ -70,14 +70,6 @@ std::uint64_t BootClockNow() noexcept {
     return TimeSinceBootNs(now.tv_sec, now.tv_nsec);
 }
 
-// What the process, disk and network stages hand back.
-struct StageOutcome {
-    bool ok = false;
-    bool cancelled = false;
-    std::int32_t error = 0;
-    std::string message;
-};
-
 // Processor and memory outcome of the system-record stage.
 struct SystemOutcome {
     bool cpuOk = false;
