@@ -1,0 +1,114 @@
+#include "providers/system_record_stage.h"
+
+#include <chrono>
+#include <set>
+#include <utility>
+
+#include "providers/cpu/cpu_metadata.h"
+#include "providers/memory/memory_info.h"
+#include "providers/os/sample_values.h"
+
+namespace kavo::providers {
+namespace {
+
+using core::ObservedValueStatus;
+
+std::int64_t SteadyNowNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Distinct (package, core) pairs among the performance and the efficiency processors; both
+// counts or neither, since one alone would misdescribe the machine.
+void StoreCoreCounts(core::SystemRecord& record, const ProcCpuInfo& identity,
+                     const core::ValueProvenance& provenance) {
+    using CorePair = std::pair<std::string, std::string>;
+    std::set<CorePair> performance;
+    std::set<CorePair> efficiency;
+    bool complete = true;
+    for (const auto& processor : record.logicalProcessors) {
+        const auto processorClass = static_cast<std::int32_t>(processor.processorClass);
+        if (processorClass != 1 && processorClass != 2) continue;
+        auto core = identity.coreOfProcessor.find(processor.number);
+        if (core == identity.coreOfProcessor.end()) {
+            complete = false;
+            break;
+        }
+        (processorClass == 1 ? performance : efficiency).insert(core->second);
+    }
+    core::CpuDetails& details = record.cpuDetails;
+    if (complete && !performance.empty() && !efficiency.empty()) {
+        details.performanceCoreCount = CountOf<std::uint64_t>(performance.size(), provenance);
+        details.efficiencyCoreCount = CountOf<std::uint64_t>(efficiency.size(), provenance);
+    } else {
+        details.performanceCoreCount =
+            UnavailableOf<std::uint64_t>(ObservedValueStatus::unsupported, provenance);
+        details.efficiencyCoreCount =
+            UnavailableOf<std::uint64_t>(ObservedValueStatus::unsupported, provenance);
+    }
+}
+
+void MarkPowerFiguresUnsupported(core::SystemRecord& record,
+                                 const core::ValueProvenance& provenance) {
+    constexpr auto kUnsupported = ObservedValueStatus::unsupported;
+    record.thermalState = UnavailableOf<std::string>(kUnsupported, provenance);
+    record.lowPowerModeEnabled = UnavailableOf<bool>(kUnsupported, provenance);
+    record.powerSource = UnavailableOf<std::string>(kUnsupported, provenance);
+    record.systemPowerWatts = UnavailableOf<double>(kUnsupported, provenance);
+    record.systemPowerIsSocOnly = UnavailableOf<bool>(kUnsupported, provenance);
+    record.batteryChargePercent = UnavailableOf<double>(kUnsupported, provenance);
+    record.batteryIsCharging = UnavailableOf<bool>(kUnsupported, provenance);
+    record.batteryTimeRemainingSeconds = UnavailableOf<std::uint64_t>(kUnsupported, provenance);
+    record.batteryCycleCount = UnavailableOf<std::uint64_t>(kUnsupported, provenance);
+    record.batteryCondition = UnavailableOf<std::string>(kUnsupported, provenance);
+}
+
+}  // namespace
+
+SystemRecordStageResult CollectSystemRecord(SystemRecordStageState& state,
+                                            core::SystemRecord& record,
+                                            const core::SampleRequest& request,
+                                            std::uint64_t sampledAt,
+                                            const SmbiosMemoryProbe& smbiosProbe) {
+    const SystemRecordSources& sources = state.sources;
+    SystemRecordStageResult result;
+
+    const ProcessorTimesOutcome times = CollectProcessorTimes(
+        state.cpuTimes, record, MakeSampleProvenance("linux.cpu", request, sampledAt),
+        sources.procRoot, sources.sysRoot);
+    result.processorTimesRead = times.read;
+    result.processorTimesError = times.error;
+
+    const std::filesystem::path cpuDirectory = sources.sysRoot / "devices/system/cpu";
+    const CurrentFrequencySum frequencies = ReadCpuCurrentFrequencies(
+        times.processorNumbers, cpuDirectory, &state.currentFrequencyKhzByProcessor);
+
+    const std::int64_t now = sources.steadyNowNs != nullptr ? sources.steadyNowNs() : SteadyNowNs();
+    if (CpuIdentityDue(state.cpuIdentityCache, times.processorNumbers, now)) {
+        state.cpuIdentityCache = ReadCpuIdentity(times.processorNumbers, cpuDirectory,
+                                                 sources.procRoot, state.cpuIdentityCache, now);
+    }
+    state.packageOfProcessor = state.cpuIdentityCache.packageOfProcessor;
+
+    record.cpuDetails =
+        CollectCpuMetadata(request, sampledAt, state.cpuIdentityCache, frequencies, cpuDirectory);
+    StoreCoreCounts(record, state.cpuIdentityCache,
+                    MakeSampleProvenance("linux.cpu.metadata", request, sampledAt));
+
+    result.memoryRead = CollectMemoryInfo(record, request, sampledAt, result.memoryError,
+                                          MemorySources{sources.procRoot, sources.sysRoot});
+
+    StoreSystemProbeValues(record, smbiosProbe,
+                           MakeSampleProvenance("linux.memory.smbios", request, sampledAt));
+
+    CollectOsRelease(
+        record, request, sampledAt, state.osFacts,
+        OsFactsSources{sources.osReleasePath, sources.procRoot, sources.kernelRelease});
+
+    MarkPowerFiguresUnsupported(
+        record, MakeSampleProvenance("linux.system.unsupported", request, sampledAt));
+    return result;
+}
+
+}  // namespace kavo::providers
