@@ -1,0 +1,72 @@
+#include "core/model/observed_value.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace kavo::core {
+namespace {
+
+ValueProvenance SampleProvenance() {
+    return {"linux.procfs.meminfo", 42, 1'000'000, 250'000'000, ValueQuality::estimated};
+}
+
+TEST(ObservedValueTest, DefaultValueReadsNotYetAvailable) {
+    const ObservedValue<double> value;
+    EXPECT_EQ(value.status, ObservedValueStatus::notYetAvailable);
+    EXPECT_FALSE(value.value.has_value());
+    EXPECT_EQ(value.provenance, ValueProvenance{});
+    EXPECT_TRUE(value.provenance.sourceId.empty());
+    EXPECT_EQ(value.provenance.generation, 0u);
+    EXPECT_EQ(value.provenance.sampledAtNs, 0);
+    EXPECT_EQ(value.provenance.elapsedNs, 0);
+    EXPECT_EQ(static_cast<int>(value.provenance.quality), 3);
+}
+
+TEST(ObservedValueTest, StatusFollowsTheNumber) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double x;
+        ObservedValueStatus fresh;
+        ObservedValueStatus stale;
+    };
+    const Case cases[] = {
+        {0.0, ObservedValueStatus::zero, ObservedValueStatus::stale},
+        {-0.0, ObservedValueStatus::zero, ObservedValueStatus::stale},
+        {1e-310, ObservedValueStatus::valid, ObservedValueStatus::stale},
+        {-2.5, ObservedValueStatus::valid, ObservedValueStatus::stale},
+        {std::numeric_limits<double>::max(), ObservedValueStatus::valid,
+         ObservedValueStatus::stale},
+        {-std::numeric_limits<double>::max(), ObservedValueStatus::valid,
+         ObservedValueStatus::stale},
+        {std::numeric_limits<double>::quiet_NaN(), ObservedValueStatus::transientError,
+         ObservedValueStatus::transientError},
+        {kInf, ObservedValueStatus::transientError, ObservedValueStatus::transientError},
+        {-kInf, ObservedValueStatus::transientError, ObservedValueStatus::transientError},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        const auto fresh = MakeObservedDouble(SampleProvenance(), c.x);
+        const auto stale = MakeStaleObservedDouble(SampleProvenance(), c.x);
+        EXPECT_EQ(fresh.status, c.fresh);
+        EXPECT_EQ(stale.status, c.stale);
+        EXPECT_EQ(fresh.provenance, SampleProvenance());
+        EXPECT_EQ(stale.provenance, SampleProvenance());
+        if (c.fresh == ObservedValueStatus::transientError) {
+            EXPECT_FALSE(fresh.value.has_value());
+            EXPECT_FALSE(stale.value.has_value());
+            continue;
+        }
+        ASSERT_TRUE(fresh.value.has_value());
+        ASSERT_TRUE(stale.value.has_value());
+        EXPECT_EQ(*fresh.value, c.x);
+        EXPECT_EQ(*stale.value, c.x);
+        // −0 keeps its sign bit through both builders.
+        EXPECT_EQ(std::signbit(*fresh.value), std::signbit(c.x));
+        EXPECT_EQ(std::signbit(*stale.value), std::signbit(c.x));
+    }
+}
+
+}  // namespace
+}  // namespace kavo::core
