@@ -7,6 +7,7 @@
 #include "providers/cpu/cpu_metadata.h"
 #include "providers/memory/memory_info.h"
 #include "providers/os/sample_values.h"
+#include "providers/procfs/observed_arithmetic.h"
 
 namespace kavo::providers {
 namespace {
@@ -39,29 +40,32 @@ void StoreCoreCounts(core::SystemRecord& record, const ProcCpuInfo& identity,
     }
     core::CpuDetails& details = record.cpuDetails;
     if (complete && !performance.empty() && !efficiency.empty()) {
-        details.performanceCoreCount = CountOf<std::uint64_t>(performance.size(), provenance);
-        details.efficiencyCoreCount = CountOf<std::uint64_t>(efficiency.size(), provenance);
+        details.performanceCoreCount =
+            MakeObservedInteger<std::uint64_t>(provenance, performance.size());
+        details.efficiencyCoreCount =
+            MakeObservedInteger<std::uint64_t>(provenance, efficiency.size());
     } else {
         details.performanceCoreCount =
-            UnavailableOf<std::uint64_t>(ObservedValueStatus::unsupported, provenance);
+            MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, provenance);
         details.efficiencyCoreCount =
-            UnavailableOf<std::uint64_t>(ObservedValueStatus::unsupported, provenance);
+            MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, provenance);
     }
 }
 
 void MarkPowerFiguresUnsupported(core::SystemRecord& record,
                                  const core::ValueProvenance& provenance) {
     constexpr auto kUnsupported = ObservedValueStatus::unsupported;
-    record.thermalState = UnavailableOf<std::string>(kUnsupported, provenance);
-    record.lowPowerModeEnabled = UnavailableOf<bool>(kUnsupported, provenance);
-    record.powerSource = UnavailableOf<std::string>(kUnsupported, provenance);
-    record.systemPowerWatts = UnavailableOf<double>(kUnsupported, provenance);
-    record.systemPowerIsSocOnly = UnavailableOf<bool>(kUnsupported, provenance);
-    record.batteryChargePercent = UnavailableOf<double>(kUnsupported, provenance);
-    record.batteryIsCharging = UnavailableOf<bool>(kUnsupported, provenance);
-    record.batteryTimeRemainingSeconds = UnavailableOf<std::uint64_t>(kUnsupported, provenance);
-    record.batteryCycleCount = UnavailableOf<std::uint64_t>(kUnsupported, provenance);
-    record.batteryCondition = UnavailableOf<std::string>(kUnsupported, provenance);
+    record.thermalState = MakeUnavailableValue<std::string>(kUnsupported, provenance);
+    record.lowPowerModeEnabled = MakeUnavailableValue<bool>(kUnsupported, provenance);
+    record.powerSource = MakeUnavailableValue<std::string>(kUnsupported, provenance);
+    record.systemPowerWatts = MakeUnavailableValue<double>(kUnsupported, provenance);
+    record.systemPowerIsSocOnly = MakeUnavailableValue<bool>(kUnsupported, provenance);
+    record.batteryChargePercent = MakeUnavailableValue<double>(kUnsupported, provenance);
+    record.batteryIsCharging = MakeUnavailableValue<bool>(kUnsupported, provenance);
+    record.batteryTimeRemainingSeconds =
+        MakeUnavailableValue<std::uint64_t>(kUnsupported, provenance);
+    record.batteryCycleCount = MakeUnavailableValue<std::uint64_t>(kUnsupported, provenance);
+    record.batteryCondition = MakeUnavailableValue<std::string>(kUnsupported, provenance);
 }
 
 }  // namespace

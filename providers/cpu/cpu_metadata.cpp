@@ -6,6 +6,7 @@
 
 #include "providers/os/sample_values.h"
 #include "providers/procfs/bounded_readers.h"
+#include "providers/procfs/observed_arithmetic.h"
 
 namespace kavo::providers {
 namespace {
@@ -20,15 +21,16 @@ std::uint64_t KilohertzToHertz(std::uint64_t khz) {
 
 core::ObservedValue<std::uint64_t> OptionalCount(const std::optional<std::uint64_t>& count,
                                                  const core::ValueProvenance& provenance) {
-    if (!count) return UnavailableOf<std::uint64_t>(ObservedValueStatus::unsupported, provenance);
-    return CountOf(*count, provenance);
+    if (!count)
+        return MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, provenance);
+    return MakeObservedInteger(provenance, *count);
 }
 
 core::ObservedValue<std::string> TextOrUnsupported(std::string text,
                                                    const core::ValueProvenance& provenance) {
     if (text.empty())
-        return UnavailableOf<std::string>(ObservedValueStatus::unsupported, provenance);
-    return TextOf(std::move(text), provenance);
+        return MakeUnavailableValue<std::string>(ObservedValueStatus::unsupported, provenance);
+    return MakeObservedText(std::move(text), provenance);
 }
 
 }  // namespace
@@ -42,21 +44,21 @@ core::CpuDetails CollectCpuMetadata(const core::SampleRequest& request, std::uin
     core::CpuDetails details;
 
     if (frequencies.count > 0) {
-        details.currentFrequencyHz =
-            CountOf(KilohertzToHertz(frequencies.sumKhz / frequencies.count), provenance);
+        details.currentFrequencyHz = MakeObservedInteger(
+            provenance, KilohertzToHertz(frequencies.sumKhz / frequencies.count));
     } else if (identity.reportedAverageHz) {
-        details.currentFrequencyHz =
-            CountOf(*identity.reportedAverageHz,
-                    MakeSampleProvenance("linux.cpu.procfs.nominal", request, sampledAt));
+        details.currentFrequencyHz = MakeObservedInteger(
+            MakeSampleProvenance("linux.cpu.procfs.nominal", request, sampledAt),
+            *identity.reportedAverageHz);
     } else {
         details.currentFrequencyHz =
-            UnavailableOf<std::uint64_t>(ObservedValueStatus::unsupported, provenance);
+            MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, provenance);
     }
 
     details.baseFrequencyHz =
         identity.baseFrequencyKhz
-            ? CountOf(KilohertzToHertz(*identity.baseFrequencyKhz), provenance)
-            : UnavailableOf<std::uint64_t>(ObservedValueStatus::unsupported, provenance);
+            ? MakeObservedInteger(provenance, KilohertzToHertz(*identity.baseFrequencyKhz))
+            : MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, provenance);
     details.physicalCoreCount = OptionalCount(identity.physicalCoreCount, provenance);
     details.socketCount = OptionalCount(identity.socketCount, provenance);
     details.l1CacheBytes = OptionalCount(identity.l1CacheBytes, provenance);
@@ -74,12 +76,12 @@ core::CpuDetails CollectCpuMetadata(const core::SampleRequest& request, std::uin
 
     details.virtualization =
         identity.virtualization
-            ? TextOf(*identity.virtualization, provenance)
-            : UnavailableOf<std::string>(ObservedValueStatus::notYetAvailable, provenance);
+            ? MakeObservedText(std::string(*identity.virtualization), provenance)
+            : MakeUnavailableValue<std::string>(ObservedValueStatus::notYetAvailable, provenance);
     details.virtualMachine =
         identity.virtualMachine
-            ? FlagOf(*identity.virtualMachine, provenance)
-            : UnavailableOf<bool>(ObservedValueStatus::notYetAvailable, provenance);
+            ? MakeObservedFlag(*identity.virtualMachine, provenance)
+            : MakeUnavailableValue<bool>(ObservedValueStatus::notYetAvailable, provenance);
     return details;
 }
 

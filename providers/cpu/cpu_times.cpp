@@ -10,6 +10,7 @@
 #include "providers/cpu/hybrid_cores.h"
 #include "providers/os/sample_values.h"
 #include "providers/procfs/bounded_readers.h"
+#include "providers/procfs/observed_arithmetic.h"
 #include "providers/procfs/text_parsers.h"
 
 namespace kavo::providers {
@@ -137,7 +138,7 @@ ProcessorTimesOutcome CollectProcessorTimes(CpuTimesBaseline& baseline, core::Sy
                                                  static_cast<unsigned long>(online),
                                                  std::numeric_limits<std::uint32_t>::max()));
         record.cpuPercent =
-            UnavailableOf<double>(core::ObservedValueStatus::transientError, provenance);
+            MakeUnavailableValue<double>(core::ObservedValueStatus::transientError, provenance);
         record.cpuKernelPercent = record.cpuPercent;
         return outcome;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "providers/os/sample_values.h"
+#include "providers/procfs/observed_arithmetic.h"
 
 namespace kavo::providers {
 namespace {
@@ -12,8 +13,9 @@ using core::ObservedValueStatus;
 // Figures a processor or memory device does not have.
 void MarkNotApplicable(core::DeviceSnapshot& device, const core::ValueProvenance& provenance,
                        bool memory) {
-    const auto rate = UnavailableOf<double>(ObservedValueStatus::notApplicable, provenance);
-    const auto size = UnavailableOf<std::uint64_t>(ObservedValueStatus::notApplicable, provenance);
+    const auto rate = MakeUnavailableValue<double>(ObservedValueStatus::notApplicable, provenance);
+    const auto size =
+        MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::notApplicable, provenance);
     device.activityPercent = rate;
     device.readBytesPerSecond = rate;
     device.writeBytesPerSecond = rate;
@@ -58,7 +60,7 @@ void BuildSystemCpuAndMemoryDevices(core::SystemSnapshot& snapshot,
             core::MakeObservedDouble(memoryProvenance, std::min(percent, 100.0));
     } else {
         memory.utilizationPercent =
-            UnavailableOf<double>(ObservedValueStatus::notYetAvailable, memoryProvenance);
+            MakeUnavailableValue<double>(ObservedValueStatus::notYetAvailable, memoryProvenance);
     }
     memory.capacityBytes = total;
     memory.usedBytes = inUse;

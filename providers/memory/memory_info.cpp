@@ -6,6 +6,7 @@
 #include "providers/cpu/cpu_identity.h"
 #include "providers/os/sample_values.h"
 #include "providers/procfs/bounded_readers.h"
+#include "providers/procfs/observed_arithmetic.h"
 #include "providers/procfs/text_parsers.h"
 
 namespace kavo::providers {
@@ -62,11 +63,12 @@ core::ObservedValue<std::uint64_t> CompressedMemory(const MeminfoTable& table,
     const bool noZswap = !zswap || (*zswap == 0 && state == ZswapState::disabled);
     if (noZswap) {
         if (!zram.present)
-            return UnavailableOf<std::uint64_t>(ObservedValueStatus::unsupported, memory);
-        return CountOf(zram.bytes, meminfo);
+            return MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, memory);
+        return MakeObservedInteger(meminfo, zram.bytes);
     }
-    if (*zswap == 0) return CountOf(zram.present ? zram.bytes : 0, meminfo);
-    return CountOf(SaturatingAdd(KibibytesToBytes(*zswap), zram.present ? zram.bytes : 0), meminfo);
+    if (*zswap == 0) return MakeObservedInteger(meminfo, zram.present ? zram.bytes : 0);
+    return MakeObservedInteger(
+        meminfo, SaturatingAdd(KibibytesToBytes(*zswap), zram.present ? zram.bytes : 0));
 }
 
 // The avg10 figure of the "some" line, when it is a plain decimal between 0 and 100.
@@ -126,17 +128,17 @@ core::ObservedValue<std::uint64_t> MeminfoReading(const MeminfoTable& table, std
                                                   const core::ValueProvenance& provenance,
                                                   ObservedValueStatus missingStatus) {
     const auto kibibytes = MeminfoValue(table, key);
-    if (!kibibytes) return UnavailableOf<std::uint64_t>(missingStatus, provenance);
-    return CountOf(KibibytesToBytes(*kibibytes), provenance);
+    if (!kibibytes) return MakeUnavailableValue<std::uint64_t>(missingStatus, provenance);
+    return MakeObservedInteger(provenance, KibibytesToBytes(*kibibytes));
 }
 
 void MarkMemoryReadingFailed(core::SystemRecord& record, const core::ValueProvenance& provenance) {
     record.physicalMemoryTotalBytes =
-        UnavailableOf<std::uint64_t>(ObservedValueStatus::transientError, provenance);
+        MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::transientError, provenance);
     record.physicalMemoryAvailableBytes =
-        UnavailableOf<std::uint64_t>(ObservedValueStatus::transientError, provenance);
+        MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::transientError, provenance);
     record.physicalMemoryInUseBytes =
-        UnavailableOf<std::uint64_t>(ObservedValueStatus::transientError, provenance);
+        MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::transientError, provenance);
 }
 
 ZramUsage SumZramMemoryUsed(const std::filesystem::path& sysRoot) {
@@ -167,13 +169,13 @@ void CollectMemoryPressure(core::SystemRecord& record, const core::SampleRequest
     BoundedFileRead read = ReadBoundedFile(procRoot / "pressure/memory", kPressureCap);
     if (!read.complete) {
         record.linuxMemoryPsiSomeAvg10Percent =
-            UnavailableOf<double>(StatusOfReadError(read.error), provenance);
+            MakeUnavailableValue<double>(StatusOfReadError(read.error), provenance);
         return;
     }
     const auto avg10 = ParseSomeAvg10(read.contents);
     record.linuxMemoryPsiSomeAvg10Percent =
         avg10 ? core::MakeObservedDouble(provenance, *avg10)
-              : UnavailableOf<double>(ObservedValueStatus::notYetAvailable, provenance);
+              : MakeUnavailableValue<double>(ObservedValueStatus::notYetAvailable, provenance);
 }
 
 void CollectSwapPageCounts(core::SystemRecord& record, const core::ValueProvenance& provenance,
@@ -197,12 +199,12 @@ void CollectSwapPageCounts(core::SystemRecord& record, const core::ValueProvenan
             return !(pageIns && pageOuts);
         });
     }
-    record.pageIns =
-        pageIns ? CountOf(*pageIns, provenance)
-                : UnavailableOf<std::uint64_t>(ObservedValueStatus::notYetAvailable, provenance);
-    record.pageOuts =
-        pageOuts ? CountOf(*pageOuts, provenance)
-                 : UnavailableOf<std::uint64_t>(ObservedValueStatus::notYetAvailable, provenance);
+    record.pageIns = pageIns ? MakeObservedInteger(provenance, *pageIns)
+                             : MakeUnavailableValue<std::uint64_t>(
+                                   ObservedValueStatus::notYetAvailable, provenance);
+    record.pageOuts = pageOuts ? MakeObservedInteger(provenance, *pageOuts)
+                               : MakeUnavailableValue<std::uint64_t>(
+                                     ObservedValueStatus::notYetAvailable, provenance);
 }
 
 bool CollectMemoryInfo(core::SystemRecord& record, const core::SampleRequest& request,
@@ -228,29 +230,28 @@ bool CollectMemoryInfo(core::SystemRecord& record, const core::SampleRequest& re
 
     const std::uint64_t totalBytes = KibibytesToBytes(*total);
     const std::uint64_t availableBytes = KibibytesToBytes(*available);
-    record.physicalMemoryTotalBytes = CountOf(totalBytes, memory);
-    record.physicalMemoryAvailableBytes = CountOf(availableBytes, memory);
-    record.physicalMemoryInUseBytes = CountOf(totalBytes - availableBytes, memory);
-    record.applicationMemoryBytes =
-        CountOf(KibibytesToBytes(
-                    SaturatingAdd(ValueOrZero(table, "Shmem"), ValueOrZero(table, "AnonPages"))),
-                meminfo);
+    record.physicalMemoryTotalBytes = MakeObservedInteger(memory, totalBytes);
+    record.physicalMemoryAvailableBytes = MakeObservedInteger(memory, availableBytes);
+    record.physicalMemoryInUseBytes = MakeObservedInteger(memory, totalBytes - availableBytes);
+    record.applicationMemoryBytes = MakeObservedInteger(
+        meminfo, KibibytesToBytes(
+                     SaturatingAdd(ValueOrZero(table, "Shmem"), ValueOrZero(table, "AnonPages"))));
     record.wiredMemoryBytes =
-        UnavailableOf<std::uint64_t>(ObservedValueStatus::unsupported, memory);
+        MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, memory);
     record.compressedMemoryBytes = CompressedMemory(table, sources.sysRoot, memory, meminfo);
-    record.cachedMemoryBytes = CountOf(
-        KibibytesToBytes(SaturatingAdd(
-            SaturatingAdd(ValueOrZero(table, "Buffers"), ValueOrZero(table, "SReclaimable")),
-            ValueOrZero(table, "Cached"))),
-        meminfo);
+    record.cachedMemoryBytes = MakeObservedInteger(
+        meminfo, KibibytesToBytes(SaturatingAdd(SaturatingAdd(ValueOrZero(table, "Buffers"),
+                                                              ValueOrZero(table, "SReclaimable")),
+                                                ValueOrZero(table, "Cached"))));
     record.memoryPressureLevel =
-        UnavailableOf<std::uint64_t>(ObservedValueStatus::unsupported, memory);
-    record.memoryPressurePercent = UnavailableOf<double>(ObservedValueStatus::unsupported, memory);
+        MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, memory);
+    record.memoryPressurePercent =
+        MakeUnavailableValue<double>(ObservedValueStatus::unsupported, memory);
 
     const std::uint64_t swapTotal = ValueOrZero(table, "SwapTotal");
     const std::uint64_t swapFree = std::min(ValueOrZero(table, "SwapFree"), swapTotal);
-    record.swapTotalBytes = CountOf(KibibytesToBytes(swapTotal), meminfo);
-    record.swapUsedBytes = CountOf(KibibytesToBytes(swapTotal - swapFree), meminfo);
+    record.swapTotalBytes = MakeObservedInteger(meminfo, KibibytesToBytes(swapTotal));
+    record.swapUsedBytes = MakeObservedInteger(meminfo, KibibytesToBytes(swapTotal - swapFree));
 
     record.memoryDetails.committedBytes =
         MeminfoReading(table, "Committed_AS", meminfo, ObservedValueStatus::notYetAvailable);
@@ -261,11 +262,10 @@ bool CollectMemoryInfo(core::SystemRecord& record, const core::SampleRequest& re
     record.linuxSharedMemoryBytes =
         MeminfoReading(table, "Shmem", meminfo, ObservedValueStatus::notYetAvailable);
     const auto slab = MeminfoValue(table, "Slab");
-    record.linuxSlabMemoryBytes =
-        CountOf(KibibytesToBytes(slab ? *slab
-                                      : SaturatingAdd(ValueOrZero(table, "SUnreclaim"),
-                                                      ValueOrZero(table, "SReclaimable"))),
-                meminfo);
+    record.linuxSlabMemoryBytes = MakeObservedInteger(
+        meminfo, KibibytesToBytes(slab ? *slab
+                                       : SaturatingAdd(ValueOrZero(table, "SUnreclaim"),
+                                                       ValueOrZero(table, "SReclaimable"))));
 
     CollectMemoryPressure(record, request, sampledAt, sources.procRoot);
     CollectSwapPageCounts(record, meminfo, sources.procRoot);

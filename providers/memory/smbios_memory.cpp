@@ -7,6 +7,7 @@
 
 #include "providers/os/sample_values.h"
 #include "providers/procfs/bounded_readers.h"
+#include "providers/procfs/observed_arithmetic.h"
 
 namespace kavo::providers {
 namespace {
@@ -161,24 +162,24 @@ void StoreSystemProbeValues(core::SystemRecord& record, const SmbiosMemoryProbe&
             probe.status == kSmbiosProbeAccessDenied ? ObservedValueStatus::accessDenied
             : probe.status == kSmbiosProbeFailed     ? ObservedValueStatus::transientError
                                                      : ObservedValueStatus::unsupported;
-        details.speedTransfersPerSecond = UnavailableOf<std::uint64_t>(status, provenance);
-        details.populatedSlotCount = UnavailableOf<std::uint64_t>(status, provenance);
-        details.totalSlotCount = UnavailableOf<std::uint64_t>(status, provenance);
-        details.formFactor = UnavailableOf<std::string>(status, provenance);
-        details.type = UnavailableOf<std::string>(status, provenance);
+        details.speedTransfersPerSecond = MakeUnavailableValue<std::uint64_t>(status, provenance);
+        details.populatedSlotCount = MakeUnavailableValue<std::uint64_t>(status, provenance);
+        details.totalSlotCount = MakeUnavailableValue<std::uint64_t>(status, provenance);
+        details.formFactor = MakeUnavailableValue<std::string>(status, provenance);
+        details.type = MakeUnavailableValue<std::string>(status, provenance);
         return;
     }
     const auto textOrUnsupported = [&provenance](const std::string& text) {
         return text.empty()
-                   ? UnavailableOf<std::string>(ObservedValueStatus::unsupported, provenance)
-                   : TextOf(text, provenance);
+                   ? MakeUnavailableValue<std::string>(ObservedValueStatus::unsupported, provenance)
+                   : MakeObservedText(std::string(text), provenance);
     };
     details.speedTransfersPerSecond =
         summary.hasSpeed
-            ? CountOf(summary.speedTransfersPerSecond, provenance)
-            : UnavailableOf<std::uint64_t>(ObservedValueStatus::unsupported, provenance);
-    details.populatedSlotCount = CountOf(summary.populatedSlotCount, provenance);
-    details.totalSlotCount = CountOf(summary.totalSlotCount, provenance);
+            ? MakeObservedInteger(provenance, summary.speedTransfersPerSecond)
+            : MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, provenance);
+    details.populatedSlotCount = MakeObservedInteger(provenance, summary.populatedSlotCount);
+    details.totalSlotCount = MakeObservedInteger(provenance, summary.totalSlotCount);
     details.formFactor = textOrUnsupported(summary.formFactor);
     details.type = textOrUnsupported(summary.memoryType);
 }

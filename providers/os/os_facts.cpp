@@ -7,6 +7,7 @@
 
 #include "providers/os/sample_values.h"
 #include "providers/procfs/bounded_readers.h"
+#include "providers/procfs/observed_arithmetic.h"
 #include "providers/procfs/text_parsers.h"
 
 namespace kavo::providers {
@@ -65,8 +66,8 @@ void CollectLoadAverage(core::SystemRecord& record, const core::ValueProvenance&
     record.linuxLoadAverageFive = core::MakeObservedDouble(provenance, load->five);
     record.linuxLoadAverageFifteen = core::MakeObservedDouble(provenance, load->fifteen);
     if (load->runnableTasks && load->totalTasks) {
-        record.linuxRunnableTaskCount = CountOf(*load->runnableTasks, provenance);
-        record.linuxTotalTaskCount = CountOf(*load->totalTasks, provenance);
+        record.linuxRunnableTaskCount = MakeObservedInteger(provenance, *load->runnableTasks);
+        record.linuxTotalTaskCount = MakeObservedInteger(provenance, *load->totalTasks);
     }
 }
 
@@ -86,28 +87,28 @@ void CollectOsRelease(core::SystemRecord& record, const core::SampleRequest& req
     }
     record.linuxDistribution =
         cache.distributionName
-            ? TextOf(*cache.distributionName, provenance)
-            : UnavailableOf<std::string>(ObservedValueStatus::notYetAvailable, provenance);
+            ? MakeObservedText(std::string(*cache.distributionName), provenance)
+            : MakeUnavailableValue<std::string>(ObservedValueStatus::notYetAvailable, provenance);
 
     if (!cache.kernelRelease && sources.kernelRelease != nullptr) {
         cache.kernelRelease = sources.kernelRelease();
     }
     record.linuxKernelRelease =
         cache.kernelRelease
-            ? TextOf(*cache.kernelRelease, provenance)
-            : UnavailableOf<std::string>(ObservedValueStatus::transientError, provenance);
+            ? MakeObservedText(std::string(*cache.kernelRelease), provenance)
+            : MakeUnavailableValue<std::string>(ObservedValueStatus::transientError, provenance);
 
     record.operatingSystemName = record.linuxDistribution;
     record.operatingSystemBuild = record.linuxKernelRelease;
 
     if (!cache.osVersion) {
         record.operatingSystemVersion =
-            UnavailableOf<std::string>(ObservedValueStatus::notYetAvailable, provenance);
+            MakeUnavailableValue<std::string>(ObservedValueStatus::notYetAvailable, provenance);
     } else if (cache.osVersion->empty()) {
         record.operatingSystemVersion =
-            UnavailableOf<std::string>(ObservedValueStatus::unsupported, provenance);
+            MakeUnavailableValue<std::string>(ObservedValueStatus::unsupported, provenance);
     } else {
-        record.operatingSystemVersion = TextOf(*cache.osVersion, provenance);
+        record.operatingSystemVersion = MakeObservedText(std::string(*cache.osVersion), provenance);
     }
 }
 

@@ -19,6 +19,7 @@ core::SampleRequest Request() {
     core::SampleRequest request;
     request.sequence = 11;
     request.cadence = 500000000;
+    request.elapsed = 510000000;
     return request;
 }
 
@@ -105,7 +106,7 @@ TEST_F(MemoryInfo, ReadsACompleteMachine) {
                  "linux.procfs.meminfo", "page outs");
     EXPECT_EQ(record_.physicalMemoryTotalBytes.provenance.generation, 11U);
     EXPECT_EQ(record_.physicalMemoryTotalBytes.provenance.sampledAtNs, 99);
-    EXPECT_EQ(record_.physicalMemoryTotalBytes.provenance.elapsedNs, 500000000);
+    EXPECT_EQ(record_.physicalMemoryTotalBytes.provenance.elapsedNs, 510000000);
 }
 
 TEST_F(MemoryInfo, UnusablePhysicalFiguresFailTheReading) {
