@@ -1,7 +1,9 @@
 #include "providers/system_record_stage.h"
 
 #include <chrono>
+#include <limits>
 #include <set>
+#include <system_error>
 #include <utility>
 
 #include "providers/cpu/cpu_metadata.h"
@@ -113,6 +115,66 @@ SystemRecordStageResult CollectSystemRecord(SystemRecordStageState& state,
     MarkPowerFiguresUnsupported(
         record, MakeSampleProvenance("linux.system.unsupported", request, sampledAt));
     return result;
+}
+
+const SmbiosMemoryProbe& RefreshSmbiosMemoryProbe(SmbiosProbeCache& cache, std::int64_t passStart,
+                                                  const std::filesystem::path& sysRoot) {
+    const bool due =
+        !cache.probe || (cache.probe->status != kSmbiosProbeRead && passStart >= cache.retryAt);
+    if (due) {
+        cache.probe = ReadSmbiosMemoryProbe(sysRoot / "firmware/dmi/tables/DMI");
+        cache.retryAt = passStart > std::numeric_limits<std::int64_t>::max() - kSmbiosRetryDelayNs
+                            ? std::numeric_limits<std::int64_t>::max()
+                            : passStart + kSmbiosRetryDelayNs;
+    }
+    return *cache.probe;
+}
+
+core::CollectorStatus SmbiosCapabilityRow(const SmbiosMemoryProbe& probe) {
+    using core::CapabilityStatus;
+    using core::FailureClass;
+    constexpr const char* kImpact =
+        "Memory speed, slots, form factor and type on the Memory tile and in System Information";
+    core::CollectorStatus row;
+    row.impact = kImpact;
+    switch (probe.status) {
+        case kSmbiosProbeRead:
+            if (probe.summary.totalSlotCount != 0) {
+                row.status = CapabilityStatus::supported;
+                row.failureClass = FailureClass::unclassified;
+                row.source = "SMBIOS memory devices (type 17) from /sys/firmware/dmi/tables/DMI";
+                row.impact.clear();
+            } else {
+                row.status = CapabilityStatus::unsupported;
+                row.failureClass = FailureClass::notOffered;
+                row.source =
+                    "the SMBIOS table at /sys/firmware/dmi/tables/DMI lists no memory device";
+            }
+            break;
+        case kSmbiosProbeAccessDenied:
+            row.status = CapabilityStatus::accessDenied;
+            row.failureClass = FailureClass::accessRestricted;
+            row.source =
+                "the SMBIOS table (/sys/firmware/dmi/tables/DMI) is readable by root alone, since "
+                "it also carries the machine's serial numbers, and KAVO does not elevate to read "
+                "it";
+            row.detail = "https://www.dmtf.org/standards/smbios";
+            break;
+        case kSmbiosProbeNoTable:
+            row.status = CapabilityStatus::unsupported;
+            row.failureClass = FailureClass::notOffered;
+            row.source =
+                "no SMBIOS table under /sys/firmware/dmi/tables; this machine's firmware "
+                "publishes none";
+            break;
+        default:
+            row.status = CapabilityStatus::degraded;
+            row.failureClass = FailureClass::fault;
+            row.source = "reading /sys/firmware/dmi/tables/DMI failed: " +
+                         std::generic_category().message(probe.errorNumber);
+            break;
+    }
+    return row;
 }
 
 }  // namespace kavo::providers

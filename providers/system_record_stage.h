@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/engine/snapshot_source.h"
+#include "core/model/device_snapshot.h"
 #include "core/model/system_record.h"
 #include "providers/cpu/cpu_identity.h"
 #include "providers/cpu/cpu_times.h"
@@ -25,6 +26,14 @@ struct SystemRecordSources {
     std::int64_t (*steadyNowNs)() = nullptr;  // null: the steady clock
 };
 
+inline constexpr std::int64_t kSmbiosRetryDelayNs = 60000000000;
+
+// The DMI table is read once; a failed read is tried again at most once a minute.
+struct SmbiosProbeCache {
+    std::optional<SmbiosMemoryProbe> probe;
+    std::int64_t retryAt = 0;
+};
+
 // What the stage keeps between samples; one per platform services object, used only on the
 // sampling thread.
 struct SystemRecordStageState {
@@ -34,9 +43,10 @@ struct SystemRecordStageState {
     // Copy of the identity's map for the telemetry assembly, refreshed every sample.
     std::map<std::uint32_t, std::int64_t> packageOfProcessor;
     OsFactsCache osFacts;
+    SmbiosProbeCache smbios;
     SystemRecordSources sources;
 
-    // Forgets the processor counters only; cached facts stay.
+    // Forgets the processor counters only; cached facts and the SMBIOS probe stay.
     void ResetBaselines() noexcept { cpuTimes.Reset(); }
 };
 
@@ -55,5 +65,15 @@ SystemRecordStageResult CollectSystemRecord(SystemRecordStageState& state,
                                             const core::SampleRequest& request,
                                             std::uint64_t sampledAt,
                                             const SmbiosMemoryProbe& smbiosProbe);
+
+// The probe of this pass: the cached one, or a fresh read of sysRoot's DMI table when none
+// is cached or a failed one is due again.
+const SmbiosMemoryProbe& RefreshSmbiosMemoryProbe(SmbiosProbeCache& cache, std::int64_t passStart,
+                                                  const std::filesystem::path& sysRoot);
+
+inline constexpr const char* kSmbiosCapabilityId = "system.memory.hardware";
+
+// The "system.memory.hardware" capability row for a probe.
+core::CollectorStatus SmbiosCapabilityRow(const SmbiosMemoryProbe& probe);
 
 }  // namespace kavo::providers

@@ -286,3 +286,70 @@ TEST(CollectSystemRecordOnThisMachine, MatchesTheKernelsOwnFigures) {
 
 }  // namespace
 }  // namespace kavo::providers
+
+namespace kavo::providers {
+namespace {
+
+TEST(RefreshSmbiosMemoryProbe, ReadsOnceAndRetriesFailuresAfterAMinute) {
+    testing::TempTree tree;
+    SmbiosProbeCache cache;
+    EXPECT_EQ(RefreshSmbiosMemoryProbe(cache, 100, tree.Root()).status, kSmbiosProbeNoTable);
+
+    // A table that appears is not seen until the retry is due.
+    const std::string table{17, 0x0E, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x20, 0, 0};
+    tree.Write("firmware/dmi/tables/DMI", table);
+    EXPECT_EQ(RefreshSmbiosMemoryProbe(cache, 100 + kSmbiosRetryDelayNs - 1, tree.Root()).status,
+              kSmbiosProbeNoTable);
+    const SmbiosMemoryProbe& read =
+        RefreshSmbiosMemoryProbe(cache, 100 + kSmbiosRetryDelayNs, tree.Root());
+    EXPECT_EQ(read.status, kSmbiosProbeRead);
+    EXPECT_EQ(read.summary.populatedSlotCount, 1U);
+
+    // A successful read is never repeated.
+    tree.Remove("firmware");
+    EXPECT_EQ(RefreshSmbiosMemoryProbe(cache, 1000 * kSmbiosRetryDelayNs, tree.Root()).status,
+              kSmbiosProbeRead);
+}
+
+TEST(SmbiosCapabilityRow, DescribesEveryProbeOutcome) {
+    struct Case {
+        std::int32_t status;
+        std::uint64_t slots;
+        std::int32_t error;
+        core::CapabilityStatus capability;
+        core::FailureClass failureClass;
+        const char* source;
+    };
+    const Case cases[] = {
+        {kSmbiosProbeRead, 4, 0, core::CapabilityStatus::supported,
+         core::FailureClass::unclassified,
+         "SMBIOS memory devices (type 17) from /sys/firmware/dmi/tables/DMI"},
+        {kSmbiosProbeRead, 0, 0, core::CapabilityStatus::unsupported,
+         core::FailureClass::notOffered,
+         "the SMBIOS table at /sys/firmware/dmi/tables/DMI lists no memory device"},
+        {kSmbiosProbeAccessDenied, 0, 13, core::CapabilityStatus::accessDenied,
+         core::FailureClass::accessRestricted,
+         "the SMBIOS table (/sys/firmware/dmi/tables/DMI) is readable by root alone, since it "
+         "also carries the machine's serial numbers, and KAVO does not elevate to read it"},
+        {kSmbiosProbeNoTable, 0, 2, core::CapabilityStatus::unsupported,
+         core::FailureClass::notOffered,
+         "no SMBIOS table under /sys/firmware/dmi/tables; this machine's firmware publishes none"},
+        {kSmbiosProbeFailed, 0, 75, core::CapabilityStatus::degraded, core::FailureClass::fault,
+         "reading /sys/firmware/dmi/tables/DMI failed: Value too large for defined data type"},
+    };
+    for (const Case& c : cases) {
+        SmbiosMemoryProbe probe;
+        probe.status = c.status;
+        probe.errorNumber = c.error;
+        probe.summary.totalSlotCount = c.slots;
+        const core::CollectorStatus row = SmbiosCapabilityRow(probe);
+        EXPECT_EQ(row.status, c.capability) << c.source;
+        EXPECT_EQ(row.failureClass, c.failureClass) << c.source;
+        EXPECT_EQ(row.source, c.source);
+        EXPECT_EQ(row.impact.empty(), c.capability == core::CapabilityStatus::supported)
+            << c.source;
+    }
+}
+
+}  // namespace
+}  // namespace kavo::providers
