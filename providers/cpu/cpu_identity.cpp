@@ -195,7 +195,7 @@ CpuCacheTotals ReadCpuCacheTotals(const std::vector<std::uint32_t>& processorNum
         for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
             if (++examined > kMaxCacheEntries) break;
             const std::string name = it->path().filename().string();
-            if (name.size() <= 5 || name.compare(0, 5, "index") != 0) continue;
+            if (name.rfind("index", 0) != 0) continue;
             const auto level = ReadUnsignedFile(it->path() / "level");
             if (!level || *level < 1 || *level > 3) continue;
             Level& slot = levels[*level - 1];
