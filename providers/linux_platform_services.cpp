@@ -67,14 +67,6 @@ std::uint64_t BootClockNow() noexcept {
     return TimeSinceBootNs(now.tv_sec, now.tv_nsec);
 }
 
-// What the process, disk and network stages hand back.
-struct StageOutcome {
-    bool ok = false;
-    bool cancelled = false;
-    std::int32_t error = 0;
-    std::string message;
-};
-
 // Processor and memory outcome of the system-record stage.
 struct SystemOutcome {
     bool cpuOk = false;
@@ -169,10 +161,11 @@ void ApplyDefaultCapabilities(LinuxPlatformServices::State&, core::SystemSnapsho
 // Reason for the previous shutdown, read once per program run.
 void ApplyPreviousBootReason(LinuxPlatformServices::State&, core::SystemSnapshot&) {}
 
-// Processor, memory and operating-system figures of the system record, with the SMBIOS
-// memory probe that is read on the first pass and retried at most once a minute after a
-// failure, and the "system.memory.hardware" row. Until wired in, only the processor count
-// that the per-process CPU shares need is set.
+// Processor, memory and operating-system figures of the system record: refresh the SMBIOS
+// memory probe (read on the first pass, retried at most once a minute after a failure, from
+// options.sysRoot), run the system-record stage with it and write the probe's row under
+// "system.memory.hardware". Until wired in, only the processor count that the per-process
+// CPU shares need is set.
 SystemOutcome RunSystemRecordStage(LinuxPlatformServices::State&, core::SystemSnapshot& snapshot,
                                    const core::SampleRequest&, std::int64_t /*sampledAt*/,
                                    std::int64_t /*passStart*/) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "core/engine/snapshot_source.h"
@@ -17,6 +18,14 @@ struct LinuxPlatformOptions {
     std::filesystem::path sysRoot = "/sys";
     // Steady clock in ns, never negative; empty: the system's steady clock.
     std::function<std::int64_t()> steadyClock;
+};
+
+// What the process, disk and network stages hand back to the collection pass.
+struct StageOutcome {
+    bool ok = false;         // the stage produced its figures
+    bool cancelled = false;  // it stopped early on a stop request; the pass ends
+    std::int32_t error = 0;
+    std::string message;
 };
 
 // Health bookkeeping of one provider across passes.

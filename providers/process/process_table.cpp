@@ -141,10 +141,14 @@ void FinishProcessTable(ProcessTableState& state, DescriptorCountCache& descript
     KeepOnlyListed(descriptorCountCache, keys);
     KeepOnlyListed(state.diskCountersSeen, keys);
 
-    std::sort(snapshot.processes.begin(), snapshot.processes.end(),
-              [](const core::ProcessSnapshot& a, const core::ProcessSnapshot& b) {
-                  return KeyOrder(a.key, b.key);
-              });
+    // Sampling lists pids in order, so the table is normally sorted already; records are big
+    // enough that skipping the sort's moves is worth the check.
+    const auto byKey = [](const core::ProcessSnapshot& a, const core::ProcessSnapshot& b) {
+        return KeyOrder(a.key, b.key);
+    };
+    if (!std::is_sorted(snapshot.processes.begin(), snapshot.processes.end(), byKey)) {
+        std::sort(snapshot.processes.begin(), snapshot.processes.end(), byKey);
+    }
 }
 
 }  // namespace kavo::providers

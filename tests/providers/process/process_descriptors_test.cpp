@@ -58,13 +58,13 @@ TEST_F(ProcessTree, DescriptorCountsAreReusedForUnderASecond) {
     OpenDescriptors(42, 3);
 
     SampledProcess first = Record(42);
-    CountProcessDescriptors(root_, 42, cache, Request(1), t0, first);
+    CountProcessDescriptors(ProcessDirectory(root_, 42), cache, Request(1), t0, first);
     EXPECT_EQ(first.process.linuxFileDescriptorCount.status, S::valid);
     EXPECT_EQ(first.process.linuxFileDescriptorCount.value, 3U);
 
     OpenDescriptors(42, 5);
     SampledProcess soon = Record(42);
-    CountProcessDescriptors(root_, 42, cache, Request(2), t0 + 250'000'000, soon);
+    CountProcessDescriptors(ProcessDirectory(root_, 42), cache, Request(2), t0 + 250'000'000, soon);
     const auto& stale = soon.process.linuxFileDescriptorCount;
     EXPECT_EQ(stale.status, S::stale) << "the directory is not listed again";
     EXPECT_EQ(stale.value, 3U);
@@ -72,7 +72,8 @@ TEST_F(ProcessTree, DescriptorCountsAreReusedForUnderASecond) {
     EXPECT_EQ(stale.provenance.quality, core::ValueQuality::fallback);
 
     SampledProcess later = Record(42);
-    CountProcessDescriptors(root_, 42, cache, Request(3), t0 + 1'000'000'000, later);
+    CountProcessDescriptors(ProcessDirectory(root_, 42), cache, Request(3), t0 + 1'000'000'000,
+                            later);
     EXPECT_EQ(later.process.linuxFileDescriptorCount.status, S::valid);
     EXPECT_EQ(later.process.linuxFileDescriptorCount.value, 5U);
 }
@@ -82,23 +83,25 @@ TEST_F(ProcessTree, FailedListingFallsBackForUnderTwoSeconds) {
     DescriptorCountCache cache;
     OpenDescriptors(42, 2);
     SampledProcess first = Record(42);
-    CountProcessDescriptors(root_, 42, cache, Request(1), t0, first);
+    CountProcessDescriptors(ProcessDirectory(root_, 42), cache, Request(1), t0, first);
     fs::remove_all(root_ / "42");
 
     SampledProcess recent = Record(42);
-    CountProcessDescriptors(root_, 42, cache, Request(2), t0 + 1'500'000'000, recent);
+    CountProcessDescriptors(ProcessDirectory(root_, 42), cache, Request(2), t0 + 1'500'000'000,
+                            recent);
     EXPECT_EQ(recent.process.linuxFileDescriptorCount.status, S::stale);
     EXPECT_EQ(recent.process.linuxFileDescriptorCount.value, 2U);
 
     SampledProcess old = Record(42);
-    CountProcessDescriptors(root_, 42, cache, Request(3), t0 + 2'500'000'000, old);
+    CountProcessDescriptors(ProcessDirectory(root_, 42), cache, Request(3), t0 + 2'500'000'000,
+                            old);
     EXPECT_EQ(old.process.linuxFileDescriptorCount.status, S::notYetAvailable);
     EXPECT_FALSE(old.process.linuxFileDescriptorCount.value);
     EXPECT_EQ(old.process.linuxFileDescriptorCount.provenance.generation, 3U);
 
     SampledProcess none = Record(43);
     OpenDescriptors(43, 0);
-    CountProcessDescriptors(root_, 43, cache, Request(4), t0, none);
+    CountProcessDescriptors(ProcessDirectory(root_, 43), cache, Request(4), t0, none);
     EXPECT_EQ(none.process.linuxFileDescriptorCount.status, S::zero);
 }
 
@@ -115,7 +118,7 @@ TEST_F(ProcessTree, RefusedDescriptorDirectory) {
     const int status = testing::RunAsNobody([&] {
         DescriptorCountCache cache;
         SampledProcess record = Record(42);
-        CountProcessDescriptors(root, 42, cache, Request(1), 1, record);
+        CountProcessDescriptors(ProcessDirectory(root, 42), cache, Request(1), 1, record);
         return record.process.linuxFileDescriptorCount.status == S::accessDenied && cache.empty()
                    ? 0
                    : 1;
@@ -150,7 +153,7 @@ TEST_F(ProcessTree, ControlGroupsAndApplicationScopes) {
         SampledProcess record = Record(pid);
         const core::ValueProvenance provenance{"linux.procfs", 1, 2, 3,
                                                core::ValueQuality::authoritative};
-        ApplyProcessCgroup(root_, pid, provenance, record);
+        ApplyProcessCgroup(ProcessDirectory(root_, pid), provenance, record);
         EXPECT_EQ(record.applicationGroupId, c.groupId) << c.file;
         EXPECT_EQ(record.process.processClass,
                   c.groupId.empty() ? core::ProcessClass::background : core::ProcessClass::apps)

@@ -1,6 +1,8 @@
 #include "providers/process/process_sampler.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "providers/process/process_descriptors.h"
+#include "providers/procfs/bounded_readers.h"
 #include "tests/providers/unprivileged_child.h"
 
 namespace kavo::providers {
@@ -231,6 +234,53 @@ TEST(UserNames, CacheServesRepeatsAndDropsTheLeastRecentlyUsed) {
     stop.request_stop();
     EXPECT_EQ(UserNameForUid(4'100'000, cache, stopped), "4100000");
     EXPECT_FALSE(cache.contains(4'100'000)) << "no lookup and nothing cached after a stop";
+}
+
+// Runs a copy of /bin/sleep under `name` in `dir`; the caller ends it.
+pid_t RunSleepCopy(const fs::path& dir, const std::string& name) {
+    const fs::path binary = dir / name;
+    fs::copy_file("/bin/sleep", binary);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execl(binary.c_str(), name.c_str(), "30", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Wait until the child runs the copy rather than the test program.
+    for (int i = 0; i < 500; ++i) {
+        const LinkTargetRead exe = ReadLinkTarget("/proc/" + std::to_string(child) + "/exe");
+        if (exe.target.starts_with(dir.native())) break;
+        ::usleep(2000);
+    }
+    return child;
+}
+
+TEST(ProcessSamplingLive, DeletionMarkIsDroppedOnlyWhenTheKernelAddedIt) {
+    char pattern[] = "/tmp/kavo-exe-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path dir = pattern;
+    const pid_t named = RunSleepCopy(dir, "tool (deleted)");
+    const pid_t removed = RunSleepCopy(dir, "gone");
+    fs::remove(dir / "gone");
+
+    UserNameCache users;
+    DescriptorCountCache descriptors;
+    auto sample = [&](pid_t pid) {
+        return SampleProcess("/proc", pid, 100, 4096, users, descriptors, Request(), 1);
+    };
+    const auto keeps = sample(named);
+    const auto drops = sample(removed);
+    ::kill(named, SIGKILL);
+    ::kill(removed, SIGKILL);
+    ::waitpid(named, nullptr, 0);
+    ::waitpid(removed, nullptr, 0);
+    fs::remove_all(dir);
+
+    ASSERT_TRUE(keeps);
+    EXPECT_EQ(keeps->process.executablePath.text, (dir / "tool (deleted)").native());
+    EXPECT_EQ(keeps->process.name, "tool (deleted)");
+    ASSERT_TRUE(drops);
+    EXPECT_EQ(drops->process.executablePath.text, (dir / "gone").native());
+    EXPECT_EQ(drops->process.name, "gone");
 }
 
 TEST(ProcessSamplingLive, ForeignProcessAsUnprivilegedUser) {
