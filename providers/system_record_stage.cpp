@@ -31,14 +31,15 @@ void StoreCoreCounts(core::SystemRecord& record, const ProcCpuInfo& identity,
     std::set<CorePair> efficiency;
     bool complete = true;
     for (const auto& processor : record.logicalProcessors) {
-        const auto processorClass = static_cast<std::int32_t>(processor.processorClass);
-        if (processorClass != 1 && processorClass != 2) continue;
-        auto core = identity.coreOfProcessor.find(processor.number);
-        if (core == identity.coreOfProcessor.end()) {
+        const bool fast = processor.processorClass == core::LogicalProcessorClass::performance;
+        const bool frugal = processor.processorClass == core::LogicalProcessorClass::efficiency;
+        if (!fast && !frugal) continue;
+        auto pair = identity.coreOfProcessor.find(processor.number);
+        if (pair == identity.coreOfProcessor.end()) {
             complete = false;
             break;
         }
-        (processorClass == 1 ? performance : efficiency).insert(core->second);
+        (fast ? performance : efficiency).insert(pair->second);
     }
     core::CpuDetails& details = record.cpuDetails;
     if (complete && !performance.empty() && !efficiency.empty()) {
