@@ -14,9 +14,11 @@
 
 #include "core/model/device_ordering.h"
 #include "core/model/system_snapshot.h"
+#include "providers/cpu/system_devices.h"
 #include "providers/process/process_sampler.h"
 #include "providers/process/process_table.h"
 #include "providers/procfs/observed_arithmetic.h"
+#include "providers/system_record_stage.h"
 
 namespace kavo::providers {
 
@@ -120,6 +122,7 @@ struct LinuxPlatformServices::State {
     bool startupLastFailed = false;
     bool sessionsRefreshFailed = false;
     std::atomic<bool> installedAppsRefreshRequested{false};
+    SystemRecordStageState systemRecord;
     // Later stages add the state they keep between passes here (system-record state, block
     // and network baselines, inventories, graphics and telemetry state).
 
@@ -164,14 +167,21 @@ void ApplyPreviousBootReason(LinuxPlatformServices::State&, core::SystemSnapshot
 // Processor, memory and operating-system figures of the system record: refresh the SMBIOS
 // memory probe (read on the first pass, retried at most once a minute after a failure, from
 // options.sysRoot), run the system-record stage with it and write the probe's row under
-// "system.memory.hardware". Until wired in, only the processor count that the per-process
-// CPU shares need is set.
-SystemOutcome RunSystemRecordStage(LinuxPlatformServices::State&, core::SystemSnapshot& snapshot,
-                                   const core::SampleRequest&, std::int64_t /*sampledAt*/,
-                                   std::int64_t /*passStart*/) {
-    snapshot.system.logicalProcessorCount =
-        static_cast<std::uint32_t>(PositiveOr(::sysconf(_SC_NPROCESSORS_ONLN), 1));
-    return SystemOutcome{false, kNotImplementedError, false, kNotImplementedError};
+// "system.memory.hardware".
+SystemOutcome RunSystemRecordStage(LinuxPlatformServices::State& state,
+                                   core::SystemSnapshot& snapshot,
+                                   const core::SampleRequest& request, std::int64_t sampledAt,
+                                   std::int64_t passStart) {
+    SystemRecordStageState& stage = state.systemRecord;
+    stage.sources.procRoot = state.options.procRoot;
+    stage.sources.sysRoot = state.options.sysRoot;
+    const SmbiosMemoryProbe& probe =
+        RefreshSmbiosMemoryProbe(stage.smbios, passStart, state.options.sysRoot);
+    const SystemRecordStageResult result = CollectSystemRecord(
+        stage, snapshot.system, request, static_cast<std::uint64_t>(sampledAt), probe);
+    snapshot.collectorStatus[kSmbiosCapabilityId] = SmbiosCapabilityRow(probe);
+    return SystemOutcome{result.processorTimesRead, result.processorTimesError, result.memoryRead,
+                         result.memoryError};
 }
 
 // Per-process network bytes through cgroup-v2 eBPF; fills the samples' network figures.
@@ -237,8 +247,10 @@ bool RefreshAndPublishSessions(LinuxPlatformServices::State& state, core::System
 }
 
 // Processor and memory devices from the system record.
-void BuildSystemDevices(LinuxPlatformServices::State&, core::SystemSnapshot&,
-                        const core::SampleRequest&, std::int64_t) {}
+void BuildSystemDevices(LinuxPlatformServices::State&, core::SystemSnapshot& snapshot,
+                        const core::SampleRequest& request, std::int64_t sampledAt) {
+    BuildSystemCpuAndMemoryDevices(snapshot, request, static_cast<std::uint64_t>(sampledAt));
+}
 
 // Graphics adapters (DRM, PCI, NVML) and per-process GPU use.
 GraphicsOutcome RunGraphicsStage(LinuxPlatformServices::State&, core::SystemSnapshot&,
@@ -254,7 +266,9 @@ void RunHardwareTelemetryStage(LinuxPlatformServices::State&, core::SystemSnapsh
 
 // Baselines that later stages keep and a reset forgets (processor times, block-device and
 // network counters, graphics tables, telemetry caches, systemd name tables).
-void ResetLaterStageBaselines(LinuxPlatformServices::State&) {}
+void ResetLaterStageBaselines(LinuxPlatformServices::State& state) {
+    state.systemRecord.ResetBaselines();
+}
 
 }  // namespace
 
