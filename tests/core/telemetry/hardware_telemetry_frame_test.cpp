@@ -148,7 +148,9 @@ TEST(HardwareTelemetryFrameTest, ThermalHotspotPrefersProcessorThenHottest) {
         const ObservedValue<double> hotspot = FindThermalHotspot(*snapshot);
         EXPECT_EQ(hotspot.status, c.expectedStatus);
         EXPECT_EQ(hotspot.value, c.expected);
-        if (c.expected) EXPECT_EQ(hotspot.provenance.sourceId, "test.sensors");
+        if (c.expected) {
+            EXPECT_EQ(hotspot.provenance.sourceId, "test.sensors");
+        }
     }
 }
 

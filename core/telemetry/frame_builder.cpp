@@ -1,0 +1,335 @@
+#include "core/telemetry/frame_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/model/system_snapshot.h"
+#include "core/telemetry/telemetry_catalogue.h"
+
+namespace kavo::core {
+namespace {
+
+constexpr std::string_view kRootId = "system";
+constexpr std::string_view kAppearanceProperty = "appearanceGeneration";
+
+bool SourceIdsConflict(const HardwareTelemetryMetric& metric,
+                       const HardwareTelemetryReading& reading) {
+    const std::string& fromValue = reading.current.provenance.sourceId;
+    return !metric.sourceId.empty() && !fromValue.empty() && metric.sourceId != fromValue;
+}
+
+// Makes the metric and its reading name the same producer; false when they name two.
+bool ReconcileSourceIds(HardwareTelemetryMetric& metric, HardwareTelemetryReading& reading) {
+    std::string& fromValue = reading.current.provenance.sourceId;
+    if (metric.sourceId.empty()) {
+        metric.sourceId = fromValue;
+        return true;
+    }
+    if (fromValue.empty()) {
+        fromValue = metric.sourceId;
+        return true;
+    }
+    return metric.sourceId == fromValue;
+}
+
+std::uint64_t NonNegative(std::int64_t ns) { return ns > 0 ? static_cast<std::uint64_t>(ns) : 0; }
+
+void AddInventoryDevices(const HardwareTelemetryInventory& inventory, TelemetryDeviceMap& devices) {
+    for (const HardwareTelemetryDevice& device : inventory.devices) {
+        const auto held = devices.find(device.id);
+        if (held != devices.end()) {
+            held->second = device;
+        } else {
+            devices.emplace(device.id, device);
+        }
+    }
+}
+
+void AddSnapshotCandidates(TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
+                           TelemetryCandidateMap& candidates) {
+    for (auto& [key, reading] : readings) {
+        const auto metric = metrics.find(key);
+        if (metric == metrics.end()) {
+            continue;
+        }
+        // Both maps are rebuilt from the candidates, so their entries can be moved out.
+        TelemetryCandidate candidate{std::move(metric->second), std::move(reading), true};
+        if (ReconcileSourceIds(candidate.metric, candidate.reading)) {
+            MergeTelemetryCandidate(candidates, std::move(candidate));
+        }
+    }
+}
+
+void AddInventoryCandidates(const HardwareTelemetryInventory& inventory,
+                            TelemetryCandidateMap& candidates) {
+    std::vector<const HardwareTelemetryMetric*> byKey;
+    byKey.reserve(inventory.metrics.size());
+    for (const HardwareTelemetryMetric& metric : inventory.metrics) {
+        byKey.push_back(&metric);
+    }
+    const auto less = [](const auto* a, const auto* b) { return TelemetryKeyLess{}(*a, *b); };
+    std::stable_sort(byKey.begin(), byKey.end(), less);
+
+    for (const HardwareTelemetryReading& reading : inventory.readings) {
+        const auto [first, last] = std::equal_range(byKey.begin(), byKey.end(), &reading, less);
+        for (auto it = first; it != last; ++it) {
+            const HardwareTelemetryMetric& metric = **it;
+            if (SourceIdsConflict(metric, reading)) {
+                continue;
+            }
+            TelemetryCandidate candidate{metric, reading, false};
+            candidate.reading.minimum.reset();
+            candidate.reading.maximum.reset();
+            candidate.reading.average.reset();
+            candidate.reading.sampleCount = 0;
+            candidate.reading.statisticsEpoch = 0;
+            ReconcileSourceIds(candidate.metric, candidate.reading);
+            MergeTelemetryCandidate(candidates, std::move(candidate));
+        }
+    }
+}
+
+void RefillFromCandidates(TelemetryCandidateMap& candidates, TelemetryMetricMap& metrics,
+                          TelemetryReadingMap& readings) {
+    metrics.clear();
+    readings.clear();
+    for (auto& [key, candidate] : candidates) {
+        metrics.emplace_hint(metrics.end(), key, std::move(candidate.metric));
+        readings.emplace_hint(readings.end(), key, std::move(candidate.reading));
+    }
+}
+
+// Inventory metrics that no reading backs still describe what a sensor offers.
+void AddMetricsWithoutReadings(const HardwareTelemetryInventory& inventory,
+                               TelemetryMetricMap& metrics, const TelemetryReadingMap& readings) {
+    for (const HardwareTelemetryMetric& metric : inventory.metrics) {
+        const auto held = metrics.find(metric);
+        if (held == metrics.end()) {
+            metrics.emplace(TelemetryMetricKey{metric.deviceId, metric.metricId}, metric);
+        } else if (!readings.contains(metric) && MetricDefinitionLess(metric, held->second)) {
+            held->second = metric;
+        }
+    }
+}
+
+void CompleteMetrics(TelemetryMetricMap& metrics, const TelemetryReadingMap& readings,
+                     std::int64_t cadenceNs) {
+    auto reading = readings.begin();
+    for (auto& [key, metric] : metrics) {
+        if (reading == readings.end() || TelemetryKeyLess{}(key, reading->first)) {
+            continue;
+        }
+        const ValueProvenance& provenance = reading->second.current.provenance;
+        if (metric.sourceId.empty()) {
+            metric.sourceId = provenance.sourceId;
+        }
+        if (metric.origin.empty()) {
+            metric.origin = metric.metricId;
+        }
+        if (metric.updatePeriodNs == 0) {
+            metric.updatePeriodNs = provenance.elapsedNs > 0 ? NonNegative(provenance.elapsedNs)
+                                                             : NonNegative(cadenceNs);
+        }
+        ++reading;
+    }
+}
+
+bool DevicesEqual(const HardwareTelemetryDevice& a, const HardwareTelemetryDevice& b) {
+    return a.id == b.id && a.parentId == b.parentId && a.kind == b.kind &&
+           a.displayName == b.displayName && a.detail == b.detail && a.properties == b.properties;
+}
+
+bool SameInventory(const HardwareTelemetryFrame& frame, const HardwareTelemetryHistory& history) {
+    return std::equal(frame.devices.begin(), frame.devices.end(), history.previousDevices.begin(),
+                      history.previousDevices.end(), DevicesEqual) &&
+           frame.metrics == history.previousMetrics;
+}
+
+// Statistics describe one device appearance and one metric definition; a display name or a
+// period may change without breaking them.
+bool DefinitionChanged(const HardwareTelemetryMetric& a, const HardwareTelemetryMetric& b) {
+    return a.group != b.group || a.unit != b.unit || a.semantics != b.semantics ||
+           a.source != b.source || a.scope != b.scope || a.sourceId != b.sourceId ||
+           a.sourceVersion != b.sourceVersion || a.origin != b.origin ||
+           a.statisticsSupported != b.statisticsSupported;
+}
+
+std::vector<std::string_view> AppearanceChanges(
+    const HardwareTelemetryFrame& frame, const std::vector<HardwareTelemetryDevice>& before) {
+    std::vector<std::string_view> changed;
+    for (const HardwareTelemetryDevice& device : frame.devices) {
+        const auto previous = std::lower_bound(
+            before.begin(), before.end(), device.id,
+            [](const HardwareTelemetryDevice& d, const std::string& id) { return d.id < id; });
+        if (previous == before.end() || previous->id != device.id) {
+            continue;
+        }
+        const auto now = device.properties.find(kAppearanceProperty);
+        const auto then = previous->properties.find(kAppearanceProperty);
+        if (now != device.properties.end() && then != previous->properties.end() &&
+            now->second != then->second) {
+            changed.push_back(device.id);
+        }
+    }
+    return changed;
+}
+
+std::vector<TelemetryMetricKeyView> DefinitionChanges(
+    const HardwareTelemetryFrame& frame, const std::vector<HardwareTelemetryMetric>& before) {
+    std::vector<TelemetryMetricKeyView> changed;
+    for (const HardwareTelemetryMetric& metric : frame.metrics) {
+        const auto previous =
+            std::lower_bound(before.begin(), before.end(), metric, TelemetryKeyLess{});
+        if (previous == before.end() || TelemetryKeyLess{}(metric, *previous)) {
+            continue;
+        }
+        if (DefinitionChanged(metric, *previous)) {
+            changed.push_back({metric.deviceId, metric.metricId});
+        }
+    }
+    return changed;
+}
+
+void PruneStatistics(HardwareTelemetryHistory& history, const HardwareTelemetryFrame& frame,
+                     const std::vector<std::string_view>& appearanceChanges,
+                     const std::vector<TelemetryMetricKeyView>& definitionChanges) {
+    for (auto it = history.statistics.begin(); it != history.statistics.end();) {
+        const TelemetryMetricKey& key = it->first;
+        const bool gone = frame.FindDevice(key.deviceId) == nullptr ||
+                          frame.FindMetric(key.deviceId, key.metricId) == nullptr ||
+                          std::binary_search(appearanceChanges.begin(), appearanceChanges.end(),
+                                             std::string_view(key.deviceId)) ||
+                          std::binary_search(definitionChanges.begin(), definitionChanges.end(),
+                                             key, TelemetryKeyLess{});
+        it = gone ? history.statistics.erase(it) : std::next(it);
+    }
+}
+
+void AdvanceInventoryGeneration(HardwareTelemetryHistory& history,
+                                const HardwareTelemetryFrame& frame) {
+    if (!SameInventory(frame, history)) {
+        ++history.inventoryGeneration;
+        if (history.inventoryGeneration == 0) {
+            history.inventoryGeneration = 1;
+        }
+        history.previousDevices = frame.devices;
+        history.previousMetrics = frame.metrics;
+    }
+    if (history.inventoryGeneration == 0) {
+        history.inventoryGeneration = 1;
+    }
+}
+
+bool Countable(const ObservedValue<double>& value) {
+    return (value.status == ObservedValueStatus::valid ||
+            value.status == ObservedValueStatus::zero) &&
+           value.value.has_value() && std::isfinite(*value.value);
+}
+
+void ApplyStatistics(HardwareTelemetryHistory& history, std::uint64_t generation,
+                     HardwareTelemetryReading& reading) {
+    auto entry = history.statistics.lower_bound(reading);
+    bool found = entry != history.statistics.end() && !TelemetryKeyLess{}(reading, entry->first);
+    const ObservedValue<double>& current = reading.current;
+    const std::uint64_t stamp =
+        current.provenance.generation != 0 ? current.provenance.generation : generation;
+    if (Countable(current) && stamp <= generation) {
+        const double value = *current.value;
+        if (!found) {
+            entry = history.statistics.emplace_hint(
+                entry, TelemetryMetricKey{reading.deviceId, reading.metricId},
+                TelemetryStatisticsEntry{value, value, value, 1, stamp, history.statisticsEpoch});
+            found = true;
+        } else if (entry->second.lastStamp < stamp) {
+            TelemetryStatisticsEntry& s = entry->second;
+            ++s.sampleCount;
+            s.minimum = std::min(s.minimum, value);
+            s.maximum = std::max(s.maximum, value);
+            s.average += (value - s.average) / static_cast<double>(s.sampleCount);
+            s.average = std::clamp(s.average, s.minimum, s.maximum);
+            s.lastStamp = stamp;
+        }
+    }
+    if (found) {
+        const TelemetryStatisticsEntry& s = entry->second;
+        reading.minimum = s.minimum;
+        reading.maximum = s.maximum;
+        reading.average = s.average;
+        reading.sampleCount = s.sampleCount;
+        reading.statisticsEpoch = s.statisticsEpoch;
+    }
+}
+
+void ApplyHistory(HardwareTelemetryHistory& history, HardwareTelemetryFrame& frame) {
+    const std::lock_guard lock(history.mutex);
+    const std::vector<std::string_view> appearanceChanges =
+        AppearanceChanges(frame, history.previousDevices);
+    const std::vector<TelemetryMetricKeyView> definitionChanges =
+        DefinitionChanges(frame, history.previousMetrics);
+    PruneStatistics(history, frame, appearanceChanges, definitionChanges);
+    AdvanceInventoryGeneration(history, frame);
+    frame.inventoryGeneration = history.inventoryGeneration;
+
+    // Every reading has its metric in the frame, and both lists are in key order.
+    auto metric = frame.metrics.begin();
+    for (HardwareTelemetryReading& reading : frame.readings) {
+        while (TelemetryKeyLess{}(*metric, reading)) {
+            ++metric;
+        }
+        reading.statisticsEpoch = history.statisticsEpoch;
+        if (metric->statisticsSupported) {
+            ApplyStatistics(history, frame.generation, reading);
+        }
+    }
+}
+
+}  // namespace
+
+std::shared_ptr<const HardwareTelemetryFrame> BuildHardwareTelemetryFrame(
+    HardwareTelemetryHistory& history, const SystemSnapshot& snapshot,
+    const HardwareTelemetryInventory& inventory) {
+    TelemetryDeviceMap devices;
+    TelemetryMetricMap metrics;
+    TelemetryReadingMap readings;
+    devices.emplace(kRootId, HardwareTelemetryDevice(std::string(kRootId),
+                                                     TelemetryDeviceKind::system, "System", ""));
+    AddSnapshotSystemTelemetry(snapshot, devices, metrics, readings);
+    AddSnapshotDeviceTelemetry(snapshot, devices, metrics, readings);
+    AddInventoryDevices(inventory, devices);
+
+    TelemetryCandidateMap candidates;
+    AddSnapshotCandidates(metrics, readings, candidates);
+    AddInventoryCandidates(inventory, candidates);
+    RefillFromCandidates(candidates, metrics, readings);
+    AddMetricsWithoutReadings(inventory, metrics, readings);
+    CompleteMetrics(metrics, readings, snapshot.cadenceNs);
+
+    auto frame = std::make_shared<HardwareTelemetryFrame>();
+    frame->schemaVersion = 1;
+    frame->generation = snapshot.generation;
+    frame->sampledAt = snapshot.sampledAt;
+    frame->devices.reserve(devices.size());
+    for (auto& [id, device] : devices) {
+        frame->devices.push_back(std::move(device));
+    }
+    frame->metrics.reserve(metrics.size());
+    for (auto& [key, metric] : metrics) {
+        frame->metrics.push_back(std::move(metric));
+    }
+    frame->readings.reserve(readings.size());
+    for (auto& [key, reading] : readings) {
+        frame->readings.push_back(std::move(reading));
+        HardwareTelemetryReading& added = frame->readings.back();
+        added.minimum.reset();
+        added.maximum.reset();
+        added.average.reset();
+        added.sampleCount = 0;
+    }
+    ApplyHistory(history, *frame);
+    return frame;
+}
+
+}  // namespace kavo::core

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/telemetry/telemetry_candidates.h"
+
+namespace kavo::core {
+
+struct SystemSnapshot;
+
+// The processor package, logical processors, memory, system power, network totals and battery,
+// derived from the snapshot's system record.
+void AddSnapshotSystemTelemetry(const SystemSnapshot& snapshot, TelemetryDeviceMap& devices,
+                                TelemetryMetricMap& metrics, TelemetryReadingMap& readings);
+
+// One device with its per-kind and engine metrics for every device of the snapshot, in order.
+void AddSnapshotDeviceTelemetry(const SystemSnapshot& snapshot, TelemetryDeviceMap& devices,
+                                TelemetryMetricMap& metrics, TelemetryReadingMap& readings);
+
+}  // namespace kavo::core
