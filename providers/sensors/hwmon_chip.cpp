@@ -81,35 +81,100 @@ fs::path DevicePathOf(const fs::path& directory) {
     return canonical;
 }
 
-// Label files (tempN_label) of a chip directory, sorted so that repeated scans agree.
-std::optional<std::vector<fs::path>> TemperatureLabelFiles(const fs::path& directory) {
+// The tempN_label files of a chip directory with their contents, sorted by name so that
+// repeated scans agree on the first match.
+std::optional<std::vector<HwmonLabelRead>> ReadTemperatureLabels(const fs::path& directory) {
     std::error_code ec;
     fs::directory_iterator it(directory, fs::directory_options::skip_permission_denied, ec);
     if (ec) {
         return std::nullopt;
     }
-    std::vector<fs::path> labels;
+    std::vector<HwmonLabelRead> labels;
     for (const fs::directory_iterator end; it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+        std::string name = it->path().filename().string();
         if (name.size() >= 6 && name.starts_with("temp") && name.ends_with("_label")) {
-            labels.push_back(it->path());
+            labels.push_back({std::move(name), {}});
         }
     }
     if (ec) {
         return std::nullopt;
     }
-    std::sort(labels.begin(), labels.end());
+    std::sort(labels.begin(), labels.end(),
+              [](const auto& a, const auto& b) { return a.fileName < b.fileName; });
+    for (auto& label : labels) {
+        label.read = ReadBoundedFile(directory / label.fileName, kSysfsReadCap);
+    }
     return labels;
 }
 
-std::string ToLowerAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
+std::string_view TrimmedText(const HwmonLabelRead& label) {
+    return label.read.complete ? TrimAsciiWhitespace(label.read.contents) : std::string_view();
+}
+
+// Reads the label files at most once per chip, and only when a rule needs them.
+class TemperatureLabels {
+  public:
+    explicit TemperatureLabels(const fs::path& directory) : directory_(directory) {}
+
+    const std::optional<std::vector<HwmonLabelRead>>& Get() {
+        if (!loaded_) {
+            labels_ = ReadTemperatureLabels(directory_);
+            loaded_ = true;
+        }
+        return labels_;
+    }
+
+    std::vector<HwmonLabelRead> Take() {
+        return labels_ ? std::move(*labels_) : std::vector<HwmonLabelRead>();
+    }
+
+  private:
+    const fs::path& directory_;
+    std::optional<std::vector<HwmonLabelRead>> labels_;
+    bool loaded_ = false;
+};
+
+std::optional<std::int64_t> CoretempPackageIdOf(TemperatureLabels& labels) {
+    const auto& files = labels.Get();
+    if (!files) {
+        return std::nullopt;
+    }
+    static constexpr std::string_view kPrefix = "Package id ";
+    for (const auto& label : *files) {
+        const std::string_view text = TrimmedText(label);
+        std::int64_t id = 0;
+        if (text.starts_with(kPrefix) && ParseTrimmedInt64(text.substr(kPrefix.size()), &id) &&
+            id >= 0) {
+            return id;
         }
     }
-    return text;
+    return std::nullopt;
 }
+
+bool HasTdieLabelOf(TemperatureLabels& labels) {
+    const auto& files = labels.Get();
+    if (!files) {
+        return true;
+    }
+    for (const auto& label : *files) {
+        std::string text(TrimmedText(label));
+        for (char& c : text) {
+            if (c >= 'A' && c <= 'Z') {
+                c = static_cast<char>(c - 'A' + 'a');
+            }
+        }
+        if (text == "tdie") {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::uint32_t> ResolvePackage(const fs::path& directory, const fs::path& devicePath,
+                                            const std::string& name,
+                                            const CpuPackageMap& packageMap,
+                                            const fs::path& processorDirectory,
+                                            TemperatureLabels& labels);
 
 std::optional<std::string> NvmeDiskIdFor(const core::SystemSnapshot& snapshot,
                                          const fs::path& devicePath) {
@@ -166,15 +231,16 @@ HwmonChip ClassifyHwmonChip(const fs::path& directory, const core::SystemSnapsho
     if (chip.isGpuChip) {
         adapterId = GpuTelemetryIdForDevicePath(snapshot, chip.devicePath);
     }
+    TemperatureLabels labels(directory);
     if (chip.isCpuChip && packageMap) {
-        if (const auto ordinal = ResolveCpuPackageOfChip(directory, chip.devicePath, name,
-                                                         *packageMap, processorDirectory)) {
+        if (const auto ordinal = ResolvePackage(directory, chip.devicePath, name, *packageMap,
+                                                processorDirectory, labels)) {
             chip.packageOrdinal = *ordinal;
             chip.isCpuPackage = true;
         }
     }
     if ((name == "k10temp" || name == "zenpower") && chip.isCpuPackage) {
-        chip.ignoreTctl = HwmonHasTdieLabel(directory);
+        chip.ignoreTctl = HasTdieLabelOf(labels);
     }
     chip.attached = chip.isCpuPackage || nvmeDiskId.has_value() || adapterId.has_value();
     if (chip.isCpuPackage) {
@@ -190,6 +256,7 @@ HwmonChip ClassifyHwmonChip(const fs::path& directory, const core::SystemSnapsho
             chip.deviceId = "system/hwmon/" + chip.slug;
         }
     }
+    chip.labelReads = labels.Take();
     return chip;
 }
 
@@ -198,6 +265,17 @@ std::optional<std::uint32_t> ResolveCpuPackageOfChip(const fs::path& directory,
                                                      const std::string& name,
                                                      const CpuPackageMap& packageMap,
                                                      const fs::path& processorDirectory) {
+    TemperatureLabels labels(directory);
+    return ResolvePackage(directory, devicePath, name, packageMap, processorDirectory, labels);
+}
+
+namespace {
+
+std::optional<std::uint32_t> ResolvePackage(const fs::path& directory, const fs::path& devicePath,
+                                            const std::string& name,
+                                            const CpuPackageMap& packageMap,
+                                            const fs::path& processorDirectory,
+                                            TemperatureLabels& labels) {
     std::optional<std::uint32_t> cpuInPath;
     for (const auto& component : devicePath) {
         const std::string text = component.string();
@@ -236,7 +314,7 @@ std::optional<std::uint32_t> ResolveCpuPackageOfChip(const fs::path& directory,
         }
     }
     if (name == "coretemp") {
-        if (const auto packageId = CoretempPackageId(directory)) {
+        if (const auto packageId = CoretempPackageIdOf(labels)) {
             return packageMap.PackageOrdinalOf(*packageId);
         }
     }
@@ -245,6 +323,8 @@ std::optional<std::uint32_t> ResolveCpuPackageOfChip(const fs::path& directory,
     }
     return std::nullopt;
 }
+
+}  // namespace
 
 std::optional<std::uint32_t> PackageOrdinalOfCpu(std::uint32_t logicalProcessor,
                                                  const CpuPackageMap& packageMap,
@@ -262,33 +342,13 @@ std::optional<std::uint32_t> PackageOrdinalOfCpu(std::uint32_t logicalProcessor,
 }
 
 std::optional<std::int64_t> CoretempPackageId(const fs::path& directory) {
-    const auto labels = TemperatureLabelFiles(directory);
-    if (!labels) {
-        return std::nullopt;
-    }
-    static constexpr std::string_view kPrefix = "Package id ";
-    for (const auto& label : *labels) {
-        const std::string text = ReadTrimmedTextFile(label);
-        std::int64_t id = 0;
-        if (text.starts_with(kPrefix) &&
-            ParseTrimmedInt64(std::string_view(text).substr(kPrefix.size()), &id) && id >= 0) {
-            return id;
-        }
-    }
-    return std::nullopt;
+    TemperatureLabels labels(directory);
+    return CoretempPackageIdOf(labels);
 }
 
 bool HwmonHasTdieLabel(const fs::path& directory) {
-    const auto labels = TemperatureLabelFiles(directory);
-    if (!labels) {
-        return true;
-    }
-    for (const auto& label : *labels) {
-        if (ToLowerAscii(ReadTrimmedTextFile(label)) == "tdie") {
-            return true;
-        }
-    }
-    return false;
+    TemperatureLabels labels(directory);
+    return HasTdieLabelOf(labels);
 }
 
 bool IsNamespaceOfController(std::string_view controller, const core::DeviceSnapshot& disk) {

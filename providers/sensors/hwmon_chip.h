@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "providers/procfs/bounded_readers.h"
 #include "providers/sensors/cpu_package_map.h"
 
 namespace kavo::core {
@@ -20,6 +22,13 @@ struct HwmonPowerMeterAttributes {
     std::string_view inputName;
     std::string_view intervalName;     // empty: the chip has no averaging interval
     std::string_view batteryFlagName;  // empty: the chip never measures a battery
+};
+
+// A temperature label read while the chip was classified; the scan takes it from here instead
+// of reading the file a second time.
+struct HwmonLabelRead {
+    std::string fileName;  // e.g. temp1_label
+    BoundedFileRead read;
 };
 
 // What one hwmon directory belongs to, decided before any of its sensors is read.
@@ -38,6 +47,7 @@ struct HwmonChip {
     bool attached = false;
     std::string deviceId;
     std::string deviceName;
+    std::vector<HwmonLabelRead> labelReads;  // sorted by fileName
 };
 
 HwmonChip ClassifyHwmonChip(const std::filesystem::path& directory,

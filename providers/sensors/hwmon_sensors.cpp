@@ -197,7 +197,18 @@ HwmonAttributeResult CollectHwmonAttribute(const HwmonChip& chip, const fs::path
 
 HwmonLabel ReadHwmonLabel(const HwmonChip& chip, const std::string& baseName,
                           const std::string& defaultName) {
-    const fs::path path = chip.directory / (baseName + "_label");
+    const std::string fileName = baseName + "_label";
+    const auto known = std::lower_bound(
+        chip.labelReads.begin(), chip.labelReads.end(), fileName,
+        [](const HwmonLabelRead& label, const std::string& name) { return label.fileName < name; });
+    if (known != chip.labelReads.end() && known->fileName == fileName) {
+        if (!known->read.complete) {
+            return {defaultName, false};
+        }
+        const std::string_view text = TrimAsciiWhitespace(known->read.contents);
+        return {text.empty() ? defaultName : std::string(text), true};
+    }
+    const fs::path path = chip.directory / fileName;
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (status.type() == fs::file_type::not_found) {
