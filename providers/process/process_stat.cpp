@@ -1,0 +1,142 @@
+#include "providers/process/process_stat.h"
+
+#include <array>
+#include <string>
+
+#include "providers/procfs/bounded_readers.h"
+#include "providers/procfs/text_parsers.h"
+
+namespace kavo::providers {
+
+namespace {
+
+constexpr std::uint64_t kStatCap = 65536;
+// Fields 4 to 24 of the line; everything after is ignored.
+constexpr std::size_t kNeededTokens = 21;
+
+constexpr bool IsStateLetter(char c) noexcept {
+    switch (c) {
+        case 'D':
+        case 'I':
+        case 'K':
+        case 'P':
+        case 'R':
+        case 'S':
+        case 'T':
+        case 'W':
+        case 'X':
+        case 'Z':
+        case 't':
+        case 'x':
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Token index of a stat field, counting the pid as field 1.
+constexpr std::size_t Field(std::size_t number) noexcept { return number - 4; }
+
+}  // namespace
+
+std::optional<ProcessStat> ParseProcessStat(std::string_view text) {
+    const std::size_t open = text.find('(');
+    if (open == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::uint32_t pid = 0;
+    if (!ParseTrimmedUInt32(text.substr(0, open), &pid) || pid == 0) {
+        return std::nullopt;
+    }
+    if (open + 1 >= text.size()) {
+        return std::nullopt;
+    }
+    std::size_t close = std::string_view::npos;
+    for (std::size_t c = text.size() - 1; c > open; --c) {
+        if (text[c] != ')') {
+            continue;
+        }
+        if (c == open + 1) {
+            if (c + 3 < text.size()) {
+                close = c;
+            }
+            break;
+        }
+        if (c + 3 < text.size() && text[c + 1] == ' ' && IsStateLetter(text[c + 2]) &&
+            text[c + 3] == ' ') {
+            close = c;
+            break;
+        }
+    }
+    if (close == std::string_view::npos) {
+        return std::nullopt;
+    }
+
+    std::array<std::string_view, kNeededTokens> tokens;
+    std::size_t count = 0;
+    const std::string_view rest = text.substr(close + 4);
+    for (std::size_t i = 0; i < rest.size() && count < kNeededTokens;) {
+        while (i < rest.size() && IsAsciiWhitespace(rest[i])) {
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < rest.size() && !IsAsciiWhitespace(rest[i])) {
+            ++i;
+        }
+        if (i > start) {
+            tokens[count++] = rest.substr(start, i - start);
+        }
+    }
+    if (count < kNeededTokens) {
+        return std::nullopt;
+    }
+
+    ProcessStat stat;
+    stat.pid = static_cast<std::int32_t>(pid);
+    stat.state = text[close + 2];
+    const bool parsed = ParseTrimmedUInt32(tokens[Field(4)], &stat.ppid) &&
+                        ParseTrimmedUInt64(tokens[Field(9)], &stat.flags) &&
+                        ParseTrimmedUInt64(tokens[Field(10)], &stat.minflt) &&
+                        ParseTrimmedUInt64(tokens[Field(12)], &stat.majflt) &&
+                        ParseTrimmedUInt64(tokens[Field(14)], &stat.utime) &&
+                        ParseTrimmedUInt64(tokens[Field(15)], &stat.stime) &&
+                        ParseTrimmedInt64(tokens[Field(18)], &stat.priority) &&
+                        ParseTrimmedInt64(tokens[Field(19)], &stat.nice) &&
+                        ParseTrimmedUInt64(tokens[Field(20)], &stat.num_threads) &&
+                        ParseTrimmedUInt64(tokens[Field(22)], &stat.starttime) &&
+                        ParseTrimmedUInt64(tokens[Field(23)], &stat.vsize) &&
+                        ParseTrimmedInt64(tokens[Field(24)], &stat.rss);
+    if (!parsed || stat.starttime == 0) {
+        return std::nullopt;
+    }
+    stat.comm.assign(text.substr(open + 1, close - open - 1));
+    return stat;
+}
+
+std::optional<ProcessStat> ReadProcessStat(const std::filesystem::path& procRoot, std::uint32_t pid,
+                                           std::int32_t* error) {
+    const BoundedFileRead read = ReadBoundedFile(procRoot / std::to_string(pid) / "stat", kStatCap);
+    if (!read.complete) {
+        if (error != nullptr) {
+            *error = read.error;
+        }
+        return std::nullopt;
+    }
+    std::optional<ProcessStat> stat = ParseProcessStat(read.contents);
+    if (!stat || static_cast<std::uint32_t>(stat->pid) != pid) {
+        if (error != nullptr) {
+            *error = kMalformedContentError;
+        }
+        return std::nullopt;
+    }
+    if (error != nullptr) {
+        *error = 0;
+    }
+    return stat;
+}
+
+std::optional<ProcessStat> ReadProcessStat(std::uint32_t pid, std::int32_t* error) {
+    return ReadProcessStat("/proc", pid, error);
+}
+
+}  // namespace kavo::providers

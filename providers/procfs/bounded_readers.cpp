@@ -1,0 +1,141 @@
+#include "providers/procfs/bounded_readers.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "providers/procfs/text_parsers.h"
+
+namespace kavo::providers {
+
+namespace {
+
+constexpr std::size_t kPieceBytes = 16384;
+constexpr std::uint64_t kTextCap = 65536;
+constexpr std::uint64_t kNumberCap = 4096;
+constexpr std::size_t kLinkFirstBuffer = 4096;
+constexpr std::size_t kLinkLargestBuffer = 4194304;
+
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int fd) noexcept : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    int get() const noexcept { return fd_; }
+
+  private:
+    int fd_;
+};
+
+std::int32_t ErrnoOr(std::int32_t fallback) noexcept {
+    return errno != 0 ? static_cast<std::int32_t>(errno) : fallback;
+}
+
+}  // namespace
+
+BoundedFileRead ReadBoundedFile(const std::filesystem::path& path, std::uint64_t cap) {
+    BoundedFileRead result;
+    errno = 0;
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    if (file.get() < 0) {
+        result.error = ErrnoOr(kReadFailedError);
+        return result;
+    }
+    char piece[kPieceBytes];
+    for (;;) {
+        const ssize_t got = ::read(file.get(), piece, sizeof piece);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            result.contents.clear();
+            result.error = kReadFailedError;
+            return result;
+        }
+        if (got == 0) {
+            result.complete = true;
+            return result;
+        }
+        const auto size = static_cast<std::uint64_t>(result.contents.size());
+        if (size >= cap || static_cast<std::uint64_t>(got) > cap - size) {
+            result.contents.clear();
+            result.contents.shrink_to_fit();
+            result.error = kOverCapError;
+            return result;
+        }
+        // A short piece is not taken as the end: only a read of 0 bytes proves it, since
+        // procfs and sysfs may hand a file out in several short pieces.
+        result.contents.append(piece, static_cast<std::size_t>(got));
+    }
+}
+
+std::string ReadTrimmedTextFile(const std::filesystem::path& path) {
+    BoundedFileRead read = ReadBoundedFile(path, kTextCap);
+    if (!read.complete) {
+        return {};
+    }
+    return std::string(TrimAsciiWhitespace(read.contents));
+}
+
+std::optional<std::uint64_t> ReadUnsignedFile(const std::filesystem::path& path) {
+    const BoundedFileRead read = ReadBoundedFile(path, kNumberCap);
+    std::uint64_t value = 0;
+    if (!read.complete || !ParseTrimmedUInt64(read.contents, &value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::int64_t> ReadSignedFile(const std::filesystem::path& path) {
+    const std::string text = ReadTrimmedTextFile(path);
+    std::int64_t value = 0;
+    if (text.empty() || !ParseTrimmedInt64(text, &value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool IsRuntimeSuspended(const std::filesystem::path& deviceDirectory) {
+    const std::string state = ReadTrimmedTextFile(deviceDirectory / "power" / "runtime_status");
+    return state == "suspended" || state == "suspending";
+}
+
+LinkTargetRead ReadLinkTarget(const std::filesystem::path& path) {
+    LinkTargetRead result;
+    char first[kLinkFirstBuffer];
+    errno = 0;
+    ssize_t length = ::readlink(path.c_str(), first, sizeof first);
+    if (length < 0) {
+        result.error = ErrnoOr(kReadFailedError);
+        return result;
+    }
+    if (static_cast<std::size_t>(length) < sizeof first) {
+        result.target.assign(first, static_cast<std::size_t>(length));
+        return result;
+    }
+    // The first buffer was filled, so the target may have been cut: grow until it fits.
+    for (std::size_t size = kLinkFirstBuffer * 2; size <= kLinkLargestBuffer; size *= 2) {
+        const auto buffer = std::make_unique<char[]>(size);
+        errno = 0;
+        length = ::readlink(path.c_str(), buffer.get(), size);
+        if (length < 0) {
+            result.error = ErrnoOr(kReadFailedError);
+            return result;
+        }
+        if (static_cast<std::size_t>(length) < size) {
+            result.target.assign(buffer.get(), static_cast<std::size_t>(length));
+            return result;
+        }
+    }
+    result.error = kOverCapError;
+    return result;
+}
+
+}  // namespace kavo::providers

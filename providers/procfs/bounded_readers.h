@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace kavo::providers {
+
+// Error numbers the readers produce themselves; every other one comes from the system.
+inline constexpr std::int32_t kReadFailedError = 5;         // EIO
+inline constexpr std::int32_t kOverCapError = 75;           // EOVERFLOW
+inline constexpr std::int32_t kMalformedContentError = 71;  // EPROTO
+
+// All or nothing: either `complete` with the whole file, or a non-zero `error` and no bytes.
+struct BoundedFileRead {
+    std::string contents;
+    bool complete = false;
+    std::int32_t error = 0;
+};
+
+struct LinkTargetRead {
+    std::string target;
+    std::int32_t error = 0;
+};
+
+// Reads the whole file, giving up with error 75 as soon as it would exceed `cap` bytes.
+BoundedFileRead ReadBoundedFile(const std::filesystem::path& path, std::uint64_t cap);
+
+// The file's text without surrounding white space; empty when not read completely (cap 64 KiB).
+std::string ReadTrimmedTextFile(const std::filesystem::path& path);
+
+// One unsigned decimal (cap 4096 bytes).
+std::optional<std::uint64_t> ReadUnsignedFile(const std::filesystem::path& path);
+
+// One signed decimal (cap 64 KiB).
+std::optional<std::int64_t> ReadSignedFile(const std::filesystem::path& path);
+
+// True while the device's runtime power state is "suspended" or "suspending", so that the
+// caller does not wake it by reading its value files.
+bool IsRuntimeSuspended(const std::filesystem::path& deviceDirectory);
+
+// The link's target as stored; targets of 4 MiB or more give error 75.
+LinkTargetRead ReadLinkTarget(const std::filesystem::path& path);
+
+}  // namespace kavo::providers

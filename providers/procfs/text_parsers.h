@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace kavo::providers {
+
+// White space here is exactly the six bytes C's isspace accepts: space, \t, \n, \v, \f, \r.
+constexpr bool IsAsciiWhitespace(char c) noexcept {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// A view into the same characters without white space at either end.
+std::string_view TrimAsciiWhitespace(std::string_view text) noexcept;
+
+// Every maximal run of non-white-space bytes, as views into the caller's text.
+std::vector<std::string_view> SplitWhitespace(std::string_view text);
+
+// Strict decimal parsers: surrounding white space is allowed, nothing else is. The out value
+// is written only on success.
+bool ParseTrimmedUInt64(std::string_view text, std::uint64_t* out) noexcept;
+bool ParseTrimmedUInt32(std::string_view text, std::uint32_t* out) noexcept;
+bool ParseTrimmedInt64(std::string_view text, std::int64_t* out) noexcept;
+
+struct ParsedUnsigned {
+    std::uint64_t value = 0;
+    bool ok = false;
+};
+
+// The first word of the text as an unsigned decimal ("123 kB" gives 123).
+ParsedUnsigned ParseTrimmedUnsigned(std::string_view text) noexcept;
+
+}  // namespace kavo::providers

@@ -1,0 +1,96 @@
+#include "providers/procfs/text_parsers.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace kavo::providers {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+TEST(TextParsers, UInt64AcceptsOnlyPlainDigitsWithinRange) {
+    struct Case {
+        std::string text;
+        bool ok;
+        std::uint64_t value;
+    };
+    const std::vector<Case> cases = {
+        {" 42\n", true, 42},
+        {"007", true, 7},
+        {"18446744073709551615", true, 18446744073709551615ULL},
+        {"18446744073709551616", false, 0},
+        {"99999999999999999999", false, 0},
+        {"+42", false, 0},
+        {"-1", false, 0},
+        {"4 2", false, 0},
+        {"0x10", false, 0},
+        {"1_000", false, 0},
+        {"", false, 0},
+        {"   ", false, 0},
+        {"\v\f12\r", true, 12},
+    };
+    for (const Case& c : cases) {
+        std::uint64_t out = 777;
+        EXPECT_EQ(ParseTrimmedUInt64(c.text, &out), c.ok) << '"' << c.text << '"';
+        EXPECT_EQ(out, c.ok ? c.value : 777) << "out must stay untouched on failure";
+    }
+}
+
+TEST(TextParsers, UInt32BoundsAndLeadingZeros) {
+    std::uint32_t out = 5;
+    EXPECT_TRUE(ParseTrimmedUInt32("4294967295", &out));
+    EXPECT_EQ(out, 4294967295U);
+    EXPECT_FALSE(ParseTrimmedUInt32("4294967296", &out));
+    EXPECT_EQ(out, 4294967295U);
+    EXPECT_TRUE(ParseTrimmedUInt32("007", &out));
+    EXPECT_EQ(out, 7U);
+}
+
+TEST(TextParsers, Int64SignRulesAndBounds) {
+    struct Case {
+        std::string text;
+        bool ok;
+        std::int64_t value;
+    };
+    const std::vector<Case> cases = {
+        {"-9223372036854775808", true, INT64_MIN},
+        {"9223372036854775807", true, INT64_MAX},
+        {"9223372036854775808", false, 0},
+        {"-9223372036854775809", false, 0},
+        {"-", false, 0},
+        {"+5", false, 0},
+        {"--5", false, 0},
+        {" -17 ", true, -17},
+        {"- 5", false, 0},
+    };
+    for (const Case& c : cases) {
+        std::int64_t out = 99;
+        EXPECT_EQ(ParseTrimmedInt64(c.text, &out), c.ok) << '"' << c.text << '"';
+        EXPECT_EQ(out, c.ok ? c.value : 99);
+    }
+}
+
+TEST(TextParsers, FirstWordUnsigned) {
+    EXPECT_EQ(ParseTrimmedUnsigned("123 kB").value, 123U);
+    EXPECT_TRUE(ParseTrimmedUnsigned("\t 123\tkB\n").ok);
+    EXPECT_FALSE(ParseTrimmedUnsigned("").ok);
+    EXPECT_FALSE(ParseTrimmedUnsigned("kB 12").ok);
+    EXPECT_FALSE(ParseTrimmedUnsigned("-3 kB").ok);
+}
+
+TEST(TextParsers, TrimAndSplitUseTheSixAsciiSpaces) {
+    EXPECT_EQ(TrimAsciiWhitespace(" \t\v\fab c\r\n"), "ab c");
+    EXPECT_EQ(TrimAsciiWhitespace("   "), "");
+    EXPECT_EQ(TrimAsciiWhitespace("\xa0x\xa0"), "\xa0x\xa0") << "only ASCII white space is trimmed";
+    EXPECT_THAT(SplitWhitespace("  a\tbb \n c "), ElementsAre("a", "bb", "c"));
+    EXPECT_THAT(SplitWhitespace(""), IsEmpty());
+    EXPECT_THAT(SplitWhitespace("   "), IsEmpty());
+}
+
+}  // namespace
+}  // namespace kavo::providers
