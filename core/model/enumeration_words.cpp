@@ -1,5 +1,6 @@
 #include "core/model/enumeration_words.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 

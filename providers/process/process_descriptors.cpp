@@ -1,0 +1,237 @@
+#include "providers/process/process_descriptors.h"
+
+#include <dirent.h>
+
+#include <cerrno>
+#include <map>
+#include <string_view>
+
+#include "providers/procfs/bounded_readers.h"
+#include "providers/procfs/observed_arithmetic.h"
+#include "providers/procfs/text_parsers.h"
+
+namespace kavo::providers {
+
+namespace {
+
+constexpr std::uint64_t kFreshCountNs = 999'999'999;
+constexpr std::uint64_t kFallbackCountNs = 1'999'999'999;
+constexpr std::uint64_t kMostDescriptors = 131072;
+constexpr std::uint64_t kCgroupCap = 65536;
+constexpr std::string_view kScopeMarker = "/app.slice/";
+constexpr std::string_view kScopeSuffix = ".scope";
+constexpr std::string_view kGroupPrefix = "linux-application-scope:";
+
+struct DescriptorListing {
+    std::uint64_t count = 0;
+    std::int32_t error = 0;
+};
+
+DescriptorListing ListDescriptors(const std::filesystem::path& directory) {
+    DescriptorListing listing;
+    errno = 0;
+    DIR* dir = ::opendir(directory.c_str());
+    if (dir == nullptr) {
+        listing.error = errno != 0 ? errno : kReadFailedError;
+        return listing;
+    }
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr) {
+            if (errno != 0) {
+                listing.error = errno;
+            }
+            break;
+        }
+        std::uint32_t number = 0;
+        if (!ParseTrimmedUInt32(entry->d_name, &number)) {
+            continue;
+        }
+        if (listing.count == kMostDescriptors) {
+            listing.error = kOverCapError;
+            break;
+        }
+        ++listing.count;
+    }
+    ::closedir(dir);
+    return listing;
+}
+
+// A cached count of at most `maxAgeNs`, taken no later than now.
+const DescriptorCountCacheEntry* UsableEntry(const DescriptorCountCache& cache,
+                                             const core::ProcessKey& key, std::uint64_t now,
+                                             std::uint64_t maxAgeNs) {
+    const auto found = cache.find(key);
+    if (found == cache.end()) {
+        return nullptr;
+    }
+    const auto countedAt = static_cast<std::uint64_t>(found->second.provenance.sampledAtNs);
+    if (found->second.provenance.sampledAtNs < 0 || countedAt > now || now - countedAt > maxAgeNs) {
+        return nullptr;
+    }
+    return &found->second;
+}
+
+void ReportStale(const DescriptorCountCacheEntry& entry, SampledProcess& record) {
+    auto& figure = record.process.linuxFileDescriptorCount;
+    figure.status = core::ObservedValueStatus::stale;
+    figure.value = entry.count;
+    figure.provenance = entry.provenance;
+    figure.provenance.quality = core::ValueQuality::fallback;
+}
+
+}  // namespace
+
+void CountProcessDescriptors(const std::filesystem::path& procRoot, std::int32_t pid,
+                             DescriptorCountCache& cache, const core::SampleRequest& request,
+                             std::uint64_t observationTime, SampledProcess& record) {
+    const core::ProcessKey& key = record.process.key;
+    if (const auto* fresh = UsableEntry(cache, key, observationTime, kFreshCountNs)) {
+        ReportStale(*fresh, record);
+        return;
+    }
+    core::ValueProvenance provenance{"linux.procfs.fd", request.sequence,
+                                     static_cast<std::int64_t>(observationTime), request.elapsed,
+                                     core::ValueQuality::authoritative};
+    const DescriptorListing listing = ListDescriptors(procRoot / std::to_string(pid) / "fd");
+    if (listing.error == 0) {
+        record.process.linuxFileDescriptorCount =
+            MakeObservedInteger<std::uint64_t>(provenance, listing.count);
+        cache.insert_or_assign(key,
+                               DescriptorCountCacheEntry{listing.count, std::move(provenance)});
+        return;
+    }
+    if (const auto* recent = UsableEntry(cache, key, observationTime, kFallbackCountNs)) {
+        ReportStale(*recent, record);
+        return;
+    }
+    record.process.linuxFileDescriptorCount =
+        MakeUnavailableValue<std::uint64_t>(StatusForReadError(listing.error), provenance);
+}
+
+std::string ReadProcessCgroup(const std::filesystem::path& procRoot, std::int32_t pid) {
+    const BoundedFileRead read =
+        ReadBoundedFile(procRoot / std::to_string(pid) / "cgroup", kCgroupCap);
+    if (!read.complete) {
+        return {};
+    }
+    const std::string_view text = read.contents;
+    std::string_view firstPath;
+    std::string_view systemdPath;
+    bool haveFirst = false;
+    bool haveSystemd = false;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        const std::size_t first = line.find(':');
+        if (first == std::string_view::npos || first + 1 >= line.size()) {
+            continue;
+        }
+        const std::size_t second = line.find(':', first + 1);
+        if (second == std::string_view::npos || second + 1 >= line.size()) {
+            continue;
+        }
+        const std::string_view path = line.substr(second + 1);
+        if (line.substr(0, second + 1) == "0::") {
+            return std::string(path);
+        }
+        if (!haveFirst) {
+            firstPath = path;
+            haveFirst = true;
+        }
+        if (line.substr(first + 1, second - first - 1).find("name=systemd") !=
+            std::string_view::npos) {
+            systemdPath = path;
+            haveSystemd = true;
+        }
+    }
+    return std::string(haveSystemd ? systemdPath : firstPath);
+}
+
+void ApplyProcessCgroup(const std::filesystem::path& procRoot, std::int32_t pid,
+                        const core::ValueProvenance& procfsProvenance, SampledProcess& record) {
+    std::string cgroup = ReadProcessCgroup(procRoot, pid);
+    if (cgroup.empty()) {
+        record.process.linuxCgroup = MakeUnavailableValue<std::string>(
+            core::ObservedValueStatus::notYetAvailable, procfsProvenance);
+        return;
+    }
+    const std::size_t marker = cgroup.find(kScopeMarker);
+    if (marker != std::string::npos) {
+        const std::size_t unitStart = marker + kScopeMarker.size();
+        std::size_t unitEnd = cgroup.find('/', unitStart);
+        if (unitEnd == std::string::npos) {
+            unitEnd = cgroup.size();
+        }
+        const std::string_view unit =
+            std::string_view(cgroup).substr(unitStart, unitEnd - unitStart);
+        if (unit.size() >= kScopeSuffix.size() && unit.ends_with(kScopeSuffix)) {
+            record.process.processClass = core::ProcessClass::apps;
+            record.applicationGroupId = std::string(kGroupPrefix) + cgroup.substr(0, unitEnd);
+        }
+    }
+    record.process.linuxCgroup = MakeObservedText(std::move(cgroup), procfsProvenance);
+}
+
+void NameApplicationGroups(std::vector<SampledProcess>& samples) {
+    std::map<std::string_view, const core::ProcessSnapshot*> representatives;
+    for (const SampledProcess& sample : samples) {
+        const core::ProcessSnapshot& process = sample.process;
+        if (process.processClass != core::ProcessClass::apps || sample.applicationGroupId.empty()) {
+            continue;
+        }
+        const auto [it, inserted] =
+            representatives.try_emplace(sample.applicationGroupId, &process);
+        if (!inserted && process.key.startIdentity < it->second->key.startIdentity) {
+            it->second = &process;
+        }
+    }
+    if (representatives.empty()) {
+        return;
+    }
+    for (SampledProcess& sample : samples) {
+        const auto found = representatives.find(sample.applicationGroupId);
+        if (found != representatives.end()) {
+            sample.applicationGroupName = found->second->name;
+        }
+    }
+}
+
+ProcessDescriptorEntry DescribeDescriptorTarget(const std::string& target) {
+    struct Prefix {
+        std::string_view prefix;
+        std::string_view label;
+        std::uint8_t kind;
+    };
+    static constexpr Prefix kPrefixes[] = {
+        {"socket:[", "socket (inode ", ProcessDescriptorEntry::socket},
+        {"pipe:[", "pipe (inode ", ProcessDescriptorEntry::pipe},
+    };
+    if (!target.empty() && target.front() == '/') {
+        return {target, ProcessDescriptorEntry::path};
+    }
+    const std::string_view view = target;
+    for (const Prefix& p : kPrefixes) {
+        if (!view.starts_with(p.prefix)) {
+            continue;
+        }
+        const std::size_t close = view.find(']', p.prefix.size());
+        if (view.size() > p.prefix.size() && close != std::string_view::npos &&
+            close > p.prefix.size()) {
+            std::string text(p.label);
+            text.append(view.substr(p.prefix.size(), close - p.prefix.size()));
+            text.push_back(')');
+            return {std::move(text), p.kind};
+        }
+        return {target, p.kind};
+    }
+    return {target, ProcessDescriptorEntry::other};
+}
+
+}  // namespace kavo::providers

@@ -1,0 +1,488 @@
+#include "providers/process/process_sampler.h"
+
+#include <dirent.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+#include <memory>
+#include <string_view>
+
+#include "providers/process/process_descriptors.h"
+#include "providers/procfs/bounded_readers.h"
+#include "providers/procfs/observed_arithmetic.h"
+#include "providers/procfs/text_parsers.h"
+
+namespace kavo::providers {
+
+namespace {
+
+using core::ObservedValueStatus;
+using core::ValueProvenance;
+
+constexpr std::size_t kMostProcesses = 131072;
+constexpr std::uint64_t kStatusCap = 262144;
+constexpr std::uint64_t kIoCap = 65536;
+constexpr std::size_t kMostCachedUsers = 4096;
+constexpr std::uint64_t kKernelThreadFlag = 0x00200000;            // PF_KTHREAD
+constexpr std::uint64_t kLargestKilobytes = 18014398509481983ULL;  // 2^54 - 1
+constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
+constexpr std::string_view kDeletedMark = " (deleted)";
+
+std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) noexcept {
+    std::uint64_t sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? kNoLimit : sum;
+}
+
+std::uint64_t KilobytesToBytes(std::uint64_t kilobytes) noexcept {
+    return kilobytes > kLargestKilobytes ? kNoLimit : kilobytes * 1024;
+}
+
+std::int32_t ClampToInt32(std::int64_t value) noexcept {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+core::ProcessState StateFromLetter(char letter) noexcept {
+    switch (letter) {
+        case 'R':
+            return core::ProcessState::running;
+        case 'S':
+        case 'D':
+        case 'I':
+        case 'W':
+            return core::ProcessState::sleeping;
+        case 'T':
+        case 't':
+            return core::ProcessState::stopped;
+        case 'Z':
+            return core::ProcessState::zombie;
+        default:
+            return core::ProcessState::unknown;
+    }
+}
+
+ValueProvenance MakeProvenance(const char* source, const core::SampleRequest& request,
+                               std::uint64_t observationTime) {
+    return ValueProvenance{source, request.sequence, static_cast<std::int64_t>(observationTime),
+                           request.elapsed, core::ValueQuality::authoritative};
+}
+
+// Calls `visit(key, value)` for every "key: value" line, both trimmed.
+template <typename Visit>
+void ForEachKeyedLine(std::string_view text, Visit visit) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        const std::size_t colon = line.find(':');
+        if (colon != std::string_view::npos) {
+            visit(TrimAsciiWhitespace(line.substr(0, colon)),
+                  TrimAsciiWhitespace(line.substr(colon + 1)));
+        }
+    }
+}
+
+std::optional<std::uint64_t> FirstWord(std::string_view value) noexcept {
+    const ParsedUnsigned parsed = ParseTrimmedUnsigned(value);
+    return parsed.ok ? std::optional<std::uint64_t>(parsed.value) : std::nullopt;
+}
+
+struct StatusFigures {
+    std::optional<std::uint64_t> uid;
+    std::optional<std::uint64_t> vmRss;
+    std::optional<std::uint64_t> vmHwm;
+    std::optional<std::uint64_t> rssFile;
+    std::optional<std::uint64_t> rssShmem;
+    std::optional<std::uint64_t> vmSwap;
+};
+
+StatusFigures ParseStatusFigures(std::string_view text) {
+    StatusFigures figures;
+    ForEachKeyedLine(text, [&](std::string_view key, std::string_view value) {
+        std::optional<std::uint64_t>* slot = nullptr;
+        if (key == "Uid") {
+            slot = &figures.uid;
+        } else if (key == "VmRSS") {
+            slot = &figures.vmRss;
+        } else if (key == "VmHWM") {
+            slot = &figures.vmHwm;
+        } else if (key == "RssFile") {
+            slot = &figures.rssFile;
+        } else if (key == "RssShmem") {
+            slot = &figures.rssShmem;
+        } else if (key == "VmSwap") {
+            slot = &figures.vmSwap;
+        }
+        if (slot != nullptr) {
+            *slot = FirstWord(value);
+        }
+    });
+    return figures;
+}
+
+void SetKilobytes(core::ObservedValue<std::uint64_t>& figure,
+                  const std::optional<std::uint64_t>& kilobytes, ObservedValueStatus missing,
+                  const ValueProvenance& provenance) {
+    figure = kilobytes
+                 ? MakeObservedInteger<std::uint64_t>(provenance, KilobytesToBytes(*kilobytes))
+                 : MakeUnavailableValue<std::uint64_t>(missing, provenance);
+}
+
+bool StopRequested(const core::SampleRequest& request) noexcept {
+    return request.stopToken.stop_requested();
+}
+
+ProcessEnumerationResult Outcome(bool ok, bool cancelled, std::int32_t error, const char* message) {
+    return ProcessEnumerationResult{ok, cancelled, error, message};
+}
+
+}  // namespace
+
+std::uint64_t ClockTicksToNs(std::uint64_t ticks, std::int64_t clockTicksPerSecond) noexcept {
+    const auto hz =
+        static_cast<unsigned __int128>(clockTicksPerSecond > 0 ? clockTicksPerSecond : 100);
+    const unsigned __int128 ns = static_cast<unsigned __int128>(ticks) / hz * 1'000'000'000U +
+                                 static_cast<unsigned __int128>(ticks) % hz * 1'000'000'000U / hz;
+    return ns > kNoLimit ? kNoLimit : static_cast<std::uint64_t>(ns);
+}
+
+ProcessEnumerationResult EnumerateProcesses(
+    const std::filesystem::path& procRoot, std::vector<SampledProcess>& samples,
+    std::int64_t clockTicksPerSecond, std::int64_t pageSizeBytes,
+    DescriptorCountCache& descriptorCountCache, UserNameCache& userNameCache,
+    const core::SampleRequest& request, std::uint64_t observationTime) {
+    std::vector<std::int32_t> pids;
+    {
+        errno = 0;
+        const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(procRoot.c_str()), ::closedir);
+        if (!dir && errno != EACCES) {
+            return Outcome(false, false, errno != 0 ? errno : kReadFailedError,
+                           "procfs process directory enumeration failed");
+        }
+        while (dir) {
+            errno = 0;
+            const dirent* entry = ::readdir(dir.get());
+            if (entry == nullptr) {
+                // A refused permission ends the listing like its end does.
+                if (errno != 0 && errno != EACCES) {
+                    return Outcome(false, false, errno,
+                                   "procfs process directory iteration failed");
+                }
+                break;
+            }
+            if (StopRequested(request)) {
+                return Outcome(false, true, 0, "Process enumeration cancelled");
+            }
+            std::uint32_t pid = 0;
+            if (!ParseTrimmedUInt32(entry->d_name, &pid) || pid == 0) {
+                continue;
+            }
+            if (pids.size() >= kMostProcesses) {
+                return Outcome(false, false, kOverCapError,
+                               "procfs process count exceeded safety limit");
+            }
+            pids.push_back(static_cast<std::int32_t>(pid));
+        }
+    }
+    std::sort(pids.begin(), pids.end(), [](std::int32_t a, std::int32_t b) {
+        return static_cast<std::uint32_t>(a) < static_cast<std::uint32_t>(b);
+    });
+    samples.reserve(samples.size() + pids.size());
+    for (const std::int32_t pid : pids) {
+        if (StopRequested(request)) {
+            return Outcome(false, true, 0, "Process collection cancelled");
+        }
+        std::optional<SampledProcess> sample =
+            SampleProcess(procRoot, pid, clockTicksPerSecond, pageSizeBytes, userNameCache,
+                          descriptorCountCache, request, observationTime);
+        if (sample) {
+            samples.push_back(std::move(*sample));
+        }
+    }
+    NameApplicationGroups(samples);
+    if (samples.empty()) {
+        return Outcome(false, false, 11, "No stable readable processes were observed");
+    }
+    return Outcome(true, false, 0, "procfs process table refreshed");
+}
+
+std::optional<SampledProcess> SampleProcess(const std::filesystem::path& procRoot, std::int32_t pid,
+                                            std::int64_t clockTicksPerSecond,
+                                            std::int64_t pageSizeBytes,
+                                            UserNameCache& userNameCache,
+                                            DescriptorCountCache& descriptorCountCache,
+                                            const core::SampleRequest& request,
+                                            std::uint64_t observationTime) {
+    const auto statPid = static_cast<std::uint32_t>(pid);
+    const std::optional<ProcessStat> stat = ReadProcessStat(procRoot, statPid, nullptr);
+    if (!stat) {
+        return std::nullopt;
+    }
+    SampledProcess record;
+    core::ProcessSnapshot& process = record.process;
+    process.processClass = core::ProcessClass::background;
+    process.state = core::ProcessState::unknown;
+    process.architecture = core::ProcessArchitecture::unknown;
+
+    const ValueProvenance processProvenance =
+        MakeProvenance("linux.process", request, observationTime);
+    const ValueProvenance procfsProvenance =
+        MakeProvenance("linux.procfs", request, observationTime);
+    FillProcessFromStat(*stat, pid, clockTicksPerSecond, processProvenance, procfsProvenance,
+                        record);
+
+    const std::filesystem::path directory = procRoot / std::to_string(pid);
+    const BoundedFileRead status = ReadBoundedFile(directory / "status", kStatusCap);
+    const StatusFigures figures =
+        status.complete ? ParseStatusFigures(status.contents) : StatusFigures{};
+    if (!status.complete) {
+        process.userName.status = StatusForReadError(status.error);
+    } else if (figures.uid && *figures.uid <= std::numeric_limits<std::uint32_t>::max()) {
+        process.userName.text =
+            UserNameForUid(static_cast<std::uint32_t>(*figures.uid), userNameCache, request);
+        process.userName.status = ObservedValueStatus::valid;
+    } else {
+        process.userName.status = ObservedValueStatus::notYetAvailable;
+    }
+
+    ReadProcessExecutable(directory, record);
+
+    const ObservedValueStatus missing =
+        status.complete ? ObservedValueStatus::notYetAvailable : StatusForReadError(status.error);
+    if (figures.vmRss) {
+        process.residentMemoryBytes =
+            MakeObservedInteger<std::uint64_t>(processProvenance, KilobytesToBytes(*figures.vmRss));
+    } else {
+        ValueProvenance fallback =
+            MakeProvenance("linux.procfs.stat-rss", request, observationTime);
+        fallback.quality = core::ValueQuality::fallback;
+        std::uint64_t bytes = 0;
+        if (stat->rss > 0 && pageSizeBytes > 0 &&
+            __builtin_mul_overflow(static_cast<std::uint64_t>(stat->rss),
+                                   static_cast<std::uint64_t>(pageSizeBytes), &bytes)) {
+            bytes = kNoLimit;
+        }
+        process.residentMemoryBytes =
+            MakeObservedInteger<std::uint64_t>(std::move(fallback), bytes);
+    }
+    SetKilobytes(process.peakResidentMemoryBytes, figures.vmHwm, missing, processProvenance);
+    process.privateMemoryBytes =
+        MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, processProvenance);
+    process.commitMemoryBytes =
+        MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, processProvenance);
+    if (figures.rssFile || figures.rssShmem) {
+        const std::uint64_t shared = SaturatingAdd(KilobytesToBytes(figures.rssFile.value_or(0)),
+                                                   KilobytesToBytes(figures.rssShmem.value_or(0)));
+        process.linuxSharedMemoryBytes =
+            MakeObservedInteger<std::uint64_t>(procfsProvenance, shared);
+    } else {
+        process.linuxSharedMemoryBytes =
+            MakeUnavailableValue<std::uint64_t>(missing, procfsProvenance);
+    }
+    SetKilobytes(process.linuxSwapMemoryBytes, figures.vmSwap, missing, procfsProvenance);
+    process.handleCount =
+        MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, processProvenance);
+
+    CountProcessDescriptors(procRoot, pid, descriptorCountCache, request, observationTime, record);
+    ApplyProcessIoCounters(procRoot, pid, processProvenance, record);
+
+    process.networkBytesPerSecond = MakeUnavailableValue<double>(
+        ObservedValueStatus::unsupported,
+        MakeProvenance("linux.process.network", request, observationTime));
+    process.gpuPercent = MakeUnavailableValue<double>(
+        ObservedValueStatus::unsupported, MakeProvenance("linux.gpu", request, observationTime));
+    process.npuPercent = MakeUnavailableValue<double>(
+        ObservedValueStatus::unsupported, MakeProvenance("linux.npu", request, observationTime));
+
+    ApplyProcessCgroup(procRoot, pid, procfsProvenance, record);
+
+    // A pid reused while its files were read would mix two processes in one record.
+    const std::optional<ProcessStat> again = ReadProcessStat(procRoot, statPid, nullptr);
+    if (!again || again->starttime != stat->starttime) {
+        return std::nullopt;
+    }
+    return record;
+}
+
+void FillProcessFromStat(const ProcessStat& stat, std::int32_t pid,
+                         std::int64_t clockTicksPerSecond,
+                         const core::ValueProvenance& processProvenance,
+                         const core::ValueProvenance& procfsProvenance, SampledProcess& record) {
+    core::ProcessSnapshot& process = record.process;
+    process.key.pid = static_cast<std::uint32_t>(pid);
+    process.key.startIdentity = stat.starttime;
+    process.key.extraIdentity.reset();
+    process.parentPid = stat.ppid;
+    process.name = stat.comm.empty() ? std::to_string(pid) : stat.comm;
+    process.state = StateFromLetter(stat.state);
+    process.processClass = core::ProcessClass::background;
+    process.kernelThread = (stat.flags & kKernelThreadFlag) != 0;
+    process.threadCount = static_cast<std::uint32_t>(
+        std::min<std::uint64_t>(stat.num_threads, std::numeric_limits<std::uint32_t>::max()));
+    process.architecture = core::ProcessArchitecture::unknown;
+    process.architectureStatus = ObservedValueStatus::unsupported;
+
+    record.cpuUserNs = ClockTicksToNs(stat.utime, clockTicksPerSecond);
+    record.cpuKernelNs = ClockTicksToNs(stat.stime, clockTicksPerSecond);
+    process.cpuTimeNs = MakeObservedInteger<std::uint64_t>(
+        processProvenance, SaturatingAdd(record.cpuUserNs, record.cpuKernelNs));
+    process.userCpuTimeNs = MakeObservedInteger<std::uint64_t>(processProvenance, record.cpuUserNs);
+    process.kernelCpuTimeNs =
+        MakeObservedInteger<std::uint64_t>(processProvenance, record.cpuKernelNs);
+    process.linuxVirtualMemoryBytes =
+        MakeObservedInteger<std::uint64_t>(procfsProvenance, stat.vsize);
+    process.pageFaultCount = MakeObservedInteger<std::uint64_t>(
+        processProvenance, SaturatingAdd(stat.minflt, stat.majflt));
+    process.priority =
+        MakeObservedInteger<std::int32_t>(processProvenance, ClampToInt32(stat.nice));
+    process.basePriority =
+        MakeObservedInteger<std::int32_t>(processProvenance, ClampToInt32(stat.priority));
+    process.linuxNiceValue =
+        MakeObservedInteger<std::int32_t>(procfsProvenance, ClampToInt32(stat.nice));
+}
+
+std::string UserNameForUid(std::uint32_t uid, UserNameCache& cache,
+                           const core::SampleRequest& request) {
+    if (const auto found = cache.find(uid); found != cache.end()) {
+        found->second.generation = request.sequence;
+        return found->second.name;
+    }
+    std::string name = std::to_string(uid);
+    if (StopRequested(request)) {
+        return name;
+    }
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    if (size < 1024 || size > 1048576) {
+        size = 16384;
+    }
+    const auto buffer = std::make_unique<char[]>(static_cast<std::size_t>(size));
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.get(), static_cast<std::size_t>(size), &found) == 0 &&
+        found != nullptr && found->pw_name != nullptr && found->pw_name[0] != '\0') {
+        name = found->pw_name;
+    }
+    if (cache.size() >= kMostCachedUsers) {
+        // Least recently used; among equals the lowest uid, which map order visits first.
+        auto oldest = cache.begin();
+        for (auto it = cache.begin(); it != cache.end(); ++it) {
+            if (it->second.generation < oldest->second.generation) {
+                oldest = it;
+            }
+        }
+        cache.erase(oldest);
+    }
+    cache.insert_or_assign(uid, UserNameCacheEntry{name, request.sequence});
+    return name;
+}
+
+void ReadProcessExecutable(const std::filesystem::path& processDirectory, SampledProcess& record) {
+    const std::filesystem::path link = processDirectory / "exe";
+    LinkTargetRead read = ReadLinkTarget(link);
+    core::ObservedText& path = record.process.executablePath;
+    if (read.error != 0) {
+        path.text.clear();
+        path.status = StatusForReadError(read.error);
+        return;
+    }
+    std::string& target = read.target;
+    if (target.size() > 9 && std::string_view(target).ends_with(kDeletedMark)) {
+        // The mark is the kernel's unless a file of that very name is what is running.
+        struct stat running {};
+        struct stat named {};
+        const bool same = ::stat(link.c_str(), &running) == 0 &&
+                          ::stat(target.c_str(), &named) == 0 && running.st_dev == named.st_dev &&
+                          running.st_ino == named.st_ino;
+        if (!same) {
+            target.resize(target.size() - kDeletedMark.size());
+        }
+    }
+    if (target.empty()) {
+        return;
+    }
+    const std::size_t slash = target.rfind('/');
+    const std::string_view last = slash == std::string::npos
+                                      ? std::string_view(target)
+                                      : std::string_view(target).substr(slash + 1);
+    if (!last.empty()) {
+        record.process.name.assign(last);
+    }
+    path.text = std::move(target);
+    path.status = ObservedValueStatus::valid;
+}
+
+std::optional<ProcessIoCounters> ReadProcessIoCounters(const std::filesystem::path& procRoot,
+                                                       std::int32_t pid, std::uint32_t* error) {
+    const BoundedFileRead read = ReadBoundedFile(procRoot / std::to_string(pid) / "io", kIoCap);
+    if (!read.complete) {
+        if (error != nullptr) {
+            *error = static_cast<std::uint32_t>(read.error);
+        }
+        return std::nullopt;
+    }
+    std::optional<std::uint64_t> syscr;
+    std::optional<std::uint64_t> syscw;
+    std::optional<std::uint64_t> readBytes;
+    std::optional<std::uint64_t> writeBytes;
+    ForEachKeyedLine(read.contents, [&](std::string_view key, std::string_view value) {
+        if (key == "syscr") {
+            syscr = FirstWord(value);
+        } else if (key == "syscw") {
+            syscw = FirstWord(value);
+        } else if (key == "read_bytes") {
+            readBytes = FirstWord(value);
+        } else if (key == "write_bytes") {
+            writeBytes = FirstWord(value);
+        }
+    });
+    if (!syscr || !syscw || !readBytes || !writeBytes) {
+        if (error != nullptr) {
+            *error = kMalformedContentError;
+        }
+        return std::nullopt;
+    }
+    if (error != nullptr) {
+        *error = 0;
+    }
+    return ProcessIoCounters{*syscr, *syscw, *readBytes, *writeBytes};
+}
+
+void ApplyProcessIoCounters(const std::filesystem::path& procRoot, std::int32_t pid,
+                            const core::ValueProvenance& processProvenance,
+                            SampledProcess& record) {
+    core::ProcessSnapshot& process = record.process;
+    std::uint32_t error = 0;
+    const std::optional<ProcessIoCounters> counters = ReadProcessIoCounters(procRoot, pid, &error);
+    if (counters) {
+        record.diskCountersRead = true;
+        record.diskCountersStatus = ObservedValueStatus::valid;
+        record.diskReadBytes = counters->read_bytes;
+        record.diskWriteBytes = counters->write_bytes;
+        process.ioReadOperations = MakeObservedInteger(processProvenance, counters->syscr);
+        process.ioWriteOperations = MakeObservedInteger(processProvenance, counters->syscw);
+        process.ioReadBytes = MakeObservedInteger(processProvenance, counters->read_bytes);
+        process.ioWriteBytes = MakeObservedInteger(processProvenance, counters->write_bytes);
+    } else {
+        const ObservedValueStatus status = StatusForReadError(static_cast<std::int32_t>(error));
+        record.diskCountersRead = false;
+        record.diskCountersStatus = status;
+        for (auto* figure : {&process.ioReadOperations, &process.ioWriteOperations,
+                             &process.ioReadBytes, &process.ioWriteBytes}) {
+            *figure = MakeUnavailableValue<std::uint64_t>(status, processProvenance);
+        }
+    }
+    process.ioOtherOperations =
+        MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, processProvenance);
+    process.ioOtherBytes =
+        MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, processProvenance);
+}
+
+}  // namespace kavo::providers

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/engine/snapshot_source.h"
+#include "core/model/observed_value.h"
+#include "providers/process/process_stat.h"
+#include "providers/process/sampled_process.h"
+
+namespace kavo::providers {
+
+struct ProcessEnumerationResult {
+    bool ok = false;         // the list is the new process table
+    bool cancelled = false;  // a stop was requested; the pass must end
+    std::int32_t error = 0;
+    std::string message;
+};
+
+struct ProcessIoCounters {
+    std::uint64_t syscr = 0;
+    std::uint64_t syscw = 0;
+    std::uint64_t read_bytes = 0;
+    std::uint64_t write_bytes = 0;
+};
+
+struct UserNameCacheEntry {
+    std::string name;
+    std::uint64_t generation = 0;  // last pass that used the entry
+};
+
+using UserNameCache = std::map<std::uint32_t, UserNameCacheEntry>;
+
+// Samples every process under `procRoot` in ascending pid order and appends one record per
+// process that stayed the same process while it was read.
+ProcessEnumerationResult EnumerateProcesses(
+    const std::filesystem::path& procRoot, std::vector<SampledProcess>& samples,
+    std::int64_t clockTicksPerSecond, std::int64_t pageSizeBytes,
+    DescriptorCountCache& descriptorCountCache, UserNameCache& userNameCache,
+    const core::SampleRequest& request, std::uint64_t observationTime);
+
+// Empty when the process cannot be read or changed identity while it was read.
+std::optional<SampledProcess> SampleProcess(const std::filesystem::path& procRoot, std::int32_t pid,
+                                            std::int64_t clockTicksPerSecond,
+                                            std::int64_t pageSizeBytes,
+                                            UserNameCache& userNameCache,
+                                            DescriptorCountCache& descriptorCountCache,
+                                            const core::SampleRequest& request,
+                                            std::uint64_t observationTime);
+
+void FillProcessFromStat(const ProcessStat& stat, std::int32_t pid,
+                         std::int64_t clockTicksPerSecond,
+                         const core::ValueProvenance& processProvenance,
+                         const core::ValueProvenance& procfsProvenance, SampledProcess& record);
+
+// The user name of a uid, from the cache or the password database; the decimal uid when it
+// has no name. The cache holds at most 4096 entries.
+std::string UserNameForUid(std::uint32_t uid, UserNameCache& cache,
+                           const core::SampleRequest& request);
+
+// Fills `executablePath`, and `name` from the executable's file name.
+void ReadProcessExecutable(const std::filesystem::path& processDirectory, SampledProcess& record);
+
+std::optional<ProcessIoCounters> ReadProcessIoCounters(const std::filesystem::path& procRoot,
+                                                       std::int32_t pid, std::uint32_t* error);
+
+void ApplyProcessIoCounters(const std::filesystem::path& procRoot, std::int32_t pid,
+                            const core::ValueProvenance& processProvenance, SampledProcess& record);
+
+// Whole seconds and the remainder are converted apart so that no tick is lost to rounding;
+// saturates at 2^64 - 1.
+std::uint64_t ClockTicksToNs(std::uint64_t ticks, std::int64_t clockTicksPerSecond) noexcept;
+
+}  // namespace kavo::providers

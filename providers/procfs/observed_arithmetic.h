@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "core/model/observed_value.h"
+
+namespace kavo::providers {
+
+using core::ObservedValue;
+using core::ObservedValueStatus;
+using core::ValueProvenance;
+
+// The one rule that turns a failed read's error number into a status: refused access (13, 1)
+// is accessDenied, a vanished file or process (2, 3) notYetAvailable, anything else
+// transientError.
+ObservedValueStatus StatusForReadError(std::int32_t error) noexcept;
+
+// Severity when statuses compete: higher is worse. Unknown codes rank as transientError.
+int ObservedStatusSeverity(ObservedValueStatus status) noexcept;
+
+// A figure without a value, carrying a copy of the provenance.
+template <typename T>
+ObservedValue<T> MakeUnavailableValue(ObservedValueStatus status,
+                                      const ValueProvenance& provenance) {
+    ObservedValue<T> result;
+    result.status = status;
+    result.provenance = provenance;
+    return result;
+}
+
+// A counted or measured integer: zero when 0, valid otherwise.
+template <typename T>
+ObservedValue<T> MakeObservedInteger(ValueProvenance provenance, T value) {
+    static_assert(std::is_integral_v<T>);
+    ObservedValue<T> result;
+    result.status = value == 0 ? ObservedValueStatus::zero : ObservedValueStatus::valid;
+    result.value = value;
+    result.provenance = std::move(provenance);
+    return result;
+}
+
+// A text that is always present; zero when empty. The caller's string is taken over.
+ObservedValue<std::string> MakeObservedText(std::string&& text, ValueProvenance provenance);
+
+// Units per second between two samples of a cumulative counter. notYetAvailable without a
+// previous sample, for an interval outside 1 ns .. 60 s, or when the counter went backwards.
+ObservedValue<double> CounterRatePerSecond(std::optional<std::uint64_t> previous,
+                                           std::uint64_t current, std::uint64_t intervalNs,
+                                           ValueProvenance provenance);
+
+using CpuTimePair = std::pair<std::uint64_t, std::uint64_t>;
+
+// Share of the whole machine, 0..100, from two samples of two CPU-time counters (ns).
+ObservedValue<double> CpuPercentFromTimes(const std::optional<CpuTimePair>& previous,
+                                          const CpuTimePair& current, std::uint64_t intervalNs,
+                                          std::uint32_t processorCount, ValueProvenance provenance);
+
+// Sums of figures that may come from different collectors: a failing element wins over any
+// number, a stale one makes the sum stale, and figures of two different samples never mix.
+ObservedValue<double> SumObservedDoubles(const std::vector<ObservedValue<double>>& values,
+                                         ValueProvenance provenance);
+ObservedValue<double> SumObservedPercents(const std::vector<ObservedValue<double>>& values,
+                                          ValueProvenance provenance);
+ObservedValue<std::uint64_t> SumObservedIntegers(
+    const std::vector<ObservedValue<std::uint64_t>>& values, ValueProvenance provenance);
+
+}  // namespace kavo::providers
