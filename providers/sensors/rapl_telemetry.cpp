@@ -268,29 +268,28 @@ RaplZoneReadResult CollectRaplZone(TelemetryCollectorState& state, const fs::pat
     return {true, false};
 }
 
-core::CollectorStatus RaplCapabilityRow(RaplAvailability availability) {
+CapabilityReportRow RaplCapabilityRow(RaplAvailability availability) {
     static constexpr const char* kImpact =
         "CPU package power on the Energy tile and among the hardware sensors";
-    core::CollectorStatus row;
+    CapabilityReportRow row;
     switch (availability) {
         case RaplAvailability::rootOnly:
             row.status = core::CapabilityStatus::accessDenied;
-            row.failureClass = core::FailureClass::accessRestricted;
             row.source =
                 "powercap RAPL energy counters (/sys/class/powercap/*/energy_uj) are readable by "
                 "root alone since the PLATYPUS mitigation, and KAVO does not elevate to read them";
-            row.impact = kImpact;
+            row.capabilityImpact = {core::FailureClass::accessRestricted, kImpact,
+                                    "https://www.kernel.org/doc/html/latest/power/powercap/"
+                                    "powercap.html"};
             break;
         case RaplAvailability::available:
             row.status = core::CapabilityStatus::supported;
-            row.failureClass = core::FailureClass::unclassified;
             row.source = "powercap RAPL energy counters; power is the interval delta";
             break;
         default:
             row.status = core::CapabilityStatus::unsupported;
-            row.failureClass = core::FailureClass::notOffered;
             row.source = "no powercap RAPL domain under /sys/class/powercap";
-            row.impact = kImpact;
+            row.capabilityImpact = {core::FailureClass::notOffered, kImpact, ""};
             break;
     }
     return row;

@@ -9,6 +9,7 @@
 #include "core/engine/snapshot_source.h"
 #include "core/model/device_snapshot.h"
 #include "core/model/observed_value.h"
+#include "providers/capability_report.h"
 #include "providers/sensors/cpu_package_map.h"
 #include "providers/sensors/telemetry_inventory.h"
 
@@ -58,6 +59,7 @@ RaplZoneReadResult CollectRaplZone(TelemetryCollectorState& state,
                                    const core::ValueProvenance& provenance,
                                    HardwareTelemetryInventory& inventory);
 
-core::CollectorStatus RaplCapabilityRow(RaplAvailability availability);
+// The "cpu.power" row of the capability report.
+CapabilityReportRow RaplCapabilityRow(RaplAvailability availability);
 
 }  // namespace kavo::providers

@@ -182,14 +182,16 @@ TEST_F(Rapl, NoPowercapMeansNoZoneAndAnUnsupportedRow) {
     const auto inventory = Sample(10 * kSecond);
     EXPECT_TRUE(inventory.readings.empty());
     EXPECT_EQ(state_.raplAvailability, RaplAvailability::noZoneRead);
-    const core::CollectorStatus row = RaplCapabilityRow(state_.raplAvailability);
+    const CapabilityReportRow row = RaplCapabilityRow(state_.raplAvailability);
     EXPECT_EQ(row.status, core::CapabilityStatus::unsupported);
-    EXPECT_EQ(row.failureClass, core::FailureClass::notOffered);
+    EXPECT_EQ(row.capabilityImpact.failureClass, core::FailureClass::notOffered);
     EXPECT_EQ(row.source, "no powercap RAPL domain under /sys/class/powercap");
     EXPECT_EQ(RaplCapabilityRow(RaplAvailability::available).status,
               core::CapabilityStatus::supported);
-    EXPECT_EQ(RaplCapabilityRow(RaplAvailability::rootOnly).failureClass,
-              core::FailureClass::accessRestricted);
+    const CapabilityReportRow denied = RaplCapabilityRow(RaplAvailability::rootOnly);
+    EXPECT_EQ(denied.status, core::CapabilityStatus::accessDenied);
+    EXPECT_EQ(denied.capabilityImpact.failureClass, core::FailureClass::accessRestricted);
+    EXPECT_FALSE(denied.capabilityImpact.remedy.empty());
 }
 
 TEST_F(Rapl, RootOnlyCountersAreReportedAsDenied) {
