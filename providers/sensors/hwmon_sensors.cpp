@@ -49,8 +49,7 @@ struct MeterRead {
     std::int32_t error = 0;
 };
 
-MeterRead ReadMeterValue(const fs::path& path) {
-    const BoundedFileRead read = ReadBoundedFile(path, kSysfsReadCap);
+MeterRead ParseMeterValue(const BoundedFileRead& read) {
     if (!read.complete) {
         return {std::nullopt, read.error};
     }
@@ -59,6 +58,10 @@ MeterRead ReadMeterValue(const fs::path& path) {
         return {std::nullopt, 0};
     }
     return {value, 0};
+}
+
+MeterRead ReadMeterValue(const fs::path& path) {
+    return ParseMeterValue(ReadBoundedFile(path, kSysfsReadCap));
 }
 
 }  // namespace
@@ -104,7 +107,10 @@ HwmonScanResult CollectHwmonSensors(const core::SystemSnapshot& snapshot,
         if (!chip.attached) {
             AddHwmonDevice(chip, result.inventory);
         }
+        const std::size_t metersBefore = result.powerMeters.size();
         RegisterHwmonPowerMeter(chip, result.powerMeters);
+        HwmonPowerMeter* meter =
+            result.powerMeters.size() > metersBefore ? &result.powerMeters.back() : nullptr;
 
         std::error_code chipError;
         fs::directory_iterator files(directory, fs::directory_options::skip_permission_denied,
@@ -120,7 +126,15 @@ HwmonScanResult CollectHwmonSensors(const core::SystemSnapshot& snapshot,
                 result.complete = false;
                 return result;
             }
-            switch (CollectHwmonAttribute(chip, files->path(), provenance, result.inventory)) {
+            BoundedFileRead valueRead;
+            const HwmonAttributeResult outcome = CollectHwmonAttribute(
+                chip, files->path(), provenance, result.inventory, &valueRead);
+            if (meter != nullptr && files->path() == meter->powerPath &&
+                (valueRead.complete || valueRead.error != 0)) {
+                meter->scanRead = std::move(valueRead);
+                meter->scannedAt = sampleStamp;
+            }
+            switch (outcome) {
                 case HwmonAttributeResult::unreadable:
                     chipComplete = false;
                     break;
@@ -147,7 +161,8 @@ HwmonScanResult CollectHwmonSensors(const core::SystemSnapshot& snapshot,
 
 HwmonAttributeResult CollectHwmonAttribute(const HwmonChip& chip, const fs::path& file,
                                            const core::ValueProvenance& provenance,
-                                           HardwareTelemetryInventory& inventory) {
+                                           HardwareTelemetryInventory& inventory,
+                                           BoundedFileRead* valueRead) {
     const std::string fileName = file.filename().string();
     static constexpr std::string_view kInputSuffix = "_input";
     std::string baseName;
@@ -164,7 +179,14 @@ HwmonAttributeResult CollectHwmonAttribute(const HwmonChip& chip, const fs::path
     }
     std::optional<std::int64_t> raw;
     if (!chip.deviceSuspended) {
-        raw = ReadSignedFile(file);
+        BoundedFileRead read = ReadBoundedFile(file, kSysfsReadCap);
+        std::int64_t parsed = 0;
+        if (read.complete && ParseTrimmedInt64(read.contents, &parsed)) {
+            raw = parsed;
+        }
+        if (valueRead != nullptr) {
+            *valueRead = std::move(read);
+        }
         if (!raw) {
             return HwmonAttributeResult::unreadable;
         }
@@ -272,7 +294,9 @@ void CollectHwmonSystemPower(const std::vector<HwmonPowerMeter>& meters, core::S
     std::uint64_t longestIntervalNs = 0;
     std::optional<core::ObservedValueStatus> failure;
     for (const auto& meter : meters) {
-        const MeterRead power = ReadMeterValue(meter.powerPath);
+        const bool scannedNow = meter.scanRead && meter.scannedAt == sampleStamp;
+        const MeterRead power =
+            scannedNow ? ParseMeterValue(*meter.scanRead) : ReadMeterValue(meter.powerPath);
         if (!power.value) {
             failure = StatusForError(power.error);
             break;

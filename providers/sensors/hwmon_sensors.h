@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/engine/snapshot_source.h"
+#include "providers/procfs/bounded_readers.h"
 #include "providers/sensors/cpu_package_map.h"
 #include "providers/sensors/hwmon_chip.h"
 #include "providers/sensors/telemetry_inventory.h"
@@ -20,6 +21,10 @@ namespace kavo::providers {
 struct HwmonPowerMeter {
     std::filesystem::path powerPath;     // microwatts
     std::filesystem::path intervalPath;  // averaging interval in ms; empty when none
+    // The power file as the scan of sample `scannedAt` read it, so that the system power of
+    // that sample does not read it again (a meter read may cost a firmware call).
+    std::optional<BoundedFileRead> scanRead;
+    std::uint64_t scannedAt = 0;
 };
 
 struct HwmonScanResult {
@@ -41,9 +46,11 @@ HwmonScanResult CollectHwmonSensors(const core::SystemSnapshot& snapshot,
                                     const std::filesystem::path& hwmonClassDirectory,
                                     const std::filesystem::path& processorDirectory);
 
+// `valueRead`, when given, receives the raw read of the value file.
 HwmonAttributeResult CollectHwmonAttribute(const HwmonChip& chip, const std::filesystem::path& file,
                                            const core::ValueProvenance& provenance,
-                                           HardwareTelemetryInventory& inventory);
+                                           HardwareTelemetryInventory& inventory,
+                                           BoundedFileRead* valueRead = nullptr);
 
 struct HwmonLabel {
     std::string text;

@@ -60,31 +60,36 @@ std::optional<std::int64_t> PackageIdOfName(std::string_view name) {
     return std::nullopt;
 }
 
-// Subzones (core, uncore, dram) sit below their package zone in the device tree, so the
-// package is found among the zone's own name and those of its ancestors.
-std::string ZoneDeviceId(const fs::path& zone, const std::string& zoneName,
-                         const std::optional<CpuPackageMap>& packageMap,
-                         const std::string& defaultDeviceId) {
-    if (!packageMap) {
-        return defaultDeviceId;
+std::string ReadZoneName(const fs::path& directory, const fs::path& resolved,
+                         RaplNameCache* names) {
+    if (names != nullptr) {
+        if (const auto known = names->find(resolved); known != names->end()) {
+            return known->second;
+        }
     }
+    std::string name = ReadTrimmedTextFile(directory / "name");
+    if (names != nullptr) {
+        names->emplace(resolved, name);
+    }
+    return name;
+}
+
+// Subzones (core, uncore, dram) sit below their package zone in the device tree, so the
+// package is found among the zone's own name and those of its resolved ancestors.
+std::string ZoneDeviceId(const fs::path& resolvedZone, const std::string& zoneName,
+                         const CpuPackageMap& packageMap, const std::string& defaultDeviceId,
+                         RaplNameCache* names) {
     std::optional<std::int64_t> packageId = PackageIdOfName(zoneName);
-    if (!packageId) {
-        std::error_code ec;
-        fs::path current = fs::weakly_canonical(zone, ec);
-        if (ec) {
-            current = zone;
+    fs::path current = resolvedZone;
+    for (int texts = 1; texts < kMaxPackageNameTexts && !packageId; ++texts) {
+        current = current.parent_path();
+        if (current.empty() || current == current.root_path()) {
+            break;
         }
-        for (int texts = 1; texts < kMaxPackageNameTexts && !packageId; ++texts) {
-            current = current.parent_path();
-            if (current.empty() || current == current.root_path()) {
-                break;
-            }
-            packageId = PackageIdOfName(ReadTrimmedTextFile(current / "name"));
-        }
+        packageId = PackageIdOfName(ReadZoneName(current, current, names));
     }
     if (packageId) {
-        if (const auto ordinal = packageMap->PackageOrdinalOf(*packageId)) {
+        if (const auto ordinal = packageMap.PackageOrdinalOf(*packageId)) {
             return "cpu:package:" + std::to_string(*ordinal);
         }
     }
@@ -129,6 +134,7 @@ void CollectRaplTelemetry(TelemetryCollectorState& state, core::SystemSnapshot& 
     const core::ValueProvenance provenance =
         MakeTelemetryProvenance(kPowercapSource, request, sampleStamp);
     std::set<std::string> seen;
+    RaplNameCache names;
     bool anyRead = false;
     bool anyDenied = false;
     const std::vector<fs::path> zones = ListRaplZones(state, sampleStamp);
@@ -137,8 +143,9 @@ void CollectRaplTelemetry(TelemetryCollectorState& state, core::SystemSnapshot& 
             return;
         }
         seen.insert(zone.string());
-        const RaplZoneReadResult result = CollectRaplZone(
-            state, zone, request, sampleStamp, packageMap, defaultDeviceId, provenance, inventory);
+        const RaplZoneReadResult result =
+            CollectRaplZone(state, zone, request, sampleStamp, packageMap, defaultDeviceId,
+                            provenance, inventory, &names);
         anyRead = anyRead || result.read;
         anyDenied = anyDenied || result.denied;
     }
@@ -200,16 +207,27 @@ RaplZoneReadResult CollectRaplZone(TelemetryCollectorState& state, const fs::pat
                                    const std::optional<CpuPackageMap>& packageMap,
                                    const std::string& defaultDeviceId,
                                    const core::ValueProvenance& provenance,
-                                   HardwareTelemetryInventory& inventory) {
+                                   HardwareTelemetryInventory& inventory, RaplNameCache* names) {
     const std::string key = zone.string();
     const auto existing = state.raplZones.find(key);
     RaplZoneState* previous = existing == state.raplZones.end() ? nullptr : &existing->second;
 
-    std::string zoneName = ReadTrimmedTextFile(zone / "name");
+    // Only the package walk needs the resolved path; without a map nothing is read twice.
+    fs::path resolved = zone;
+    if (packageMap) {
+        std::error_code ec;
+        fs::path canonical = fs::weakly_canonical(zone, ec);
+        if (!ec && !canonical.empty()) {
+            resolved = std::move(canonical);
+        }
+    }
+    std::string zoneName = ReadZoneName(zone, resolved, packageMap ? names : nullptr);
     if (zoneName.empty()) {
         zoneName = zone.filename().string();
     }
-    const std::string deviceId = ZoneDeviceId(zone, zoneName, packageMap, defaultDeviceId);
+    const std::string deviceId =
+        packageMap ? ZoneDeviceId(resolved, zoneName, *packageMap, defaultDeviceId, names)
+                   : defaultDeviceId;
 
     const BoundedFileRead read = ReadBoundedFile(zone / "energy_uj", kCounterReadCap);
     std::uint64_t counter = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,13 +52,18 @@ void CollectRaplTelemetry(TelemetryCollectorState& state, core::SystemSnapshot& 
 const std::vector<std::filesystem::path>& ListRaplZones(TelemetryCollectorState& state,
                                                         std::uint64_t sampleStamp);
 
+// "name" attributes already read in this pass, by resolved directory: a package zone's name is
+// also the ancestor name of its subzones.
+using RaplNameCache = std::map<std::filesystem::path, std::string>;
+
 RaplZoneReadResult CollectRaplZone(TelemetryCollectorState& state,
                                    const std::filesystem::path& zone,
                                    const core::SampleRequest& request, std::uint64_t sampleStamp,
                                    const std::optional<CpuPackageMap>& packageMap,
                                    const std::string& defaultDeviceId,
                                    const core::ValueProvenance& provenance,
-                                   HardwareTelemetryInventory& inventory);
+                                   HardwareTelemetryInventory& inventory,
+                                   RaplNameCache* names = nullptr);
 
 // The "cpu.power" row of the capability report.
 CapabilityReportRow RaplCapabilityRow(RaplAvailability availability);

@@ -219,7 +219,13 @@ TEST_F(HwmonScan, PowerMetersAreSummedIntoSystemPower) {
     ASSERT_EQ(scan.powerMeters.size(), 2U);
     EXPECT_EQ(scan.powerMeters[0].powerPath.filename(), "power1_average");
 
+    // In the scan's own sample the meters are not read a second time.
+    sys_.Write("sys/class/hwmon/hwmon6/power1_input", "6000000");
     core::SystemRecord system;
+    CollectHwmonSystemPower(scan.powerMeters, system, testing::MakeRequest(1), 5'000);
+    EXPECT_DOUBLE_EQ(*system.systemPowerWatts.value, 15.0);
+    sys_.Write("sys/class/hwmon/hwmon6/power1_input", "5000000");
+
     CollectHwmonSystemPower(scan.powerMeters, system, testing::MakeRequest(2), 9'000);
     ASSERT_EQ(system.systemPowerWatts.status, ObservedValueStatus::valid);
     EXPECT_DOUBLE_EQ(*system.systemPowerWatts.value, 15.0);
