@@ -25,7 +25,7 @@ constexpr std::string_view kBatteryId = "battery:system";
 // "other".
 constexpr auto kOtherTelemetryDeviceKind = static_cast<TelemetryDeviceKind>(13);
 
-struct MetricSpec {
+struct CatalogueMetric {
     std::string_view metricId;
     std::string_view displayName;
     TelemetryMetricGroup group;
@@ -45,7 +45,7 @@ struct Figure {
 };
 
 struct Row {
-    MetricSpec spec;
+    CatalogueMetric def;
     Figure figure;
 };
 
@@ -84,30 +84,29 @@ class CatalogueWriter {
         }
     }
 
-    void Add(std::string_view deviceId, const MetricSpec& spec, Figure figure) {
-        AddAs(deviceId, spec.metricId, spec.displayName, spec, figure);
+    void Add(std::string_view deviceId, const CatalogueMetric& def, Figure figure) {
+        AddAs(deviceId, def.metricId, def.displayName, def, figure);
     }
 
     void AddAs(std::string_view deviceId, std::string_view metricId, std::string_view displayName,
-               const MetricSpec& spec, Figure figure) {
+               const CatalogueMetric& def, Figure figure) {
         if (figure.asUnsigned != nullptr) {
             AddUnsignedTelemetryCandidate(metrics_, readings_, deviceId, metricId, displayName,
-                                          spec.group, spec.unit, spec.semantics, spec.scope,
-                                          *figure.asUnsigned, periodNs_, spec.statistics);
-        } else if (spec.semantics == S::gauge && spec.statistics) {
+                                          def.group, def.unit, def.semantics, def.scope,
+                                          *figure.asUnsigned, periodNs_, def.statistics);
+        } else if (def.semantics == S::gauge && def.statistics) {
             AddGaugeTelemetryCandidate(metrics_, readings_, deviceId, metricId, displayName,
-                                       spec.group, spec.unit, spec.scope, *figure.asDouble,
-                                       periodNs_);
+                                       def.group, def.unit, def.scope, *figure.asDouble, periodNs_);
         } else {
-            AddTelemetryCandidate(metrics_, readings_, deviceId, metricId, displayName, spec.group,
-                                  spec.unit, spec.semantics, spec.scope, *figure.asDouble,
-                                  periodNs_, spec.statistics);
+            AddTelemetryCandidate(metrics_, readings_, deviceId, metricId, displayName, def.group,
+                                  def.unit, def.semantics, def.scope, *figure.asDouble, periodNs_,
+                                  def.statistics);
         }
     }
 
     void AddRows(std::string_view deviceId, std::initializer_list<Row> rows) {
         for (const Row& row : rows) {
-            Add(deviceId, row.spec, row.figure);
+            Add(deviceId, row.def, row.figure);
         }
     }
 
@@ -174,9 +173,9 @@ std::string_view ProcessorClassWord(LogicalProcessorClass processorClass) {
 }
 
 void AddLogicalProcessors(const SystemRecord& s, CatalogueWriter& out) {
-    constexpr MetricSpec kBusy{
+    constexpr CatalogueMetric kBusy{
         "", "Utilization", G::utilization, U::percent, S::gauge, "Logical processor", true};
-    constexpr MetricSpec kKernel{
+    constexpr CatalogueMetric kKernel{
         "", "Kernel utilization", G::utilization, U::percent, S::gauge, "Logical processor", true};
     for (const LogicalProcessorSnapshot& processor : s.logicalProcessors) {
         const std::string group = std::to_string(processor.group);
@@ -410,34 +409,34 @@ bool MemoryFigureAbsent(const ObservedValue<T>& value) {
 // An adapter that reports only shared memory uses system memory; anything else has memory of its
 // own.
 void AddAcceleratorMemory(const DeviceSnapshot& d, std::string_view id, CatalogueWriter& out) {
-    constexpr MetricSpec kLocalResident{"accelerator.memory.local.resident_bytes",
-                                        "Dedicated memory used",
-                                        G::memory,
-                                        U::bytes,
-                                        S::gauge,
-                                        "Accelerator local memory resident",
-                                        true};
-    constexpr MetricSpec kLocalCapacity{"accelerator.memory.local.capacity_bytes",
-                                        "Dedicated memory capacity",
-                                        G::memory,
-                                        U::bytes,
-                                        S::staticProperty,
-                                        "Accelerator local memory capacity",
-                                        false};
-    constexpr MetricSpec kNonlocalResident{"accelerator.memory.nonlocal.resident_bytes",
-                                           "Shared memory used",
-                                           G::memory,
-                                           U::bytes,
-                                           S::gauge,
-                                           "Accelerator non-local memory resident",
-                                           true};
-    constexpr MetricSpec kNonlocalCapacity{"accelerator.memory.nonlocal.capacity_bytes",
-                                           "Shared memory capacity",
-                                           G::memory,
-                                           U::bytes,
-                                           S::staticProperty,
-                                           "Accelerator non-local memory capacity",
-                                           false};
+    constexpr CatalogueMetric kLocalResident{"accelerator.memory.local.resident_bytes",
+                                             "Dedicated memory used",
+                                             G::memory,
+                                             U::bytes,
+                                             S::gauge,
+                                             "Accelerator local memory resident",
+                                             true};
+    constexpr CatalogueMetric kLocalCapacity{"accelerator.memory.local.capacity_bytes",
+                                             "Dedicated memory capacity",
+                                             G::memory,
+                                             U::bytes,
+                                             S::staticProperty,
+                                             "Accelerator local memory capacity",
+                                             false};
+    constexpr CatalogueMetric kNonlocalResident{"accelerator.memory.nonlocal.resident_bytes",
+                                                "Shared memory used",
+                                                G::memory,
+                                                U::bytes,
+                                                S::gauge,
+                                                "Accelerator non-local memory resident",
+                                                true};
+    constexpr CatalogueMetric kNonlocalCapacity{"accelerator.memory.nonlocal.capacity_bytes",
+                                                "Shared memory capacity",
+                                                G::memory,
+                                                U::bytes,
+                                                S::staticProperty,
+                                                "Accelerator non-local memory capacity",
+                                                false};
     if (!MemoryFigureAbsent(d.sharedMemoryBytes) && MemoryFigureAbsent(d.dedicatedMemoryBytes)) {
         out.Add(id, kNonlocalResident, &d.usedBytes);
         if (HasUsableValue(d.capacityBytes)) {
@@ -553,7 +552,7 @@ void AddPerKindMetrics(const DeviceSnapshot& d, std::string_view id, CatalogueWr
 }
 
 void AddEngineMetrics(const DeviceSnapshot& d, std::string_view id, CatalogueWriter& out) {
-    constexpr MetricSpec kEngine{
+    constexpr CatalogueMetric kEngine{
         "", "", G::utilization, U::percent, S::gauge, "Accelerator engine", true};
     for (const DeviceEngineRecord& engine : d.engines) {
         const std::string metricId = "accelerator.engine." +
