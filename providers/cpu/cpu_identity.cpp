@@ -1,0 +1,310 @@
+#include "providers/cpu/cpu_identity.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <set>
+#include <system_error>
+#include <tuple>
+
+#include "providers/procfs/bounded_readers.h"
+#include "providers/procfs/text_parsers.h"
+
+namespace kavo::providers {
+namespace {
+
+constexpr std::uint64_t kSaturated = std::numeric_limits<std::uint64_t>::max();
+// A processor has a handful of cache descriptions; the cap only guards against a broken tree.
+constexpr std::size_t kMaxCacheEntries = 256;
+
+std::filesystem::path ProcessorDirectory(const std::filesystem::path& cpuDirectory,
+                                         std::uint32_t number) {
+    return cpuDirectory / ("cpu" + std::to_string(number));
+}
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Calls `visit(key, value)` for every line with a colon, key and value trimmed.
+template <typename Visit>
+void ForEachKeyedLine(std::string_view text, Visit&& visit) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        auto feed = text.find('\n', pos);
+        if (feed == std::string_view::npos) feed = text.size();
+        const std::string_view line = text.substr(pos, feed - pos);
+        pos = feed + 1;
+        const auto colon = line.find(':');
+        if (colon == std::string_view::npos) continue;
+        visit(TrimAsciiWhitespace(line.substr(0, colon)),
+              TrimAsciiWhitespace(line.substr(colon + 1)));
+    }
+}
+
+std::string FindModelName(std::string_view text) {
+    for (std::string_view key : {"model name", "Hardware", "Model", "Processor"}) {
+        std::string_view found;
+        ForEachKeyedLine(text, [&](std::string_view lineKey, std::string_view value) {
+            if (found.empty() && lineKey == key && !value.empty()) found = value;
+        });
+        if (!found.empty()) return std::string(found);
+    }
+    return {};
+}
+
+std::optional<std::uint64_t> ParseCacheSize(std::string_view text) {
+    text = TrimAsciiWhitespace(text);
+    if (text.empty()) return std::nullopt;
+    std::uint64_t multiplier = 1;
+    switch (text.back()) {
+        case 'K':
+        case 'k':
+            multiplier = 1024;
+            break;
+        case 'M':
+        case 'm':
+            multiplier = 1048576;
+            break;
+        case 'G':
+        case 'g':
+            multiplier = 1073741824;
+            break;
+        default:
+            break;
+    }
+    if (multiplier != 1) text.remove_suffix(1);
+    std::uint64_t count = 0;
+    if (text.empty() || !ParseTrimmedUInt64(text, &count)) return std::nullopt;
+    if (count != 0 && count > kSaturated / multiplier) return kSaturated;
+    return count * multiplier;
+}
+
+template <typename T>
+void FillIfAbsent(std::optional<T>& target, const std::optional<T>& source) {
+    if (!target) target = source;
+}
+
+}  // namespace
+
+ParsedDecimal ParseDecimalText(std::string_view text) noexcept {
+    if (text.empty()) return {};
+    const auto point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    if (whole.empty()) return {};
+    for (char c : whole) {
+        if (!IsDigit(c)) return {};
+    }
+    if (point != std::string_view::npos) {
+        if (fraction.empty()) return {};
+        for (char c : fraction) {
+            if (!IsDigit(c)) return {};
+        }
+    }
+    std::uint64_t integer = 0;
+    if (!ParseTrimmedUInt64(whole, &integer)) return {};
+    long double value = static_cast<long double>(integer);
+    long double scale = 1.0L;
+    for (char c : fraction) {
+        scale /= 10.0L;
+        value += static_cast<long double>(c - '0') * scale;
+    }
+    return {true, static_cast<double>(value)};
+}
+
+CpuInfoTextFacts ParseCpuInfoText(std::string_view text) {
+    CpuInfoTextFacts facts;
+    facts.modelName = FindModelName(text);
+
+    long double megahertzSum = 0.0L;
+    std::uint64_t megahertzCount = 0;
+    bool hardwareVirtualization = false;
+    ForEachKeyedLine(text, [&](std::string_view key, std::string_view value) {
+        if (key == "cpu MHz") {
+            ParsedDecimal parsed = ParseDecimalText(value);
+            if (parsed.ok && parsed.value > 0.0) {
+                megahertzSum += parsed.value;
+                ++megahertzCount;
+            }
+        } else if (key == "flags") {
+            // Flags are words of the line; the last one has no blank after it.
+            for (std::string_view flag : SplitWhitespace(value)) {
+                if (flag == "vmx" || flag == "svm") hardwareVirtualization = true;
+                if (flag == "hypervisor") facts.virtualMachine = true;
+            }
+        }
+    });
+    if (megahertzCount > 0) {
+        const long double hz =
+            std::floor(megahertzSum * 1000000.0L / static_cast<long double>(megahertzCount) + 0.5L);
+        if (hz < 18446744073709551616.0L) facts.reportedAverageHz = static_cast<std::uint64_t>(hz);
+    }
+    facts.virtualization =
+        hardwareVirtualization ? kVirtualizationSupported : kVirtualizationNotReported;
+    return facts;
+}
+
+CpuTopology ReadCpuTopology(const std::vector<std::uint32_t>& processorNumbers,
+                            const std::filesystem::path& cpuDirectory) {
+    CpuTopology topology;
+    topology.complete = !processorNumbers.empty();
+    std::set<std::string> packages;
+    std::set<std::pair<std::string, std::string>> cores;
+    for (std::uint32_t n : processorNumbers) {
+        const auto directory = ProcessorDirectory(cpuDirectory, n) / "topology";
+        std::string package = ReadTrimmedTextFile(directory / "physical_package_id");
+        std::string core = ReadTrimmedTextFile(directory / "core_id");
+        if (package.empty()) {
+            topology.complete = false;
+            continue;
+        }
+        std::int64_t packageId = 0;
+        if (ParseTrimmedInt64(package, &packageId) && packageId >= 0) {
+            topology.packageOfProcessor[n] = packageId;
+        } else {
+            topology.complete = false;
+        }
+        packages.insert(package);
+        if (core.empty()) {
+            topology.complete = false;
+            continue;
+        }
+        cores.emplace(package, core);
+        topology.coreOfProcessor[n] = {std::move(package), std::move(core)};
+    }
+    if (!packages.empty()) topology.socketCount = packages.size();
+    if (!cores.empty()) topology.physicalCoreCount = cores.size();
+    return topology;
+}
+
+CpuCacheTotals ReadCpuCacheTotals(const std::vector<std::uint32_t>& processorNumbers,
+                                  const std::filesystem::path& cpuDirectory) {
+    struct Level {
+        bool seen = false;
+        bool incomplete = false;
+        std::uint64_t total = 0;
+    };
+    std::array<Level, 3> levels;
+    std::set<std::tuple<std::uint64_t, std::string, std::string>> counted;
+
+    for (std::uint32_t n : processorNumbers) {
+        std::error_code error;
+        std::filesystem::directory_iterator it(ProcessorDirectory(cpuDirectory, n) / "cache",
+                                               error);
+        std::size_t examined = 0;
+        for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+            if (++examined > kMaxCacheEntries) break;
+            const std::string name = it->path().filename().string();
+            if (name.rfind("index", 0) != 0) continue;
+            const auto level = ReadUnsignedFile(it->path() / "level");
+            if (!level || *level < 1 || *level > 3) continue;
+            Level& slot = levels[*level - 1];
+            slot.seen = true;
+            std::string type = ReadTrimmedTextFile(it->path() / "type");
+            std::string sharedMap = ReadTrimmedTextFile(it->path() / "shared_cpu_map");
+            const auto size = ParseCacheSize(ReadTrimmedTextFile(it->path() / "size"));
+            if (sharedMap.empty() || !size) {
+                slot.incomplete = true;
+                continue;
+            }
+            // A cache that several processors share appears under each of them.
+            if (counted.emplace(*level, std::move(type), std::move(sharedMap)).second) {
+                slot.total = *size > kSaturated - slot.total ? kSaturated : slot.total + *size;
+            }
+        }
+    }
+
+    const auto totalOf = [](const Level& level) -> std::optional<std::uint64_t> {
+        if (!level.seen || level.incomplete || level.total == 0) return std::nullopt;
+        return level.total;
+    };
+    return {totalOf(levels[0]), totalOf(levels[1]), totalOf(levels[2])};
+}
+
+CurrentFrequencySum ReadCpuCurrentFrequencies(
+    const std::vector<std::uint32_t>& processorNumbers, const std::filesystem::path& cpuDirectory,
+    std::map<std::uint32_t, std::uint64_t>* perProcessor) {
+    if (perProcessor != nullptr) perProcessor->clear();
+    CurrentFrequencySum sum;
+    for (std::uint32_t n : processorNumbers) {
+        const auto khz =
+            ReadUnsignedFile(ProcessorDirectory(cpuDirectory, n) / "cpufreq/scaling_cur_freq");
+        if (!khz) continue;
+        sum.sumKhz = *khz > kSaturated - sum.sumKhz ? kSaturated : sum.sumKhz + *khz;
+        ++sum.count;
+        if (perProcessor != nullptr) perProcessor->emplace_hint(perProcessor->end(), n, *khz);
+    }
+    return sum;
+}
+
+ProcCpuInfo ReadCpuIdentity(const std::vector<std::uint32_t>& processorNumbers,
+                            const std::filesystem::path& cpuDirectory,
+                            const std::filesystem::path& procRoot, const ProcCpuInfo& previous,
+                            std::int64_t nowNs) {
+    ProcCpuInfo info;
+    info.processorNumbers = processorNumbers;
+
+    CpuTopology topology = ReadCpuTopology(processorNumbers, cpuDirectory);
+    info.packageOfProcessor = std::move(topology.packageOfProcessor);
+    info.coreOfProcessor = std::move(topology.coreOfProcessor);
+    info.physicalCoreCount = topology.physicalCoreCount;
+    info.socketCount = topology.socketCount;
+
+    const auto cpufreq0 = cpuDirectory / "cpu0/cpufreq";
+    info.baseFrequencyKhz = ReadUnsignedFile(cpufreq0 / "base_frequency");
+    if (!info.baseFrequencyKhz)
+        info.baseFrequencyKhz = ReadUnsignedFile(cpufreq0 / "cpuinfo_max_freq");
+
+    CpuCacheTotals caches = ReadCpuCacheTotals(processorNumbers, cpuDirectory);
+    info.l1CacheBytes = caches.l1CacheBytes;
+    info.l2CacheBytes = caches.l2CacheBytes;
+    info.l3CacheBytes = caches.l3CacheBytes;
+
+    info.frequencyDriver = ReadTrimmedTextFile(cpufreq0 / "scaling_driver");
+
+    BoundedFileRead cpuinfo = ReadBoundedFile(procRoot / "cpuinfo", kCpuInfoCap);
+    if (cpuinfo.complete) {
+        CpuInfoTextFacts facts = ParseCpuInfoText(cpuinfo.contents);
+        info.modelName = std::move(facts.modelName);
+        info.reportedAverageHz = facts.reportedAverageHz;
+        info.virtualization = std::move(facts.virtualization);
+        info.virtualMachine = facts.virtualMachine;
+    }
+
+    if (previous.valid && previous.processorNumbers == processorNumbers) {
+        FillIfAbsent(info.baseFrequencyKhz, previous.baseFrequencyKhz);
+        FillIfAbsent(info.reportedAverageHz, previous.reportedAverageHz);
+        FillIfAbsent(info.l1CacheBytes, previous.l1CacheBytes);
+        FillIfAbsent(info.l2CacheBytes, previous.l2CacheBytes);
+        FillIfAbsent(info.l3CacheBytes, previous.l3CacheBytes);
+        FillIfAbsent(info.virtualization, previous.virtualization);
+        FillIfAbsent(info.virtualMachine, previous.virtualMachine);
+        if (info.frequencyDriver.empty()) info.frequencyDriver = previous.frequencyDriver;
+        if (info.modelName.empty()) info.modelName = previous.modelName;
+        if (!topology.complete) {
+            info.physicalCoreCount = previous.physicalCoreCount;
+            info.socketCount = previous.socketCount;
+            info.packageOfProcessor = previous.packageOfProcessor;
+            info.coreOfProcessor = previous.coreOfProcessor;
+        } else {
+            FillIfAbsent(info.physicalCoreCount, previous.physicalCoreCount);
+            FillIfAbsent(info.socketCount, previous.socketCount);
+            if (info.packageOfProcessor.empty())
+                info.packageOfProcessor = previous.packageOfProcessor;
+            if (info.coreOfProcessor.empty()) info.coreOfProcessor = previous.coreOfProcessor;
+        }
+    }
+
+    info.valid = true;
+    info.expiresAt = nowNs > std::numeric_limits<std::int64_t>::max() - kCpuIdentityLifetimeNs
+                         ? std::numeric_limits<std::int64_t>::max()
+                         : nowNs + kCpuIdentityLifetimeNs;
+    return info;
+}
+
+bool CpuIdentityDue(const ProcCpuInfo& cache, const std::vector<std::uint32_t>& processorNumbers,
+                    std::int64_t nowNs) noexcept {
+    return !cache.valid || cache.processorNumbers != processorNumbers || cache.expiresAt <= nowNs;
+}
+
+}  // namespace kavo::providers

@@ -1,0 +1,51 @@
+#include "providers/os/os_release.h"
+
+#include "providers/procfs/text_parsers.h"
+
+namespace kavo::providers {
+namespace {
+
+std::string ValueOf(const std::map<std::string, std::string>& values, const std::string& key) {
+    auto it = values.find(key);
+    return it == values.end() ? std::string{} : TrimAndUnquote(it->second);
+}
+
+}  // namespace
+
+std::map<std::string, std::string> ParseOsReleaseText(std::string_view text) {
+    std::map<std::string, std::string> values;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        auto feed = text.find('\n', pos);
+        if (feed == std::string_view::npos) feed = text.size();
+        const std::string_view line = text.substr(pos, feed - pos);
+        pos = feed + 1;
+        const auto equals = line.find('=');
+        if (equals == std::string_view::npos) continue;
+        values[std::string(TrimAsciiWhitespace(line.substr(0, equals)))] =
+            std::string(TrimAsciiWhitespace(line.substr(equals + 1)));
+    }
+    return values;
+}
+
+OsReleaseFacts ParseOsRelease(std::string_view text) {
+    const auto values = ParseOsReleaseText(text);
+    OsReleaseFacts facts;
+    // An empty PRETTY_NAME says nothing, so the plain name stands in for it.
+    facts.name = ValueOf(values, "PRETTY_NAME");
+    if (facts.name.empty()) facts.name = ValueOf(values, "NAME");
+    facts.version = values.count("VERSION_ID") != 0 ? ValueOf(values, "VERSION_ID")
+                                                    : ValueOf(values, "VERSION");
+    return facts;
+}
+
+std::string TrimAndUnquote(std::string_view text) {
+    text = TrimAsciiWhitespace(text);
+    if (text.size() >= 2 && ((text.front() == '"' && text.back() == '"') ||
+                             (text.front() == '\'' && text.back() == '\''))) {
+        text = text.substr(1, text.size() - 2);
+    }
+    return std::string(text);
+}
+
+}  // namespace kavo::providers
