@@ -8,15 +8,19 @@
 #include <atomic>
 #include <chrono>
 #include <limits>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/model/device_ordering.h"
 #include "core/model/system_snapshot.h"
+#include "core/telemetry/frame_builder.h"
+#include "providers/capability_report.h"
 #include "providers/process/process_sampler.h"
 #include "providers/process/process_table.h"
 #include "providers/procfs/observed_arithmetic.h"
+#include "providers/sensors/telemetry_collector.h"
 
 namespace kavo::providers {
 
@@ -122,6 +126,8 @@ struct LinuxPlatformServices::State {
     std::atomic<bool> installedAppsRefreshRequested{false};
     // Later stages add the state they keep between passes here (system-record state, block
     // and network baselines, inventories, graphics and telemetry state).
+    TelemetryCollectorState telemetry;
+    core::HardwareTelemetryHistory telemetryHistory;
 
     std::int64_t Now() const {
         return options.steadyClock ? options.steadyClock() : SteadyClockNow();
@@ -249,12 +255,26 @@ GraphicsOutcome RunGraphicsStage(LinuxPlatformServices::State&, core::SystemSnap
 
 // Hardware telemetry inventory, the "cpu.power" and "storage.smart" rows, and the frame
 // built from them, which becomes the snapshot's hardwareTelemetry.
-void RunHardwareTelemetryStage(LinuxPlatformServices::State&, core::SystemSnapshot&,
-                               const core::SampleRequest&, std::int64_t) {}
+void RunHardwareTelemetryStage(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot,
+                               const core::SampleRequest& request, std::int64_t sampledAt) {
+    // Without the system-record stage's processor clocks and packages the frame has no
+    // processor topology nodes; the other sensors do not need them.
+    static const std::map<std::uint32_t, std::uint64_t> kNoClocks;
+    static const std::map<std::uint32_t, std::int64_t> kNoPackages;
+    const core::HardwareTelemetryInventory inventory = CollectHardwareTelemetryInventory(
+        state.telemetry, snapshot, request, static_cast<std::uint64_t>(sampledAt), kNoClocks,
+        kNoPackages);
+    snapshot.collectorStatus["cpu.power"] =
+        ToCollectorStatus(RaplCapabilityRow(state.telemetry.raplAvailability));
+    snapshot.hardwareTelemetry =
+        core::BuildHardwareTelemetryFrame(state.telemetryHistory, snapshot, inventory);
+}
 
 // Baselines that later stages keep and a reset forgets (processor times, block-device and
 // network counters, graphics tables, telemetry caches, systemd name tables).
-void ResetLaterStageBaselines(LinuxPlatformServices::State&) {}
+void ResetLaterStageBaselines(LinuxPlatformServices::State& state) {
+    ResetTelemetryCollectorBaselines(state.telemetry);
+}
 
 }  // namespace
 
@@ -382,6 +402,7 @@ std::int64_t PositiveOr(long queried, std::int64_t fallback) noexcept {
 LinuxPlatformServices::LinuxPlatformServices(LinuxPlatformOptions options)
     : state_(std::make_unique<State>()) {
     state_->options = std::move(options);
+    state_->telemetry.sysfsRoot = state_->options.sysRoot;
     state_->clockTicksPerSecond = PositiveOr(::sysconf(_SC_CLK_TCK), kDefaultClockTicks);
     state_->pageSizeBytes = PositiveOr(::sysconf(_SC_PAGESIZE), kDefaultPageSize);
 }
