@@ -8,7 +8,6 @@
 #include <atomic>
 #include <chrono>
 #include <limits>
-#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,10 +16,12 @@
 #include "core/model/system_snapshot.h"
 #include "core/telemetry/frame_builder.h"
 #include "providers/capability_report.h"
+#include "providers/cpu/system_devices.h"
 #include "providers/process/process_sampler.h"
 #include "providers/process/process_table.h"
 #include "providers/procfs/observed_arithmetic.h"
 #include "providers/sensors/telemetry_collector.h"
+#include "providers/system_record_stage.h"
 
 namespace kavo::providers {
 
@@ -124,6 +125,7 @@ struct LinuxPlatformServices::State {
     bool startupLastFailed = false;
     bool sessionsRefreshFailed = false;
     std::atomic<bool> installedAppsRefreshRequested{false};
+    SystemRecordStageState systemRecord;
     // Later stages add the state they keep between passes here (system-record state, block
     // and network baselines, inventories, graphics and telemetry state).
     TelemetryCollectorState telemetry;
@@ -170,14 +172,21 @@ void ApplyPreviousBootReason(LinuxPlatformServices::State&, core::SystemSnapshot
 // Processor, memory and operating-system figures of the system record: refresh the SMBIOS
 // memory probe (read on the first pass, retried at most once a minute after a failure, from
 // options.sysRoot), run the system-record stage with it and write the probe's row under
-// "system.memory.hardware". Until wired in, only the processor count that the per-process
-// CPU shares need is set.
-SystemOutcome RunSystemRecordStage(LinuxPlatformServices::State&, core::SystemSnapshot& snapshot,
-                                   const core::SampleRequest&, std::int64_t /*sampledAt*/,
-                                   std::int64_t /*passStart*/) {
-    snapshot.system.logicalProcessorCount =
-        static_cast<std::uint32_t>(PositiveOr(::sysconf(_SC_NPROCESSORS_ONLN), 1));
-    return SystemOutcome{false, kNotImplementedError, false, kNotImplementedError};
+// "system.memory.hardware".
+SystemOutcome RunSystemRecordStage(LinuxPlatformServices::State& state,
+                                   core::SystemSnapshot& snapshot,
+                                   const core::SampleRequest& request, std::int64_t sampledAt,
+                                   std::int64_t passStart) {
+    SystemRecordStageState& stage = state.systemRecord;
+    stage.sources.procRoot = state.options.procRoot;
+    stage.sources.sysRoot = state.options.sysRoot;
+    const SmbiosMemoryProbe& probe =
+        RefreshSmbiosMemoryProbe(stage.smbios, passStart, state.options.sysRoot);
+    const SystemRecordStageResult result = CollectSystemRecord(
+        stage, snapshot.system, request, static_cast<std::uint64_t>(sampledAt), probe);
+    snapshot.collectorStatus[kSmbiosCapabilityId] = SmbiosCapabilityRow(probe);
+    return SystemOutcome{result.processorTimesRead, result.processorTimesError, result.memoryRead,
+                         result.memoryError};
 }
 
 // Per-process network bytes through cgroup-v2 eBPF; fills the samples' network figures.
@@ -243,8 +252,10 @@ bool RefreshAndPublishSessions(LinuxPlatformServices::State& state, core::System
 }
 
 // Processor and memory devices from the system record.
-void BuildSystemDevices(LinuxPlatformServices::State&, core::SystemSnapshot&,
-                        const core::SampleRequest&, std::int64_t) {}
+void BuildSystemDevices(LinuxPlatformServices::State&, core::SystemSnapshot& snapshot,
+                        const core::SampleRequest& request, std::int64_t sampledAt) {
+    BuildSystemCpuAndMemoryDevices(snapshot, request, static_cast<std::uint64_t>(sampledAt));
+}
 
 // Graphics adapters (DRM, PCI, NVML) and per-process GPU use.
 GraphicsOutcome RunGraphicsStage(LinuxPlatformServices::State&, core::SystemSnapshot&,
@@ -257,13 +268,9 @@ GraphicsOutcome RunGraphicsStage(LinuxPlatformServices::State&, core::SystemSnap
 // built from them, which becomes the snapshot's hardwareTelemetry.
 void RunHardwareTelemetryStage(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot,
                                const core::SampleRequest& request, std::int64_t sampledAt) {
-    // Without the system-record stage's processor clocks and packages the frame has no
-    // processor topology nodes; the other sensors do not need them.
-    static const std::map<std::uint32_t, std::uint64_t> kNoClocks;
-    static const std::map<std::uint32_t, std::int64_t> kNoPackages;
     const core::HardwareTelemetryInventory inventory = CollectHardwareTelemetryInventory(
-        state.telemetry, snapshot, request, static_cast<std::uint64_t>(sampledAt), kNoClocks,
-        kNoPackages);
+        state.telemetry, snapshot, request, static_cast<std::uint64_t>(sampledAt),
+        state.systemRecord.currentFrequencyKhzByProcessor, state.systemRecord.packageOfProcessor);
     snapshot.collectorStatus["cpu.power"] =
         ToCollectorStatus(RaplCapabilityRow(state.telemetry.raplAvailability));
     snapshot.hardwareTelemetry =
@@ -273,6 +280,7 @@ void RunHardwareTelemetryStage(LinuxPlatformServices::State& state, core::System
 // Baselines that later stages keep and a reset forgets (processor times, block-device and
 // network counters, graphics tables, telemetry caches, systemd name tables).
 void ResetLaterStageBaselines(LinuxPlatformServices::State& state) {
+    state.systemRecord.ResetBaselines();
     ResetTelemetryCollectorBaselines(state.telemetry);
 }
 

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <thread>
 
+#include "core/model/system_snapshot.h"
+#include "providers/linux_platform_services.h"
 #include "tests/providers/cpu/temp_tree.h"
 
 namespace kavo::providers {
@@ -284,12 +286,6 @@ TEST(CollectSystemRecordOnThisMachine, MatchesTheKernelsOwnFigures) {
     }
 }
 
-}  // namespace
-}  // namespace kavo::providers
-
-namespace kavo::providers {
-namespace {
-
 TEST(RefreshSmbiosMemoryProbe, ReadsOnceAndRetriesFailuresAfterAMinute) {
     testing::TempTree tree;
     SmbiosProbeCache cache;
@@ -348,6 +344,48 @@ TEST(SmbiosCapabilityRow, DescribesEveryProbeOutcome) {
         EXPECT_EQ(row.source, c.source);
         EXPECT_EQ(row.impact.empty(), c.capability == core::CapabilityStatus::supported)
             << c.source;
+    }
+}
+
+// The whole collection pass on this machine: the system record and the two system devices.
+TEST(CollectionPassOnThisMachine, CarriesTheSystemRecordAndDevices) {
+    LinuxPlatformServices services;
+    core::SampleRequest request;
+    request.cadence = 250000000;
+    request.elapsed = 250000000;
+    request.sequence = 1;
+    ASSERT_TRUE(services.Collect(request));
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    request.sequence = 2;
+    const auto snapshot = services.Collect(request);
+    ASSERT_TRUE(snapshot);
+    const core::SystemRecord& system = snapshot->system;
+
+    ASSERT_TRUE(system.cpuPercent.value) << static_cast<int>(system.cpuPercent.status);
+    EXPECT_EQ(system.logicalProcessorCount,
+              static_cast<std::uint32_t>(sysconf(_SC_NPROCESSORS_ONLN)));
+    EXPECT_EQ(system.physicalMemoryTotalBytes.value, MemTotalKibibytes() * 1024);
+    EXPECT_EQ(system.linuxKernelRelease.value, CommandOutput("uname -r"));
+    EXPECT_EQ(services.CountersOf("linux.system").lastGoodGeneration, 2U);
+
+    const auto device = [&snapshot](const char* id) -> const core::DeviceSnapshot* {
+        for (const auto& d : snapshot->devices) {
+            if (d.key.id == id) return &d;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(device("system-cpu"), nullptr);
+    ASSERT_NE(device("system-memory"), nullptr);
+    EXPECT_EQ(device("system-cpu")->utilizationPercent, system.cpuPercent);
+    EXPECT_EQ(device("system-memory")->capacityBytes, system.physicalMemoryTotalBytes);
+
+    const auto row = snapshot->collectorStatus.find(kSmbiosCapabilityId);
+    ASSERT_NE(row, snapshot->collectorStatus.end());
+    if (!fs::exists("/sys/firmware/dmi/tables/DMI")) {
+        EXPECT_EQ(row->second.status, core::CapabilityStatus::unsupported);
+        EXPECT_EQ(system.memoryDetails.speedTransfersPerSecond.status,
+                  ObservedValueStatus::unsupported);
+        EXPECT_FALSE(system.memoryDetails.populatedSlotCount.value);
     }
 }
 
