@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -38,7 +39,7 @@ bool IsEmptyRecord(const ProcessDetails& d) {
            d.descriptorsStatus == DetailReadStatus::unavailable && d.descriptors.empty();
 }
 
-class TempDir : public ::testing::Test {
+class ProcessDetailsFiles : public ::testing::Test {
   protected:
     void SetUp() override {
         char pattern[] = "/tmp/kavo-details-XXXXXX";
@@ -83,7 +84,7 @@ TEST(ProcessDetailsFixture, OtherOrMissingProcessGivesTheEmptyRecord) {
     }
 }
 
-TEST_F(TempDir, NulSeparatedListsSplitAtEveryNul) {
+TEST_F(ProcessDetailsFiles, NulSeparatedListsSplitAtEveryNul) {
     struct Case {
         std::string bytes;
         Strings elements;
@@ -119,7 +120,7 @@ TEST_F(TempDir, NulSeparatedListsSplitAtEveryNul) {
     ASSERT_EQ(list.size(), 1u);
 }
 
-TEST_F(TempDir, DescriptorListStopsAt4096WithASummary) {
+TEST_F(ProcessDetailsFiles, DescriptorListStopsAt4096WithASummary) {
     for (const int count : {4096, 5000}) {
         const fs::path process = root_ / std::to_string(count);
         fs::create_directories(process / "fd");
@@ -142,6 +143,31 @@ TEST_F(TempDir, DescriptorListStopsAt4096WithASummary) {
         EXPECT_EQ(d.argumentsStatus, DetailReadStatus::unavailable);
         EXPECT_EQ(d.environmentStatus, DetailReadStatus::unavailable);
     }
+}
+
+TEST_F(ProcessDetailsFiles, PidTakenOverDuringTheReadGivesTheEmptyRecord) {
+    fs::create_directories(root_ / "31");
+    Write("31/stat", std::string("31 (first)") + kStatTail);
+    Write("31/cmdline", std::string("first\0", 6));
+    // The environment is a pipe, so the read is still going on when the pid changes hands.
+    ASSERT_EQ(::mkfifo((root_ / "31" / "environ").c_str(), 0600), 0);
+    std::thread newcomer([this] {
+        int fd = -1;
+        for (int i = 0; i < 2000 && fd < 0; ++i) {
+            fd = ::open((root_ / "31" / "environ").c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd < 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        std::string stat = std::string("31 (second)") + kStatTail;
+        stat.replace(stat.find(" 777 "), 5, " 912 ");
+        Write("31/stat", stat);
+        if (fd >= 0) {
+            (void)!::write(fd, "SECRET=1", 8);
+            ::close(fd);
+        }
+    });
+    const ProcessDetails d = ReadProcessDetails(Key(31, 777), root_);
+    newcomer.join();
+    EXPECT_TRUE(IsEmptyRecord(d));
 }
 
 // A shell that keeps running with known arguments, a marker in its environment and
