@@ -1,6 +1,8 @@
 #include "providers/process/process_descriptors.h"
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <map>
@@ -27,12 +29,20 @@ struct DescriptorListing {
     std::int32_t error = 0;
 };
 
-DescriptorListing ListDescriptors(const std::filesystem::path& directory) {
+DescriptorListing ListDescriptors(const ProcessDirectory& process) {
     DescriptorListing listing;
+    if (process.Fd() < 0) {
+        listing.error = process.OpenError();
+        return listing;
+    }
     errno = 0;
-    DIR* dir = ::opendir(directory.c_str());
+    const int fd = ::openat(process.Fd(), "fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
     if (dir == nullptr) {
         listing.error = errno != 0 ? errno : kReadFailedError;
+        if (fd >= 0) {
+            ::close(fd);
+        }
         return listing;
     }
     for (;;) {
@@ -83,9 +93,9 @@ void ReportStale(const DescriptorCountCacheEntry& entry, SampledProcess& record)
 
 }  // namespace
 
-void CountProcessDescriptors(const std::filesystem::path& procRoot, std::int32_t pid,
-                             DescriptorCountCache& cache, const core::SampleRequest& request,
-                             std::uint64_t observationTime, SampledProcess& record) {
+void CountProcessDescriptors(const ProcessDirectory& directory, DescriptorCountCache& cache,
+                             const core::SampleRequest& request, std::uint64_t observationTime,
+                             SampledProcess& record) {
     const core::ProcessKey& key = record.process.key;
     if (const auto* fresh = UsableEntry(cache, key, observationTime, kFreshCountNs)) {
         ReportStale(*fresh, record);
@@ -94,7 +104,7 @@ void CountProcessDescriptors(const std::filesystem::path& procRoot, std::int32_t
     core::ValueProvenance provenance{"linux.procfs.fd", request.sequence,
                                      static_cast<std::int64_t>(observationTime), request.elapsed,
                                      core::ValueQuality::authoritative};
-    const DescriptorListing listing = ListDescriptors(procRoot / std::to_string(pid) / "fd");
+    const DescriptorListing listing = ListDescriptors(directory);
     if (listing.error == 0) {
         record.process.linuxFileDescriptorCount =
             MakeObservedInteger<std::uint64_t>(provenance, listing.count);
@@ -111,8 +121,11 @@ void CountProcessDescriptors(const std::filesystem::path& procRoot, std::int32_t
 }
 
 std::string ReadProcessCgroup(const std::filesystem::path& procRoot, std::int32_t pid) {
-    const BoundedFileRead read =
-        ReadBoundedFile(procRoot / std::to_string(pid) / "cgroup", kCgroupCap);
+    return ReadProcessCgroup(ProcessDirectory(procRoot, static_cast<std::uint32_t>(pid)));
+}
+
+std::string ReadProcessCgroup(const ProcessDirectory& directory) {
+    const BoundedFileRead read = directory.ReadFile("cgroup", kCgroupCap);
     if (!read.complete) {
         return {};
     }
@@ -154,9 +167,9 @@ std::string ReadProcessCgroup(const std::filesystem::path& procRoot, std::int32_
     return std::string(haveSystemd ? systemdPath : firstPath);
 }
 
-void ApplyProcessCgroup(const std::filesystem::path& procRoot, std::int32_t pid,
+void ApplyProcessCgroup(const ProcessDirectory& directory,
                         const core::ValueProvenance& procfsProvenance, SampledProcess& record) {
-    std::string cgroup = ReadProcessCgroup(procRoot, pid);
+    std::string cgroup = ReadProcessCgroup(directory);
     if (cgroup.empty()) {
         record.process.linuxCgroup = MakeUnavailableValue<std::string>(
             core::ObservedValueStatus::notYetAvailable, procfsProvenance);

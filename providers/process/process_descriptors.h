@@ -7,23 +7,25 @@
 
 #include "core/engine/snapshot_source.h"
 #include "core/model/observed_value.h"
+#include "providers/process/process_directory.h"
 #include "providers/process/sampled_process.h"
 
 namespace kavo::providers {
 
-// Fills `linuxFileDescriptorCount` from <procRoot>/<pid>/fd. A count younger than one second
-// is reused as stale instead of listing the directory again; when listing fails, a count
-// younger than two seconds stands in.
-void CountProcessDescriptors(const std::filesystem::path& procRoot, std::int32_t pid,
-                             DescriptorCountCache& cache, const core::SampleRequest& request,
-                             std::uint64_t observationTime, SampledProcess& record);
+// Fills `linuxFileDescriptorCount` from the process's "fd" directory. A count younger than
+// one second is reused as stale instead of listing the directory again; when listing fails,
+// a count younger than two seconds stands in.
+void CountProcessDescriptors(const ProcessDirectory& directory, DescriptorCountCache& cache,
+                             const core::SampleRequest& request, std::uint64_t observationTime,
+                             SampledProcess& record);
 
 // The process's control-group path: the unified hierarchy's when present, else the systemd
 // one, else the first listed; empty when unknown.
+std::string ReadProcessCgroup(const ProcessDirectory& directory);
 std::string ReadProcessCgroup(const std::filesystem::path& procRoot, std::int32_t pid);
 
 // Fills `linuxCgroup` and marks processes that run in a desktop application's scope unit.
-void ApplyProcessCgroup(const std::filesystem::path& procRoot, std::int32_t pid,
+void ApplyProcessCgroup(const ProcessDirectory& directory,
                         const core::ValueProvenance& procfsProvenance, SampledProcess& record);
 
 // Gives all processes of one application scope the name of its oldest process.

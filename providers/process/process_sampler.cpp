@@ -1,6 +1,7 @@
 #include "providers/process/process_sampler.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -221,8 +222,8 @@ std::optional<SampledProcess> SampleProcess(const std::filesystem::path& procRoo
                                             DescriptorCountCache& descriptorCountCache,
                                             const core::SampleRequest& request,
                                             std::uint64_t observationTime) {
-    const auto statPid = static_cast<std::uint32_t>(pid);
-    const std::optional<ProcessStat> stat = ReadProcessStat(procRoot, statPid, nullptr);
+    const ProcessDirectory directory(procRoot, static_cast<std::uint32_t>(pid));
+    const std::optional<ProcessStat> stat = ReadProcessStat(directory, nullptr);
     if (!stat) {
         return std::nullopt;
     }
@@ -239,8 +240,7 @@ std::optional<SampledProcess> SampleProcess(const std::filesystem::path& procRoo
     FillProcessFromStat(*stat, pid, clockTicksPerSecond, processProvenance, procfsProvenance,
                         record);
 
-    const std::filesystem::path directory = procRoot / std::to_string(pid);
-    const BoundedFileRead status = ReadBoundedFile(directory / "status", kStatusCap);
+    const BoundedFileRead status = directory.ReadFile("status", kStatusCap);
     const StatusFigures figures =
         status.complete ? ParseStatusFigures(status.contents) : StatusFigures{};
     if (!status.complete) {
@@ -291,8 +291,8 @@ std::optional<SampledProcess> SampleProcess(const std::filesystem::path& procRoo
     process.handleCount =
         MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, processProvenance);
 
-    CountProcessDescriptors(procRoot, pid, descriptorCountCache, request, observationTime, record);
-    ApplyProcessIoCounters(procRoot, pid, processProvenance, record);
+    CountProcessDescriptors(directory, descriptorCountCache, request, observationTime, record);
+    ApplyProcessIoCounters(directory, processProvenance, record);
 
     process.networkBytesPerSecond = MakeUnavailableValue<double>(
         ObservedValueStatus::unsupported,
@@ -302,11 +302,12 @@ std::optional<SampledProcess> SampleProcess(const std::filesystem::path& procRoo
     process.npuPercent = MakeUnavailableValue<double>(
         ObservedValueStatus::unsupported, MakeProvenance("linux.npu", request, observationTime));
 
-    ApplyProcessCgroup(procRoot, pid, procfsProvenance, record);
+    ApplyProcessCgroup(directory, procfsProvenance, record);
 
-    // A pid reused while its files were read would mix two processes in one record.
-    const std::optional<ProcessStat> again = ReadProcessStat(procRoot, statPid, nullptr);
-    if (!again || again->starttime != stat->starttime) {
+    // Every file came through the one directory handle, so a pid reused meanwhile cannot mix
+    // two processes in this record; a process reaped meanwhile is left out. The handle makes
+    // this check a lookup instead of a second read of the stat file.
+    if (!directory.StillPresent()) {
         return std::nullopt;
     }
     return record;
@@ -384,9 +385,8 @@ std::string UserNameForUid(std::uint32_t uid, UserNameCache& cache,
     return name;
 }
 
-void ReadProcessExecutable(const std::filesystem::path& processDirectory, SampledProcess& record) {
-    const std::filesystem::path link = processDirectory / "exe";
-    LinkTargetRead read = ReadLinkTarget(link);
+void ReadProcessExecutable(const ProcessDirectory& directory, SampledProcess& record) {
+    LinkTargetRead read = directory.ReadLink("exe");
     core::ObservedText& path = record.process.executablePath;
     if (read.error != 0) {
         path.text.clear();
@@ -398,7 +398,7 @@ void ReadProcessExecutable(const std::filesystem::path& processDirectory, Sample
         // The mark is the kernel's unless a file of that very name is what is running.
         struct stat running {};
         struct stat named {};
-        const bool same = ::stat(link.c_str(), &running) == 0 &&
+        const bool same = ::fstatat(directory.Fd(), "exe", &running, 0) == 0 &&
                           ::stat(target.c_str(), &named) == 0 && running.st_dev == named.st_dev &&
                           running.st_ino == named.st_ino;
         if (!same) {
@@ -419,9 +419,9 @@ void ReadProcessExecutable(const std::filesystem::path& processDirectory, Sample
     path.status = ObservedValueStatus::valid;
 }
 
-std::optional<ProcessIoCounters> ReadProcessIoCounters(const std::filesystem::path& procRoot,
-                                                       std::int32_t pid, std::uint32_t* error) {
-    const BoundedFileRead read = ReadBoundedFile(procRoot / std::to_string(pid) / "io", kIoCap);
+std::optional<ProcessIoCounters> ReadProcessIoCounters(const ProcessDirectory& directory,
+                                                       std::uint32_t* error) {
+    const BoundedFileRead read = directory.ReadFile("io", kIoCap);
     if (!read.complete) {
         if (error != nullptr) {
             *error = static_cast<std::uint32_t>(read.error);
@@ -455,12 +455,12 @@ std::optional<ProcessIoCounters> ReadProcessIoCounters(const std::filesystem::pa
     return ProcessIoCounters{*syscr, *syscw, *readBytes, *writeBytes};
 }
 
-void ApplyProcessIoCounters(const std::filesystem::path& procRoot, std::int32_t pid,
+void ApplyProcessIoCounters(const ProcessDirectory& directory,
                             const core::ValueProvenance& processProvenance,
                             SampledProcess& record) {
     core::ProcessSnapshot& process = record.process;
     std::uint32_t error = 0;
-    const std::optional<ProcessIoCounters> counters = ReadProcessIoCounters(procRoot, pid, &error);
+    const std::optional<ProcessIoCounters> counters = ReadProcessIoCounters(directory, &error);
     if (counters) {
         record.diskCountersRead = true;
         record.diskCountersStatus = ObservedValueStatus::valid;

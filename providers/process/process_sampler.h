@@ -9,6 +9,7 @@
 
 #include "core/engine/snapshot_source.h"
 #include "core/model/observed_value.h"
+#include "providers/process/process_directory.h"
 #include "providers/process/process_stat.h"
 #include "providers/process/sampled_process.h"
 
@@ -63,12 +64,12 @@ std::string UserNameForUid(std::uint32_t uid, UserNameCache& cache,
                            const core::SampleRequest& request);
 
 // Fills `executablePath`, and `name` from the executable's file name.
-void ReadProcessExecutable(const std::filesystem::path& processDirectory, SampledProcess& record);
+void ReadProcessExecutable(const ProcessDirectory& directory, SampledProcess& record);
 
-std::optional<ProcessIoCounters> ReadProcessIoCounters(const std::filesystem::path& procRoot,
-                                                       std::int32_t pid, std::uint32_t* error);
+std::optional<ProcessIoCounters> ReadProcessIoCounters(const ProcessDirectory& directory,
+                                                       std::uint32_t* error);
 
-void ApplyProcessIoCounters(const std::filesystem::path& procRoot, std::int32_t pid,
+void ApplyProcessIoCounters(const ProcessDirectory& directory,
                             const core::ValueProvenance& processProvenance, SampledProcess& record);
 
 // Whole seconds and the remainder are converted apart so that no tick is lost to rounding;

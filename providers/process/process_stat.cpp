@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "providers/process/process_directory.h"
 #include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/text_parsers.h"
 
@@ -113,9 +114,10 @@ std::optional<ProcessStat> ParseProcessStat(std::string_view text) {
     return stat;
 }
 
-std::optional<ProcessStat> ReadProcessStat(const std::filesystem::path& procRoot, std::uint32_t pid,
-                                           std::int32_t* error) {
-    const BoundedFileRead read = ReadBoundedFile(procRoot / std::to_string(pid) / "stat", kStatCap);
+namespace {
+
+std::optional<ProcessStat> ParseRead(const BoundedFileRead& read, std::uint32_t pid,
+                                     std::int32_t* error) {
     if (!read.complete) {
         if (error != nullptr) {
             *error = read.error;
@@ -135,8 +137,34 @@ std::optional<ProcessStat> ReadProcessStat(const std::filesystem::path& procRoot
     return stat;
 }
 
+}  // namespace
+
+std::optional<ProcessStat> ReadProcessStat(const std::filesystem::path& procRoot, std::uint32_t pid,
+                                           std::int32_t* error) {
+    return ParseRead(ReadBoundedFile(procRoot / std::to_string(pid) / "stat", kStatCap), pid,
+                     error);
+}
+
 std::optional<ProcessStat> ReadProcessStat(std::uint32_t pid, std::int32_t* error) {
     return ReadProcessStat("/proc", pid, error);
+}
+
+std::optional<ProcessStat> ReadProcessStat(const ProcessDirectory& directory, std::int32_t* error) {
+    return ParseRead(directory.ReadFile("stat", kStatCap), directory.Pid(), error);
+}
+
+std::optional<core::ProcessKey> ReadProcessKey(const std::filesystem::path& procRoot,
+                                               std::int32_t pid, std::int32_t* error) {
+    const std::optional<ProcessStat> stat =
+        ReadProcessStat(procRoot, static_cast<std::uint32_t>(pid), error);
+    if (!stat) {
+        return std::nullopt;
+    }
+    return core::ProcessKey{static_cast<std::uint32_t>(pid), stat->starttime, std::nullopt};
+}
+
+std::optional<core::ProcessKey> ReadProcessKey(std::int32_t pid, std::int32_t* error) {
+    return ReadProcessKey("/proc", pid, error);
 }
 
 }  // namespace kavo::providers

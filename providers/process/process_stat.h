@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/process_snapshot.h"
+
 namespace kavo::providers {
 
 // The fields of one /proc/<pid>/stat line that the collectors use.
@@ -36,5 +38,14 @@ std::optional<ProcessStat> ParseProcessStat(std::string_view text);
 std::optional<ProcessStat> ReadProcessStat(const std::filesystem::path& procRoot, std::uint32_t pid,
                                            std::int32_t* error);
 std::optional<ProcessStat> ReadProcessStat(std::uint32_t pid, std::int32_t* error);
+
+class ProcessDirectory;
+// The stat line of the process that `directory` holds open.
+std::optional<ProcessStat> ReadProcessStat(const ProcessDirectory& directory, std::int32_t* error);
+
+// The process's identity: its pid and stat start time. Errors as for ReadProcessStat.
+std::optional<core::ProcessKey> ReadProcessKey(const std::filesystem::path& procRoot,
+                                               std::int32_t pid, std::int32_t* error);
+std::optional<core::ProcessKey> ReadProcessKey(std::int32_t pid, std::int32_t* error);
 
 }  // namespace kavo::providers

@@ -40,14 +40,15 @@ std::int32_t ErrnoOr(std::int32_t fallback) noexcept {
 
 }  // namespace
 
-BoundedFileRead ReadBoundedFile(const std::filesystem::path& path, std::uint64_t cap) {
+namespace {
+
+BoundedFileRead ReadOpenFile(int fd, std::uint64_t cap, PieceEnd end) {
     BoundedFileRead result;
-    errno = 0;
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
-    if (file.get() < 0) {
+    if (fd < 0) {
         result.error = ErrnoOr(kReadFailedError);
         return result;
     }
+    const FileDescriptor file(fd);
     char piece[kPieceBytes];
     for (;;) {
         const ssize_t got = ::read(file.get(), piece, sizeof piece);
@@ -70,10 +71,26 @@ BoundedFileRead ReadBoundedFile(const std::filesystem::path& path, std::uint64_t
             result.error = kOverCapError;
             return result;
         }
-        // A short piece is not taken as the end: only a read of 0 bytes proves it, since
-        // procfs and sysfs may hand a file out in several short pieces.
         result.contents.append(piece, static_cast<std::size_t>(got));
+        if (end == PieceEnd::shortPiece && static_cast<std::size_t>(got) < sizeof piece) {
+            result.complete = true;
+            return result;
+        }
     }
+}
+
+}  // namespace
+
+BoundedFileRead ReadBoundedFile(const std::filesystem::path& path, std::uint64_t cap) {
+    errno = 0;
+    return ReadOpenFile(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY), cap,
+                        PieceEnd::emptyRead);
+}
+
+BoundedFileRead ReadBoundedFileAt(int directoryFd, const char* name, std::uint64_t cap,
+                                  PieceEnd end) {
+    errno = 0;
+    return ReadOpenFile(::openat(directoryFd, name, O_RDONLY | O_CLOEXEC | O_NOCTTY), cap, end);
 }
 
 std::string ReadTrimmedTextFile(const std::filesystem::path& path) {
@@ -107,11 +124,14 @@ bool IsRuntimeSuspended(const std::filesystem::path& deviceDirectory) {
     return state == "suspended" || state == "suspending";
 }
 
-LinkTargetRead ReadLinkTarget(const std::filesystem::path& path) {
+namespace {
+
+// readlinkat with a relative name, or readlink when `directoryFd` is AT_FDCWD.
+LinkTargetRead ReadLinkIn(int directoryFd, const char* name) {
     LinkTargetRead result;
     char first[kLinkFirstBuffer];
     errno = 0;
-    ssize_t length = ::readlink(path.c_str(), first, sizeof first);
+    ssize_t length = ::readlinkat(directoryFd, name, first, sizeof first);
     if (length < 0) {
         result.error = ErrnoOr(kReadFailedError);
         return result;
@@ -124,7 +144,7 @@ LinkTargetRead ReadLinkTarget(const std::filesystem::path& path) {
     for (std::size_t size = kLinkFirstBuffer * 2; size <= kLinkLargestBuffer; size *= 2) {
         const auto buffer = std::make_unique<char[]>(size);
         errno = 0;
-        length = ::readlink(path.c_str(), buffer.get(), size);
+        length = ::readlinkat(directoryFd, name, buffer.get(), size);
         if (length < 0) {
             result.error = ErrnoOr(kReadFailedError);
             return result;
@@ -136,6 +156,16 @@ LinkTargetRead ReadLinkTarget(const std::filesystem::path& path) {
     }
     result.error = kOverCapError;
     return result;
+}
+
+}  // namespace
+
+LinkTargetRead ReadLinkTarget(const std::filesystem::path& path) {
+    return ReadLinkIn(AT_FDCWD, path.c_str());
+}
+
+LinkTargetRead ReadLinkTargetAt(int directoryFd, const char* name) {
+    return ReadLinkIn(directoryFd, name);
 }
 
 }  // namespace kavo::providers

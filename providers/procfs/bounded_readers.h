@@ -27,6 +27,17 @@ struct LinkTargetRead {
 // Reads the whole file, giving up with error 75 as soon as it would exceed `cap` bytes.
 BoundedFileRead ReadBoundedFile(const std::filesystem::path& path, std::uint64_t cap);
 
+// What proves that a file has been read to its end.
+enum class PieceEnd {
+    emptyRead,   // a read of 0 bytes: right for every file
+    shortPiece,  // a piece shorter than asked for: right only for files the kernel hands out
+                 // whole in one read (procfs seq files, regular files), and one read cheaper
+};
+
+// As ReadBoundedFile, for `name` relative to an open directory.
+BoundedFileRead ReadBoundedFileAt(int directoryFd, const char* name, std::uint64_t cap,
+                                  PieceEnd end = PieceEnd::emptyRead);
+
 // The file's text without surrounding white space; empty when not read completely (cap 64 KiB).
 std::string ReadTrimmedTextFile(const std::filesystem::path& path);
 
@@ -42,5 +53,6 @@ bool IsRuntimeSuspended(const std::filesystem::path& deviceDirectory);
 
 // The link's target as stored; targets of 4 MiB or more give error 75.
 LinkTargetRead ReadLinkTarget(const std::filesystem::path& path);
+LinkTargetRead ReadLinkTargetAt(int directoryFd, const char* name);
 
 }  // namespace kavo::providers

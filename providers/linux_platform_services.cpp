@@ -1,0 +1,604 @@
+#include "providers/linux_platform_services.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <limits>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "core/model/device_ordering.h"
+#include "core/model/system_snapshot.h"
+#include "providers/process/process_sampler.h"
+#include "providers/process/process_table.h"
+#include "providers/procfs/observed_arithmetic.h"
+
+namespace kavo::providers {
+
+namespace {
+
+using core::CapabilityStatus;
+using core::FailureClass;
+using core::ProviderHealthStatus;
+
+constexpr std::int64_t kDefaultClockTicks = 100;
+constexpr std::int64_t kDefaultPageSize = 4096;
+constexpr std::int32_t kNotImplementedError = 38;  // ENOSYS: the stage is not wired in yet
+constexpr const char* kMemoryHardwareHelpLink =
+    "https://github.com/kavo-task-manager/kavo-task-manager/wiki/Memory-hardware";
+
+// The providers whose counters the pass keeps, in the order of their health records.
+enum class Provider : std::size_t {
+    process,
+    processNetwork,
+    system,
+    disk,
+    network,
+    startup,
+    services,
+    sessions,
+    gpuNvml,
+};
+constexpr std::array<std::string_view, 9> kProviderIds = {
+    "linux.process", "linux.process.network", "linux.system",   "linux.disk",     "linux.network",
+    "linux.startup", "linux.services",        "linux.sessions", "linux.gpu.nvml",
+};
+
+std::int64_t SteadyClockNow() noexcept {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+    return ns < 0 ? 0 : static_cast<std::int64_t>(ns);
+}
+
+std::int64_t WallClockNow() noexcept {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
+    return ns < 0 ? 0 : static_cast<std::int64_t>(ns);
+}
+
+std::uint64_t BootClockNow() noexcept {
+    timespec now{};
+    if (::clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
+        return 0;
+    }
+    return TimeSinceBootNs(now.tv_sec, now.tv_nsec);
+}
+
+// Processor and memory outcome of the system-record stage.
+struct SystemOutcome {
+    bool cpuOk = false;
+    std::int32_t cpuError = 0;
+    bool memoryOk = false;
+    std::int32_t memoryError = 0;
+};
+
+struct ProcessNetworkOutcome {
+    core::CollectorStatus row;
+    std::int32_t error = 0;
+    bool ok = false;
+    std::string message;
+};
+
+// The published service list's status: 0 complete, 1 no service manager, 2 failed.
+struct ServiceRecordOutcome {
+    std::int32_t status = 2;
+    std::string message;
+};
+
+struct GraphicsOutcome {
+    std::int32_t status = 1;  // 2: the NVML route failed
+    std::string nvmlMessage;
+    std::string drmMessage;
+};
+
+// Filled as the stages of one pass run; read by the health step, then dropped.
+struct CollectionStageResults {
+    SystemOutcome system;
+    StageOutcome process;
+    ProcessNetworkOutcome processNetwork;
+    PidIndex pidIndex;
+    StageOutcome disk;
+    StageOutcome network;
+    ServiceRecordOutcome services;
+    std::string sessionMessage;
+    GraphicsOutcome graphics;
+};
+
+}  // namespace
+
+struct LinuxPlatformServices::State {
+    LinuxPlatformOptions options;
+    std::int64_t clockTicksPerSecond = kDefaultClockTicks;
+    std::int64_t pageSizeBytes = kDefaultPageSize;
+    ProcessTableState processTable;
+    DescriptorCountCache descriptorCountCache;
+    UserNameCache userNameCache;
+    std::array<ProviderCounters, kProviderIds.size()> counters{};
+    SmbiosProbeSchedule smbiosSchedule;
+    bool startupLastFailed = false;
+    bool sessionsRefreshFailed = false;
+    std::atomic<bool> installedAppsRefreshRequested{false};
+    // Later stages add the state they keep between passes here (system-record state, block
+    // and network baselines, inventories, graphics and telemetry state).
+
+    std::int64_t Now() const {
+        return options.steadyClock ? options.steadyClock() : SteadyClockNow();
+    }
+    ProviderCounters& Counters(Provider provider) {
+        return counters[static_cast<std::size_t>(provider)];
+    }
+    void CountSuccess(Provider provider, std::uint64_t generation, std::int64_t sampledAt) {
+        Counters(provider) = ProviderCounters{generation, sampledAt, 0};
+    }
+    void CountFailure(Provider provider) {
+        std::uint32_t& failures = Counters(provider).consecutiveFailures;
+        if (failures != std::numeric_limits<std::uint32_t>::max()) {
+            ++failures;
+        }
+    }
+};
+
+namespace {
+
+bool StopRequested(const core::SampleRequest& request) noexcept {
+    return request.stopToken.stop_requested();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Stage seams. Each collector that is not wired in yet has one function here with the
+// place, inputs and outcome it keeps in the pass; wiring a collector in replaces the body
+// of its function and, where it keeps state, adds members to State.
+// ---------------------------------------------------------------------------------------
+namespace {
+
+// Default capability rows of every collector, replaced row by row later in the pass.
+void ApplyDefaultCapabilities(LinuxPlatformServices::State&, core::SystemSnapshot&) {}
+
+// Reason for the previous shutdown, read once per program run.
+void ApplyPreviousBootReason(LinuxPlatformServices::State&, core::SystemSnapshot&) {}
+
+// Processor, memory and operating-system figures of the system record. Wiring it in: when
+// `smbiosSchedule.Due(passStart)`, read the SMBIOS memory probe of sysRoot's
+// "firmware/dmi/tables/DMI" and `Record` the outcome; run the system-record stage with the
+// probe; write `MemoryHardwareRow` under "system.memory.hardware". Until then only the
+// processor count that the per-process CPU shares need is set.
+SystemOutcome RunSystemRecordStage(LinuxPlatformServices::State&, core::SystemSnapshot& snapshot,
+                                   const core::SampleRequest&, std::int64_t /*sampledAt*/,
+                                   std::int64_t /*passStart*/) {
+    snapshot.system.logicalProcessorCount =
+        static_cast<std::uint32_t>(PositiveOr(::sysconf(_SC_NPROCESSORS_ONLN), 1));
+    return SystemOutcome{false, kNotImplementedError, false, kNotImplementedError};
+}
+
+// Per-process network bytes through cgroup-v2 eBPF; fills the samples' network figures.
+ProcessNetworkOutcome RunProcessNetworkStage(LinuxPlatformServices::State&,
+                                             std::vector<SampledProcess>&,
+                                             const core::SampleRequest&, std::int64_t) {
+    ProcessNetworkOutcome outcome;
+    outcome.row.status = CapabilityStatus::unsupported;
+    outcome.row.failureClass = FailureClass::missingComponent;
+    outcome.row.source = "cgroup-v2 eBPF network attribution has not been initialized";
+    outcome.row.impact = "The Network row in the process details";
+    outcome.error = kNotImplementedError;
+    outcome.ok = false;
+    outcome.message = outcome.row.source;
+    return outcome;
+}
+
+// Forgets the per-process network counters (after a failed enumeration or a reset).
+void ClearProcessNetworkTable(LinuxPlatformServices::State&) {}
+
+// Block devices and their rates.
+StageOutcome RunDiskStage(LinuxPlatformServices::State&, core::SystemSnapshot&,
+                          const core::SampleRequest&, std::int64_t) {
+    return StageOutcome{false, false, kNotImplementedError, "block-device stage not available"};
+}
+
+// Network interfaces, the machine's network rates and the "network.interface" row.
+StageOutcome RunNetworkStage(LinuxPlatformServices::State&, core::SystemSnapshot&,
+                             const core::SampleRequest&, std::int64_t) {
+    return StageOutcome{false, false, kNotImplementedError,
+                        "network interface stage not available"};
+}
+
+// The inventory stages report whether the pass was stopped while they ran.
+bool RefreshStartupItems(LinuxPlatformServices::State&, core::SystemSnapshot&,
+                         const core::SampleRequest& request, std::int64_t /*passStart*/,
+                         std::int64_t /*sampledAt*/) {
+    return StopRequested(request);
+}
+
+bool RefreshInstalledApps(LinuxPlatformServices::State&, core::SystemSnapshot&,
+                          const core::SampleRequest& request, std::int64_t /*passStart*/,
+                          std::int64_t /*sampledAt*/) {
+    return StopRequested(request);
+}
+
+bool RefreshServices(LinuxPlatformServices::State&, core::SystemSnapshot&,
+                     const core::SampleRequest& request, std::int64_t /*passStart*/,
+                     std::int64_t /*sampledAt*/, std::uint64_t /*dbusBudgetNs*/,
+                     CollectionStageResults& results) {
+    results.services = ServiceRecordOutcome{2, "service inventory stage not available"};
+    return StopRequested(request);
+}
+
+// Sessions: refreshes the held inventory and publishes a copy into the snapshot.
+bool RefreshAndPublishSessions(LinuxPlatformServices::State& state, core::SystemSnapshot&,
+                               const core::SampleRequest& request, std::int64_t /*sampledAt*/,
+                               std::int64_t /*passStart*/, std::uint64_t /*dbusBudgetNs*/,
+                               CollectionStageResults& results) {
+    state.sessionsRefreshFailed = true;
+    results.sessionMessage = "session inventory stage not available";
+    return StopRequested(request);
+}
+
+// Processor and memory devices from the system record.
+void BuildSystemDevices(LinuxPlatformServices::State&, core::SystemSnapshot&,
+                        const core::SampleRequest&, std::int64_t) {}
+
+// Graphics adapters (DRM, PCI, NVML) and per-process GPU use.
+GraphicsOutcome RunGraphicsStage(LinuxPlatformServices::State&, core::SystemSnapshot&,
+                                 const core::SampleRequest&, std::int64_t) {
+    return GraphicsOutcome{1, "NVML device telemetry has not been read",
+                           "graphics adapter stage not available"};
+}
+
+// Hardware telemetry inventory, the "cpu.power" and "storage.smart" rows, and the frame
+// built from them, which becomes the snapshot's hardwareTelemetry.
+void RunHardwareTelemetryStage(LinuxPlatformServices::State&, core::SystemSnapshot&,
+                               const core::SampleRequest&, std::int64_t) {}
+
+// Baselines that later stages keep and a reset forgets (processor times, block-device and
+// network counters, graphics tables, telemetry caches, systemd name tables).
+void ResetLaterStageBaselines(LinuxPlatformServices::State&) {}
+
+}  // namespace
+
+namespace {
+
+core::ProviderHealthRecord HealthRecord(std::string_view id, const ProviderCounters& counters,
+                                        ProviderHealthStatus status, std::int64_t nativeError,
+                                        std::string diagnostic, const char* impact) {
+    core::ProviderHealthRecord record;
+    record.id = std::string(id);
+    record.status = status;
+    record.lastSuccessGeneration = counters.lastGoodGeneration;
+    record.lastSuccessSampledAt = counters.lastGoodTime;
+    record.errorCode = static_cast<std::uint64_t>(nativeError);
+    record.consecutiveFailures = counters.consecutiveFailures;
+    record.summary = std::move(diagnostic);
+    if (status != ProviderHealthStatus::healthy && impact != nullptr) {
+        record.failureClass = FailureClass::fault;
+        record.impact = impact;
+    }
+    return record;
+}
+
+ProviderHealthStatus HealthyUnless(bool failing, ProviderHealthStatus otherwise) {
+    return failing ? otherwise : ProviderHealthStatus::healthy;
+}
+
+// The ten provider-health records, always all of them and in this order.
+std::vector<core::ProviderHealthRecord> BuildProviderHealth(LinuxPlatformServices::State& state,
+                                                            const CollectionStageResults& results,
+                                                            std::uint64_t generation,
+                                                            std::int64_t sampledAt,
+                                                            std::uint64_t sampleDurationNs) {
+    using enum ProviderHealthStatus;
+    auto counters = [&](Provider p) { return state.Counters(p); };
+    auto id = [](Provider p) { return kProviderIds[static_cast<std::size_t>(p)]; };
+    std::vector<core::ProviderHealthRecord> records;
+    records.reserve(10);
+
+    const StageOutcome& process = results.process;
+    records.push_back(HealthRecord(id(Provider::process), counters(Provider::process),
+                                   HealthyUnless(!process.ok, unavailable),
+                                   process.ok ? 0 : process.error, process.message,
+                                   "The Processes page, and every per-process figure"));
+    records.back().collectionElapsedNs = sampleDurationNs;
+
+    const ProcessNetworkOutcome& network = results.processNetwork;
+    records.push_back(
+        HealthRecord(id(Provider::processNetwork), counters(Provider::processNetwork),
+                     HealthyUnless(network.row.status == CapabilityStatus::degraded, degraded),
+                     network.error, network.message, "The Network row in the process details"));
+
+    const SystemOutcome& system = results.system;
+    const ProviderHealthStatus systemStatus = system.cpuOk && system.memoryOk   ? healthy
+                                              : system.cpuOk || system.memoryOk ? degraded
+                                                                                : unavailable;
+    const std::int64_t systemError = systemStatus == healthy ? 0
+                                     : system.cpuOk          ? system.memoryError
+                                                             : system.cpuError;
+    records.push_back(
+        HealthRecord(id(Provider::system), counters(Provider::system), systemStatus, systemError,
+                     systemStatus == healthy ? "procfs CPU and memory metrics collected"
+                                             : "Linux system metrics partially unavailable",
+                     "The CPU and Memory tiles on the Performance page"));
+
+    for (const auto& [provider, outcome, impact] :
+         {std::tuple{Provider::disk, &results.disk, "The disk tiles on the Performance page"},
+          std::tuple{Provider::network, &results.network,
+                     "The network tiles on the Performance page"}}) {
+        records.push_back(HealthRecord(id(provider), counters(provider),
+                                       HealthyUnless(!outcome->ok, unavailable),
+                                       outcome->ok ? 0 : outcome->error, outcome->message, impact));
+    }
+
+    records.push_back(HealthRecord(
+        id(Provider::startup), counters(Provider::startup),
+        HealthyUnless(state.startupLastFailed, degraded), 0,
+        state.startupLastFailed
+            ? "XDG autostart refresh exceeded its deadline; showing last complete inventory"
+            : "XDG user/system autostart .desktop inventory collected",
+        "The Startup apps page"));
+    records.push_back(HealthRecord(id(Provider::services), counters(Provider::services),
+                                   HealthyUnless(results.services.status == 2, degraded), 0,
+                                   results.services.message, "The Services page"));
+    records.push_back(HealthRecord(id(Provider::sessions), counters(Provider::sessions),
+                                   HealthyUnless(state.sessionsRefreshFailed, degraded), 0,
+                                   results.sessionMessage, "The Users page"));
+    records.push_back(HealthRecord(
+        id(Provider::gpuNvml), counters(Provider::gpuNvml),
+        HealthyUnless(results.graphics.status == 2, degraded), 0, results.graphics.nvmlMessage,
+        "NVIDIA GPU utilization, memory, clocks, power and temperature"));
+    records.push_back(HealthRecord("linux.gpu.drm", ProviderCounters{generation, sampledAt, 0},
+                                   healthy, 0, results.graphics.drmMessage, nullptr));
+    return records;
+}
+
+}  // namespace
+
+std::uint64_t TimeSinceBootNs(std::int64_t seconds, std::int64_t nanoseconds) noexcept {
+    if (seconds < 0 || nanoseconds < 0) {
+        return 0;
+    }
+    std::uint64_t product = 0;
+    std::uint64_t sum = 0;
+    if (__builtin_mul_overflow(static_cast<std::uint64_t>(seconds), 1'000'000'000ULL, &product) ||
+        __builtin_add_overflow(product, static_cast<std::uint64_t>(nanoseconds), &sum)) {
+        return std::numeric_limits<std::uint64_t>::max();
+    }
+    return sum;
+}
+
+std::uint64_t DbusBudgetNs(std::int64_t cadenceNs) noexcept {
+    constexpr std::uint64_t kShortest = 40'000'000;
+    constexpr std::uint64_t kLongest = 200'000'000;
+    if (cadenceNs == 0) {
+        return kLongest;
+    }
+    return std::clamp(static_cast<std::uint64_t>(cadenceNs) / 8, kShortest, kLongest);
+}
+
+std::int64_t PositiveOr(long queried, std::int64_t fallback) noexcept {
+    return queried > 0 ? static_cast<std::int64_t>(queried) : fallback;
+}
+
+void SmbiosProbeSchedule::Record(bool readOk, std::int64_t passStart) noexcept {
+    constexpr std::int64_t kRetryNs = 60'000'000'000;
+    probed = true;
+    lastReadOk = readOk;
+    retryAt = passStart > std::numeric_limits<std::int64_t>::max() - kRetryNs
+                  ? std::numeric_limits<std::int64_t>::max()
+                  : passStart + kRetryNs;
+}
+
+core::CollectorStatus MemoryHardwareRow(std::int32_t probeStatus, std::int32_t errorNumber,
+                                        std::uint64_t totalSlotCount) {
+    constexpr const char* kImpact =
+        "Memory speed, slots, form factor and type on the Memory tile and in System Information";
+    core::CollectorStatus row;
+    row.impact = kImpact;
+    switch (probeStatus) {
+        case 0:
+            if (totalSlotCount != 0) {
+                row.status = CapabilityStatus::supported;
+                row.failureClass = FailureClass::unclassified;
+                row.source = "SMBIOS memory devices (type 17) from /sys/firmware/dmi/tables/DMI";
+                row.impact.clear();
+            } else {
+                row.status = CapabilityStatus::unsupported;
+                row.failureClass = FailureClass::notOffered;
+                row.source =
+                    "the SMBIOS table at /sys/firmware/dmi/tables/DMI lists no memory device";
+            }
+            break;
+        case 1:
+            row.status = CapabilityStatus::accessDenied;
+            row.failureClass = FailureClass::accessRestricted;
+            row.source =
+                "the SMBIOS table (/sys/firmware/dmi/tables/DMI) is readable by root alone, since "
+                "it also carries the machine's serial numbers, and KAVO does not elevate to read "
+                "it";
+            row.detail = kMemoryHardwareHelpLink;
+            break;
+        case 2:
+            row.status = CapabilityStatus::unsupported;
+            row.failureClass = FailureClass::notOffered;
+            row.source =
+                "no SMBIOS table under /sys/firmware/dmi/tables; this machine's firmware publishes "
+                "none";
+            break;
+        default:
+            row.status = CapabilityStatus::degraded;
+            row.failureClass = FailureClass::fault;
+            row.source = "reading /sys/firmware/dmi/tables/DMI failed: " +
+                         std::system_category().message(errorNumber);
+            break;
+    }
+    return row;
+}
+
+LinuxPlatformServices::LinuxPlatformServices(LinuxPlatformOptions options)
+    : state_(std::make_unique<State>()) {
+    state_->options = std::move(options);
+    state_->clockTicksPerSecond = PositiveOr(::sysconf(_SC_CLK_TCK), kDefaultClockTicks);
+    state_->pageSizeBytes = PositiveOr(::sysconf(_SC_PAGESIZE), kDefaultPageSize);
+}
+
+LinuxPlatformServices::~LinuxPlatformServices() = default;
+
+void LinuxPlatformServices::RequestInstalledAppsRefresh() {
+    state_->installedAppsRefreshRequested.store(true, std::memory_order_relaxed);
+}
+
+std::int64_t LinuxPlatformServices::ClockTicksPerSecond() const noexcept {
+    return state_->clockTicksPerSecond;
+}
+
+std::int64_t LinuxPlatformServices::PageSizeBytes() const noexcept { return state_->pageSizeBytes; }
+
+ProviderCounters LinuxPlatformServices::CountersOf(std::string_view providerId) const noexcept {
+    for (std::size_t i = 0; i < kProviderIds.size(); ++i) {
+        if (kProviderIds[i] == providerId) {
+            return state_->counters[i];
+        }
+    }
+    return {};
+}
+
+void LinuxPlatformServices::ResetBaselines() {
+    State& state = *state_;
+    state.processTable.processRateBaselines.clear();
+    state.processTable.diskCountersSeen.clear();
+    state.descriptorCountCache.clear();
+    ClearProcessNetworkTable(state);
+    ResetLaterStageBaselines(state);
+    // Startup items and sessions keep their counters: their inventories are not rates.
+    for (const Provider provider :
+         {Provider::process, Provider::processNetwork, Provider::system, Provider::disk,
+          Provider::network, Provider::services, Provider::gpuNvml}) {
+        state.Counters(provider) = ProviderCounters{};
+    }
+}
+
+std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
+    const core::SampleRequest& request) {
+    State& state = *state_;
+    const std::int64_t passStart = state.Now();
+    const std::int64_t sampledAt = std::max<std::int64_t>(passStart, 0);
+    const std::uint64_t generation = request.sequence;
+    if (request.resetBaselines) {
+        ResetBaselines();
+    }
+
+    auto snapshot = std::make_shared<core::SystemSnapshot>();
+    ApplyDefaultCapabilities(state, *snapshot);
+    snapshot->generation = generation;
+    snapshot->sampledAt = sampledAt;
+    snapshot->sampledAtWallClockNs = WallClockNow();
+    snapshot->cadenceNs = request.cadence;
+    snapshot->elapsedNs = request.elapsed;
+    snapshot->system.uptimeNs = BootClockNow();
+    ApplyPreviousBootReason(state, *snapshot);
+
+    CollectionStageResults results;
+    results.system = RunSystemRecordStage(state, *snapshot, request, sampledAt, passStart);
+
+    // What the per-process network figures report when their stage cannot run.
+    results.processNetwork.row.status = CapabilityStatus::degraded;
+    results.processNetwork.row.failureClass = FailureClass::fault;
+    results.processNetwork.row.source =
+        "process inventory unavailable before cgroup network attribution";
+    results.processNetwork.row.impact = "The Network row in the process details";
+    results.processNetwork.message = results.processNetwork.row.source;
+
+    std::vector<SampledProcess> samples;
+    const ProcessEnumerationResult enumeration =
+        EnumerateProcesses(state.options.procRoot, samples, state.clockTicksPerSecond,
+                           state.pageSizeBytes, state.descriptorCountCache, state.userNameCache,
+                           request, static_cast<std::uint64_t>(sampledAt));
+    results.process =
+        StageOutcome{enumeration.ok, enumeration.cancelled, enumeration.error, enumeration.message};
+    if (enumeration.cancelled || StopRequested(request)) {
+        return nullptr;
+    }
+    if (enumeration.ok) {
+        results.processNetwork = RunProcessNetworkStage(state, samples, request, sampledAt);
+        snapshot->collectorStatus.insert_or_assign("network.process", results.processNetwork.row);
+        if (results.processNetwork.ok) {
+            state.CountSuccess(Provider::processNetwork, generation, sampledAt);
+        } else {
+            state.CountFailure(Provider::processNetwork);
+        }
+        FinishProcessTable(state.processTable, state.descriptorCountCache, *snapshot, samples,
+                           request, sampledAt, results.pidIndex);
+        state.CountSuccess(Provider::process, generation, sampledAt);
+    } else {
+        // Without a table the next one must not compute rates across the gap.
+        state.processTable.processRateBaselines.clear();
+        state.processTable.diskCountersSeen.clear();
+        state.descriptorCountCache.clear();
+        ClearProcessNetworkTable(state);
+        state.CountFailure(Provider::process);
+    }
+    samples = {};
+
+    results.disk = RunDiskStage(state, *snapshot, request, sampledAt);
+    if (results.disk.cancelled || StopRequested(request)) {
+        return nullptr;
+    }
+    if (results.disk.ok) {
+        state.CountSuccess(Provider::disk, generation, sampledAt);
+    } else {
+        state.CountFailure(Provider::disk);
+    }
+
+    results.network = RunNetworkStage(state, *snapshot, request, sampledAt);
+    if (results.network.cancelled || StopRequested(request)) {
+        return nullptr;
+    }
+    if (results.network.ok) {
+        state.CountSuccess(Provider::network, generation, sampledAt);
+    } else {
+        const core::ValueProvenance provenance{"linux.network", generation, sampledAt,
+                                               request.elapsed, core::ValueQuality::authoritative};
+        snapshot->system.networkReceiveBytesPerSecond =
+            MakeUnavailableValue<double>(core::ObservedValueStatus::transientError, provenance);
+        snapshot->system.networkSendBytesPerSecond =
+            MakeUnavailableValue<double>(core::ObservedValueStatus::transientError, provenance);
+        state.CountFailure(Provider::network);
+    }
+
+    if (RefreshStartupItems(state, *snapshot, request, passStart, sampledAt) ||
+        RefreshInstalledApps(state, *snapshot, request, passStart, sampledAt)) {
+        return nullptr;
+    }
+    const std::uint64_t dbusBudget = DbusBudgetNs(request.cadence);
+    if (RefreshServices(state, *snapshot, request, passStart, sampledAt, dbusBudget, results) ||
+        RefreshAndPublishSessions(state, *snapshot, request, sampledAt, passStart, dbusBudget,
+                                  results)) {
+        return nullptr;
+    }
+
+    BuildSystemDevices(state, *snapshot, request, sampledAt);
+    results.graphics = RunGraphicsStage(state, *snapshot, request, sampledAt);
+    if (results.system.cpuOk && results.system.memoryOk) {
+        state.CountSuccess(Provider::system, generation, sampledAt);
+    } else {
+        state.CountFailure(Provider::system);
+    }
+
+    const std::int64_t duration = state.Now() - passStart;
+    snapshot->providerHealth =
+        BuildProviderHealth(state, results, generation, sampledAt,
+                            duration > 0 ? static_cast<std::uint64_t>(duration) : 0);
+    std::sort(snapshot->devices.begin(), snapshot->devices.end(), core::DeviceKeyLess{});
+    RunHardwareTelemetryStage(state, *snapshot, request, sampledAt);
+    return snapshot;
+}
+
+std::unique_ptr<PlatformServices> CreateLinuxPlatformServices(LinuxPlatformOptions options) {
+    return std::make_unique<LinuxPlatformServices>(std::move(options));
+}
+
+}  // namespace kavo::providers

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/engine/snapshot_source.h"
+#include "core/model/device_snapshot.h"
+
+namespace kavo::providers {
+
+// Where the platform services read from. Tests point the roots at a fixture tree; the
+// defaults are the running machine's.
+struct LinuxPlatformOptions {
+    std::filesystem::path procRoot = "/proc";
+    std::filesystem::path sysRoot = "/sys";
+    // Steady clock in ns, never negative; empty: the system's steady clock.
+    std::function<std::int64_t()> steadyClock;
+};
+
+// What the process, disk and network stages hand back to the collection pass.
+struct StageOutcome {
+    bool ok = false;         // the stage produced its figures
+    bool cancelled = false;  // it stopped early on a stop request; the pass ends
+    std::int32_t error = 0;
+    std::string message;
+};
+
+// Health bookkeeping of one provider across passes.
+struct ProviderCounters {
+    std::uint64_t lastGoodGeneration = 0;
+    std::int64_t lastGoodTime = 0;
+    std::uint32_t consecutiveFailures = 0;  // held at the maximum, never wraps
+};
+
+// The platform as the rest of the program sees it.
+class PlatformServices {
+  public:
+    virtual ~PlatformServices() = default;
+    virtual core::ISnapshotSource& SnapshotSource() = 0;
+    // Asks for a new installed-application census at the next pass. Any thread.
+    virtual void RequestInstalledAppsRefresh() = 0;
+};
+
+// The one implementation on Linux. Collect and ResetBaselines run on the sampling thread,
+// one at a time, and keep the state that must outlive a pass (rate baselines, caches,
+// provider counters) without locks.
+class LinuxPlatformServices final : public PlatformServices, public core::ISnapshotSource {
+  public:
+    // Sets up state only: no file is opened, no thread started, no library loaded.
+    explicit LinuxPlatformServices(LinuxPlatformOptions options = {});
+    ~LinuxPlatformServices() override;
+    LinuxPlatformServices(const LinuxPlatformServices&) = delete;
+    LinuxPlatformServices& operator=(const LinuxPlatformServices&) = delete;
+
+    core::ISnapshotSource& SnapshotSource() override { return *this; }
+    void RequestInstalledAppsRefresh() override;
+
+    std::shared_ptr<core::SystemSnapshot> Collect(const core::SampleRequest& request) override;
+    void ResetBaselines() override;
+
+    std::int64_t ClockTicksPerSecond() const noexcept;
+    std::int64_t PageSizeBytes() const noexcept;
+    // The counters of a provider id such as "linux.process"; zeros for an unknown id.
+    ProviderCounters CountersOf(std::string_view providerId) const noexcept;
+
+    // Everything kept between passes; defined with the stages that use it.
+    struct State;
+
+  private:
+    std::unique_ptr<State> state_;
+};
+
+std::unique_ptr<PlatformServices> CreateLinuxPlatformServices(LinuxPlatformOptions options = {});
+
+// Nanoseconds since boot from a boot-time clock reading; the maximum when it does not fit,
+// 0 for a negative part.
+std::uint64_t TimeSinceBootNs(std::int64_t seconds, std::int64_t nanoseconds) noexcept;
+
+// Time the D-Bus stages of one pass may spend: an eighth of the cadence within 40..200 ms.
+std::uint64_t DbusBudgetNs(std::int64_t cadenceNs) noexcept;
+
+// A system query's answer, or the fallback when it failed or is not positive.
+std::int64_t PositiveOr(long queried, std::int64_t fallback) noexcept;
+
+// When the SMBIOS memory probe is read: on the first pass, and after a failed read at most
+// once a minute; a successful read is never repeated, since the table does not change while
+// the machine runs.
+struct SmbiosProbeSchedule {
+    bool probed = false;
+    bool lastReadOk = false;
+    std::int64_t retryAt = 0;  // steady ns
+
+    bool Due(std::int64_t passStart) const noexcept {
+        return !probed || (!lastReadOk && passStart >= retryAt);
+    }
+    void Record(bool readOk, std::int64_t passStart) noexcept;
+};
+
+// SMBIOS probe outcomes: 0 read, 1 access denied, 2 no table, 3 another read error.
+// The "system.memory.hardware" row for a probe outcome.
+core::CollectorStatus MemoryHardwareRow(std::int32_t probeStatus, std::int32_t errorNumber,
+                                        std::uint64_t totalSlotCount);
+
+}  // namespace kavo::providers

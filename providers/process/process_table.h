@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "core/engine/snapshot_source.h"
+#include "core/model/observed_value.h"
+#include "core/model/process_snapshot.h"
+#include "core/model/system_snapshot.h"
+#include "providers/process/sampled_process.h"
+
+namespace kavo::providers {
+
+// A process's counters as they were at the end of the previous pass.
+struct ProcessRateBaseline {
+    std::uint64_t cpuUserNs = 0;
+    std::uint64_t cpuKernelNs = 0;
+    std::uint64_t diskReadBytes = 0;
+    std::uint64_t diskWriteBytes = 0;
+};
+
+using ProcessRateBaselines = std::map<core::ProcessKey, ProcessRateBaseline, core::ProcessKeyLess>;
+using ProcessKeySet = std::set<core::ProcessKey, core::ProcessKeyLess>;
+using PidIndex = std::map<std::uint32_t, core::ProcessKey>;
+
+struct ProcessRates {
+    core::ObservedValue<double> cpuPercent;
+    core::ObservedValue<double> diskReadBytesPerSecond;
+    core::ObservedValue<double> diskWriteBytesPerSecond;
+};
+
+// What the process table keeps from one pass to the next.
+struct ProcessTableState {
+    ProcessRateBaselines processRateBaselines;
+    ProcessKeySet diskCountersSeen;  // storage counters were readable in the previous pass
+};
+
+// Turns the sampled list into the snapshot's process table: parent links, CPU and storage
+// rates against the previous pass, pruning of vanished processes, and the sort by key.
+// `pidIndex` is left filled for later stages.
+void FinishProcessTable(ProcessTableState& state, DescriptorCountCache& descriptorCountCache,
+                        core::SystemSnapshot& snapshot, std::vector<SampledProcess>& samples,
+                        const core::SampleRequest& request, std::int64_t sampledAt,
+                        PidIndex& pidIndex);
+
+// Computes the rates against the stored baseline and stores the current counters in its place.
+ProcessRates UpdateProcessRates(ProcessRateBaselines& baselines, const core::ProcessKey& key,
+                                std::uint64_t cpuUserNs, std::uint64_t cpuKernelNs,
+                                std::uint64_t diskReadBytes, std::uint64_t diskWriteBytes,
+                                std::uint64_t intervalNs, std::uint32_t processorCount,
+                                const core::ValueProvenance& provenance);
+
+// Drops the baselines of processes that are not in `keys`.
+void PruneProcessBaselines(ProcessRateBaselines& baselines,
+                           const std::vector<core::ProcessKey>& keys);
+
+}  // namespace kavo::providers

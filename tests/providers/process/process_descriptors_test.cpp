@@ -1,0 +1,216 @@
+#include "providers/process/process_descriptors.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/providers/unprivileged_child.h"
+
+namespace kavo::providers {
+namespace {
+
+namespace fs = std::filesystem;
+using S = core::ObservedValueStatus;
+
+class ProcessTree : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/kavo-proc-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        root_ = pattern;
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    void OpenDescriptors(int pid, int count) {
+        const fs::path fd = root_ / std::to_string(pid) / "fd";
+        fs::create_directories(fd);
+        for (int i = 0; i < count; ++i) {
+            std::ofstream(fd / std::to_string(i)).put('x');
+        }
+        std::ofstream(fd / "not-a-descriptor").put('x');
+    }
+    void WriteCgroup(int pid, const std::string& text) {
+        fs::create_directories(root_ / std::to_string(pid));
+        std::ofstream(root_ / std::to_string(pid) / "cgroup") << text;
+    }
+    SampledProcess Record(int pid) {
+        SampledProcess record;
+        record.process.key = core::ProcessKey{static_cast<std::uint32_t>(pid), 777, {}};
+        return record;
+    }
+    core::SampleRequest Request(std::uint64_t generation) {
+        core::SampleRequest request;
+        request.sequence = generation;
+        request.elapsed = 250'000'000;
+        return request;
+    }
+
+    fs::path root_;
+};
+
+TEST_F(ProcessTree, DescriptorCountsAreReusedForUnderASecond) {
+    constexpr std::uint64_t t0 = 10'000'000'000;
+    DescriptorCountCache cache;
+    OpenDescriptors(42, 3);
+
+    SampledProcess first = Record(42);
+    CountProcessDescriptors(ProcessDirectory(root_, 42), cache, Request(1), t0, first);
+    EXPECT_EQ(first.process.linuxFileDescriptorCount.status, S::valid);
+    EXPECT_EQ(first.process.linuxFileDescriptorCount.value, 3U);
+
+    OpenDescriptors(42, 5);
+    SampledProcess soon = Record(42);
+    CountProcessDescriptors(ProcessDirectory(root_, 42), cache, Request(2), t0 + 250'000'000, soon);
+    const auto& stale = soon.process.linuxFileDescriptorCount;
+    EXPECT_EQ(stale.status, S::stale) << "the directory is not listed again";
+    EXPECT_EQ(stale.value, 3U);
+    EXPECT_EQ(stale.provenance.generation, 1U) << "the count keeps its own stamps";
+    EXPECT_EQ(stale.provenance.quality, core::ValueQuality::fallback);
+
+    SampledProcess later = Record(42);
+    CountProcessDescriptors(ProcessDirectory(root_, 42), cache, Request(3), t0 + 1'000'000'000,
+                            later);
+    EXPECT_EQ(later.process.linuxFileDescriptorCount.status, S::valid);
+    EXPECT_EQ(later.process.linuxFileDescriptorCount.value, 5U);
+}
+
+TEST_F(ProcessTree, FailedListingFallsBackForUnderTwoSeconds) {
+    constexpr std::uint64_t t0 = 10'000'000'000;
+    DescriptorCountCache cache;
+    OpenDescriptors(42, 2);
+    SampledProcess first = Record(42);
+    CountProcessDescriptors(ProcessDirectory(root_, 42), cache, Request(1), t0, first);
+    fs::remove_all(root_ / "42");
+
+    SampledProcess recent = Record(42);
+    CountProcessDescriptors(ProcessDirectory(root_, 42), cache, Request(2), t0 + 1'500'000'000,
+                            recent);
+    EXPECT_EQ(recent.process.linuxFileDescriptorCount.status, S::stale);
+    EXPECT_EQ(recent.process.linuxFileDescriptorCount.value, 2U);
+
+    SampledProcess old = Record(42);
+    CountProcessDescriptors(ProcessDirectory(root_, 42), cache, Request(3), t0 + 2'500'000'000,
+                            old);
+    EXPECT_EQ(old.process.linuxFileDescriptorCount.status, S::notYetAvailable);
+    EXPECT_FALSE(old.process.linuxFileDescriptorCount.value);
+    EXPECT_EQ(old.process.linuxFileDescriptorCount.provenance.generation, 3U);
+
+    SampledProcess none = Record(43);
+    OpenDescriptors(43, 0);
+    CountProcessDescriptors(ProcessDirectory(root_, 43), cache, Request(4), t0, none);
+    EXPECT_EQ(none.process.linuxFileDescriptorCount.status, S::zero);
+}
+
+TEST_F(ProcessTree, RefusedDescriptorDirectory) {
+    const std::string why = testing::WhyPermissionTestCannotRun();
+    if (!why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    OpenDescriptors(42, 2);
+    ::chmod(root_.c_str(), 0755);
+    ::chmod((root_ / "42").c_str(), 0755);
+    ::chmod((root_ / "42" / "fd").c_str(), 0700);
+    const fs::path root = root_;
+    const int status = testing::RunAsNobody([&] {
+        DescriptorCountCache cache;
+        SampledProcess record = Record(42);
+        CountProcessDescriptors(ProcessDirectory(root, 42), cache, Request(1), 1, record);
+        return record.process.linuxFileDescriptorCount.status == S::accessDenied && cache.empty()
+                   ? 0
+                   : 1;
+    });
+    EXPECT_EQ(status, 0);
+}
+
+TEST_F(ProcessTree, ControlGroupsAndApplicationScopes) {
+    struct Case {
+        std::string file;
+        std::string cgroup;
+        std::string groupId;  // empty: background
+    };
+    const std::string scope = "/user.slice/app.slice/app-example-1234.scope";
+    const std::vector<Case> cases = {
+        {"0::" + scope + "\n", scope, "linux-application-scope:" + scope},
+        {"0::" + scope + "/child/more", scope + "/child/more", "linux-application-scope:" + scope},
+        {"0::/app.slice/.scope\n", "/app.slice/.scope",
+         "linux-application-scope:/app.slice/.scope"},
+        {"0::/app.slice/x.scopes\n", "/app.slice/x.scopes", ""},
+        {"0::/app.slice/scope\n", "/app.slice/scope", ""},
+        {"4:cpu:/first\n1:name=systemd:/sd\n2:name=systemd:/sd2\n0::/unified\n", "/unified", ""},
+        {"4:cpu:/first\n1:name=systemd:/sd\n", "/sd", ""},
+        {"4:cpu:/first\n3:memory:/second", "/first", ""},
+        {"\n5\n5:\n5:cpu\n5:cpu:\n6:cpu:/usable", "/usable", ""},
+        {"", "", ""},
+    };
+    int pid = 100;
+    for (const Case& c : cases) {
+        WriteCgroup(++pid, c.file);
+        EXPECT_EQ(ReadProcessCgroup(root_, pid), c.cgroup) << c.file;
+        SampledProcess record = Record(pid);
+        const core::ValueProvenance provenance{"linux.procfs", 1, 2, 3,
+                                               core::ValueQuality::authoritative};
+        ApplyProcessCgroup(ProcessDirectory(root_, pid), provenance, record);
+        EXPECT_EQ(record.applicationGroupId, c.groupId) << c.file;
+        EXPECT_EQ(record.process.processClass,
+                  c.groupId.empty() ? core::ProcessClass::background : core::ProcessClass::apps)
+            << c.file;
+        if (c.cgroup.empty()) {
+            EXPECT_EQ(record.process.linuxCgroup.status, S::notYetAvailable);
+        } else {
+            EXPECT_EQ(record.process.linuxCgroup.value, c.cgroup);
+        }
+    }
+    EXPECT_EQ(ReadProcessCgroup(root_, 9999), "");
+}
+
+TEST(ApplicationGroups, EarliestStartNamesTheGroup) {
+    auto make = [](std::uint32_t pid, std::uint64_t start, const char* name, const char* group) {
+        SampledProcess s;
+        s.process.key = core::ProcessKey{pid, start, {}};
+        s.process.name = name;
+        s.process.processClass = core::ProcessClass::apps;
+        s.applicationGroupId = group;
+        return s;
+    };
+    std::vector<SampledProcess> list = {make(200, 20, "second", "g"), make(300, 10, "first", "g"),
+                                        make(400, 10, "tie", "g"), make(500, 5, "other", "h")};
+    list.push_back(make(600, 1, "background", "g"));
+    list.back().process.processClass = core::ProcessClass::background;
+    NameApplicationGroups(list);
+    EXPECT_EQ(list[0].applicationGroupName, "first");
+    EXPECT_EQ(list[1].applicationGroupName, "first");
+    EXPECT_EQ(list[2].applicationGroupName, "first") << "an equal start does not replace";
+    EXPECT_EQ(list[3].applicationGroupName, "other");
+    EXPECT_EQ(list[4].applicationGroupName, "first") << "members of any class are named";
+}
+
+TEST(DescriptorTargets, DescribesSocketsPipesAndPaths) {
+    struct Case {
+        std::string target;
+        std::string text;
+        std::uint8_t kind;
+    };
+    const std::vector<Case> cases = {
+        {"socket:[12345]", "socket (inode 12345)", 1},
+        {"socket:[]", "socket:[]", 1},
+        {"socket:[", "socket:[", 1},
+        {"socket:[9]tail", "socket (inode 9)", 1},
+        {"pipe:[77]", "pipe (inode 77)", 2},
+        {"pipe:[77", "pipe:[77", 2},
+        {"anon_inode:[eventfd]", "anon_inode:[eventfd]", 3},
+        {"/dev/null", "/dev/null", 0},
+        {"", "", 3},
+    };
+    for (const Case& c : cases) {
+        const ProcessDescriptorEntry entry = DescribeDescriptorTarget(c.target);
+        EXPECT_EQ(entry.text, c.text) << c.target;
+        EXPECT_EQ(entry.kind, c.kind) << c.target;
+    }
+}
+
+}  // namespace
+}  // namespace kavo::providers

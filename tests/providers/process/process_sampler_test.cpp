@@ -1,0 +1,312 @@
+#include "providers/process/process_sampler.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+#include "providers/process/process_descriptors.h"
+#include "providers/procfs/bounded_readers.h"
+#include "tests/providers/unprivileged_child.h"
+
+namespace kavo::providers {
+namespace {
+
+namespace fs = std::filesystem;
+using core::ObservedValueStatus;
+using S = core::ObservedValueStatus;
+
+const fs::path kBasic = fs::path(KAVO_FIXTURES_DIR) / "procfs" / "basic";
+const std::string kScope =
+    "/user.slice/user-1000.slice/user@1000.service/app.slice/app-example-1234.scope";
+
+core::SampleRequest Request(std::uint64_t generation = 4) {
+    core::SampleRequest request;
+    request.sequence = generation;
+    request.cadence = 1'000'000'000;
+    request.elapsed = 1'000'000'000;
+    return request;
+}
+
+class ProcessSampling : public ::testing::Test {
+  protected:
+    ProcessEnumerationResult Enumerate(const fs::path& root,
+                                       const core::SampleRequest& request = Request()) {
+        samples_.clear();
+        return EnumerateProcesses(root, samples_, 100, 4096, descriptors_, users_, request,
+                                  5'000'000'000);
+    }
+    const SampledProcess& Pid(std::uint32_t pid) {
+        const auto found = std::find_if(samples_.begin(), samples_.end(),
+                                        [&](const auto& s) { return s.process.key.pid == pid; });
+        EXPECT_NE(found, samples_.end()) << "pid " << pid;
+        return *found;
+    }
+
+    std::vector<SampledProcess> samples_;
+    DescriptorCountCache descriptors_;
+    UserNameCache users_;
+};
+
+TEST_F(ProcessSampling, ListsReadableProcessesInPidOrder) {
+    const ProcessEnumerationResult result = Enumerate(kBasic);
+    EXPECT_TRUE(result.ok);
+    EXPECT_FALSE(result.cancelled);
+    EXPECT_EQ(result.error, 0);
+    EXPECT_EQ(result.message, "procfs process table refreshed");
+    std::vector<std::uint32_t> pids;
+    for (const SampledProcess& sample : samples_) {
+        pids.push_back(sample.process.key.pid);
+    }
+    // 600 names another pid in its stat line; "self" and "meminfo" are not processes.
+    EXPECT_EQ(pids, (std::vector<std::uint32_t>{1, 2, 200, 300, 400, 500, 700}));
+}
+
+TEST_F(ProcessSampling, OrdinaryProcessFigures) {
+    ASSERT_TRUE(Enumerate(kBasic).ok);
+    const SampledProcess& init = Pid(1);
+    const core::ProcessSnapshot& p = init.process;
+    EXPECT_EQ(p.key.startIdentity, 5U);
+    EXPECT_FALSE(p.key.extraIdentity);
+    EXPECT_EQ(p.parentPid, 0U);
+    EXPECT_EQ(p.name, "systemd");
+    EXPECT_EQ(p.executablePath.text, "/usr/lib/systemd/systemd");
+    EXPECT_EQ(p.executablePath.status, S::valid);
+    EXPECT_EQ(p.userName.text, "root");
+    EXPECT_EQ(p.userName.status, S::valid);
+    EXPECT_EQ(p.state, core::ProcessState::sleeping);
+    EXPECT_FALSE(p.kernelThread);
+    EXPECT_EQ(p.processClass, core::ProcessClass::background);
+    EXPECT_EQ(p.architecture, core::ProcessArchitecture::unknown);
+    EXPECT_EQ(p.architectureStatus, S::unsupported);
+
+    // 250 and 255 ticks at 100 per second.
+    EXPECT_EQ(init.cpuUserNs, 2'500'000'000U);
+    EXPECT_EQ(init.cpuKernelNs, 2'550'000'000U);
+    EXPECT_EQ(p.cpuTimeNs.value, 5'050'000'000U);
+    EXPECT_EQ(p.cpuTimeNs.provenance.sourceId, "linux.process");
+    EXPECT_EQ(p.cpuTimeNs.provenance.generation, 4U);
+    EXPECT_EQ(p.cpuTimeNs.provenance.sampledAtNs, 5'000'000'000);
+    EXPECT_EQ(p.cpuTimeNs.provenance.elapsedNs, 1'000'000'000);
+    EXPECT_EQ(p.pageFaultCount.value, 105U);
+    EXPECT_EQ(p.priority.status, S::zero) << "nice 0";
+    EXPECT_EQ(p.basePriority.value, 20);
+    EXPECT_EQ(p.linuxNiceValue.provenance.sourceId, "linux.procfs");
+
+    EXPECT_EQ(p.residentMemoryBytes.value, 1234U * 1024);
+    EXPECT_EQ(p.residentMemoryBytes.provenance.sourceId, "linux.process");
+    EXPECT_EQ(p.peakResidentMemoryBytes.value, 5000U * 1024);
+    EXPECT_EQ(p.linuxSharedMemoryBytes.value, 234U * 1024);
+    EXPECT_EQ(p.linuxSwapMemoryBytes.status, S::zero);
+    EXPECT_EQ(p.privateMemoryBytes.status, S::unsupported);
+    EXPECT_EQ(p.handleCount.status, S::unsupported);
+    EXPECT_EQ(p.linuxFileDescriptorCount.value, 3U);
+    EXPECT_EQ(p.linuxFileDescriptorCount.provenance.sourceId, "linux.procfs.fd");
+
+    EXPECT_TRUE(init.diskCountersRead);
+    EXPECT_EQ(init.diskReadBytes, 4096U);
+    EXPECT_EQ(init.diskWriteBytes, 8192U);
+    EXPECT_EQ(p.ioReadOperations.value, 3U);
+    EXPECT_EQ(p.ioWriteBytes.value, 8192U);
+    EXPECT_EQ(p.ioOtherBytes.status, S::unsupported);
+    EXPECT_EQ(p.linuxCgroup.value, "/init.scope");
+    EXPECT_EQ(p.networkBytesPerSecond.status, S::unsupported);
+    EXPECT_EQ(p.networkBytesPerSecond.provenance.sourceId, "linux.process.network");
+    EXPECT_EQ(p.gpuPercent.provenance.sourceId, "linux.gpu");
+    EXPECT_EQ(p.cpuPercent.status, S::notYetAvailable) << "rates are the table's job";
+}
+
+TEST_F(ProcessSampling, KernelThreadFallsBackToStatFigures) {
+    ASSERT_TRUE(Enumerate(kBasic).ok);
+    const core::ProcessSnapshot& k = Pid(2).process;
+    EXPECT_TRUE(k.kernelThread);
+    EXPECT_EQ(k.name, "kthreadd");
+    EXPECT_EQ(k.executablePath.status, S::notYetAvailable);
+    EXPECT_TRUE(k.executablePath.text.empty());
+    EXPECT_EQ(k.residentMemoryBytes.status, S::zero);
+    EXPECT_EQ(k.residentMemoryBytes.value, 0U);
+    EXPECT_EQ(k.residentMemoryBytes.provenance.sourceId, "linux.procfs.stat-rss");
+    EXPECT_EQ(k.residentMemoryBytes.provenance.quality, core::ValueQuality::fallback);
+    EXPECT_EQ(k.peakResidentMemoryBytes.status, S::notYetAvailable);
+    EXPECT_EQ(k.linuxSwapMemoryBytes.status, S::notYetAvailable);
+    EXPECT_EQ(k.linuxSharedMemoryBytes.status, S::notYetAvailable);
+    EXPECT_EQ(k.linuxFileDescriptorCount.status, S::zero);
+}
+
+TEST_F(ProcessSampling, ApplicationScopesShareTheOldestProcessName) {
+    ASSERT_TRUE(Enumerate(kBasic).ok);
+    for (const std::uint32_t pid : {200U, 300U, 400U}) {
+        const SampledProcess& s = Pid(pid);
+        EXPECT_EQ(s.process.processClass, core::ProcessClass::apps) << pid;
+        EXPECT_EQ(s.applicationGroupId, "linux-application-scope:" + kScope) << pid;
+        EXPECT_EQ(s.applicationGroupName, "editor-main") << pid;
+    }
+    EXPECT_EQ(Pid(200).process.linuxCgroup.value, kScope + "/sub");
+    EXPECT_EQ(Pid(400).process.executablePath.text, "/opt/editor/bin/worker")
+        << "the kernel's deletion mark is dropped";
+    EXPECT_EQ(Pid(400).process.name, "worker");
+    EXPECT_TRUE(Pid(1).applicationGroupName.empty());
+}
+
+TEST_F(ProcessSampling, HostileNamesUnknownUsersAndBrokenFiles) {
+    ASSERT_TRUE(Enumerate(kBasic).ok);
+    const SampledProcess& odd = Pid(500);
+    EXPECT_EQ(odd.process.name, "a) S b");
+    EXPECT_EQ(odd.process.parentPid, 1U);
+    EXPECT_EQ(odd.process.userName.text, "4000000") << "a uid without a password entry";
+    EXPECT_EQ(odd.process.priority.value, -5);
+    EXPECT_EQ(odd.process.basePriority.value, 15);
+    EXPECT_FALSE(odd.diskCountersRead);
+    EXPECT_EQ(odd.diskCountersStatus, S::transientError) << "io file without write_bytes";
+    EXPECT_EQ(odd.process.ioReadBytes.status, S::transientError);
+    EXPECT_EQ(odd.process.linuxCgroup.value, "/user.slice/x.scope") << "the systemd hierarchy";
+    EXPECT_EQ(odd.process.processClass, core::ProcessClass::background);
+
+    const SampledProcess& bare = Pid(700);
+    EXPECT_EQ(bare.process.userName.status, S::notYetAvailable) << "status file missing";
+    EXPECT_EQ(bare.process.peakResidentMemoryBytes.status, S::notYetAvailable);
+    EXPECT_EQ(bare.process.residentMemoryBytes.value, 3U * 4096);
+    EXPECT_EQ(bare.process.linuxCgroup.value, "/first");
+    EXPECT_EQ(bare.process.name, "nostatus");
+}
+
+TEST_F(ProcessSampling, TableLevelFailures) {
+    char pattern[] = "/tmp/kavo-emptyproc-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path empty = pattern;
+    fs::create_directories(empty / "42");  // a process directory without a stat file
+    const ProcessEnumerationResult none = Enumerate(empty);
+    EXPECT_FALSE(none.ok);
+    EXPECT_EQ(none.error, 11);
+    EXPECT_EQ(none.message, "No stable readable processes were observed");
+    fs::remove_all(empty);
+
+    const ProcessEnumerationResult missing = Enumerate(empty);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_FALSE(missing.cancelled);
+    EXPECT_EQ(missing.error, 2);
+    EXPECT_EQ(missing.message, "procfs process directory enumeration failed");
+
+    std::stop_source stop;
+    core::SampleRequest stopped = Request();
+    stopped.stopToken = stop.get_token();
+    stop.request_stop();
+    const ProcessEnumerationResult cancelled = Enumerate(kBasic, stopped);
+    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_FALSE(cancelled.ok);
+    EXPECT_EQ(cancelled.message, "Process enumeration cancelled");
+    EXPECT_TRUE(samples_.empty());
+}
+
+TEST(ClockTicks, ConvertsRemaindersExactly) {
+    EXPECT_EQ(ClockTicksToNs(250, 100), 2'500'000'000U);
+    EXPECT_EQ(ClockTicksToNs(255, 100), 2'550'000'000U);
+    EXPECT_EQ(ClockTicksToNs(1, 3), 333'333'333U);
+    EXPECT_EQ(ClockTicksToNs(UINT64_MAX, 100), UINT64_MAX) << "saturates";
+    EXPECT_EQ(ClockTicksToNs(UINT64_MAX, 1'000'000'000), UINT64_MAX);
+}
+
+TEST(UserNames, CacheServesRepeatsAndDropsTheLeastRecentlyUsed) {
+    UserNameCache cache;
+    for (std::uint32_t i = 0; i < 4096; ++i) {
+        cache.emplace(3'000'000 + i, UserNameCacheEntry{"u" + std::to_string(i), 10 + i});
+    }
+    cache[3'000'005].generation = 1;  // the oldest
+    cache[3'000'002].generation = 1;  // as old, lower uid: dropped first
+    EXPECT_EQ(UserNameForUid(3'000'007, cache, Request(99)), "u7") << "served from the cache";
+    EXPECT_EQ(cache[3'000'007].generation, 99U);
+
+    EXPECT_EQ(UserNameForUid(0, cache, Request(100)), "root");
+    EXPECT_EQ(cache.size(), 4096U);
+    EXPECT_FALSE(cache.contains(3'000'002));
+    EXPECT_TRUE(cache.contains(3'000'005));
+
+    std::stop_source stop;
+    core::SampleRequest stopped = Request(101);
+    stopped.stopToken = stop.get_token();
+    stop.request_stop();
+    EXPECT_EQ(UserNameForUid(4'100'000, cache, stopped), "4100000");
+    EXPECT_FALSE(cache.contains(4'100'000)) << "no lookup and nothing cached after a stop";
+}
+
+// Runs a copy of /bin/sleep under `name` in `dir`; the caller ends it.
+pid_t RunSleepCopy(const fs::path& dir, const std::string& name) {
+    const fs::path binary = dir / name;
+    fs::copy_file("/bin/sleep", binary);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::execl(binary.c_str(), name.c_str(), "30", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    // Wait until the child runs the copy rather than the test program.
+    for (int i = 0; i < 500; ++i) {
+        const LinkTargetRead exe = ReadLinkTarget("/proc/" + std::to_string(child) + "/exe");
+        if (exe.target.starts_with(dir.native())) break;
+        ::usleep(2000);
+    }
+    return child;
+}
+
+TEST(ProcessSamplingLive, DeletionMarkIsDroppedOnlyWhenTheKernelAddedIt) {
+    char pattern[] = "/tmp/kavo-exe-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path dir = pattern;
+    const pid_t named = RunSleepCopy(dir, "tool (deleted)");
+    const pid_t removed = RunSleepCopy(dir, "gone");
+    fs::remove(dir / "gone");
+
+    UserNameCache users;
+    DescriptorCountCache descriptors;
+    auto sample = [&](pid_t pid) {
+        return SampleProcess("/proc", pid, 100, 4096, users, descriptors, Request(), 1);
+    };
+    const auto keeps = sample(named);
+    const auto drops = sample(removed);
+    ::kill(named, SIGKILL);
+    ::kill(removed, SIGKILL);
+    ::waitpid(named, nullptr, 0);
+    ::waitpid(removed, nullptr, 0);
+    fs::remove_all(dir);
+
+    ASSERT_TRUE(keeps);
+    EXPECT_EQ(keeps->process.executablePath.text, (dir / "tool (deleted)").native());
+    EXPECT_EQ(keeps->process.name, "tool (deleted)");
+    ASSERT_TRUE(drops);
+    EXPECT_EQ(drops->process.executablePath.text, (dir / "gone").native());
+    EXPECT_EQ(drops->process.name, "gone");
+}
+
+TEST(ProcessSamplingLive, ForeignProcessAsUnprivilegedUser) {
+    const std::string why = testing::WhyPermissionTestCannotRun();
+    if (!why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    const auto target = static_cast<std::int32_t>(::getpid());  // root-owned test process
+    const int status = testing::RunAsNobody([target] {
+        UserNameCache users;
+        DescriptorCountCache descriptors;
+        const auto sample =
+            SampleProcess("/proc", target, 100, 4096, users, descriptors, Request(), 1'000'000'000);
+        if (!sample) return 10;
+        const core::ProcessSnapshot& p = sample->process;
+        if (p.executablePath.status != S::accessDenied) return 11;
+        if (!p.executablePath.text.empty()) return 12;
+        if (p.name.empty()) return 13;  // from the stat name
+        if (sample->diskCountersRead || sample->diskCountersStatus != S::accessDenied) return 14;
+        if (p.ioReadBytes.status != S::accessDenied) return 15;
+        if (p.linuxFileDescriptorCount.status != S::accessDenied) return 16;
+        if (p.userName.text != "root") return 17;
+        return 0;
+    });
+    EXPECT_EQ(status, 0) << "the child's check that failed";
+}
+
+}  // namespace
+}  // namespace kavo::providers
