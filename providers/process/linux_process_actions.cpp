@@ -87,18 +87,6 @@ ActionOutcome ActionOutcomeForErrno(int error) noexcept {
     }
 }
 
-std::optional<ProcessKey> ReadProcessKey(const std::filesystem::path& procRoot, std::uint32_t pid,
-                                         std::int32_t* error) {
-    const std::optional<ProcessStat> stat = ReadProcessStat(procRoot, pid, error);
-    if (!stat) {
-        return std::nullopt;
-    }
-    ProcessKey key;
-    key.pid = pid;
-    key.startIdentity = stat->starttime;
-    return key;
-}
-
 // Thread ids of the process, or the error of the listing.
 std::optional<std::vector<pid_t>> ListThreads(const std::filesystem::path& taskDirectory,
                                               int* error) {
@@ -302,8 +290,7 @@ core::ActionResult LinuxProcessActions::SendSignal(pid_t pid, std::uint64_t star
     // The pidfd now pins the process; checking the start time again shows whether it is still
     // the one the user chose, and not a newcomer that took over the id before the open.
     std::int32_t readError = 0;
-    const std::optional<ProcessKey> key =
-        ReadProcessKey(procRoot_, static_cast<std::uint32_t>(pid), &readError);
+    const std::optional<ProcessKey> key = ReadProcessKey(procRoot_, pid, &readError);
     if (!key) {
         calls_.close(pidfd);
         return Failure(ValidationOutcome(readError), readError, "action.validationFailed");
