@@ -154,7 +154,9 @@ TEST(LinuxProcessActionsLive, PrioritySetsEveryThread) {
         SpawnedChild::Sleep(readyFd);
     });
     ASSERT_GT(child.pid(), 0);
-    ASSERT_EQ(ThreadNiceValues(child.pid()).size(), 3u);
+    // Sanitizer runtimes may add threads of their own; they count as the process's too.
+    const std::size_t threads = ThreadNiceValues(child.pid()).size();
+    ASSERT_GE(threads, 3u);
     LinuxProcessActions actions;
     const core::ProcessActionExecutor executor(&actions, &actions);
     const ProcessKey key = Key(child.upid(), child.StartTime());
@@ -163,7 +165,7 @@ TEST(LinuxProcessActionsLive, PrioritySetsEveryThread) {
         ActionRequest request = Request(ActionKind::priority, key);
         request.priority = nice;
         ExpectResult(executor.Execute(request), ActionOutcome::success, 0, "action.success");
-        EXPECT_EQ(ThreadNiceValues(child.pid()), std::vector<std::int64_t>(3, nice));
+        EXPECT_EQ(ThreadNiceValues(child.pid()), std::vector<std::int64_t>(threads, nice));
     }
 }
 
