@@ -128,9 +128,9 @@ ShutdownEvidence ReadShutdownEvidence(const std::filesystem::path& pstoreDirecto
     return {};
 }
 
-const ShutdownEvidence& ProcessShutdownEvidence() {
-    static const ShutdownEvidence evidence =
-        ReadShutdownEvidence(kDefaultPstoreDirectory, kDefaultWtmpPath);
+const ShutdownEvidence& ProcessShutdownEvidence(const std::filesystem::path& pstoreDirectory,
+                                                const std::filesystem::path& wtmpPath) {
+    static const ShutdownEvidence evidence = ReadShutdownEvidence(pstoreDirectory, wtmpPath);
     return evidence;
 }
 
