@@ -9,7 +9,6 @@
 #include <chrono>
 #include <limits>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -30,8 +29,6 @@ using core::ProviderHealthStatus;
 constexpr std::int64_t kDefaultClockTicks = 100;
 constexpr std::int64_t kDefaultPageSize = 4096;
 constexpr std::int32_t kNotImplementedError = 38;  // ENOSYS: the stage is not wired in yet
-constexpr const char* kMemoryHardwareHelpLink =
-    "https://github.com/kavo-task-manager/kavo-task-manager/wiki/Memory-hardware";
 
 // The providers whose counters the pass keeps, in the order of their health records.
 enum class Provider : std::size_t {
@@ -120,7 +117,6 @@ struct LinuxPlatformServices::State {
     DescriptorCountCache descriptorCountCache;
     UserNameCache userNameCache;
     std::array<ProviderCounters, kProviderIds.size()> counters{};
-    SmbiosProbeSchedule smbiosSchedule;
     bool startupLastFailed = false;
     bool sessionsRefreshFailed = false;
     std::atomic<bool> installedAppsRefreshRequested{false};
@@ -165,11 +161,11 @@ void ApplyDefaultCapabilities(LinuxPlatformServices::State&, core::SystemSnapsho
 // Reason for the previous shutdown, read once per program run.
 void ApplyPreviousBootReason(LinuxPlatformServices::State&, core::SystemSnapshot&) {}
 
-// Processor, memory and operating-system figures of the system record. Wiring it in: when
-// `smbiosSchedule.Due(passStart)`, read the SMBIOS memory probe of sysRoot's
-// "firmware/dmi/tables/DMI" and `Record` the outcome; run the system-record stage with the
-// probe; write `MemoryHardwareRow` under "system.memory.hardware". Until then only the
-// processor count that the per-process CPU shares need is set.
+// Processor, memory and operating-system figures of the system record: refresh the SMBIOS
+// memory probe (read on the first pass, retried at most once a minute after a failure, from
+// options.sysRoot), run the system-record stage with it and write the probe's row under
+// "system.memory.hardware". Until wired in, only the processor count that the per-process
+// CPU shares need is set.
 SystemOutcome RunSystemRecordStage(LinuxPlatformServices::State&, core::SystemSnapshot& snapshot,
                                    const core::SampleRequest&, std::int64_t /*sampledAt*/,
                                    std::int64_t /*passStart*/) {
@@ -381,61 +377,6 @@ std::uint64_t DbusBudgetNs(std::int64_t cadenceNs) noexcept {
 
 std::int64_t PositiveOr(long queried, std::int64_t fallback) noexcept {
     return queried > 0 ? static_cast<std::int64_t>(queried) : fallback;
-}
-
-void SmbiosProbeSchedule::Record(bool readOk, std::int64_t passStart) noexcept {
-    constexpr std::int64_t kRetryNs = 60'000'000'000;
-    probed = true;
-    lastReadOk = readOk;
-    retryAt = passStart > std::numeric_limits<std::int64_t>::max() - kRetryNs
-                  ? std::numeric_limits<std::int64_t>::max()
-                  : passStart + kRetryNs;
-}
-
-core::CollectorStatus MemoryHardwareRow(std::int32_t probeStatus, std::int32_t errorNumber,
-                                        std::uint64_t totalSlotCount) {
-    constexpr const char* kImpact =
-        "Memory speed, slots, form factor and type on the Memory tile and in System Information";
-    core::CollectorStatus row;
-    row.impact = kImpact;
-    switch (probeStatus) {
-        case 0:
-            if (totalSlotCount != 0) {
-                row.status = CapabilityStatus::supported;
-                row.failureClass = FailureClass::unclassified;
-                row.source = "SMBIOS memory devices (type 17) from /sys/firmware/dmi/tables/DMI";
-                row.impact.clear();
-            } else {
-                row.status = CapabilityStatus::unsupported;
-                row.failureClass = FailureClass::notOffered;
-                row.source =
-                    "the SMBIOS table at /sys/firmware/dmi/tables/DMI lists no memory device";
-            }
-            break;
-        case 1:
-            row.status = CapabilityStatus::accessDenied;
-            row.failureClass = FailureClass::accessRestricted;
-            row.source =
-                "the SMBIOS table (/sys/firmware/dmi/tables/DMI) is readable by root alone, since "
-                "it also carries the machine's serial numbers, and KAVO does not elevate to read "
-                "it";
-            row.detail = kMemoryHardwareHelpLink;
-            break;
-        case 2:
-            row.status = CapabilityStatus::unsupported;
-            row.failureClass = FailureClass::notOffered;
-            row.source =
-                "no SMBIOS table under /sys/firmware/dmi/tables; this machine's firmware publishes "
-                "none";
-            break;
-        default:
-            row.status = CapabilityStatus::degraded;
-            row.failureClass = FailureClass::fault;
-            row.source = "reading /sys/firmware/dmi/tables/DMI failed: " +
-                         std::system_category().message(errorNumber);
-            break;
-    }
-    return row;
 }
 
 LinuxPlatformServices::LinuxPlatformServices(LinuxPlatformOptions options)

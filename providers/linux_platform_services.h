@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "core/engine/snapshot_source.h"
-#include "core/model/device_snapshot.h"
 
 namespace kavo::providers {
 
@@ -85,24 +84,5 @@ std::uint64_t DbusBudgetNs(std::int64_t cadenceNs) noexcept;
 
 // A system query's answer, or the fallback when it failed or is not positive.
 std::int64_t PositiveOr(long queried, std::int64_t fallback) noexcept;
-
-// When the SMBIOS memory probe is read: on the first pass, and after a failed read at most
-// once a minute; a successful read is never repeated, since the table does not change while
-// the machine runs.
-struct SmbiosProbeSchedule {
-    bool probed = false;
-    bool lastReadOk = false;
-    std::int64_t retryAt = 0;  // steady ns
-
-    bool Due(std::int64_t passStart) const noexcept {
-        return !probed || (!lastReadOk && passStart >= retryAt);
-    }
-    void Record(bool readOk, std::int64_t passStart) noexcept;
-};
-
-// SMBIOS probe outcomes: 0 read, 1 access denied, 2 no table, 3 another read error.
-// The "system.memory.hardware" row for a probe outcome.
-core::CollectorStatus MemoryHardwareRow(std::int32_t probeStatus, std::int32_t errorNumber,
-                                        std::uint64_t totalSlotCount);
 
 }  // namespace kavo::providers

@@ -19,6 +19,13 @@ namespace kavo::core {
 
 namespace {
 
+// A snapshot is made with four empty lists; a null one is read as empty rather than trusted.
+template <typename T>
+const std::vector<T>& ListOf(const SharedList<T>& list) {
+    static const std::vector<T> kEmpty;
+    return list ? *list : kEmpty;
+}
+
 bool CarriesValue(ObservedValueStatus status) {
     return status == ObservedValueStatus::valid || status == ObservedValueStatus::zero ||
            status == ObservedValueStatus::stale;
@@ -60,16 +67,20 @@ class MemberChecks {
 
     template <typename T>
     MemberChecks& Figure(std::string_view key, const ObservedValue<T>& v) {
-        return Check(key, [&] { return FigureHolds(v, generation_); });
+        if (issue_.empty() && !FigureHolds(v, generation_)) issue_ = key;
+        return *this;
     }
     MemberChecks& Finite(std::string_view key, const ObservedValue<double>& v) {
-        return Check(key, [&] { return FiniteHolds(v, generation_); });
+        if (issue_.empty() && !FiniteHolds(v, generation_)) issue_ = key;
+        return *this;
     }
     MemberChecks& Percent(std::string_view key, const ObservedValue<double>& v) {
-        return Check(key, [&] { return PercentHolds(v, generation_); });
+        if (issue_.empty() && !PercentHolds(v, generation_)) issue_ = key;
+        return *this;
     }
     MemberChecks& Text(std::string_view key, const ObservedText& t) {
-        return Check(key, [&] { return TextHolds(t); });
+        if (issue_.empty() && !TextHolds(t)) issue_ = key;
+        return *this;
     }
     template <typename Predicate>
     MemberChecks& Check(std::string_view key, Predicate holds) {
@@ -225,19 +236,21 @@ std::string_view CheckProcessFields(const ProcessSnapshot& p, std::uint64_t g) {
 
 std::string_view CheckListDuplicates(const SystemSnapshot& s) {
     if (HasDuplicateKeys(s.sessions, SessionKeyLess{})) return "sessions.duplicateKey";
-    if (HasDuplicateKeys(*s.services, [](const ServiceSnapshot& a, const ServiceSnapshot& b) {
-            return ByteStringLess(a.key, b.key);
-        })) {
+    if (HasDuplicateKeys(ListOf(s.services),
+                         [](const ServiceSnapshot& a, const ServiceSnapshot& b) {
+                             return ByteStringLess(a.key, b.key);
+                         })) {
         return "services.duplicateKey";
     }
-    if (HasDuplicateKeys(*s.startupItems, StartupItemKeyLess{})) return "startupItems.duplicateKey";
-    if (HasDuplicateKeys(*s.appHistory,
+    if (HasDuplicateKeys(ListOf(s.startupItems), StartupItemKeyLess{}))
+        return "startupItems.duplicateKey";
+    if (HasDuplicateKeys(ListOf(s.appHistory),
                          [](const AppHistorySnapshot& a, const AppHistorySnapshot& b) {
                              return ByteStringLess(a.key, b.key);
                          })) {
         return "appHistory.duplicateKey";
     }
-    if (HasDuplicateKeys(*s.installedApps, InstalledAppKeyLess{})) {
+    if (HasDuplicateKeys(ListOf(s.installedApps), InstalledAppKeyLess{})) {
         return "installedApps.duplicateKey";
     }
     if (HasDuplicateKeys(s.devices, DeviceKeyLess{})) return "devices.duplicateKey";
@@ -253,8 +266,10 @@ std::string_view CheckListDuplicates(const SystemSnapshot& s) {
 std::string_view CheckProcessParents(const std::vector<ProcessSnapshot>& processes,
                                      const LiveProcessIndex& live) {
     constexpr std::uint32_t kNone = UINT32_MAX;
+    // Whether any link is unresolved, or any cycle exists, does not depend on the order of the
+    // visits, so the records are read in list order and the walks use the compact links only.
     std::vector<std::uint32_t> parentOf(processes.size(), kNone);
-    for (const std::uint32_t position : live.Order()) {
+    for (std::uint32_t position = 0; position < processes.size(); ++position) {
         const auto& parent = processes[position].parent;
         if (!parent) continue;
         const auto found = live.Find(*parent);
@@ -265,7 +280,7 @@ std::string_view CheckProcessParents(const std::vector<ProcessSnapshot>& process
     // Each process is walked at most twice: once onto the path, once to mark it done.
     enum Mark : std::uint8_t { unvisited, onPath, done };
     std::vector<Mark> marks(processes.size(), unvisited);
-    for (const std::uint32_t start : live.Order()) {
+    for (std::uint32_t start = 0; start < processes.size(); ++start) {
         std::uint32_t at = start;
         while (at != kNone && marks[at] == unvisited) {
             marks[at] = onPath;
@@ -278,10 +293,7 @@ std::string_view CheckProcessParents(const std::vector<ProcessSnapshot>& process
 }
 
 std::string_view CheckRecentlyExited(const SystemSnapshot& s, const LiveProcessIndex& live) {
-    const auto byKey = [](const ExitedProcessSnapshot& a, const ExitedProcessSnapshot& b) {
-        return a.key < b.key;
-    };
-    if (HasDuplicateKeys(s.recentlyExited, byKey)) return "recentlyExited.duplicateKey";
+    if (LiveProcessIndex(s.recentlyExited).HasDuplicates()) return "recentlyExited.duplicateKey";
     for (const ExitedProcessSnapshot& e : s.recentlyExited) {
         if (live.IsLive(e.key)) return "recentlyExited.stillLive";
         if (e.exitedAt == 0) return "recentlyExited.exitUnobserved";
@@ -294,12 +306,16 @@ std::string_view CheckRecentlyExited(const SystemSnapshot& s, const LiveProcessI
 }
 
 std::string_view CheckSessions(const SystemSnapshot& s, const LiveProcessIndex& live) {
-    std::size_t memberCount = 0;
+    // Process keys are unique by now, so a process position stands for its key.
+    std::vector<bool> seen(s.processes.size(), false);
+    bool repeated = false;
     for (const SessionSnapshot& session : s.sessions) {
         for (const ProcessKey& member : session.members) {
-            if (!live.IsLive(member)) return "sessions.memberUnresolved";
+            const auto position = live.Find(member);
+            if (!position) return "sessions.memberUnresolved";
+            repeated = repeated || seen[*position];
+            seen[*position] = true;
         }
-        memberCount += session.members.size();
         MemberChecks c(s.generation);
         c.Percent(KAVO_MEMBER("session.", session, cpuPercent))
             .Figure(KAVO_MEMBER("session.", session, memoryBytes))
@@ -311,22 +327,14 @@ std::string_view CheckSessions(const SystemSnapshot& s, const LiveProcessIndex& 
             .Figure(KAVO_MEMBER("session.", session, linuxAdministrator));
         if (!c.Issue().empty()) return c.Issue();
     }
-    std::vector<const ProcessKey*> members;
-    members.reserve(memberCount);
-    for (const SessionSnapshot& session : s.sessions) {
-        for (const ProcessKey& member : session.members) members.push_back(&member);
-    }
-    std::sort(members.begin(), members.end(),
-              [](const ProcessKey* a, const ProcessKey* b) { return *a < *b; });
-    for (std::size_t i = 1; i < members.size(); ++i) {
-        if (*members[i - 1] == *members[i]) return "sessions.memberRepeated";
-    }
+    // Reported only once every session passed its own checks.
+    if (repeated) return "sessions.memberRepeated";
     return {};
 }
 
 std::string_view CheckInventories(const SystemSnapshot& s, const LiveProcessIndex& live) {
     const std::uint64_t g = s.generation;
-    for (const AppHistorySnapshot& app : *s.appHistory) {
+    for (const AppHistorySnapshot& app : ListOf(s.appHistory)) {
         MemberChecks c(g);
         c.Figure(KAVO_MEMBER("app.", app, foregroundCpuCycles))
             .Figure(KAVO_MEMBER("app.", app, backgroundCpuCycles))
@@ -342,7 +350,7 @@ std::string_view CheckInventories(const SystemSnapshot& s, const LiveProcessInde
             return "appHistory.firstSeenAfterLastSeen";
         }
     }
-    for (const InstalledAppSnapshot& app : *s.installedApps) {
+    for (const InstalledAppSnapshot& app : ListOf(s.installedApps)) {
         MemberChecks c(g);
         c.Figure(KAVO_MEMBER("installedApp.", app, version))
             .Figure(KAVO_MEMBER("installedApp.", app, publisher))
@@ -353,12 +361,12 @@ std::string_view CheckInventories(const SystemSnapshot& s, const LiveProcessInde
             .Figure(KAVO_MEMBER("installedApp.", app, hasDesktopEntry));
         if (!c.Issue().empty()) return c.Issue();
     }
-    for (const ServiceSnapshot& service : *s.services) {
+    for (const ServiceSnapshot& service : ListOf(s.services)) {
         if (service.mainProcess && !live.IsLive(*service.mainProcess)) {
             return "services.processUnresolved";
         }
     }
-    for (const StartupItemSnapshot& item : *s.startupItems) {
+    for (const StartupItemSnapshot& item : ListOf(s.startupItems)) {
         if (!FigureHolds(item.runningNow, g)) return "startup.runningNow";
     }
     return {};

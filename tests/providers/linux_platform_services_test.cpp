@@ -272,51 +272,5 @@ TEST(PlatformServicesPure, BootClockAndSystemQueries) {
     EXPECT_GT(services.PageSizeBytes(), 0);
 }
 
-TEST(PlatformServicesPure, SmbiosProbeIsReadOnceOrRetriedAfterAMinute) {
-    SmbiosProbeSchedule schedule;
-    EXPECT_TRUE(schedule.Due(5));
-    schedule.Record(false, 10 * kSecond);
-    EXPECT_FALSE(schedule.Due(69 * kSecond));
-    EXPECT_TRUE(schedule.Due(70 * kSecond));
-    schedule.Record(true, 70 * kSecond);
-    EXPECT_FALSE(schedule.Due(7000 * kSecond)) << "a table that was read is never read again";
-}
-
-TEST(PlatformServicesPure, MemoryHardwareRows) {
-    using core::CapabilityStatus;
-    using core::FailureClass;
-    const std::string impact =
-        "Memory speed, slots, form factor and type on the Memory tile and in System Information";
-    struct Case {
-        std::int32_t probe;
-        std::int32_t error;
-        std::uint64_t slots;
-        CapabilityStatus status;
-        FailureClass failure;
-        std::string source;
-    };
-    const std::vector<Case> cases = {
-        {0, 0, 4, CapabilityStatus::supported, FailureClass::unclassified,
-         "SMBIOS memory devices (type 17) from /sys/firmware/dmi/tables/DMI"},
-        {0, 0, 0, CapabilityStatus::unsupported, FailureClass::notOffered,
-         "the SMBIOS table at /sys/firmware/dmi/tables/DMI lists no memory device"},
-        {1, 13, 0, CapabilityStatus::accessDenied, FailureClass::accessRestricted,
-         "the SMBIOS table (/sys/firmware/dmi/tables/DMI) is readable by root alone, since it "
-         "also carries the machine's serial numbers, and KAVO does not elevate to read it"},
-        {2, 2, 0, CapabilityStatus::unsupported, FailureClass::notOffered,
-         "no SMBIOS table under /sys/firmware/dmi/tables; this machine's firmware publishes none"},
-        {3, 75, 0, CapabilityStatus::degraded, FailureClass::fault,
-         "reading /sys/firmware/dmi/tables/DMI failed: Value too large for defined data type"},
-    };
-    for (const Case& c : cases) {
-        const core::CollectorStatus row = MemoryHardwareRow(c.probe, c.error, c.slots);
-        EXPECT_EQ(row.status, c.status) << c.probe;
-        EXPECT_EQ(row.failureClass, c.failure) << c.probe;
-        EXPECT_EQ(row.source, c.source) << c.probe;
-        EXPECT_EQ(row.impact, c.status == CapabilityStatus::supported ? "" : impact) << c.probe;
-        EXPECT_EQ(row.detail.empty(), c.probe != 1) << "only the refused table has a help link";
-    }
-}
-
 }  // namespace
 }  // namespace kavo::providers
