@@ -136,4 +136,12 @@ core::CollectorStatus ToCollectorStatus(const CapabilityReportRow& row) {
     return status;
 }
 
+std::map<std::string, core::CollectorStatus> ToCollectorStatusMap(const CapabilityMap& rows) {
+    std::map<std::string, core::CollectorStatus> map;
+    for (const auto& [id, row] : rows) {
+        map.emplace_hint(map.end(), id, ToCollectorStatus(row));
+    }
+    return map;
+}
+
 }  // namespace kavo::providers

@@ -42,5 +42,6 @@ CapabilityMap DescribeCapabilities(CapabilityReportRow installedAppsRow);
 
 // The snapshot's record of a row: the remedy travels as its detail.
 core::CollectorStatus ToCollectorStatus(const CapabilityReportRow& row);
+std::map<std::string, core::CollectorStatus> ToCollectorStatusMap(const CapabilityMap& rows);
 
 }  // namespace kavo::providers

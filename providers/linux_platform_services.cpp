@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "core/telemetry/frame_builder.h"
 #include "providers/capability_report.h"
 #include "providers/cpu/system_devices.h"
+#include "providers/os/shutdown_evidence.h"
+#include "providers/process/linux_process_actions.h"
 #include "providers/process/process_sampler.h"
 #include "providers/process/process_table.h"
 #include "providers/procfs/observed_arithmetic.h"
@@ -126,6 +129,10 @@ struct LinuxPlatformServices::State {
     bool sessionsRefreshFailed = false;
     std::atomic<bool> installedAppsRefreshRequested{false};
     SystemRecordStageState systemRecord;
+    // Written by the installed-applications stage; the "installedApps" row reads them.
+    std::optional<core::SharedList<core::InstalledAppSnapshot>> heldInstalledApps;
+    bool installedAppsLastOk = false;
+    std::string installedAppsStatus = kInstalledAppsNotCollectedYet;
     // Later stages add the state they keep between passes here (system-record state, block
     // and network baselines, inventories, graphics and telemetry state).
     TelemetryCollectorState telemetry;
@@ -164,10 +171,25 @@ bool StopRequested(const core::SampleRequest& request) noexcept {
 namespace {
 
 // Default capability rows of every collector, replaced row by row later in the pass.
-void ApplyDefaultCapabilities(LinuxPlatformServices::State&, core::SystemSnapshot&) {}
+CapabilityMap DefaultCapabilityRows(const LinuxPlatformServices::State& state) {
+    return DescribeCapabilities(InstalledAppsCapabilityRow(
+        state.installedAppsLastOk, state.heldInstalledApps.has_value(), state.installedAppsStatus));
+}
+
+void ApplyDefaultCapabilities(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot) {
+    snapshot.collectorStatus = ToCollectorStatusMap(DefaultCapabilityRows(state));
+}
 
 // Reason for the previous shutdown, read once per program run.
-void ApplyPreviousBootReason(LinuxPlatformServices::State&, core::SystemSnapshot&) {}
+void ApplyPreviousBootReason(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot) {
+    const ShutdownEvidence& evidence =
+        ProcessShutdownEvidence(state.options.sysRoot / "fs" / "pstore");
+    core::ValueProvenance stamps;
+    stamps.generation = snapshot.generation;
+    stamps.sampledAtNs = snapshot.sampledAt;
+    stamps.elapsedNs = snapshot.elapsedNs;
+    snapshot.system.lastBootReason = LastBootReasonValue(evidence, std::move(stamps));
+}
 
 // Processor, memory and operating-system figures of the system record: refresh the SMBIOS
 // memory probe (read on the first pass, retried at most once a minute after a failure, from
@@ -419,6 +441,23 @@ LinuxPlatformServices::~LinuxPlatformServices() = default;
 
 void LinuxPlatformServices::RequestInstalledAppsRefresh() {
     state_->installedAppsRefreshRequested.store(true, std::memory_order_relaxed);
+}
+
+CapabilityMap LinuxPlatformServices::DescribeCapabilities() const {
+    return DefaultCapabilityRows(*state_);
+}
+
+ProcessDetails LinuxPlatformServices::ReadProcessDetails(const core::ProcessKey& key) const {
+    return providers::ReadProcessDetails(key, state_->options.procRoot);
+}
+
+core::ProcessResolution LinuxPlatformServices::Resolve(const core::ProcessKey& target) {
+    return LinuxProcessActions(state_->options.procRoot).Resolve(target);
+}
+
+core::ActionResult LinuxPlatformServices::Execute(const core::ResolvedProcess& process,
+                                                  const core::ActionRequest& request) {
+    return LinuxProcessActions(state_->options.procRoot).Execute(process, request);
 }
 
 std::int64_t LinuxPlatformServices::ClockTicksPerSecond() const noexcept {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "providers/procfs/observed_arithmetic.h"
+
 namespace kavo::providers {
 
 namespace {
@@ -126,23 +128,20 @@ ShutdownEvidence ReadShutdownEvidence(const std::filesystem::path& pstoreDirecto
     return {};
 }
 
-const ShutdownEvidence& ProcessShutdownEvidence() {
-    static const ShutdownEvidence evidence =
-        ReadShutdownEvidence(kDefaultPstoreDirectory, kDefaultWtmpPath);
+const ShutdownEvidence& ProcessShutdownEvidence(const std::filesystem::path& pstoreDirectory,
+                                                const std::filesystem::path& wtmpPath) {
+    static const ShutdownEvidence evidence = ReadShutdownEvidence(pstoreDirectory, wtmpPath);
     return evidence;
 }
 
 core::ObservedValue<std::string> LastBootReasonValue(const ShutdownEvidence& evidence,
                                                      core::ValueProvenance provenance) {
-    core::ObservedValue<std::string> value;
-    if (evidence.present) {
-        value.status = core::ObservedValueStatus::valid;
-        value.value = evidence.text;
-        value.provenance = std::move(provenance);
-        value.provenance.sourceId = "linux.boot";
-        value.provenance.quality = core::ValueQuality::authoritative;
+    if (!evidence.present) {
+        return {};
     }
-    return value;
+    provenance.sourceId = "linux.boot";
+    provenance.quality = core::ValueQuality::authoritative;
+    return MakeObservedText(std::string(evidence.text), std::move(provenance));
 }
 
 }  // namespace kavo::providers

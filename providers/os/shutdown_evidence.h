@@ -22,9 +22,11 @@ inline constexpr char kDefaultWtmpPath[] = "/var/log/wtmp";
 ShutdownEvidence ReadShutdownEvidence(const std::filesystem::path& pstoreDirectory,
                                       const std::filesystem::path& wtmpPath);
 
-// The evidence from the default paths, read on the first call and kept for the lifetime of
-// the process: the files only change across a reboot.
-const ShutdownEvidence& ProcessShutdownEvidence();
+// The evidence read on the first call, from that call's paths, and kept for the lifetime of
+// the process: it only changes across a reboot. Later calls return it whatever they pass.
+const ShutdownEvidence& ProcessShutdownEvidence(
+    const std::filesystem::path& pstoreDirectory = kDefaultPstoreDirectory,
+    const std::filesystem::path& wtmpPath = kDefaultWtmpPath);
 
 // The system record's last-boot reason, source "linux.boot", with the pass's stamps from
 // `provenance`; without evidence it keeps notYetAvailable.

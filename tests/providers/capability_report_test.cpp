@@ -88,6 +88,12 @@ TEST(CapabilityReport, ConvertsToTheSnapshotRecordWithRemedyAsDetail) {
     EXPECT_EQ(status.failureClass, FailureClass::elevationRequired);
     EXPECT_EQ(status.impact, "Drive health");
     EXPECT_EQ(status.detail, "sudo kavo");
+
+    const CapabilityMap rows = DescribeCapabilities(row);
+    const auto map = ToCollectorStatusMap(rows);
+    ASSERT_EQ(map.size(), rows.size());
+    EXPECT_EQ(map.at("installedApps"), status);
+    EXPECT_EQ(map.at("npu.telemetry").impact, "The NPU tile on the Performance page");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -140,6 +141,25 @@ TEST_F(ShutdownEvidenceTest, PanicRecordWinsOverTheLoginFile) {
     std::ofstream(dir_ / "pstore" / "dmesg-efi-1") << "BUG: unable to handle\nPanic: oops\n";
     EXPECT_EQ(Read(wtmp).text, "Kernel panic");
     EXPECT_EQ(ReadShutdownEvidence(dir_ / "no-pstore", dir_ / "no-wtmp").present, false);
+}
+
+TEST_F(ShutdownEvidenceTest, ReadOncePerProcess) {
+    const fs::path wtmp =
+        WriteWtmp({{kBoot, "reboot"}, {kRunLevel, "shutdown"}, {kBoot, "reboot"}});
+    const fs::path pstore = dir_ / "pstore";
+    // A fresh process, so that no earlier test has filled the evidence already.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const ShutdownEvidence& first = ProcessShutdownEvidence(pstore, wtmp);
+            std::ofstream(pstore / "dmesg-efi-2") << "Kernel panic - not syncing\n";
+            const bool same = first.text == "User shutdown or restart" &&
+                              ProcessShutdownEvidence(pstore, wtmp).text == first.text &&
+                              &ProcessShutdownEvidence() == &first;
+            fs::remove_all(pstore.parent_path());  // the child's own copy of the fixture
+            std::exit(same ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(LastBootReason, ValidTextOnlyWithEvidence) {
