@@ -8,16 +8,22 @@
 #include <atomic>
 #include <chrono>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/model/device_ordering.h"
 #include "core/model/system_snapshot.h"
+#include "core/telemetry/frame_builder.h"
+#include "providers/capability_report.h"
 #include "providers/cpu/system_devices.h"
+#include "providers/os/shutdown_evidence.h"
+#include "providers/process/linux_process_actions.h"
 #include "providers/process/process_sampler.h"
 #include "providers/process/process_table.h"
 #include "providers/procfs/observed_arithmetic.h"
+#include "providers/sensors/telemetry_collector.h"
 #include "providers/system_record_stage.h"
 
 namespace kavo::providers {
@@ -123,8 +129,14 @@ struct LinuxPlatformServices::State {
     bool sessionsRefreshFailed = false;
     std::atomic<bool> installedAppsRefreshRequested{false};
     SystemRecordStageState systemRecord;
+    // Written by the installed-applications stage; the "installedApps" row reads them.
+    std::optional<core::SharedList<core::InstalledAppSnapshot>> heldInstalledApps;
+    bool installedAppsLastOk = false;
+    std::string installedAppsStatus = kInstalledAppsNotCollectedYet;
     // Later stages add the state they keep between passes here (system-record state, block
     // and network baselines, inventories, graphics and telemetry state).
+    TelemetryCollectorState telemetry;
+    core::HardwareTelemetryHistory telemetryHistory;
 
     std::int64_t Now() const {
         return options.steadyClock ? options.steadyClock() : SteadyClockNow();
@@ -159,10 +171,25 @@ bool StopRequested(const core::SampleRequest& request) noexcept {
 namespace {
 
 // Default capability rows of every collector, replaced row by row later in the pass.
-void ApplyDefaultCapabilities(LinuxPlatformServices::State&, core::SystemSnapshot&) {}
+CapabilityMap DefaultCapabilityRows(const LinuxPlatformServices::State& state) {
+    return DescribeCapabilities(InstalledAppsCapabilityRow(
+        state.installedAppsLastOk, state.heldInstalledApps.has_value(), state.installedAppsStatus));
+}
+
+void ApplyDefaultCapabilities(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot) {
+    snapshot.collectorStatus = ToCollectorStatusMap(DefaultCapabilityRows(state));
+}
 
 // Reason for the previous shutdown, read once per program run.
-void ApplyPreviousBootReason(LinuxPlatformServices::State&, core::SystemSnapshot&) {}
+void ApplyPreviousBootReason(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot) {
+    const ShutdownEvidence& evidence =
+        ProcessShutdownEvidence(state.options.sysRoot / "fs" / "pstore");
+    core::ValueProvenance stamps;
+    stamps.generation = snapshot.generation;
+    stamps.sampledAtNs = snapshot.sampledAt;
+    stamps.elapsedNs = snapshot.elapsedNs;
+    snapshot.system.lastBootReason = LastBootReasonValue(evidence, std::move(stamps));
+}
 
 // Processor, memory and operating-system figures of the system record: refresh the SMBIOS
 // memory probe (read on the first pass, retried at most once a minute after a failure, from
@@ -261,13 +288,22 @@ GraphicsOutcome RunGraphicsStage(LinuxPlatformServices::State&, core::SystemSnap
 
 // Hardware telemetry inventory, the "cpu.power" and "storage.smart" rows, and the frame
 // built from them, which becomes the snapshot's hardwareTelemetry.
-void RunHardwareTelemetryStage(LinuxPlatformServices::State&, core::SystemSnapshot&,
-                               const core::SampleRequest&, std::int64_t) {}
+void RunHardwareTelemetryStage(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot,
+                               const core::SampleRequest& request, std::int64_t sampledAt) {
+    const core::HardwareTelemetryInventory inventory = CollectHardwareTelemetryInventory(
+        state.telemetry, snapshot, request, static_cast<std::uint64_t>(sampledAt),
+        state.systemRecord.currentFrequencyKhzByProcessor, state.systemRecord.packageOfProcessor);
+    snapshot.collectorStatus["cpu.power"] =
+        ToCollectorStatus(RaplCapabilityRow(state.telemetry.raplAvailability));
+    snapshot.hardwareTelemetry =
+        core::BuildHardwareTelemetryFrame(state.telemetryHistory, snapshot, inventory);
+}
 
 // Baselines that later stages keep and a reset forgets (processor times, block-device and
 // network counters, graphics tables, telemetry caches, systemd name tables).
 void ResetLaterStageBaselines(LinuxPlatformServices::State& state) {
     state.systemRecord.ResetBaselines();
+    ResetTelemetryCollectorBaselines(state.telemetry);
 }
 
 }  // namespace
@@ -396,6 +432,7 @@ std::int64_t PositiveOr(long queried, std::int64_t fallback) noexcept {
 LinuxPlatformServices::LinuxPlatformServices(LinuxPlatformOptions options)
     : state_(std::make_unique<State>()) {
     state_->options = std::move(options);
+    state_->telemetry.sysfsRoot = state_->options.sysRoot;
     state_->clockTicksPerSecond = PositiveOr(::sysconf(_SC_CLK_TCK), kDefaultClockTicks);
     state_->pageSizeBytes = PositiveOr(::sysconf(_SC_PAGESIZE), kDefaultPageSize);
 }
@@ -404,6 +441,23 @@ LinuxPlatformServices::~LinuxPlatformServices() = default;
 
 void LinuxPlatformServices::RequestInstalledAppsRefresh() {
     state_->installedAppsRefreshRequested.store(true, std::memory_order_relaxed);
+}
+
+CapabilityMap LinuxPlatformServices::DescribeCapabilities() const {
+    return DefaultCapabilityRows(*state_);
+}
+
+ProcessDetails LinuxPlatformServices::ReadProcessDetails(const core::ProcessKey& key) const {
+    return providers::ReadProcessDetails(key, state_->options.procRoot);
+}
+
+core::ProcessResolution LinuxPlatformServices::Resolve(const core::ProcessKey& target) {
+    return LinuxProcessActions(state_->options.procRoot).Resolve(target);
+}
+
+core::ActionResult LinuxPlatformServices::Execute(const core::ResolvedProcess& process,
+                                                  const core::ActionRequest& request) {
+    return LinuxProcessActions(state_->options.procRoot).Execute(process, request);
 }
 
 std::int64_t LinuxPlatformServices::ClockTicksPerSecond() const noexcept {

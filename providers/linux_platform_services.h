@@ -7,7 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/engine/process_actions.h"
 #include "core/engine/snapshot_source.h"
+#include "core/model/process_snapshot.h"
+#include "providers/capability_report.h"
+#include "providers/process/process_details.h"
 
 namespace kavo::providers {
 
@@ -40,6 +44,13 @@ class PlatformServices {
   public:
     virtual ~PlatformServices() = default;
     virtual core::ISnapshotSource& SnapshotSource() = 0;
+    virtual core::IProcessResolver& ProcessResolver() = 0;
+    virtual core::IActionBackend& ActionBackend() = 0;
+    // The capability rows every pass starts from; reads the census state the pass keeps, so
+    // only the sampling thread calls it.
+    virtual CapabilityMap DescribeCapabilities() const = 0;
+    // Arguments, environment and descriptors of exactly the process `key` names. Any thread.
+    virtual ProcessDetails ReadProcessDetails(const core::ProcessKey& key) const = 0;
     // Asks for a new installed-application census at the next pass. Any thread.
     virtual void RequestInstalledAppsRefresh() = 0;
 };
@@ -47,7 +58,11 @@ class PlatformServices {
 // The one implementation on Linux. Collect and ResetBaselines run on the sampling thread,
 // one at a time, and keep the state that must outlive a pass (rate baselines, caches,
 // provider counters) without locks.
-class LinuxPlatformServices final : public PlatformServices, public core::ISnapshotSource {
+// Resolve, Execute and ReadProcessDetails run on worker threads and read only procfs.
+class LinuxPlatformServices final : public PlatformServices,
+                                    public core::ISnapshotSource,
+                                    public core::IProcessResolver,
+                                    public core::IActionBackend {
   public:
     // Sets up state only: no file is opened, no thread started, no library loaded.
     explicit LinuxPlatformServices(LinuxPlatformOptions options = {});
@@ -56,10 +71,18 @@ class LinuxPlatformServices final : public PlatformServices, public core::ISnaps
     LinuxPlatformServices& operator=(const LinuxPlatformServices&) = delete;
 
     core::ISnapshotSource& SnapshotSource() override { return *this; }
+    core::IProcessResolver& ProcessResolver() override { return *this; }
+    core::IActionBackend& ActionBackend() override { return *this; }
+    CapabilityMap DescribeCapabilities() const override;
+    ProcessDetails ReadProcessDetails(const core::ProcessKey& key) const override;
     void RequestInstalledAppsRefresh() override;
 
     std::shared_ptr<core::SystemSnapshot> Collect(const core::SampleRequest& request) override;
     void ResetBaselines() override;
+
+    core::ProcessResolution Resolve(const core::ProcessKey& target) override;
+    core::ActionResult Execute(const core::ResolvedProcess& process,
+                               const core::ActionRequest& request) override;
 
     std::int64_t ClockTicksPerSecond() const noexcept;
     std::int64_t PageSizeBytes() const noexcept;

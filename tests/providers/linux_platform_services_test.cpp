@@ -197,7 +197,8 @@ TEST_F(PlatformServicesFixture, FailedEnumerationForgetsRatesButNotTheTableShape
     const auto& network = Health(*failed, "linux.process.network");
     EXPECT_EQ(network.status, core::ProviderHealthStatus::degraded);
     EXPECT_EQ(network.summary, "process inventory unavailable before cgroup network attribution");
-    EXPECT_FALSE(failed->collectorStatus.contains("network.process"));
+    EXPECT_EQ(failed->collectorStatus.at("network.process"),
+              ToCollectorStatus(services_->DescribeCapabilities().at("network.process")));
 
     Restore();
     const auto back = services_->Collect(Request(3));

@@ -1,0 +1,96 @@
+#include "providers/sensors/cpu_list.h"
+
+#include <algorithm>
+
+namespace kavo::providers {
+namespace {
+
+constexpr std::uint64_t kMaxCpuListEntries = 65536;
+
+bool IsAsciiSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string_view Trim(std::string_view text) {
+    while (!text.empty() && IsAsciiSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsAsciiSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::optional<std::uint32_t> ParseDecimalU32(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::uint64_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<std::uint64_t>(c - '0');
+        if (value > 0xFFFFFFFFULL) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
+}  // namespace
+
+std::optional<std::vector<std::uint32_t>> ParseCpuList(std::string_view text) {
+    text = Trim(text);
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    if (text.back() == ',') {
+        text.remove_suffix(1);
+    }
+    std::vector<std::uint32_t> cpus;
+    std::uint64_t count = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const auto comma = text.find(',', start);
+        const auto end = comma == std::string_view::npos ? text.size() : comma;
+        const std::string_view piece = Trim(text.substr(start, end - start));
+        if (piece.empty()) {
+            return std::nullopt;
+        }
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        if (const auto dash = piece.find('-'); dash == std::string_view::npos) {
+            const auto value = ParseDecimalU32(piece);
+            if (!value) {
+                return std::nullopt;
+            }
+            first = last = *value;
+        } else {
+            const auto low = ParseDecimalU32(piece.substr(0, dash));
+            const auto high = ParseDecimalU32(piece.substr(dash + 1));
+            if (!low || !high || *low > *high) {
+                return std::nullopt;
+            }
+            first = *low;
+            last = *high;
+        }
+        const std::uint64_t span = static_cast<std::uint64_t>(last) - first + 1;
+        if (count + span > kMaxCpuListEntries) {
+            return std::nullopt;
+        }
+        count += span;
+        for (std::uint64_t cpu = first; cpu <= last; ++cpu) {
+            cpus.push_back(static_cast<std::uint32_t>(cpu));
+        }
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    std::sort(cpus.begin(), cpus.end());
+    cpus.erase(std::unique(cpus.begin(), cpus.end()), cpus.end());
+    return cpus;
+}
+
+}  // namespace kavo::providers

@@ -1,0 +1,122 @@
+#include "providers/sensors/cpu_policy_telemetry.h"
+
+#include "core/model/system_snapshot.h"
+#include "providers/procfs/bounded_readers.h"
+#include "providers/procfs/text_parsers.h"
+#include "providers/sensors/telemetry_provenance.h"
+
+namespace kavo::providers {
+namespace {
+
+constexpr std::uint64_t kPolicyReadCap = 4096;
+
+using Group = core::TelemetryMetricGroup;
+using Unit = core::TelemetryUnit;
+using Semantics = core::TelemetrySemantics;
+
+}  // namespace
+
+void CollectLogicalProcessorClocks(
+    const core::SystemSnapshot& snapshot,
+    const std::map<std::uint32_t, std::uint64_t>& currentFrequencyKhzByProcessor,
+    const core::SampleRequest& request, const core::ValueProvenance& provenance,
+    HardwareTelemetryInventory& inventory) {
+    const std::uint64_t period = CadencePeriod(request);
+    for (const auto& processor : snapshot.system.logicalProcessors) {
+        const auto khz = currentFrequencyKhzByProcessor.find(processor.number);
+        if (khz == currentFrequencyKhzByProcessor.end()) {
+            continue;
+        }
+        const std::string group = std::to_string(processor.group);
+        const std::string number = std::to_string(processor.number);
+        AddTelemetryReading(inventory, "cpu:logical:" + group + ":" + number,
+                            "cpu.logical." + group + "." + number + ".frequency.reported_hz",
+                            "CPU " + number + " Clock", Group::clocks, Unit::hertz,
+                            Semantics::gauge, "logical processor " + number, "linux.cpu.cpufreq",
+                            "scaling_cur_freq", static_cast<double>(khz->second) * 1000.0,
+                            provenance, period, true);
+    }
+}
+
+void CollectCpuPolicyTelemetry(const core::SystemSnapshot& snapshot,
+                               const std::optional<CpuPackageMap>& packageMap,
+                               const std::filesystem::path& processorDirectory,
+                               const core::SampleRequest& request,
+                               const core::ValueProvenance& provenance,
+                               HardwareTelemetryInventory& inventory) {
+    if (!packageMap) {
+        const auto& processors = snapshot.system.logicalProcessors;
+        if (processors.empty()) {
+            return;
+        }
+        AddPackagePolicyReadings(processorDirectory, {processors.front().number}, "cpu:package:0",
+                                 "CPU package policy", request, provenance, inventory);
+        return;
+    }
+    std::vector<std::vector<std::uint32_t>> packages(packageMap->packageIds.size());
+    for (const auto& entry : packageMap->cpus) {
+        if (entry.packageOrdinal < packages.size()) {
+            packages[entry.packageOrdinal].push_back(entry.logicalProcessor);
+        }
+    }
+    for (std::size_t ordinal = 0; ordinal < packages.size(); ++ordinal) {
+        const std::string text = std::to_string(ordinal);
+        AddPackagePolicyReadings(processorDirectory, packages[ordinal], "cpu:package:" + text,
+                                 "CPU package " + text + " policy", request, provenance, inventory);
+    }
+}
+
+void AddPackagePolicyReadings(const std::filesystem::path& processorDirectory,
+                              const std::vector<std::uint32_t>& processors,
+                              const std::string& packageId, const std::string& packageName,
+                              const core::SampleRequest& request,
+                              const core::ValueProvenance& provenance,
+                              HardwareTelemetryInventory& inventory) {
+    struct PolicyRow {
+        const char* attribute;
+        const char* metricId;
+        const char* displayName;
+        Unit unit;
+        double scale;
+        const char* sourceId;
+        const char* methodSuffix;
+    };
+    static const PolicyRow kRows[] = {
+        {"cpufreq/scaling_min_freq", "cpu.policy.minimum_frequency_hz", "Minimum requested clock",
+         Unit::hertz, 1000.0, "linux.cpu.cpufreq", "/cpufreq/scaling_min_freq"},
+        {"cpufreq/scaling_max_freq", "cpu.policy.maximum_frequency_hz", "Maximum requested clock",
+         Unit::hertz, 1000.0, "linux.cpu.cpufreq", "/cpufreq/scaling_max_freq"},
+        {"power/energy_perf_bias", "cpu.policy.energy_performance_bias", "Energy performance bias",
+         Unit::none, 1.0, "linux.cpu.sysfs",
+         "/power/energy_perf_bias; 0 is performance, 15 is energy saving"},
+    };
+    const std::uint64_t period = CadencePeriod(request);
+    for (const auto& row : kRows) {
+        const FirstProcessorValue first =
+            ReadFirstProcessorValue(processorDirectory, processors, row.attribute);
+        if (!first.present) {
+            continue;
+        }
+        AddTelemetryReading(inventory, packageId, row.metricId, row.displayName, Group::levels,
+                            row.unit, Semantics::policyValue, packageName, row.sourceId,
+                            "cpu" + std::to_string(first.logicalProcessor) + row.methodSuffix,
+                            static_cast<double>(first.value) * row.scale, provenance, period,
+                            false);
+    }
+}
+
+FirstProcessorValue ReadFirstProcessorValue(const std::filesystem::path& processorDirectory,
+                                            const std::vector<std::uint32_t>& processors,
+                                            const std::filesystem::path& attribute) {
+    for (const std::uint32_t processor : processors) {
+        const BoundedFileRead read = ReadBoundedFile(
+            processorDirectory / ("cpu" + std::to_string(processor)) / attribute, kPolicyReadCap);
+        std::uint64_t value = 0;
+        if (read.complete && ParseTrimmedUInt64(read.contents, &value)) {
+            return {value, processor, true};
+        }
+    }
+    return {};
+}
+
+}  // namespace kavo::providers

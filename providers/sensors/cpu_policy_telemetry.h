@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/engine/snapshot_source.h"
+#include "core/model/observed_value.h"
+#include "providers/sensors/cpu_package_map.h"
+#include "providers/sensors/telemetry_inventory.h"
+
+namespace kavo::core {
+struct SystemSnapshot;
+}  // namespace kavo::core
+
+namespace kavo::providers {
+
+struct FirstProcessorValue {
+    std::uint64_t value = 0;
+    std::uint32_t logicalProcessor = 0;  // whose file gave the value
+    bool present = false;
+};
+
+void CollectLogicalProcessorClocks(
+    const core::SystemSnapshot& snapshot,
+    const std::map<std::uint32_t, std::uint64_t>& currentFrequencyKhzByProcessor,
+    const core::SampleRequest& request, const core::ValueProvenance& provenance,
+    HardwareTelemetryInventory& inventory);
+
+// The clock limits and energy bias of every package, as the first processor that offers
+// each attribute reports them.
+void CollectCpuPolicyTelemetry(const core::SystemSnapshot& snapshot,
+                               const std::optional<CpuPackageMap>& packageMap,
+                               const std::filesystem::path& processorDirectory,
+                               const core::SampleRequest& request,
+                               const core::ValueProvenance& provenance,
+                               HardwareTelemetryInventory& inventory);
+
+void AddPackagePolicyReadings(const std::filesystem::path& processorDirectory,
+                              const std::vector<std::uint32_t>& processors,
+                              const std::string& packageId, const std::string& packageName,
+                              const core::SampleRequest& request,
+                              const core::ValueProvenance& provenance,
+                              HardwareTelemetryInventory& inventory);
+
+FirstProcessorValue ReadFirstProcessorValue(const std::filesystem::path& processorDirectory,
+                                            const std::vector<std::uint32_t>& processors,
+                                            const std::filesystem::path& attribute);
+
+}  // namespace kavo::providers
