@@ -78,6 +78,14 @@ bool ParseTrimmedUInt32(std::string_view text, std::uint32_t* out) noexcept {
     return true;
 }
 
+std::optional<std::uint32_t> ParseDecimalDigitsU32(std::string_view digits) noexcept {
+    std::uint64_t value = 0;
+    if (!ParseDigits(digits, std::numeric_limits<std::uint32_t>::max(), &value)) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint32_t>(value);
+}
+
 bool ParseTrimmedInt64(std::string_view text, std::int64_t* out) noexcept {
     std::string_view trimmed = TrimAsciiWhitespace(text);
     const bool negative = !trimmed.empty() && trimmed.front() == '-';

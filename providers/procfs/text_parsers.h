@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,10 @@ std::vector<std::string_view> SplitWhitespace(std::string_view text);
 bool ParseTrimmedUInt64(std::string_view text, std::uint64_t* out) noexcept;
 bool ParseTrimmedUInt32(std::string_view text, std::uint32_t* out) noexcept;
 bool ParseTrimmedInt64(std::string_view text, std::int64_t* out) noexcept;
+
+// Decimal digits only, no white space or sign; empty when the text is not a number that
+// fits 32 bits.
+std::optional<std::uint32_t> ParseDecimalDigitsU32(std::string_view digits) noexcept;
 
 struct ParsedUnsigned {
     std::uint64_t value = 0;

@@ -2,46 +2,17 @@
 
 #include <algorithm>
 
+#include "providers/procfs/text_parsers.h"
+
 namespace kavo::providers {
 namespace {
 
 constexpr std::uint64_t kMaxCpuListEntries = 65536;
 
-bool IsAsciiSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsAsciiSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && IsAsciiSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-std::optional<std::uint32_t> ParseDecimalU32(std::string_view text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > 0xFFFFFFFFULL) {
-            return std::nullopt;
-        }
-    }
-    return static_cast<std::uint32_t>(value);
-}
-
 }  // namespace
 
 std::optional<std::vector<std::uint32_t>> ParseCpuList(std::string_view text) {
-    text = Trim(text);
+    text = TrimAsciiWhitespace(text);
     if (text.empty()) {
         return std::nullopt;
     }
@@ -54,21 +25,21 @@ std::optional<std::vector<std::uint32_t>> ParseCpuList(std::string_view text) {
     while (start <= text.size()) {
         const auto comma = text.find(',', start);
         const auto end = comma == std::string_view::npos ? text.size() : comma;
-        const std::string_view piece = Trim(text.substr(start, end - start));
+        const std::string_view piece = TrimAsciiWhitespace(text.substr(start, end - start));
         if (piece.empty()) {
             return std::nullopt;
         }
         std::uint32_t first = 0;
         std::uint32_t last = 0;
         if (const auto dash = piece.find('-'); dash == std::string_view::npos) {
-            const auto value = ParseDecimalU32(piece);
+            const auto value = ParseDecimalDigitsU32(piece);
             if (!value) {
                 return std::nullopt;
             }
             first = last = *value;
         } else {
-            const auto low = ParseDecimalU32(piece.substr(0, dash));
-            const auto high = ParseDecimalU32(piece.substr(dash + 1));
+            const auto low = ParseDecimalDigitsU32(piece.substr(0, dash));
+            const auto high = ParseDecimalDigitsU32(piece.substr(dash + 1));
             if (!low || !high || *low > *high) {
                 return std::nullopt;
             }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "providers/procfs/text_parsers.h"
 #include "providers/sensors/hwmon_chip.h"
 #include "providers/sensors/stable_slug_id.h"
 
@@ -45,28 +46,11 @@ bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
-std::optional<std::uint32_t> ParseDigits(std::string_view text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    std::uint64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return std::nullopt;
-        }
-        value = value * 10 + static_cast<std::uint64_t>(c - '0');
-        if (value > 0xFFFFFFFFULL) {
-            return std::nullopt;
-        }
-    }
-    return static_cast<std::uint32_t>(value);
-}
-
 std::optional<std::string> NvmeTemperatureId(std::string_view baseName, std::string_view label) {
     if (Contains(label, "composite")) {
         return "storage.temperature.composite_c";
     }
-    const auto number = ParseDigits(baseName.substr(4));
+    const auto number = ParseDecimalDigitsU32(baseName.substr(4));
     if (!number || *number == 0) {
         return std::nullopt;
     }
