@@ -7,7 +7,7 @@
 #include "core/remote/chacha20_poly1305.h"
 #include "core/remote/key_schedule.h"
 #include "core/remote/x25519.h"
-#include "tests/core/remote/remote_crypto_test_util.h"
+#include "tests/core/remote/crypto_test_util.h"
 
 namespace kavo::core::remote {
 namespace {
@@ -26,7 +26,7 @@ T Declassify(T value) {
     return value;
 }
 
-TEST(remote_crypto_ct, X25519LadderDoesNotBranchOnTheScalarOrPoint) {
+TEST(SecretIndependence, X25519LadderDoesNotBranchOnTheScalarOrPoint) {
     SeededBytes random(200);
     Bytes32 scalar = random.Key(), point = random.Key();
     const Bytes32 expected = *X25519SharedSecret(scalar, point);
@@ -37,7 +37,7 @@ TEST(remote_crypto_ct, X25519LadderDoesNotBranchOnTheScalarOrPoint) {
     EXPECT_EQ(Declassify(out), expected);
 }
 
-TEST(remote_crypto_ct, AllZeroCheckVisitsEveryByte) {
+TEST(SecretIndependence, AllZeroCheckVisitsEveryByte) {
     for (Bytes32 value : {Bytes32{}, Bytes32{0, 0, 0, 1}}) {
         const bool expected = value[3] == 0;
         MarkSecret(value);
@@ -45,7 +45,7 @@ TEST(remote_crypto_ct, AllZeroCheckVisitsEveryByte) {
     }
 }
 
-TEST(remote_crypto_ct, TagComputationAndCheckDoNotBranchOnTheKey) {
+TEST(SecretIndependence, TagComputationAndCheckDoNotBranchOnTheKey) {
     SeededBytes random(201);
     Bytes32 key = random.Key();
     const std::vector<std::uint8_t> nonce = random.Bytes(12), aad = random.Bytes(20),
@@ -67,7 +67,7 @@ TEST(remote_crypto_ct, TagComputationAndCheckDoNotBranchOnTheKey) {
     EXPECT_EQ(output, sealed);
 }
 
-TEST(remote_crypto_ct, ConstantTimeEqualAndTokenProofDoNotBranchOnContents) {
+TEST(SecretIndependence, ConstantTimeEqualAndTokenProofDoNotBranchOnContents) {
     SeededBytes random(202);
     Bytes32 a = random.Key(), b = a, c = random.Key();
     MarkSecret(a);

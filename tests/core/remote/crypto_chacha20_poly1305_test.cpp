@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/remote/chacha20_poly1305.h"
-#include "tests/core/remote/remote_crypto_test_util.h"
+#include "tests/core/remote/crypto_test_util.h"
 
 namespace kavo::core::remote {
 namespace {
@@ -29,7 +29,7 @@ std::vector<std::uint8_t> Sequence(std::uint8_t first, std::size_t count) {
     return out;
 }
 
-TEST(remote_crypto_ChaCha20, Rfc8439BlockVectors) {
+TEST(ChaCha20, Rfc8439BlockVectors) {
     struct Case {
         const char* key;
         const char* nonce;
@@ -67,7 +67,7 @@ TEST(remote_crypto_ChaCha20, Rfc8439BlockVectors) {
     }
 }
 
-TEST(remote_crypto_Poly1305, Rfc8439MacVectors) {
+TEST(Poly1305, Rfc8439MacVectors) {
     struct Case {
         std::string key;
         std::vector<std::uint8_t> message;
@@ -109,7 +109,7 @@ TEST(remote_crypto_Poly1305, Rfc8439MacVectors) {
     }
 }
 
-TEST(remote_crypto_Poly1305, Rfc8439OneTimeKeyGeneration) {
+TEST(Poly1305, Rfc8439OneTimeKeyGeneration) {
     struct Case {
         const char* key;
         const char* nonce;
@@ -136,7 +136,7 @@ TEST(remote_crypto_Poly1305, Rfc8439OneTimeKeyGeneration) {
     }
 }
 
-TEST(remote_crypto_Aead, Rfc8439Section282Seal) {
+TEST(Aead, Rfc8439Section282Seal) {
     const auto key = Sequence(0x80, 32);
     const auto nonce = Hex("070000004041424344454647");
     const auto aad = Hex("50515253c0c1c2c3c4c5c6c7");
@@ -153,7 +153,7 @@ TEST(remote_crypto_Aead, Rfc8439Section282Seal) {
     EXPECT_EQ(std::string(opened->begin(), opened->end()), kSunscreen);
 }
 
-TEST(remote_crypto_Aead, Rfc8439AppendixA5Open) {
+TEST(Aead, Rfc8439AppendixA5Open) {
     const auto key = Hex("1c9240a5eb55d38af333888604f6b5f0473917c1402b80099dca5cbc207075c0");
     const auto nonce = Hex("000000000102030405060708");
     const auto aad = Hex("f33388860000000000004e91");
@@ -176,7 +176,7 @@ TEST(remote_crypto_Aead, Rfc8439AppendixA5Open) {
     EXPECT_EQ(text.size(), sealed.size() - 16);
 }
 
-TEST(remote_crypto_Aead, EmptyPlaintextIsATagAlone) {
+TEST(Aead, EmptyPlaintextIsATagAlone) {
     const auto key = Sequence(1, 32);
     const auto nonce = Sequence(7, 12);
     const auto sealed = ChaCha20Poly1305Seal(key, nonce, {}, {});
@@ -187,7 +187,7 @@ TEST(remote_crypto_Aead, EmptyPlaintextIsATagAlone) {
     EXPECT_TRUE(opened->empty());
 }
 
-TEST(remote_crypto_Aead, RefusesBadLengthsShortInputAndAnyFlippedBit) {
+TEST(Aead, RefusesBadLengthsShortInputAndAnyFlippedBit) {
     const auto key = Sequence(1, 32);
     const auto nonce = Sequence(7, 12);
     const auto aad = Sequence(3, 17);

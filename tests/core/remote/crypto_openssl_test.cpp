@@ -13,7 +13,7 @@
 #include "core/remote/hmac_sha256.h"
 #include "core/remote/key_schedule.h"
 #include "core/remote/x25519.h"
-#include "tests/core/remote/remote_crypto_test_util.h"
+#include "tests/core/remote/crypto_test_util.h"
 
 namespace kavo::core::remote {
 namespace {
@@ -127,7 +127,7 @@ Buffer OpenSslHkdf(ByteView ikm, ByteView salt, std::size_t length, ByteView inf
     return out;
 }
 
-TEST(remote_crypto_OpenSsl, X25519MatchesIncludingNonCanonicalAndHighBitPoints) {
+TEST(OpenSsl, X25519MatchesIncludingNonCanonicalAndHighBitPoints) {
     SeededBytes random(100);
     std::vector<Bytes32> points;
     for (int i = 0; i < 40; ++i) {
@@ -155,7 +155,7 @@ TEST(remote_crypto_OpenSsl, X25519MatchesIncludingNonCanonicalAndHighBitPoints) 
     }
 }
 
-TEST(remote_crypto_OpenSsl, ChaCha20KeystreamMatches) {
+TEST(OpenSsl, ChaCha20KeystreamMatches) {
     SeededBytes random(101);
     for (int i = 0; i < 20; ++i) {
         const Bytes32 key = random.Key();
@@ -178,7 +178,7 @@ TEST(remote_crypto_OpenSsl, ChaCha20KeystreamMatches) {
     }
 }
 
-TEST(remote_crypto_OpenSsl, AeadMatchesForEveryLengthAndRefusesFlippedBits) {
+TEST(OpenSsl, AeadMatchesForEveryLengthAndRefusesFlippedBits) {
     SeededBytes random(102);
     for (std::size_t length = 0; length <= 130; ++length) {
         for (std::size_t aadLength : {0u, 1u, 12u, 16u, 17u, 40u}) {
@@ -201,7 +201,7 @@ TEST(remote_crypto_OpenSsl, AeadMatchesForEveryLengthAndRefusesFlippedBits) {
     }
 }
 
-TEST(remote_crypto_OpenSsl, AeadMatchesForLongMessagesAcrossTheWideBlockPath) {
+TEST(OpenSsl, AeadMatchesForLongMessagesAcrossTheWideBlockPath) {
     SeededBytes random(106);
     for (std::size_t length : {511u, 512u, 513u, 1041u, 4096u, 70000u}) {
         const Bytes32 key = random.Key();
@@ -214,7 +214,7 @@ TEST(remote_crypto_OpenSsl, AeadMatchesForLongMessagesAcrossTheWideBlockPath) {
     }
 }
 
-TEST(remote_crypto_OpenSsl, HmacMatchesForKeysAroundTheBlockSize) {
+TEST(OpenSsl, HmacMatchesForKeysAroundTheBlockSize) {
     SeededBytes random(103);
     for (std::size_t keyLength : {0u, 64u, 65u, 131u}) {
         for (std::size_t messageLength : {0u, 1u, 55u, 56u, 64u, 119u, 1000u}) {
@@ -226,7 +226,7 @@ TEST(remote_crypto_OpenSsl, HmacMatchesForKeysAroundTheBlockSize) {
     }
 }
 
-TEST(remote_crypto_OpenSsl, HkdfMatchesForOutputLengthsToTheLimit) {
+TEST(OpenSsl, HkdfMatchesForOutputLengthsToTheLimit) {
     SeededBytes random(104);
     for (std::size_t length : {1u, 32u, 33u, 8160u}) {
         for (std::size_t saltLength : {0u, 13u, 80u}) {
@@ -239,7 +239,7 @@ TEST(remote_crypto_OpenSsl, HkdfMatchesForOutputLengthsToTheLimit) {
     }
 }
 
-TEST(remote_crypto_OpenSsl, CoreFramesOpenInPlainOpenSslWithTheKeyDirections) {
+TEST(OpenSsl, CoreFramesOpenInPlainOpenSslWithTheKeyDirections) {
     const Bytes32 sessionKey = SeededBytes(105).Key();
     FrameCipher server = MakeServerFrameCipher(sessionKey);
     const Buffer message = testing::Text("{\"t\":\"hb\"}");

@@ -6,7 +6,7 @@
 #include "core/remote/key_schedule.h"
 #include "core/remote/protocol_constants.h"
 #include "core/remote/x25519.h"
-#include "tests/core/remote/remote_crypto_test_util.h"
+#include "tests/core/remote/crypto_test_util.h"
 
 namespace kavo::core::remote {
 namespace {
@@ -20,7 +20,7 @@ bool AllInAlphabet(const std::string& code) {
     return code.find_first_not_of(kCodeAlphabet) == std::string::npos;
 }
 
-TEST(remote_keys_Transcript, LengthPrefixedItemsAfterTheLabel) {
+TEST(Transcript, LengthPrefixedItemsAfterTheLabel) {
     const auto transcript =
         BuildTranscript("lbl", Text("ab"), {}, Text("c"), std::vector<std::uint8_t>(256, 7));
     std::vector<std::uint8_t> expected = Text("lbl");
@@ -37,7 +37,7 @@ TEST(remote_keys_Transcript, LengthPrefixedItemsAfterTheLabel) {
     EXPECT_EQ(std::vector<std::uint8_t>(session.end() - 7, session.end()), Hex("00000003 646576"));
 }
 
-TEST(remote_keys_Pairing, BothEndsAgreeAndEveryItemChangesTheCode) {
+TEST(Pairing, BothEndsAgreeAndEveryItemChangesTheCode) {
     SeededBytes random(1);
     const Bytes32 serverPrivate = random.Key(), viewerPrivate = random.Key();
     const Bytes32 serverPublic = *X25519PublicKey(serverPrivate);
@@ -69,7 +69,7 @@ TEST(remote_keys_Pairing, BothEndsAgreeAndEveryItemChangesTheCode) {
     }
 }
 
-TEST(remote_keys_ComparisonCode, SkipsBiasedBytesAndContinuesIntoTheNextDigest) {
+TEST(ComparisonCode, SkipsBiasedBytesAndContinuesIntoTheNextDigest) {
     Bytes32 digest{};
     digest.fill(0xff);
     digest[0] = 0;    // first alphabet character
@@ -91,7 +91,7 @@ TEST(remote_keys_ComparisonCode, SkipsBiasedBytesAndContinuesIntoTheNextDigest) 
     EXPECT_EQ(DeriveComparisonCode(material), detail::ComparisonCodeFromDigest(first));
 }
 
-TEST(remote_keys_Session, ViewerAndServerShareKeysAndFrameDirections) {
+TEST(Session, ViewerAndServerShareKeysAndFrameDirections) {
     SeededBytes random(2);
     const Bytes32 identityPrivate = random.Key(), viewerPrivate = random.Key();
     const Bytes32 identityPublic = *X25519PublicKey(identityPrivate);
@@ -113,7 +113,7 @@ TEST(remote_keys_Session, ViewerAndServerShareKeysAndFrameDirections) {
     EXPECT_EQ(ToHex(serverKey), ToHex(direct));
 }
 
-TEST(remote_keys_TokenProof, VerifiesOnlyTheExactProofOfAFullToken) {
+TEST(TokenProof, VerifiesOnlyTheExactProofOfAFullToken) {
     SeededBytes random(3);
     const Bytes32 token = random.Key(), sessionKey = random.Key();
     const Bytes32 proof = ComputeTokenProof(token, sessionKey);
@@ -131,7 +131,7 @@ TEST(remote_keys_TokenProof, VerifiesOnlyTheExactProofOfAFullToken) {
     EXPECT_FALSE(VerifyTokenProof(proof, random.Key(), sessionKey));
 }
 
-TEST(remote_keys_TokenProof, RefusesATokenThatIsNot32Bytes) {
+TEST(TokenProof, RefusesATokenThatIsNot32Bytes) {
     SeededBytes random(4);
     const Bytes32 sessionKey = random.Key();
     // Anyone can compute the proof of an empty token: an HMAC under the empty key.
@@ -142,7 +142,7 @@ TEST(remote_keys_TokenProof, RefusesATokenThatIsNot32Bytes) {
         VerifyTokenProof(ComputeTokenProof(shortToken, sessionKey), shortToken, sessionKey));
 }
 
-TEST(remote_keys_CodeText, FormatNormalizeAndGenerate) {
+TEST(CodeText, FormatNormalizeAndGenerate) {
     EXPECT_EQ(FormatPairingCode("ABCDEF"), "ABC DEF");
     for (const char* unchanged : {"", "ABCDE", "ABCDEFG"}) {
         EXPECT_EQ(FormatPairingCode(unchanged), unchanged);

@@ -1,9 +1,10 @@
+#include "core/remote/frames.h"
+
 #include <gtest/gtest.h>
 
-#include "core/remote/frames.h"
 #include "core/remote/protocol_constants.h"
 #include "core/remote/protocol_versions.h"
-#include "tests/core/remote/remote_crypto_test_util.h"
+#include "tests/core/remote/crypto_test_util.h"
 
 namespace kavo::core::remote {
 namespace {
@@ -22,7 +23,7 @@ Bytes Frame(std::uint32_t declared, std::size_t actual) {
 
 constexpr std::size_t kNoCountLimit = ~std::size_t{0};
 
-TEST(remote_frames_ExtractFrames, KeepsIncompleteTailsAndReturnsEveryCompleteFrame) {
+TEST(ExtractFrames, KeepsIncompleteTailsAndReturnsEveryCompleteFrame) {
     Bytes buffer = {0, 0, 0};
     auto frames = ExtractFrames(buffer, kMaxHandshakePayload, kNoCountLimit);
     ASSERT_TRUE(frames);
@@ -51,7 +52,7 @@ TEST(remote_frames_ExtractFrames, KeepsIncompleteTailsAndReturnsEveryCompleteFra
     EXPECT_EQ(buffer, original);
 }
 
-TEST(remote_frames_ExtractFrames, LengthBoundsPerPhase) {
+TEST(ExtractFrames, LengthBoundsPerPhase) {
     struct Case {
         std::uint32_t declared;
         std::size_t maxLength;
@@ -79,7 +80,7 @@ TEST(remote_frames_ExtractFrames, LengthBoundsPerPhase) {
     EXPECT_FALSE(ExtractFrames(buffer, kMaxHandshakePayload, kNoCountLimit));
 }
 
-TEST(remote_frames_SealedFrame, EncodeParseAndKind) {
+TEST(SealedFrame, EncodeParseAndKind) {
     const Bytes encoded = EncodeSealedFrame(0x0102030405060708ULL, Text("body"));
     EXPECT_EQ(encoded, Hex("02 0102030405060708 626f6479"));
     EXPECT_TRUE(IsSealedFrame(encoded));
@@ -93,7 +94,7 @@ TEST(remote_frames_SealedFrame, EncodeParseAndKind) {
     EXPECT_FALSE(ParseSealedFrame(Hex("03 0000000000000000 00")));
 }
 
-TEST(remote_frames_SealWithCounter, RefusesBadKeysAndBodiesWithoutPlaintext) {
+TEST(SealWithCounter, RefusesBadKeysAndBodiesWithoutPlaintext) {
     const Bytes32 key = SeededBytes(1).Key();
     EXPECT_FALSE(SealWithCounter(Text("x"), Bytes(31, 0), 0));
     const auto body = SealWithCounter(Text("x"), key, 5);
@@ -104,7 +105,7 @@ TEST(remote_frames_SealWithCounter, RefusesBadKeysAndBodiesWithoutPlaintext) {
     EXPECT_FALSE(OpenWithCounter(*SealWithCounter({}, key, 0), key, 0));  // 16 bytes: no plaintext
 }
 
-class remote_frames_FrameCipher : public ::testing::Test {
+class FrameCipherTest : public ::testing::Test {
   protected:
     Bytes32 sessionKey = SeededBytes(9).Key();
     FrameCipher server = MakeServerFrameCipher(sessionKey);
@@ -113,7 +114,7 @@ class remote_frames_FrameCipher : public ::testing::Test {
     static Bytes Payload(const Bytes& frame) { return Bytes(frame.begin() + 4, frame.end()); }
 };
 
-TEST_F(remote_frames_FrameCipher, CountersRunFromZeroInBothDirections) {
+TEST_F(FrameCipherTest, CountersRunFromZeroInBothDirections) {
     const Bytes first = *SealFrame(server, Text("{\"t\":\"hb\"}"));
     const Bytes second = *SealFrame(server, Text("{}"));
     EXPECT_EQ(Bytes(first.begin(), first.begin() + 13), Hex("00000023 02 0000000000000000"));
@@ -127,7 +128,7 @@ TEST_F(remote_frames_FrameCipher, CountersRunFromZeroInBothDirections) {
     EXPECT_EQ(server.receiveCounter, 1u);
 }
 
-TEST_F(remote_frames_FrameCipher, RejectsSkippedReplayedShortAndReflectedFrames) {
+TEST_F(FrameCipherTest, RejectsSkippedReplayedShortAndReflectedFrames) {
     const Bytes first = Payload(*SealFrame(viewer, Text("a")));
     const Bytes second = Payload(*SealFrame(viewer, Text("b")));
     EXPECT_FALSE(OpenFrame(server, second));
@@ -148,7 +149,7 @@ TEST_F(remote_frames_FrameCipher, RejectsSkippedReplayedShortAndReflectedFrames)
     EXPECT_FALSE(OpenFrame(server, Payload(*SealFrame(viewer, Text("skipped c")))));
 }
 
-TEST_F(remote_frames_FrameCipher, ExhaustedCountersNeverSealOrOpen) {
+TEST_F(FrameCipherTest, ExhaustedCountersNeverSealOrOpen) {
     server.sendCounter = kExhaustedCounter;
     EXPECT_FALSE(SealFrame(server, Text("x")));
     EXPECT_EQ(server.sendCounter, kExhaustedCounter);
@@ -161,7 +162,7 @@ TEST_F(remote_frames_FrameCipher, ExhaustedCountersNeverSealOrOpen) {
     EXPECT_FALSE(OpenFrame(server, EncodeSealedFrame(kExhaustedCounter, body)));
 }
 
-TEST_F(remote_frames_FrameCipher, FullViewerSizedFrameRoundTrips) {
+TEST_F(FrameCipherTest, FullViewerSizedFrameRoundTrips) {
     const Bytes plaintext = SeededBytes(4).Bytes(kMaxViewerPayload - 25);
     Bytes stream = *SealFrame(server, plaintext);
     const auto payloads = ExtractFrames(stream, kMaxViewerPayload, kNoCountLimit);
@@ -171,7 +172,7 @@ TEST_F(remote_frames_FrameCipher, FullViewerSizedFrameRoundTrips) {
     EXPECT_EQ(*OpenFrame(viewer, payloads->front()), plaintext);
 }
 
-TEST(remote_frames_ProtocolVersions, ListOperations) {
+TEST(ProtocolVersions, ListOperations) {
     EXPECT_EQ(DefaultProtocolVersions(), (ProtocolVersions{4}));
     EXPECT_TRUE(SupportsProtocolVersion({4}, 4));
     EXPECT_FALSE(SupportsProtocolVersion({4}, 3));

@@ -6,7 +6,7 @@
 namespace kavo::core::remote {
 namespace {
 
-TEST(remote_pairing_PairingWindow, LastsThreeMinutes) {
+TEST(PairingWindow, LastsThreeMinutes) {
     PairingWindow window;
     EXPECT_FALSE(window.IsOpen(0));
     EXPECT_EQ(window.SecondsRemaining(0), 0.0);
@@ -18,7 +18,7 @@ TEST(remote_pairing_PairingWindow, LastsThreeMinutes) {
     EXPECT_TRUE(window.openedAt.has_value());
 }
 
-TEST(remote_pairing_PairingWindow, TenthFailedAttemptClosesIt) {
+TEST(PairingWindow, TenthFailedAttemptClosesIt) {
     PairingWindow window;
     window.Open("text", 0);
     for (int attempt = 1; attempt <= 9; ++attempt) {
@@ -34,7 +34,7 @@ TEST(remote_pairing_PairingWindow, TenthFailedAttemptClosesIt) {
     EXPECT_FALSE(window.openedAt.has_value());
 }
 
-TEST(remote_pairing_PairingWindow, TakeYieldsTheTextOnce) {
+TEST(PairingWindow, TakeYieldsTheTextOnce) {
     PairingWindow window;
     window.Open("", 0);
     const auto taken = window.Take(10);
@@ -48,7 +48,7 @@ TEST(remote_pairing_PairingWindow, TakeYieldsTheTextOnce) {
     EXPECT_EQ(window.text, "late");  // an expired window is left as it was
 }
 
-TEST(remote_pairing_ProofBackoff, StrikesDecayOnePerFullMinute) {
+TEST(ProofBackoff, StrikesDecayOnePerFullMinute) {
     ProofBackoff backoff;
     EXPECT_EQ(backoff.Strikes(0), 0);
     for (int i = 0; i < 3; ++i) backoff.RecordFailure(0);
@@ -65,7 +65,7 @@ TEST(remote_pairing_ProofBackoff, StrikesDecayOnePerFullMinute) {
     EXPECT_FALSE(backoff.lastFailureAt.has_value());
 }
 
-TEST(remote_pairing_ProofBackoff, CapsAtTenStrikes) {
+TEST(ProofBackoff, CapsAtTenStrikes) {
     ProofBackoff backoff;
     for (int i = 0; i < 10; ++i) backoff.RecordFailure(i);
     EXPECT_EQ(backoff.Strikes(10), 10);

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/remote/hmac_sha256.h"
-#include "tests/core/remote/remote_crypto_test_util.h"
+#include "tests/core/remote/crypto_test_util.h"
 
 namespace kavo::core::remote {
 namespace {
@@ -18,7 +18,7 @@ std::vector<std::uint8_t> Sequence(std::uint8_t first, std::size_t count) {
     return out;
 }
 
-TEST(remote_crypto_Hmac, Rfc4231Cases1To7) {
+TEST(Hmac, Rfc4231Cases1To7) {
     struct Case {
         std::vector<std::uint8_t> key;
         std::vector<std::uint8_t> data;
@@ -50,7 +50,7 @@ TEST(remote_crypto_Hmac, Rfc4231Cases1To7) {
     }
 }
 
-TEST(remote_crypto_Hmac, BlockSizeKeyIsUsedDirectlyAndLongerKeyHashed) {
+TEST(Hmac, BlockSizeKeyIsUsedDirectlyAndLongerKeyHashed) {
     const auto key64 = Sequence(3, 64);
     const auto key65 = Sequence(3, 65);
     const auto message = Text("message");
@@ -60,7 +60,7 @@ TEST(remote_crypto_Hmac, BlockSizeKeyIsUsedDirectlyAndLongerKeyHashed) {
     EXPECT_NE(HmacSha256(key64, message), HmacSha256(digest64, message));
 }
 
-TEST(remote_crypto_Hkdf, Rfc5869AppendixA1ToA3) {
+TEST(Hkdf, Rfc5869AppendixA1ToA3) {
     struct Case {
         std::vector<std::uint8_t> ikm, salt, info;
         std::size_t length;
@@ -84,7 +84,7 @@ TEST(remote_crypto_Hkdf, Rfc5869AppendixA1ToA3) {
     }
 }
 
-TEST(remote_crypto_Hkdf, OutputLengthBoundsAndEmptySalt) {
+TEST(Hkdf, OutputLengthBoundsAndEmptySalt) {
     const auto ikm = Sequence(9, 32);
     const auto info = Text("info");
     EXPECT_TRUE(HkdfSha256(ikm, {}, 0, info).empty());
@@ -94,7 +94,7 @@ TEST(remote_crypto_Hkdf, OutputLengthBoundsAndEmptySalt) {
     EXPECT_EQ(HkdfSha256(ikm, {}, 32, info), HkdfSha256(ikm, zeroSalt, 32, info));
 }
 
-TEST(remote_crypto_ConstantTimeEqual, LengthsAndContents) {
+TEST(ConstantTimeEqual, LengthsAndContents) {
     const auto abc = Text("abc");
     EXPECT_TRUE(ConstantTimeEqual({}, {}));
     EXPECT_TRUE(ConstantTimeEqual(abc, Text("abc")));

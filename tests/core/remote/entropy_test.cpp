@@ -1,10 +1,10 @@
+#include "core/remote/entropy.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <future>
 #include <vector>
-
-#include "core/remote/entropy.h"
 
 namespace kavo::core::remote {
 namespace {
@@ -34,13 +34,13 @@ struct ScriptedRandom {
     }
 };
 
-TEST(remote_entropy_FillRandomBytes, ZeroLengthMakesNoCall) {
+TEST(FillRandomBytes, ZeroLengthMakesNoCall) {
     ScriptedRandom source;
     detail::FillRandomBytesFrom(&ScriptedRandom::Call, &source, nullptr, 0);
     EXPECT_EQ(source.calls, 0u);
 }
 
-TEST(remote_entropy_FillRandomBytes, ContinuesAfterShortReadsAndEintr) {
+TEST(FillRandomBytes, ContinuesAfterShortReadsAndEintr) {
     ScriptedRandom source;
     source.script = {3, -EINTR, 0, 2, -EINTR, 5};
     std::vector<std::uint8_t> buffer(10, 0);
@@ -49,7 +49,7 @@ TEST(remote_entropy_FillRandomBytes, ContinuesAfterShortReadsAndEintr) {
     EXPECT_EQ(source.requested, (std::vector<std::size_t>{10, 7, 7, 7, 5, 5}));
 }
 
-TEST(remote_entropy_FillRandomBytesDeathTest, AbortsOnAnyOtherFailure) {
+TEST(FillRandomBytesDeathTest, AbortsOnAnyOtherFailure) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto fill = [] {
         ScriptedRandom source;
@@ -60,13 +60,13 @@ TEST(remote_entropy_FillRandomBytesDeathTest, AbortsOnAnyOtherFailure) {
     EXPECT_DEATH(fill(), "");
 }
 
-TEST(remote_entropy_DefaultEntropy, SameObjectFromEveryThread) {
+TEST(DefaultEntropy, SameObjectFromEveryThread) {
     Entropy* here = &DefaultEntropy();
     auto there = std::async(std::launch::async, [] { return &DefaultEntropy(); });
     EXPECT_EQ(there.get(), here);
 }
 
-TEST(remote_entropy_DefaultEntropy, FreshKernelValuesForEveryRole) {
+TEST(DefaultEntropy, FreshKernelValuesForEveryRole) {
     Entropy& entropy = DefaultEntropy();
     EXPECT_NE(entropy.EphemeralPrivateKey(), entropy.EphemeralPrivateKey());
     EXPECT_NE(entropy.IdentityPrivateKey(), entropy.IdentityPrivateKey());

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/remote/x25519.h"
-#include "tests/core/remote/remote_crypto_test_util.h"
+#include "tests/core/remote/crypto_test_util.h"
 
 namespace kavo::core::remote {
 namespace {
@@ -16,7 +16,7 @@ Bytes32 Mult(const Bytes32& scalar, const Bytes32& u) {
     return out;
 }
 
-TEST(remote_crypto_X25519, Rfc7748Section52Vectors) {
+TEST(X25519, Rfc7748Section52Vectors) {
     struct Case {
         const char* scalar;
         const char* u;
@@ -35,7 +35,7 @@ TEST(remote_crypto_X25519, Rfc7748Section52Vectors) {
     }
 }
 
-TEST(remote_crypto_X25519, Rfc7748Section52Iterations) {
+TEST(X25519, Rfc7748Section52Iterations) {
     Bytes32 k{9}, u{9};
     for (int i = 1; i <= 1000; ++i) {
         const Bytes32 next = Mult(k, u);
@@ -48,7 +48,7 @@ TEST(remote_crypto_X25519, Rfc7748Section52Iterations) {
     EXPECT_EQ(ToHex(k), "684cf59ba83309552800ef566f2f4d3c1c3887c49360e3875f2eb94d99532c51");
 }
 
-TEST(remote_crypto_X25519, Rfc7748Section61KeyAgreement) {
+TEST(X25519, Rfc7748Section61KeyAgreement) {
     const auto alice = Hex("77076d0a7318a57d3c16c17251b26645df4c2f87ebc0992ab177fba51db92c2a");
     const auto bob = Hex("5dab087e624a8a4b79e17f8b83800ee66f3bb1292618b6fd1c2f8b27ff88e0eb");
     const auto alicePublic = X25519PublicKey(alice);
@@ -65,7 +65,7 @@ TEST(remote_crypto_X25519, Rfc7748Section61KeyAgreement) {
     EXPECT_EQ(*shared1, *shared2);
 }
 
-TEST(remote_crypto_X25519, RefusesSmallOrderPointsAndWrongLengths) {
+TEST(X25519, RefusesSmallOrderPointsAndWrongLengths) {
     const auto key = Hex("77076d0a7318a57d3c16c17251b26645df4c2f87ebc0992ab177fba51db92c2a");
     // Points of order 1, 2, 4 and 8 (and p, p+1 which reduce to two of them).
     const char* smallOrder[] = {
@@ -88,7 +88,7 @@ TEST(remote_crypto_X25519, RefusesSmallOrderPointsAndWrongLengths) {
     EXPECT_FALSE(X25519PublicKey(long33));
 }
 
-TEST(remote_crypto_X25519, IgnoresBit255AndClampsOnACopy) {
+TEST(X25519, IgnoresBit255AndClampsOnACopy) {
     const Bytes32 scalar =
         Hex32("a546e36bf0527c9d3b16154b82465edd62144c0ac1fc5a18506a2244ba449ac4");
     Bytes32 u = Hex32("e6db6867583030db3594c1a424b15f7c726624ec26b3353b10a903a6d0ab1c4c");
