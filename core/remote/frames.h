@@ -22,6 +22,12 @@ struct FrameCipher {
     Bytes32 receiveKey{};
     std::uint64_t sendCounter = 0;
     std::uint64_t receiveCounter = 0;
+
+    // The keys die with the connection that owns them.
+    ~FrameCipher() {
+        SecureWipe(sendKey);
+        SecureWipe(receiveKey);
+    }
 };
 
 // Never used as a counter, so a counter can never wrap back onto an earlier nonce.

@@ -12,6 +12,8 @@ namespace kavo::core::remote {
 struct PairingKeys {
     Bytes32 pairKey{};
     std::string comparisonCode;
+
+    ~PairingKeys() { SecureWipe(pairKey); }
 };
 
 // The label, then each item as a 4-byte big-endian length and its bytes.
