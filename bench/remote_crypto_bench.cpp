@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/remote/chacha20_poly1305.h"
+#include "core/remote/frames.h"
 #include "core/remote/x25519.h"
 
 namespace {
@@ -73,11 +73,19 @@ int main() {
     double sealMiB = 0, sealMiBOpenSsl = 0;
     for (std::size_t size : {std::size_t{1024}, std::size_t{1048576}}) {
         const std::vector<std::uint8_t> plaintext(size, 0x5a);
-        const auto sealed = *ChaCha20Poly1305Seal(key, nonce, plaintext, {});
-        const double seal = SecondsPerCall(
-            [&] { sink = sink + ChaCha20Poly1305Seal(key, nonce, plaintext, {})->size(); });
-        const double open = SecondsPerCall(
-            [&] { sink = sink + ChaCha20Poly1305Open(key, nonce, sealed, {})->size(); });
+        Bytes32 frameKey;
+        std::copy_n(key, 32, frameKey.begin());
+        // One key both ways, so the same cipher opens what it sealed.
+        FrameCipher cipher = MakeFrameCipher(frameKey, frameKey);
+        const Bytes frame = *SealFrame(cipher, plaintext);
+        const ByteView payload = ByteView(frame).subspan(4);
+        const double seal =
+            SecondsPerCall([&] { sink = sink + SealFrame(cipher, plaintext)->size(); });
+        const double open = SecondsPerCall([&] {
+            cipher.receiveCounter = 0;
+            sink = sink + OpenFrame(cipher, payload)->size();
+        });
+        const auto sealed = OpenSslSeal(ctx, key, nonce, plaintext);
         const double sslSeal =
             SecondsPerCall([&] { sink = sink + OpenSslSeal(ctx, key, nonce, plaintext).size(); });
         const double sslOpen =

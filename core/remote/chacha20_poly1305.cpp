@@ -326,13 +326,7 @@ std::optional<std::vector<std::uint8_t>> ChaCha20Poly1305Seal(ByteView key, Byte
                                                               ByteView associatedData) {
     if (key.size() != 32 || nonce.size() != 12) return std::nullopt;
     std::vector<std::uint8_t> sealed(plaintext.size() + 16);
-    {
-        ChaChaState stream(key.data(), nonce.data(), 1);
-        stream.Xor(plaintext.data(), sealed.data(), plaintext.size());
-    }
-    const Poly1305Tag tag = ChaCha20Poly1305Tag(key.data(), nonce.data(), associatedData,
-                                                ByteView(sealed.data(), plaintext.size()));
-    std::memcpy(sealed.data() + plaintext.size(), tag.data(), tag.size());
+    detail::ChaCha20Poly1305SealTo(key, nonce, plaintext, associatedData, sealed.data());
     return sealed;
 }
 
@@ -351,6 +345,19 @@ std::optional<std::vector<std::uint8_t>> ChaCha20Poly1305Open(ByteView key, Byte
 }
 
 namespace detail {
+
+bool ChaCha20Poly1305SealTo(ByteView key, ByteView nonce, ByteView plaintext,
+                            ByteView associatedData, std::uint8_t* out) noexcept {
+    if (key.size() != 32 || nonce.size() != 12) return false;
+    {
+        ChaChaState stream(key.data(), nonce.data(), 1);
+        stream.Xor(plaintext.data(), out, plaintext.size());
+    }
+    const Poly1305Tag tag = ChaCha20Poly1305Tag(key.data(), nonce.data(), associatedData,
+                                                ByteView(out, plaintext.size()));
+    std::memcpy(out + plaintext.size(), tag.data(), tag.size());
+    return true;
+}
 
 Poly1305Tag Poly1305(const std::uint8_t oneTimeKey[32], ByteView message) noexcept {
     Poly1305State mac(oneTimeKey);

@@ -33,6 +33,11 @@ std::optional<std::vector<std::uint8_t>> ChaCha20Poly1305Open(ByteView key, Byte
 
 namespace detail {
 
+// Seal into a caller's buffer of plaintext size + 16 bytes, so a frame can be built in
+// place; false (nothing written) for a bad key or nonce length.
+bool ChaCha20Poly1305SealTo(ByteView key, ByteView nonce, ByteView plaintext,
+                            ByteView associatedData, std::uint8_t* out) noexcept;
+
 // Plain one-shot Poly1305 (RFC 8439 section 2.5) for its own published vectors.
 Poly1305Tag Poly1305(const std::uint8_t oneTimeKey[32], ByteView message) noexcept;
 

@@ -1,6 +1,7 @@
 #include "core/remote/frames.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/remote/chacha20_poly1305.h"
 #include "core/remote/key_schedule.h"
@@ -128,16 +129,20 @@ FrameCipher MakeViewerFrameCipher(const Bytes32& sessionKey) {
 
 std::optional<Bytes> SealFrame(FrameCipher& cipher, ByteView plaintext) {
     if (cipher.sendCounter == kExhaustedCounter) return std::nullopt;
-    const std::optional<Bytes> body =
-        SealWithCounter(plaintext, cipher.sendKey, cipher.sendCounter);
-    if (!body) return std::nullopt;
-    // Prefix, header and body built in one buffer so a 1 MiB frame is copied once.
-    const std::size_t payloadLength = kSealedHeader + body->size();
+    // Prefix, header and body in one buffer, sealed in place: a 1 MiB frame is neither
+    // copied nor allocated twice.
+    const std::size_t payloadLength = kSealedHeader + plaintext.size() + kTagLength;
+    if (payloadLength > std::numeric_limits<std::uint32_t>::max()) return std::nullopt;
     Bytes frame;
     frame.reserve(kLengthPrefix + payloadLength);
     AppendLengthPrefix(frame, payloadLength);
     AppendSealedHeader(frame, cipher.sendCounter);
-    frame.insert(frame.end(), body->begin(), body->end());
+    frame.resize(kLengthPrefix + payloadLength);
+    const auto nonce = CounterNonce(cipher.sendCounter);
+    if (!detail::ChaCha20Poly1305SealTo(cipher.sendKey, nonce, plaintext, {},
+                                        frame.data() + kLengthPrefix + kSealedHeader)) {
+        return std::nullopt;
+    }
     ++cipher.sendCounter;
     return frame;
 }
