@@ -9,6 +9,7 @@ namespace kavo::core::remote {
 namespace {
 
 using testing::Hex;
+using testing::Sequence;
 using testing::Text;
 using testing::ToHex;
 
@@ -21,12 +22,6 @@ std::string Block(const std::vector<std::uint8_t>& key, const std::vector<std::u
     std::array<std::uint8_t, 64> out;
     ChaCha20Block(key.data(), nonce.data(), counter, out.data());
     return ToHex(out);
-}
-
-std::vector<std::uint8_t> Sequence(std::uint8_t first, std::size_t count) {
-    std::vector<std::uint8_t> out(count);
-    for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<std::uint8_t>(first + i);
-    return out;
 }
 
 TEST(ChaCha20, Rfc8439BlockVectors) {

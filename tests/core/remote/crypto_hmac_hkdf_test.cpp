@@ -9,14 +9,9 @@ namespace kavo::core::remote {
 namespace {
 
 using testing::Hex;
+using testing::Sequence;
 using testing::Text;
 using testing::ToHex;
-
-std::vector<std::uint8_t> Sequence(std::uint8_t first, std::size_t count) {
-    std::vector<std::uint8_t> out(count);
-    for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<std::uint8_t>(first + i);
-    return out;
-}
 
 TEST(Hmac, Rfc4231Cases1To7) {
     struct Case {

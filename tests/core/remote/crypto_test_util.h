@@ -50,6 +50,13 @@ std::string ToHex(const Range& bytes) {
     return core::ToLowerHex(bytes.data(), bytes.size());
 }
 
+// first, first + 1, ... as in the published vectors.
+inline std::vector<std::uint8_t> Sequence(std::uint8_t first, std::size_t count) {
+    std::vector<std::uint8_t> out(count);
+    for (std::size_t i = 0; i < count; ++i) out[i] = static_cast<std::uint8_t>(first + i);
+    return out;
+}
+
 inline std::vector<std::uint8_t> Text(std::string_view text) { return {text.begin(), text.end()}; }
 
 // Deterministic bytes for seeded comparisons (splitmix64).
