@@ -1,9 +1,9 @@
 // Arbitrary bytes through the four data-message readers. A decoded payload must encode again
 // and read back as what the writer sends: the performance writer rounds its figures and the
 // detail reader cleans its titles, so those are applied to the expectation first.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cmath>
 #include <cstdlib>
 #include <string_view>
 

@@ -26,8 +26,8 @@ std::string EncodeBase64(const std::vector<std::uint8_t>& bytes) {
     text.reserve((bytes.size() + 2) / 3 * 4);
     std::size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
-        const std::uint32_t group = (std::uint32_t{bytes[i]} << 16) |
-                                    (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
+        const std::uint32_t group =
+            (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
         text.push_back(kAlphabet[(group >> 18) & 0x3F]);
         text.push_back(kAlphabet[(group >> 12) & 0x3F]);
         text.push_back(kAlphabet[(group >> 6) & 0x3F]);
@@ -40,7 +40,8 @@ std::string EncodeBase64(const std::vector<std::uint8_t>& bytes) {
         text.push_back(kAlphabet[(group >> 12) & 0x3F]);
         text.append("==");
     } else if (rest == 2) {
-        const std::uint32_t group = (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8);
+        const std::uint32_t group =
+            (std::uint32_t{bytes[i]} << 16) | (std::uint32_t{bytes[i + 1]} << 8);
         text.push_back(kAlphabet[(group >> 18) & 0x3F]);
         text.push_back(kAlphabet[(group >> 12) & 0x3F]);
         text.push_back(kAlphabet[(group >> 6) & 0x3F]);

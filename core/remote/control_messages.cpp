@@ -25,19 +25,6 @@ void WriteIntMember(JsonWriter& writer, std::string_view key, std::int32_t value
     writer.Int(value);
 }
 
-// Runs `fill` on the members of the parsed text and gives the record only when every member
-// was read.
-template <typename Record, typename Fill>
-std::optional<Record> Decode(std::string_view text, Fill&& fill) {
-    const std::optional<JsonValue> root = ParseRemoteJson(text);
-    if (!root) return std::nullopt;
-    JsonMembers members(*root);
-    Record record;
-    fill(members, record);
-    if (!members.Valid()) return std::nullopt;
-    return record;
-}
-
 template <typename Write>
 std::optional<std::string> Encode(Write&& write) {
     JsonWriter writer = MakeRemoteWriter();
@@ -140,7 +127,7 @@ std::optional<std::string> EncodeDeviceSelection(const DeviceSelectionMessage& m
 }
 
 std::optional<PairingHello> DecodePairingHello(std::string_view text) {
-    return Decode<PairingHello>(text, [](JsonMembers& m, PairingHello& r) {
+    return DecodeRemoteObject<PairingHello>(text, [](JsonMembers& m, PairingHello& r) {
         m.Required("t", ReadHandshakeType, r.handshakeType);
         m.Required("v", ReadJsonInt32, r.protocolVersion);
         m.Required("k", ReadJsonBase64, r.publicKey);
@@ -151,7 +138,7 @@ std::optional<PairingHello> DecodePairingHello(std::string_view text) {
 }
 
 std::optional<PairingAccept> DecodePairingAccept(std::string_view text) {
-    return Decode<PairingAccept>(text, [](JsonMembers& m, PairingAccept& r) {
+    return DecodeRemoteObject<PairingAccept>(text, [](JsonMembers& m, PairingAccept& r) {
         m.Required("t", ReadHandshakeType, r.handshakeType);
         m.Required("v", ReadJsonInt32, r.protocolVersion);
         m.Required("k", ReadJsonBase64, r.publicKey);
@@ -160,7 +147,7 @@ std::optional<PairingAccept> DecodePairingAccept(std::string_view text) {
 }
 
 std::optional<PairingCredentials> DecodePairingCredentials(std::string_view text) {
-    return Decode<PairingCredentials>(text, [](JsonMembers& m, PairingCredentials& r) {
+    return DecodeRemoteObject<PairingCredentials>(text, [](JsonMembers& m, PairingCredentials& r) {
         m.Required("tk", ReadJsonBase64, r.deviceToken);
         m.Required("ik", ReadJsonBase64, r.identityPublicKey);
         m.Required("m", ReadJsonString, r.macID);
@@ -169,14 +156,14 @@ std::optional<PairingCredentials> DecodePairingCredentials(std::string_view text
 }
 
 std::optional<PairingGrant> DecodePairingGrant(std::string_view text) {
-    return Decode<PairingGrant>(text, [](JsonMembers& m, PairingGrant& r) {
+    return DecodeRemoteObject<PairingGrant>(text, [](JsonMembers& m, PairingGrant& r) {
         m.Required("t", ReadHandshakeType, r.handshakeType);
         m.Required("s", ReadJsonBase64, r.sealedCredentials);
     });
 }
 
 std::optional<SessionHello> DecodeSessionHello(std::string_view text) {
-    return Decode<SessionHello>(text, [](JsonMembers& m, SessionHello& r) {
+    return DecodeRemoteObject<SessionHello>(text, [](JsonMembers& m, SessionHello& r) {
         m.Required("t", ReadHandshakeType, r.handshakeType);
         m.Required("v", ReadJsonInt32, r.protocolVersion);
         m.Required("k", ReadJsonBase64, r.publicKey);
@@ -185,7 +172,7 @@ std::optional<SessionHello> DecodeSessionHello(std::string_view text) {
 }
 
 std::optional<SessionAccept> DecodeSessionAccept(std::string_view text) {
-    return Decode<SessionAccept>(text, [](JsonMembers& m, SessionAccept& r) {
+    return DecodeRemoteObject<SessionAccept>(text, [](JsonMembers& m, SessionAccept& r) {
         m.Required("t", ReadHandshakeType, r.handshakeType);
         m.Required("n", ReadJsonBase64, r.nonce);
         m.Required("m", ReadJsonString, r.macID);
@@ -193,28 +180,28 @@ std::optional<SessionAccept> DecodeSessionAccept(std::string_view text) {
 }
 
 std::optional<SessionProof> DecodeSessionProof(std::string_view text) {
-    return Decode<SessionProof>(text, [](JsonMembers& m, SessionProof& r) {
+    return DecodeRemoteObject<SessionProof>(text, [](JsonMembers& m, SessionProof& r) {
         m.Required("t", ReadHandshakeType, r.handshakeType);
         m.Required("p", ReadJsonBase64, r.proof);
     });
 }
 
 std::optional<RefusalMessage> DecodeRefusal(std::string_view text) {
-    return Decode<RefusalMessage>(text, [](JsonMembers& m, RefusalMessage& r) {
+    return DecodeRemoteObject<RefusalMessage>(text, [](JsonMembers& m, RefusalMessage& r) {
         m.Required("t", ReadMessageType, r.messageType);
         m.Required("r", ReadRefusalReason, r.reason);
     });
 }
 
 std::optional<SessionReady> DecodeSessionReady(std::string_view text) {
-    return Decode<SessionReady>(text, [](JsonMembers& m, SessionReady& r) {
+    return DecodeRemoteObject<SessionReady>(text, [](JsonMembers& m, SessionReady& r) {
         m.Required("t", ReadMessageType, r.messageType);
         m.Required("v", ReadJsonInt32, r.protocolVersion);
     });
 }
 
 std::optional<HeartbeatMessage> DecodeHeartbeat(std::string_view text) {
-    return Decode<HeartbeatMessage>(text, [](JsonMembers& m, HeartbeatMessage& r) {
+    return DecodeRemoteObject<HeartbeatMessage>(text, [](JsonMembers& m, HeartbeatMessage& r) {
         m.Required("t", ReadMessageType, r.messageType);
         m.Required("v", ReadJsonInt32, r.protocolVersion);
         m.Required("p", ReadJsonBool, r.paused);
@@ -222,10 +209,11 @@ std::optional<HeartbeatMessage> DecodeHeartbeat(std::string_view text) {
 }
 
 std::optional<DeviceSelectionMessage> DecodeDeviceSelection(std::string_view text) {
-    return Decode<DeviceSelectionMessage>(text, [](JsonMembers& m, DeviceSelectionMessage& r) {
-        m.Required("t", ReadMessageType, r.messageType);
-        m.Optional("d", ReadJsonString, r.deviceId);
-    });
+    return DecodeRemoteObject<DeviceSelectionMessage>(
+        text, [](JsonMembers& m, DeviceSelectionMessage& r) {
+            m.Required("t", ReadMessageType, r.messageType);
+            m.Optional("d", ReadJsonString, r.deviceId);
+        });
 }
 
 }  // namespace kavo::core::remote

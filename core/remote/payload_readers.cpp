@@ -49,27 +49,9 @@ void KeepFirstDistinct(std::vector<Element>& elements, std::size_t limit, Key&& 
     elements = std::move(kept);
 }
 
-template <typename Record, typename Fill>
-std::optional<Record> DecodeObject(std::string_view text, Fill&& fill) {
-    const std::optional<JsonValue> root = ParseRemoteJson(text);
-    if (!root) return std::nullopt;
-    JsonMembers members(*root);
-    Record record;
-    fill(members, record);
-    if (!members.Valid()) return std::nullopt;
-    return record;
+char LowerAscii(char c) noexcept {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
-
-template <typename Record, typename Fill>
-std::optional<Record> ReadObject(const JsonValue& value, Fill&& fill) {
-    JsonMembers members(value);
-    Record record;
-    fill(members, record);
-    if (!members.Valid()) return std::nullopt;
-    return record;
-}
-
-char LowerAscii(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool EqualsLowerCased(std::string_view mixed, std::string_view lower) noexcept {
     if (mixed.size() != lower.size()) return false;
@@ -82,14 +64,16 @@ bool EqualsLowerCased(std::string_view mixed, std::string_view lower) noexcept {
 }  // namespace
 
 std::optional<DetailUnit> ParseDetailUnit(std::string_view word) noexcept {
-    for (std::int32_t unit = 0; unit <= static_cast<std::int32_t>(DetailUnit::milliseconds); ++unit) {
-        if (DetailUnitName(static_cast<DetailUnit>(unit)) == word) return static_cast<DetailUnit>(unit);
+    for (std::int32_t unit = 0; unit <= static_cast<std::int32_t>(DetailUnit::milliseconds);
+         ++unit) {
+        if (DetailUnitName(static_cast<DetailUnit>(unit)) == word)
+            return static_cast<DetailUnit>(unit);
     }
     return std::nullopt;
 }
 
 std::optional<ContentDevice> ReadContentDevice(const JsonValue& value) {
-    return ReadObject<ContentDevice>(value, [](JsonMembers& m, ContentDevice& r) {
+    return ReadJsonObject<ContentDevice>(value, [](JsonMembers& m, ContentDevice& r) {
         m.Required("i", ReadJsonString, r.id);
         m.Required("k", ReadJsonString, r.kind);
         m.Required("n", ReadJsonString, r.name);
@@ -99,7 +83,7 @@ std::optional<ContentDevice> ReadContentDevice(const JsonValue& value) {
 }
 
 std::optional<DeviceFigures> ReadDeviceFigures(const JsonValue& value) {
-    return ReadObject<DeviceFigures>(value, [](JsonMembers& m, DeviceFigures& r) {
+    return ReadJsonObject<DeviceFigures>(value, [](JsonMembers& m, DeviceFigures& r) {
         m.Optional("u", ReadJsonNumber, r.utilizationPercent);
         m.Optional("a", ReadJsonNumber, r.activityPercent);
         m.Optional("e", ReadJsonNumber, r.usedBytes);
@@ -109,7 +93,7 @@ std::optional<DeviceFigures> ReadDeviceFigures(const JsonValue& value) {
 }
 
 std::optional<ProcessFigures> ReadProcessFigures(const JsonValue& value) {
-    return ReadObject<ProcessFigures>(value, [](JsonMembers& m, ProcessFigures& r) {
+    return ReadJsonObject<ProcessFigures>(value, [](JsonMembers& m, ProcessFigures& r) {
         m.Required("i", ReadJsonInt64, r.pid);
         m.Required("n", ReadJsonString, r.name);
         m.Optional("c", ReadJsonNumber, r.cpuPercent);
@@ -119,7 +103,7 @@ std::optional<ProcessFigures> ReadProcessFigures(const JsonValue& value) {
 }
 
 std::optional<DetailRow> ReadDetailRow(const JsonValue& value) {
-    return ReadObject<DetailRow>(value, [](JsonMembers& m, DetailRow& r) {
+    return ReadJsonObject<DetailRow>(value, [](JsonMembers& m, DetailRow& r) {
         m.Required("l", ReadJsonString, r.label);
         m.Required("u", ReadDetailUnit, r.unit);
         m.Optional("x", ReadJsonString, r.text);
@@ -128,7 +112,7 @@ std::optional<DetailRow> ReadDetailRow(const JsonValue& value) {
 
 std::optional<ContentPayload> DecodeContentMessage(std::string_view text) {
     std::optional<ContentPayload> content =
-        DecodeObject<ContentPayload>(text, [](JsonMembers& m, ContentPayload& r) {
+        DecodeRemoteObject<ContentPayload>(text, [](JsonMembers& m, ContentPayload& r) {
             m.Required("t", ReadMessageType, r.messageType);
             m.Required("v", ReadJsonInt32, r.protocolVersion);
             m.Required("rv", ReadJsonInt64, r.revision);
@@ -142,8 +126,9 @@ std::optional<ContentPayload> DecodeContentMessage(std::string_view text) {
             m.Optional("cb", ReadJsonNumber, r.cpuBaseFrequencyHz);
             m.Required("ph", ReadJsonString, r.providerHealth);
             m.Required("si", ReadJsonNumber, r.sampleIntervalSeconds);
-            m.Required("d", [](const JsonValue& v) { return ReadJsonArray(v, ReadContentDevice); },
-                       r.devices);
+            m.Required(
+                "d", [](const JsonValue& v) { return ReadJsonArray(v, ReadContentDevice); },
+                r.devices);
             m.Optional("sd", ReadSeries, r.series);
         });
     if (!content) return std::nullopt;
@@ -158,17 +143,18 @@ std::optional<ContentPayload> DecodeContentMessage(std::string_view text) {
 
 std::optional<PerformancePayload> DecodePerformanceMessage(std::string_view text) {
     std::optional<PerformancePayload> performance =
-        DecodeObject<PerformancePayload>(text, [](JsonMembers& m, PerformancePayload& r) {
+        DecodeRemoteObject<PerformancePayload>(text, [](JsonMembers& m, PerformancePayload& r) {
             m.Required("t", ReadMessageType, r.messageType);
             m.Required("rv", ReadJsonInt64, r.revision);
             m.Required("g", ReadJsonUInt64, r.generation);
             m.Required("ts", ReadJsonNumber, r.timestamp);
-            m.Required("d", [](const JsonValue& v) { return ReadJsonArray(v, ReadDeviceFigures); },
-                       r.devices);
+            m.Required(
+                "d", [](const JsonValue& v) { return ReadJsonArray(v, ReadDeviceFigures); },
+                r.devices);
             m.Required("pc", ReadJsonInt64, r.processCount);
-            m.Required("p",
-                       [](const JsonValue& v) { return ReadJsonArray(v, ReadProcessFigures); },
-                       r.processes);
+            m.Required(
+                "p", [](const JsonValue& v) { return ReadJsonArray(v, ReadProcessFigures); },
+                r.processes);
             m.Required("s", ReadJsonNumberArray, r.systemSeries);
             m.Optional("cf", ReadJsonNumber, r.cpuFrequencyHz);
             m.Optional("th", ReadJsonNumber, r.thermalReading);
@@ -187,14 +173,14 @@ std::optional<PerformancePayload> DecodePerformanceMessage(std::string_view text
 
 std::optional<DeviceDetailPayload> DecodeDeviceDetailMessage(std::string_view text) {
     std::optional<DeviceDetailPayload> detail =
-        DecodeObject<DeviceDetailPayload>(text, [](JsonMembers& m, DeviceDetailPayload& r) {
+        DecodeRemoteObject<DeviceDetailPayload>(text, [](JsonMembers& m, DeviceDetailPayload& r) {
             m.Required("d", ReadJsonString, r.deviceId);
             m.Required("g", ReadJsonInt64, r.generation);
             m.Required("ti", ReadJsonString, r.title);
             m.Required("st", ReadJsonString, r.subtitle);
             m.Required("gt", ReadJsonString, r.graphTitle);
-            m.Required("r", [](const JsonValue& v) { return ReadJsonArray(v, ReadDetailRow); },
-                       r.rows);
+            m.Required(
+                "r", [](const JsonValue& v) { return ReadJsonArray(v, ReadDetailRow); }, r.rows);
             m.Required("sd", ReadJsonNumberArray, r.history);
         });
     if (!detail) return std::nullopt;
@@ -209,7 +195,7 @@ std::optional<DeviceDetailPayload> DecodeDeviceDetailMessage(std::string_view te
 
 std::optional<DeviceSeriesPayload> DecodeDeviceSeriesMessage(std::string_view text) {
     std::optional<DeviceSeriesPayload> series =
-        DecodeObject<DeviceSeriesPayload>(text, [](JsonMembers& m, DeviceSeriesPayload& r) {
+        DecodeRemoteObject<DeviceSeriesPayload>(text, [](JsonMembers& m, DeviceSeriesPayload& r) {
             m.Required("g", ReadJsonInt64, r.generation);
             m.Optional("v", ReadJsonNumber, r.value);
             m.Required("r", ReadJsonNumberArray, r.rowValues);
@@ -229,8 +215,7 @@ std::optional<std::size_t> FindContentDeviceIndex(const ContentPayload& content,
 }
 
 std::optional<DeviceFigures> FindDeviceFigures(const PerformancePayload& performance,
-                                               const ContentPayload& content,
-                                               std::string_view id) {
+                                               const ContentPayload& content, std::string_view id) {
     const std::optional<std::size_t> index = FindContentDeviceIndex(content, id);
     if (!index || *index >= performance.devices.size()) return std::nullopt;
     return performance.devices[*index];

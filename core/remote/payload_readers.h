@@ -35,8 +35,7 @@ std::optional<DetailUnit> ParseDetailUnit(std::string_view word) noexcept;
 std::optional<std::size_t> FindContentDeviceIndex(const ContentPayload& content,
                                                   std::string_view id);
 std::optional<DeviceFigures> FindDeviceFigures(const PerformancePayload& performance,
-                                               const ContentPayload& content,
-                                               std::string_view id);
+                                               const ContentPayload& content, std::string_view id);
 // "system.cpu", "system.cpu.kernel", "system.thermals" or "system.memory".
 std::optional<double> SystemSeriesValue(const PerformancePayload& performance,
                                         std::string_view key);

@@ -9,7 +9,7 @@
 namespace kavo::core::remote {
 namespace {
 
-constexpr std::array<std::string_view, 9> kDetailUnitWords = {"t", "%",  "hz", "b", "bs",
+constexpr std::array<std::string_view, 9> kDetailUnitWords = {"t", "%", "hz", "b", "bs",
                                                               "c", "w", "n",  "ms"};
 
 void StringMember(RemoteJsonWriter& w, std::string_view key, std::string_view text) {
@@ -71,8 +71,8 @@ DeviceDetailPayload MakeDeviceDetailPayload(std::string deviceId, std::int64_t g
     if (rows.size() > kMaxDetailRows) rows.resize(kMaxDetailRows);
     payload.rows = std::move(rows);
     if (history.size() > kMaxDetailHistory) {
-        history.erase(history.begin(),
-                      history.begin() + static_cast<std::ptrdiff_t>(history.size() - kMaxDetailHistory));
+        history.erase(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(
+                                                             history.size() - kMaxDetailHistory));
     }
     payload.history = std::move(history);
     return payload;

@@ -15,12 +15,12 @@
 namespace kavo::core::remote {
 namespace {
 
-constexpr std::array<std::string_view, 10> kMessageTypeWords = {"c", "a", "r",  "sr", "i",
-                                                                 "s", "h", "n", "pd", "ps"};
+constexpr std::array<std::string_view, 10> kMessageTypeWords = {"c", "a", "r", "sr", "i",
+                                                                "s", "h", "n", "pd", "ps"};
 constexpr std::array<std::string_view, 6> kHandshakeTypeWords = {"ph", "pa", "pg",
                                                                  "sh", "sa", "sp"};
-constexpr std::array<std::string_view, 5> kRefusalReasonWords = {"pair", "version", "off",
-                                                                 "full", "revoked"};
+constexpr std::array<std::string_view, 5> kRefusalReasonWords = {"pair", "version", "off", "full",
+                                                                 "revoked"};
 
 template <typename Enum, std::size_t N>
 std::optional<Enum> ParseWord(const std::array<std::string_view, N>& words,

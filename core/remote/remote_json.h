@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "core/json/json_reader.h"
@@ -68,8 +69,8 @@ std::optional<std::optional<double>> ReadJsonNumberOrNull(const JsonValue& value
 
 // Absent when `value` is not an array or any element reader gives nothing.
 template <typename Reader>
-auto ReadJsonArray(const JsonValue& value, Reader&& elementReader)
-    -> std::optional<std::vector<typename std::invoke_result_t<Reader&, const JsonValue&>::value_type>> {
+auto ReadJsonArray(const JsonValue& value, Reader&& elementReader) -> std::optional<
+    std::vector<typename std::invoke_result_t<Reader&, const JsonValue&>::value_type>> {
     using Element = typename std::invoke_result_t<Reader&, const JsonValue&>::value_type;
     const std::vector<JsonValue>* elements = value.AsArray();
     if (elements == nullptr) return std::nullopt;
@@ -128,6 +129,24 @@ class JsonMembers {
     const JsonValue& object_;
     bool valid_;
 };
+
+// Fills a record from the members of one object value; the record only when all were read.
+template <typename Record, typename Fill>
+std::optional<Record> ReadJsonObject(const JsonValue& value, Fill&& fill) {
+    JsonMembers members(value);
+    Record record;
+    fill(members, record);
+    if (!members.Valid()) return std::nullopt;
+    return record;
+}
+
+// The same for a whole message text, parsed with ParseRemoteJson.
+template <typename Record, typename Fill>
+std::optional<Record> DecodeRemoteObject(std::string_view text, Fill&& fill) {
+    const std::optional<JsonValue> root = ParseRemoteJson(text);
+    if (!root) return std::nullopt;
+    return ReadJsonObject<Record>(*root, std::forward<Fill>(fill));
+}
 
 std::optional<MessageType> ParseMessageType(std::string_view word) noexcept;
 std::optional<HandshakeType> ParseHandshakeType(std::string_view word) noexcept;

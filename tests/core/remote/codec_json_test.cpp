@@ -207,8 +207,14 @@ TEST(RemoteJsonNumber, ShortestTextWithPlainRangeBounds) {
 
 TEST(RemoteBase64, Rfc4648VectorsBothWays) {
     const std::pair<const char*, const char*> vectors[] = {
-        {"", ""},          {"f", "Zg=="},         {"fo", "Zm8="},        {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"}, {"abc", "YWJj"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
+        {"abc", "YWJj"},
         {"a", "YQ=="},
     };
     for (const auto& [plain, encoded] : vectors) {
@@ -253,10 +259,18 @@ TEST(RemoteDisplayText, CleansBoundsAndCounts) {
         {std::string(64, 'a') + "\xCC\x81", std::string(64, 'a') + "\xCC\x81"},
         {std::string(64, 'a') + "b", std::string(64, 'a')},
         {flags65, flags64},
-        {"a\xE2\x80\x8D" "b\xC2\xAD" "c", "abc"},
+        {"a\xE2\x80\x8D"
+         "b\xC2\xAD"
+         "c",
+         "abc"},
         {std::string(63, 'a') + " bcd", std::string(63, 'a') + " "},
-        {"a\xE2\x80\x8B" "b", "a b"},
-        {"\xCC\x81" "a", "\xCC\x81" "a"},
+        {"a\xE2\x80\x8B"
+         "b",
+         "a b"},
+        {"\xCC\x81"
+         "a",
+         "\xCC\x81"
+         "a"},
         {"caf\xC3\xA9", "caf\xC3\xA9"},
     };
     for (const Case& c : cases) EXPECT_EQ(NormalizeDisplayText(c.input), c.output) << c.input;

@@ -24,8 +24,7 @@ struct RoundTrip {
 };
 
 template <typename Record>
-RoundTrip Case(const char* name, Record record,
-               std::optional<std::string> (*encode)(const Record&),
+RoundTrip Case(const char* name, Record record, std::optional<std::string> (*encode)(const Record&),
                std::optional<Record> (*decode)(std::string_view)) {
     return {name, [=] { return encode(record); },
             [=](std::string_view text) {
@@ -77,8 +76,8 @@ PerformancePayload SamplePerformance() {
 }
 
 TEST(RemoteMessages, EveryMessageReadsBackEqual) {
-    PairingHello hello{HandshakeType::pairingHello, 4, Bytes(32, 1), Bytes(32, 2), "phone-1",
-                       "Ann's iPhone"};
+    PairingHello hello{
+        HandshakeType::pairingHello, 4, Bytes(32, 1), Bytes(32, 2), "phone-1", "Ann's iPhone"};
     PairingAccept accept{HandshakeType::pairingAccept, 4, Bytes(32, 3), Bytes(32, 4)};
     PairingCredentials credentials{Bytes(32, 5), Bytes(32, 6), "mac-3f2a", "Kitchen PC"};
     // 0xFF bytes give '/' in base64, which the writer escapes.
@@ -183,8 +182,8 @@ TEST(RemoteMessages, LenientWhereTheProtocolIsLenient) {
     EXPECT_EQ(content->protocolVersion, 2147483647);
     EXPECT_FALSE(content->cpuFrequencyDriver);
 
-    const auto detail =
-        DecodeDeviceDetailMessage(R"({"d":"x","g":1,"ti":" a\u0000 ","st":"","gt":"g","r":[],"sd":[]})");
+    const auto detail = DecodeDeviceDetailMessage(
+        R"({"d":"x","g":1,"ti":" a\u0000 ","st":"","gt":"g","r":[],"sd":[]})");
     ASSERT_TRUE(detail);
     EXPECT_EQ(detail->messageType, MessageType::deviceDetail);
     EXPECT_EQ(detail->title, "a");
@@ -250,7 +249,8 @@ TEST(RemoteMessages, MalformedTextsDoNotDecode) {
         {"content with a numeric driver", content, contentHead + R"("cd":5,"d":[]})"},
         {"content with an unknown type", content,
          R"({"t":"x","v":4,"rv":1,"h":"","hm":"","os":"","ed":"","av":"","lp":0,"ph":"","si":0,"d":[]})"},
-        {"content device without detail", content, contentHead + R"("d":[{"i":"a","k":"cpu","n":""}]})"},
+        {"content device without detail", content,
+         contentHead + R"("d":[{"i":"a","k":"cpu","n":""}]})"},
         {"content device that is a string", content, contentHead + R"("d":["cpu"]})"},
         {"content series holding text", content, contentHead + R"("d":[],"sd":[["1"]]})"},
         {"content with fractional revision", content,
@@ -258,8 +258,10 @@ TEST(RemoteMessages, MalformedTextsDoNotDecode) {
         {"performance with negative generation", performance,
          R"({"t":"s","rv":1,"g":-1,"ts":0,"pc":0,"s":[],"d":[],"p":[]})"},
         {"performance device that is null", performance, performanceHead + R"("d":[null],"p":[]})"},
-        {"performance process without pid", performance, performanceHead + R"("d":[],"p":[{"n":"a"}]})"},
-        {"performance with textual cf", performance, performanceHead + R"("d":[],"p":[],"cf":"1"})"},
+        {"performance process without pid", performance,
+         performanceHead + R"("d":[],"p":[{"n":"a"}]})"},
+        {"performance with textual cf", performance,
+         performanceHead + R"("d":[],"p":[],"cf":"1"})"},
         {"detail row with unit Hz", detail, detailHead + R"("r":[{"l":"a","u":"Hz"}]})"},
         {"detail row with numeric text", detail, detailHead + R"("r":[{"l":"a","u":"t","x":1}]})"},
         {"series without rows", series, R"({"g":1,"v":2})"},

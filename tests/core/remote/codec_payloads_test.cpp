@@ -27,8 +27,8 @@ TEST(RemotePayloads, RoundingTakesHalvesAwayFromZero) {
     EXPECT_EQ(RoundToWhole(2.5), 3.0);
     EXPECT_EQ(RoundToWhole(-2.5), -3.0);
     EXPECT_EQ(RoundToWhole(2.4), 2.0);
-    for (std::optional<double> gone : {std::optional<double>{}, std::optional<double>{kNaN},
-                                       std::optional<double>{kInfinity}}) {
+    for (std::optional<double> gone :
+         {std::optional<double>{}, std::optional<double>{kNaN}, std::optional<double>{kInfinity}}) {
         EXPECT_FALSE(RoundToTenth(gone));
         EXPECT_FALSE(RoundToWhole(gone));
     }
@@ -36,9 +36,10 @@ TEST(RemotePayloads, RoundingTakesHalvesAwayFromZero) {
 
 TEST(RemotePayloads, BuildersCleanAndCap) {
     std::vector<DetailRow> rows;
-    for (int i = 0; i < 30; ++i) rows.push_back(MakeDetailRow("row " + std::to_string(i), DetailUnit::count, {}));
-    const DeviceDetailPayload detail = MakeDeviceDetailPayload(
-        "gpu0", 9, "  GPU\x01 0 ", "\t", "Use", rows, Counting(300));
+    for (int i = 0; i < 30; ++i)
+        rows.push_back(MakeDetailRow("row " + std::to_string(i), DetailUnit::count, {}));
+    const DeviceDetailPayload detail =
+        MakeDeviceDetailPayload("gpu0", 9, "  GPU\x01 0 ", "\t", "Use", rows, Counting(300));
     EXPECT_EQ(detail.messageType, MessageType::deviceDetail);
     EXPECT_EQ(detail.title, "GPU 0");
     EXPECT_EQ(detail.subtitle, "");
@@ -108,7 +109,8 @@ TEST(RemotePayloads, NonFiniteNumbersGiveNoMessage) {
     EXPECT_FALSE(EncodeContentMessage(content));
 
     EXPECT_FALSE(EncodeDeviceSeriesMessage(MakeDeviceSeriesPayload(1, kNaN, {})));
-    EXPECT_FALSE(EncodeDeviceDetailMessage(MakeDeviceDetailPayload("d", 1, "", "", "", {}, {kInfinity})));
+    EXPECT_FALSE(
+        EncodeDeviceDetailMessage(MakeDeviceDetailPayload("d", 1, "", "", "", {}, {kInfinity})));
 }
 
 TEST(RemotePayloads, ContentComparisonIgnoresOnlyRevisionAndSeries) {
@@ -204,12 +206,9 @@ TEST(RemotePayloadReaders, CapsAndFirstOfARepeatedId) {
 
 TEST(RemotePayloadReaders, ViewerLookUps) {
     ContentPayload content;
-    content.devices = {{"CPU", "cpu", "", "", {}},
-                       {"disk0", "Disk", "", "", {}},
-                       {"temp", "thermals", "", "", {}},
-                       {"power", "energy", "", "", {}},
-                       {"net0", "network", "", "", {}},
-                       {"extra", "gpu", "", "", {}}};
+    content.devices = {{"CPU", "cpu", "", "", {}},       {"disk0", "Disk", "", "", {}},
+                       {"temp", "thermals", "", "", {}}, {"power", "energy", "", "", {}},
+                       {"net0", "network", "", "", {}},  {"extra", "gpu", "", "", {}}};
     PerformancePayload performance;
     performance.devices = {{.utilizationPercent = 50.0},
                            {.writeBytesPerSecond = 10.0},
