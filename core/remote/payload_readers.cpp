@@ -1,5 +1,6 @@
 #include "core/remote/payload_readers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
