@@ -1,5 +1,8 @@
 // Feeds live snapshots through the main window's mailbox on the offscreen platform and
 // measures the GUI thread's time per sample and the time from construction to first paint.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -7,10 +10,6 @@
 #include <filesystem>
 #include <memory>
 #include <vector>
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QEvent>
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/window/task_manager_window.h"

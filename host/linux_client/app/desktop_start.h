@@ -1,9 +1,8 @@
 #pragma once
 
+#include <QProxyStyle>
 #include <cstdint>
 #include <functional>
-
-#include <QProxyStyle>
 
 namespace kavo::host::linux_client {
 

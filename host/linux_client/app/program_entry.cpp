@@ -2,13 +2,6 @@
 
 #include <unistd.h>
 
-#include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <string>
-#include <vector>
-
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontDatabase>
@@ -20,6 +13,12 @@
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTranslator>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/app/desktop_start.h"
@@ -33,14 +32,16 @@ constexpr const char* kReleaseVersion = "1.1.1";
 const char* const kHelperPrefix = "KAVO screensaver helper";
 
 constexpr std::array<const char*, 10> kAutomationPrefixes{
-    "--self-test", "--smoke",       "--capture",    "--page=",  "--device=",
-    "--system-info-category=",      "--window-size=", "--popout-skin=", "--record",
-    "--language-relaunch",
+    "--self-test",    "--smoke",
+    "--capture",      "--page=",
+    "--device=",      "--system-info-category=",
+    "--window-size=", "--popout-skin=",
+    "--record",       "--language-relaunch",
 };
 
 constexpr std::array<const char*, 6> kEmbeddedFonts{
-    ":/kavo/fonts/Michroma-Regular.ttf",   ":/kavo/fonts/LED Dot-Matrix.ttf",
-    ":/kavo/fonts/Selawik-Regular.woff2",  ":/kavo/fonts/Selawik-SemiBold.woff2",
+    ":/kavo/fonts/Michroma-Regular.ttf",    ":/kavo/fonts/LED Dot-Matrix.ttf",
+    ":/kavo/fonts/Selawik-Regular.woff2",   ":/kavo/fonts/Selawik-SemiBold.woff2",
     ":/kavo/fonts/Selawik-SemiLight.woff2", ":/kavo/fonts/Selawik-Bold.woff2",
 };
 
@@ -102,8 +103,10 @@ int ResetSettings(int argc, char** argv) {
                      error.message().c_str());
         return 1;
     }
-    if (removed) std::fprintf(stdout, "Cleared %s.\n", target.c_str());
-    else std::fprintf(stdout, "No settings file at %s.\n", target.c_str());
+    if (removed)
+        std::fprintf(stdout, "Cleared %s.\n", target.c_str());
+    else
+        std::fprintf(stdout, "No settings file at %s.\n", target.c_str());
     return 0;
 }
 
@@ -164,8 +167,9 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     AdjustElevatedEnvironment();
     const QStringList rawArguments = ArgumentsAfterProgram(argc, argv);
     StartupOptions options = ParseCommandLine(argc, argv);
-    const bool userChoseScheme = std::any_of(rawArguments.begin(), rawArguments.end(),
-        [](const QString& a) { return a.startsWith(u"--system-color-scheme="); });
+    const bool userChoseScheme =
+        std::any_of(rawArguments.begin(), rawArguments.end(),
+                    [](const QString& a) { return a.startsWith(u"--system-color-scheme="); });
     if (!options.error) {
         const std::uint32_t probe = ProbeElevatedColorScheme(userChoseScheme);
         if ((probe >> 8) & 0xFF) options.systemColorScheme = (probe & 0xFF) != 0;
@@ -192,7 +196,8 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     QApplication::setStyle(new SortIndicatorStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QApplication::setWindowIcon(BuildWindowIcon());
     InstallAccessibilityFactory();
-    for (const char* font : kEmbeddedFonts) QFontDatabase::addApplicationFont(QString::fromUtf8(font));
+    for (const char* font : kEmbeddedFonts)
+        QFontDatabase::addApplicationFont(QString::fromUtf8(font));
 
     const QStringList arguments = application ? ArgumentsAfterProgram(argc, argv) : rawArguments;
     const bool automation = IsAutomationRun(arguments);
@@ -215,9 +220,11 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
         QString localeName = language;
         if (localeName.isEmpty()) {
             const auto path = std::filesystem::path(QStandardPaths::writableLocation(
-                                  QStandardPaths::AppConfigLocation).toStdString()) /
+                                                        QStandardPaths::AppConfigLocation)
+                                                        .toStdString()) /
                               "settings.json";
-            localeName = QString::fromStdString(core::LoadSettingsFile(path).settings.applicationLanguage);
+            localeName =
+                QString::fromStdString(core::LoadSettingsFile(path).settings.applicationLanguage);
         }
         const QLocale locale = localeName.isEmpty() ? QLocale::system() : QLocale(localeName);
         const std::array<std::pair<QString, QString>, 2> catalogues{{
@@ -228,7 +235,8 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
             auto* translator = new QTranslator(QCoreApplication::instance());
             if (LoadTranslation(*translator, locale, stem, folder))
                 QCoreApplication::installTranslator(translator);
-            else delete translator;
+            else
+                delete translator;
         }
 
         for (auto location : {QStandardPaths::AppConfigLocation, QStandardPaths::AppDataLocation}) {
@@ -258,8 +266,10 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
         window.reset();
     } catch (const std::exception& e) {
         const QString message = QString::fromUtf8(e.what());
-        if (hooks.showStartupFailure) hooks.showStartupFailure(message);
-        else DefaultStartupFailure(message);
+        if (hooks.showStartupFailure)
+            hooks.showStartupFailure(message);
+        else
+            DefaultStartupFailure(message);
         status = 1;
     }
     // Also after a failed start: the window may have written settings before it threw.

@@ -1,15 +1,14 @@
 #pragma once
 
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <optional>
-
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <QVersionNumber>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 
 #include "host/linux_client/app/startup_options.h"
 

@@ -64,11 +64,13 @@ constexpr std::array<DeviceWord, 10> kDeviceWords{{
     {"temperature", core::DeviceKind::thermals},
 }};
 
-constexpr std::array<std::string_view, 7> kDisplayWords{"color", "mono",  "green", "amber",
-                                                        "blue",  "red",   "purple"};
+constexpr std::array<std::string_view, 7> kDisplayWords{"color", "mono", "green", "amber",
+                                                        "blue",  "red",  "purple"};
 constexpr std::array<int, 6> kTextSizes{100, 110, 125, 150, 175, 200};
 
-QString Latin(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+QString Latin(std::string_view text) {
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
 
 template <typename Range, typename Text>
 QString JoinTable(const Range& range, Text text) {
@@ -84,7 +86,8 @@ int PageRowFor(const QString& text) {
     const std::string_view wanted(bytes.constData(), std::size_t(bytes.size()));
     for (const PageIdEntry& row : kPageIds) {
         bool match = row.id == wanted;
-        for (std::string_view alias : row.aliases) match = match || (!alias.empty() && alias == wanted);
+        for (std::string_view alias : row.aliases)
+            match = match || (!alias.empty() && alias == wanted);
         if (match) return row.page;
     }
     return -1;
@@ -111,17 +114,21 @@ bool ParseCaptureOrRecordOption(const QString& argument, StartupOptions& options
     if (auto value = ValueOf(argument, QLatin1StringView("--capture-scope="))) {
         options.automation = true;
         const QString scope = value->toLower();
-        if (scope == u"window") options.captureScopePage = false;
-        else if (scope == u"page") options.captureScopePage = true;
-        else Fail(options, ValuesError(QLatin1StringView("--capture-scope"), scope,
-                                       QStringLiteral("window, page")));
+        if (scope == u"window")
+            options.captureScopePage = false;
+        else if (scope == u"page")
+            options.captureScopePage = true;
+        else
+            Fail(options, ValuesError(QLatin1StringView("--capture-scope"), scope,
+                                      QStringLiteral("window, page")));
         return true;
     }
     if (auto value = ValueOf(argument, QLatin1StringView("--record="))) {
         options.automation = true;
         options.recordTarget = ParseRecordingTarget(*value);
         if (!options.recordTarget)
-            Fail(options, ValuesError(QLatin1StringView("--record"), *value, RecordingTargetNames()));
+            Fail(options,
+                 ValuesError(QLatin1StringView("--record"), *value, RecordingTargetNames()));
         if (options.recordSeconds < 1) options.recordSeconds = 5;
         return true;
     }
@@ -130,11 +137,15 @@ bool ParseCaptureOrRecordOption(const QString& argument, StartupOptions& options
         bool ok = false;
         const qlonglong n = value->toLongLong(&ok, 10);
         // toLongLong accepts a leading '+' and blanks the option does not.
-        const bool plainDigits = !value->isEmpty() && std::all_of(value->begin(), value->end(),
-                                     [](QChar c) { return c >= u'0' && c <= u'9'; });
-        if (ok && plainDigits && n >= 1 && n <= INT_MAX) options.recordSeconds = int(n);
-        else Fail(options, QStringLiteral("unknown --record-seconds value '%1'. Valid values: a "
-                                          "whole number of seconds, 1 or more").arg(*value));
+        const bool plainDigits =
+            !value->isEmpty() && std::all_of(value->begin(), value->end(),
+                                             [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (ok && plainDigits && n >= 1 && n <= INT_MAX)
+            options.recordSeconds = int(n);
+        else
+            Fail(options, QStringLiteral("unknown --record-seconds value '%1'. Valid values: a "
+                                         "whole number of seconds, 1 or more")
+                              .arg(*value));
         return true;
     }
     return false;
@@ -204,15 +215,21 @@ bool ParseStartPageOption(const QString& argument, StartupOptions& options) {
 
 bool ParseSystemAppearanceOption(const QString& argument, StartupOptions& options) {
     if (auto value = ValueOf(argument, QLatin1StringView("--system-color-scheme="))) {
-        if (*value == u"dark") options.systemColorScheme = true;
-        else if (*value == u"light") options.systemColorScheme = false;
-        else options.systemColorScheme.reset();
+        if (*value == u"dark")
+            options.systemColorScheme = true;
+        else if (*value == u"light")
+            options.systemColorScheme = false;
+        else
+            options.systemColorScheme.reset();
         return true;
     }
     if (auto value = ValueOf(argument, QLatin1StringView("--system-contrast="))) {
-        if (*value == u"high") options.systemContrastHigh = true;
-        else if (*value == u"normal") options.systemContrastHigh = false;
-        else options.systemContrastHigh.reset();
+        if (*value == u"high")
+            options.systemContrastHigh = true;
+        else if (*value == u"normal")
+            options.systemContrastHigh = false;
+        else
+            options.systemContrastHigh.reset();
         return true;
     }
     return false;
@@ -222,10 +239,13 @@ bool ParseLookOption(const QString& argument, StartupOptions& options) {
     if (auto value = ValueOf(argument, QLatin1StringView("--theme="))) {
         options.automation = true;
         const QString word = value->toLower();
-        if (word == u"dark") options.theme = 2;
-        else if (word == u"light") options.theme = 1;
-        else Fail(options, ValuesError(QLatin1StringView("--theme"), word,
-                                       QStringLiteral("dark, light")));
+        if (word == u"dark")
+            options.theme = 2;
+        else if (word == u"light")
+            options.theme = 1;
+        else
+            Fail(options,
+                 ValuesError(QLatin1StringView("--theme"), word, QStringLiteral("dark, light")));
         return true;
     }
     if (auto value = ValueOf(argument, QLatin1StringView("--display="))) {
@@ -246,11 +266,15 @@ bool ParseLookOption(const QString& argument, StartupOptions& options) {
     if (auto value = ValueOf(argument, QLatin1StringView("--window-size="))) {
         options.automation = true;
         const QString word = value->toLower();
-        if (word == u"normal") options.windowSize = 0;
-        else if (word == u"narrow") options.windowSize = 1;
-        else if (word == u"wide") options.windowSize = 2;
-        else Fail(options, ValuesError(QLatin1StringView("--window-size"), word,
-                                       QStringLiteral("normal, narrow, wide")));
+        if (word == u"normal")
+            options.windowSize = 0;
+        else if (word == u"narrow")
+            options.windowSize = 1;
+        else if (word == u"wide")
+            options.windowSize = 2;
+        else
+            Fail(options, ValuesError(QLatin1StringView("--window-size"), word,
+                                      QStringLiteral("normal, narrow, wide")));
         return true;
     }
     return false;
@@ -262,14 +286,16 @@ bool ParseTextSizeOption(const QString& argument, StartupOptions& options) {
     options.automation = true;
     bool ok = false;
     const uint n = value->toUInt(&ok, 10);
-    const bool plainDigits = !value->isEmpty() && std::all_of(value->begin(), value->end(),
-                                 [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (ok && plainDigits && std::find(kTextSizes.begin(), kTextSizes.end(), int(n)) != kTextSizes.end() &&
-        n <= 200) {
+    const bool plainDigits =
+        !value->isEmpty() &&
+        std::all_of(value->begin(), value->end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (ok && plainDigits &&
+        std::find(kTextSizes.begin(), kTextSizes.end(), int(n)) != kTextSizes.end() && n <= 200) {
         options.textSizePercent = int(n);
     } else {
-        Fail(options, ValuesError(QLatin1StringView("--text-size"), *value,
-                                  JoinTable(kTextSizes, [](int size) { return QString::number(size); })));
+        Fail(options,
+             ValuesError(QLatin1StringView("--text-size"), *value,
+                         JoinTable(kTextSizes, [](int size) { return QString::number(size); })));
     }
     return true;
 }
@@ -288,8 +314,10 @@ bool ParsePopoutOption(const QString& argument, StartupOptions& options) {
     if (auto value = ValueOf(argument, QLatin1StringView("--popout-skin="))) {
         options.automation = true;
         const QString id = value->trimmed();
-        if (id.isEmpty()) Fail(options, QStringLiteral("--popout-skin requires a non-empty skin identifier"));
-        else options.popoutSkinId = id.toStdString();
+        if (id.isEmpty())
+            Fail(options, QStringLiteral("--popout-skin requires a non-empty skin identifier"));
+        else
+            options.popoutSkinId = id.toStdString();
         return true;
     }
     return false;
@@ -297,9 +325,8 @@ bool ParsePopoutOption(const QString& argument, StartupOptions& options) {
 
 using OptionHandler = bool (*)(const QString&, StartupOptions&);
 constexpr std::array<OptionHandler, 8> kHandlers{
-    ParseCaptureOrRecordOption, ParseAutomationSwitch, ParsePageOption,
-    ParseStartPageOption,       ParseSystemAppearanceOption, ParseLookOption,
-    ParseTextSizeOption,        ParsePopoutOption,
+    ParseCaptureOrRecordOption,  ParseAutomationSwitch, ParsePageOption,     ParseStartPageOption,
+    ParseSystemAppearanceOption, ParseLookOption,       ParseTextSizeOption, ParsePopoutOption,
 };
 
 }  // namespace
@@ -320,7 +347,8 @@ StartupOptions ParseStartupOptions(const QStringList& arguments) {
     if (!arguments.isEmpty() && options.automation && !options.cyclePages && !options.page)
         options.page = 0;
     if (options.recordSeconds > 0 && !options.recordTarget && !options.error)
-        options.error = QStringLiteral("--record-seconds needs --record=<target> to say what to film");
+        options.error =
+            QStringLiteral("--record-seconds needs --record=<target> to say what to film");
     return options;
 }
 
@@ -359,7 +387,8 @@ std::optional<RecordingTarget> ParseRecordingTarget(const QString& value) {
 }
 
 QString RecordingTargetNames() {
-    return JoinTable(kRecordingPages, [](const RecordingPage& entry) { return PageIdForIndex(entry.page); });
+    return JoinTable(kRecordingPages,
+                     [](const RecordingPage& entry) { return PageIdForIndex(entry.page); });
 }
 
 }  // namespace kavo::host::linux_client

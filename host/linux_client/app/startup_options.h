@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 #include <string>
-
-#include <QString>
-#include <QStringList>
 
 #include "core/model/enumerations.h"
 

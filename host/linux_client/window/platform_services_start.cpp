@@ -23,8 +23,9 @@ void RunRequestWorker(RequestWorker<Request>& worker, std::stop_token stop, Hand
 
 void TaskManagerWindow::StartPlatformServices() {
     try {
-        platformServices_ = seams_.createPlatformServices ? seams_.createPlatformServices()
-                                                          : providers::CreateLinuxPlatformServices();
+        platformServices_ = seams_.createPlatformServices
+                                ? seams_.createPlatformServices()
+                                : providers::CreateLinuxPlatformServices();
         if (!platformServices_) {
             ShowStatusMessage(tr("Linux provider unavailable"));
             return;
@@ -57,7 +58,8 @@ void TaskManagerWindow::StartPlatformServices() {
             },
             liveSettings_.updateSpeed);
         engine_->Start();
-        if (liveSettings_.updateSpeed == core::UpdateSpeed::paused) engine_->RequestImmediateSample();
+        if (liveSettings_.updateSpeed == core::UpdateSpeed::paused)
+            engine_->RequestImmediateSample();
     } catch (const std::exception& e) {
         ShowStatusMessage(tr("Linux provider failed: %1").arg(QString::fromUtf8(e.what())));
     }

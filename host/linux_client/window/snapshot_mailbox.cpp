@@ -21,7 +21,8 @@ QString PercentText(const core::ObservedValue<double>& value) {
 
 QString BytesText(const core::ObservedValue<std::uint64_t>& value) {
     if (!value.value) return QStringLiteral("—");
-    return QLocale::c().formattedDataSize(qint64(*value.value), 1, QLocale::DataSizeTraditionalFormat);
+    return QLocale::c().formattedDataSize(qint64(*value.value), 1,
+                                          QLocale::DataSizeTraditionalFormat);
 }
 
 }  // namespace

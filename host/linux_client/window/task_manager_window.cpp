@@ -2,14 +2,13 @@
 
 #include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/app/invoking_user.h"
@@ -27,11 +26,11 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     : QMainWindow(parent),
       seams_(std::move(seams)),
       watchdog_(&HardExit, kShutdownTimeoutExitCode),
-      pageTitles_{tr("Summary"),         tr("Performance"),  tr("Processes"),
-                  tr("System Info"),     tr("Startup apps"), tr("Users"),
-                  tr("Services"),        tr("Power & Freq"), tr("Flight Recorder"),
-                  tr("Connections"),     tr("Installed Apps"), tr("Drivers"),
-                  tr("Disk Space"),      tr("Benchmarks"),   tr("Settings")},
+      pageTitles_{tr("Summary"),     tr("Performance"),    tr("Processes"),
+                  tr("System Info"), tr("Startup apps"),   tr("Users"),
+                  tr("Services"),    tr("Power & Freq"),   tr("Flight Recorder"),
+                  tr("Connections"), tr("Installed Apps"), tr("Drivers"),
+                  tr("Disk Space"),  tr("Benchmarks"),     tr("Settings")},
       launchOptions_(options) {
     QString title = tr("Task Manager KAVO");
     const QString administrator = tr("[Administrator]");
@@ -40,12 +39,16 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
 
     LoadWindowSettings();
     ApplyLaunchAppearanceOverrides();
-    resize(1100, 720);
+    const auto geometry = liveSettings_.extraStrings.find("mainWindowGeometry");
+    if (geometry == liveSettings_.extraStrings.end() ||
+        !restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry->second)))) {
+        resize(1100, 720);
+    }
     if (QCoreApplication::instance()) {
         qApp->setProperty("kavoTemperatureUnit",
                           liveSettings_.temperatureUnit == core::TemperatureUnit::fahrenheit);
-        qApp->setProperty("kavoNetworkThroughputBits",
-                          liveSettings_.networkThroughputUnit == core::ThroughputUnit::bitsPerSecond);
+        qApp->setProperty("kavoNetworkThroughputBits", liveSettings_.networkThroughputUnit ==
+                                                           core::ThroughputUnit::bitsPerSecond);
     }
     desktopPalette_ = QGuiApplication::palette();
     desktopPrefersDark_ = launchOptions_.systemColorScheme;

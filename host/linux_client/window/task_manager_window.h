@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QMainWindow>
+#include <QPalette>
+#include <QString>
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
@@ -13,10 +16,6 @@
 #include <stop_token>
 #include <thread>
 #include <vector>
-
-#include <QMainWindow>
-#include <QPalette>
-#include <QString>
 
 #include "core/engine/process_actions.h"
 #include "core/engine/sampling_engine.h"

@@ -1,8 +1,7 @@
-#include <cstdio>
-
 #include <QDir>
 #include <QMetaObject>
 #include <QStandardPaths>
+#include <cstdio>
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/app/invoking_user.h"
@@ -76,8 +75,10 @@ void TaskManagerWindow::RequestSettingsSave() {
     }
     {
         std::lock_guard lock(settingsMutex_);
-        if (pendingSettings_) *pendingSettings_ = liveSettings_;
-        else pendingSettings_.emplace(liveSettings_);
+        if (pendingSettings_)
+            *pendingSettings_ = liveSettings_;
+        else
+            pendingSettings_.emplace(liveSettings_);
         // A theme given on the command line is for this run only.
         if (savedTheme_) pendingSettings_->theme = *savedTheme_;
     }

@@ -27,8 +27,10 @@ class ProgramEntryTest : public testing::TemporaryHome {
                  const QString& platform = QStringLiteral("offscreen")) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QString::fromStdString((root_ / "config").string()));
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString((root_ / "data").string()));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                           QString::fromStdString((root_ / "config").string()));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                           QString::fromStdString((root_ / "data").string()));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
         process.setProcessEnvironment(environment);
         process.start(program, arguments);
@@ -80,8 +82,9 @@ TEST_F(ProgramEntryTest, RegisterScreensaverExecsTheCompanionBesideTheProgram) {
     const auto record = program.parent_path() / "arguments.txt";
     WriteAll(companion, "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > \"" + record.string() + "\"\n");
     std::filesystem::permissions(companion, std::filesystem::perms::owner_all);
-    ChildRun run = Run(QString::fromStdString(program.string()),
-                       {QStringLiteral("--register-screensaver"), QStringLiteral("a"), QStringLiteral("b c")});
+    ChildRun run =
+        Run(QString::fromStdString(program.string()),
+            {QStringLiteral("--register-screensaver"), QStringLiteral("a"), QStringLiteral("b c")});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_EQ(ReadAll(record), companion.string() + "\na\nb c\n");
 }
@@ -95,7 +98,8 @@ TEST_F(ProgramEntryTest, MissingCompanionReportsWithTheHelperPrefix) {
 }
 
 TEST_F(ProgramEntryTest, ScreensaverAsSecondArgumentIsNoHandOff) {
-    ChildRun run = RunProgram({QStringLiteral("--reset-settings"), QStringLiteral("--screensaver")});
+    ChildRun run =
+        RunProgram({QStringLiteral("--reset-settings"), QStringLiteral("--screensaver")});
     EXPECT_EQ(run.status, 0);
     EXPECT_TRUE(run.out.startsWith(u"No settings file at ")) << run.out.toStdString();
 }
@@ -111,9 +115,10 @@ TEST_F(ProgramEntryTest, SmokeRunEndsWellWithOwnerOnlySettings) {
 TEST_F(ProgramEntryTest, SmokeRunOnARealXServer) {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     if (xvfb.isEmpty()) GTEST_SKIP() << "xvfb-run is not installed";
-    ChildRun run = Run(xvfb, {QStringLiteral("-a"), QStringLiteral(KAVO_TASK_MANAGER_BINARY),
-                              QStringLiteral("--smoke")},
-                       QStringLiteral("xcb"));
+    ChildRun run = Run(
+        xvfb,
+        {QStringLiteral("-a"), QStringLiteral(KAVO_TASK_MANAGER_BINARY), QStringLiteral("--smoke")},
+        QStringLiteral("xcb"));
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
 }
@@ -150,7 +155,9 @@ TEST(DisplayPlatformTest, ChoiceTable) {
         {{}, {false, true, true, newer}, false},
         {{}, {false, false, true, older}, false},
         {{}, {false, true, false, older}, false},
-        {{QStringLiteral("-platform"), QStringLiteral("wayland")}, {false, true, true, older}, false},
+        {{QStringLiteral("-platform"), QStringLiteral("wayland")},
+         {false, true, true, older},
+         false},
         {{QStringLiteral("-platform=xcb")}, {false, true, true, older}, false},
         {{QStringLiteral("--platform=xcb")}, {false, true, true, older}, false},
         {{QStringLiteral("--platform")}, {false, true, true, older}, false},
@@ -166,10 +173,17 @@ TEST(DisplayPlatformTest, ChoiceTable) {
 
 TEST(AutomationRunTest, PrefixTable) {
     const std::pair<const char*, bool> cases[] = {
-        {"--record-seconds=3", true}, {"--capture-scope=page", true}, {"--smoke", true},
-        {"--self-test", true},        {"--language-relaunch", true},  {"--page=summary", true},
-        {"--start-page=summary", false}, {"--theme=dark", false},     {"--", false},
-        {"--rec", false},              {"--language", false},
+        {"--record-seconds=3", true},
+        {"--capture-scope=page", true},
+        {"--smoke", true},
+        {"--self-test", true},
+        {"--language-relaunch", true},
+        {"--page=summary", true},
+        {"--start-page=summary", false},
+        {"--theme=dark", false},
+        {"--", false},
+        {"--rec", false},
+        {"--language", false},
     };
     for (const auto& [argument, automation] : cases)
         EXPECT_EQ(IsAutomationRun({QString::fromUtf8(argument)}), automation) << argument;

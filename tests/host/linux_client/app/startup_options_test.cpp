@@ -29,6 +29,10 @@ struct ErrorCase {
     const char* error;
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* out) {
+    for (const char* argument : c.arguments) *out << argument << ' ';
+}
+
 class StartupOptionErrorTest : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(StartupOptionErrorTest, ReportsExactText) {
@@ -144,7 +148,8 @@ TEST(StartupOptionsTest, PageIdTableRoundTrips) {
     EXPECT_EQ(PageIdForIndex(8), QStringLiteral("flight-recorder"));
     EXPECT_TRUE(PageIdForIndex(15).isEmpty());
     EXPECT_TRUE(PageIdForIndex(-1).isEmpty());
-    for (int page = 0; page < kPageCount; ++page) EXPECT_EQ(PageIndexForId(PageIdForIndex(page)), page);
+    for (int page = 0; page < kPageCount; ++page)
+        EXPECT_EQ(PageIndexForId(PageIdForIndex(page)), page);
     EXPECT_FALSE(PageIndexForId(QStringLiteral("apple-silicon")).has_value());
     EXPECT_FALSE(PageIndexForId(QString()).has_value());
     // Outside Latin-1 becomes '?' and never matches.

@@ -55,8 +55,10 @@ TEST_F(TaskManagerWindowTest, RealServicesFeedTheSummaryLine) {
         return generation > firstGeneration;
     });
     EXPECT_TRUE(rising) << line->text().toStdString();
-    if (::geteuid() == 0) EXPECT_TRUE(window.windowTitle().endsWith(u" [Administrator]"));
-    else EXPECT_FALSE(window.windowTitle().contains(u"[Administrator]"));
+    if (::geteuid() == 0)
+        EXPECT_TRUE(window.windowTitle().endsWith(u" [Administrator]"));
+    else
+        EXPECT_FALSE(window.windowTitle().contains(u"[Administrator]"));
     window.close();
 }
 
@@ -124,7 +126,8 @@ TEST_F(TaskManagerWindowTest, CorruptSettingsAreReportedAndKeptAside) {
     bool kept = false;
     for (const auto& entry : std::filesystem::directory_iterator(SettingsFolder())) {
         const std::string name = entry.path().filename().string();
-        if (name.starts_with("settings.json.corrupt.")) kept = ReadAll(entry.path()) == "this is not json";
+        if (name.starts_with("settings.json.corrupt."))
+            kept = ReadAll(entry.path()) == "this is not json";
     }
     EXPECT_TRUE(kept);
 }

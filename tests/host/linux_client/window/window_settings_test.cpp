@@ -16,10 +16,14 @@ TEST(WindowSettingsTest, TextMapKeysReadWithTheirDefaults) {
     EXPECT_EQ(state.popoutSkinId, "com.kavo.console");
     EXPECT_DOUBLE_EQ(state.colorStrength, 1.0);
 
-    ReadWindowTextMap({{"statusBarVisible", "False"}, {"displaySaturation", "5"},
-                       {"combinedGpus", ""}, {"displayMode", "amber"},
-                       {"vfdTextColor", "Green"}, {"cpuGraphMode", "efficiency"},
-                       {"gpuGraphMode", "engines"}, {"popoutMode", "topMost"},
+    ReadWindowTextMap({{"statusBarVisible", "False"},
+                       {"displaySaturation", "5"},
+                       {"combinedGpus", ""},
+                       {"displayMode", "amber"},
+                       {"vfdTextColor", "Green"},
+                       {"cpuGraphMode", "efficiency"},
+                       {"gpuGraphMode", "engines"},
+                       {"popoutMode", "topMost"},
                        {"popoutSkin", "com.kavo.console.two"}},
                       state);
     EXPECT_TRUE(state.statusBarVisible);
@@ -32,8 +36,10 @@ TEST(WindowSettingsTest, TextMapKeysReadWithTheirDefaults) {
     EXPECT_EQ(state.popoutMode, PopoutMode::Topmost);
     EXPECT_EQ(state.popoutSkinId, "com.kavo.console");
 
-    ReadWindowTextMap({{"statusBarVisible", "false"}, {"displaySaturation", "abc"},
-                       {"displayMode", "Amber"}, {"displaySaturation", "abc"}},
+    ReadWindowTextMap({{"statusBarVisible", "false"},
+                       {"displaySaturation", "abc"},
+                       {"displayMode", "Amber"},
+                       {"displaySaturation", "abc"}},
                       state);
     EXPECT_FALSE(state.statusBarVisible);
     EXPECT_DOUBLE_EQ(state.colorStrength, 2.0);  // an unparsable number keeps the last value
@@ -52,7 +58,8 @@ TEST(WindowSettingsTest, TextScaleSnapsToNearestPresetSmallerOnTie) {
         {105, 1.00}, {118, 1.25}, {188, 2.00}, {100, 1.00}, {0, 1.00},
         {117, 1.10}, {162, 1.50}, {163, 1.75}, {500, 2.00},
     };
-    for (const auto& [percent, scale] : cases) EXPECT_DOUBLE_EQ(TextScaleForPercent(percent), scale) << percent;
+    for (const auto& [percent, scale] : cases)
+        EXPECT_DOUBLE_EQ(TextScaleForPercent(percent), scale) << percent;
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
@@ -11,10 +14,6 @@
 #include <sstream>
 #include <string>
 #include <thread>
-
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
 
 #include "providers/linux_platform_services.h"
 
@@ -47,7 +46,8 @@ inline void WriteAll(const std::filesystem::path& path, const std::string& bytes
 class TemporaryHome : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kavo-client-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kavo-client-XXXXXX").string();
         root_ = ::mkdtemp(pattern.data());
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((root_ / "config").string()));
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root_ / "data").string()));
