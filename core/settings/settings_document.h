@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,19 @@
 #include "core/settings/settings_record.h"
 
 namespace kavo::core {
+
+// The largest settings file that is read; a save never writes a larger one.
+inline constexpr std::size_t kSettingsFileSizeCap = 1048576;
+
+// What a read keeps of a document, so that every record it gives can be written back and
+// read again within the JSON reader's default limits and the size cap. The excess is
+// dropped, with one line on stderr naming how many entries went.
+inline constexpr std::size_t kSettingsMaxColumnEntries = 128;  // each hidden list, width map
+inline constexpr std::size_t kSettingsMaxIdEntries = 1024;     // device order, expanded users
+inline constexpr std::size_t kSettingsMaxExtraMembers = 256;
+inline constexpr std::size_t kSettingsMaxExtraValues = 768;  // all values of the extras
+// Decoded bytes of every text kept in known members (strings, list entries, column names).
+inline constexpr std::size_t kSettingsMaxKnownTextBytes = 131072;
 
 // The pretty-printed settings document, ending in a line break. Throws only what the
 // JSON writer throws (a non-finite popoutOpacity).
