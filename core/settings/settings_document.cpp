@@ -85,7 +85,11 @@ class SettingsReader {
 
     bool ReadString(std::string_view key, std::string& field) {
         return ReadWord(key, [&](std::string_view text) {
-            if (Keep(text)) field = text;
+            if (text.size() <= kSettingsMaxStringBytes) {
+                field = text;
+            } else {
+                ++dropped_;
+            }
         });
     }
 
@@ -152,12 +156,9 @@ class SettingsReader {
     }
 
   private:
-    // Charges a text against the budget of known texts; a text that does not fit is dropped.
+    // Charges an entry's text against the budget of all entries; false when it does not fit.
     bool Keep(std::string_view text) {
-        if (text.size() > kSettingsMaxKnownTextBytes - textBytes_) {
-            ++dropped_;
-            return false;
-        }
+        if (text.size() > kSettingsMaxEntryTextBytes - textBytes_) return false;
         textBytes_ += text.size();
         return true;
     }
@@ -458,10 +459,12 @@ static_assert(kSettingsMaxColumnEntries <= JsonLimits{}.maxObjectMembers);
 static_assert(kSettingsMaxIdEntries <= JsonLimits{}.maxArrayElements);
 static_assert(1 + kMembers.size() + kKnownEntries + kSettingsMaxExtraValues <=
               JsonLimits{}.maxValues);
-// Known texts stay well inside the size cap even when every byte is written as a
+// Known members stay inside the size cap even when every text byte is written as a
 // six-byte escape and every entry takes a line of its own; the extras get what is left.
-static_assert(6 * kSettingsMaxKnownTextBytes + 32 * (kKnownEntries + kMembers.size()) <=
-              kSettingsFileSizeCap - 65536);
+constexpr std::size_t kStringSettings = 4;
+static_assert(6 * (kSettingsMaxEntryTextBytes + kStringSettings * kSettingsMaxStringBytes) +
+                  64 * kMembers.size() + 24 * kKnownEntries <=
+              kSettingsFileSizeCap);
 
 std::size_t CountValues(const JsonValue& value) {
     std::size_t count = 1;

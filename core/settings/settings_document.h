@@ -19,9 +19,10 @@ inline constexpr std::size_t kSettingsFileSizeCap = 1048576;
 inline constexpr std::size_t kSettingsMaxColumnEntries = 128;  // each hidden list, width map
 inline constexpr std::size_t kSettingsMaxIdEntries = 1024;     // device order, expanded users
 inline constexpr std::size_t kSettingsMaxExtraMembers = 256;
-inline constexpr std::size_t kSettingsMaxExtraValues = 768;  // all values of the extras
-// Decoded bytes of every text kept in known members (strings, list entries, column names).
-inline constexpr std::size_t kSettingsMaxKnownTextBytes = 131072;
+inline constexpr std::size_t kSettingsMaxExtraValues = 768;   // all values of the extras
+inline constexpr std::size_t kSettingsMaxStringBytes = 4096;  // each string setting
+// Decoded bytes of all list entries and column names together.
+inline constexpr std::size_t kSettingsMaxEntryTextBytes = 131072;
 
 // The pretty-printed settings document, ending in a line break. Throws only what the
 // JSON writer throws (a non-finite popoutOpacity).
