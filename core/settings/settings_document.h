@@ -29,7 +29,11 @@ inline constexpr std::size_t kSettingsMaxEntryTextBytes = 131072;
 std::string SerializeSettings(const SettingsRecord& record);
 
 // Reads a settings document; never throws for bad input. The status is loaded,
-// definitionChanged or corrupt, and the quarantine path stays empty.
+// definitionChanged or corrupt, and the quarantine path stays empty. Entries beyond the
+// bounds above are dropped: list entries and column widths after the first ones, a string
+// setting that is too long (the field keeps its value), unknown members after the first
+// ones (those with text values first) and, when the written document would pass the size
+// cap, the last unknown members kept.
 SettingsLoadResult ParseSettingsDocument(std::string_view text);
 
 std::optional<UpdateSpeed> ParseUpdateSpeed(std::string_view word);
