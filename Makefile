@@ -6,8 +6,7 @@ CMAKE_FLAGS ?=
 .PHONY: run test deps configure build test-tsan test-asan fuzz
 
 run: build
-	@if [ -x $(BUILD)/kavo-task-manager ]; then exec $(BUILD)/kavo-task-manager; \
-	else echo "kavo-task-manager: the main window is not built yet; the libraries and tests are built."; fi
+	exec $(BUILD)/kavo-task-manager $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
