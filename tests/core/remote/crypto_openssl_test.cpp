@@ -181,7 +181,7 @@ TEST(OpenSsl, ChaCha20KeystreamMatches) {
 TEST(OpenSsl, AeadMatchesForEveryLengthAndRefusesFlippedBits) {
     SeededBytes random(102);
     for (std::size_t length = 0; length <= 130; ++length) {
-        for (std::size_t aadLength : {0u, 1u, 12u, 16u, 17u, 40u}) {
+        for (std::size_t aadLength = 0; aadLength <= 40; ++aadLength) {
             const Bytes32 key = random.Key();
             const Buffer nonce = random.Bytes(12);
             const Buffer plaintext = random.Bytes(length);
