@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -12,11 +13,20 @@ constexpr bool IsAsciiWhitespace(char c) noexcept {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// True when `text` begins with `prefix`, byte for byte.
+constexpr bool StartsWith(std::string_view text, const char* prefix) noexcept {
+    return text.starts_with(prefix);
+}
+
 // A view into the same characters without white space at either end.
 std::string_view TrimAsciiWhitespace(std::string_view text) noexcept;
 
 // Every maximal run of non-white-space bytes, as views into the caller's text.
 std::vector<std::string_view> SplitWhitespace(std::string_view text);
+
+// The leading words of `text` into `words` as views, without allocating; returns how many were
+// found, at most words.size().
+std::size_t SplitLeadingWords(std::string_view text, std::span<std::string_view> words) noexcept;
 
 // Strict decimal parsers: surrounding white space is allowed, nothing else is. The out value
 // is written only on success.
