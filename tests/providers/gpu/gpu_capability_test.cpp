@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "providers/gpu/drm_adapters.h"
 #include "providers/gpu/pci_display_adapters.h"
 
 namespace kavo::providers {
@@ -119,16 +120,19 @@ TEST(DescribeGpuCapability, SupportedCardCarriesTheLibraryMessage) {
 TEST(DescribeGpuCapabilityLive, ThisMachineWithoutDisplayAdapters) {
     core::SampleRequest request;
     request.sequence = 1;
+    GpuAdapterScan drm =
+        CollectDrmAdapters("/sys/class/drm", request, 1, "/sys/module", nullptr, nullptr);
     GpuAdapterScan pci = CollectPciDisplayAdapters("/sys/bus/pci/devices", request, 1, false,
                                                    "/sys/module", nullptr);
-    if (!pci.devices.empty()) GTEST_SKIP() << "this machine has a display adapter";
-    GpuAdapterScan drm;
-    drm.diagnostics = "No supported AMD/Intel/NVIDIA DRM sysfs devices";
+    if (!drm.devices.empty() || !pci.devices.empty()) {
+        GTEST_SKIP() << "this machine has a display adapter";
+    }
     const GpuCollectionResult result =
         DescribeGpuCapability(std::move(drm), std::move(pci), NvidiaGpuResult{});
     EXPECT_EQ(result.row.status, CapabilityStatus::unsupported);
     EXPECT_EQ(result.row.capabilityImpact.failureClass, FailureClass::notOffered);
-    EXPECT_TRUE(result.row.source.starts_with("No supported AMD/Intel/NVIDIA DRM sysfs devices"));
+    EXPECT_TRUE(result.row.source.starts_with("No supported AMD/Intel/NVIDIA DRM sysfs devices"))
+        << result.row.source;
     EXPECT_TRUE(result.devices.empty());
 }
 
