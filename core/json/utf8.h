@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,8 @@ Utf8SequenceCheck CheckUtf8Sequence(std::string_view text, std::size_t position)
 // reads the same after a round trip through any of our files: well-formed sequences stay,
 // each byte 0x00..0x1F or 0x7F and each maximal invalid part becomes one U+FFFD.
 std::string SanitizeUtf8Text(std::string_view bytes);
+
+// Appends the standard one- to four-byte form of a Unicode scalar value.
+void AppendUtf8(std::string& out, std::uint32_t codePoint);
 
 }  // namespace kavo::core
