@@ -107,7 +107,7 @@ struct CollectionStageResults {
     SystemOutcome system;
     StageOutcome process;
     ProcessNetworkOutcome processNetwork;
-    PidIndex pidIndex;
+    const PidIndex* pidIndex = nullptr;  // the table's, once FinishProcessTable filled it
     StageOutcome disk;
     StageOutcome network;
     ServiceRecordOutcome services;
@@ -122,6 +122,10 @@ struct LinuxPlatformServices::State {
     std::int64_t clockTicksPerSecond = kDefaultClockTicks;
     std::int64_t pageSizeBytes = kDefaultPageSize;
     ProcessTableState processTable;
+    // Working lists of the process stage, emptied each pass but kept for their capacity.
+    std::vector<SampledProcess> samples;
+    ProcessSamplingBuffers processSampling;
+    PidIndex pidIndex;
     DescriptorCountCache descriptorCountCache;
     UserNameCache userNameCache;
     std::array<ProviderCounters, kProviderIds.size()> counters{};
@@ -521,11 +525,13 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
     results.processNetwork.row.impact = "The Network row in the process details";
     results.processNetwork.message = results.processNetwork.row.source;
 
-    std::vector<SampledProcess> samples;
+    std::vector<SampledProcess>& samples = state.samples;
+    samples.clear();
+    state.pidIndex.clear();
     const ProcessEnumerationResult enumeration =
         EnumerateProcesses(state.options.procRoot, samples, state.clockTicksPerSecond,
                            state.pageSizeBytes, state.descriptorCountCache, state.userNameCache,
-                           request, static_cast<std::uint64_t>(sampledAt));
+                           request, static_cast<std::uint64_t>(sampledAt), state.processSampling);
     results.process =
         StageOutcome{enumeration.ok, enumeration.cancelled, enumeration.error, enumeration.message};
     if (enumeration.cancelled || StopRequested(request)) {
@@ -540,7 +546,8 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
             state.CountFailure(Provider::processNetwork);
         }
         FinishProcessTable(state.processTable, state.descriptorCountCache, *snapshot, samples,
-                           request, sampledAt, results.pidIndex);
+                           request, sampledAt, state.pidIndex);
+        results.pidIndex = &state.pidIndex;
         state.CountSuccess(Provider::process, generation, sampledAt);
     } else {
         // Without a table the next one must not compute rates across the gap.
@@ -550,7 +557,7 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
         ClearProcessNetworkTable(state);
         state.CountFailure(Provider::process);
     }
-    samples = {};
+    samples.clear();
 
     results.disk = RunDiskStage(state, *snapshot, request, sampledAt);
     if (results.disk.cancelled || StopRequested(request)) {
