@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/validation/coherence_repair.h"
-#include "core/validation/sorted_positions.h"
+#include "core/validation/process_key_index.h"
 
 namespace kavo::core {
 
@@ -13,10 +13,10 @@ struct SystemSnapshot;
 // core/validation, whose callers use RepairAndValidateSnapshot.
 
 // Leaves in `live` the key index of the repaired process list.
-CoherenceRepairReport RepairSnapshotCoherence(SystemSnapshot& snapshot, LiveProcessIndex& live);
+CoherenceRepairReport RepairSnapshotCoherence(SystemSnapshot& snapshot, ProcessKeyIndex& live);
 
 // `live` indexes the snapshot's processes as they are; an index of another length than the
 // process list is not trusted and is built afresh.
-std::string_view ValidateSnapshot(const SystemSnapshot& snapshot, const LiveProcessIndex& live);
+std::string_view ValidateSnapshot(const SystemSnapshot& snapshot, const ProcessKeyIndex& live);
 
 }  // namespace kavo::core

@@ -7,7 +7,7 @@ namespace kavo::core {
 
 RepairAndValidation RepairAndValidateSnapshot(SystemSnapshot& snapshot,
                                               const BetweenRepairAndValidation& between) {
-    LiveProcessIndex live;
+    ProcessKeyIndex live;
     RepairAndValidation result;
     result.repairs = RepairSnapshotCoherence(snapshot, live);
     if (between) between(snapshot, result.repairs);

@@ -17,6 +17,7 @@
 #include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/observed_arithmetic.h"
 #include "providers/procfs/text_parsers.h"
+#include "providers/provenance/sample_provenance.h"
 
 namespace kavo::providers {
 
@@ -67,35 +68,10 @@ core::ProcessState StateFromLetter(char letter) noexcept {
     }
 }
 
-ValueProvenance MakeProvenance(const char* source, const core::SampleRequest& request,
-                               std::uint64_t observationTime) {
-    return ValueProvenance{source, request.sequence, static_cast<std::int64_t>(observationTime),
-                           request.elapsed, core::ValueQuality::authoritative};
-}
-
-// Calls `visit(key, value)` for every "key: value" line, the key trimmed and the value as
-// it stands, until `visit` returns false.
-template <typename Visit>
-void ForEachKeyedLine(std::string_view text, Visit visit) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        const std::size_t colon = line.find(':');
-        if (colon != std::string_view::npos &&
-            !visit(TrimAsciiWhitespace(line.substr(0, colon)), line.substr(colon + 1))) {
-            return;
-        }
-    }
-}
-
 std::optional<std::uint64_t> FirstWord(std::string_view value) noexcept {
-    const ParsedUnsigned parsed = ParseTrimmedUnsigned(value);
-    return parsed.ok ? std::optional<std::uint64_t>(parsed.value) : std::nullopt;
+    std::uint64_t number = 0;
+    return ParseFirstWordUInt64(value, &number) ? std::optional<std::uint64_t>(number)
+                                                : std::nullopt;
 }
 
 // Scans for the given keys and stops once each has been seen: the kernel writes every key
@@ -104,16 +80,21 @@ template <std::size_t N>
 void ReadKeyedFigures(std::string_view text, const std::array<std::string_view, N>& keys,
                       std::array<std::optional<std::uint64_t>, N>& figures) {
     std::uint32_t unseen = (1U << N) - 1;
-    ForEachKeyedLine(text, [&](std::string_view key, std::string_view value) {
+    std::string_view line;
+    while (unseen != 0 && NextLine(text, line)) {
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view key = TrimAsciiWhitespace(line.substr(0, colon));
         for (std::size_t i = 0; i < N; ++i) {
             if (key == keys[i]) {
-                figures[i] = FirstWord(value);
+                figures[i] = FirstWord(line.substr(colon + 1));
                 unseen &= ~(1U << i);
                 break;
             }
         }
-        return unseen != 0;
-    });
+    }
 }
 
 enum StatusKey : std::size_t { uid, vmRss, vmHwm, rssFile, rssShmem, vmSwap, kStatusKeys };
@@ -263,9 +244,9 @@ bool SampleProcessInto(const std::filesystem::path& procRoot, std::int32_t pid,
     process.architecture = core::ProcessArchitecture::unknown;
 
     const ValueProvenance processProvenance =
-        MakeProvenance("linux.process", request, observationTime);
+        MakeSampleProvenance("linux.process", request, observationTime);
     const ValueProvenance procfsProvenance =
-        MakeProvenance("linux.procfs", request, observationTime);
+        MakeSampleProvenance("linux.procfs", request, observationTime);
     FillProcessFromStat(*stat, pid, clockTicksPerSecond, processProvenance, procfsProvenance,
                         record);
 
@@ -294,7 +275,7 @@ bool SampleProcessInto(const std::filesystem::path& procRoot, std::int32_t pid,
             MakeObservedInteger<std::uint64_t>(processProvenance, KilobytesToBytes(*vmRss));
     } else {
         ValueProvenance fallback =
-            MakeProvenance("linux.procfs.stat-rss", request, observationTime);
+            MakeSampleProvenance("linux.procfs.stat-rss", request, observationTime);
         fallback.quality = core::ValueQuality::fallback;
         std::uint64_t bytes = 0;
         if (stat->rss > 0 && pageSizeBytes > 0 &&
@@ -332,11 +313,13 @@ bool SampleProcessInto(const std::filesystem::path& procRoot, std::int32_t pid,
 
     process.networkBytesPerSecond = MakeUnavailableValue<double>(
         ObservedValueStatus::unsupported,
-        MakeProvenance("linux.process.network", request, observationTime));
-    process.gpuPercent = MakeUnavailableValue<double>(
-        ObservedValueStatus::unsupported, MakeProvenance("linux.gpu", request, observationTime));
-    process.npuPercent = MakeUnavailableValue<double>(
-        ObservedValueStatus::unsupported, MakeProvenance("linux.npu", request, observationTime));
+        MakeSampleProvenance("linux.process.network", request, observationTime));
+    process.gpuPercent =
+        MakeUnavailableValue<double>(ObservedValueStatus::unsupported,
+                                     MakeSampleProvenance("linux.gpu", request, observationTime));
+    process.npuPercent =
+        MakeUnavailableValue<double>(ObservedValueStatus::unsupported,
+                                     MakeSampleProvenance("linux.npu", request, observationTime));
 
     const bool cgroupRead = ApplyProcessCgroup(directory, procfsProvenance, buffers.file, record);
 
