@@ -136,11 +136,14 @@ void FinishProcessTable(ProcessTableState& state, DescriptorCountCache& descript
     const auto intervalNs = static_cast<std::uint64_t>(request.elapsed);
     const std::uint32_t processorCount = snapshot.system.logicalProcessorCount;
 
-    // Rounded up, so that a table a few processes longer than the last one fits in the block
-    // the allocator got back from an earlier snapshot instead of needing fresh pages.
+    // Every table asks for the room of the largest one so far (rounded up), so that the block
+    // the allocator got back from an earlier snapshot fits again instead of needing fresh
+    // pages whenever a few processes more are running.
     constexpr std::size_t kTableStep = 64;
     const std::size_t wanted = snapshot.processes.size() + samples.size();
-    snapshot.processes.reserve((wanted + kTableStep - 1) / kTableStep * kTableStep);
+    state.largestTable =
+        std::max(state.largestTable, (wanted + kTableStep - 1) / kTableStep * kTableStep);
+    snapshot.processes.reserve(state.largestTable);
     for (SampledProcess& sample : samples) {
         core::ProcessSnapshot& process = sample.process;
         if (const ProcessKey* parent = pidIndex.Find(process.parentPid)) {

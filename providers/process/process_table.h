@@ -53,6 +53,7 @@ struct ProcessTableState {
     ProcessRateBaselines processRateBaselines;
     ProcessKeySet diskCountersSeen;      // storage counters were readable in the previous pass
     std::vector<core::ProcessKey> keys;  // working list of one pass, kept for its capacity
+    std::size_t largestTable = 0;        // room the snapshots' process tables are given
 };
 
 // Turns the sampled list into the snapshot's process table: parent links, CPU and storage
