@@ -40,7 +40,7 @@ class TaskManagerWindowTest : public testing::TemporaryHome {
     }
 };
 
-TEST_F(TaskManagerWindowTest, RealServicesFeedTheSummaryLine) {
+TEST_F(TaskManagerWindowTest, LiveServicesFeedTheSummaryLine) {
     TaskManagerWindow window(nullptr, StartupOptions{});
     window.show();
     auto* line = window.findChild<QLabel*>(QStringLiteral("SummaryLine"));
