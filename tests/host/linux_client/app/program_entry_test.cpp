@@ -167,7 +167,9 @@ TEST(DisplayPlatformTest, ChoiceTable) {
     for (const Case& c : cases) {
         const auto choice = ChooseDisplayPlatform(c.arguments, c.environment);
         EXPECT_EQ(choice.has_value(), c.setsXcbFirst) << c.arguments.join(u' ').toStdString();
-        if (choice) EXPECT_EQ(*choice, QByteArray("xcb;wayland"));
+        if (choice) {
+            EXPECT_EQ(*choice, QByteArray("xcb;wayland"));
+        }
     }
 }
 
