@@ -128,15 +128,13 @@ void AddMemoryRows(DetailRowBuilder& rows, const SystemSnapshot& snapshot,
         const ObservedValue<std::uint64_t>* value;
     };
     const CountRow counts[] = {
-        {"In use", &device.usedBytes},
-        {"Available", &s.physicalMemoryAvailableBytes},
-        {"Cached", &s.cachedMemoryBytes},
-        {"Compressed", &s.compressedMemoryBytes},
-        {"Wired", &s.wiredMemoryBytes},
-        {"App memory", &s.applicationMemoryBytes},
+        {"In use", &device.usedBytes},    {"Available", &s.physicalMemoryAvailableBytes},
+        {"Cached", &s.cachedMemoryBytes}, {"Compressed", &s.compressedMemoryBytes},
+        {"Wired", &s.wiredMemoryBytes},   {"App memory", &s.applicationMemoryBytes},
         {"Swap used", &s.swapUsedBytes},
     };
-    for (const CountRow& row : counts) rows.AddObservedCountRow(row.label, DetailUnit::bytes, *row.value);
+    for (const CountRow& row : counts)
+        rows.AddObservedCountRow(row.label, DetailUnit::bytes, *row.value);
     rows.AddObservedNumberRow("Pressure", DetailUnit::percent, s.memoryPressurePercent);
     rows.AddObservedCountRow("Capacity", DetailUnit::bytes, device.capacityBytes);
     rows.AddObservedTextRow("Form factor", s.memoryDetails.formFactor);
@@ -185,9 +183,8 @@ void AddGpuRows(DetailRowBuilder& rows, const DeviceSnapshot& device) {
 void AddNpuRows(DetailRowBuilder& rows, const DisplayedDevice& shown) {
     const DeviceSnapshot& device = shown.device;
     rows.AddObservedNumberRow("Activity", DetailUnit::percent,
-                              HasPresentNumber(device.activityPercent)
-                                  ? device.activityPercent
-                                  : device.utilizationPercent);
+                              HasPresentNumber(device.activityPercent) ? device.activityPercent
+                                                                       : device.utilizationPercent);
     rows.AddObservedNumberRow("Power", DetailUnit::watts, device.npuDetails.powerDrawWatts);
     rows.AddYesNoRow("State", device.npuDetails.activeResidencyAvailable, RemoteLabel::active,
                      RemoteLabel::idle);
@@ -227,7 +224,8 @@ void DetailRowBuilder::AddTextRow(std::string_view label, std::string_view text)
 
 void DetailRowBuilder::AddNumberRow(std::string_view label, DetailUnit unit,
                                     std::optional<double> value) {
-    rows_.push_back(ProjectedDetailRow{MakeDetailRow(std::string(label), unit, std::nullopt), value});
+    rows_.push_back(
+        ProjectedDetailRow{MakeDetailRow(std::string(label), unit, std::nullopt), value});
 }
 
 void DetailRowBuilder::AddStaleNumberText(std::string_view label, DetailUnit unit,
@@ -258,8 +256,9 @@ void DetailRowBuilder::AddObservedNumberRow(std::string_view label, DetailUnit u
     } else if (value.value && std::isfinite(*value.value)) {
         AddStaleNumberText(label, unit, value.status, *value.value);
     } else {
-        AddTextRow(label, text_->StatusText(value.status == Status::stale ? Status::stale
-                                                                          : Status::notYetAvailable));
+        AddTextRow(label,
+                   text_->StatusText(value.status == Status::stale ? Status::stale
+                                                                   : Status::notYetAvailable));
     }
 }
 
@@ -276,8 +275,9 @@ void DetailRowBuilder::AddObservedCountRow(std::string_view label, DetailUnit un
         if (value.status == Status::stale) shown += text_->StaleSuffix();
         AddTextRow(label, shown);
     } else {
-        AddTextRow(label, text_->StatusText(value.status == Status::stale ? Status::stale
-                                                                          : Status::notYetAvailable));
+        AddTextRow(label,
+                   text_->StatusText(value.status == Status::stale ? Status::stale
+                                                                   : Status::notYetAvailable));
     }
 }
 

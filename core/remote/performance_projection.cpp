@@ -12,7 +12,8 @@ namespace {
 std::optional<double> NetworkHeadline(const DeviceSnapshot& device) {
     double sum = 0.0;
     bool counted = false;
-    for (const ObservedValue<double>* rate : {&device.readBytesPerSecond, &device.writeBytesPerSecond}) {
+    for (const ObservedValue<double>* rate :
+         {&device.readBytesPerSecond, &device.writeBytesPerSecond}) {
         if (!HasPresentNumber(*rate)) continue;
         if (rate->status == ObservedValueStatus::stale) return std::nullopt;
         sum += *rate->value;
@@ -65,7 +66,8 @@ std::optional<double> DeviceHeadlineValue(const DisplayedDevices& displayed,
         case DeviceKind::thermals:
             return UsableNumber(device.activityPercent);
         case DeviceKind::npu:
-            if (HasPresentNumber(device.activityPercent)) return UsableNumber(device.activityPercent);
+            if (HasPresentNumber(device.activityPercent))
+                return UsableNumber(device.activityPercent);
             return UsableNumber(device.utilizationPercent);
         case DeviceKind::network:
             return NetworkHeadline(device);
@@ -105,9 +107,9 @@ void StandardPerformanceProjection::RecordHistory(const SystemSnapshot& snapshot
         HistorySample sample;
         if (const std::optional<double> value = DeviceHeadlineValue(displayed_, shown)) {
             sample.valid = true;
-            sample.value = *value <= 0.0 ? 0.0
+            sample.value = *value <= 0.0                              ? 0.0
                            : IsCappedAtHundred(shown.device.key.kind) ? std::min(*value, 100.0)
-                                                                       : *value;
+                                                                      : *value;
         }
         auto entry = samples.find(shown.entry.id);
         if (entry == samples.end()) {
@@ -118,9 +120,9 @@ void StandardPerformanceProjection::RecordHistory(const SystemSnapshot& snapshot
         std::vector<HistorySample>& series = entry->second;
         series.push_back(sample);
         if (series.size() > kDeviceHistoryLength) {
-            series.erase(series.begin(),
-                         series.begin() + static_cast<std::ptrdiff_t>(series.size() -
-                                                                      kDeviceHistoryLength));
+            series.erase(
+                series.begin(),
+                series.begin() + static_cast<std::ptrdiff_t>(series.size() - kDeviceHistoryLength));
         }
     }
 }
@@ -162,10 +164,9 @@ std::optional<DeviceDetailPayload> StandardPerformanceProjection::DeviceDetail(
     std::string subtitle = kind == DeviceKind::cpu
                                ? text_->LogicalProcessorsText(snapshot.system.logicalProcessorCount)
                                : shown->entry.detail;
-    return MakeDeviceDetailPayload(shown->entry.id, static_cast<std::int64_t>(serial),
-                                   shown->entry.name, std::move(subtitle),
-                                   text_->Label(GraphLabel(displayed_, kind)), std::move(rows),
-                                   HistoryTail(shown->entry.id));
+    return MakeDeviceDetailPayload(
+        shown->entry.id, static_cast<std::int64_t>(serial), shown->entry.name, std::move(subtitle),
+        text_->Label(GraphLabel(displayed_, kind)), std::move(rows), HistoryTail(shown->entry.id));
 }
 
 std::optional<DeviceSeriesPayload> StandardPerformanceProjection::DeviceSeries(

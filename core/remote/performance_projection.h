@@ -66,8 +66,8 @@ class StandardPerformanceProjection final : public PerformanceProjection {
                                                     std::uint64_t serial) override;
 
     // The newest samples of a device, oldest first, rounded to tenths; gaps are absent.
-    std::vector<std::optional<double>> HistoryTail(std::string_view deviceId,
-                                                   std::size_t maxCount = kDeviceHistoryLength) const;
+    std::vector<std::optional<double>> HistoryTail(
+        std::string_view deviceId, std::size_t maxCount = kDeviceHistoryLength) const;
 
   private:
     void RecordHistory(const SystemSnapshot& snapshot);

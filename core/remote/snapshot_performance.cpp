@@ -77,7 +77,8 @@ PerformancePayload SnapshotServerContent::Performance(std::int64_t revision) {
     AddBusiestProcesses(snapshot, payload);
 
     std::optional<double> newestKernel;
-    for (auto it = history_.cpuKernelPercent.rbegin(); it != history_.cpuKernelPercent.rend(); ++it) {
+    for (auto it = history_.cpuKernelPercent.rbegin(); it != history_.cpuKernelPercent.rend();
+         ++it) {
         if (*it) {
             newestKernel = *it;
             break;

@@ -64,10 +64,10 @@ std::optional<ObservedValue<double>> TelemetryValue(const SystemSnapshot& snapsh
 
 void SetPowerReading(const SystemSnapshot& snapshot, DisplayedDevices& displayed) {
     const SystemRecord& s = snapshot.system;
-    ObservedValue<double> power = TelemetryValue(snapshot, "system", "system.power.input_w")
-                                      .value_or(s.systemPowerWatts);
-    const bool socOnly =
-        IsPresentStatus(s.systemPowerIsSocOnly.status) && s.systemPowerIsSocOnly.value.value_or(false);
+    ObservedValue<double> power =
+        TelemetryValue(snapshot, "system", "system.power.input_w").value_or(s.systemPowerWatts);
+    const bool socOnly = IsPresentStatus(s.systemPowerIsSocOnly.status) &&
+                         s.systemPowerIsSocOnly.value.value_or(false);
     if (!HasPresentNumber(power)) {
         if (auto package = TelemetryValue(snapshot, "cpu:package:0", "cpu.package.power_w")) {
             displayed.power = std::move(*package);
@@ -107,7 +107,8 @@ std::string EnergyDetail(const SystemSnapshot& snapshot, const DisplayedDevices&
     } else if (thermal.status != Status::notApplicable && thermal.status != Status::unsupported) {
         AppendPiece(detail, text.StatusText(thermal.status));
     }
-    if (IsPresentStatus(s.lowPowerModeEnabled.status) && s.lowPowerModeEnabled.value.value_or(false)) {
+    if (IsPresentStatus(s.lowPowerModeEnabled.status) &&
+        s.lowPowerModeEnabled.value.value_or(false)) {
         AppendPiece(detail, text.Label(RemoteLabel::lowPowerMode));
     }
     if (IsPresentStatus(s.powerSource.status) && s.powerSource.value) {

@@ -24,7 +24,8 @@ const ProjectedDetailRow* FindRow(const std::vector<ProjectedDetailRow>& rows,
     return nullptr;
 }
 
-std::vector<ProjectedDetailRow> RowsFor(const SystemSnapshot& snapshot, const DeviceSnapshot& device,
+std::vector<ProjectedDetailRow> RowsFor(const SystemSnapshot& snapshot,
+                                        const DeviceSnapshot& device,
                                         const DisplayedDevices& displayed = {}) {
     static const EnglishRemoteText text;
     DisplayedDevice shown{ContentDevice{"x", "", device.name, device.detail, {}}, device};
@@ -43,17 +44,17 @@ TEST(ContentDetailRows, FiguresBecomeNumbersOrTexts) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
         {"valid response", DeviceKind::disk,
-         [](auto&, auto& d) { d.diskDetails.averageResponseTimeMs = Valid(3.26); },
-         "Avg. response", 3.26, std::nullopt},
+         [](auto&, auto& d) { d.diskDetails.averageResponseTimeMs = Valid(3.26); }, "Avg. response",
+         3.26, std::nullopt},
         {"stale response below 10", DeviceKind::disk,
-         [](auto&, auto& d) { d.diskDetails.averageResponseTimeMs = Stale(3.26); },
-         "Avg. response", std::nullopt, "3.3 ms (stale)"},
+         [](auto&, auto& d) { d.diskDetails.averageResponseTimeMs = Stale(3.26); }, "Avg. response",
+         std::nullopt, "3.3 ms (stale)"},
         {"stale response from 10", DeviceKind::disk,
-         [](auto&, auto& d) { d.diskDetails.averageResponseTimeMs = Stale(12.6); },
-         "Avg. response", std::nullopt, "13 ms (stale)"},
+         [](auto&, auto& d) { d.diskDetails.averageResponseTimeMs = Stale(12.6); }, "Avg. response",
+         std::nullopt, "13 ms (stale)"},
         {"stale negative response", DeviceKind::disk,
-         [](auto&, auto& d) { d.diskDetails.averageResponseTimeMs = Stale(-1); },
-         "Avg. response", std::nullopt, "Unavailable (stale)"},
+         [](auto&, auto& d) { d.diskDetails.averageResponseTimeMs = Stale(-1); }, "Avg. response",
+         std::nullopt, "Unavailable (stale)"},
         {"valid utilization", DeviceKind::cpu,
          [](auto&, auto& d) { d.utilizationPercent = Valid(40); }, "Utilization", 40.0,
          std::nullopt},
@@ -71,8 +72,8 @@ TEST(ContentDetailRows, FiguresBecomeNumbersOrTexts) {
          },
          "Power", std::nullopt, "Stale"},
         {"stale watts", DeviceKind::gpu,
-         [](auto&, auto& d) { d.gpuDetails.powerDrawWatts = Stale(12.34); }, "Power",
-         std::nullopt, "12.3 W (stale)"},
+         [](auto&, auto& d) { d.gpuDetails.powerDrawWatts = Stale(12.34); }, "Power", std::nullopt,
+         "12.3 W (stale)"},
         {"stale cycle count", DeviceKind::energy,
          [](auto& s, auto&) {
              s.system.batteryCycleCount =
@@ -176,22 +177,21 @@ TEST(ContentDetailRows, TemperatureSensorsAreLimitedAndOrdered) {
 
     EXPECT_EQ(ListTemperatureSensors(snapshot).size(), 11u);
     EXPECT_EQ(SensorLabels(snapshot),
-              (std::vector<std::string>{"Core 1", "Core 2", "Core 3", "Core 10", "Edge",
-                                        "Sensor 1", "Sensor 2", "Sensor 3"}));
+              (std::vector<std::string>{"Core 1", "Core 2", "Core 3", "Core 10", "Edge", "Sensor 1",
+                                        "Sensor 2", "Sensor 3"}));
 }
 
 TEST(ContentDetailRows, SharedSensorLabelsNameTheirDevice) {
     const auto labelsWith = [](const char* nameA, const char* nameB, const char* nameC) {
         SystemSnapshot snapshot = FullSnapshot();
-        snapshot.hardwareTelemetry =
-            FrameBuilder()
-                .AddDevice("a", TelemetryDeviceKind::storageDevice, nameA)
-                .AddDevice("b", TelemetryDeviceKind::storageDevice, nameB)
-                .AddDevice("c", TelemetryDeviceKind::storageDevice, nameC)
-                .AddReading("a", "t", "Composite", Valid(40))
-                .AddReading("b", "t", "Composite", Valid(41))
-                .AddReading("c", "t", "Other", Valid(42))
-                .Build();
+        snapshot.hardwareTelemetry = FrameBuilder()
+                                         .AddDevice("a", TelemetryDeviceKind::storageDevice, nameA)
+                                         .AddDevice("b", TelemetryDeviceKind::storageDevice, nameB)
+                                         .AddDevice("c", TelemetryDeviceKind::storageDevice, nameC)
+                                         .AddReading("a", "t", "Composite", Valid(40))
+                                         .AddReading("b", "t", "Composite", Valid(41))
+                                         .AddReading("c", "t", "Other", Valid(42))
+                                         .Build();
         return SensorLabels(snapshot);
     };
     EXPECT_EQ(labelsWith("Samsung", "WD", "X"),

@@ -13,11 +13,26 @@ namespace kavo::core::remote::testing {
 class EnglishRemoteText final : public RemoteText {
   public:
     std::string Label(RemoteLabel label) const override {
-        static constexpr std::array<const char*, 20> kLabels = {
-            "% Utilization over 60 seconds", "Memory in use", "Active time", "Network throughput",
-            "GPU utilization", "Neural engine activity", "SoC package power", "CPU package power",
-            "System power consumption", "Hotspot temperature", "Utilization", "Active", "Idle",
-            "Low power", "Normal", "Yes", "No", "Low Power Mode", "SoC package", "CPU package"};
+        static constexpr std::array<const char*, 20> kLabels = {"% Utilization over 60 seconds",
+                                                                "Memory in use",
+                                                                "Active time",
+                                                                "Network throughput",
+                                                                "GPU utilization",
+                                                                "Neural engine activity",
+                                                                "SoC package power",
+                                                                "CPU package power",
+                                                                "System power consumption",
+                                                                "Hotspot temperature",
+                                                                "Utilization",
+                                                                "Active",
+                                                                "Idle",
+                                                                "Low power",
+                                                                "Normal",
+                                                                "Yes",
+                                                                "No",
+                                                                "Low Power Mode",
+                                                                "SoC package",
+                                                                "CPU package"};
         const auto index = static_cast<std::size_t>(label);
         return index < kLabels.size() ? kLabels[index] : "";
     }
@@ -59,7 +74,10 @@ class EnglishRemoteText final : public RemoteText {
             case DetailUnit::bytesPerSecond:
                 return Scaled(value, {"B/sec", "KB/sec", "MB/sec", "GB/sec", "TB/sec"}, true);
             case DetailUnit::celsius:
-                return Print("%.1f \xC2\xB0" "C", value);
+                return Print(
+                    "%.1f \xC2\xB0"
+                    "C",
+                    value);
             case DetailUnit::watts:
                 return Print("%.1f W", value);
             default:
@@ -86,9 +104,10 @@ class EnglishRemoteText final : public RemoteText {
                 scaled /= 1024;
                 ++unit;
             }
-            const char* format = !rate ? "%.1f %s" : scaled >= 100 ? "%.0f %s"
-                                                   : scaled >= 10  ? "%.1f %s"
-                                                                   : "%.2f %s";
+            const char* format = !rate           ? "%.1f %s"
+                                 : scaled >= 100 ? "%.0f %s"
+                                 : scaled >= 10  ? "%.1f %s"
+                                                 : "%.2f %s";
             std::snprintf(buffer, sizeof buffer, format, scaled, units[unit]);
         }
         return buffer;

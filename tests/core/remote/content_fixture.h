@@ -23,8 +23,12 @@ ObservedValue<T> Observed(ObservedValueStatus status, std::optional<T> value = s
     return v;
 }
 
-inline ObservedValue<double> Valid(double x) { return Observed<double>(ObservedValueStatus::valid, x); }
-inline ObservedValue<double> Stale(double x) { return Observed<double>(ObservedValueStatus::stale, x); }
+inline ObservedValue<double> Valid(double x) {
+    return Observed<double>(ObservedValueStatus::valid, x);
+}
+inline ObservedValue<double> Stale(double x) {
+    return Observed<double>(ObservedValueStatus::stale, x);
+}
 inline ObservedValue<std::uint64_t> Count(std::uint64_t x) {
     return Observed<std::uint64_t>(ObservedValueStatus::valid, x);
 }
@@ -164,15 +168,14 @@ inline SystemSnapshot FullSnapshot() {
 
     s.devices = {cpu, memory, disks[0], disks[1], disks[2], net, gpu};
 
-    s.hardwareTelemetry = FrameBuilder()
-                              .AddDevice("system", TelemetryDeviceKind::system, "System")
-                              .AddDevice("cpu:package:0", TelemetryDeviceKind::cpuPackage, "CPU")
-                              .AddReading("cpu:package:0", "cpu.package.temperature_c",
-                                          "Package", Valid(61.04))
-                              .AddReading("cpu:package:0", "cpu.package.power_w", "Package power",
-                                          Valid(15.26), TelemetryMetricGroup::powers,
-                                          TelemetryUnit::watts)
-                              .Build();
+    s.hardwareTelemetry =
+        FrameBuilder()
+            .AddDevice("system", TelemetryDeviceKind::system, "System")
+            .AddDevice("cpu:package:0", TelemetryDeviceKind::cpuPackage, "CPU")
+            .AddReading("cpu:package:0", "cpu.package.temperature_c", "Package", Valid(61.04))
+            .AddReading("cpu:package:0", "cpu.package.power_w", "Package power", Valid(15.26),
+                        TelemetryMetricGroup::powers, TelemetryUnit::watts)
+            .Build();
 
     s.processes = {Process(100, "kavo", Valid(3.0), 10), Process(200, "firefox", Valid(25.04), 80),
                    Process(300, "idle", Observed<double>(ObservedValueStatus::zero, 0.0), 1)};

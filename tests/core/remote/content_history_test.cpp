@@ -29,10 +29,11 @@ struct Server {
         SystemSnapshot s = FullSnapshot();
         s.generation = ++generation;
         s.sampledAt = static_cast<std::int64_t>(generation) * 1'000'000'000;
-        s.hardwareTelemetry = FrameBuilder()
-                                  .AddDevice("cpu:package:0", TelemetryDeviceKind::cpuPackage, "CPU")
-                                  .AddReading("cpu:package:0", "t", "Package", Valid(hotspot))
-                                  .Build();
+        s.hardwareTelemetry =
+            FrameBuilder()
+                .AddDevice("cpu:package:0", TelemetryDeviceKind::cpuPackage, "CPU")
+                .AddReading("cpu:package:0", "t", "Package", Valid(hotspot))
+                .Build();
         s.devices = devices;
         Publish(std::move(s), devices);
     }
@@ -56,7 +57,8 @@ using Tail = std::vector<std::optional<double>>;
 TEST(ContentHistory, RepeatedSnapshotRecordsOnce) {
     Server server;
     const auto snapshot = std::make_shared<const SystemSnapshot>(FullSnapshot());
-    for (int i = 0; i < 3; ++i) server.content.Update(snapshot, RemoteHostInfo{}, snapshot->devices);
+    for (int i = 0; i < 3; ++i)
+        server.content.Update(snapshot, RemoteHostInfo{}, snapshot->devices);
     EXPECT_EQ(server.projection.HistoryTail("cpu.cpu0"), Tail{42.3});
     for (const auto& list : server.content.History()) EXPECT_EQ(list.size(), 1u);
 }

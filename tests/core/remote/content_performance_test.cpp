@@ -78,8 +78,8 @@ TEST(ContentPerformance, RanksStaleAndUnusableFigures) {
 }
 
 TEST(ContentPerformance, TimestampCountsFrom2001) {
-    for (const auto& [offset, seconds] :
-         std::vector<std::pair<std::int64_t, double>>{{0, 0}, {1'000'000'000, 1}, {-1'000'000'000, -1}}) {
+    for (const auto& [offset, seconds] : std::vector<std::pair<std::int64_t, double>>{
+             {0, 0}, {1'000'000'000, 1}, {-1'000'000'000, -1}}) {
         SystemSnapshot s = FullSnapshot();
         s.sampledAtWallClockNs = kEpoch2001Ns + offset;
         SnapshotServerContent content(nullptr, nullptr);
@@ -119,8 +119,8 @@ TEST(ContentPerformance, ContentListsOneDevicePerKind) {
 
     std::vector<std::string> kinds;
     for (const ContentDevice& d : content.CurrentContent().devices) kinds.push_back(d.kind);
-    EXPECT_EQ(kinds, (std::vector<std::string>{"cpu", "memory", "gpu", "disk", "network",
-                                               "energy", "thermals"}));
+    EXPECT_EQ(kinds, (std::vector<std::string>{"cpu", "memory", "gpu", "disk", "network", "energy",
+                                               "thermals"}));
     EXPECT_EQ(content.Performance(1).devices.size(), kinds.size());
 
     // Without displayed devices the snapshot's own list is chosen from, its thermals included.

@@ -36,7 +36,8 @@ EnergyAndThermals Publish(const std::function<void(SystemSnapshot&)>& change) {
 }
 
 TEST(ContentTexts, EnergyDetailHasFourPiecesInOrder) {
-    const auto shown = Publish([](SystemSnapshot& s) { s.system.lowPowerModeEnabled = Flag(true); });
+    const auto shown =
+        Publish([](SystemSnapshot& s) { s.system.lowPowerModeEnabled = Flag(true); });
     EXPECT_EQ(shown.energy, "Thermals nominal • Low Power Mode • AC Power • CPU package");
     EXPECT_EQ(shown.thermals, "Nominal");
 }
