@@ -37,6 +37,7 @@ InstalledAppCensusRoots DefaultInstalledAppCensusRoots(const EnvironmentLookup& 
                 {std::filesystem::path(piece) / "applications", false});
         }
     }
+    roots.programSearchPath = environment("PATH").value_or(std::string());
     return roots;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "core/model/enumerations.h"
@@ -28,9 +29,12 @@ struct InstalledAppCensusRoots {
     std::filesystem::path snapdSnapsDirectory;
     std::filesystem::path snapdDesktopApplicationsDirectory;
     std::vector<ApplicationsDirectory> applicationsDirectories;  // highest precedence first
+    // PATH, where a desktop entry's program named without a folder is looked up; empty when
+    // unset.
+    std::string programSearchPath;
 };
 
-// Reads HOME, XDG_DATA_HOME and XDG_DATA_DIRS; touches no file.
+// Reads HOME, XDG_DATA_HOME, XDG_DATA_DIRS and PATH; touches no file.
 InstalledAppCensusRoots DefaultInstalledAppCensusRoots(
     const EnvironmentLookup& environment = ProcessEnvironment());
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,5 +34,15 @@ struct InitServiceInventory {
 
 // At most this many services in one pass, and scripts in one listing.
 inline constexpr std::size_t kMaxInitServices = 4096;
+
+// The OpenRC and runit passes gather their services by name and hand them on in name order.
+using InitServicesByName = std::map<std::string, InitServiceEntry, std::less<>>;
+
+inline void MoveServicesInNameOrder(InitServicesByName& services, InitServiceInventory& inventory) {
+    inventory.services.reserve(services.size());
+    for (auto& [name, entry] : services) {
+        inventory.services.push_back(std::move(entry));
+    }
+}
 
 }  // namespace kavo::providers

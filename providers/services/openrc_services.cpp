@@ -36,7 +36,7 @@ InitServiceInventory CollectOpenRcServices(const std::filesystem::path& root) {
         inventory.failed = true;
         return inventory;
     }
-    std::map<std::string, InitServiceEntry, std::less<>> services;
+    InitServicesByName services;
     for (const InitScriptFile& script : *scripts) {
         InitServiceEntry entry;
         entry.name = script.name;
@@ -77,10 +77,7 @@ InitServiceInventory CollectOpenRcServices(const std::filesystem::path& root) {
         }
     }
 
-    inventory.services.reserve(services.size());
-    for (auto& [name, entry] : services) {
-        inventory.services.push_back(std::move(entry));
-    }
+    MoveServicesInNameOrder(services, inventory);
     return inventory;
 }
 

@@ -106,7 +106,7 @@ InitServiceInventory CollectRunitServices(const std::filesystem::path& root) {
         return inventory;
     }
 
-    std::map<std::string, InitServiceEntry, std::less<>> services;
+    InitServicesByName services;
     for (const auto& [name, path] : definedFolders) {
         InitServiceEntry entry;
         entry.name = name;
@@ -129,10 +129,7 @@ InitServiceInventory CollectRunitServices(const std::filesystem::path& root) {
         ReadRunitSupervise(path, found->second, inventory);
     }
 
-    inventory.services.reserve(services.size());
-    for (auto& [name, entry] : services) {
-        inventory.services.push_back(std::move(entry));
-    }
+    MoveServicesInNameOrder(services, inventory);
     return inventory;
 }
 
