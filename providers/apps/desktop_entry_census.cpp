@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "providers/apps/census_files.h"
+#include "providers/procfs/text_parsers.h"
 
 namespace kavo::providers {
 
@@ -144,17 +145,16 @@ std::optional<std::map<std::string, std::string>> ReadDesktopEntryGroup(
     std::string_view text, const std::stop_token& stop) {
     std::map<std::string, std::string> group;
     bool inGroup = false;
-    std::size_t start = 0;
-    while (start <= text.size()) {
+    if (stop.stop_requested()) {
+        return std::nullopt;
+    }
+    std::string_view rest = text;
+    std::string_view raw;
+    while (NextLine(rest, raw)) {
         if (stop.stop_requested()) {
             return std::nullopt;
         }
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        const std::string_view line = TrimSpaceTabCrLfView(text.substr(start, end - start));
-        start = end + 1;
+        const std::string_view line = TrimSpaceTabCrLfView(raw);
         if (line.empty() || line.front() == '#') {
             continue;
         }

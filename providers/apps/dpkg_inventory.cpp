@@ -151,15 +151,9 @@ void ReadDpkgInventory(DpkgInventory& inventory, const std::filesystem::path& st
         if (!read.complete) {
             continue;
         }
-        const std::string_view contents(read.contents);
-        std::size_t start = 0;
-        while (start <= contents.size()) {
-            std::size_t end = contents.find('\n', start);
-            if (end == std::string_view::npos) {
-                end = contents.size();
-            }
-            const std::string_view line = contents.substr(start, end - start);
-            start = end + 1;
+        std::string_view contents(read.contents);
+        std::string_view line;
+        while (NextLine(contents, line)) {
             if (NamesDesktopFile(line)) {
                 owners.try_emplace(std::string(line), position);
             }

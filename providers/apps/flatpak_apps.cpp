@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "providers/apps/census_files.h"
+#include "providers/procfs/text_parsers.h"
 
 namespace kavo::providers {
 
@@ -70,14 +71,9 @@ std::optional<FlatpakApp> ReadFlatpakApp(const std::filesystem::path& appDirecto
 std::string ReadFlatpakMetadataVersion(std::string_view text) {
     std::string version;
     bool inApplication = false;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        const std::string_view line = TrimSpaceTabCrLfView(text.substr(start, end - start));
-        start = end + 1;
+    std::string_view raw;
+    while (NextLine(text, raw)) {
+        const std::string_view line = TrimSpaceTabCrLfView(raw);
         if (line.empty()) {
             continue;
         }

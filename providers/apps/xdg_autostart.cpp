@@ -38,14 +38,9 @@ bool SharesName(const std::vector<std::string>& names, const std::vector<std::st
 AutostartEntryFields ParseAutostartFile(std::string_view text) {
     AutostartEntryFields fields;
     bool inGroup = false;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        const std::string_view line = TrimAsciiWhitespace(text.substr(start, end - start));
-        start = end + 1;
+    std::string_view raw;
+    while (NextLine(text, raw)) {
+        const std::string_view line = TrimAsciiWhitespace(raw);
         if (line.empty() || line.front() == '#') {
             continue;
         }

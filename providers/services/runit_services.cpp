@@ -1,10 +1,10 @@
 #include "providers/services/runit_services.h"
 
-#include <cerrno>
 #include <map>
 #include <system_error>
 
 #include "providers/apps/census_files.h"
+#include "providers/procfs/read_errors.h"
 #include "providers/procfs/text_parsers.h"
 
 namespace kavo::providers {
@@ -71,7 +71,7 @@ void ReadRunitSupervise(const std::filesystem::path& serviceDirectory, InitServi
     const BoundedFileContent stat =
         ReadRegularFileBounded(serviceDirectory / "supervise/stat", kStatLimit);
     if (!stat.complete) {
-        if (stat.error == EACCES || stat.error == EPERM) {
+        if (IsAccessDeniedError(stat.error)) {
             ++inventory.unreadableStateCount;
         }
         return;

@@ -34,19 +34,11 @@ bool SkippedScriptName(std::string_view name) {
            std::find(kNotScripts.begin(), kNotScripts.end(), name) != kNotScripts.end();
 }
 
-// Calls `visit` with each line, without its line feed.
+// Calls `visit` with each line until it returns false.
 template <typename Visit>
 void ForEachLine(std::string_view text, Visit visit) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        if (!visit(text.substr(start, end - start))) {
-            return;
-        }
-        start = end + 1;
+    std::string_view line;
+    while (NextLine(text, line) && visit(line)) {
     }
 }
 

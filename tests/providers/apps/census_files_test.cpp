@@ -12,10 +12,10 @@
 namespace kavo::providers {
 namespace {
 
-using testing::TempTree;
+using test_support::ScratchDir;
 
 TEST(ReadRegularFileBounded, ReadsAFileOfExactlyTheLimitAndRefusesOneByteMore) {
-    TempTree tree;
+    ScratchDir tree;
     const auto exact = tree.Write("exact", std::string(40000, 'a'));
     const auto over = tree.Write("over", std::string(40001, 'a'));
 
@@ -31,8 +31,8 @@ TEST(ReadRegularFileBounded, ReadsAFileOfExactlyTheLimitAndRefusesOneByteMore) {
 }
 
 TEST(ReadRegularFileBounded, RefusesFifosAtOnceAndFoldersAndReportsMissingFiles) {
-    TempTree tree;
-    const auto fifo = tree.Root() / "fifo";
+    ScratchDir tree;
+    const auto fifo = tree.path() / "fifo";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const auto started = std::chrono::steady_clock::now();
     const BoundedFileContent fromFifo = ReadRegularFileBounded(fifo, 1024);
@@ -40,23 +40,23 @@ TEST(ReadRegularFileBounded, RefusesFifosAtOnceAndFoldersAndReportsMissingFiles)
     EXPECT_EQ(fromFifo.error, EINVAL);
     EXPECT_FALSE(fromFifo.complete);
 
-    const BoundedFileContent fromFolder = ReadRegularFileBounded(tree.Root(), 1024);
+    const BoundedFileContent fromFolder = ReadRegularFileBounded(tree.path(), 1024);
     EXPECT_EQ(fromFolder.error, EINVAL);
-    EXPECT_EQ(ReadRegularFileBounded(tree.Root() / "missing", 1024).error, ENOENT);
+    EXPECT_EQ(ReadRegularFileBounded(tree.path() / "missing", 1024).error, ENOENT);
 
     const BoundedFileContent empty = ReadRegularFileBounded(tree.Write("empty", ""), 0);
     EXPECT_TRUE(empty.complete);
 }
 
 TEST(FileModifiedWallClockNs, GivesNanosecondsFollowingLinksAndZeroWhenMissing) {
-    TempTree tree;
+    ScratchDir tree;
     const auto file = tree.Write("f", "x");
     const timeval times[2] = {{1700000000, 250000}, {1700000000, 250000}};
     ASSERT_EQ(::utimes(file.c_str(), times), 0);
-    std::filesystem::create_symlink(file, tree.Root() / "link");
+    std::filesystem::create_symlink(file, tree.path() / "link");
     EXPECT_EQ(FileModifiedWallClockNs(file), 1700000000250000000ULL);
-    EXPECT_EQ(FileModifiedWallClockNs(tree.Root() / "link"), 1700000000250000000ULL);
-    EXPECT_EQ(FileModifiedWallClockNs(tree.Root() / "missing"), 0u);
+    EXPECT_EQ(FileModifiedWallClockNs(tree.path() / "link"), 1700000000250000000ULL);
+    EXPECT_EQ(FileModifiedWallClockNs(tree.path() / "missing"), 0u);
 }
 
 TEST(PathStartsWith, ComparesWholeComponentsWithoutNormalising) {
@@ -85,20 +85,20 @@ TEST(TrimSpaceTabCrLf, TrimsOnlyTheFourBlanks) {
 }
 
 TEST(FindProgramOnSearchPath, TriesNonEmptyElementsInOrderAndNeverTheWorkingDirectory) {
-    TempTree tree;
+    ScratchDir tree;
     testing::WriteExecutable(tree, "b/tool", "#!/bin/sh\n");
     tree.Write("a/tool", "not executable");
     const std::string path =
-        "::" + (tree.Root() / "a").string() + ":" + (tree.Root() / "b").string();
-    EXPECT_EQ(FindProgramOnSearchPath("tool", path), tree.Root() / "b/tool");
+        "::" + (tree.path() / "a").string() + ":" + (tree.path() / "b").string();
+    EXPECT_EQ(FindProgramOnSearchPath("tool", path), tree.path() / "b/tool");
     EXPECT_FALSE(FindProgramOnSearchPath("tool", "").has_value());
-    EXPECT_FALSE(FindProgramOnSearchPath("b/tool", tree.Root().string()).has_value());
+    EXPECT_FALSE(FindProgramOnSearchPath("b/tool", tree.path().string()).has_value());
 
     std::string manyEmpty;
     for (int i = 0; i < 256; ++i) {
-        manyEmpty += (tree.Root() / "a").string() + ":";
+        manyEmpty += (tree.path() / "a").string() + ":";
     }
-    EXPECT_FALSE(FindProgramOnSearchPath("tool", manyEmpty + (tree.Root() / "b").string()));
+    EXPECT_FALSE(FindProgramOnSearchPath("tool", manyEmpty + (tree.path() / "b").string()));
 }
 
 }  // namespace

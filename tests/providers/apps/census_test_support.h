@@ -8,7 +8,7 @@
 #include <string>
 
 #include "providers/apps/census_environment.h"
-#include "tests/providers/cpu/temp_tree.h"
+#include "tests/support/scratch_dir.h"
 
 namespace kavo::providers::testing {
 
@@ -23,8 +23,8 @@ inline EnvironmentLookup FakeEnvironment(std::map<std::string, std::string> vari
     };
 }
 
-inline std::filesystem::path WriteExecutable(const TempTree& tree, const std::string& relative,
-                                             const std::string& text) {
+inline std::filesystem::path WriteExecutable(const test_support::ScratchDir& tree,
+                                             const std::string& relative, const std::string& text) {
     const std::filesystem::path path = tree.Write(relative, text);
     ::chmod(path.c_str(), 0755);
     return path;

@@ -9,19 +9,19 @@
 namespace kavo::providers {
 namespace {
 
-using testing::TempTree;
+using test_support::ScratchDir;
 
 std::string App(const std::string& name, const std::string& extra = "") {
     return "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + name + " %U\n" + extra;
 }
 
 TEST(DesktopEntryCensus, KdeSubfolderAndDashedNameShareOneIdAndTheFirstMetWins) {
-    TempTree tree;
+    ScratchDir tree;
     tree.Write("apps/kde/foo.desktop", App("Sub"));
     tree.Write("apps/kde-foo.desktop", App("Dashed"));
     tree.Write("apps/.desktop", App("NoExtension"));
     tree.Write("apps/bar.Desktop", App("WrongCase"));
-    const auto entries = CollectDesktopApplicationEntries({{tree.Root() / "apps", false}}, {});
+    const auto entries = CollectDesktopApplicationEntries({{tree.path() / "apps", false}}, {});
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].desktopId, "kde-foo.desktop");
     EXPECT_TRUE(entries[0].name == "Sub" || entries[0].name == "Dashed");
@@ -29,14 +29,14 @@ TEST(DesktopEntryCensus, KdeSubfolderAndDashedNameShareOneIdAndTheFirstMetWins) 
 }
 
 TEST(DesktopEntryCensus, AHiddenUserEntryRemovesTheSystemOne) {
-    TempTree tree;
+    ScratchDir tree;
     tree.Write("user/editor.desktop", App("Mine", "Hidden=TRUE \n"));
     tree.Write("user/viewer.desktop", App("MyViewer", "Hidden=on\n"));
     tree.Write("system/editor.desktop", App("Editor"));
     tree.Write("system/viewer.desktop", App("Viewer"));
     tree.Write("system/other.desktop", App("Other"));
     auto entries = CollectDesktopApplicationEntries(
-        {{tree.Root() / "user", true}, {tree.Root() / "system", false}}, {});
+        {{tree.path() / "user", true}, {tree.path() / "system", false}}, {});
     std::sort(entries.begin(), entries.end(),
               [](const auto& a, const auto& b) { return a.desktopId < b.desktopId; });
     ASSERT_EQ(entries.size(), 2u);
@@ -47,33 +47,33 @@ TEST(DesktopEntryCensus, AHiddenUserEntryRemovesTheSystemOne) {
 }
 
 TEST(DesktopEntryCensus, ALinkLoopStopsAfter8192EntriesExamined) {
-    TempTree tree;
-    std::filesystem::create_directories(tree.Root() / "apps/a");
-    std::filesystem::create_directory_symlink("..", tree.Root() / "apps/a/up");
-    std::filesystem::create_directory_symlink(".", tree.Root() / "apps/a/self");
+    ScratchDir tree;
+    std::filesystem::create_directories(tree.path() / "apps/a");
+    std::filesystem::create_directory_symlink("..", tree.path() / "apps/a/up");
+    std::filesystem::create_directory_symlink(".", tree.path() / "apps/a/self");
     DesktopEntryScan scan;
-    std::vector<std::filesystem::path> pending{tree.Root() / "apps"};
+    std::vector<std::filesystem::path> pending{tree.path() / "apps"};
     while (!pending.empty() && !scan.LimitReached()) {
         const auto next = pending.back();
         pending.pop_back();
-        ASSERT_TRUE(scan.ScanDirectory(tree.Root() / "apps", false, next, pending, {}));
+        ASSERT_TRUE(scan.ScanDirectory(tree.path() / "apps", false, next, pending, {}));
     }
     EXPECT_EQ(scan.visitedEntries, kDesktopWalkMaxVisitedEntries);
-    EXPECT_TRUE(CollectDesktopApplicationEntries({{tree.Root() / "apps", false}}, {}).empty());
+    EXPECT_TRUE(CollectDesktopApplicationEntries({{tree.path() / "apps", false}}, {}).empty());
 }
 
 TEST(DesktopEntryCensus, AStoppedWalkReturnsAtOnce) {
-    TempTree tree;
+    ScratchDir tree;
     tree.Write("apps/a.desktop", App("A"));
     std::stop_source stop;
     stop.request_stop();
-    EXPECT_TRUE(CollectDesktopApplicationEntries({{tree.Root() / "apps", false}}, stop.get_token())
+    EXPECT_TRUE(CollectDesktopApplicationEntries({{tree.path() / "apps", false}}, stop.get_token())
                     .empty());
     EXPECT_FALSE(ReadDesktopEntryGroup("[Desktop Entry]\nName=x\n", stop.get_token()).has_value());
 }
 
 TEST(ReadDesktopApplicationEntry, JudgesTypeVisibilityNameAndSize) {
-    TempTree tree;
+    ScratchDir tree;
     struct Case {
         const char* text;
         std::optional<std::string> name;

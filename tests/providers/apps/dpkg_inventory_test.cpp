@@ -10,7 +10,7 @@
 namespace kavo::providers {
 namespace {
 
-using testing::TempTree;
+using test_support::ScratchDir;
 
 core::ValueProvenance Provenance() {
     core::ValueProvenance provenance;
@@ -54,7 +54,7 @@ TEST(ParseDpkgStatus, KeepsInstalledStanzasAndReadsTheirFields) {
 }
 
 TEST(DpkgInventory, QualifiesMultiArchNamesFindsTheirListsAndIsNotReadAgainWhenUnchanged) {
-    TempTree tree;
+    ScratchDir tree;
     const auto status = tree.Write("status", kStatus);
     SetStamp(status, 1700000000);
     tree.Write("info/libfoo:amd64.list",
@@ -66,7 +66,7 @@ TEST(DpkgInventory, QualifiesMultiArchNamesFindsTheirListsAndIsNotReadAgainWhenU
     SetStamp(editorList, 1600000000);
 
     DpkgInventory inventory;
-    ReadDpkgInventory(inventory, status, tree.Root() / "info", {});
+    ReadDpkgInventory(inventory, status, tree.path() / "info", {});
     ASSERT_TRUE(inventory.valid);
     ASSERT_EQ(inventory.packages.size(), 4u);
     EXPECT_EQ(inventory.packages[0].name, "libfoo:amd64");
@@ -91,36 +91,36 @@ TEST(DpkgInventory, QualifiesMultiArchNamesFindsTheirListsAndIsNotReadAgainWhenU
 
     // Same stamp: the lists are not looked at again, even though one changed.
     tree.Write("info/editor.list", "/usr/share/applications/other.desktop\n");
-    ReadDpkgInventory(inventory, status, tree.Root() / "info", {});
+    ReadDpkgInventory(inventory, status, tree.path() / "info", {});
     EXPECT_TRUE(inventory.desktopFileOwners.contains("/usr/share/applications/editor.desktop"));
     SetStamp(status, 1700000001);
-    ReadDpkgInventory(inventory, status, tree.Root() / "info", {});
+    ReadDpkgInventory(inventory, status, tree.path() / "info", {});
     EXPECT_TRUE(inventory.desktopFileOwners.contains("/usr/share/applications/other.desktop"));
 
     std::filesystem::remove(status);
-    ReadDpkgInventory(inventory, status, tree.Root() / "info", {});
+    ReadDpkgInventory(inventory, status, tree.path() / "info", {});
     EXPECT_FALSE(inventory.valid);
     EXPECT_TRUE(inventory.packages.empty());
 }
 
 TEST(DpkgInventory, AStopLeavesThePreviousInventory) {
-    TempTree tree;
+    ScratchDir tree;
     const auto status = tree.Write("status", kStatus);
     DpkgInventory inventory;
     std::stop_source stop;
     stop.request_stop();
-    ReadDpkgInventory(inventory, status, tree.Root() / "info", stop.get_token());
+    ReadDpkgInventory(inventory, status, tree.path() / "info", stop.get_token());
     EXPECT_FALSE(inventory.valid);
     EXPECT_TRUE(inventory.packages.empty());
 }
 
 TEST(DpkgInventory, SameNamesWithoutArchitectureKeepOneRow) {
-    TempTree tree;
+    ScratchDir tree;
     const auto status = tree.Write("status",
                                    "Package: twin\nStatus: install ok installed\n\nPackage: twin\n"
                                    "Status: install ok installed\nVersion: 2\n");
     DpkgInventory inventory;
-    ReadDpkgInventory(inventory, status, tree.Root() / "info", {});
+    ReadDpkgInventory(inventory, status, tree.path() / "info", {});
     ASSERT_EQ(inventory.packages.size(), 2u);
     InstalledAppRowSet rows;
     AppendDpkgRows(rows, inventory, Provenance());

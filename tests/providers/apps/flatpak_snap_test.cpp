@@ -8,31 +8,31 @@
 namespace kavo::providers {
 namespace {
 
-using testing::TempTree;
+using test_support::ScratchDir;
 
 // An app deployed below `installation`, with `current` and `active` links as Flatpak makes.
-void DeployFlatpak(const TempTree& tree, const std::string& installation, const std::string& id,
+void DeployFlatpak(const ScratchDir& tree, const std::string& installation, const std::string& id,
                    const std::string& metadata) {
     const std::string app = installation + "/app/" + id;
     tree.Write(app + "/x86_64/stable/abc123/metadata", metadata);
-    std::filesystem::create_directory_symlink("x86_64/stable", tree.Root() / app / "current");
-    std::filesystem::create_directory_symlink("abc123", tree.Root() / app / "x86_64/stable/active");
+    std::filesystem::create_directory_symlink("x86_64/stable", tree.path() / app / "current");
+    std::filesystem::create_directory_symlink("abc123", tree.path() / app / "x86_64/stable/active");
 }
 
 TEST(FlatpakApps, ReadsDeploymentsAndTheApplicationVersion) {
-    TempTree tree;
+    ScratchDir tree;
     DeployFlatpak(tree, "system", "org.example.Editor",
                   "[Runtime]\nversion=9\n[Application]\nname=org.example.Editor\nversion=1.0\n"
                   "version = 7\nversion=1.2\n");
     DeployFlatpak(tree, "system", "org.example.Bare", "[Application]\nname=x\n");
-    std::filesystem::create_directories(tree.Root() / "system/app/org.example.Dangling");
+    std::filesystem::create_directories(tree.path() / "system/app/org.example.Dangling");
     std::filesystem::create_directory_symlink(
-        "x86_64/missing", tree.Root() / "system/app/org.example.Dangling/current");
+        "x86_64/missing", tree.path() / "system/app/org.example.Dangling/current");
     DeployFlatpak(tree, "user", "org.example.Editor", "[Application]\nversion=2.0\n");
 
-    const auto apps = ReadFlatpakApps({{tree.Root() / "system", core::InstallScope::machine},
-                                       {tree.Root() / "missing", core::InstallScope::machine},
-                                       {tree.Root() / "user", core::InstallScope::user}},
+    const auto apps = ReadFlatpakApps({{tree.path() / "system", core::InstallScope::machine},
+                                       {tree.path() / "missing", core::InstallScope::machine},
+                                       {tree.path() / "user", core::InstallScope::user}},
                                       {});
     ASSERT_EQ(apps.size(), 3u);
     const auto editor = std::find_if(apps.begin(), apps.end(), [](const FlatpakApp& app) {
@@ -41,7 +41,7 @@ TEST(FlatpakApps, ReadsDeploymentsAndTheApplicationVersion) {
     ASSERT_NE(editor, apps.end());
     EXPECT_EQ(editor->version, "1.2");
     EXPECT_EQ(editor->branch, "stable");
-    EXPECT_EQ(editor->installationRoot, std::filesystem::canonical(tree.Root() / "system"));
+    EXPECT_EQ(editor->installationRoot, std::filesystem::canonical(tree.path() / "system"));
     EXPECT_NE(editor->deploymentStamp, 0u);
     EXPECT_EQ(apps.back().scope, core::InstallScope::user);
     EXPECT_EQ(ReadFlatpakMetadataVersion("[Application]\nversion\n"), "");
@@ -56,17 +56,17 @@ TEST(FlatpakApps, ReadsDeploymentsAndTheApplicationVersion) {
 }
 
 TEST(SnapPackages, ReadsVersionsRevisionsAndPackageFiles) {
-    TempTree tree;
+    ScratchDir tree;
     tree.Write("snap/quoted/42/meta/snap.yaml",
                "name: quoted\nversion: '3.1'\napps:\n  version: 9\n");
-    std::filesystem::create_directory_symlink("42", tree.Root() / "snap/quoted/current");
+    std::filesystem::create_directory_symlink("42", tree.path() / "snap/quoted/current");
     tree.Write("snaps/quoted_42.snap", "");
     tree.Write("snap/loose/current/meta/snap.yaml", "version: \"1.5\"\n");
     const timeval times[2] = {{1500000000, 0}, {1500000000, 0}};
-    ::utimes((tree.Root() / "snap/loose/current/meta/snap.yaml").c_str(), times);
-    std::filesystem::create_directories(tree.Root() / "snap/bin");
+    ::utimes((tree.path() / "snap/loose/current/meta/snap.yaml").c_str(), times);
+    std::filesystem::create_directories(tree.path() / "snap/bin");
 
-    auto snaps = ReadSnapPackages(tree.Root() / "snap", tree.Root() / "snaps", {});
+    auto snaps = ReadSnapPackages(tree.path() / "snap", tree.path() / "snaps", {});
     std::sort(snaps.begin(), snaps.end(),
               [](const auto& a, const auto& b) { return a.name < b.name; });
     ASSERT_EQ(snaps.size(), 2u);
@@ -87,7 +87,7 @@ TEST(SnapPackages, ReadsVersionsRevisionsAndPackageFiles) {
     std::stop_source stop;
     stop.request_stop();
     EXPECT_TRUE(
-        ReadSnapPackages(tree.Root() / "snap", tree.Root() / "snaps", stop.get_token()).empty());
+        ReadSnapPackages(tree.path() / "snap", tree.path() / "snaps", stop.get_token()).empty());
 }
 
 TEST(InstalledAppRowSet, KeepsTheFirstRowOfAKeyAndTheFirstEntrysNameAndCommand) {

@@ -12,7 +12,7 @@
 namespace kavo::providers {
 namespace {
 
-using testing::TempTree;
+using test_support::ScratchDir;
 
 std::string App(const std::string& name, const std::string& exec) {
     return "[Desktop Entry]\nType=Application\nName=" + name + "\nExec=" + exec + "\n";
@@ -20,11 +20,11 @@ std::string App(const std::string& name, const std::string& exec) {
 
 // Every source of the census below one scratch root.
 struct CensusFixture {
-    TempTree tree;
+    ScratchDir tree;
     InstalledAppCensusRoots roots;
 
     CensusFixture() {
-        const auto& root = tree.Root();
+        const auto& root = tree.path();
         roots.dpkgStatusFile = root / "dpkg/status";
         roots.dpkgInfoDirectory = root / "dpkg/info";
         roots.flatpakInstallations = {{root / "flatpak-system", core::InstallScope::machine},
@@ -88,7 +88,7 @@ TEST(InstalledAppsCensus, AttachesEntriesToTheirPackagesAndOrdersTheRows) {
     request.elapsed = 250;
     const auto result = CollectInstalledApps(request, 999, dpkg, fixture.roots, {});
     ASSERT_FALSE(result.cancelled);
-    const auto& root = fixture.tree.Root();
+    const auto& root = fixture.tree.path();
 
     std::vector<std::string> keys;
     for (const auto& app : result.apps) {
@@ -138,7 +138,7 @@ TEST(InstalledAppsCensus, NamesOnlyTheSourcesFoundAndAStopGivesNoRows) {
     EXPECT_TRUE(dpkg.valid);
     std::filesystem::remove(fixture.roots.dpkgStatusFile);
     fixture.roots.flatpakInstallations.clear();
-    fixture.roots.snapMountDirectory = fixture.tree.Root() / "nothing";
+    fixture.roots.snapMountDirectory = fixture.tree.path() / "nothing";
     fixture.roots.applicationsDirectories.clear();
     const auto bare = CollectInstalledApps({}, 0, dpkg, fixture.roots, {});
     EXPECT_EQ(bare.summary, "XDG desktop entries: 0 rows (0 desktop entries)");
@@ -171,23 +171,23 @@ TEST(InstalledAppsCensus, AStopAtAnyMomentGivesEitherEveryRowOrNone) {
 }
 
 TEST(DesktopEntryAttribution, ABareProgramNameIsLookedUpOnPathNeverInTheWorkingDirectory) {
-    TempTree tree;
+    ScratchDir tree;
     tree.Write("x.AppImage", "ELF");
-    std::filesystem::create_directories(tree.Root() / "cwd");
-    std::filesystem::create_directories(tree.Root() / "bin");
-    ::chmod((tree.Root() / "x.AppImage").c_str(), 0755);
-    std::filesystem::create_symlink(tree.Root() / "x.AppImage", tree.Root() / "cwd/tool");
+    std::filesystem::create_directories(tree.path() / "cwd");
+    std::filesystem::create_directories(tree.path() / "bin");
+    ::chmod((tree.path() / "x.AppImage").c_str(), 0755);
+    std::filesystem::create_symlink(tree.path() / "x.AppImage", tree.path() / "cwd/tool");
     const DesktopApplicationEntry entry{"tool.desktop", "/nowhere/tool.desktop", "Tool", "tool %U",
                                         false};
     const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(tree.Root() / "cwd");
+    std::filesystem::current_path(tree.path() / "cwd");
 
     DesktopEntryAttributionContext context;
-    context.programSearchPath = (tree.Root() / "bin").string();
+    context.programSearchPath = (tree.path() / "bin").string();
     InstalledAppRowSet fromWorkingDirectory;
     ClassifyDesktopEntry(fromWorkingDirectory, entry, context, {});
 
-    std::filesystem::create_symlink(tree.Root() / "x.AppImage", tree.Root() / "bin/tool");
+    std::filesystem::create_symlink(tree.path() / "x.AppImage", tree.path() / "bin/tool");
     InstalledAppRowSet fromPath;
     ClassifyDesktopEntry(fromPath, entry, context, {});
     std::filesystem::current_path(previous);
@@ -198,7 +198,7 @@ TEST(DesktopEntryAttribution, ABareProgramNameIsLookedUpOnPathNeverInTheWorkingD
     ASSERT_EQ(fromPath.Rows().size(), 1u);
     EXPECT_EQ(fromPath.Rows()[0].source, core::InstalledAppSource::linuxAppImage);
     EXPECT_EQ(fromPath.Rows()[0].id,
-              std::filesystem::canonical(tree.Root() / "x.AppImage").string());
+              std::filesystem::canonical(tree.path() / "x.AppImage").string());
 }
 
 TEST(DesktopExecProgram, SkipsEnvAndAssignmentsAndHonoursQuotes) {

@@ -6,13 +6,13 @@
 #include <algorithm>
 
 #include "tests/providers/apps/census_test_support.h"
-#include "tests/providers/unprivileged_child.h"
+#include "tests/support/unprivileged.h"
 
 namespace kavo::providers {
 namespace {
 
+using test_support::ScratchDir;
 using testing::FakeEnvironment;
-using testing::TempTree;
 
 constexpr auto kFarAhead = std::chrono::hours(1);
 
@@ -31,9 +31,9 @@ struct AutostartRun {
     }
 };
 
-AutostartRun RunAutostart(const TempTree& tree, std::map<std::string, std::string> environment) {
-    environment.emplace("XDG_CONFIG_HOME", (tree.Root() / "user").string());
-    environment.emplace("XDG_CONFIG_DIRS", (tree.Root() / "system").string());
+AutostartRun RunAutostart(const ScratchDir& tree, std::map<std::string, std::string> environment) {
+    environment.emplace("XDG_CONFIG_HOME", (tree.path() / "user").string());
+    environment.emplace("XDG_CONFIG_DIRS", (tree.path() / "system").string());
     AutostartRun run;
     run.items =
         CollectXdgAutostartItems({}, &run.complete, std::chrono::steady_clock::now() + kFarAhead,
@@ -42,41 +42,41 @@ AutostartRun RunAutostart(const TempTree& tree, std::map<std::string, std::strin
 }
 
 TEST(XdgAutostart, TheUserFileDecidesEvenWhenHiddenOrUnreadable) {
-    TempTree tree;
+    ScratchDir tree;
     tree.Write("user/autostart/hidden.desktop", Entry("MineHidden", "Hidden=true\n"));
     tree.Write("system/autostart/hidden.desktop", Entry("System"));
     tree.Write("user/autostart/locked.desktop", Entry("Locked"));
-    ::chmod((tree.Root() / "user/autostart/locked.desktop").c_str(), 0);
+    ::chmod((tree.path() / "user/autostart/locked.desktop").c_str(), 0);
     tree.Write("system/autostart/locked.desktop", Entry("SystemLocked"));
-    std::filesystem::create_directories(tree.Root() / "user/autostart/folder.desktop");
+    std::filesystem::create_directories(tree.path() / "user/autostart/folder.desktop");
     tree.Write("system/autostart/folder.desktop", Entry("Shadowed"));
     tree.Write("system/autostart/plain.desktop", Entry("Plain"));
 
-    if (const std::string why = testing::WhyPermissionTestCannotRun(); !why.empty()) {
+    if (const std::string why = test_support::WhyPermissionTestCannotRun(); !why.empty()) {
         GTEST_SKIP() << why;
     }
     // The unreadable file needs a reader that the permission bits stop, so the whole run is
     // checked from a child running as user 65534.
-    ::chmod(tree.Root().c_str(), 0755);
-    std::filesystem::permissions(tree.Root(), std::filesystem::perms::all);
-    const int verdict = testing::RunAsNobody([&] {
+    ::chmod(tree.path().c_str(), 0755);
+    std::filesystem::permissions(tree.path(), std::filesystem::perms::all);
+    const std::optional<int> verdict = test_support::RunUnprivileged([&] {
         const AutostartRun run = RunAutostart(tree, {});
         if (!run.complete || run.items.size() != 2) return 1;
         const auto* hidden = run.Find("hidden.desktop");
         if (hidden == nullptr || hidden->name != "MineHidden" ||
             hidden->state != core::StartupState::disabled ||
             hidden->source != core::StartupSource::userXdgAutostart ||
-            hidden->location != (tree.Root() / "user/autostart").string()) {
+            hidden->location != (tree.path() / "user/autostart").string()) {
             return 2;
         }
         if (run.Find("plain.desktop") == nullptr) return 3;
         return 0;
     });
-    EXPECT_EQ(verdict, 0);
+    EXPECT_EQ(verdict, std::optional<int>(0));
 }
 
 TEST(XdgAutostart, EnabledStateTypeExecAndSortOrder) {
-    TempTree tree;
+    ScratchDir tree;
     tree.Write("system/autostart/a.desktop", Entry("Zed", "X-GNOME-Autostart-enabled=True\n"));
     tree.Write("system/autostart/b.desktop", Entry("Beta", "X-GNOME-Autostart-enabled=true\n"));
     tree.Write("system/autostart/c.desktop", Entry("Alpha", "Type=Application\n"));
@@ -97,7 +97,7 @@ TEST(XdgAutostart, EnabledStateTypeExecAndSortOrder) {
 }
 
 TEST(XdgAutostart, ShowInKeysCountOnlyWithACurrentDesktop) {
-    TempTree tree;
+    ScratchDir tree;
     tree.Write("system/autostart/kde.desktop", Entry("Kde", "OnlyShowIn=KDE;\n"));
     tree.Write("system/autostart/both.desktop", Entry("Both", "OnlyShowIn=GNOME;KDE;\n"));
     tree.Write("system/autostart/notgnome.desktop", Entry("NotGnome", "NotShowIn=GNOME\n"));
@@ -108,17 +108,17 @@ TEST(XdgAutostart, ShowInKeysCountOnlyWithACurrentDesktop) {
 }
 
 TEST(XdgAutostart, TryExecMissingFromPathDropsTheEntryUnlessPathIsUnset) {
-    TempTree tree;
+    ScratchDir tree;
     testing::WriteExecutable(tree, "bin/present", "#!/bin/sh\n");
     tree.Write("system/autostart/missing.desktop", Entry("Missing", "TryExec=absent-tool\n"));
     tree.Write("system/autostart/present.desktop", Entry("Present", "TryExec=present\n"));
-    const AutostartRun withPath = RunAutostart(tree, {{"PATH", (tree.Root() / "bin").string()}});
+    const AutostartRun withPath = RunAutostart(tree, {{"PATH", (tree.path() / "bin").string()}});
     EXPECT_EQ(withPath.items.size(), 1u);
     EXPECT_NE(withPath.Find("present.desktop"), nullptr);
     EXPECT_EQ(RunAutostart(tree, {}).items.size(), 2u);
     EXPECT_TRUE(TryExecSatisfied("", std::string("/nowhere")));
     EXPECT_FALSE(TryExecSatisfied(std::string(4097, 'x'), std::nullopt));
-    EXPECT_FALSE(TryExecSatisfied((tree.Root() / "bin/absent").string(), std::nullopt));
+    EXPECT_FALSE(TryExecSatisfied((tree.path() / "bin/absent").string(), std::nullopt));
 }
 
 TEST(XdgAutostart, OnlyThe128FirstSystemFoldersAreScanned) {
@@ -132,12 +132,12 @@ TEST(XdgAutostart, OnlyThe128FirstSystemFoldersAreScanned) {
 }
 
 TEST(XdgAutostart, AStopOrAPassedDeadlineLeavesTheRunIncomplete) {
-    TempTree tree;
+    ScratchDir tree;
     tree.Write("system/autostart/a.desktop", Entry("A"));
     std::stop_source stop;
     stop.request_stop();
     bool complete = true;
-    const auto env = FakeEnvironment({{"XDG_CONFIG_DIRS", (tree.Root() / "system").string()}});
+    const auto env = FakeEnvironment({{"XDG_CONFIG_DIRS", (tree.path() / "system").string()}});
     CollectXdgAutostartItems(stop.get_token(), &complete,
                              std::chrono::steady_clock::now() + kFarAhead, env);
     EXPECT_FALSE(complete);

@@ -3,12 +3,12 @@
 #include "providers/services/openrc_services.h"
 #include "providers/services/runit_services.h"
 #include "tests/providers/apps/census_test_support.h"
-#include "tests/providers/unprivileged_child.h"
+#include "tests/support/unprivileged.h"
 
 namespace kavo::providers {
 namespace {
 
-using testing::TempTree;
+using test_support::ScratchDir;
 
 std::map<std::string, InitServiceEntry> ByName(const InitServiceInventory& inventory) {
     std::map<std::string, InitServiceEntry> byName;
@@ -17,7 +17,7 @@ std::map<std::string, InitServiceEntry> ByName(const InitServiceInventory& inven
 }
 
 TEST(OpenRcServices, TheFirstStateFolderDecidesAndStateOnlyServicesAreListed) {
-    TempTree tree;
+    ScratchDir tree;
     for (const char* name : {"both", "inactive", "idle", "single"}) {
         testing::WriteExecutable(
             tree, std::string("etc/init.d/") + name,
@@ -28,10 +28,10 @@ TEST(OpenRcServices, TheFirstStateFolderDecidesAndStateOnlyServicesAreListed) {
                               "started/inactive", "started/.hidden"}) {
         tree.Write(std::string("run/openrc/") + entry, "");
     }
-    std::filesystem::create_directories(tree.Root() / "run/openrc/started");
-    std::filesystem::create_symlink("/etc/init.d/extra", tree.Root() / "run/openrc/started/extra");
+    std::filesystem::create_directories(tree.path() / "run/openrc/started");
+    std::filesystem::create_symlink("/etc/init.d/extra", tree.path() / "run/openrc/started/extra");
 
-    const auto inventory = CollectOpenRcServices(tree.Root());
+    const auto inventory = CollectOpenRcServices(tree.path());
     ASSERT_FALSE(inventory.failed);
     EXPECT_EQ(inventory.manager, LinuxServiceManager::openRc);
     const auto services = ByName(inventory);
@@ -46,18 +46,18 @@ TEST(OpenRcServices, TheFirstStateFolderDecidesAndStateOnlyServicesAreListed) {
     EXPECT_EQ(services.at("extra").description, "");
     EXPECT_EQ(inventory.services.front().name, "both");
 
-    TempTree empty;
-    EXPECT_TRUE(CollectOpenRcServices(empty.Root()).failed);
+    ScratchDir empty;
+    EXPECT_TRUE(CollectOpenRcServices(empty.path()).failed);
 }
 
-void WriteRunitService(const TempTree& tree, const std::string& name, const std::string& stat,
+void WriteRunitService(const ScratchDir& tree, const std::string& name, const std::string& stat,
                        const std::string& pid) {
     tree.Write("var/service/" + name + "/supervise/stat", stat);
     if (!pid.empty()) tree.Write("var/service/" + name + "/supervise/pid", pid);
 }
 
 TEST(RunitServices, ReadsStatWordsAndPidsOfEnabledServices) {
-    TempTree tree;
+    ScratchDir tree;
     struct Case {
         const char* name;
         const char* stat;
@@ -75,12 +75,12 @@ TEST(RunitServices, ReadsStatWordsAndPidsOfEnabledServices) {
         {"g-odd", "", "x1", kServiceStateUnknown, std::nullopt},
     };
     for (const Case& c : cases) WriteRunitService(tree, c.name, c.stat, c.pid);
-    std::filesystem::create_directories(tree.Root() / "etc/sv/a-run");
-    std::filesystem::create_directories(tree.Root() / "etc/sv/defined-only");
+    std::filesystem::create_directories(tree.path() / "etc/sv/a-run");
+    std::filesystem::create_directories(tree.path() / "etc/sv/defined-only");
     tree.Write("etc/sv/plainfile", "");
-    std::filesystem::create_directories(tree.Root() / "etc/sv/.hidden");
+    std::filesystem::create_directories(tree.path() / "etc/sv/.hidden");
 
-    const auto inventory = CollectRunitServices(tree.Root());
+    const auto inventory = CollectRunitServices(tree.path());
     ASSERT_FALSE(inventory.failed);
     const auto services = ByName(inventory);
     ASSERT_EQ(services.size(), std::size(cases) + 1);
@@ -92,42 +92,42 @@ TEST(RunitServices, ReadsStatWordsAndPidsOfEnabledServices) {
             EXPECT_EQ(entry.pid, *c.mainPid) << c.name;
         }
     }
-    EXPECT_EQ(services.at("a-run").location, (tree.Root() / "etc/sv/a-run").string());
+    EXPECT_EQ(services.at("a-run").location, (tree.path() / "etc/sv/a-run").string());
     EXPECT_EQ(services.at("b-wantdown").location,
-              (tree.Root() / "var/service/b-wantdown").string());
+              (tree.path() / "var/service/b-wantdown").string());
     EXPECT_EQ(services.at("defined-only").state, core::ServiceState::stopped);
     EXPECT_FALSE(services.at("defined-only").hasPid);
     EXPECT_EQ(inventory.unreadableStateCount, 0u);
 }
 
 TEST(RunitServices, BothFoldersMissingFailTheRunNamingBoth) {
-    TempTree tree;
-    const auto inventory = CollectRunitServices(tree.Root());
+    ScratchDir tree;
+    const auto inventory = CollectRunitServices(tree.path());
     EXPECT_TRUE(inventory.failed);
-    EXPECT_EQ(inventory.message, "could not list " + (tree.Root() / "etc/sv").string() + " or " +
-                                     (tree.Root() / "var/service").string());
+    EXPECT_EQ(inventory.message, "could not list " + (tree.path() / "etc/sv").string() + " or " +
+                                     (tree.path() / "var/service").string());
 }
 
 TEST(RunitServices, SuperviseFoldersReadableOnlyByRootAreCountedForAnUnprivilegedReader) {
-    if (const std::string why = testing::WhyPermissionTestCannotRun(); !why.empty()) {
+    if (const std::string why = test_support::WhyPermissionTestCannotRun(); !why.empty()) {
         GTEST_SKIP() << why;
     }
-    TempTree tree;
+    ScratchDir tree;
     WriteRunitService(tree, "one", "run\n", "10");
     WriteRunitService(tree, "two", "down\n", "");
     for (const char* name : {"one", "two"}) {
-        ::chmod((tree.Root() / "var/service" / name / "supervise").c_str(), 0700);
+        ::chmod((tree.path() / "var/service" / name / "supervise").c_str(), 0700);
     }
-    ::chmod(tree.Root().c_str(), 0755);
-    const int verdict = testing::RunAsNobody([&] {
-        const auto inventory = CollectRunitServices(tree.Root());
+    ::chmod(tree.path().c_str(), 0755);
+    const std::optional<int> verdict = test_support::RunUnprivileged([&] {
+        const auto inventory = CollectRunitServices(tree.path());
         if (inventory.failed || inventory.unreadableStateCount != 2) return 1;
         for (const auto& entry : inventory.services) {
             if (entry.state != kServiceStateUnknown || entry.hasPid) return 2;
         }
         return 0;
     });
-    EXPECT_EQ(verdict, 0);
+    EXPECT_EQ(verdict, std::optional<int>(0));
 }
 
 }  // namespace

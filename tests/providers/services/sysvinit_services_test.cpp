@@ -11,7 +11,7 @@
 namespace kavo::providers {
 namespace {
 
-using testing::TempTree;
+using test_support::ScratchDir;
 using testing::WriteExecutable;
 
 std::string Header(const std::string& fields) {
@@ -30,7 +30,7 @@ const auto kNoStatus = [](const std::filesystem::path&) -> std::optional<int> { 
 const auto kAlways = [] { return true; };
 
 TEST(SysVinitServices, KeepsScriptsAMultiUserRunlevelStartsAndSkipsNonScripts) {
-    TempTree tree;
+    ScratchDir tree;
     WriteExecutable(tree, "etc/init.d/single", Header("# Default-Start: S\n"));
     WriteExecutable(tree, "etc/init.d/multi", Header("# Default-Start:\t2 3 4 5\n"));
     WriteExecutable(tree, "etc/init.d/noheader", "#!/bin/sh\n");
@@ -42,26 +42,26 @@ TEST(SysVinitServices, KeepsScriptsAMultiUserRunlevelStartsAndSkipsNonScripts) {
         WriteExecutable(tree, std::string("etc/init.d/") + skipped, "#!/bin/sh\n");
     }
     tree.Write("etc/init.d/notexec", "#!/bin/sh\n");
-    std::filesystem::create_directories(tree.Root() / "etc/init.d/folder");
+    std::filesystem::create_directories(tree.path() / "etc/init.d/folder");
 
-    const auto inventory = CollectSysVinitServices(tree.Root(), kNoStatus, kAlways,
+    const auto inventory = CollectSysVinitServices(tree.path(), kNoStatus, kAlways,
                                                    std::chrono::steady_clock::time_point::max());
     ASSERT_FALSE(inventory.failed);
     std::vector<std::string> names;
     for (const auto& entry : inventory.services) names.push_back(entry.name);
     EXPECT_EQ(names, (std::vector<std::string>{"broken", "multi", "noheader"}));
     EXPECT_EQ(FindService(inventory, "multi")->location,
-              (tree.Root() / "etc/init.d/multi").string());
+              (tree.path() / "etc/init.d/multi").string());
     EXPECT_FALSE(FindService(inventory, "multi")->hasPid);
 }
 
 TEST(SysVinitServices, AMissingFolderFailsThePassWithTheSystemText) {
-    TempTree tree;
-    const auto inventory = CollectSysVinitServices(tree.Root(), kNoStatus, kAlways,
+    ScratchDir tree;
+    const auto inventory = CollectSysVinitServices(tree.path(), kNoStatus, kAlways,
                                                    std::chrono::steady_clock::time_point::max());
     EXPECT_TRUE(inventory.failed);
     EXPECT_EQ(inventory.message.rfind(
-                  "could not list " + (tree.Root() / "etc/init.d").string() + ": ", 0),
+                  "could not list " + (tree.path() / "etc/init.d").string() + ": ", 0),
               0u);
     EXPECT_NE(inventory.message.find("No such file"), std::string::npos);
     EXPECT_EQ(inventory.manager, LinuxServiceManager::sysVinit);
@@ -96,7 +96,7 @@ TEST(InitScriptDescription, PrefersADescriptionLineThenTheHeader) {
 }
 
 TEST(SysVinitServices, MapsStatusExitsAndRecognisesStatusActions) {
-    TempTree tree;
+    ScratchDir tree;
     struct Case {
         const char* name;
         std::string body;
@@ -120,7 +120,7 @@ TEST(SysVinitServices, MapsStatusExitsAndRecognisesStatusActions) {
         ++asked;
         return RunInitScriptStatus(script, 5000);
     };
-    const auto inventory = CollectSysVinitServices(tree.Root(), query, kAlways,
+    const auto inventory = CollectSysVinitServices(tree.path(), query, kAlways,
                                                    std::chrono::steady_clock::time_point::max());
     for (const Case& c : cases) {
         EXPECT_EQ(FindService(inventory, c.name)->state, c.expected) << c.name;
@@ -130,8 +130,8 @@ TEST(SysVinitServices, MapsStatusExitsAndRecognisesStatusActions) {
 }
 
 TEST(RunInitScriptStatus, RunsWithOnlyPathAndNoStreamsAndKillsTheGroupAtTheLimit) {
-    TempTree tree;
-    const auto marker = tree.Root() / "env";
+    ScratchDir tree;
+    const auto marker = tree.path() / "env";
     const auto script =
         WriteExecutable(tree, "probe",
                         "#!/bin/sh\n[ \"$1\" = status ] || exit 9\nenv > " + marker.string() +
@@ -144,7 +144,7 @@ TEST(RunInitScriptStatus, RunsWithOnlyPathAndNoStreamsAndKillsTheGroupAtTheLimit
               std::string::npos);
     EXPECT_EQ(all.find("HOME="), std::string::npos);
 
-    const auto pidFile = tree.Root() / "grandchild";
+    const auto pidFile = tree.path() / "grandchild";
     const auto sleeper = WriteExecutable(
         tree, "sleeper", "#!/bin/sh\nsleep 30 &\necho $! > " + pidFile.string() + "\nwait\n");
     const auto started = std::chrono::steady_clock::now();
@@ -167,12 +167,12 @@ TEST(RunInitScriptStatus, RunsWithOnlyPathAndNoStreamsAndKillsTheGroupAtTheLimit
     }
     EXPECT_TRUE(gone);
 
-    EXPECT_FALSE(RunInitScriptStatus(tree.Root() / "missing", 1000).has_value());
+    EXPECT_FALSE(RunInitScriptStatus(tree.path() / "missing", 1000).has_value());
     EXPECT_FALSE(RunInitScriptStatus(tree.Write("plain", "exit 0\n"), 1000).has_value());
 }
 
 TEST(SysVinitServices, ASpentBudgetCountsTheRestAndStillListsThem) {
-    TempTree tree;
+    ScratchDir tree;
     for (int i = 0; i < 22; ++i) {
         WriteExecutable(tree, "etc/init.d/s" + std::to_string(100 + i),
                         "#!/bin/sh\ncase $1 in status) exit 0;; esac\n");
@@ -183,7 +183,7 @@ TEST(SysVinitServices, ASpentBudgetCountsTheRestAndStillListsThem) {
         return 0;
     };
     const auto keepGoing = [&] { return asked < 10; };
-    const auto inventory = CollectSysVinitServices(tree.Root(), query, keepGoing,
+    const auto inventory = CollectSysVinitServices(tree.path(), query, keepGoing,
                                                    std::chrono::steady_clock::time_point::max());
     EXPECT_EQ(inventory.services.size(), 22u);
     EXPECT_EQ(inventory.statusNotAskedCount, 12u);
@@ -191,7 +191,7 @@ TEST(SysVinitServices, ASpentBudgetCountsTheRestAndStillListsThem) {
     EXPECT_EQ(inventory.services[10].state, kServiceStateUnknown);
 
     const auto late =
-        CollectSysVinitServices(tree.Root(), query, kAlways, std::chrono::steady_clock::now());
+        CollectSysVinitServices(tree.path(), query, kAlways, std::chrono::steady_clock::now());
     EXPECT_EQ(late.statusNotAskedCount, 22u);
 }
 
