@@ -18,6 +18,7 @@
 #include "core/telemetry/frame_builder.h"
 #include "providers/capability_report.h"
 #include "providers/cpu/system_devices.h"
+#include "providers/network/network_interfaces.h"
 #include "providers/os/shutdown_evidence.h"
 #include "providers/process/linux_process_actions.h"
 #include "providers/process/process_sampler.h"
@@ -25,6 +26,7 @@
 #include "providers/procfs/observed_arithmetic.h"
 #include "providers/provenance/sample_provenance.h"
 #include "providers/sensors/telemetry_collector.h"
+#include "providers/storage/block_devices.h"
 #include "providers/system_record_stage.h"
 
 namespace kavo::providers {
@@ -138,6 +140,8 @@ struct LinuxPlatformServices::State {
     // and network baselines, inventories, graphics and telemetry state).
     TelemetryCollectorState telemetry;
     core::HardwareTelemetryHistory telemetryHistory;
+    BlockDeviceCollectorState disks;
+    NetworkCollectorState network;
 
     std::int64_t Now() const {
         return options.steadyClock ? options.steadyClock() : SteadyClockNow();
@@ -228,16 +232,23 @@ ProcessNetworkOutcome RunProcessNetworkStage(LinuxPlatformServices::State&,
 void ClearProcessNetworkTable(LinuxPlatformServices::State&) {}
 
 // Block devices and their rates.
-StageOutcome RunDiskStage(LinuxPlatformServices::State&, core::SystemSnapshot&,
-                          const core::SampleRequest&, std::int64_t) {
-    return StageOutcome{false, false, kNotImplementedError, "block-device stage not available"};
+StageOutcome RunDiskStage(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot,
+                          const core::SampleRequest& request, std::int64_t sampledAt) {
+    const LinuxPlatformOptions& options = state.options;
+    return CollectBlockDevices(
+        snapshot.devices, state.disks, request, static_cast<std::uint64_t>(sampledAt),
+        BlockDeviceSources{options.procRoot, options.sysRoot, options.devRoot, options.rootDevice});
 }
 
-// Network interfaces, the machine's network rates and the "network.interface" row.
-StageOutcome RunNetworkStage(LinuxPlatformServices::State&, core::SystemSnapshot&,
-                             const core::SampleRequest&, std::int64_t) {
-    return StageOutcome{false, false, kNotImplementedError,
-                        "network interface stage not available"};
+// Network interfaces and the machine's network rates. Without a Wi-Fi reader the
+// "network.interface" row keeps its default.
+StageOutcome RunNetworkStage(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot,
+                             const core::SampleRequest& request, std::int64_t sampledAt) {
+    const LinuxPlatformOptions& options = state.options;
+    return CollectNetworkInterfaces(
+        snapshot.devices, state.network, snapshot.system, request,
+        static_cast<std::uint64_t>(sampledAt),
+        NetworkSources{options.procRoot, options.sysRoot, options.routeProbe, {}});
 }
 
 // The inventory stages report whether the pass was stopped while they ran.
@@ -302,6 +313,8 @@ void RunHardwareTelemetryStage(LinuxPlatformServices::State& state, core::System
 void ResetLaterStageBaselines(LinuxPlatformServices::State& state) {
     state.systemRecord.ResetBaselines();
     ResetTelemetryCollectorBaselines(state.telemetry);
+    state.disks.baselines.clear();
+    state.network.previousCounters.clear();
 }
 
 }  // namespace

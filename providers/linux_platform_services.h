@@ -11,7 +11,10 @@
 #include "core/engine/snapshot_source.h"
 #include "core/model/process_snapshot.h"
 #include "providers/capability_report.h"
+#include "providers/collector_outcome.h"
+#include "providers/network/primary_route.h"
 #include "providers/process/process_details.h"
+#include "providers/storage/block_device_identity.h"
 
 namespace kavo::providers {
 
@@ -22,14 +25,12 @@ struct LinuxPlatformOptions {
     std::filesystem::path sysRoot = "/sys";
     // Steady clock in ns, never negative; empty: the system's steady clock.
     std::function<std::int64_t()> steadyClock;
-};
-
-// What the process, disk and network stages hand back to the collection pass.
-struct StageOutcome {
-    bool ok = false;         // the stage produced its figures
-    bool cancelled = false;  // it stopped early on a stop request; the pass ends
-    std::int32_t error = 0;
-    std::string message;
+    // Where mount sources such as /dev/mapper/root resolve, for the system-disk flag.
+    std::filesystem::path devRoot = "/dev";
+    // Device number of "/"; empty: stat("/") of the running system.
+    RootDeviceQuery rootDevice;
+    // Interface of the primary route per address family; empty: the kernel's choice.
+    PrimaryRouteProbe routeProbe;
 };
 
 // Health bookkeeping of one provider across passes.

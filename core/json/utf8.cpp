@@ -39,6 +39,33 @@ Utf8SequenceCheck CheckUtf8Sequence(std::string_view text, std::size_t position)
     return {length, true};
 }
 
+std::string SanitizeUtf8Text(std::string_view bytes) {
+    static constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+    std::string text;
+    text.reserve(bytes.size());
+    std::size_t position = 0;
+    while (position < bytes.size()) {
+        const auto byte = static_cast<unsigned char>(bytes[position]);
+        if (byte < 0x80) {
+            if (byte < 0x20 || byte == 0x7F) {
+                text.append(kReplacement);
+            } else {
+                text.push_back(static_cast<char>(byte));
+            }
+            ++position;
+            continue;
+        }
+        const Utf8SequenceCheck check = CheckUtf8Sequence(bytes, position);
+        if (check.valid) {
+            text.append(bytes.substr(position, check.length));
+        } else {
+            text.append(kReplacement);
+        }
+        position += check.length;
+    }
+    return text;
+}
+
 void AppendUtf8(std::string& out, std::uint32_t codePoint) {
     if (codePoint < 0x80) {
         out.push_back(static_cast<char>(codePoint));

@@ -18,6 +18,11 @@ struct Utf8SequenceCheck {
 // replacing it by one U+FFFD follows the Unicode recommendation.
 Utf8SequenceCheck CheckUtf8Sequence(std::string_view text, std::size_t position) noexcept;
 
+// Bytes from hardware or a peer (an SSID, a disk serial) made into valid UTF-8 text that
+// reads the same after a round trip through any of our files: well-formed sequences stay,
+// each byte 0x00..0x1F or 0x7F and each maximal invalid part becomes one U+FFFD.
+std::string SanitizeUtf8Text(std::string_view bytes);
+
 // Appends the standard one- to four-byte form of a Unicode scalar value.
 void AppendUtf8(std::string& out, std::uint32_t codePoint);
 

@@ -58,6 +58,24 @@ std::vector<std::string_view> SplitWhitespace(std::string_view text) {
     return tokens;
 }
 
+std::size_t SplitLeadingWords(std::string_view text, std::span<std::string_view> words) noexcept {
+    std::size_t count = 0;
+    std::size_t i = 0;
+    while (i < text.size() && count < words.size()) {
+        while (i < text.size() && IsAsciiWhitespace(text[i])) {
+            ++i;
+        }
+        const std::size_t start = i;
+        while (i < text.size() && !IsAsciiWhitespace(text[i])) {
+            ++i;
+        }
+        if (i > start) {
+            words[count++] = text.substr(start, i - start);
+        }
+    }
+    return count;
+}
+
 bool ParseTrimmedUInt64(std::string_view text, std::uint64_t* out) noexcept {
     std::uint64_t value = 0;
     if (!ParseDigits(TrimAsciiWhitespace(text), std::numeric_limits<std::uint64_t>::max(),

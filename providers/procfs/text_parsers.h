@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,11 @@ namespace kavo::providers {
 // White space here is exactly the six bytes C's isspace accepts: space, \t, \n, \v, \f, \r.
 constexpr bool IsAsciiWhitespace(char c) noexcept {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// True when `text` begins with `prefix`, byte for byte.
+constexpr bool StartsWith(std::string_view text, const char* prefix) noexcept {
+    return text.starts_with(prefix);
 }
 
 // A view into the same characters without white space at either end.
@@ -44,6 +50,10 @@ void ForEachKeyedLine(std::string_view text, char separator, Visit&& visit) {
 
 // Every maximal run of non-white-space bytes, as views into the caller's text.
 std::vector<std::string_view> SplitWhitespace(std::string_view text);
+
+// The leading words of `text` into `words` as views, without allocating; returns how many were
+// found, at most words.size().
+std::size_t SplitLeadingWords(std::string_view text, std::span<std::string_view> words) noexcept;
 
 // Every number parser here answers the same way: true and `*out` written on success, false
 // and `*out` untouched otherwise.

@@ -1,0 +1,54 @@
+#include "providers/network/interface_sysfs.h"
+
+#include <string_view>
+
+#include "providers/procfs/sysfs_directory.h"
+#include "providers/procfs/text_parsers.h"
+
+namespace kavo::providers {
+
+namespace {
+
+constexpr std::uint64_t kUeventCap = 4096;
+
+bool UeventSaysWlan(const SysfsDirectory& directory) {
+    const BoundedFileRead read = directory.ReadFile("uevent", kUeventCap);
+    if (!read.complete) return false;
+    const std::string_view text = read.contents;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        if (text.substr(start, end - start) == "DEVTYPE=wlan") return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+InterfaceRecord ReadInterfaceSysfs(const NetDevCounters& counters,
+                                   const std::filesystem::path& sysRoot) {
+    InterfaceRecord record;
+    record.name = counters.name;
+    record.receivedBytes = counters.receivedBytes;
+    record.sentBytes = counters.sentBytes;
+    record.sysfsDirectory = sysRoot / "class" / "net" / counters.name;
+    const SysfsDirectory directory(record.sysfsDirectory);
+
+    const std::string index = directory.ReadTrimmedText("ifindex");
+    record.hardwareAddress = directory.ReadTrimmedText("address");
+    record.deviceId = "linux-net:";
+    record.deviceId += index.empty() ? counters.name : index;
+    record.deviceId += ':';
+    record.deviceId += record.hardwareAddress;
+    if (!ParseTrimmedUInt32(index, &record.ifindex)) record.ifindex = 0;
+
+    record.hasDevice = directory.Exists("device");
+    record.hasLowerLink = directory.HasEntry("", "lower_");
+    record.isWireless =
+        directory.Exists("phy80211") || directory.Exists("wireless") || UeventSaysWlan(directory);
+    return record;
+}
+
+}  // namespace kavo::providers

@@ -1,0 +1,71 @@
+#include "providers/procfs/sysfs_directory.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+
+#include "providers/procfs/text_parsers.h"
+
+namespace kavo::providers {
+
+namespace {
+
+constexpr std::uint64_t kTextCap = 65536;
+constexpr std::uint64_t kNumberCap = 4096;
+
+}  // namespace
+
+SysfsDirectory::SysfsDirectory(const std::filesystem::path& path)
+    : fd_(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+
+SysfsDirectory::~SysfsDirectory() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+BoundedFileRead SysfsDirectory::ReadFile(const char* name, std::uint64_t cap) const {
+    if (fd_ < 0) return BoundedFileRead{{}, false, ENOENT};
+    return ReadBoundedFileAt(fd_, name, cap, PieceEnd::shortPiece);
+}
+
+std::string SysfsDirectory::ReadTrimmedText(const char* name) const {
+    const BoundedFileRead read = ReadFile(name, kTextCap);
+    if (!read.complete) return {};
+    return std::string(TrimAsciiWhitespace(read.contents));
+}
+
+std::optional<std::uint64_t> SysfsDirectory::ReadUnsigned(const char* name) const {
+    const BoundedFileRead read = ReadFile(name, kNumberCap);
+    std::uint64_t value = 0;
+    if (!read.complete || !ParseTrimmedUInt64(read.contents, &value)) return std::nullopt;
+    return value;
+}
+
+int SysfsDirectory::StatusError(const char* name) const noexcept {
+    if (fd_ < 0) return ENOENT;
+    struct stat status {};
+    return ::fstatat(fd_, name, &status, 0) == 0 ? 0 : errno;
+}
+
+bool SysfsDirectory::HasEntry(const char* subdirectory, std::string_view prefix) const {
+    if (fd_ < 0) return false;
+    const int listing = ::openat(fd_, *subdirectory == '\0' ? "." : subdirectory,
+                                 O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return false;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::fdopendir(listing), ::closedir);
+    if (!dir) {
+        ::close(listing);
+        return false;
+    }
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (name.starts_with(prefix)) return true;
+    }
+    return false;
+}
+
+}  // namespace kavo::providers

@@ -1,0 +1,125 @@
+#include "providers/storage/disk_stats.h"
+
+#include <array>
+#include <limits>
+
+#include "providers/procfs/bounded_readers.h"
+#include "providers/procfs/observed_arithmetic.h"
+#include "providers/procfs/text_parsers.h"
+
+namespace kavo::providers {
+
+namespace {
+
+constexpr std::uint64_t kDiskStatsCap = 8 * 1024 * 1024;
+constexpr std::size_t kKeptFields = 14;  // older kernels stop here; newer ones add more
+constexpr std::uint64_t kLargestSectorCount = std::uint64_t{1} << 55;
+
+std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) noexcept {
+    std::uint64_t sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<std::uint64_t>::max() : sum;
+}
+
+bool ParseLine(std::string_view line, DiskStatRecord& record) {
+    std::array<std::string_view, kKeptFields> f;
+    if (SplitLeadingWords(line, f) != kKeptFields) return false;
+    const bool parsed = ParseTrimmedUInt32(f[0], &record.major) &&
+                        ParseTrimmedUInt32(f[1], &record.minor) &&
+                        ParseTrimmedUInt64(f[3], &record.readsCompleted) &&
+                        ParseTrimmedUInt64(f[5], &record.sectorsRead) &&
+                        ParseTrimmedUInt64(f[6], &record.readTimeMs) &&
+                        ParseTrimmedUInt64(f[7], &record.writesCompleted) &&
+                        ParseTrimmedUInt64(f[9], &record.sectorsWritten) &&
+                        ParseTrimmedUInt64(f[10], &record.writeTimeMs) &&
+                        ParseTrimmedUInt64(f[12], &record.ioTimeMs);
+    if (parsed) record.name.assign(f[2]);
+    return parsed;
+}
+
+}  // namespace
+
+std::uint64_t SectorsToBytes(std::uint64_t sectors) noexcept {
+    return sectors >= kLargestSectorCount ? std::numeric_limits<std::uint64_t>::max()
+                                          : sectors * 512;
+}
+
+DiskStatsMap ParseDiskStatsText(std::string_view text, std::int32_t& error) {
+    DiskStatsMap records;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        DiskStatRecord record;
+        if (!line.empty() && ParseLine(line, record)) {
+            std::string name = record.name;
+            records.insert_or_assign(std::move(name), std::move(record));
+        }
+    }
+    error = records.empty() ? kMalformedContentError : 0;
+    return records;
+}
+
+DiskStatsMap ParseDiskStats(const std::filesystem::path& procRoot, std::int32_t& error) {
+    const BoundedFileRead read = ReadBoundedFile(procRoot / "diskstats", kDiskStatsCap);
+    if (!read.complete) {
+        error = read.error;
+        return {};
+    }
+    return ParseDiskStatsText(read.contents, error);
+}
+
+BlockDeviceRateFigures ComputeBlockDeviceRates(const std::optional<DiskStatRecord>& previous,
+                                               const DiskStatRecord& current,
+                                               std::uint64_t intervalNs,
+                                               const core::ValueProvenance& provenance) {
+    using core::ObservedValueStatus;
+    BlockDeviceRateFigures figures;
+    const std::uint64_t readBytes = SectorsToBytes(current.sectorsRead);
+    const std::uint64_t writtenBytes = SectorsToBytes(current.sectorsWritten);
+    std::optional<std::uint64_t> previousRead;
+    std::optional<std::uint64_t> previousWritten;
+    if (previous) {
+        previousRead = SectorsToBytes(previous->sectorsRead);
+        previousWritten = SectorsToBytes(previous->sectorsWritten);
+    }
+    figures.readBytesPerSecond =
+        CounterRatePerSecond(previousRead, readBytes, intervalNs, provenance);
+    figures.writeBytesPerSecond =
+        CounterRatePerSecond(previousWritten, writtenBytes, intervalNs, provenance);
+    figures.activeTimePercent =
+        MakeUnavailableValue<double>(ObservedValueStatus::notYetAvailable, provenance);
+    figures.averageResponseTimeMs = figures.activeTimePercent;
+
+    if (previous && intervalNs != 0 && current.ioTimeMs >= previous->ioTimeMs) {
+        const long double busyMs = static_cast<long double>(current.ioTimeMs - previous->ioTimeMs);
+        const long double intervalMs = static_cast<long double>(intervalNs) / 1'000'000.0L;
+        double percent = static_cast<double>(busyMs * 100.0L / intervalMs);
+        if (percent < 0) percent = 0;
+        if (percent > 100) percent = 100;
+        figures.activeTimePercent = core::MakeObservedDouble(provenance, percent);
+
+        const bool monotonic = current.readsCompleted >= previous->readsCompleted &&
+                               current.writesCompleted >= previous->writesCompleted &&
+                               current.readTimeMs >= previous->readTimeMs &&
+                               current.writeTimeMs >= previous->writeTimeMs;
+        if (monotonic) {
+            const std::uint64_t operations =
+                SaturatingAdd(current.readsCompleted - previous->readsCompleted,
+                              current.writesCompleted - previous->writesCompleted);
+            const std::uint64_t busy = SaturatingAdd(current.readTimeMs - previous->readTimeMs,
+                                                     current.writeTimeMs - previous->writeTimeMs);
+            figures.averageResponseTimeMs =
+                operations == 0
+                    ? core::MakeObservedDouble(provenance, 0.0)
+                    : core::MakeObservedDouble(
+                          provenance, static_cast<double>(busy) / static_cast<double>(operations));
+        }
+    }
+    figures.totalReadBytes = MakeObservedInteger(provenance, readBytes);
+    figures.totalWrittenBytes = MakeObservedInteger(provenance, writtenBytes);
+    return figures;
+}
+
+}  // namespace kavo::providers
