@@ -8,7 +8,8 @@ owns org.freedesktop.systemd1 and prints "ready" once it answers. The configurat
    "unitFiles": [[path, state]...],
    "listDelayMs": 0, "mainPidDelayMs": 0}
 
-The test interface org.kavo.test.FakeSystemd counts calls and changes units while it runs.
+The test interface org.kavo.test.FakeSystemd counts calls and changes units, unit files, delays
+and the unit list's error reply while it runs.
 """
 
 import fnmatch
@@ -46,6 +47,7 @@ class Fake:
         self.unit_files = config.get('unitFiles', [])
         self.list_delay_ms = config.get('listDelayMs', 0)
         self.main_pid_delay_ms = config.get('mainPidDelayMs', 0)
+        self.list_error = None
         self.calls = {}
 
     def count(self, member):
@@ -75,6 +77,10 @@ class Manager(dbus.service.Object):
                          async_callbacks=('ok', 'err'))
     def ListUnitsByPatterns(self, states, patterns, ok, err):
         self.fake.count('ListUnitsByPatterns')
+        if self.fake.list_error:
+            name, message = self.fake.list_error
+            err(dbus.exceptions.DBusException(message, name=name))
+            return
         rows = []
         for u in self.fake.units:
             if states and u['active'] not in states:
@@ -102,15 +108,23 @@ class Manager(dbus.service.Object):
                 u['active'] = str(active)
                 u['mainPid'] = int(main_pid)
 
+    @dbus.service.method(TEST_IFACE, in_signature='a(ss)')
+    def SetUnitFiles(self, files):
+        self.fake.unit_files = [(str(p), str(s)) for p, s in files]
+
+    @dbus.service.method(TEST_IFACE, in_signature='ss')
+    def SetListError(self, name, message):
+        self.fake.list_error = (str(name), str(message)) if name else None
+
     @dbus.service.method(TEST_IFACE, in_signature='uu')
     def SetDelays(self, list_delay_ms, main_pid_delay_ms):
         self.fake.list_delay_ms = int(list_delay_ms)
         self.fake.main_pid_delay_ms = int(main_pid_delay_ms)
 
 
-class Units(dbus.service.Object):
+class Units(dbus.service.FallbackObject):
     def __init__(self, bus, fake):
-        super().__init__(bus, UNIT_PREFIX, fallback=True)
+        super().__init__(bus, UNIT_PREFIX)
         self.fake = fake
 
     @dbus.service.method(dbus.PROPERTIES_IFACE, in_signature='ss', out_signature='v',

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -9,6 +10,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -20,8 +23,10 @@ namespace kavo::providers::testing {
 // ended and reaped when it goes; the children also die with the test process.
 class PrivateSystemBus {
   public:
+    static bool Installed() { return ::access("/usr/bin/dbus-daemon", X_OK) == 0; }
+
     PrivateSystemBus() {
-        if (::access("/usr/bin/dbus-daemon", X_OK) != 0) {
+        if (!Installed()) {
             error_ = "dbus-daemon is not installed";
             return;
         }
@@ -31,11 +36,20 @@ class PrivateSystemBus {
             return;
         }
         dir_ = pattern;
-        const std::string config = std::string(KAVO_FIXTURES_DIR) + "/dbus/allow_all_bus.conf";
-        const std::string listen = "unix:path=" + (dir_ / "system_bus_socket").string();
+        std::ifstream in(std::string(KAVO_FIXTURES_DIR) + "/dbus/allow_all_bus.conf");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string marker = "@LISTEN@";
+        const auto at = text.find(marker);
+        if (at == std::string::npos) {
+            error_ = "the bus configuration has no @LISTEN@";
+            return;
+        }
+        text.replace(at, marker.size(), "unix:path=" + (dir_ / "system_bus_socket").string());
+        const std::string config = (dir_ / "bus.conf").string();
+        std::ofstream(config) << text;
         std::string line;
-        daemon_ = Spawn({"/usr/bin/dbus-daemon", "--config-file=" + config, "--address=" + listen,
-                         "--nofork", "--nopidfile", "--print-address=1"},
+        daemon_ = Spawn({"/usr/bin/dbus-daemon", "--config-file=" + config, "--nofork",
+                         "--nopidfile", "--print-address=1"},
                         {}, &line);
         if (daemon_ <= 0 || line.empty()) {
             error_ = "dbus-daemon did not start";
