@@ -18,7 +18,7 @@ struct FakeUnit {
     std::string name;
     std::string active = "active";
     std::uint32_t mainPid = 0;
-    std::string description;
+    std::string description = {};
 };
 
 // A private system bus with the scripted systemd of tests/support/fake_systemd.py, and a
