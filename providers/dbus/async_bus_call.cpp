@@ -21,8 +21,8 @@ int StoreAsyncReply(sd_bus_message* reply, void* userData, sd_bus_error* /*error
 }
 
 int StartAsyncBusCall(sd_bus* bus, sd_bus_message* message, PendingBusCall& call) {
-    const int result = SdBusCallAsync(bus, &call.slot, message, StoreAsyncReply, &call,
-                                      kAsyncBusCallTimeoutUsec);
+    const int result =
+        SdBusCallAsync(bus, &call.slot, message, StoreAsyncReply, &call, kAsyncBusCallTimeoutUsec);
     if (result < 0) {
         call.slot = nullptr;
     }
@@ -74,7 +74,8 @@ BusDriveOutcome DriveBusUntil(sd_bus* bus, const std::function<bool()>& done,
             return BusDriveOutcome::deadlineOrStop;
         }
         const std::int64_t leftNs = deadlineNs - now;
-        const std::uint64_t waitUsec = leftNs <= 999 ? 1 : static_cast<std::uint64_t>(leftNs / 1000);
+        const std::uint64_t waitUsec =
+            leftNs <= 999 ? 1 : static_cast<std::uint64_t>(leftNs / 1000);
         const int waited = SdBusWait(bus, waitUsec);
         if (waited < 0 && waited != kInterrupted) {
             return BusDriveOutcome::connectionFailed;

@@ -60,9 +60,9 @@ void ReleasePendingBusCall(PendingBusCall& call);
 std::int64_t SteadyClockNowNs() noexcept;
 
 enum class BusDriveOutcome {
-    done,               // `done` said true
-    deadlineOrStop,     // nothing more to do before the deadline, or a stop was requested
-    connectionFailed,   // sd_bus_process or sd_bus_wait failed
+    done,              // `done` said true
+    deadlineOrStop,    // nothing more to do before the deadline, or a stop was requested
+    connectionFailed,  // sd_bus_process or sd_bus_wait failed
 };
 
 // Processes the connection, waiting between passes, until `done` holds. Only an idle

@@ -178,14 +178,14 @@ int SdBusCallMethod(sd_bus* bus, const char* destination, const char* path, cons
     return result;
 }
 
-int SdBusCallMethodAsync(sd_bus* bus, sd_bus_slot** slot, const char* destination,
-                         const char* path, const char* interface, const char* member,
+int SdBusCallMethodAsync(sd_bus* bus, sd_bus_slot** slot, const char* destination, const char* path,
+                         const char* interface, const char* member,
                          sd_bus_message_handler_t callback, void* userData, const char* types,
                          ...) {
     const auto f =
         Resolved<"sd_bus_call_method_asyncv",
-                 int (*)(sd_bus*, sd_bus_slot**, const char*, const char*, const char*,
-                         const char*, sd_bus_message_handler_t, void*, const char*, va_list)>();
+                 int (*)(sd_bus*, sd_bus_slot**, const char*, const char*, const char*, const char*,
+                         sd_bus_message_handler_t, void*, const char*, va_list)>();
     if (!f) {
         return kSdBusMissing;
     }
@@ -197,9 +197,9 @@ int SdBusCallMethodAsync(sd_bus* bus, sd_bus_slot** slot, const char* destinatio
     return result;
 }
 
-int SdBusGetProperty(sd_bus* bus, const char* destination, const char* path,
-                     const char* interface, const char* member, sd_bus_error* error,
-                     sd_bus_message** reply, const char* type) {
+int SdBusGetProperty(sd_bus* bus, const char* destination, const char* path, const char* interface,
+                     const char* member, sd_bus_error* error, sd_bus_message** reply,
+                     const char* type) {
     const auto f = Resolved<"sd_bus_get_property",
                             int (*)(sd_bus*, const char*, const char*, const char*, const char*,
                                     sd_bus_error*, sd_bus_message**, const char*)>();
@@ -228,10 +228,10 @@ int SdBusMatchSignalAsync(sd_bus* bus, sd_bus_slot** slot, const char* sender, c
                           const char* interface, const char* member,
                           sd_bus_message_handler_t callback,
                           sd_bus_message_handler_t installCallback, void* userData) {
-    const auto f = Resolved<"sd_bus_match_signal_async",
-                            int (*)(sd_bus*, sd_bus_slot**, const char*, const char*, const char*,
-                                    const char*, sd_bus_message_handler_t,
-                                    sd_bus_message_handler_t, void*)>();
+    const auto f =
+        Resolved<"sd_bus_match_signal_async",
+                 int (*)(sd_bus*, sd_bus_slot**, const char*, const char*, const char*, const char*,
+                         sd_bus_message_handler_t, sd_bus_message_handler_t, void*)>();
     return f ? f(bus, slot, sender, path, interface, member, callback, installCallback, userData)
              : kSdBusMissing;
 }
@@ -337,8 +337,7 @@ int SdBusMessageIsMethodError(sd_bus_message* message, const char* name) {
 }
 
 const sd_bus_error* SdBusMessageGetError(sd_bus_message* message) {
-    const auto f =
-        Resolved<"sd_bus_message_get_error", const sd_bus_error* (*)(sd_bus_message*)>();
+    const auto f = Resolved<"sd_bus_message_get_error", const sd_bus_error* (*)(sd_bus_message*)>();
     return f ? f(message) : nullptr;
 }
 

@@ -57,13 +57,12 @@ int SdBusCallAsync(sd_bus* bus, sd_bus_slot** slot, sd_bus_message* message,
 int SdBusCallMethod(sd_bus* bus, const char* destination, const char* path, const char* interface,
                     const char* member, sd_bus_error* error, sd_bus_message** reply,
                     const char* types, ...);
-int SdBusCallMethodAsync(sd_bus* bus, sd_bus_slot** slot, const char* destination,
-                         const char* path, const char* interface, const char* member,
-                         sd_bus_message_handler_t callback, void* userData, const char* types,
-                         ...);
-int SdBusGetProperty(sd_bus* bus, const char* destination, const char* path,
-                     const char* interface, const char* member, sd_bus_error* error,
-                     sd_bus_message** reply, const char* type);
+int SdBusCallMethodAsync(sd_bus* bus, sd_bus_slot** slot, const char* destination, const char* path,
+                         const char* interface, const char* member,
+                         sd_bus_message_handler_t callback, void* userData, const char* types, ...);
+int SdBusGetProperty(sd_bus* bus, const char* destination, const char* path, const char* interface,
+                     const char* member, sd_bus_error* error, sd_bus_message** reply,
+                     const char* type);
 int SdBusGetPropertyTrivial(sd_bus* bus, const char* destination, const char* path,
                             const char* interface, const char* member, sd_bus_error* error,
                             char type, void* value);
@@ -82,8 +81,7 @@ sd_bus_message* SdBusMessageUnref(sd_bus_message* message);
 int SdBusMessageSetAutoStart(sd_bus_message* message, int flag);
 int SdBusMessageAppend(sd_bus_message* message, const char* types, ...);
 int SdBusMessageRead(sd_bus_message* message, const char* types, ...);
-int SdBusMessageReadArray(sd_bus_message* message, char type, const void** data,
-                          std::size_t* size);
+int SdBusMessageReadArray(sd_bus_message* message, char type, const void** data, std::size_t* size);
 int SdBusMessageSkip(sd_bus_message* message, const char* types);
 int SdBusMessagePeekType(sd_bus_message* message, char* type, const char** contents);
 int SdBusMessageOpenContainer(sd_bus_message* message, char type, const char* contents);

@@ -21,7 +21,8 @@ inline constexpr core::ServiceState kServiceStateUnknown = static_cast<core::Ser
 // The one form in which a systemd or init-script service inventory reaches the platform
 // services.
 struct ServiceInventoryResult {
-    core::SharedList<core::ServiceSnapshot> services = core::MakeSharedList<core::ServiceSnapshot>();
+    core::SharedList<core::ServiceSnapshot> services =
+        core::MakeSharedList<core::ServiceSnapshot>();
     int status = 2;  // 0 collected, 1 nothing to collect here, 2 failed, cancelled or waiting
     bool cancelled = false;
     bool pending = false;  // a later sample picks the list up

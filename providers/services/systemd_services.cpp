@@ -68,8 +68,9 @@ void Cancel(ServiceInventoryResult& result) {
 MainPidCacheEntry ReadMainPid(MainPidLookupContext& context, const char* unitObjectPath) {
     const std::int64_t now = SteadyClockNowNs();
     const std::int64_t leftNs = context.lookupDeadlineNs - now;
-    const std::uint64_t timeoutUsec =
-        leftNs > kShortestLookupNs ? static_cast<std::uint64_t>(leftNs / 1000) : kShortestLookupUsec;
+    const std::uint64_t timeoutUsec = leftNs > kShortestLookupNs
+                                          ? static_cast<std::uint64_t>(leftNs / 1000)
+                                          : kShortestLookupUsec;
     const MainPidCacheEntry failed{std::nullopt, context.passStartNs + kFailedLookupRetryNs};
     // Without its own timeout the read would wait sd-bus's default 25 s on the sampling thread.
     if (SdBusSetMethodCallTimeout(context.bus, timeoutUsec) < 0) {
@@ -77,9 +78,9 @@ MainPidCacheEntry ReadMainPid(MainPidLookupContext& context, const char* unitObj
     }
     sd_bus_error error = SdBusErrorNull();
     std::uint32_t pid = 0;
-    const int read = SdBusGetPropertyTrivial(context.bus, kDestination, unitObjectPath,
-                                             "org.freedesktop.systemd1.Service", "MainPID",
-                                             &error, 'u', &pid);
+    const int read =
+        SdBusGetPropertyTrivial(context.bus, kDestination, unitObjectPath,
+                                "org.freedesktop.systemd1.Service", "MainPID", &error, 'u', &pid);
     SdBusErrorFree(&error);
     if (read < 0) {
         return failed;
@@ -123,11 +124,10 @@ bool SendListUnitsByPatterns(SystemdQueryState& state) {
                                   "ListUnitsByPatterns") < 0) {
         return false;
     }
-    bool sent = SdBusMessageOpenContainer(call, 'a', "s") >= 0 &&
-                SdBusMessageCloseContainer(call) >= 0 &&
-                SdBusMessageOpenContainer(call, 'a', "s") >= 0 &&
-                SdBusMessageAppend(call, "s", "*.service") >= 0 &&
-                SdBusMessageCloseContainer(call) >= 0;
+    bool sent =
+        SdBusMessageOpenContainer(call, 'a', "s") >= 0 && SdBusMessageCloseContainer(call) >= 0 &&
+        SdBusMessageOpenContainer(call, 'a', "s") >= 0 &&
+        SdBusMessageAppend(call, "s", "*.service") >= 0 && SdBusMessageCloseContainer(call) >= 0;
     if (sent) {
         ReleasePendingBusCall(state.call);
         sent = StartAsyncBusCall(state.bus, call, state.call) >= 0;
@@ -231,8 +231,7 @@ bool LookUpMainProcess(MainPidLookupContext& context, std::string_view unitName,
     return true;
 }
 
-void MergeUnitFileCensus(ServiceInventoryResult& result,
-                         const UnitStateMap& passStates,
+void MergeUnitFileCensus(ServiceInventoryResult& result, const UnitStateMap& passStates,
                          const SystemdUnitFileInventory& census) {
     if (!census.complete) {
         return;
@@ -300,9 +299,9 @@ ServiceInventoryResult CollectSystemdServices(SystemdQueryState& state, MainPidC
         std::uint32_t jobId = 0;
         const char* jobType = nullptr;
         const char* jobPath = nullptr;
-        const int read = SdBusMessageRead(reply, "(ssssssouso)", &name, &description, &loadState,
-                                          &activeState, &subState, &followed, &unitPath, &jobId,
-                                          &jobType, &jobPath);
+        const int read =
+            SdBusMessageRead(reply, "(ssssssouso)", &name, &description, &loadState, &activeState,
+                             &subState, &followed, &unitPath, &jobId, &jobType, &jobPath);
         if (read < 0) {
             result.status = 2;
             result.message = "ListUnitsByPatterns reply contained a malformed entry";
@@ -327,8 +326,8 @@ ServiceInventoryResult CollectSystemdServices(SystemdQueryState& state, MainPidC
         row.state = serviceState;
         if (serviceState != ServiceState::running) {
             cache.erase(row.key);
-        } else if (!LookUpMainProcess(context, unitName, unitPath != nullptr ? unitPath : "",
-                                      stop, row.mainProcess)) {
+        } else if (!LookUpMainProcess(context, unitName, unitPath != nullptr ? unitPath : "", stop,
+                                      row.mainProcess)) {
             Cancel(result);
             SdBusMessageUnref(reply);
             return result;
@@ -340,9 +339,8 @@ ServiceInventoryResult CollectSystemdServices(SystemdQueryState& state, MainPidC
 
     MergeUnitFileCensus(result, passStates, census);
     state.lastStates = std::move(passStates);
-    std::erase_if(cache, [&state](const auto& entry) {
-        return !state.lastStates.contains(entry.first);
-    });
+    std::erase_if(cache,
+                  [&state](const auto& entry) { return !state.lastStates.contains(entry.first); });
     std::sort(rows.begin(), rows.end(),
               [](const core::ServiceSnapshot& a, const core::ServiceSnapshot& b) {
                   return a.key < b.key;

@@ -28,7 +28,7 @@ using ProcessIdentities = std::map<std::uint32_t, core::ProcessKey>;
 // releases the pending call, its reply and the connection.
 struct SystemdQueryState {
     sd_bus* bus = nullptr;
-    PendingBusCall call;  // the unit-list request
+    PendingBusCall call;      // the unit-list request
     UnitStateMap lastStates;  // of the last complete pass
 
     SystemdQueryState() = default;
@@ -64,8 +64,7 @@ struct MainPidLookupContext {
 ServiceInventoryResult CollectSystemdServices(SystemdQueryState& state, MainPidCache& cache,
                                               const SystemdUnitFileInventory& census,
                                               const ProcessIdentities& identities,
-                                              const std::stop_token& stop,
-                                              std::int64_t deadlineNs);
+                                              const std::stop_token& stop, std::int64_t deadlineNs);
 
 // Sends ListUnitsByPatterns for every service unit on the state's connection.
 bool SendListUnitsByPatterns(SystemdQueryState& state);
@@ -80,8 +79,7 @@ bool LookUpMainProcess(MainPidLookupContext& context, std::string_view unitName,
                        std::optional<core::ProcessKey>& mainProcess);
 
 // Gives listed rows their unit file and adds installed, unlisted unit files as stopped rows.
-void MergeUnitFileCensus(ServiceInventoryResult& result,
-                         const UnitStateMap& passStates,
+void MergeUnitFileCensus(ServiceInventoryResult& result, const UnitStateMap& passStates,
                          const SystemdUnitFileInventory& census);
 
 // The row state of a systemd active-state word.

@@ -23,8 +23,8 @@ bool RunCensusCall(sd_bus* bus, SystemdUnitFileInventory& census) {
         SdBusMessageNewMethodCall(bus, &call, "org.freedesktop.systemd1",
                                   "/org/freedesktop/systemd1", "org.freedesktop.systemd1.Manager",
                                   "ListUnitFilesByPatterns") >= 0 &&
+        SdBusMessageOpenContainer(call, 'a', "s") >= 0 && SdBusMessageCloseContainer(call) >= 0 &&
         SdBusMessageOpenContainer(call, 'a', "s") >= 0 &&
-        SdBusMessageCloseContainer(call) >= 0 && SdBusMessageOpenContainer(call, 'a', "s") >= 0 &&
         SdBusMessageAppend(call, "s", "*.service") >= 0 && SdBusMessageCloseContainer(call) >= 0;
     if (!composed) {
         SdBusMessageUnref(call);
@@ -36,8 +36,8 @@ bool RunCensusCall(sd_bus* bus, SystemdUnitFileInventory& census) {
     const int called = SdBusCall(bus, call, 0, &error, &reply);
     SdBusMessageUnref(call);
     if (called < 0) {
-        census.message = error.message != nullptr ? error.message
-                                                  : "ListUnitFilesByPatterns call failed";
+        census.message =
+            error.message != nullptr ? error.message : "ListUnitFilesByPatterns call failed";
         SdBusErrorFree(&error);
         SdBusMessageUnref(reply);
         return false;

@@ -27,7 +27,7 @@ __attribute__((visibility("default"))) int sd_bus_get_events(void* /*bus*/) {
 
 // Reads the next scripted pair; 0 after the last, -EBADMSG for any other signature.
 __attribute__((visibility("default"))) int sd_bus_message_readv(void* /*message*/,
-                                                               const char* types, va_list places) {
+                                                                const char* types, va_list places) {
     if (std::strcmp(types, "(ss)") != 0) {
         return -74;
     }
@@ -47,7 +47,7 @@ __attribute__((visibility("default"))) int kavo_stub_get_events_calls() {
 }
 
 __attribute__((visibility("default"))) void kavo_stub_script_entries(const char* const* pairs,
-                                                                    std::size_t count) {
+                                                                     std::size_t count) {
     g_entries = pairs;
     g_entryCount = count;
     g_nextEntry = 0;

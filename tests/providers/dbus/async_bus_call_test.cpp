@@ -47,9 +47,9 @@ TEST(AsyncBusCall, RepliesAndErrorRepliesLandBesideTheirCalls) {
         return IsBusCallPending(calls, "daemon") || IsBusCallPending(calls, "missing") ||
                IsBusCallPending(calls, "never sent");
     };
-    ASSERT_EQ(DriveBusUntil(bus, [&] { return !anyPending(); }, SteadyClockNowNs() + 5'000'000'000,
-                            {}),
-              BusDriveOutcome::done);
+    ASSERT_EQ(
+        DriveBusUntil(bus, [&] { return !anyPending(); }, SteadyClockNowNs() + 5'000'000'000, {}),
+        BusDriveOutcome::done);
     for (const char* name : {"daemon", "missing"}) {
         SCOPED_TRACE(name);
         EXPECT_NE(calls.at(name).slot, nullptr);

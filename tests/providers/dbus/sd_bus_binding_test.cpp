@@ -102,9 +102,9 @@ TEST(SdBusBinding, WithoutAnyLibraryEveryForwarderAnswersMissing) {
         const ServiceInventoryResult result =
             CollectSystemdServices(state, cache, {}, {}, {}, SteadyClockNowNs() + 40'000'000);
         c.Expect(result.status == 1, "inventory status");
-        c.Expect(result.message ==
-                     "no sd-bus library is installed (libsystemd, libelogind or basu)",
-                 "inventory message: " + result.message);
+        c.Expect(
+            result.message == "no sd-bus library is installed (libsystemd, libelogind or basu)",
+            "inventory message: " + result.message);
         const SystemdUnitFileInventory census = CollectUnitFileCensus();
         c.Expect(census.failed && !census.complete &&
                      census.message == "sd_bus_open_system failed for the unit file census",
@@ -129,8 +129,8 @@ TEST(SdBusBinding, OpensTheSecondLibraryWhenTheFirstIsMissing) {
                  "call method");
 
         static const char* const kPair[] = {"/usr/lib/systemd/system/a.service", "enabled"};
-        const auto script = StubSymbol<void (*)(const char* const*, std::size_t)>(
-            "kavo_stub_script_entries");
+        const auto script =
+            StubSymbol<void (*)(const char* const*, std::size_t)>("kavo_stub_script_entries");
         c.Expect(script != nullptr, "stub not loaded");
         if (script == nullptr) {
             return c.failures;
@@ -143,8 +143,8 @@ TEST(SdBusBinding, OpensTheSecondLibraryWhenTheFirstIsMissing) {
         c.Expect(SdBusMessageRead(nullptr, "(ss)", &path, &state) == 0, "end of entries");
 
         // Entries a real reply cannot carry: a null state is stored empty, a null path skipped.
-        static const char* const kOdd[] = {"/lib/b.service", nullptr, nullptr, "enabled",
-                                           "c.service", "static"};
+        static const char* const kOdd[] = {"/lib/b.service", nullptr,     nullptr,
+                                           "enabled",        "c.service", "static"};
         script(kOdd, 3);
         std::map<std::string, UnitFileCensusEntry> files;
         c.Expect(ParseUnitFileCensusReply(nullptr, files), "parse result");

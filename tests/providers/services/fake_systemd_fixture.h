@@ -89,10 +89,10 @@ class FakeSystemdTest : public ::testing::Test {
 
     void SetUnitFiles(const std::vector<std::pair<std::string, std::string>>& files) {
         sd_bus_message* call = nullptr;
-        ASSERT_GE(SdBusMessageNewMethodCall(Control(), &call, "org.freedesktop.systemd1",
-                                            "/org/freedesktop/systemd1", kTestInterface,
-                                            "SetUnitFiles"),
-                  0);
+        ASSERT_GE(
+            SdBusMessageNewMethodCall(Control(), &call, "org.freedesktop.systemd1",
+                                      "/org/freedesktop/systemd1", kTestInterface, "SetUnitFiles"),
+            0);
         SdBusMessageOpenContainer(call, 'a', "(ss)");
         for (const auto& [path, state] : files) {
             SdBusMessageAppend(call, "(ss)", path.c_str(), state.c_str());
@@ -122,10 +122,10 @@ class FakeSystemdTest : public ::testing::Test {
     void Steer(const char* member, const char* types, Values... values) {
         sd_bus_error error = SdBusErrorNull();
         sd_bus_message* reply = nullptr;
-        EXPECT_GE(SdBusCallMethod(Control(), "org.freedesktop.systemd1",
-                                  "/org/freedesktop/systemd1", kTestInterface, member, &error,
-                                  &reply, types, values...),
-                  0)
+        EXPECT_GE(
+            SdBusCallMethod(Control(), "org.freedesktop.systemd1", "/org/freedesktop/systemd1",
+                            kTestInterface, member, &error, &reply, types, values...),
+            0)
             << member;
         SdBusErrorFree(&error);
         SdBusMessageUnref(reply);

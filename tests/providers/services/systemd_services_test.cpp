@@ -36,8 +36,7 @@ class SystemdServicesTest : public testing::FakeSystemdTest {
         return CollectSystemdServices(state_, cache_, census, identities_, {}, In(deadlineMs));
     }
 
-    const core::ServiceSnapshot* Row(const ServiceInventoryResult& result,
-                                     const std::string& key) {
+    const core::ServiceSnapshot* Row(const ServiceInventoryResult& result, const std::string& key) {
         for (const core::ServiceSnapshot& row : *result.services) {
             if (row.key == key) {
                 return &row;
@@ -52,18 +51,17 @@ class SystemdServicesTest : public testing::FakeSystemdTest {
 };
 
 TEST_F(SystemdServicesTest, ListsServiceUnitsSortedWithTheirStatesAndTheCensus) {
-    ASSERT_TRUE(StartFake(
-        {{"zeta.service", "active", 4242, "Last one"},
-         {"alpha.socket", "active"},
-         {".service", "active"},
-         {"reload.service", "reloading"},
-         {"odd.service", "maintenance"},
-         {"beta.service", "inactive", 0, "Beta"},
-         {"broken.service", "failed"},
-         {"coming.service", "activating"},
-         {"going.service", "deactivating"}},
-        {{"/lib/systemd/system/beta.service", "enabled"},
-         {"/lib/systemd/system/only-on-disk.service", "disabled"}}));
+    ASSERT_TRUE(StartFake({{"zeta.service", "active", 4242, "Last one"},
+                           {"alpha.socket", "active"},
+                           {".service", "active"},
+                           {"reload.service", "reloading"},
+                           {"odd.service", "maintenance"},
+                           {"beta.service", "inactive", 0, "Beta"},
+                           {"broken.service", "failed"},
+                           {"coming.service", "activating"},
+                           {"going.service", "deactivating"}},
+                          {{"/lib/systemd/system/beta.service", "enabled"},
+                           {"/lib/systemd/system/only-on-disk.service", "disabled"}}));
     identities_[4242] = core::ProcessKey{4242, 77, std::nullopt};
 
     const SystemdUnitFileInventory census = CollectUnitFileCensus();
@@ -78,10 +76,9 @@ TEST_F(SystemdServicesTest, ListsServiceUnitsSortedWithTheirStatesAndTheCensus) 
     for (const core::ServiceSnapshot& row : *result.services) {
         keys.push_back(row.key);
     }
-    EXPECT_EQ(keys, (std::vector<std::string>{"beta.service", "broken.service", "coming.service",
-                                              "going.service", "odd.service",
-                                              "only-on-disk.service", "reload.service",
-                                              "zeta.service"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{
+                        "beta.service", "broken.service", "coming.service", "going.service",
+                        "odd.service", "only-on-disk.service", "reload.service", "zeta.service"}));
     struct Expected {
         const char* key;
         ServiceState state;
@@ -130,7 +127,8 @@ TEST_F(SystemdServicesTest, ASlowListIsPendingUntilALaterPassTakesIt) {
     EXPECT_EQ(first.status, 2);
     EXPECT_TRUE(first.pending);
     EXPECT_FALSE(first.cancelled);
-    EXPECT_EQ(first.message, "waiting for the systemd unit list; it is collected on a later sample");
+    EXPECT_EQ(first.message,
+              "waiting for the systemd unit list; it is collected on a later sample");
     EXPECT_TRUE(first.services->empty());
     EXPECT_TRUE(Pass(40).pending);
 
@@ -226,8 +224,7 @@ TEST_F(SystemdServicesTest, SlowMainProcessReadsStopAtTheDeadline) {
     std::printf("pass ended %.2f ms after its deadline\n", overshootNs / 1e6);
     // Up to one 5 ms minimum timeout past the deadline, plus scheduling on a busy machine.
     EXPECT_LE(overshootNs, 5 * kMs + 20 * kMs);
-    EXPECT_EQ(Row(result, "unit0.service")->mainProcess,
-              (core::ProcessKey{100, 9, std::nullopt}));
+    EXPECT_EQ(Row(result, "unit0.service")->mainProcess, (core::ProcessKey{100, 9, std::nullopt}));
     EXPECT_FALSE(Row(result, "unit5.service")->mainProcess.has_value());
 }
 
@@ -277,8 +274,7 @@ TEST_F(SystemdServicesTest, ErrorRepliesBecomeStatusAndMessage) {
 TEST_F(SystemdServicesTest, ABusWithoutSystemdReportsNothingToCollect) {
     const ServiceInventoryResult result = Pass();
     EXPECT_EQ(result.status, 1);
-    EXPECT_NE(result.message.find("org.freedesktop.systemd1"), std::string::npos)
-        << result.message;
+    EXPECT_NE(result.message.find("org.freedesktop.systemd1"), std::string::npos) << result.message;
 }
 
 TEST(SystemdServicesLive, WithoutAReachableBusTheMessageDependsOnTheServiceManager) {
@@ -288,8 +284,7 @@ TEST(SystemdServicesLive, WithoutAReachableBusTheMessageDependsOnTheServiceManag
     ::setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent/kavo-no-bus/socket", 1);
     SystemdQueryState state;
     MainPidCache cache;
-    const ServiceInventoryResult result =
-        CollectSystemdServices(state, cache, {}, {}, {}, In(200));
+    const ServiceInventoryResult result = CollectSystemdServices(state, cache, {}, {}, {}, In(200));
     if (IsSystemdBooted("/")) {
         EXPECT_EQ(result.status, 2);
         EXPECT_EQ(result.message, "sd_bus_open_system failed");

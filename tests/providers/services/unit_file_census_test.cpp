@@ -67,8 +67,7 @@ TEST_F(UnitFileCensusTest, ReportsAMissingManager) {
     EXPECT_TRUE(census.failed);
     EXPECT_TRUE(census.files.empty());
     // The bus daemon's own ServiceUnknown text.
-    EXPECT_NE(census.message.find("org.freedesktop.systemd1"), std::string::npos)
-        << census.message;
+    EXPECT_NE(census.message.find("org.freedesktop.systemd1"), std::string::npos) << census.message;
 }
 
 }  // namespace
