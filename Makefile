@@ -3,7 +3,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test deps configure build test-tsan test-asan
+.PHONY: run test deps configure build test-tsan test-asan fuzz
 
 run: build
 	@if [ -x $(BUILD)/kavo-task-manager ]; then exec $(BUILD)/kavo-task-manager; \
@@ -26,3 +26,25 @@ test-tsan:
 	$(MAKE) test BUILD=build-tsan CMAKE_FLAGS=-DKAVO_SANITIZE=thread
 test-asan:
 	$(MAKE) test BUILD=build-asan CMAKE_FLAGS=-DKAVO_SANITIZE=address
+
+# libFuzzer targets (fuzz/*.cpp), built with clang in a folder of their own and each run
+# for FUZZ_SECONDS from its seed corpus; new inputs go to the build folder, findings fail.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 30
+fuzz:
+	@if ! command -v clang++ >/dev/null 2>&1; then \
+		echo "fuzz: skipped, clang++ is not installed (apt-get install clang libclang-rt-14-dev)"; \
+		exit 0; \
+	fi; \
+	set -e; \
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKAVO_FUZZ=ON; \
+	cmake --build $(FUZZ_BUILD) -j $(JOBS); \
+	for src in fuzz/*.cpp; do \
+		[ -e "$$src" ] || continue; \
+		target=$$(basename "$$src" .cpp); \
+		mkdir -p "$(FUZZ_BUILD)/corpus/$$target" "$(FUZZ_BUILD)/findings/$$target" "fuzz/corpus/$$target"; \
+		echo "fuzz: $$target for $(FUZZ_SECONDS) s"; \
+		"$(FUZZ_BUILD)/fuzz/$$target" -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+			-artifact_prefix="$(FUZZ_BUILD)/findings/$$target/" \
+			"$(FUZZ_BUILD)/corpus/$$target" "fuzz/corpus/$$target"; \
+	done

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 namespace kavo::core {
 
@@ -28,24 +29,20 @@ bool IsNoSuchFile(const std::error_code& error) {
 }
 
 fs::path NextTemporaryPath(const fs::path& target) {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    const auto nanoseconds = static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
-    const std::uint32_t sequence = temporaryNameCounter.fetch_add(1);
-    fs::path temporary = target;
-    temporary += ".tmp." + std::to_string(nanoseconds) + "." + std::to_string(sequence);
-    return temporary;
+    return TemporarySiblingPath(target, temporaryNameCounter.fetch_add(1));
 }
 
-bool WriteAll(int fd, std::string_view content) {
+// Empty on success, else the reason in the words WriteFileAtomically documents.
+std::string WriteAll(int fd, std::string_view content) {
     std::size_t written = 0;
     while (written < content.size()) {
         const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
+        if (n < 0) return "write failed: " + std::to_string(errno);
+        if (n == 0) return "write made no progress";
         written += static_cast<std::size_t>(n);
     }
-    return true;
+    return {};
 }
 
 void SyncDirectory(const fs::path& directory) {
@@ -57,18 +54,37 @@ void SyncDirectory(const fs::path& directory) {
 
 }  // namespace
 
+fs::path TemporarySiblingPath(const fs::path& target, std::uint64_t sequence) {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    fs::path temporary = target;
+    temporary += ".tmp." +
+                 std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()) +
+                 "." + std::to_string(sequence);
+    return temporary;
+}
+
 bool WriteFileAtomically(const fs::path& target, std::string_view content) {
-    if (target.empty() || !target.has_filename()) return false;
-    return WriteFileAtomically(target, content, [&target] { return NextTemporaryPath(target); });
+    return WriteFileAtomically(target, content, AtomicWriteOptions{}, nullptr);
 }
 
 bool WriteFileAtomically(const fs::path& target, std::string_view content,
                          const std::function<fs::path()>& nextTemporaryPath) {
-    if (target.empty() || !target.has_filename()) return false;
+    return WriteFileAtomically(target, content, AtomicWriteOptions{0666, nextTemporaryPath},
+                               nullptr);
+}
+
+bool WriteFileAtomically(const fs::path& target, std::string_view content,
+                         const AtomicWriteOptions& options, std::string* error) {
+    const auto fail = [error](std::string reason) {
+        if (error != nullptr) *error = std::move(reason);
+        return false;
+    };
+    if (target.empty() || !target.has_filename()) return fail("no file name in path");
     const fs::path parent = target.parent_path();
     if (!parent.empty()) {
-        std::error_code ignored;
-        fs::create_directories(parent, ignored);
+        std::error_code createError;
+        fs::create_directories(parent, createError);
+        if (createError) return fail(createError.message());
     }
 
     // Exclusive create without following links: a file or link planted under the
@@ -76,21 +92,28 @@ bool WriteFileAtomically(const fs::path& target, std::string_view content,
     fs::path temporary;
     int fd = -1;
     for (int attempt = 0; attempt < kTemporaryNameAttempts && fd < 0; ++attempt) {
-        temporary = nextTemporaryPath();
-        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) return false;
+        temporary =
+            options.nextTemporaryPath ? options.nextTemporaryPath() : NextTemporaryPath(target);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                    static_cast<mode_t>(options.mode));
+        if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) return false;
+    // A name this call could not claim is someone else's and is left alone.
+    if (fd < 0) return fail("open failed: " + std::to_string(errno));
 
-    const bool written = WriteAll(fd, content);
-    bool ok = ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok && written;
-    if (ok && ::rename(temporary.c_str(), target.c_str()) == 0) {
-        if (!parent.empty()) SyncDirectory(parent);
+    std::string failure = WriteAll(fd, content);
+    if (failure.empty() && ::fsync(fd) != 0) failure = "fsync failed: " + std::to_string(errno);
+    if (::close(fd) != 0 && failure.empty()) failure = "close failed: " + std::to_string(errno);
+    if (failure.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        failure = "rename failed: " + std::to_string(errno);
+    }
+    if (failure.empty()) {
+        SyncDirectory(parent.empty() ? fs::path(".") : parent);
+        if (error != nullptr) error->clear();
         return true;
     }
     ::unlink(temporary.c_str());
-    return false;
+    return fail(std::move(failure));
 }
 
 bool RemoveFileIfPresent(const fs::path& path) {
@@ -118,6 +141,8 @@ FileReadResult ReadWholeFile(const fs::path& path, std::uint64_t maxBytes) {
     }
     if (error) {
         result.status = FileReadStatus::readFailed;
+        result.failedStep = FileReadStep::query;
+        result.error = error;
         return result;
     }
     if (status.type() != fs::file_type::regular) {
@@ -127,15 +152,17 @@ FileReadResult ReadWholeFile(const fs::path& path, std::uint64_t maxBytes) {
 
     // Non-blocking so that a FIFO swapped in after the check cannot stall the caller.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
+    struct stat info {};
+    if (fd < 0 || ::fstat(fd, &info) != 0) {
+        result.error = std::error_code(errno, std::generic_category());
+        if (fd >= 0) ::close(fd);
         result.status = FileReadStatus::readFailed;
+        result.failedStep = FileReadStep::open;
         return result;
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (!S_ISREG(info.st_mode)) {
         ::close(fd);
-        result.status =
-            S_ISREG(info.st_mode) ? FileReadStatus::readFailed : FileReadStatus::notRegularFile;
+        result.status = FileReadStatus::notRegularFile;
         return result;
     }
 
@@ -154,8 +181,10 @@ FileReadResult ReadWholeFile(const fs::path& path, std::uint64_t maxBytes) {
         const ssize_t n = ::read(fd, buffer.data() + total, buffer.size() - total);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
+            result.error = std::error_code(errno, std::generic_category());
             ::close(fd);
             result.status = FileReadStatus::readFailed;
+            result.failedStep = FileReadStep::read;
             return result;
         }
         if (n == 0) break;

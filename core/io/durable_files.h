@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace kavo::core {
@@ -18,9 +19,27 @@ enum class FileReadStatus : std::int32_t {
     tooLarge = 4,
 };
 
+// The call a failed read stopped at, so that a caller can word the failure.
+enum class FileReadStep : std::int32_t {
+    none = 0,
+    query = 1,  // the file's status
+    open = 2,
+    read = 3,
+};
+
 struct FileReadResult {
     FileReadStatus status = FileReadStatus::missing;
     std::string bytes;
+    // For readFailed: the failed call and the system's error.
+    FileReadStep failedStep = FileReadStep::none;
+    std::error_code error;
+};
+
+struct AtomicWriteOptions {
+    // Permission bits of the new file, before the umask; the replaced file's are not kept.
+    std::uint32_t mode = 0666;
+    // Temporary names to try in turn; when empty, fresh sibling names are drawn.
+    std::function<std::filesystem::path()> nextTemporaryPath;
 };
 
 // Replaces the whole content of `target` through a fresh sibling temporary, so a reader
@@ -31,6 +50,18 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
 // taken is skipped for the next one. Lets tests place files under the names it will try.
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
                          const std::function<std::filesystem::path()>& nextTemporaryPath);
+
+// The same with `options`. On failure `error`, when given, receives the reason: the system's
+// text when the parent folder cannot be created, else "open failed: ", "write failed: ",
+// "fsync failed: ", "close failed: " or "rename failed: " and the error number in decimal,
+// or "write made no progress"; on success it is cleared.
+bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
+                         const AtomicWriteOptions& options, std::string* error);
+
+// target + ".tmp." + the steady clock's count in nanoseconds + "." + `sequence`: the name
+// of a temporary sibling, recognisable by its prefix when leftovers are cleared.
+std::filesystem::path TemporarySiblingPath(const std::filesystem::path& target,
+                                           std::uint64_t sequence);
 
 // True when nothing exists at `path` afterwards; a directory is never removed.
 bool RemoveFileIfPresent(const std::filesystem::path& path);

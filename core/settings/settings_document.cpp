@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <utility>
 #include <vector>
@@ -16,117 +17,6 @@ namespace kavo::core {
 
 namespace {
 
-// The members this program reads and writes itself, in the order they are written.
-constexpr std::array<std::string_view, 51> kKnownKeys = {
-    "schemaVersion",
-    "theme",
-    "temperatureUnit",
-    "applicationFont",
-    "textSizePercent",
-    "applicationLanguage",
-    "visualBloom",
-    "visualBloomLevel",
-    "colorKeyedGraphs",
-    "dashedSummaryGraphLines",
-    "smoothGraphCurves",
-    "highFrequencyVisuals",
-    "visualFrameRate",
-    "highlightProcessUpdates",
-    "showSelfInReports",
-    "hideMicrosoftServicesAndProcesses",
-    "hideKernelThreads",
-    "perCoreCpuStatistics",
-    "defaultPage",
-    "updateSpeed",
-    "graphPixelsPerUpdate",
-    "compressedGraphTime",
-    "graphHistoryMultiplier",
-    "alwaysOnTop",
-    "hideWhenMinimized",
-    "hideOnClose",
-    "showFullAccountName",
-    "showAllAccountHistory",
-    "confirmEfficiencyMode",
-    "diskSpaceSuppressStopConfirm",
-    "uptimeVisible",
-    "popoutOpacity",
-    "popoutOpaqueOnHover",
-    "checkForUpdatesOnStart",
-    "autoUpdateOnStart",
-    "showSettingsAsDialog",
-    "processTableHiddenColumns",
-    "processTableColumnWidths",
-    "startupTableHiddenColumns",
-    "startupTableColumnWidths",
-    "usersTableHiddenColumns",
-    "usersTableColumnWidths",
-    "servicesTableHiddenColumns",
-    "servicesTableColumnWidths",
-    "processTableSortColumn",
-    "processTableSortDirection",
-    "performanceSelectedDeviceKind",
-    "performanceSelectedDeviceId",
-    "networkThroughputUnit",
-    "performanceDeviceOrder",
-    "expandedUserIDs",
-};
-
-bool IsKnownKey(std::string_view key) {
-    return std::find(kKnownKeys.begin(), kKnownKeys.end(), key) != kKnownKeys.end();
-}
-
-using BoolField = bool SettingsRecord::*;
-using ListField = std::vector<std::string> SettingsRecord::*;
-using WidthField = std::map<std::string, std::uint32_t> SettingsRecord::*;
-
-struct NamedBool {
-    std::string_view key;
-    BoolField field;
-};
-
-// In the order they are read.
-constexpr std::array<NamedBool, 21> kBooleanFields = {{
-    {"compressedGraphTime", &SettingsRecord::compressedGraphTime},
-    {"colorKeyedGraphs", &SettingsRecord::colorKeyedGraphs},
-    {"dashedSummaryGraphLines", &SettingsRecord::dashedSummaryGraphLines},
-    {"smoothGraphCurves", &SettingsRecord::smoothGraphCurves},
-    {"highlightProcessUpdates", &SettingsRecord::highlightProcessUpdates},
-    {"showSelfInReports", &SettingsRecord::showSelfInReports},
-    {"hideMicrosoftServicesAndProcesses", &SettingsRecord::hideMicrosoftServicesAndProcesses},
-    {"hideKernelThreads", &SettingsRecord::hideKernelThreads},
-    {"perCoreCpuStatistics", &SettingsRecord::perCoreCpuStatistics},
-    {"alwaysOnTop", &SettingsRecord::alwaysOnTop},
-    {"hideWhenMinimized", &SettingsRecord::hideWhenMinimized},
-    {"hideOnClose", &SettingsRecord::hideOnClose},
-    {"showFullAccountName", &SettingsRecord::showFullAccountName},
-    {"showAllAccountHistory", &SettingsRecord::showAllAccountHistory},
-    {"confirmEfficiencyMode", &SettingsRecord::confirmEfficiencyMode},
-    {"diskSpaceSuppressStopConfirm", &SettingsRecord::diskSpaceSuppressStopConfirm},
-    {"uptimeVisible", &SettingsRecord::uptimeVisible},
-    {"popoutOpaqueOnHover", &SettingsRecord::popoutOpaqueOnHover},
-    {"checkForUpdatesOnStart", &SettingsRecord::checkForUpdatesOnStart},
-    {"autoUpdateOnStart", &SettingsRecord::autoUpdateOnStart},
-    {"showSettingsAsDialog", &SettingsRecord::showSettingsAsDialog},
-}};
-
-struct TableColumns {
-    std::string_view hiddenKey;
-    ListField hidden;
-    std::string_view widthsKey;
-    WidthField widths;
-};
-
-constexpr std::array<TableColumns, 4> kTables = {{
-    {"processTableHiddenColumns", &SettingsRecord::processTableHiddenColumns,
-     "processTableColumnWidths", &SettingsRecord::processTableColumnWidths},
-    {"startupTableHiddenColumns", &SettingsRecord::startupTableHiddenColumns,
-     "startupTableColumnWidths", &SettingsRecord::startupTableColumnWidths},
-    {"usersTableHiddenColumns", &SettingsRecord::usersTableHiddenColumns, "usersTableColumnWidths",
-     &SettingsRecord::usersTableColumnWidths},
-    {"servicesTableHiddenColumns", &SettingsRecord::servicesTableHiddenColumns,
-     "servicesTableColumnWidths", &SettingsRecord::servicesTableColumnWidths},
-}};
-
 constexpr std::array<std::string_view, 3> kThemeWords = {"system", "light", "dark"};
 constexpr std::array<std::string_view, 2> kTemperatureWords = {"celsius", "fahrenheit"};
 constexpr std::array<std::string_view, 8> kDefaultPageWords = {
@@ -136,12 +26,12 @@ constexpr std::array<std::string_view, 5> kUpdateSpeedWords = {"high", "medium",
 constexpr std::array<std::string_view, 2> kSortDirectionWords = {"ascending", "descending"};
 constexpr std::array<std::string_view, 2> kThroughputWords = {"bytesPerSecond", "bitsPerSecond"};
 
-// The word of an enumeration value, or `fallback` for a value outside the table.
-template <typename Enum, std::size_t N>
-std::string_view WordOf(Enum value, const std::array<std::string_view, N>& words,
-                        std::string_view fallback) {
+// The word of an enumeration value, or words[Fallback] for a value outside the table.
+template <std::size_t Fallback, typename Enum, std::size_t N>
+std::string_view WordOf(Enum value, const std::array<std::string_view, N>& words) {
+    static_assert(Fallback < N);
     const auto index = static_cast<std::uint32_t>(value);
-    return index < N ? words[index] : fallback;
+    return index < N ? words[index] : words[Fallback];
 }
 
 template <typename Enum, std::size_t N>
@@ -151,43 +41,19 @@ std::optional<Enum> ValueOf(std::string_view word, const std::array<std::string_
     return static_cast<Enum>(found - words.begin());
 }
 
-void WriteList(JsonWriter& writer, std::string_view key, const std::vector<std::string>& list) {
-    writer.Key(key);
-    writer.BeginArray();
-    for (const std::string& entry : list) writer.String(entry);
-    writer.EndArray();
-}
+using WidthMap = std::map<std::string, std::uint32_t>;
 
-void WriteWidths(JsonWriter& writer, std::string_view key,
-                 const std::map<std::string, std::uint32_t>& widths) {
-    writer.Key(key);
-    writer.BeginObject();
-    for (const auto& [column, width] : widths) {
-        writer.Key(column);
-        writer.UInt(width);
-    }
-    writer.EndObject();
-}
-
-// Reads known members into a record; the first wrongly typed member ends reading.
+// Reads members of a document into a record; the first wrongly typed member ends reading.
+// Entries beyond the bounds are counted and left out.
 class SettingsReader {
   public:
     SettingsReader(const std::vector<JsonMember>& members, SettingsRecord& record)
         : members_(members), record_(record) {}
 
+    SettingsRecord& Record() { return record_; }
     const std::string& Failure() const { return failure_; }
+    std::size_t Dropped() const { return dropped_; }
 
-    bool ReadAll() {
-        const JsonValue* page = Find("defaultPage");
-        startupAppsPage_ =
-            page != nullptr && page->AsString() != nullptr && *page->AsString() == "startupApps";
-        return ReadWords() && ReadVisuals() && ReadFlagsAndOpacity() && ReadTables() &&
-               ReadPerformanceAndText();
-    }
-
-    bool StartupAppsPage() const { return startupAppsPage_; }
-
-  private:
     const JsonValue* Find(std::string_view key) const {
         return JsonValue::FindMember(members_, key);
     }
@@ -218,11 +84,13 @@ class SettingsReader {
     }
 
     bool ReadString(std::string_view key, std::string& field) {
-        const JsonValue* value = Find(key);
-        if (value == nullptr) return true;
-        if (value->AsString() == nullptr) return Fail(key, " must be a string");
-        field = *value->AsString();
-        return true;
+        return ReadWord(key, [&](std::string_view text) {
+            if (text.size() <= kSettingsMaxStringBytes) {
+                field = text;
+            } else {
+                ++dropped_;
+            }
+        });
     }
 
     // Reads a word member; `apply` takes the word and sets the field when it knows it.
@@ -235,39 +103,6 @@ class SettingsReader {
         return true;
     }
 
-    bool ReadList(std::string_view key, std::vector<std::string>& field) {
-        const JsonValue* value = Find(key);
-        if (value == nullptr) return true;
-        const auto* elements = value->AsArray();
-        if (elements == nullptr) return Fail(key, " must be an array of strings");
-        std::vector<std::string> list;
-        list.reserve(elements->size());
-        for (const JsonValue& element : *elements) {
-            if (element.AsString() == nullptr) return Fail(key, " must be an array of strings");
-            list.push_back(*element.AsString());
-        }
-        field = std::move(list);
-        return true;
-    }
-
-    bool ReadWidths(std::string_view key, std::map<std::string, std::uint32_t>& field) {
-        const JsonValue* value = Find(key);
-        if (value == nullptr) return true;
-        const auto* members = value->AsObject();
-        if (members == nullptr) return Fail(key, " must be an object of unsigned integers");
-        std::map<std::string, std::uint32_t> widths;
-        for (const JsonMember& member : *members) {
-            const std::string* text = member.value.AsNumber();
-            if (text == nullptr) return Fail(key, " must be an object of unsigned integers");
-            const auto width = ParseUnsignedDecimal(*text);
-            if (width && *width <= UINT32_MAX) {
-                widths.emplace(member.key, static_cast<std::uint32_t>(*width));
-            }
-        }
-        field = std::move(widths);
-        return true;
-    }
-
     // A known word sets the field; any other word is ignored.
     template <typename Enum, std::size_t N>
     bool ReadEnum(std::string_view key, const std::array<std::string_view, N>& words, Enum& field) {
@@ -276,121 +111,431 @@ class SettingsReader {
         });
     }
 
-    bool ReadWords() {
-        return ReadEnum("theme", kThemeWords, record_.theme) &&
-               ReadEnum("temperatureUnit", kTemperatureWords, record_.temperatureUnit) &&
-               ReadString("applicationFont", record_.applicationFont) &&
-               ReadString("applicationLanguage", record_.applicationLanguage);
+    bool ReadList(std::string_view key, std::size_t maxEntries, std::vector<std::string>& field) {
+        const JsonValue* value = Find(key);
+        if (value == nullptr) return true;
+        const auto* elements = value->AsArray();
+        if (elements == nullptr) return Fail(key, " must be an array of strings");
+        for (const JsonValue& element : *elements) {
+            if (element.AsString() == nullptr) return Fail(key, " must be an array of strings");
+        }
+        std::vector<std::string> list;
+        list.reserve(std::min(elements->size(), maxEntries));
+        for (const JsonValue& element : *elements) AddEntry(*element.AsString(), maxEntries, list);
+        field = std::move(list);
+        return true;
     }
 
-    bool ReadVisuals() {
-        if (Find("visualBloomLevel") != nullptr) {
-            if (!ReadUnsigned("visualBloomLevel", 1, 11, record_.visualBloomLevel)) return false;
+    void AddEntry(std::string_view text, std::size_t maxEntries, std::vector<std::string>& list) {
+        if (list.size() < maxEntries && Keep(text)) {
+            list.emplace_back(text);
         } else {
-            bool bloom = record_.visualBloomLevel > 1;
-            const bool present = Find("visualBloom") != nullptr;
-            if (!ReadBool("visualBloom", bloom)) return false;
-            if (present) record_.visualBloomLevel = bloom ? 11 : 1;
+            ++dropped_;
         }
-        const bool pageRead = ReadWord("defaultPage", [&](std::string_view word) {
-            // Pages that moved or were retired read as their present place.
-            if (word == "startupApps") {
-                record_.defaultPage = DefaultPage::startup;
-            } else if (word == "appHistory") {
-                record_.defaultPage = DefaultPage::summary;
-            } else if (const auto page = ValueOf<DefaultPage>(word, kDefaultPageWords)) {
-                record_.defaultPage = *page;
+    }
+
+    bool ReadWidths(std::string_view key, WidthMap& field) {
+        const JsonValue* value = Find(key);
+        if (value == nullptr) return true;
+        const auto* members = value->AsObject();
+        if (members == nullptr) return Fail(key, " must be an object of unsigned integers");
+        WidthMap widths;
+        for (const JsonMember& member : *members) {
+            const std::string* text = member.value.AsNumber();
+            if (text == nullptr) return Fail(key, " must be an object of unsigned integers");
+            const auto width = ParseUnsignedDecimal(*text);
+            if (!width || *width > UINT32_MAX) continue;
+            if (widths.size() < kSettingsMaxColumnEntries && Keep(member.key)) {
+                widths.emplace(member.key, static_cast<std::uint32_t>(*width));
+            } else {
+                ++dropped_;
             }
-        });
-        if (!pageRead || !ReadEnum("updateSpeed", kUpdateSpeedWords, record_.updateSpeed)) {
-            return false;
         }
-        if (!ReadUnsigned("graphPixelsPerUpdate", 1, 32, record_.graphPixelsPerUpdate) ||
-            !ReadUnsigned("graphHistoryMultiplier", 4, 63, record_.graphHistoryMultiplier)) {
-            return false;
-        }
-        if (Find("visualFrameRate") != nullptr) {
-            std::uint32_t rate = 60;
-            if (!ReadUnsigned("visualFrameRate", 0, 60, rate)) return false;
-            record_.visualFrameRate = (rate == 0 || rate == 15 || rate == 30) ? rate : 60;
-        } else {
-            bool highFrequency = true;
-            if (!ReadBool("highFrequencyVisuals", highFrequency)) return false;
-            record_.visualFrameRate = highFrequency ? 60 : 0;
-        }
+        field = std::move(widths);
         return true;
     }
 
-    bool ReadFlagsAndOpacity() {
-        for (const NamedBool& flag : kBooleanFields) {
-            if (!ReadBool(flag.key, record_.*flag.field)) return false;
-        }
-        const JsonValue* opacity = Find("popoutOpacity");
-        if (opacity != nullptr) {
-            if (opacity->AsNumber() == nullptr) return Fail("popoutOpacity", " must be a number");
-            const auto value = ParseJsonNumber(*opacity->AsNumber());
-            if (value && *value >= 0.15 && *value <= 1.0) record_.popoutOpacity = *value;
-        }
-        return true;
-    }
-
-    bool ReadTables() {
-        for (const TableColumns& table : kTables) {
-            if (!ReadList(table.hiddenKey, record_.*table.hidden) ||
-                !ReadWidths(table.widthsKey, record_.*table.widths)) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    bool ReadPerformanceAndText() {
-        if (!ReadString("processTableSortColumn", record_.processTableSortColumn)) return false;
-        if (!ReadEnum("processTableSortDirection", kSortDirectionWords,
-                      record_.processTableSortDirection)) {
-            return false;
-        }
-        if (!ReadWord("performanceSelectedDeviceKind", [&](std::string_view word) {
-                if (const auto kind = ParseDeviceKind(word)) {
-                    record_.performanceSelectedDeviceKind = *kind;
-                }
-            })) {
-            return false;
-        }
-        if (!ReadString("performanceSelectedDeviceId", record_.performanceSelectedDeviceId)) {
-            return false;
-        }
-        const JsonValue* order = Find("performanceDeviceOrder");
-        if (order != nullptr && order->AsString() != nullptr) {
-            std::vector<std::string> entries;
-            std::string_view rest = *order->AsString();
-            while (!rest.empty()) {
-                const std::size_t end = std::min(rest.find('\n'), rest.size());
-                if (end > 0) entries.emplace_back(rest.substr(0, end));
-                rest.remove_prefix(std::min(end + 1, rest.size()));
-            }
-            record_.performanceDeviceOrder = std::move(entries);
-        } else if (!ReadList("performanceDeviceOrder", record_.performanceDeviceOrder)) {
-            return false;
-        }
-        if (!ReadList("expandedUserIDs", record_.expandedUserIDs)) return false;
-        if (!ReadEnum("networkThroughputUnit", kThroughputWords, record_.networkThroughputUnit)) {
-            return false;
-        }
-        std::uint32_t textSize = 100;
-        if (!ReadUnsigned("textSizePercent", 100, 200, textSize)) return false;
-        constexpr std::array<std::uint32_t, 6> kTextSizes = {100, 110, 125, 150, 175, 200};
-        const bool known =
-            std::find(kTextSizes.begin(), kTextSizes.end(), textSize) != kTextSizes.end();
-        record_.textSizePercent = known ? textSize : 100;
+  private:
+    // Charges an entry's text against the budget of all entries; false when it does not fit.
+    bool Keep(std::string_view text) {
+        if (text.size() > kSettingsMaxEntryTextBytes - textBytes_) return false;
+        textBytes_ += text.size();
         return true;
     }
 
     const std::vector<JsonMember>& members_;
     SettingsRecord& record_;
     std::string failure_;
-    bool startupAppsPage_ = false;
+    std::size_t dropped_ = 0;
+    std::size_t textBytes_ = 0;
 };
+
+// When a member is read; zero for the derived members, which their field's rule reads.
+enum ReadStage : int {
+    kReadByAnother = 0,
+    kReadTheme,
+    kReadTemperature,
+    kReadFont,
+    kReadLanguage,
+    kReadBloom,
+    kReadPage,
+    kReadSpeed,
+    kReadPixels,
+    kReadHistory,
+    kReadFrameRate,
+    kReadFirstFlag,
+    kReadFlags,
+    kReadOpacity,
+    kReadTables,
+    kReadSortColumn,
+    kReadSortDirection,
+    kReadDeviceKind,
+    kReadDeviceId,
+    kReadDeviceOrder,
+    kReadExpandedUsers,
+    kReadThroughput,
+    kReadTextSize,
+    kReadStageCount,
+};
+
+using ReadRule = bool (*)(SettingsReader&, std::string_view key);
+using WriteRule = void (*)(JsonWriter&, const SettingsRecord&);
+
+// One member of the document: its key, when it is read, how it is read and written.
+struct SettingsMember {
+    std::string_view key;
+    ReadStage stage;
+    ReadRule read;
+    WriteRule write;
+};
+
+bool ReadNothing(SettingsReader&, std::string_view) { return true; }
+
+template <bool SettingsRecord::*Field>
+constexpr SettingsMember Flag(std::string_view key, ReadStage stage = kReadFlags) {
+    return {key, stage,
+            [](SettingsReader& reader, std::string_view k) {
+                return reader.ReadBool(k, reader.Record().*Field);
+            },
+            [](JsonWriter& writer, const SettingsRecord& record) { writer.Bool(record.*Field); }};
+}
+
+template <std::uint32_t SettingsRecord::*Field, std::uint32_t Min, std::uint32_t Max>
+constexpr SettingsMember Unsigned(std::string_view key, ReadStage stage) {
+    return {key, stage,
+            [](SettingsReader& reader, std::string_view k) {
+                return reader.ReadUnsigned(k, Min, Max, reader.Record().*Field);
+            },
+            [](JsonWriter& writer, const SettingsRecord& record) { writer.UInt(record.*Field); }};
+}
+
+template <std::string SettingsRecord::*Field>
+constexpr SettingsMember Text(std::string_view key, ReadStage stage) {
+    return {key, stage,
+            [](SettingsReader& reader, std::string_view k) {
+                return reader.ReadString(k, reader.Record().*Field);
+            },
+            [](JsonWriter& writer, const SettingsRecord& record) { writer.String(record.*Field); }};
+}
+
+// An enumeration written as its word; a value outside the table is written as
+// Words[Fallback].
+template <auto Field, const auto& Words, std::size_t Fallback>
+constexpr SettingsMember Word(std::string_view key, ReadStage stage) {
+    return {key, stage,
+            [](SettingsReader& reader, std::string_view k) {
+                return reader.ReadEnum(k, Words, reader.Record().*Field);
+            },
+            [](JsonWriter& writer, const SettingsRecord& record) {
+                writer.String(WordOf<Fallback>(record.*Field, Words));
+            }};
+}
+
+void WriteList(JsonWriter& writer, const std::vector<std::string>& list) {
+    writer.BeginArray();
+    for (const std::string& entry : list) writer.String(entry);
+    writer.EndArray();
+}
+
+template <std::vector<std::string> SettingsRecord::*Field, std::size_t MaxEntries>
+constexpr SettingsMember List(std::string_view key, ReadStage stage) {
+    return {
+        key, stage,
+        [](SettingsReader& reader, std::string_view k) {
+            return reader.ReadList(k, MaxEntries, reader.Record().*Field);
+        },
+        [](JsonWriter& writer, const SettingsRecord& record) { WriteList(writer, record.*Field); }};
+}
+
+template <WidthMap SettingsRecord::*Field>
+constexpr SettingsMember Widths(std::string_view key) {
+    return {key, kReadTables,
+            [](SettingsReader& reader, std::string_view k) {
+                return reader.ReadWidths(k, reader.Record().*Field);
+            },
+            [](JsonWriter& writer, const SettingsRecord& record) {
+                writer.BeginObject();
+                for (const auto& [column, width] : record.*Field) {
+                    writer.Key(column);
+                    writer.UInt(width);
+                }
+                writer.EndObject();
+            }};
+}
+
+using R = SettingsRecord;
+
+// Every member this program reads and writes itself, in the order they are written.
+constexpr std::array kMembers = {
+    SettingsMember{"schemaVersion", kReadByAnother, ReadNothing,
+                   [](JsonWriter& writer, const R&) { writer.UInt(kSettingsSchemaVersion); }},
+    Word<&R::theme, kThemeWords, 0>("theme", kReadTheme),
+    Word<&R::temperatureUnit, kTemperatureWords, 0>("temperatureUnit", kReadTemperature),
+    Text<&R::applicationFont>("applicationFont", kReadFont),
+    SettingsMember{
+        "textSizePercent", kReadTextSize,
+        [](SettingsReader& reader, std::string_view key) {
+            std::uint32_t size = 100;
+            if (!reader.ReadUnsigned(key, 100, 200, size)) return false;
+            constexpr std::array<std::uint32_t, 6> kSizes = {100, 110, 125, 150, 175, 200};
+            const bool known = std::find(kSizes.begin(), kSizes.end(), size) != kSizes.end();
+            reader.Record().textSizePercent = known ? size : 100;
+            return true;
+        },
+        [](JsonWriter& writer, const R& record) { writer.UInt(record.textSizePercent); }},
+    Text<&R::applicationLanguage>("applicationLanguage", kReadLanguage),
+    SettingsMember{
+        "visualBloom", kReadByAnother, ReadNothing,
+        [](JsonWriter& writer, const R& record) { writer.Bool(record.visualBloomLevel > 1); }},
+    SettingsMember{
+        "visualBloomLevel", kReadBloom,
+        [](SettingsReader& reader, std::string_view key) {
+            std::uint32_t& level = reader.Record().visualBloomLevel;
+            if (reader.Find(key) != nullptr) return reader.ReadUnsigned(key, 1, 11, level);
+            bool bloom = level > 1;
+            const bool present = reader.Find("visualBloom") != nullptr;
+            if (!reader.ReadBool("visualBloom", bloom)) return false;
+            if (present) level = bloom ? 11 : 1;
+            return true;
+        },
+        [](JsonWriter& writer, const R& record) { writer.UInt(record.visualBloomLevel); }},
+    Flag<&R::colorKeyedGraphs>("colorKeyedGraphs"),
+    Flag<&R::dashedSummaryGraphLines>("dashedSummaryGraphLines"),
+    Flag<&R::smoothGraphCurves>("smoothGraphCurves"),
+    SettingsMember{
+        "highFrequencyVisuals", kReadByAnother, ReadNothing,
+        [](JsonWriter& writer, const R& record) { writer.Bool(record.visualFrameRate != 0); }},
+    SettingsMember{
+        "visualFrameRate", kReadFrameRate,
+        [](SettingsReader& reader, std::string_view key) {
+            std::uint32_t& field = reader.Record().visualFrameRate;
+            if (reader.Find(key) != nullptr) {
+                std::uint32_t rate = 60;
+                if (!reader.ReadUnsigned(key, 0, 60, rate)) return false;
+                field = (rate == 0 || rate == 15 || rate == 30) ? rate : 60;
+                return true;
+            }
+            bool highFrequency = true;
+            if (!reader.ReadBool("highFrequencyVisuals", highFrequency)) return false;
+            field = highFrequency ? 60 : 0;
+            return true;
+        },
+        [](JsonWriter& writer, const R& record) { writer.UInt(record.visualFrameRate); }},
+    Flag<&R::highlightProcessUpdates>("highlightProcessUpdates"),
+    Flag<&R::showSelfInReports>("showSelfInReports"),
+    Flag<&R::hideMicrosoftServicesAndProcesses>("hideMicrosoftServicesAndProcesses"),
+    Flag<&R::hideKernelThreads>("hideKernelThreads"),
+    Flag<&R::perCoreCpuStatistics>("perCoreCpuStatistics"),
+    SettingsMember{"defaultPage", kReadPage,
+                   [](SettingsReader& reader, std::string_view key) {
+                       DefaultPage& page = reader.Record().defaultPage;
+                       return reader.ReadWord(key, [&](std::string_view word) {
+                           // Pages that moved or were retired read as their present place.
+                           if (word == "startupApps") {
+                               page = DefaultPage::startup;
+                           } else if (word == "appHistory") {
+                               page = DefaultPage::summary;
+                           } else if (const auto known =
+                                          ValueOf<DefaultPage>(word, kDefaultPageWords)) {
+                               page = *known;
+                           }
+                       });
+                   },
+                   [](JsonWriter& writer, const R& record) {
+                       writer.String(WordOf<1>(record.defaultPage, kDefaultPageWords));
+                   }},
+    Word<&R::updateSpeed, kUpdateSpeedWords, 2>("updateSpeed", kReadSpeed),
+    Unsigned<&R::graphPixelsPerUpdate, 1, 32>("graphPixelsPerUpdate", kReadPixels),
+    Flag<&R::compressedGraphTime>("compressedGraphTime", kReadFirstFlag),
+    Unsigned<&R::graphHistoryMultiplier, 4, 63>("graphHistoryMultiplier", kReadHistory),
+    Flag<&R::alwaysOnTop>("alwaysOnTop"),
+    Flag<&R::hideWhenMinimized>("hideWhenMinimized"),
+    Flag<&R::hideOnClose>("hideOnClose"),
+    Flag<&R::showFullAccountName>("showFullAccountName"),
+    Flag<&R::showAllAccountHistory>("showAllAccountHistory"),
+    Flag<&R::confirmEfficiencyMode>("confirmEfficiencyMode"),
+    Flag<&R::diskSpaceSuppressStopConfirm>("diskSpaceSuppressStopConfirm"),
+    Flag<&R::uptimeVisible>("uptimeVisible"),
+    SettingsMember{
+        "popoutOpacity", kReadOpacity,
+        [](SettingsReader& reader, std::string_view key) {
+            const JsonValue* opacity = reader.Find(key);
+            if (opacity == nullptr) return true;
+            if (opacity->AsNumber() == nullptr) return reader.Fail(key, " must be a number");
+            const auto value = ParseJsonNumber(*opacity->AsNumber());
+            if (value && *value >= 0.15 && *value <= 1.0) {
+                reader.Record().popoutOpacity = *value;
+            }
+            return true;
+        },
+        [](JsonWriter& writer, const R& record) { writer.Double(record.popoutOpacity); }},
+    Flag<&R::popoutOpaqueOnHover>("popoutOpaqueOnHover"),
+    Flag<&R::checkForUpdatesOnStart>("checkForUpdatesOnStart"),
+    Flag<&R::autoUpdateOnStart>("autoUpdateOnStart"),
+    Flag<&R::showSettingsAsDialog>("showSettingsAsDialog"),
+    List<&R::processTableHiddenColumns, kSettingsMaxColumnEntries>("processTableHiddenColumns",
+                                                                   kReadTables),
+    Widths<&R::processTableColumnWidths>("processTableColumnWidths"),
+    List<&R::startupTableHiddenColumns, kSettingsMaxColumnEntries>("startupTableHiddenColumns",
+                                                                   kReadTables),
+    Widths<&R::startupTableColumnWidths>("startupTableColumnWidths"),
+    List<&R::usersTableHiddenColumns, kSettingsMaxColumnEntries>("usersTableHiddenColumns",
+                                                                 kReadTables),
+    Widths<&R::usersTableColumnWidths>("usersTableColumnWidths"),
+    List<&R::servicesTableHiddenColumns, kSettingsMaxColumnEntries>("servicesTableHiddenColumns",
+                                                                    kReadTables),
+    Widths<&R::servicesTableColumnWidths>("servicesTableColumnWidths"),
+    Text<&R::processTableSortColumn>("processTableSortColumn", kReadSortColumn),
+    Word<&R::processTableSortDirection, kSortDirectionWords, 1>("processTableSortDirection",
+                                                                kReadSortDirection),
+    SettingsMember{"performanceSelectedDeviceKind", kReadDeviceKind,
+                   [](SettingsReader& reader, std::string_view key) {
+                       return reader.ReadWord(key, [&](std::string_view word) {
+                           if (const auto kind = ParseDeviceKind(word)) {
+                               reader.Record().performanceSelectedDeviceKind = *kind;
+                           }
+                       });
+                   },
+                   [](JsonWriter& writer, const R& record) {
+                       writer.String(DeviceKindName(record.performanceSelectedDeviceKind));
+                   }},
+    Text<&R::performanceSelectedDeviceId>("performanceSelectedDeviceId", kReadDeviceId),
+    Word<&R::networkThroughputUnit, kThroughputWords, 0>("networkThroughputUnit", kReadThroughput),
+    SettingsMember{"performanceDeviceOrder", kReadDeviceOrder,
+                   [](SettingsReader& reader, std::string_view key) {
+                       std::vector<std::string>& field = reader.Record().performanceDeviceOrder;
+                       const JsonValue* order = reader.Find(key);
+                       if (order == nullptr || order->AsString() == nullptr) {
+                           return reader.ReadList(key, kSettingsMaxIdEntries, field);
+                       }
+                       // An older form: one entry per line.
+                       std::vector<std::string> entries;
+                       std::string_view rest = *order->AsString();
+                       while (!rest.empty()) {
+                           const std::size_t end = std::min(rest.find('\n'), rest.size());
+                           if (end > 0) {
+                               reader.AddEntry(rest.substr(0, end), kSettingsMaxIdEntries, entries);
+                           }
+                           rest.remove_prefix(std::min(end + 1, rest.size()));
+                       }
+                       field = std::move(entries);
+                       return true;
+                   },
+                   [](JsonWriter& writer, const R& record) {
+                       WriteList(writer, record.performanceDeviceOrder);
+                   }},
+    List<&R::expandedUserIDs, kSettingsMaxIdEntries>("expandedUserIDs", kReadExpandedUsers),
+};
+
+bool IsKnownKey(std::string_view key) {
+    return std::any_of(kMembers.begin(), kMembers.end(),
+                       [key](const SettingsMember& member) { return member.key == key; });
+}
+
+// The bounds leave room for every known member within the reader's default limits.
+constexpr std::size_t kKnownEntries = 8 * kSettingsMaxColumnEntries + 2 * kSettingsMaxIdEntries;
+static_assert(kMembers.size() + kSettingsMaxExtraMembers <= JsonLimits{}.maxObjectMembers);
+static_assert(kSettingsMaxColumnEntries <= JsonLimits{}.maxObjectMembers);
+static_assert(kSettingsMaxIdEntries <= JsonLimits{}.maxArrayElements);
+static_assert(1 + kMembers.size() + kKnownEntries + kSettingsMaxExtraValues <=
+              JsonLimits{}.maxValues);
+// Known members stay inside the size cap even when every text byte is written as a
+// six-byte escape and every entry takes a line of its own; the extras get what is left.
+constexpr std::size_t kStringSettings = 4;
+static_assert(6 * (kSettingsMaxEntryTextBytes + kStringSettings * kSettingsMaxStringBytes) +
+                  64 * kMembers.size() + 24 * kKnownEntries <=
+              kSettingsFileSizeCap);
+
+std::size_t CountValues(const JsonValue& value) {
+    std::size_t count = 1;
+    if (const auto* elements = value.AsArray()) {
+        for (const JsonValue& element : *elements) count += CountValues(element);
+    } else if (const auto* members = value.AsObject()) {
+        for (const JsonMember& member : *members) count += CountValues(member.value);
+    }
+    return count;
+}
+
+// The bytes one root member adds to the pretty document: its lines and a separating comma.
+std::size_t WrittenMemberSize(const JsonMember& member) {
+    JsonWriter writer(JsonWriterStyle::pretty);
+    writer.BeginObject();
+    writer.Key(member.key);
+    WriteJsonValue(writer, member.value);
+    writer.EndObject();
+    // Without the braces and their line breaks ("{\n", "}\n"), with one comma.
+    return writer.Finish().size() - 3;
+}
+
+void AddExtra(const JsonMember& member, SettingsRecord& record) {
+    JsonWriter writer;
+    WriteJsonValue(writer, member.value);
+    record.extraJson.emplace(member.key, writer.Finish());
+    if (const std::string* text = member.value.AsString()) {
+        record.extraStrings.emplace(member.key, *text);
+    }
+}
+
+void RemoveExtra(const std::string& key, SettingsRecord& record) {
+    record.extraJson.erase(key);
+    record.extraStrings.erase(key);
+}
+
+// Keeps the unknown members within their bounds, text members first since other parts of
+// the program keep their settings as text, each kind in document order. Gives how many
+// were dropped.
+std::size_t KeepExtraMembers(const std::vector<JsonMember>& members, SettingsRecord& record) {
+    std::vector<const JsonMember*> kept;
+    std::size_t values = 0;
+    std::size_t dropped = 0;
+    for (const bool text : {true, false}) {
+        for (const JsonMember& member : members) {
+            if ((member.value.AsString() != nullptr) != text || IsKnownKey(member.key)) continue;
+            const std::size_t count = CountValues(member.value);
+            if (kept.size() == kSettingsMaxExtraMembers ||
+                count > kSettingsMaxExtraValues - values) {
+                ++dropped;
+                continue;
+            }
+            values += count;
+            kept.push_back(&member);
+            AddExtra(member, record);
+        }
+    }
+
+    // Pretty printing takes more room than a compact file: the last members kept give way
+    // until the document fits the size cap again.
+    std::size_t size = SerializeSettings(record).size();
+    while (size > kSettingsFileSizeCap && !kept.empty()) {
+        const std::size_t freed = WrittenMemberSize(*kept.back());
+        RemoveExtra(kept.back()->key, record);
+        kept.pop_back();
+        ++dropped;
+        size = size > freed ? size - freed : 0;
+        if (size <= kSettingsFileSizeCap) size = SerializeSettings(record).size();
+    }
+    return dropped;
+}
 
 SettingsLoadResult Rejected(SettingsLoadStatus status, std::string message) {
     SettingsLoadResult result;
@@ -408,70 +553,10 @@ std::optional<UpdateSpeed> ParseUpdateSpeed(std::string_view word) {
 std::string SerializeSettings(const SettingsRecord& record) {
     JsonWriter writer(JsonWriterStyle::pretty);
     writer.BeginObject();
-    const auto uintMember = [&](std::string_view key, std::uint64_t value) {
-        writer.Key(key);
-        writer.UInt(value);
-    };
-    const auto boolMember = [&](std::string_view key, bool value) {
-        writer.Key(key);
-        writer.Bool(value);
-    };
-    const auto stringMember = [&](std::string_view key, std::string_view value) {
-        writer.Key(key);
-        writer.String(value);
-    };
-
-    uintMember("schemaVersion", kSettingsSchemaVersion);
-    stringMember("theme", WordOf(record.theme, kThemeWords, "system"));
-    stringMember("temperatureUnit", WordOf(record.temperatureUnit, kTemperatureWords, "celsius"));
-    stringMember("applicationFont", record.applicationFont);
-    uintMember("textSizePercent", record.textSizePercent);
-    stringMember("applicationLanguage", record.applicationLanguage);
-    boolMember("visualBloom", record.visualBloomLevel > 1);
-    uintMember("visualBloomLevel", record.visualBloomLevel);
-    boolMember("colorKeyedGraphs", record.colorKeyedGraphs);
-    boolMember("dashedSummaryGraphLines", record.dashedSummaryGraphLines);
-    boolMember("smoothGraphCurves", record.smoothGraphCurves);
-    boolMember("highFrequencyVisuals", record.visualFrameRate != 0);
-    uintMember("visualFrameRate", record.visualFrameRate);
-    boolMember("highlightProcessUpdates", record.highlightProcessUpdates);
-    boolMember("showSelfInReports", record.showSelfInReports);
-    boolMember("hideMicrosoftServicesAndProcesses", record.hideMicrosoftServicesAndProcesses);
-    boolMember("hideKernelThreads", record.hideKernelThreads);
-    boolMember("perCoreCpuStatistics", record.perCoreCpuStatistics);
-    stringMember("defaultPage", WordOf(record.defaultPage, kDefaultPageWords, "processes"));
-    stringMember("updateSpeed", WordOf(record.updateSpeed, kUpdateSpeedWords, "normal"));
-    uintMember("graphPixelsPerUpdate", record.graphPixelsPerUpdate);
-    boolMember("compressedGraphTime", record.compressedGraphTime);
-    uintMember("graphHistoryMultiplier", record.graphHistoryMultiplier);
-    boolMember("alwaysOnTop", record.alwaysOnTop);
-    boolMember("hideWhenMinimized", record.hideWhenMinimized);
-    boolMember("hideOnClose", record.hideOnClose);
-    boolMember("showFullAccountName", record.showFullAccountName);
-    boolMember("showAllAccountHistory", record.showAllAccountHistory);
-    boolMember("confirmEfficiencyMode", record.confirmEfficiencyMode);
-    boolMember("diskSpaceSuppressStopConfirm", record.diskSpaceSuppressStopConfirm);
-    boolMember("uptimeVisible", record.uptimeVisible);
-    writer.Key("popoutOpacity");
-    writer.Double(record.popoutOpacity);
-    boolMember("popoutOpaqueOnHover", record.popoutOpaqueOnHover);
-    boolMember("checkForUpdatesOnStart", record.checkForUpdatesOnStart);
-    boolMember("autoUpdateOnStart", record.autoUpdateOnStart);
-    boolMember("showSettingsAsDialog", record.showSettingsAsDialog);
-    for (const TableColumns& table : kTables) {
-        WriteList(writer, table.hiddenKey, record.*table.hidden);
-        WriteWidths(writer, table.widthsKey, record.*table.widths);
+    for (const SettingsMember& member : kMembers) {
+        writer.Key(member.key);
+        member.write(writer, record);
     }
-    stringMember("processTableSortColumn", record.processTableSortColumn);
-    stringMember("processTableSortDirection",
-                 WordOf(record.processTableSortDirection, kSortDirectionWords, "descending"));
-    stringMember("performanceSelectedDeviceKind",
-                 DeviceKindName(record.performanceSelectedDeviceKind));
-    stringMember("performanceSelectedDeviceId", record.performanceSelectedDeviceId);
-    stringMember("networkThroughputUnit",
-                 WordOf(record.networkThroughputUnit, kThroughputWords, "bytesPerSecond"));
-    WriteList(writer, "performanceDeviceOrder", record.performanceDeviceOrder);
-    WriteList(writer, "expandedUserIDs", record.expandedUserIDs);
 
     // Members of other values first, as they were read; text members after them, from
     // extraStrings, so that an owner changing or erasing its entry is what gets written.
@@ -488,7 +573,8 @@ std::string SerializeSettings(const SettingsRecord& record) {
     }
     for (const auto& [key, text] : record.extraStrings) {
         if (IsKnownKey(key)) continue;
-        stringMember(key, text);
+        writer.Key(key);
+        writer.String(text);
     }
     writer.EndObject();
     return writer.Finish();
@@ -521,20 +607,24 @@ SettingsLoadResult ParseSettingsDocument(std::string_view text) {
 
     SettingsLoadResult result;
     SettingsReader reader(*members, result.settings);
-    if (!reader.ReadAll()) return Rejected(SettingsLoadStatus::corrupt, reader.Failure());
-
-    for (const JsonMember& member : *members) {
-        if (IsKnownKey(member.key)) continue;
-        JsonWriter writer;
-        WriteJsonValue(writer, member.value);
-        result.settings.extraJson.emplace(member.key, writer.Finish());
-        if (const std::string* text = member.value.AsString()) {
-            result.settings.extraStrings.emplace(member.key, *text);
+    for (int stage = kReadByAnother + 1; stage < kReadStageCount; ++stage) {
+        for (const SettingsMember& member : kMembers) {
+            if (member.stage != stage || member.read(reader, member.key)) continue;
+            return Rejected(SettingsLoadStatus::corrupt, reader.Failure());
         }
     }
+    const JsonValue* page = JsonValue::FindMember(*members, "defaultPage");
+    const bool startupAppsPage =
+        page != nullptr && page->AsString() != nullptr && *page->AsString() == "startupApps";
+
+    const std::size_t dropped = reader.Dropped() + KeepExtraMembers(*members, result.settings);
+    if (dropped > 0) {
+        std::fprintf(stderr, "kavo: settings: dropped %zu entries beyond the settings limits\n",
+                     dropped);
+    }
     result.settings.schemaVersion = kSettingsSchemaVersion;
-    result.status = reader.StartupAppsPage() ? SettingsLoadStatus::definitionChanged
-                                             : SettingsLoadStatus::loaded;
+    result.status =
+        startupAppsPage ? SettingsLoadStatus::definitionChanged : SettingsLoadStatus::loaded;
     return result;
 }
 

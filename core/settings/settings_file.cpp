@@ -1,7 +1,5 @@
 #include "core/settings/settings_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,12 +7,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
-#include <limits>
 #include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "core/io/durable_files.h"
 #include "core/json/json_reader.h"
 #include "core/settings/settings_document.h"
 
@@ -24,15 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t kSettingsSizeCap = 1048576;
 constexpr auto kStaleTemporaryAge = std::chrono::seconds(3600);
 constexpr std::size_t kQuarantinedCopiesKept = 5;
+constexpr std::uint32_t kOwnerOnlyMode = 0600;
 
 std::atomic<std::uint64_t> saveSequence{0};
-
-std::string ErrnoText(std::string_view prefix, int error) {
-    return std::string(prefix) + std::to_string(error);
-}
 
 fs::path WithSuffix(const fs::path& path, const std::string& suffix) {
     fs::path result = path;
@@ -116,122 +110,70 @@ SettingsLoadResult Unreadable(std::string message) {
 }  // namespace
 
 SettingsLoadResult LoadSettingsFile(const fs::path& path) {
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found) {
-        SettingsLoadResult result;
-        result.status = SettingsLoadStatus::noFile;
-        return result;
-    }
-    if (error) return Unreadable(error.message());
-
-    // Non-blocking so that a FIFO in the file's place cannot hang start-up.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        const bool vanished = errno == ENOENT;
-        SettingsLoadResult result = Unreadable("could not open settings file");
-        if (!vanished) Quarantine(path, result);
-        return result;
-    }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return Unreadable("could not read settings file");
-    }
-
-    std::string bytes(kSettingsSizeCap + 1, '\0');
-    std::size_t total = 0;
-    bool readFailed = false;
-    while (total < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + total, bytes.size() - total);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) readFailed = true;
-        if (n <= 0) break;
-        total += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-
+    FileReadResult file = ReadWholeFile(path, kSettingsFileSizeCap);
     // A file that exists but cannot be taken in is kept aside rather than left for the
     // next save to replace with defaults.
-    if (readFailed || total > kSettingsSizeCap) {
-        SettingsLoadResult result = Unreadable(readFailed ? "could not read settings file"
-                                                          : "settings file exceeds size limit");
-        Quarantine(path, result);
-        return result;
+    switch (file.status) {
+        case FileReadStatus::ok:
+            break;
+        case FileReadStatus::missing: {
+            SettingsLoadResult result;
+            result.status = SettingsLoadStatus::noFile;
+            return result;
+        }
+        case FileReadStatus::notRegularFile:
+            return Unreadable("could not read settings file");
+        case FileReadStatus::tooLarge: {
+            SettingsLoadResult result = Unreadable("settings file exceeds size limit");
+            Quarantine(path, result);
+            return result;
+        }
+        case FileReadStatus::readFailed: {
+            if (file.failedStep == FileReadStep::query) return Unreadable(file.error.message());
+            const bool opening = file.failedStep == FileReadStep::open;
+            SettingsLoadResult result = Unreadable(opening ? "could not open settings file"
+                                                           : "could not read settings file");
+            const bool vanished = opening && file.error == std::errc::no_such_file_or_directory;
+            if (!vanished) Quarantine(path, result);
+            return result;
+        }
     }
-    bytes.resize(total);
 
-    SettingsLoadResult result = ParseSettingsDocument(bytes);
+    SettingsLoadResult result = ParseSettingsDocument(file.bytes);
     if (result.status == SettingsLoadStatus::corrupt) Quarantine(path, result);
     return result;
 }
 
 bool SaveSettingsFile(const fs::path& path, const SettingsRecord& record, std::string* error) {
-    std::string failure;
+    const auto fail = [error](std::string reason) {
+        if (error != nullptr) *error = std::move(reason);
+        return false;
+    };
     const fs::path parent = path.parent_path();
     if (!parent.empty()) {
         std::error_code createError;
         fs::create_directories(parent, createError);
-        if (createError) failure = createError.message();
-    }
-    const auto steady = std::chrono::steady_clock::now().time_since_epoch();
-    const fs::path temporary = WithSuffix(
-        path,
-        ".tmp." +
-            std::to_string(std::chrono::duration_cast<std::chrono::nanoseconds>(steady).count()) +
-            "." + std::to_string(saveSequence.fetch_add(1)));
-
-    bool created = false;
-    if (failure.empty()) {
-        const std::string text = SerializeSettings(record);
-        const int fd =
-            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            failure = ErrnoText("open failed: ", errno);
-        } else {
-            created = true;
-            std::size_t written = 0;
-            while (failure.empty() && written < text.size()) {
-                const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-                if (n < 0 && errno == EINTR) continue;
-                if (n < 0) {
-                    failure = ErrnoText("write failed: ", errno);
-                } else if (n == 0) {
-                    failure = "write made no progress";
-                } else {
-                    written += static_cast<std::size_t>(n);
-                }
-            }
-            if (failure.empty() && ::fsync(fd) != 0) failure = ErrnoText("fsync failed: ", errno);
-            if (!failure.empty()) {
-                ::close(fd);
-            } else if (::close(fd) != 0) {
-                failure = ErrnoText("close failed: ", errno);
-            }
-        }
+        if (createError) return fail(createError.message());
     }
 
-    if (failure.empty()) {
-        if (::rename(temporary.c_str(), path.c_str()) != 0) {
-            failure = ErrnoText("rename failed: ", errno);
-        } else {
-            const int folder = ::open(FolderOf(path).c_str(), O_RDONLY | O_CLOEXEC);
-            if (folder >= 0) {
-                ::fsync(folder);
-                ::close(folder);
-            }
-        }
+    // What the next start could not load is never written: the user would lose every
+    // setting to the quarantine instead of only this change.
+    const std::string text = SerializeSettings(record);
+    if (text.size() > kSettingsFileSizeCap) {
+        return fail("settings not saved: " + std::to_string(text.size()) +
+                    " bytes exceed the size limit of " + std::to_string(kSettingsFileSizeCap));
+    }
+    if (const JsonParseResult check = ParseJson(text); !check.value) {
+        return fail("settings not saved: they would not load back: " + check.message);
     }
 
-    if (failure.empty()) {
-        RemoveStaleSettingsSiblings(path);
-        if (error != nullptr) error->clear();
-        return true;
-    }
-    // Only a temporary this call created is removed; a name it could not claim is not ours.
-    if (created) ::unlink(temporary.c_str());
-    if (error != nullptr) *error = std::move(failure);
-    return false;
+    std::string failure;
+    const AtomicWriteOptions options{
+        kOwnerOnlyMode, [&path] { return TemporarySiblingPath(path, saveSequence.fetch_add(1)); }};
+    if (!WriteFileAtomically(path, text, options, &failure)) return fail(std::move(failure));
+    RemoveStaleSettingsSiblings(path);
+    if (error != nullptr) error->clear();
+    return true;
 }
 
 void RemoveStaleSettingsSiblings(const fs::path& path) { RemoveStaleSiblings(path, {}); }

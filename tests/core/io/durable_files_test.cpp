@@ -69,6 +69,38 @@ TEST(WriteFileAtomicallyTest, FailedRenameLeavesNoTemporary) {
     EXPECT_EQ(Names(scratch.path()), std::vector<std::string>{"target"});
 }
 
+TEST(WriteFileAtomicallyTest, TakesTheModeAndSaysWhyItFailed) {
+    ScratchDir scratch;
+    WriteFile(scratch / "plain", "x");
+    fs::create_directories(scratch / "folder/inside");
+    const AtomicWriteOptions ownerOnly{0600, {}};
+
+    const struct {
+        fs::path target;
+        std::string errorPrefix;  // empty: the write succeeds
+    } cases[] = {
+        {scratch / "new/file", ""},
+        {scratch / "plain/sub/file", "Not a directory"},
+        {scratch / "folder", "rename failed: " + std::to_string(EISDIR)},
+        {scratch / "dir/", "no file name in path"},
+    };
+    for (const auto& c : cases) {
+        std::string error = "stale";
+        const bool written = WriteFileAtomically(c.target, "content", ownerOnly, &error);
+        EXPECT_EQ(written, c.errorPrefix.empty()) << c.target;
+        EXPECT_TRUE(error.starts_with(c.errorPrefix)) << c.target << ": " << error;
+        if (written) {
+            EXPECT_TRUE(error.empty()) << c.target;
+        }
+    }
+    struct stat info {};
+    ASSERT_EQ(::stat((scratch / "new/file").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(ReadFile(scratch / "new/file"), "content");
+    EXPECT_EQ(Names(scratch.path()), (std::vector<std::string>{"folder", "new", "plain"}));
+    EXPECT_EQ(Names(scratch / "folder"), std::vector<std::string>{"inside"});
+}
+
 TEST(WriteFileAtomicallyTest, ConcurrentWritersEachReplaceTheWholeFile) {
     ScratchDir scratch;
     const fs::path target = scratch / "shared";
@@ -189,6 +221,32 @@ TEST(ReadWholeFileTest, UnreadableFileIsReadFailed) {
     ::chmod(secret.c_str(), 0);
     const auto code = testing_support::RunUnprivileged(
         [&] { return ReadWholeFile(secret, 10).status == FileReadStatus::readFailed ? 0 : 1; });
+    if (!code) GTEST_SKIP() << "could not run as an unprivileged user";
+    EXPECT_EQ(*code, 0);
+}
+
+// Callers word a failure after the call that failed: a folder that may not be searched
+// fails at the status query, a file that may not be read when it is opened.
+TEST(ReadWholeFileTest, NamesTheCallThatFailed) {
+    ScratchDir scratch;
+    testing_support::HandToUnprivileged(scratch.path());
+    const fs::path closed = scratch / "closed";
+    fs::create_directory(closed);
+    WriteFile(closed / "inner", "x");
+    ::chmod(closed.c_str(), 0);
+    const fs::path secret = scratch / "secret";
+    WriteFile(secret, "x");
+    ::chmod(secret.c_str(), 0);
+
+    const auto code = testing_support::RunUnprivileged([&] {
+        const FileReadResult query = ReadWholeFile(closed / "inner", 10);
+        if (query.status != FileReadStatus::readFailed) return 1;
+        if (query.failedStep != FileReadStep::query) return 2;
+        if (query.error != std::errc::permission_denied) return 3;
+        const FileReadResult open = ReadWholeFile(secret, 10);
+        if (open.failedStep != FileReadStep::open) return 4;
+        return open.error == std::errc::permission_denied ? 0 : 5;
+    });
     if (!code) GTEST_SKIP() << "could not run as an unprivileged user";
     EXPECT_EQ(*code, 0);
 }

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
@@ -297,6 +298,176 @@ TEST(SettingsFileTest, SaveIntoReadOnlyFolderReportsOpenFailure) {
     EXPECT_EQ(*code, 0);
     EXPECT_EQ(ReadFile(folder / "settings.json"), "previous");
     EXPECT_EQ(Names(folder), std::vector<std::string>{"settings.json"});
+}
+
+// A schema-12 document with two known settings set away from their defaults, then `members`.
+std::string DocumentWith(const std::string& members) {
+    return "{\"schemaVersion\": 12, \"theme\": \"dark\", \"hideKernelThreads\": true" +
+           (members.empty() ? "" : ", " + members) + "}";
+}
+
+// `count` comma-separated items made by `item` from their index.
+std::string Items(std::size_t count, const std::function<std::string(std::size_t)>& item) {
+    std::string items;
+    for (std::size_t i = 0; i < count; ++i) items += (i == 0 ? "" : ",") + item(i);
+    return items;
+}
+
+std::string UnknownNumbers(std::size_t count) {
+    return Items(count, [](std::size_t i) { return "\"u" + std::to_string(i) + "\": 0"; });
+}
+
+std::string StringArray(const std::string& key, std::size_t count) {
+    return "\"" + key + "\": [" +
+           Items(count, [](std::size_t i) { return "\"e" + std::to_string(i) + "\""; }) + "]";
+}
+
+std::string DroppedLine(std::size_t dropped) {
+    if (dropped == 0) return "";
+    return "kavo: settings: dropped " + std::to_string(dropped) +
+           " entries beyond the settings limits\n";
+}
+
+// Whatever a file at or beyond the edges loads as is saved and loads again unchanged, with
+// every known setting intact; what lies beyond the bounds is dropped and counted.
+TEST(SettingsFileTest, FilesAtTheEdgesLoadSaveAndLoadAgain) {
+    using Check = std::function<bool(const SettingsRecord&)>;
+    const std::string atCapPrefix = DocumentWith("\"blob\": \"");
+    const std::string atCap = atCapPrefix + std::string(kCap - atCapPrefix.size() - 2, 'b') + "\"}";
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t dropped;
+        Check check;
+    } cases[] = {
+        {"1000 unknown members", DocumentWith(UnknownNumbers(1000)), 1000 - 256,
+         [](const SettingsRecord& r) {
+             return r.extraJson.size() == 256 && r.extraJson.count("u255");
+         }},
+        {"4080 expanded users", DocumentWith(StringArray("expandedUserIDs", 4080)), 4080 - 1024,
+         [](const SettingsRecord& r) {
+             return r.expandedUserIDs.size() == 1024 && r.expandedUserIDs.back() == "e1023";
+         }},
+        {"object-member limit", DocumentWith(UnknownNumbers(1024 - 3)), 1024 - 3 - 256,
+         [](const SettingsRecord& r) { return r.extraJson.size() == 256; }},
+        {"value limit", DocumentWith(StringArray("performanceDeviceOrder", 4096 - 5)),
+         4096 - 5 - 1024,
+         [](const SettingsRecord& r) { return r.performanceDeviceOrder.size() == 1024; }},
+        {"size cap, written larger", atCap, 1,
+         [](const SettingsRecord& r) { return r.extraJson.empty(); }},
+        {"unknown members bound", DocumentWith(UnknownNumbers(256)), 0,
+         [](const SettingsRecord& r) { return r.extraJson.size() == 256; }},
+        {"text members kept first", DocumentWith(UnknownNumbers(256) + ", \"popoutMode\": \"x\""),
+         1,
+         [](const SettingsRecord& r) {
+             return r.extraJson.size() == 256 && r.extraStrings.at("popoutMode") == "x" &&
+                    r.extraJson.count("u254") && !r.extraJson.count("u255");
+         }},
+        {"extra values bound",
+         DocumentWith("\"a\": [" + Items(767, [](std::size_t) { return "1"; }) + "]"), 0,
+         [](const SettingsRecord& r) { return r.extraJson.count("a") == 1; }},
+        {"extra values one over",
+         DocumentWith("\"a\": [" + Items(768, [](std::size_t) { return "1"; }) + "], \"b\": 2"), 1,
+         [](const SettingsRecord& r) {
+             return r.extraJson.count("a") == 0 && r.extraJson.count("b");
+         }},
+        {"id list bound", DocumentWith(StringArray("expandedUserIDs", 1024)), 0,
+         [](const SettingsRecord& r) { return r.expandedUserIDs.size() == 1024; }},
+        {"id lines one over",
+         DocumentWith("\"performanceDeviceOrder\": \"" +
+                      Items(1025, [](std::size_t i) { return "d" + std::to_string(i); }) + "\""),
+         0, [](const SettingsRecord& r) { return r.performanceDeviceOrder.size() == 1; }},
+        {"column list bound", DocumentWith(StringArray("usersTableHiddenColumns", 128)), 0,
+         [](const SettingsRecord& r) { return r.usersTableHiddenColumns.size() == 128; }},
+        {"column list one over", DocumentWith(StringArray("usersTableHiddenColumns", 129)), 1,
+         [](const SettingsRecord& r) { return r.usersTableHiddenColumns.size() == 128; }},
+        {"column widths one over",
+         DocumentWith(
+             "\"servicesTableColumnWidths\": {" +
+             Items(129, [](std::size_t i) { return "\"c" + std::to_string(i) + "\": 9"; }) + "}"),
+         1, [](const SettingsRecord& r) { return r.servicesTableColumnWidths.size() == 128; }},
+        {"string bound", DocumentWith("\"applicationFont\": \"" + std::string(4096, 'f') + "\""), 0,
+         [](const SettingsRecord& r) { return r.applicationFont.size() == 4096; }},
+        {"string bound one over",
+         DocumentWith("\"applicationFont\": \"" + std::string(4097, 'f') + "\""), 1,
+         [](const SettingsRecord& r) { return r.applicationFont == "Michroma"; }},
+        {"entry text budget",
+         DocumentWith("\"expandedUserIDs\": [\"" + std::string(65536, 'a') + "\", \"" +
+                      std::string(65536, 'b') + "\"]"),
+         0, [](const SettingsRecord& r) { return r.expandedUserIDs.size() == 2; }},
+        {"entry text budget one over",
+         DocumentWith("\"expandedUserIDs\": [\"" + std::string(65536, 'a') + "\", \"" +
+                      std::string(65536, 'b') + "\"], \"processTableColumnWidths\": {\"c\": 1}"),
+         1,
+         [](const SettingsRecord& r) {
+             // Column widths are read before the lists at the end of the document.
+             return r.processTableColumnWidths.size() == 1 && r.expandedUserIDs.size() == 1;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir scratch;
+        const fs::path path = scratch / "settings.json";
+        ASSERT_LE(c.text.size(), kCap);
+        WriteFile(path, c.text);
+
+        testing::internal::CaptureStderr();
+        const SettingsLoadResult first = LoadSettingsFile(path);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), DroppedLine(c.dropped));
+        ASSERT_EQ(first.status, SettingsLoadStatus::loaded) << first.message;
+        EXPECT_EQ(first.settings.theme, ThemeMode::dark);
+        EXPECT_TRUE(first.settings.hideKernelThreads);
+        EXPECT_TRUE(c.check(first.settings));
+
+        std::string error = "stale";
+        ASSERT_TRUE(SaveSettingsFile(path, first.settings, &error)) << error;
+        EXPECT_TRUE(error.empty());
+        testing::internal::CaptureStderr();
+        const SettingsLoadResult again = LoadSettingsFile(path);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        ASSERT_EQ(again.status, SettingsLoadStatus::loaded) << again.message;
+        EXPECT_EQ(again.settings, first.settings);
+    }
+}
+
+TEST(SettingsFileTest, RecordThatWouldNotLoadBackIsNotSaved) {
+    const struct {
+        const char* name;
+        std::function<void(SettingsRecord&)> change;
+        std::string reason;
+    } cases[] = {
+        {"too many members",
+         [](SettingsRecord& r) {
+             for (int i = 0; i < 1000; ++i) r.extraStrings["k" + std::to_string(i)] = "v";
+         },
+         "JSON object-member limit exceeded"},
+        {"too many values", [](SettingsRecord& r) { r.expandedUserIDs.assign(5000, "1000"); },
+         "JSON value-count limit exceeded"},
+        {"too deep",
+         [](SettingsRecord& r) {
+             r.extraJson["deep"] = std::string(65, '[') + std::string(65, ']');
+         },
+         "JSON nesting limit exceeded"},
+        {"too large", [](SettingsRecord& r) { r.applicationFont.assign(kCap, 'f'); },
+         "exceed the size limit"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir scratch;
+        const fs::path path = scratch / "settings.json";
+        SettingsRecord previous;
+        previous.theme = ThemeMode::light;
+        ASSERT_TRUE(SaveSettingsFile(path, previous));
+        const std::string before = ReadFile(path);
+
+        SettingsRecord record = previous;
+        c.change(record);
+        std::string error;
+        EXPECT_FALSE(SaveSettingsFile(path, record, &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(ReadFile(path), before);
+        EXPECT_EQ(Names(scratch.path()), std::vector<std::string>{"settings.json"});
+    }
 }
 
 }  // namespace
