@@ -8,6 +8,7 @@
 namespace {
 
 std::atomic<int> g_getEventsCalls{0};
+std::atomic<int> g_propertyReads{0};
 const char* const* g_entries = nullptr;  // (path, state) pairs handed out by "(ss)" reads
 std::size_t g_entryCount = 0;
 std::size_t g_nextEntry = 0;
@@ -40,6 +41,19 @@ __attribute__((visibility("default"))) int sd_bus_message_readv(void* /*message*
     *second = g_entries[2 * g_nextEntry + 1];
     ++g_nextEntry;
     return 1;
+}
+
+// Answers every trivial property read with 1; the stub has no sd_bus_set_method_call_timeout.
+__attribute__((visibility("default"))) int sd_bus_get_property_trivial(
+    void* /*bus*/, const char* /*destination*/, const char* /*path*/, const char* /*interface*/,
+    const char* /*member*/, void* /*error*/, char /*type*/, void* value) {
+    g_propertyReads.fetch_add(1);
+    *static_cast<unsigned*>(value) = 1;
+    return 0;
+}
+
+__attribute__((visibility("default"))) int kavo_stub_property_reads() {
+    return g_propertyReads.load();
 }
 
 __attribute__((visibility("default"))) int kavo_stub_get_events_calls() {

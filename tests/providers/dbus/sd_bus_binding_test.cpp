@@ -180,6 +180,34 @@ TEST(SdBusBinding, ConcurrentFirstCallsResolveTheSymbolOnce) {
     }));
 }
 
+TEST(SdBusBinding, AMainProcessReadWithoutItsOwnTimeoutIsNotSent) {
+    ExpectChildPassed(RunInForkedChild([] {
+        if (!detail::ReplaceSdBusLibraryNamesForTest(kStubOnly, std::size(kStubOnly))) {
+            return std::string(kAlreadyLoaded);
+        }
+        ChildChecks c;
+        // The stub lacks sd_bus_set_method_call_timeout: the read would wait sd-bus's default.
+        UnitStateMap lastStates;
+        MainPidCache cache;
+        const ProcessIdentities identities{{1, core::ProcessKey{1, 5, std::nullopt}}};
+        MainPidLookupContext context;
+        context.lastStates = &lastStates;
+        context.cache = &cache;
+        context.identities = &identities;
+        context.passStartNs = SteadyClockNowNs();
+        context.lookupDeadlineNs = context.passStartNs + 200'000'000;
+        std::optional<core::ProcessKey> mainProcess;
+        c.Expect(LookUpMainProcess(context, "a.service", "/unit/a", {}, mainProcess), "stopped");
+        const auto reads = StubSymbol<int (*)()>("kavo_stub_property_reads");
+        c.Expect(reads != nullptr && reads() == 0, "the read was sent");
+        c.Expect(!mainProcess.has_value(), "main process");
+        c.Expect(cache.contains("a.service") &&
+                     cache.at("a.service").retryAtNs == context.passStartNs + 10'000'000'000,
+                 "a failed read retries after 10 s");
+        return c.failures;
+    }));
+}
+
 TEST(SdBusBinding, FirstLibraryOfTheListWinsAndTheRestIsNotOpened) {
     const bool stubWasLoaded = ::dlopen(KAVO_STUB_SDBUS_PATH, RTLD_NOW | RTLD_NOLOAD) != nullptr;
     constexpr std::string_view kSystemdFirst[] = {"libsystemd.so.0", KAVO_STUB_SDBUS_PATH};
