@@ -6,8 +6,7 @@ CMAKE_FLAGS ?=
 .PHONY: run test deps configure build test-tsan test-asan fuzz
 
 run: build
-	@if [ -x $(BUILD)/kavo-task-manager ]; then exec $(BUILD)/kavo-task-manager; \
-	else echo "kavo-task-manager: the main window is not built yet; the libraries and tests are built."; fi
+	exec $(BUILD)/kavo-task-manager $(ARGS)
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
@@ -38,10 +37,10 @@ fuzz:
 	fi; \
 	set -e; \
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKAVO_FUZZ=ON; \
-	cmake --build $(FUZZ_BUILD) -j $(JOBS); \
-	for src in fuzz/*.cpp; do \
-		[ -e "$$src" ] || continue; \
-		target=$$(basename "$$src" .cpp); \
+	targets=$$(for src in fuzz/*.cpp; do if [ -e "$$src" ]; then basename "$$src" .cpp; fi; done); \
+	[ -n "$$targets" ] || { echo "fuzz: no targets in fuzz/"; exit 0; }; \
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $$targets; \
+	for target in $$targets; do \
 		mkdir -p "$(FUZZ_BUILD)/corpus/$$target" "$(FUZZ_BUILD)/findings/$$target" "fuzz/corpus/$$target"; \
 		echo "fuzz: $$target for $(FUZZ_SECONDS) s"; \
 		"$(FUZZ_BUILD)/fuzz/$$target" -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \

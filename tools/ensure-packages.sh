@@ -10,6 +10,8 @@ while read -r pkg; do
         missing+=("$pkg")
     fi
 done < "$list"
+# The font and icon packages come through npm; Debian's is needed only when none exists.
+command -v npm >/dev/null 2>&1 || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 if [ "$(id -u)" -ne 0 ]; then
     echo "Missing packages; run: sudo apt-get install ${missing[*]}" >&2

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kavo::core {
@@ -15,5 +17,8 @@ struct Utf8SequenceCheck {
 // invalid sequence reports the length of its maximal invalid part, so that a caller
 // replacing it by one U+FFFD follows the Unicode recommendation.
 Utf8SequenceCheck CheckUtf8Sequence(std::string_view text, std::size_t position) noexcept;
+
+// Appends the standard one- to four-byte form of a Unicode scalar value.
+void AppendUtf8(std::string& out, std::uint32_t codePoint);
 
 }  // namespace kavo::core

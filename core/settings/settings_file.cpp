@@ -176,6 +176,12 @@ bool SaveSettingsFile(const fs::path& path, const SettingsRecord& record, std::s
     return true;
 }
 
+std::string MoveSettingsFileAside(const fs::path& path) {
+    SettingsLoadResult result;
+    Quarantine(path, result);
+    return result.quarantinePath.empty() ? result.message : std::string();
+}
+
 void RemoveStaleSettingsSiblings(const fs::path& path) { RemoveStaleSiblings(path, {}); }
 
 }  // namespace kavo::core

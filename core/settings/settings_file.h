@@ -17,6 +17,10 @@ SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path);
 bool SaveSettingsFile(const std::filesystem::path& path, const SettingsRecord& record,
                       std::string* error = nullptr);
 
+// Moves the settings file aside to "<name>.corrupt.<ns>", as a rejected load does; returns
+// the reason it could not, empty on success.
+std::string MoveSettingsFileAside(const std::filesystem::path& path);
+
 // Removes temporaries older than an hour and all but the five newest quarantined copies.
 void RemoveStaleSettingsSiblings(const std::filesystem::path& path);
 

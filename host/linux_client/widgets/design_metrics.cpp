@@ -1,0 +1,10 @@
+#include "host/linux_client/widgets/design_metrics.h"
+
+namespace kavo::host::linux_client {
+
+DesignMetrics& CurrentDesignMetrics() {
+    static DesignMetrics metrics;
+    return metrics;
+}
+
+}  // namespace kavo::host::linux_client

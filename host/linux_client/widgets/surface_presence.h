@@ -1,0 +1,17 @@
+#pragma once
+
+class QWidget;
+
+namespace kavo::host::linux_client {
+
+// Widgets that care whether their window is currently presentable on an unlocked screen.
+class SurfacePresenceListener {
+  public:
+    virtual ~SurfacePresenceListener() = default;
+    virtual void SurfacePresenceChanged(bool present) = 0;
+};
+
+// Follows the surface of `widget` for `listener`.
+void TrackSurfacePresence(QWidget* widget, SurfacePresenceListener* listener);
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,68 @@
+#include "host/linux_client/window/task_manager_window.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+// Waits for the oldest queued request and hands it to `handle`; ends only on a stop request.
+template <typename Request, typename Handle>
+void RunRequestWorker(RequestWorker<Request>& worker, std::stop_token stop, Handle handle) {
+    for (;;) {
+        Request request;
+        {
+            std::unique_lock lock(worker.mutex);
+            worker.wake.wait(lock, stop, [&worker] { return !worker.queue.empty(); });
+            if (stop.stop_requested()) return;
+            request = std::move(worker.queue.front());
+            worker.queue.pop_front();
+        }
+        handle(request);
+    }
+}
+
+}  // namespace
+
+void TaskManagerWindow::StartPlatformServices() {
+    try {
+        platformServices_ = seams_.createPlatformServices
+                                ? seams_.createPlatformServices()
+                                : providers::CreateLinuxPlatformServices();
+        if (!platformServices_) {
+            ShowStatusMessage(tr("Linux provider unavailable"));
+            return;
+        }
+        actionExecutor_ = std::make_unique<core::ProcessActionExecutor>(
+            &platformServices_->ProcessResolver(), &platformServices_->ActionBackend());
+
+        const auto startWorker = [this](auto& worker, auto body) {
+            try {
+                worker.thread = StartThread(std::move(body));
+            } catch (const std::exception&) {
+                worker.accepting = false;
+            }
+        };
+        // What each worker does with a request arrives with the Processes page and its actions.
+        startWorker(processActionWorker_, [this](std::stop_token stop) {
+            RunRequestWorker(processActionWorker_, stop, [](ProcessActionRequest&) {});
+        });
+        startWorker(serviceActionWorker_, [this](std::stop_token stop) {
+            RunRequestWorker(serviceActionWorker_, stop, [](ServiceActionRequest&) {});
+        });
+        startWorker(processSampleWorker_, [this](std::stop_token stop) {
+            RunRequestWorker(processSampleWorker_, stop, [](ProcessSampleRequest&) {});
+        });
+
+        engine_ = std::make_unique<core::SamplingEngine>(
+            &platformServices_->SnapshotSource(),
+            [this](std::shared_ptr<const core::SystemSnapshot> snapshot) {
+                EnqueueSnapshot(std::move(snapshot));
+            },
+            liveSettings_.updateSpeed);
+        engine_->Start();
+        if (liveSettings_.updateSpeed == core::UpdateSpeed::paused)
+            engine_->RequestImmediateSample();
+    } catch (const std::exception& e) {
+        ShowStatusMessage(tr("Linux provider failed: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+}  // namespace kavo::host::linux_client

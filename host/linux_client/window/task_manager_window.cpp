@@ -1,0 +1,205 @@
+#include "host/linux_client/window/task_manager_window.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/settings/settings_file.h"
+#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/widgets/design_metrics.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+void HardExit(int status) noexcept { std::_Exit(status); }
+
+}  // namespace
+
+TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& options,
+                                     WindowSeams seams)
+    : QMainWindow(parent),
+      seams_(std::move(seams)),
+      watchdog_(&HardExit, kShutdownTimeoutExitCode),
+      pageTitles_{tr("Summary"),     tr("Performance"),    tr("Processes"),
+                  tr("System Info"), tr("Startup apps"),   tr("Users"),
+                  tr("Services"),    tr("Power & Freq"),   tr("Flight Recorder"),
+                  tr("Connections"), tr("Installed Apps"), tr("Drivers"),
+                  tr("Disk Space"),  tr("Benchmarks"),     tr("Settings")},
+      launchOptions_(options) {
+    QString title = tr("Task Manager KAVO");
+    const QString administrator = tr("[Administrator]");
+    if (IsRunningAsRoot() && !administrator.isEmpty()) title += u' ' + administrator;
+    setWindowTitle(title);
+
+    LoadWindowSettings();
+    ApplyLaunchAppearanceOverrides();
+    const auto geometry = liveSettings_.extraStrings.find("mainWindowGeometry");
+    if (geometry == liveSettings_.extraStrings.end() ||
+        !restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry->second)))) {
+        resize(1100, 720);
+    }
+    if (QCoreApplication::instance()) {
+        qApp->setProperty("kavoTemperatureUnit",
+                          liveSettings_.temperatureUnit == core::TemperatureUnit::fahrenheit);
+        qApp->setProperty("kavoNetworkThroughputBits", liveSettings_.networkThroughputUnit ==
+                                                           core::ThroughputUnit::bitsPerSecond);
+    }
+    desktopPalette_ = QGuiApplication::palette();
+    desktopPrefersDark_ = launchOptions_.systemColorScheme;
+    desktopHighContrast_ = launchOptions_.systemContrastHigh.value_or(false);
+    BuildCentralWidget();
+    if (QCoreApplication::instance()) qApp->installEventFilter(this);
+    if (!settingsLoadMessage_.isEmpty()) ShowStatusMessage(settingsLoadMessage_);
+    BuildMenuBar();
+    if (!launchOptions_.automation && launchOptions_.startPage) ShowPage(*launchOptions_.startPage);
+    setWindowFlag(Qt::WindowStaysOnTopHint, liveSettings_.alwaysOnTop);
+    StartSettingsWorker();
+    TrackSurfacePresence(this, this);
+    if (launchOptions_.automation) QTimer::singleShot(0, this, [this] { ApplyLaunchOptions(); });
+    StartPlatformServices();
+}
+
+TaskManagerWindow::~TaskManagerWindow() {
+    if (QCoreApplication::instance()) qApp->removeEventFilter(this);
+    ShutDown();
+}
+
+std::jthread TaskManagerWindow::StartThread(std::function<void(std::stop_token)> body) {
+    if (seams_.startThread) return seams_.startThread(std::move(body));
+    return std::jthread(std::move(body));
+}
+
+void TaskManagerWindow::ShutDown() {
+    if (shutdownStarted_.exchange(true)) return;
+    watchdog_.Arm(core::ShutdownWatchdog::Clock::now() + std::chrono::seconds(2));
+    RequestSettingsSave();
+    {
+        std::lock_guard lock(mailboxMutex_);
+        mailbox_.clear();
+        mailboxEventPending_ = false;
+    }
+    const auto stopWorker = [](auto& worker) {
+        {
+            std::lock_guard lock(worker.mutex);
+            worker.queue.clear();
+            worker.accepting = false;
+        }
+        if (worker.thread.joinable()) worker.thread.request_stop();
+        worker.wake.notify_all();
+    };
+    stopWorker(processActionWorker_);
+    stopWorker(serviceActionWorker_);
+    stopWorker(processSampleWorker_);
+    if (engine_) {
+        engine_->RequestStop();
+        engine_->Join();
+    }
+    if (settingsThread_.joinable()) settingsThread_.request_stop();
+    settingsWake_.notify_all();
+    try {
+        for (std::jthread* thread : {&processActionWorker_.thread, &serviceActionWorker_.thread,
+                                     &processSampleWorker_.thread, &settingsThread_}) {
+            if (thread->joinable()) thread->join();
+        }
+    } catch (...) {
+        std::_Exit(kShutdownTimeoutExitCode);
+    }
+
+    std::optional<core::SettingsRecord> pending;
+    {
+        std::lock_guard lock(settingsMutex_);
+        pending.swap(pendingSettings_);
+    }
+    if (pending) {
+        try {
+            std::string error;
+            const auto save = seams_.saveSettings ? seams_.saveSettings : core::SaveSettingsFile;
+            if (save(settingsPath_, *pending, &error)) {
+                ChownTreeToInvokingUser(settingsPath_.parent_path());
+            } else {
+                ReportSettingsSaveFailure(error);
+            }
+        } catch (const std::exception& e) {
+            ReportSettingsSaveFailure(e.what());
+        } catch (...) {
+            ReportSettingsSaveFailure("unknown settings exception");
+        }
+    }
+    watchdog_.Disarm();
+}
+
+void TaskManagerWindow::closeEvent(QCloseEvent* event) {
+    StoreGeometry();
+    ShutDown();
+    QMainWindow::closeEvent(event);
+}
+
+void TaskManagerWindow::StoreGeometry() {
+    if (launchOptions_.windowSize) return;
+    liveSettings_.extraStrings["mainWindowGeometry"] = saveGeometry().toBase64().toStdString();
+    RequestSettingsSave();
+}
+
+void TaskManagerWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_F5) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    // A held key asks for one sample, not one per auto-repeat.
+    if (!event->isAutoRepeat() && !immediateSampleKeyHeld_) {
+        immediateSampleKeyHeld_ = true;
+        if (engine_) engine_->RequestImmediateSample();
+    }
+    event->accept();
+}
+
+void TaskManagerWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_F5) {
+        QMainWindow::keyReleaseEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat()) immediateSampleKeyHeld_ = false;
+    event->accept();
+}
+
+bool TaskManagerWindow::eventFilter(QObject* watched, QEvent* event) {
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TaskManagerWindow::ApplyLaunchAppearanceOverrides() {
+    if (launchOptions_.theme) {
+        savedTheme_ = liveSettings_.theme;
+        liveSettings_.theme = core::ThemeMode(*launchOptions_.theme);
+    }
+    if (launchOptions_.displayColor) {
+        textMapState_.displayMode = *launchOptions_.displayColor;
+        CurrentDesignMetrics().displayMode = textMapState_.displayMode;
+    }
+    if (launchOptions_.textSizePercent) {
+        const double scale = *launchOptions_.textSizePercent / 100.0;
+        CurrentDesignMetrics().uiScale = scale > 0 ? scale : 1.0;
+    }
+}
+
+void TaskManagerWindow::SurfacePresenceChanged(bool) {}
+void TaskManagerWindow::AttachSummonShortcut() {}
+void TaskManagerWindow::AllowRemoteServerStart() {}
+void TaskManagerWindow::AttachScreenLockWatcher() {}
+void TaskManagerWindow::BeginSelfTest() {}
+
+int TaskManagerWindow::RunningWorkerCount() const {
+    int count = 0;
+    for (const std::jthread* thread : {&processActionWorker_.thread, &serviceActionWorker_.thread,
+                                       &processSampleWorker_.thread}) {
+        count += thread->joinable() ? 1 : 0;
+    }
+    return count;
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "providers/linux_platform_services.h"
+
+namespace kavo::host::linux_client::testing {
+
+// Runs the event loop until `done` holds or the time is up; returns whether it held.
+inline bool WaitFor(const std::function<bool()>& done,
+                    std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+inline std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteAll(const std::filesystem::path& path, const std::string& bytes) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A temporary configuration and data home with the program's identity, so the window reads
+// and writes its settings where the test can see them.
+class TemporaryHome : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "kavo-client-XXXXXX").string();
+        root_ = ::mkdtemp(pattern.data());
+        qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((root_ / "config").string()));
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root_ / "data").string()));
+        QCoreApplication::setOrganizationName(QStringLiteral("KAVO"));
+        QCoreApplication::setApplicationName(QStringLiteral("Task Manager KAVO"));
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(root_, ignored);
+    }
+    std::filesystem::path SettingsFolder() const { return root_ / "config/KAVO/Task Manager KAVO"; }
+    std::filesystem::path SettingsFile() const { return SettingsFolder() / "settings.json"; }
+
+    std::filesystem::path root_;
+};
+
+// Platform services whose snapshot source only counts its calls, optionally hanging in them.
+class CountingServices final : public providers::PlatformServices,
+                               public core::ISnapshotSource,
+                               public core::IProcessResolver,
+                               public core::IActionBackend {
+  public:
+    explicit CountingServices(std::atomic<int>* collects, std::chrono::milliseconds hang = {})
+        : collects_(collects), hang_(hang) {}
+
+    core::ISnapshotSource& SnapshotSource() override { return *this; }
+    core::IProcessResolver& ProcessResolver() override { return *this; }
+    core::IActionBackend& ActionBackend() override { return *this; }
+    providers::CapabilityMap DescribeCapabilities() const override { return {}; }
+    providers::ProcessDetails ReadProcessDetails(const core::ProcessKey&) const override {
+        return {};
+    }
+    void RequestInstalledAppsRefresh() override {}
+
+    std::shared_ptr<core::SystemSnapshot> Collect(const core::SampleRequest&) override {
+        collects_->fetch_add(1);
+        // Deliberately deaf to the stop token: a source stuck in a system call.
+        if (hang_.count() > 0) std::this_thread::sleep_for(hang_);
+        return nullptr;
+    }
+    void ResetBaselines() override {}
+    core::ProcessResolution Resolve(const core::ProcessKey&) override { return {}; }
+    core::ActionResult Execute(const core::ResolvedProcess&, const core::ActionRequest&) override {
+        return {};
+    }
+
+  private:
+    std::atomic<int>* collects_;
+    std::chrono::milliseconds hang_;
+};
+
+}  // namespace kavo::host::linux_client::testing
