@@ -10,11 +10,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <system_error>
 #include <vector>
+
+#include "tests/support/fixture_path.h"
+#include "tests/support/scratch_dir.h"
 
 namespace kavo::providers::testing {
 
@@ -30,14 +30,12 @@ class PrivateSystemBus {
             error_ = "dbus-daemon is not installed";
             return;
         }
-        char pattern[] = "/tmp/kavo-bus-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr) {
+        if (dir_.path().empty()) {
             error_ = "no temporary folder";
             return;
         }
-        dir_ = pattern;
-        std::ifstream in(std::string(KAVO_FIXTURES_DIR) + "/dbus/allow_all_bus.conf");
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string text =
+            test_support::ReadFile(test_support::FixturePath("dbus/allow_all_bus.conf"));
         const std::string marker = "@LISTEN@";
         const auto at = text.find(marker);
         if (at == std::string::npos) {
@@ -45,8 +43,7 @@ class PrivateSystemBus {
             return;
         }
         text.replace(at, marker.size(), "unix:path=" + (dir_ / "system_bus_socket").string());
-        const std::string config = (dir_ / "bus.conf").string();
-        std::ofstream(config) << text;
+        const std::string config = dir_.Write("bus.conf", text).string();
         std::string line;
         daemon_ = Spawn({"/usr/bin/dbus-daemon", "--config-file=" + config, "--nofork",
                          "--nopidfile", "--print-address=1"},
@@ -63,10 +60,6 @@ class PrivateSystemBus {
         for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
             End(*it);
         }
-        if (!dir_.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(dir_, ignored);
-        }
     }
 
     PrivateSystemBus(const PrivateSystemBus&) = delete;
@@ -74,7 +67,7 @@ class PrivateSystemBus {
 
     // Empty when the bus runs.
     const std::string& Error() const { return error_; }
-    const std::filesystem::path& Folder() const { return dir_; }
+    const std::filesystem::path& Folder() const { return dir_.path(); }
 
     // Runs a Python script from the test support folder with Debian's interpreter and waits
     // until it prints "ready". Returns its process id, or -1.
@@ -170,8 +163,8 @@ class PrivateSystemBus {
         }
     }
 
+    test_support::ScratchDir dir_;  // destroyed last, after the processes ended
     std::string error_;
-    std::filesystem::path dir_;
     std::string address_;
     pid_t daemon_ = -1;
     std::vector<pid_t> children_;

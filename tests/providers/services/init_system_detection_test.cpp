@@ -4,37 +4,29 @@
 #include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "tests/support/fixture_path.h"
+#include "tests/support/scratch_dir.h"
 
 namespace kavo::providers {
 namespace {
 
 namespace fs = std::filesystem;
 
+// A root with just the entries one case needs.
 class TempRoot {
   public:
-    TempRoot() {
-        char pattern[] = "/tmp/kavo-init-XXXXXX";
-        path_ = ::mkdtemp(pattern);
-    }
-    ~TempRoot() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& Path() const { return path_; }
-    void Directory(const std::string& relative) { fs::create_directories(path_ / relative); }
+    const fs::path& Path() const { return dir_.path(); }
+    void Directory(const std::string& relative) { fs::create_directories(dir_ / relative); }
     void Link(const std::string& target, const std::string& relative) {
-        fs::create_directories((path_ / relative).parent_path());
-        fs::create_symlink(target, path_ / relative);
+        fs::create_directories((dir_ / relative).parent_path());
+        fs::create_symlink(target, dir_ / relative);
     }
-    void Comm(const std::string& text) {
-        Directory("proc/1");
-        std::ofstream(path_ / "proc/1/comm") << text;
-    }
+    void Comm(const std::string& text) { dir_.Write("proc/1/comm", text); }
 
   private:
-    fs::path path_;
+    test_support::ScratchDir dir_;
 };
 
 TEST(InitSystemDetection, ClassifiesEachRootByItsRules) {
@@ -94,7 +86,7 @@ TEST(InitSystemDetection, ClassifiesEachRootByItsRules) {
 
 TEST(InitSystemDetection, ReadsTheFixtureSysVinitRoot) {
     const InitSystemFacts facts =
-        DetectServiceManager(fs::path(KAVO_FIXTURES_DIR) / "services/sysvinit_root");
+        DetectServiceManager(test_support::FixturePath("services/sysvinit_root"));
     EXPECT_EQ(facts.pid1CommandName, "init");
     EXPECT_TRUE(facts.initctlExists);
     EXPECT_FALSE(facts.openRcRuntimeDirectory);
