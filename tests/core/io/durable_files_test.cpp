@@ -230,7 +230,7 @@ TEST(ReadWholeFileTest, UnreadableFileIsReadFailed) {
 // fails at the status query, a file that may not be read when it is opened.
 TEST(ReadWholeFileTest, NamesTheCallThatFailed) {
     ScratchDir scratch;
-    testing_support::HandToUnprivileged(scratch.path());
+    test_support::HandToUnprivileged(scratch.path());
     const fs::path closed = scratch / "closed";
     fs::create_directory(closed);
     WriteFile(closed / "inner", "x");
@@ -239,7 +239,7 @@ TEST(ReadWholeFileTest, NamesTheCallThatFailed) {
     WriteFile(secret, "x");
     ::chmod(secret.c_str(), 0);
 
-    const auto code = testing_support::RunUnprivileged([&] {
+    const auto code = test_support::RunUnprivileged([&] {
         const FileReadResult query = ReadWholeFile(closed / "inner", 10);
         if (query.status != FileReadStatus::readFailed) return 1;
         if (query.failedStep != FileReadStep::query) return 2;
