@@ -77,10 +77,16 @@ std::optional<std::uint16_t> PortText(std::string_view text) {
 
 // TAB, SPACE, U+00A0, U+1680, U+2000..U+200B, U+202F, U+205F, U+3000.
 constexpr std::array<std::string_view, 19> kEndpointSpace = {
-    "\t",           " ",            "\xC2\xA0",     "\xE1\x9A\x80", "\xE2\x80\x80",
-    "\xE2\x80\x81", "\xE2\x80\x82", "\xE2\x80\x83", "\xE2\x80\x84", "\xE2\x80\x85",
-    "\xE2\x80\x86", "\xE2\x80\x87", "\xE2\x80\x88", "\xE2\x80\x89", "\xE2\x80\x8A",
-    "\xE2\x80\x8B", "\xE2\x80\xAF", "\xE2\x81\x9F", "\xE3\x80\x80",
+    "\t",           " ",
+    "\xC2\xA0",     "\xE1\x9A\x80",
+    "\xE2\x80\x80", "\xE2\x80\x81",
+    "\xE2\x80\x82", "\xE2\x80\x83",
+    "\xE2\x80\x84", "\xE2\x80\x85",
+    "\xE2\x80\x86", "\xE2\x80\x87",
+    "\xE2\x80\x88", "\xE2\x80\x89",
+    "\xE2\x80\x8A", "\xE2\x80\x8B",
+    "\xE2\x80\xAF", "\xE2\x81\x9F",
+    "\xE3\x80\x80",
 };
 
 }  // namespace
@@ -167,8 +173,7 @@ bool IsTailnetAddress(std::string_view text) {
     return values[1] >= 64 && values[1] <= 127;
 }
 
-bool IsWithinPrefix(std::string_view address, std::string_view prefix,
-                    std::int32_t prefixLength) {
+bool IsWithinPrefix(std::string_view address, std::string_view prefix, std::int32_t prefixLength) {
     if (prefixLength > 128) return false;
     const Ipv6Address a = ParseIpv6Text(address);
     const Ipv6Address p = ParseIpv6Text(prefix);
@@ -323,7 +328,8 @@ Endpoint ParseEndpoint(std::string_view text) {
     }
     endpoint.host = std::string(trimmed);
     const std::size_t colon = trimmed.find(':');
-    if (colon == std::string_view::npos || colon == 0 || trimmed.find(':', colon + 1) != std::string_view::npos) {
+    if (colon == std::string_view::npos || colon == 0 ||
+        trimmed.find(':', colon + 1) != std::string_view::npos) {
         return endpoint;
     }
     if (const auto port = PortText(trimmed.substr(colon + 1))) {

@@ -76,18 +76,28 @@ std::optional<std::string> EncodePersistedServerState(const PersistedServerState
     w.EndArray();
     w.EndObject();
     w.EndObject();
-    std::optional<std::string> text = out.Finish();
-    return text;
+    if (!out.allNumbersFinite) {
+        // The refused text still holds the key in base64.
+        std::string refused = w.Finish();
+        WipeText(refused);
+        return std::nullopt;
+    }
+    return out.Finish();
 }
 
 std::optional<PairedDevice> DecodePairedDevice(const JsonValue& value) {
-    return ReadJsonObject<PairedDevice>(value, [](JsonMembers& m, PairedDevice& d) {
-        m.Required("id", ReadJsonString, d.id);
-        m.Required("name", ReadJsonString, d.name);
-        m.Required("token", ReadJsonBase64, d.token);
-        m.Required("pairedAt", ReadJsonNumber, d.pairedAt);
-        m.Optional("lastSeen", ReadJsonNumber, d.lastSeen);
-    });
+    JsonMembers m(value);
+    PairedDevice d;
+    m.Required("id", ReadJsonString, d.id);
+    m.Required("name", ReadJsonString, d.name);
+    m.Required("token", ReadJsonBase64, d.token);
+    m.Required("pairedAt", ReadJsonNumber, d.pairedAt);
+    m.Optional("lastSeen", ReadJsonNumber, d.lastSeen);
+    if (!m.Valid()) {
+        WipeBytes(d.token);
+        return std::nullopt;
+    }
+    return d;
 }
 
 std::optional<PersistedServerState> DecodePersistedServerState(std::string_view bytes) {
@@ -190,18 +200,21 @@ std::optional<std::string> EncodeHostPairingRecord(const HostPairingRecord& reco
 std::optional<HostPairingRecord> DecodeHostPairingRecord(std::string_view bytes) {
     std::optional<JsonValue> root = ParseRemoteJson(bytes);
     if (!root) return std::nullopt;
-    std::optional<HostPairingRecord> record =
-        ReadJsonObject<HostPairingRecord>(*root, [](JsonMembers& m, HostPairingRecord& r) {
-            m.Required("id", ReadJsonString, r.id);
-            m.Required("hostName", ReadJsonString, r.hostName);
-            m.Required("identityPublicKey", ReadJsonBase64, r.identityPublicKey);
-            m.Required("deviceID", ReadJsonString, r.deviceID);
-            m.Required("deviceToken", ReadJsonBase64, r.deviceToken);
-            m.Required("pairedAt", ReadJsonNumber, r.pairedAt);
-            m.Optional("lastAddress", ReadJsonString, r.lastAddress);
-        });
+    JsonMembers m(*root);
+    HostPairingRecord r;
+    m.Required("id", ReadJsonString, r.id);
+    m.Required("hostName", ReadJsonString, r.hostName);
+    m.Required("identityPublicKey", ReadJsonBase64, r.identityPublicKey);
+    m.Required("deviceID", ReadJsonString, r.deviceID);
+    m.Required("deviceToken", ReadJsonBase64, r.deviceToken);
+    m.Required("pairedAt", ReadJsonNumber, r.pairedAt);
+    m.Optional("lastAddress", ReadJsonString, r.lastAddress);
     WipeJsonStrings(*root);
-    return record;
+    if (!m.Valid()) {
+        WipeBytes(r.deviceToken);
+        return std::nullopt;
+    }
+    return r;
 }
 
 bool IsValidHostPairingRecord(const HostPairingRecord& record) {

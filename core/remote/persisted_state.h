@@ -18,8 +18,8 @@ struct PairedDevice {
     std::string id;
     std::string name;
     std::vector<std::uint8_t> token;
-    double pairedAt = 0.0;               // wall-clock seconds
-    std::optional<double> lastSeen;      // wall-clock seconds
+    double pairedAt = 0.0;           // wall-clock seconds
+    std::optional<double> lastSeen;  // wall-clock seconds
 
     friend bool operator==(const PairedDevice&, const PairedDevice&) = default;
 };

@@ -139,8 +139,7 @@ void ServerStateMachine::HandleSessionProof(std::uint64_t id, const Bytes&, cons
 }
 
 // Minimal until sessions are built: the connection joins the viewers and gets a heartbeat.
-void ServerStateMachine::MakeViewer(std::uint64_t id, const PairedDevice& device,
-                                    const Instant&) {
+void ServerStateMachine::MakeViewer(std::uint64_t id, const PairedDevice& device, const Instant&) {
     RemoteConnection& connection = connections_.at(id);
     proofBackoff_.Reset();
     ClearRefusalNotice();
@@ -157,8 +156,7 @@ void ServerStateMachine::HandleViewerFrame(std::uint64_t id, const Bytes& frame)
         Drop(id);
         return;
     }
-    const std::optional<DeviceSelectionMessage> message =
-        DecodeDeviceSelection(AsText(*plain));
+    const std::optional<DeviceSelectionMessage> message = DecodeDeviceSelection(AsText(*plain));
     if (!message) {
         Drop(id);
         return;

@@ -60,9 +60,10 @@ void ServerStateMachine::Drop(std::uint64_t id) {
 void ServerStateMachine::RemoveConnection(std::uint64_t id) {
     connections_.erase(id);
     selections_.erase(id);
-    std::erase_if(deferredProofs_, [&](const DeferredProof& proof) { return proof.connection == id; });
-    const std::size_t removed = std::erase_if(
-        viewers_, [&](const ViewerEntry& viewer) { return viewer.connection == id; });
+    std::erase_if(deferredProofs_,
+                  [&](const DeferredProof& proof) { return proof.connection == id; });
+    const std::size_t removed =
+        std::erase_if(viewers_, [&](const ViewerEntry& viewer) { return viewer.connection == id; });
     if (removed > 0) effects_.push_back(effect::SetViewers{viewers_});
     if (pendingPairing_ && pendingPairing_->connection == id) {
         pendingPairing_.reset();
@@ -77,19 +78,20 @@ void ServerStateMachine::Refuse(std::uint64_t id, RefusalReason reason) {
         return;
     }
     // Always plain, also to a viewer: the phone must be able to read why it was turned away.
-    effects_.push_back(effect::Send{id, EncodeLengthPrefixed(ByteView(
-                                            reinterpret_cast<const std::uint8_t*>(text->data()),
-                                            text->size())),
-                                    true});
+    effects_.push_back(
+        effect::Send{id,
+                     EncodeLengthPrefixed(ByteView(
+                         reinterpret_cast<const std::uint8_t*>(text->data()), text->size())),
+                     true});
     RemoveConnection(id);
 }
 
 void ServerStateMachine::SendPlain(std::uint64_t id, const std::string& text) {
-    effects_.push_back(effect::Send{
-        id,
-        EncodeLengthPrefixed(
-            ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())),
-        false});
+    effects_.push_back(
+        effect::Send{id,
+                     EncodeLengthPrefixed(
+                         ByteView(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())),
+                     false});
 }
 
 void ServerStateMachine::SendSealed(std::uint64_t id, const std::optional<std::string>& text) {
@@ -99,9 +101,9 @@ void ServerStateMachine::SendSealed(std::uint64_t id, const std::optional<std::s
         Drop(id);
         return;
     }
-    std::optional<Bytes> frame = SealFrame(
-        found->second.cipher,
-        ByteView(reinterpret_cast<const std::uint8_t*>(text->data()), text->size()));
+    std::optional<Bytes> frame =
+        SealFrame(found->second.cipher,
+                  ByteView(reinterpret_cast<const std::uint8_t*>(text->data()), text->size()));
     if (frame) effects_.push_back(effect::Send{id, std::move(*frame), false});
 }
 
@@ -193,7 +195,8 @@ std::vector<ServerEffect> ServerStateMachine::Accepted(std::uint64_t id,
     }
     if (cause) {
         effects_.push_back(effect::Close{id});
-        if (!lastRefusalNoticeAt_ || !(now - *lastRefusalNoticeAt_ < kRefusalNoticeSpacingSeconds)) {
+        if (!lastRefusalNoticeAt_ ||
+            !(now - *lastRefusalNoticeAt_ < kRefusalNoticeSpacingSeconds)) {
             lastRefusalNoticeAt_ = now;
             refusalNoticeShown_ = true;
             effects_.push_back(
@@ -214,8 +217,8 @@ std::vector<ServerEffect> ServerStateMachine::Received(std::uint64_t id, ByteVie
     const auto found = connections_.find(id);
     if (found == connections_.end()) return TakeEffects();
     RemoteConnection& connection = found->second;
-    const std::size_t limit = connection.phase == ConnectionPhase::Viewer ? kMaxViewerPayload
-                                                                           : kMaxHandshakePayload;
+    const std::size_t limit =
+        connection.phase == ConnectionPhase::Viewer ? kMaxViewerPayload : kMaxHandshakePayload;
     connection.receiveBuffer.insert(connection.receiveBuffer.end(), bytes.begin(), bytes.end());
     std::optional<std::vector<Bytes>> frames =
         ExtractFrames(connection.receiveBuffer, limit, ~std::size_t{0});
@@ -331,8 +334,7 @@ std::vector<ServerEffect> ServerStateMachine::Tick(const Instant& instant) {
                 if (!pairingWindow_.IsOpen(now)) CloseWindow(now);
                 break;
             case Kind::recheck:
-                advertisingRechecks_.erase(advertisingRechecks_.begin() +
-                                           static_cast<long>(index));
+                advertisingRechecks_.erase(advertisingRechecks_.begin() + static_cast<long>(index));
                 UpdateAdvertising(now);
                 break;
             case Kind::heartbeat:

@@ -116,11 +116,21 @@ TEST(Admission, Ipv6TextValidity) {
         bool valid;
     };
     const std::vector<Case> cases = {
-        {"1:2:3:4:5:6:7:8", true},     {"1:2:3:4:5:6:1.2.3.4", true}, {"::", true},
-        {"fe80::1%eth0", true},        {"::ffff:1.2.3.4", true},      {"1:2:3:4:5:6:7:8:9", false},
-        {"1::2::3", false},            {"1:2:3:4:5:6:7::8", false},   {"12345::1", false},
-        {"fe80::1%", false},           {"", false},                   {"1.2.3.4", false},
-        {"1:2:3:4:5:6:7", false},      {"::1.2.3.04", false},         {"g::1", false},
+        {"1:2:3:4:5:6:7:8", true},
+        {"1:2:3:4:5:6:1.2.3.4", true},
+        {"::", true},
+        {"fe80::1%eth0", true},
+        {"::ffff:1.2.3.4", true},
+        {"1:2:3:4:5:6:7:8:9", false},
+        {"1::2::3", false},
+        {"1:2:3:4:5:6:7::8", false},
+        {"12345::1", false},
+        {"fe80::1%", false},
+        {"", false},
+        {"1.2.3.4", false},
+        {"1:2:3:4:5:6:7", false},
+        {"::1.2.3.04", false},
+        {"g::1", false},
         {"1.2.3.4::", false},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseIpv6Text(c.text).valid, c.valid) << c.text;

@@ -75,24 +75,21 @@ class Machine : public ::testing::Test {
 TEST_F(Machine, SeventeenthConnectionIsRefused) {
     for (int id = 1; id <= 16; ++id) EXPECT_TRUE(Accept(id, LanAddress(id), 1.0).empty());
     EXPECT_EQ(Accept(17, LanAddress(17), 1.0),
-              (Effects{effect::Close{17},
-                       effect::SetRefusalNotice{
-                           RefusalNotice{RefusalCause::tooManyConnections, LanAddress(17)}}}));
+              (Effects{effect::Close{17}, effect::SetRefusalNotice{RefusalNotice{
+                                              RefusalCause::tooManyConnections, LanAddress(17)}}}));
     // Refused by address even with a full table, and only once a second noticed.
     EXPECT_EQ(Accept(18, "8.8.8.8", 1.5), (Effects{effect::Close{18}}));
     EXPECT_EQ(Accept(19, "8.8.8.8", 2.0),
-              (Effects{effect::Close{19},
-                       effect::SetRefusalNotice{
-                           RefusalNotice{RefusalCause::notAdmitted, "8.8.8.8"}}}));
+              (Effects{effect::Close{19}, effect::SetRefusalNotice{RefusalNotice{
+                                              RefusalCause::notAdmitted, "8.8.8.8"}}}));
     EXPECT_EQ(machine.Connection(17), nullptr);
 }
 
 TEST_F(Machine, FifthConnectionFromOneAddressIsRefused) {
     for (int id = 1; id <= 4; ++id) EXPECT_TRUE(Accept(id, "10.0.0.1", 1.0).empty());
     EXPECT_EQ(Accept(5, "::ffff:10.0.0.1", 1.0),
-              (Effects{effect::Close{5},
-                       effect::SetRefusalNotice{
-                           RefusalNotice{RefusalCause::tooManyFromAddress, "10.0.0.1"}}}));
+              (Effects{effect::Close{5}, effect::SetRefusalNotice{RefusalNotice{
+                                             RefusalCause::tooManyFromAddress, "10.0.0.1"}}}));
     EXPECT_TRUE(Accept(6, "10.0.0.2", 1.0).empty());
     EXPECT_EQ(machine.Connection(6)->peerAddress, "10.0.0.2");
 }
@@ -193,8 +190,7 @@ TEST_F(Machine, FramesAfterARefusalInOneBatchAreDiscarded) {
 
 TEST_F(Machine, PairingHelloOutsideTheWindowIsRefused) {
     ASSERT_TRUE(Accept(1, LanAddress(1), 0.0).empty());
-    EXPECT_EQ(machine.Received(1, PairingHelloFrame(), At(1.0)),
-              (Effects{RefusalSend(1, "off")}));
+    EXPECT_EQ(machine.Received(1, PairingHelloFrame(), At(1.0)), (Effects{RefusalSend(1, "off")}));
 }
 
 TEST_F(Machine, HandshakeDeadlineSparesThePendingPairing) {
@@ -260,9 +256,9 @@ TEST_F(Machine, DenyAndCancelEndThePendingPairing) {
 
 TEST_F(Machine, ReopeningDropsThePendingPairing) {
     PendPairing(1, 0.0);
-    EXPECT_EQ(machine.OpenPairingWindow(5.0),
-              (Effects{effect::SetPairingOpen{true}, effect::Close{1},
-                       effect::SetPendingPairing{}}));
+    EXPECT_EQ(
+        machine.OpenPairingWindow(5.0),
+        (Effects{effect::SetPairingOpen{true}, effect::Close{1}, effect::SetPendingPairing{}}));
 }
 
 TEST_F(Machine, ClosedAndDisconnect) {

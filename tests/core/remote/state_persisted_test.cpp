@@ -104,8 +104,8 @@ TEST(PersistedState, DocumentTable) {
         {"key not base64", R"({"identityPrivateKey":"abc","macID":"m","devices":{"devices":[]}})",
          false},
         {"key missing", R"({"macID":"m","devices":{"devices":[]}})", false},
-        {"device token not base64",
-         Document(R"([{"id":"a","name":"n","token":"*","pairedAt":5}])"), false},
+        {"device token not base64", Document(R"([{"id":"a","name":"n","token":"*","pairedAt":5}])"),
+         false},
         {"device pairedAt missing",
          Document(R"([{"id":"a","name":"n","token":")" + token + R"("}])"), false},
         {"device not an object", Document("[1]"), false},
@@ -155,9 +155,9 @@ TEST(PersistedState, DeviceListOperations) {
 
 TEST(PersistedState, IdentifierText) {
     EXPECT_TRUE(IsIdentifierText("0123456789abcdef0123456789abcdef"));
-    for (const char* bad : {"0123456789ABCDEF0123456789abcdef", "0123456789abcdef0123456789abcde",
-                            "0123456789abcdef0123456789abcdef0", "0123456789abcdeg0123456789abcdef",
-                            ""}) {
+    for (const char* bad :
+         {"0123456789ABCDEF0123456789abcdef", "0123456789abcdef0123456789abcde",
+          "0123456789abcdef0123456789abcdef0", "0123456789abcdeg0123456789abcdef", ""}) {
         EXPECT_FALSE(IsIdentifierText(bad)) << bad;
     }
 }
