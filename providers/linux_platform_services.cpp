@@ -23,6 +23,7 @@
 #include "providers/process/process_sampler.h"
 #include "providers/process/process_table.h"
 #include "providers/procfs/observed_arithmetic.h"
+#include "providers/provenance/sample_provenance.h"
 #include "providers/sensors/telemetry_collector.h"
 #include "providers/system_record_stage.h"
 
@@ -184,11 +185,8 @@ void ApplyDefaultCapabilities(LinuxPlatformServices::State& state, core::SystemS
 void ApplyPreviousBootReason(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot) {
     const ShutdownEvidence& evidence =
         ProcessShutdownEvidence(state.options.sysRoot / "fs" / "pstore");
-    core::ValueProvenance stamps;
-    stamps.generation = snapshot.generation;
-    stamps.sampledAtNs = snapshot.sampledAt;
-    stamps.elapsedNs = snapshot.elapsedNs;
-    snapshot.system.lastBootReason = LastBootReasonValue(evidence, std::move(stamps));
+    snapshot.system.lastBootReason =
+        LastBootReasonValue(evidence, MakeSampleProvenance({}, snapshot));
 }
 
 // Processor, memory and operating-system figures of the system record: refresh the SMBIOS

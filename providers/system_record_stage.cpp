@@ -8,8 +8,8 @@
 
 #include "providers/cpu/cpu_metadata.h"
 #include "providers/memory/memory_info.h"
-#include "providers/os/sample_values.h"
 #include "providers/procfs/observed_arithmetic.h"
+#include "providers/provenance/sample_provenance.h"
 
 namespace kavo::providers {
 namespace {

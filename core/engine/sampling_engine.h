@@ -12,6 +12,7 @@
 #include <string_view>
 #include <thread>
 
+#include "core/engine/exited_process_tracker.h"
 #include "core/engine/sampling_health.h"
 #include "core/engine/snapshot_source.h"
 #include "core/engine/update_speed.h"

@@ -8,8 +8,6 @@ namespace kavo::core {
 namespace {
 
 constexpr std::string_view kEngineProviderId = "sampling-engine";
-constexpr std::int64_t kExitedRetentionNs = 5'000'000'000;
-constexpr std::size_t kMaxRetainedExits = 64;
 
 struct RepairWords {
     std::string_view singular;
@@ -34,34 +32,12 @@ void AppendCount(std::string& text, std::uint64_t count, std::string_view singul
     text += count == 1 ? singular : plural;
 }
 
-const ProcessSnapshot* FindLive(const LiveProcessIndex& index, const ProcessKey& key) {
-    const auto found =
-        std::lower_bound(index.begin(), index.end(), key,
-                         [](const ProcessSnapshot* process, const ProcessKey& wanted) {
-                             return process->key < wanted;
-                         });
-    return found != index.end() && (*found)->key == key ? *found : nullptr;
-}
-
 }  // namespace
 
 std::uint64_t RepairCountTotal(const CoherenceRepairReport& repairs) {
     std::uint64_t total = 0;
     for (const auto member : kRepairCountMembers) total += repairs.*member;
     return total;
-}
-
-LiveProcessIndex MakeLiveProcessIndex(const SystemSnapshot& snapshot) {
-    LiveProcessIndex index;
-    index.reserve(snapshot.processes.size());
-    for (const ProcessSnapshot& process : snapshot.processes) index.push_back(&process);
-    std::sort(index.begin(), index.end(),
-              [](const ProcessSnapshot* a, const ProcessSnapshot* b) { return a->key < b->key; });
-    return index;
-}
-
-bool IsLiveProcess(const LiveProcessIndex& index, const ProcessKey& key) {
-    return FindLive(index, key) != nullptr;
 }
 
 void AppendCountPhrase(std::string& text, std::uint64_t count, std::string_view singular,
@@ -145,58 +121,6 @@ void AppendSamplingHealthRecord(SystemSnapshot& snapshot, const SamplingDiagnost
     record.failureClass = degraded ? FailureClass::fault : FailureClass::unclassified;
     if (degraded) record.impact = "Every page, for the samples that were dropped or repaired";
     snapshot.providerHealth.push_back(std::move(record));
-}
-
-bool IsRetiredExitedEntry(const ExitedProcessSnapshot& entry, const LiveProcessIndex& live,
-                          std::int64_t sampledAt) {
-    if (IsLiveProcess(live, entry.key)) return true;
-    if (entry.exitedAt >= sampledAt) return false;
-    // Unsigned difference: exact for any exitedAt before sampledAt, with no overflow.
-    const std::uint64_t age =
-        static_cast<std::uint64_t>(sampledAt) - static_cast<std::uint64_t>(entry.exitedAt);
-    return age > static_cast<std::uint64_t>(kExitedRetentionNs);
-}
-
-void MergeRecentlyExited(ExitedProcessTracker& tracker,
-                         const std::shared_ptr<SystemSnapshot>& snapshot) {
-    if (!snapshot) return;
-    const LiveProcessIndex live = MakeLiveProcessIndex(*snapshot);
-    std::erase_if(tracker.retained, [&](const ExitedProcessSnapshot& entry) {
-        return IsRetiredExitedEntry(entry, live, snapshot->sampledAt);
-    });
-
-    if (tracker.previous) {
-        const SystemSnapshot& previous = *tracker.previous;
-        LiveProcessIndex older;
-        bool olderIndexed = false;
-        for (const ProcessSnapshot& process : previous.processes) {
-            if (IsLiveProcess(live, process.key)) continue;
-            ExitedProcessSnapshot exited;
-            static_cast<ProcessSnapshot&>(exited) = process;
-            exited.exitedAt = snapshot->sampledAt;
-            exited.lastLiveGeneration = previous.generation;
-            // A process caught only in its last moments may not have been classified yet;
-            // the sample before shows what it was while it lived.
-            if (exited.processClass == ProcessClass::background && tracker.beforePrevious) {
-                if (!olderIndexed) {
-                    older = MakeLiveProcessIndex(*tracker.beforePrevious);
-                    olderIndexed = true;
-                }
-                const ProcessSnapshot* earlier = FindLive(older, process.key);
-                if (earlier != nullptr && earlier->processClass != exited.processClass) {
-                    exited.processClass = earlier->processClass;
-                }
-            }
-            tracker.retained.push_back(std::move(exited));
-        }
-    }
-    if (tracker.retained.size() > kMaxRetainedExits) {
-        tracker.retained.erase(tracker.retained.begin(),
-                               tracker.retained.end() - kMaxRetainedExits);
-    }
-    snapshot->recentlyExited = tracker.retained;
-    tracker.beforePrevious = std::move(tracker.previous);
-    tracker.previous = snapshot;
 }
 
 }  // namespace kavo::core

@@ -40,19 +40,6 @@ struct SamplingDiagnostics {
     std::string_view lastFailureKey;  // a static issue key; kept after later successes
 };
 
-// The sampling engine's memory between samples; touched only by its sampling thread.
-struct ExitedProcessTracker {
-    std::shared_ptr<const SystemSnapshot> previous;        // latest snapshot that passed
-    std::shared_ptr<const SystemSnapshot> beforePrevious;  // the one that passed before it
-    std::vector<ExitedProcessSnapshot> retained;           // oldest first, at most 64
-};
-
-// Live processes of one snapshot, sorted by key for bisection.
-using LiveProcessIndex = std::vector<const ProcessSnapshot*>;
-
-LiveProcessIndex MakeLiveProcessIndex(const SystemSnapshot& snapshot);
-bool IsLiveProcess(const LiveProcessIndex& index, const ProcessKey& key);
-
 // Adds the "sampling-engine" provider-health record unless the snapshot already has one.
 void AppendSamplingHealthRecord(SystemSnapshot& snapshot, const SamplingDiagnostics& diagnostics,
                                 const CoherenceRepairReport& repairs);
@@ -63,13 +50,5 @@ std::string FormatSamplingHealthSummary(const SamplingDiagnostics& diagnostics,
 // Appends ", <count> <word>" (without the comma for the first phrase of a group); nothing for 0.
 void AppendCountPhrase(std::string& text, std::uint64_t count, std::string_view singular,
                        std::string_view plural, bool& firstInGroup);
-
-// Carries processes that vanished since the previous passing snapshot into the snapshot's
-// recentlyExited list for five seconds, and moves the tracker on. Null does nothing.
-void MergeRecentlyExited(ExitedProcessTracker& tracker,
-                         const std::shared_ptr<SystemSnapshot>& snapshot);
-
-bool IsRetiredExitedEntry(const ExitedProcessSnapshot& entry, const LiveProcessIndex& live,
-                          std::int64_t sampledAt);
 
 }  // namespace kavo::core

@@ -29,4 +29,12 @@ ObservedValue<double> MakeStaleObservedDouble(ValueProvenance provenance, double
     return result;
 }
 
+ObservedValue<bool> MakeObservedFlag(bool flag, ValueProvenance provenance) {
+    ObservedValue<bool> result;
+    result.status = flag ? ObservedValueStatus::valid : ObservedValueStatus::zero;
+    result.value = flag;
+    result.provenance = std::move(provenance);
+    return result;
+}
+
 }  // namespace kavo::core

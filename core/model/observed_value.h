@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -49,6 +50,37 @@ struct ObservedValue {
     bool operator==(const ObservedValue&) const = default;
 };
 
+// The one rule of which statuses carry a value: valid, zero and stale do, every other status
+// does not. Repair, validation and every collector ask this, so they never disagree on which
+// figures are kept.
+constexpr bool CarriesValue(ObservedValueStatus status) noexcept {
+    return status == ObservedValueStatus::valid || status == ObservedValueStatus::zero ||
+           status == ObservedValueStatus::stale;
+}
+
+// The value when the status carries one and it is there; otherwise null.
+template <typename T>
+const T* UsableValue(const ObservedValue<T>& figure) noexcept {
+    return CarriesValue(figure.status) && figure.value.has_value() ? &*figure.value : nullptr;
+}
+
+template <typename T>
+bool HasUsableValue(const ObservedValue<T>& figure) noexcept {
+    return UsableValue(figure) != nullptr;
+}
+
+// A usable number that is also finite: the only kind arithmetic and comparisons may use.
+inline bool HasUsableFiniteValue(const ObservedValue<double>& figure) noexcept {
+    return HasUsableValue(figure) && std::isfinite(*figure.value);
+}
+
+// Still as default-constructed in the parts a collector sets: no collector touched it.
+template <typename T>
+bool IsUntouched(const ObservedValue<T>& figure) noexcept {
+    return figure.status == ObservedValueStatus::notYetAvailable && !figure.value.has_value() &&
+           figure.provenance.sourceId.empty();
+}
+
 // A text with a status but without provenance, for the few per-process texts where a
 // provenance per row would cost more than it tells.
 struct ObservedText {
@@ -64,5 +96,8 @@ ObservedValue<double> MakeObservedDouble(ValueProvenance provenance, double x);
 
 // As MakeObservedDouble, but a finite x is always stale, zero included.
 ObservedValue<double> MakeStaleObservedDouble(ValueProvenance provenance, double x);
+
+// A flag: valid for true, zero for false.
+ObservedValue<bool> MakeObservedFlag(bool flag, ValueProvenance provenance);
 
 }  // namespace kavo::core

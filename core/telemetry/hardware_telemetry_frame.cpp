@@ -39,15 +39,6 @@ constexpr std::array<std::string_view, 5> kSourceWords = {
 
 constexpr std::string_view kRootId = "system";
 
-bool CarriesValue(ObservedValueStatus status) {
-    return status == ObservedValueStatus::valid || status == ObservedValueStatus::zero ||
-           status == ObservedValueStatus::stale;
-}
-
-bool Usable(const ObservedValue<double>& v) {
-    return CarriesValue(v.status) && v.value.has_value() && std::isfinite(*v.value);
-}
-
 // Keys of two strings order by the first, then the second; std::string_view compares bytes
 // as unsigned, which is the order the frame is sorted in.
 template <typename Record>
@@ -89,11 +80,6 @@ ObservedValue<double> UnsupportedHotspot() {
     ObservedValue<double> result;
     result.status = ObservedValueStatus::unsupported;
     return result;
-}
-
-template <typename T>
-bool Carried(const ObservedValue<T>& value) {
-    return CarriesValue(value.status) && value.value.has_value();
 }
 
 void SetProperty(HardwareTelemetryDevice& device, std::string_view name, std::string text) {
@@ -200,7 +186,8 @@ ThermalHotspotSelection SelectThermalHotspot(const SystemSnapshot& snapshot) {
             frame->FindReading(metric.deviceId, metric.metricId);
         if (device == nullptr || reading == nullptr) continue;
         const ObservedValue<double>& current = reading->current;
-        if (!Usable(current) || *current.value < -100.0 || *current.value > 200.0) continue;
+        if (!HasUsableFiniteValue(current) || *current.value < -100.0 || *current.value > 200.0)
+            continue;
 
         const int priority = HotspotPriority(device->kind);
         if (priority >= 100 || priority > bestPriority) continue;
@@ -209,7 +196,7 @@ ThermalHotspotSelection SelectThermalHotspot(const SystemSnapshot& snapshot) {
             best = ThermalHotspotSelection{};
             best.value = UnsupportedHotspot();
         }
-        if (!Usable(best.value) || *current.value > *best.value.value) {
+        if (!HasUsableFiniteValue(best.value) || *current.value > *best.value.value) {
             best.value = current;
             best.device = device;
             best.metric = &metric;
@@ -276,12 +263,12 @@ std::string TelemetryDeviceIdFor(const DeviceSnapshot& device) {
 
 void SetTelemetryDeviceFlag(HardwareTelemetryDevice& device, std::string_view name,
                             const ObservedValue<bool>& value) {
-    if (Carried(value)) SetProperty(device, name, *value.value ? "true" : "false");
+    if (HasUsableValue(value)) SetProperty(device, name, *value.value ? "true" : "false");
 }
 
 void SetTelemetryDeviceText(HardwareTelemetryDevice& device, std::string_view name,
                             const ObservedValue<std::string>& value) {
-    if (Carried(value)) SetProperty(device, name, *value.value);
+    if (HasUsableValue(value)) SetProperty(device, name, *value.value);
 }
 
 }  // namespace kavo::core

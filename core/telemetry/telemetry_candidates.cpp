@@ -116,11 +116,6 @@ ObservedValue<double> ToDouble(const ObservedValue<std::uint64_t>& value) {
     return converted;
 }
 
-bool Untouched(const ObservedValue<double>& value) {
-    return !value.value.has_value() && value.status == ObservedValueStatus::notYetAvailable &&
-           value.provenance.sourceId.empty();
-}
-
 // The shared body of the AddTelemetryCandidate family, for a figure that some collector touched.
 void StoreCandidate(TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
                     std::string_view deviceId, std::string_view metricId,
@@ -194,7 +189,7 @@ void AddTelemetryCandidate(TelemetryMetricMap& metrics, TelemetryReadingMap& rea
                            TelemetryUnit unit, TelemetrySemantics semantics, std::string_view scope,
                            const ObservedValue<double>& value, std::uint64_t updatePeriodNs,
                            bool statisticsSupported) {
-    if (Untouched(value)) {
+    if (IsUntouched(value)) {
         return;
     }
     StoreCandidate(metrics, readings, deviceId, metricId, displayName, group, unit, semantics,

@@ -49,19 +49,6 @@ struct Row {
     Figure figure;
 };
 
-template <typename T>
-bool Untouched(const ObservedValue<T>& value) {
-    return value.status == ObservedValueStatus::notYetAvailable && !value.value.has_value() &&
-           value.provenance.sourceId.empty();
-}
-
-template <typename T>
-bool HasUsableValue(const ObservedValue<T>& value) {
-    return value.value.has_value() && (value.status == ObservedValueStatus::valid ||
-                                       value.status == ObservedValueStatus::zero ||
-                                       value.status == ObservedValueStatus::stale);
-}
-
 // The working maps and the period every snapshot-derived metric carries.
 class CatalogueWriter {
   public:
@@ -122,9 +109,9 @@ class CatalogueWriter {
 void AddProcessorPackage(const SystemRecord& s, CatalogueWriter& out) {
     const CpuDetails& cpu = s.cpuDetails;
     // Logical processors hang below the package, so it must exist whenever they do.
-    if (s.logicalProcessorCount == 0 && s.logicalProcessors.empty() && Untouched(s.cpuPercent) &&
-        Untouched(s.cpuKernelPercent) && Untouched(cpu.currentFrequencyHz) &&
-        Untouched(cpu.baseFrequencyHz)) {
+    if (s.logicalProcessorCount == 0 && s.logicalProcessors.empty() && IsUntouched(s.cpuPercent) &&
+        IsUntouched(s.cpuKernelPercent) && IsUntouched(cpu.currentFrequencyHz) &&
+        IsUntouched(cpu.baseFrequencyHz)) {
         return;
     }
     HardwareTelemetryDevice device(std::string(kPackageId), TelemetryDeviceKind::cpuPackage, "CPU",
@@ -199,10 +186,10 @@ void AddLogicalProcessors(const SystemRecord& s, CatalogueWriter& out) {
 }
 
 void AddMemory(const SystemRecord& s, CatalogueWriter& out) {
-    if (Untouched(s.physicalMemoryTotalBytes) && Untouched(s.physicalMemoryInUseBytes) &&
-        Untouched(s.physicalMemoryAvailableBytes) && Untouched(s.cachedMemoryBytes) &&
-        Untouched(s.swapUsedBytes) && Untouched(s.swapTotalBytes) &&
-        Untouched(s.memoryPressurePercent)) {
+    if (IsUntouched(s.physicalMemoryTotalBytes) && IsUntouched(s.physicalMemoryInUseBytes) &&
+        IsUntouched(s.physicalMemoryAvailableBytes) && IsUntouched(s.cachedMemoryBytes) &&
+        IsUntouched(s.swapUsedBytes) && IsUntouched(s.swapTotalBytes) &&
+        IsUntouched(s.memoryPressurePercent)) {
         return;
     }
     HardwareTelemetryDevice device(std::string(kMemoryId), TelemetryDeviceKind::memory, "Memory",
@@ -264,7 +251,7 @@ void AddSystemPowerAndNetwork(const SystemRecord& s, CatalogueWriter& out) {
 
 template <typename T>
 bool BatteryFigureAbsent(const ObservedValue<T>& value) {
-    return Untouched(value) || value.status == ObservedValueStatus::notApplicable;
+    return IsUntouched(value) || value.status == ObservedValueStatus::notApplicable;
 }
 
 void AddBattery(const SystemRecord& s, CatalogueWriter& out) {
@@ -402,7 +389,7 @@ void AddNetworkMetrics(const DeviceSnapshot& d, std::string_view id, CatalogueWr
 
 template <typename T>
 bool MemoryFigureAbsent(const ObservedValue<T>& value) {
-    return Untouched(value) || value.status == ObservedValueStatus::notApplicable ||
+    return IsUntouched(value) || value.status == ObservedValueStatus::notApplicable ||
            value.status == ObservedValueStatus::unsupported;
 }
 

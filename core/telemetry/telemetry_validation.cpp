@@ -32,11 +32,6 @@ std::string_view CheckKeyOrder(const std::vector<Record>& records, std::string_v
     return {};
 }
 
-bool CarriesValue(ObservedValueStatus status) {
-    return status == ObservedValueStatus::valid || status == ObservedValueStatus::zero ||
-           status == ObservedValueStatus::stale;
-}
-
 bool CurrentConsistent(const ObservedValue<double>& current) {
     if (current.value.has_value() != CarriesValue(current.status)) return false;
     if (!current.value.has_value()) return true;

@@ -8,20 +8,12 @@
 
 #include "core/model/byte_order.h"
 #include "core/model/system_snapshot.h"
+#include "core/validation/process_key_index.h"
 #include "core/validation/sorted_positions.h"
 
 namespace kavo::core {
 
 namespace {
-
-bool CarriesValue(ObservedValueStatus status) {
-    return status == ObservedValueStatus::valid || status == ObservedValueStatus::zero ||
-           status == ObservedValueStatus::stale;
-}
-
-bool Usable(const ObservedValue<double>& v) {
-    return CarriesValue(v.status) && v.value.has_value() && std::isfinite(*v.value);
-}
 
 // Removes the records marked in `drop` (when it is not empty), keeping the order of the rest.
 template <typename T>
@@ -56,7 +48,7 @@ std::uint64_t DropLaterDuplicates(std::vector<T>& records, Less less) {
 
 // The same for lists keyed by process key, through the compact key index.
 template <typename T>
-std::uint64_t DropLaterProcessDuplicates(std::vector<T>& records, const LiveProcessIndex& index) {
+std::uint64_t DropLaterProcessDuplicates(std::vector<T>& records, const ProcessKeyIndex& index) {
     std::vector<bool> drop;
     std::uint64_t dropped = 0;
     for (std::size_t i = 1; i < index.Entries().size(); ++i) {
@@ -102,7 +94,9 @@ class PercentRepair {
     }
 
     void KernelWithinTotal(ObservedValue<double>& kernel, const ObservedValue<double>& total) {
-        if (!Usable(kernel) || !Usable(total) || !(*kernel.value > *total.value)) return;
+        if (!HasUsableFiniteValue(kernel) || !HasUsableFiniteValue(total) ||
+            !(*kernel.value > *total.value))
+            return;
         kernel.value = *total.value;
         RestatusAfterChange(kernel);
         ++report_.clampedPercentages;
@@ -144,7 +138,7 @@ void RepairPercentages(SystemSnapshot& s, CoherenceRepairReport& report) {
     }
 }
 
-void RepairParents(std::vector<ProcessSnapshot>& processes, const LiveProcessIndex& live,
+void RepairParents(std::vector<ProcessSnapshot>& processes, const ProcessKeyIndex& live,
                    CoherenceRepairReport& report) {
     constexpr std::uint32_t kNone = UINT32_MAX;
     // Removing unresolved links does not depend on the visiting order; list order reads the
@@ -184,7 +178,7 @@ void RepairParents(std::vector<ProcessSnapshot>& processes, const LiveProcessInd
     }
 }
 
-void RepairSessionMembers(std::vector<SessionSnapshot>& sessions, const LiveProcessIndex& live,
+void RepairSessionMembers(std::vector<SessionSnapshot>& sessions, const ProcessKeyIndex& live,
                           std::size_t processCount, CoherenceRepairReport& report) {
     // Process keys are unique by now, so a process position stands for its key: the set of
     // members seen so far is one flag per process.
@@ -204,10 +198,10 @@ void RepairSessionMembers(std::vector<SessionSnapshot>& sessions, const LiveProc
     }
 }
 
-void RepairServiceLinks(SystemSnapshot& s, const LiveProcessIndex& live,
+void RepairServiceLinks(SystemSnapshot& s, const ProcessKeyIndex& live,
                         CoherenceRepairReport& report) {
     const auto dangling = [&](const ServiceSnapshot& service) {
-        return service.mainProcess && !live.IsLive(*service.mainProcess);
+        return service.mainProcess && !live.Contains(*service.mainProcess);
     };
     const auto& services = *s.services;  // made non-null by the detach of step 3
     if (std::none_of(services.begin(), services.end(), dangling)) return;
@@ -218,11 +212,11 @@ void RepairServiceLinks(SystemSnapshot& s, const LiveProcessIndex& live,
     }
 }
 
-void RepairRecentlyExited(SystemSnapshot& s, const LiveProcessIndex& live,
+void RepairRecentlyExited(SystemSnapshot& s, const ProcessKeyIndex& live,
                           CoherenceRepairReport& report) {
     auto& exited = s.recentlyExited;
     const auto implausible = [&](const ExitedProcessSnapshot& e) {
-        return live.IsLive(e.key) || e.exitedAt == 0 || s.sampledAt < e.exitedAt ||
+        return live.Contains(e.key) || e.exitedAt == 0 || s.sampledAt < e.exitedAt ||
                e.lastLiveGeneration == 0 || e.lastLiveGeneration >= s.generation;
     };
     const auto firstRemoved = std::remove_if(exited.begin(), exited.end(), implausible);
@@ -240,7 +234,7 @@ CoherenceRepairReport RepairSnapshotCoherence(SystemSnapshot& s) {
     CoherenceRepairReport report;
 
     // The index of step 1 serves as the live lookup later unless records were removed.
-    std::optional<LiveProcessIndex> live(std::in_place, s.processes);
+    std::optional<ProcessKeyIndex> live(std::in_place, s.processes);
     if (const std::uint64_t dropped = DropLaterProcessDuplicates(s.processes, *live)) {
         report.droppedDuplicates += dropped;
         live.emplace(s.processes);
@@ -253,7 +247,7 @@ CoherenceRepairReport RepairSnapshotCoherence(SystemSnapshot& s) {
         DropLaterDuplicates(DetachSharedList(s.startupItems), StartupItemKeyLess{});
     report.droppedDuplicates += DropLaterDuplicates(s.devices, DeviceKeyLess{});
     report.droppedDuplicates +=
-        DropLaterProcessDuplicates(s.recentlyExited, LiveProcessIndex(s.recentlyExited));
+        DropLaterProcessDuplicates(s.recentlyExited, ProcessKeyIndex(s.recentlyExited));
 
     auto& processors = s.system.logicalProcessors;
     if (!processors.empty() && s.system.logicalProcessorCount != processors.size()) {

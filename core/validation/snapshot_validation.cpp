@@ -9,6 +9,7 @@
 #include "core/model/system_snapshot.h"
 #include "core/telemetry/hardware_telemetry_frame.h"
 #include "core/telemetry/telemetry_validation.h"
+#include "core/validation/process_key_index.h"
 #include "core/validation/sorted_positions.h"
 
 // The key of a member check is its record prefix followed by the member path, spelled once so
@@ -24,15 +25,6 @@ template <typename T>
 const std::vector<T>& ListOf(const SharedList<T>& list) {
     static const std::vector<T> kEmpty;
     return list ? *list : kEmpty;
-}
-
-bool CarriesValue(ObservedValueStatus status) {
-    return status == ObservedValueStatus::valid || status == ObservedValueStatus::zero ||
-           status == ObservedValueStatus::stale;
-}
-
-bool Usable(const ObservedValue<double>& v) {
-    return CarriesValue(v.status) && v.value.has_value() && std::isfinite(*v.value);
 }
 
 template <typename T>
@@ -57,7 +49,8 @@ bool TextHolds(const ObservedText& t) {
 }
 
 bool NotAbove(const ObservedValue<double>& part, const ObservedValue<double>& whole) {
-    return !Usable(part) || !Usable(whole) || *part.value <= *whole.value;
+    return !HasUsableFiniteValue(part) || !HasUsableFiniteValue(whole) ||
+           *part.value <= *whole.value;
 }
 
 // Member checks in order; the first failure is kept and the rest are skipped.
@@ -264,7 +257,7 @@ std::string_view CheckListDuplicates(const SystemSnapshot& s) {
 }
 
 std::string_view CheckProcessParents(const std::vector<ProcessSnapshot>& processes,
-                                     const LiveProcessIndex& live) {
+                                     const ProcessKeyIndex& live) {
     constexpr std::uint32_t kNone = UINT32_MAX;
     // Whether any link is unresolved, or any cycle exists, does not depend on the order of the
     // visits, so the records are read in list order and the walks use the compact links only.
@@ -292,10 +285,10 @@ std::string_view CheckProcessParents(const std::vector<ProcessSnapshot>& process
     return {};
 }
 
-std::string_view CheckRecentlyExited(const SystemSnapshot& s, const LiveProcessIndex& live) {
-    if (LiveProcessIndex(s.recentlyExited).HasDuplicates()) return "recentlyExited.duplicateKey";
+std::string_view CheckRecentlyExited(const SystemSnapshot& s, const ProcessKeyIndex& live) {
+    if (ProcessKeyIndex(s.recentlyExited).HasDuplicates()) return "recentlyExited.duplicateKey";
     for (const ExitedProcessSnapshot& e : s.recentlyExited) {
-        if (live.IsLive(e.key)) return "recentlyExited.stillLive";
+        if (live.Contains(e.key)) return "recentlyExited.stillLive";
         if (e.exitedAt == 0) return "recentlyExited.exitUnobserved";
         if (e.exitedAt > s.sampledAt) return "recentlyExited.exitInFuture";
         if (e.lastLiveGeneration == 0) return "recentlyExited.neverObservedLive";
@@ -305,7 +298,7 @@ std::string_view CheckRecentlyExited(const SystemSnapshot& s, const LiveProcessI
     return {};
 }
 
-std::string_view CheckSessions(const SystemSnapshot& s, const LiveProcessIndex& live) {
+std::string_view CheckSessions(const SystemSnapshot& s, const ProcessKeyIndex& live) {
     // Process keys are unique by now, so a process position stands for its key.
     std::vector<bool> seen(s.processes.size(), false);
     bool repeated = false;
@@ -332,7 +325,7 @@ std::string_view CheckSessions(const SystemSnapshot& s, const LiveProcessIndex& 
     return {};
 }
 
-std::string_view CheckInventories(const SystemSnapshot& s, const LiveProcessIndex& live) {
+std::string_view CheckInventories(const SystemSnapshot& s, const ProcessKeyIndex& live) {
     const std::uint64_t g = s.generation;
     for (const AppHistorySnapshot& app : ListOf(s.appHistory)) {
         MemberChecks c(g);
@@ -362,7 +355,7 @@ std::string_view CheckInventories(const SystemSnapshot& s, const LiveProcessInde
         if (!c.Issue().empty()) return c.Issue();
     }
     for (const ServiceSnapshot& service : ListOf(s.services)) {
-        if (service.mainProcess && !live.IsLive(*service.mainProcess)) {
+        if (service.mainProcess && !live.Contains(*service.mainProcess)) {
             return "services.processUnresolved";
         }
     }
@@ -447,7 +440,7 @@ std::string_view ValidateSnapshot(const SystemSnapshot& s) {
         if (frame->sampledAt != s.sampledAt) return "hardwareTelemetry.sampledAtMismatch";
     }
 
-    const LiveProcessIndex live(s.processes);
+    const ProcessKeyIndex live(s.processes);
     if (live.HasDuplicates()) return "processes.duplicateKey";
     if (auto key = CheckListDuplicates(s); !key.empty()) return key;
 

@@ -22,28 +22,10 @@ std::filesystem::path ProcessorDirectory(const std::filesystem::path& cpuDirecto
     return cpuDirectory / ("cpu" + std::to_string(number));
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Calls `visit(key, value)` for every line with a colon, key and value trimmed.
-template <typename Visit>
-void ForEachKeyedLine(std::string_view text, Visit&& visit) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        auto feed = text.find('\n', pos);
-        if (feed == std::string_view::npos) feed = text.size();
-        const std::string_view line = text.substr(pos, feed - pos);
-        pos = feed + 1;
-        const auto colon = line.find(':');
-        if (colon == std::string_view::npos) continue;
-        visit(TrimAsciiWhitespace(line.substr(0, colon)),
-              TrimAsciiWhitespace(line.substr(colon + 1)));
-    }
-}
-
 std::string FindModelName(std::string_view text) {
     for (std::string_view key : {"model name", "Hardware", "Model", "Processor"}) {
         std::string_view found;
-        ForEachKeyedLine(text, [&](std::string_view lineKey, std::string_view value) {
+        ForEachKeyedLine(text, ':', [&](std::string_view lineKey, std::string_view value) {
             if (found.empty() && lineKey == key && !value.empty()) found = value;
         });
         if (!found.empty()) return std::string(found);
@@ -85,33 +67,6 @@ void FillIfAbsent(std::optional<T>& target, const std::optional<T>& source) {
 
 }  // namespace
 
-ParsedDecimal ParseDecimalText(std::string_view text) noexcept {
-    if (text.empty()) return {};
-    const auto point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction =
-        point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
-    if (whole.empty()) return {};
-    for (char c : whole) {
-        if (!IsDigit(c)) return {};
-    }
-    if (point != std::string_view::npos) {
-        if (fraction.empty()) return {};
-        for (char c : fraction) {
-            if (!IsDigit(c)) return {};
-        }
-    }
-    std::uint64_t integer = 0;
-    if (!ParseTrimmedUInt64(whole, &integer)) return {};
-    long double value = static_cast<long double>(integer);
-    long double scale = 1.0L;
-    for (char c : fraction) {
-        scale /= 10.0L;
-        value += static_cast<long double>(c - '0') * scale;
-    }
-    return {true, static_cast<double>(value)};
-}
-
 CpuInfoTextFacts ParseCpuInfoText(std::string_view text) {
     CpuInfoTextFacts facts;
     facts.modelName = FindModelName(text);
@@ -119,11 +74,11 @@ CpuInfoTextFacts ParseCpuInfoText(std::string_view text) {
     long double megahertzSum = 0.0L;
     std::uint64_t megahertzCount = 0;
     bool hardwareVirtualization = false;
-    ForEachKeyedLine(text, [&](std::string_view key, std::string_view value) {
+    ForEachKeyedLine(text, ':', [&](std::string_view key, std::string_view value) {
         if (key == "cpu MHz") {
-            ParsedDecimal parsed = ParseDecimalText(value);
-            if (parsed.ok && parsed.value > 0.0) {
-                megahertzSum += parsed.value;
+            double megahertz = 0.0;
+            if (ParseDecimalText(value, &megahertz) && megahertz > 0.0) {
+                megahertzSum += megahertz;
                 ++megahertzCount;
             }
         } else if (key == "flags") {

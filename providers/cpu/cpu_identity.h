@@ -64,14 +64,6 @@ struct CpuInfoTextFacts {
     bool virtualMachine = false;
 };
 
-struct ParsedDecimal {
-    bool ok = false;
-    double value = 0.0;
-};
-
-// Digits with at most one inner point ("2400.000", "17"); no sign, exponent or locale.
-ParsedDecimal ParseDecimalText(std::string_view text) noexcept;
-
 CpuInfoTextFacts ParseCpuInfoText(std::string_view text);
 
 CpuTopology ReadCpuTopology(const std::vector<std::uint32_t>& processorNumbers,

@@ -4,9 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "providers/os/sample_values.h"
 #include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/observed_arithmetic.h"
+#include "providers/provenance/sample_provenance.h"
 
 namespace kavo::providers {
 namespace {
@@ -80,7 +80,7 @@ core::CpuDetails CollectCpuMetadata(const core::SampleRequest& request, std::uin
             : MakeUnavailableValue<std::string>(ObservedValueStatus::notYetAvailable, provenance);
     details.virtualMachine =
         identity.virtualMachine
-            ? MakeObservedFlag(*identity.virtualMachine, provenance)
+            ? core::MakeObservedFlag(*identity.virtualMachine, provenance)
             : MakeUnavailableValue<bool>(ObservedValueStatus::notYetAvailable, provenance);
     return details;
 }

@@ -8,10 +8,10 @@
 #include <string>
 
 #include "providers/cpu/hybrid_cores.h"
-#include "providers/os/sample_values.h"
 #include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/observed_arithmetic.h"
 #include "providers/procfs/text_parsers.h"
+#include "providers/provenance/sample_provenance.h"
 
 namespace kavo::providers {
 namespace {
@@ -77,12 +77,9 @@ int ParseProcStatCpuCounters(std::string_view line, ProcStatCpuCounters& counter
 }
 
 int ParseProcStatText(std::string_view text, ProcStatCpuCounters& counters) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        auto feed = text.find('\n', pos);
-        if (feed == std::string_view::npos) feed = text.size();
-        const std::string_view line = text.substr(pos, feed - pos);
-        pos = feed + 1;
+    std::string_view rest = text;
+    std::string_view line;
+    while (NextLine(rest, line)) {
         if (line.substr(0, 3) == "cpu") {
             if (int error = ParseProcStatCpuCounters(line, counters); error != 0) return error;
         } else if (counters.aggregatePresent) {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "providers/os/sample_values.h"
 #include "providers/procfs/observed_arithmetic.h"
+#include "providers/provenance/sample_provenance.h"
 
 namespace kavo::providers {
 namespace {
@@ -27,12 +27,6 @@ void MarkNotApplicable(core::DeviceSnapshot& device, const core::ValueProvenance
     device.sharedMemoryBytes = size;
 }
 
-bool HasUsableValue(const core::ObservedValue<std::uint64_t>& figure) {
-    return figure.value.has_value() && (figure.status == ObservedValueStatus::valid ||
-                                        figure.status == ObservedValueStatus::zero ||
-                                        figure.status == ObservedValueStatus::stale);
-}
-
 }  // namespace
 
 void BuildSystemCpuAndMemoryDevices(core::SystemSnapshot& snapshot,
@@ -53,7 +47,7 @@ void BuildSystemCpuAndMemoryDevices(core::SystemSnapshot& snapshot,
     memory.name = "Memory";
     const auto& total = system.physicalMemoryTotalBytes;
     const auto& inUse = system.physicalMemoryInUseBytes;
-    if (HasUsableValue(total) && HasUsableValue(inUse) && *total.value != 0) {
+    if (core::HasUsableValue(total) && core::HasUsableValue(inUse) && *total.value != 0) {
         const double percent =
             static_cast<double>(*inUse.value) * 100.0 / static_cast<double>(*total.value);
         memory.utilizationPercent =

@@ -3,11 +3,10 @@
 #include <limits>
 #include <system_error>
 
-#include "providers/cpu/cpu_identity.h"
-#include "providers/os/sample_values.h"
 #include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/observed_arithmetic.h"
 #include "providers/procfs/text_parsers.h"
+#include "providers/provenance/sample_provenance.h"
 
 namespace kavo::providers {
 namespace {
@@ -27,17 +26,6 @@ std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
 
 std::uint64_t ValueOrZero(const MeminfoTable& table, std::string_view key) {
     return MeminfoValue(table, key).value_or(0);
-}
-
-template <typename Visit>
-void ForEachLine(std::string_view text, Visit&& visit) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        auto feed = text.find('\n', pos);
-        if (feed == std::string_view::npos) feed = text.size();
-        if (!visit(text.substr(pos, feed - pos))) return;
-        pos = feed + 1;
-    }
 }
 
 enum class ZswapState { unknown, enabled, disabled };
@@ -79,23 +67,11 @@ std::optional<double> ParseSomeAvg10(std::string_view text) {
     if (label == std::string_view::npos) return std::nullopt;
     std::string_view number = text.substr(label + 6);
     number = number.substr(0, number.find_first_of(" \n"));
-    const ParsedDecimal parsed = ParseDecimalText(number);
-    if (!parsed.ok || parsed.value < 0.0 || parsed.value > 100.0) return std::nullopt;
-    return parsed.value;
-}
-
-ObservedValueStatus StatusOfReadError(std::int32_t error) {
-    switch (error) {
-        case 2:
-            return ObservedValueStatus::unsupported;
-        case 1:
-        case 13:
-            return ObservedValueStatus::accessDenied;
-        case 3:
-            return ObservedValueStatus::notYetAvailable;
-        default:
-            return ObservedValueStatus::transientError;
+    double percent = 0.0;
+    if (!ParseDecimalText(number, &percent) || percent < 0.0 || percent > 100.0) {
+        return std::nullopt;
     }
+    return percent;
 }
 
 }  // namespace
@@ -106,14 +82,11 @@ std::uint64_t KibibytesToBytes(std::uint64_t kibibytes) noexcept {
 
 MeminfoTable ParseMeminfo(std::string_view text) {
     MeminfoTable table;
-    ForEachLine(text, [&table](std::string_view line) {
-        const auto colon = line.find(':');
-        if (colon == std::string_view::npos) return true;
-        const auto words = SplitWhitespace(line.substr(colon + 1));
+    ForEachKeyedLine(text, ':', [&table](std::string_view key, std::string_view value) {
+        const auto words = SplitWhitespace(value);
         std::uint64_t number = 0;
-        if (words.empty() || !ParseTrimmedUInt64(words.front(), &number)) return true;
-        table.insert_or_assign(std::string(TrimAsciiWhitespace(line.substr(0, colon))), number);
-        return true;
+        if (words.empty() || !ParseTrimmedUInt64(words.front(), &number)) return;
+        table.insert_or_assign(std::string(key), number);
     });
     return table;
 }
@@ -169,7 +142,7 @@ void CollectMemoryPressure(core::SystemRecord& record, const core::SampleRequest
     BoundedFileRead read = ReadBoundedFile(procRoot / "pressure/memory", kPressureCap);
     if (!read.complete) {
         record.linuxMemoryPsiSomeAvg10Percent =
-            MakeUnavailableValue<double>(StatusOfReadError(read.error), provenance);
+            MakeUnavailableValue<double>(StatusForSystemReadError(read.error), provenance);
         return;
     }
     const auto avg10 = ParseSomeAvg10(read.contents);
@@ -184,20 +157,21 @@ void CollectSwapPageCounts(core::SystemRecord& record, const core::ValueProvenan
     std::optional<std::uint64_t> pageOuts;
     BoundedFileRead read = ReadBoundedFile(procRoot / "vmstat", kVmstatCap);
     if (read.complete) {
-        ForEachLine(read.contents, [&](std::string_view line) {
+        std::string_view rest = read.contents;
+        std::string_view line;
+        while (!(pageIns && pageOuts) && NextLine(rest, line)) {
             line = TrimAsciiWhitespace(line);
             const auto separator = line.find_first_of(" \t");
-            if (separator == std::string_view::npos) return true;
+            if (separator == std::string_view::npos) continue;
             const std::string_view name = line.substr(0, separator);
             std::optional<std::uint64_t>* slot = name == "pswpin"    ? &pageIns
                                                  : name == "pswpout" ? &pageOuts
                                                                      : nullptr;
             if (slot != nullptr) {
-                const ParsedUnsigned parsed = ParseTrimmedUnsigned(line.substr(separator + 1));
-                if (parsed.ok) *slot = parsed.value;
+                std::uint64_t count = 0;
+                if (ParseFirstWordUInt64(line.substr(separator + 1), &count)) *slot = count;
             }
-            return !(pageIns && pageOuts);
-        });
+        }
     }
     record.pageIns = pageIns ? MakeObservedInteger(provenance, *pageIns)
                              : MakeUnavailableValue<std::uint64_t>(

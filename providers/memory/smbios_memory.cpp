@@ -5,9 +5,9 @@
 #include <string_view>
 #include <utility>
 
-#include "providers/os/sample_values.h"
 #include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/observed_arithmetic.h"
+#include "providers/provenance/sample_provenance.h"
 
 namespace kavo::providers {
 namespace {
@@ -131,19 +131,9 @@ SmbiosMemoryProbe ReadSmbiosMemoryProbe(const std::filesystem::path& tablePath) 
     BoundedFileRead read = ReadBoundedFile(tablePath, kSmbiosTableCap);
     if (!read.complete) {
         probe.errorNumber = read.error;
-        switch (read.error) {
-            case 2:
-            case 20:
-                probe.status = kSmbiosProbeNoTable;
-                break;
-            case 1:
-            case 13:
-                probe.status = kSmbiosProbeAccessDenied;
-                break;
-            default:
-                probe.status = kSmbiosProbeFailed;
-                break;
-        }
+        probe.status = IsMissingFileError(read.error)    ? kSmbiosProbeNoTable
+                       : IsAccessDeniedError(read.error) ? kSmbiosProbeAccessDenied
+                                                         : kSmbiosProbeFailed;
         return probe;
     }
     probe.status = kSmbiosProbeRead;

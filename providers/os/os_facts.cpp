@@ -5,10 +5,10 @@
 #include <charconv>
 #include <cmath>
 
-#include "providers/os/sample_values.h"
 #include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/observed_arithmetic.h"
 #include "providers/procfs/text_parsers.h"
+#include "providers/provenance/sample_provenance.h"
 
 namespace kavo::providers {
 namespace {

@@ -14,17 +14,9 @@ std::string ValueOf(const std::map<std::string, std::string>& values, const std:
 
 std::map<std::string, std::string> ParseOsReleaseText(std::string_view text) {
     std::map<std::string, std::string> values;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        auto feed = text.find('\n', pos);
-        if (feed == std::string_view::npos) feed = text.size();
-        const std::string_view line = text.substr(pos, feed - pos);
-        pos = feed + 1;
-        const auto equals = line.find('=');
-        if (equals == std::string_view::npos) continue;
-        values[std::string(TrimAsciiWhitespace(line.substr(0, equals)))] =
-            std::string(TrimAsciiWhitespace(line.substr(equals + 1)));
-    }
+    ForEachKeyedLine(text, '=', [&values](std::string_view key, std::string_view value) {
+        values[std::string(key)] = std::string(value);
+    });
     return values;
 }
 

@@ -1,7 +1,7 @@
 #include "providers/os/session_account.h"
 
-#include "providers/os/sample_values.h"
 #include "providers/procfs/observed_arithmetic.h"
+#include "providers/provenance/sample_provenance.h"
 
 namespace kavo::providers {
 namespace {
@@ -24,7 +24,7 @@ void SetSessionUserId(core::SessionSnapshot& session, const detail::AccountRecor
     session.linuxPrimaryGroup = AccountText(account.primaryGroup, provenance);
     session.linuxHomeDirectory = AccountText(account.homeDirectory, provenance);
     session.linuxLoginShell = AccountText(account.loginShell, provenance);
-    session.linuxAdministrator = MakeObservedFlag(account.administrator, provenance);
+    session.linuxAdministrator = core::MakeObservedFlag(account.administrator, provenance);
 }
 
 }  // namespace kavo::providers

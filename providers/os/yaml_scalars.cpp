@@ -1,5 +1,7 @@
 #include "providers/os/yaml_scalars.h"
 
+#include "providers/procfs/text_parsers.h"
+
 namespace kavo::providers {
 namespace {
 
@@ -15,12 +17,9 @@ std::string_view TrimSpaceTabCrLfView(std::string_view text) {
 
 std::map<std::string, std::string> ParseYamlTopLevelScalars(std::string_view text) {
     std::map<std::string, std::string> scalars;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        auto feed = text.find('\n', pos);
-        if (feed == std::string_view::npos) feed = text.size();
-        const std::string_view line = text.substr(pos, feed - pos);
-        pos = feed + 1;
+    std::string_view rest = text;
+    std::string_view line;
+    while (NextLine(rest, line)) {
         if (line.empty() || line.front() == ' ' || line.front() == '\t' || line.front() == '#') {
             continue;
         }

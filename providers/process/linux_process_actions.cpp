@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "providers/process/process_stat.h"
+#include "providers/procfs/read_errors.h"
 #include "providers/procfs/text_parsers.h"
 
 #ifndef SYS_pidfd_open
@@ -62,29 +63,16 @@ ActionResult Failure(ActionOutcome outcome, std::int64_t systemError, const char
 
 // A failed read of the process's own stat record.
 ActionOutcome ValidationOutcome(std::int32_t error) noexcept {
-    switch (error) {
-        case EACCES:
-        case EPERM:
-            return ActionOutcome::accessDenied;
-        case ENOENT:
-        case ESRCH:
-            return ActionOutcome::targetGone;
-        default:
-            return ActionOutcome::transientFailure;
-    }
+    if (IsAccessDeniedError(error)) return ActionOutcome::accessDenied;
+    if (IsProcessGoneError(error)) return ActionOutcome::targetGone;
+    return ActionOutcome::transientFailure;
 }
 
 // A failed system call on the process; ENOENT does not mean the process is gone here.
 ActionOutcome ActionOutcomeForErrno(int error) noexcept {
-    switch (error) {
-        case EACCES:
-        case EPERM:
-            return ActionOutcome::accessDenied;
-        case ESRCH:
-            return ActionOutcome::targetGone;
-        default:
-            return ActionOutcome::transientFailure;
-    }
+    if (IsAccessDeniedError(error)) return ActionOutcome::accessDenied;
+    if (error == kErrnoNoProcess) return ActionOutcome::targetGone;
+    return ActionOutcome::transientFailure;
 }
 
 // Thread ids of the process, or the error of the listing.
@@ -152,19 +140,9 @@ core::ProcessResolution LinuxProcessActions::Resolve(const ProcessKey& target) {
     std::int32_t error = 0;
     const std::optional<ProcessStat> stat = ReadProcessStat(procRoot_, target.pid, &error);
     if (!stat) {
-        switch (error) {
-            case EACCES:
-            case EPERM:
-                resolution.status = ResolutionStatus::accessDenied;
-                break;
-            case ENOENT:
-            case ESRCH:
-                resolution.status = ResolutionStatus::gone;
-                break;
-            default:
-                resolution.status = ResolutionStatus::failed;
-                break;
-        }
+        resolution.status = IsAccessDeniedError(error)  ? ResolutionStatus::accessDenied
+                            : IsProcessGoneError(error) ? ResolutionStatus::gone
+                                                        : ResolutionStatus::failed;
         resolution.systemError = error;
         return resolution;
     }

@@ -134,14 +134,9 @@ std::string ReadProcessCgroup(const ProcessDirectory& directory) {
     std::string_view systemdPath;
     bool haveFirst = false;
     bool haveSystemd = false;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+    std::string_view rest = text;
+    std::string_view line;
+    while (NextLine(rest, line)) {
         const std::size_t first = line.find(':');
         if (first == std::string_view::npos || first + 1 >= line.size()) {
             continue;

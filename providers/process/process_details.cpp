@@ -19,8 +19,6 @@ namespace kavo::providers {
 
 namespace {
 
-bool IsAccessError(int error) noexcept { return error == EACCES || error == EPERM; }
-
 bool SameProcess(const std::filesystem::path& procRoot, const core::ProcessKey& key) {
     std::int32_t error = 0;
     const std::optional<ProcessStat> stat = ReadProcessStat(procRoot, key.pid, &error);
@@ -65,7 +63,7 @@ std::optional<DescriptorNumbers> ListDescriptorNumbers(DIR* dir) {
 void ReadDescriptors(ProcessDetails& record, const std::filesystem::path& fdDirectory) {
     DIR* dir = ::opendir(fdDirectory.c_str());
     if (dir == nullptr) {
-        if (IsAccessError(errno)) {
+        if (IsAccessDeniedError(errno)) {
             record.descriptorsStatus = DetailReadStatus::accessDenied;
         }
         return;
@@ -99,8 +97,8 @@ void ReadNulSeparatedList(const std::filesystem::path& file, std::vector<std::st
     const BoundedFileRead read = ReadBoundedFile(file, kProcessDetailsListCap);
     if (!read.complete) {
         list.clear();
-        status = IsAccessError(read.error) ? DetailReadStatus::accessDenied
-                                           : DetailReadStatus::unavailable;
+        status = IsAccessDeniedError(read.error) ? DetailReadStatus::accessDenied
+                                                 : DetailReadStatus::unavailable;
         return;
     }
     std::vector<std::string> elements;

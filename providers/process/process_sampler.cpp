@@ -16,6 +16,7 @@
 #include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/observed_arithmetic.h"
 #include "providers/procfs/text_parsers.h"
+#include "providers/provenance/sample_provenance.h"
 
 namespace kavo::providers {
 
@@ -66,34 +67,10 @@ core::ProcessState StateFromLetter(char letter) noexcept {
     }
 }
 
-ValueProvenance MakeProvenance(const char* source, const core::SampleRequest& request,
-                               std::uint64_t observationTime) {
-    return ValueProvenance{source, request.sequence, static_cast<std::int64_t>(observationTime),
-                           request.elapsed, core::ValueQuality::authoritative};
-}
-
-// Calls `visit(key, value)` for every "key: value" line, both trimmed.
-template <typename Visit>
-void ForEachKeyedLine(std::string_view text, Visit visit) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
-        const std::size_t colon = line.find(':');
-        if (colon != std::string_view::npos) {
-            visit(TrimAsciiWhitespace(line.substr(0, colon)),
-                  TrimAsciiWhitespace(line.substr(colon + 1)));
-        }
-    }
-}
-
 std::optional<std::uint64_t> FirstWord(std::string_view value) noexcept {
-    const ParsedUnsigned parsed = ParseTrimmedUnsigned(value);
-    return parsed.ok ? std::optional<std::uint64_t>(parsed.value) : std::nullopt;
+    std::uint64_t number = 0;
+    return ParseFirstWordUInt64(value, &number) ? std::optional<std::uint64_t>(number)
+                                                : std::nullopt;
 }
 
 struct StatusFigures {
@@ -107,7 +84,7 @@ struct StatusFigures {
 
 StatusFigures ParseStatusFigures(std::string_view text) {
     StatusFigures figures;
-    ForEachKeyedLine(text, [&](std::string_view key, std::string_view value) {
+    ForEachKeyedLine(text, ':', [&](std::string_view key, std::string_view value) {
         std::optional<std::uint64_t>* slot = nullptr;
         if (key == "Uid") {
             slot = &figures.uid;
@@ -234,9 +211,9 @@ std::optional<SampledProcess> SampleProcess(const std::filesystem::path& procRoo
     process.architecture = core::ProcessArchitecture::unknown;
 
     const ValueProvenance processProvenance =
-        MakeProvenance("linux.process", request, observationTime);
+        MakeSampleProvenance("linux.process", request, observationTime);
     const ValueProvenance procfsProvenance =
-        MakeProvenance("linux.procfs", request, observationTime);
+        MakeSampleProvenance("linux.procfs", request, observationTime);
     FillProcessFromStat(*stat, pid, clockTicksPerSecond, processProvenance, procfsProvenance,
                         record);
 
@@ -262,7 +239,7 @@ std::optional<SampledProcess> SampleProcess(const std::filesystem::path& procRoo
             MakeObservedInteger<std::uint64_t>(processProvenance, KilobytesToBytes(*figures.vmRss));
     } else {
         ValueProvenance fallback =
-            MakeProvenance("linux.procfs.stat-rss", request, observationTime);
+            MakeSampleProvenance("linux.procfs.stat-rss", request, observationTime);
         fallback.quality = core::ValueQuality::fallback;
         std::uint64_t bytes = 0;
         if (stat->rss > 0 && pageSizeBytes > 0 &&
@@ -296,11 +273,13 @@ std::optional<SampledProcess> SampleProcess(const std::filesystem::path& procRoo
 
     process.networkBytesPerSecond = MakeUnavailableValue<double>(
         ObservedValueStatus::unsupported,
-        MakeProvenance("linux.process.network", request, observationTime));
-    process.gpuPercent = MakeUnavailableValue<double>(
-        ObservedValueStatus::unsupported, MakeProvenance("linux.gpu", request, observationTime));
-    process.npuPercent = MakeUnavailableValue<double>(
-        ObservedValueStatus::unsupported, MakeProvenance("linux.npu", request, observationTime));
+        MakeSampleProvenance("linux.process.network", request, observationTime));
+    process.gpuPercent =
+        MakeUnavailableValue<double>(ObservedValueStatus::unsupported,
+                                     MakeSampleProvenance("linux.gpu", request, observationTime));
+    process.npuPercent =
+        MakeUnavailableValue<double>(ObservedValueStatus::unsupported,
+                                     MakeSampleProvenance("linux.npu", request, observationTime));
 
     ApplyProcessCgroup(directory, procfsProvenance, record);
 
@@ -432,7 +411,7 @@ std::optional<ProcessIoCounters> ReadProcessIoCounters(const ProcessDirectory& d
     std::optional<std::uint64_t> syscw;
     std::optional<std::uint64_t> readBytes;
     std::optional<std::uint64_t> writeBytes;
-    ForEachKeyedLine(read.contents, [&](std::string_view key, std::string_view value) {
+    ForEachKeyedLine(read.contents, ':', [&](std::string_view key, std::string_view value) {
         if (key == "syscr") {
             syscr = FirstWord(value);
         } else if (key == "syscw") {

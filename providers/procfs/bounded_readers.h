@@ -5,12 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "providers/procfs/read_errors.h"
+
 namespace kavo::providers {
 
 // Error numbers the readers produce themselves; every other one comes from the system.
-inline constexpr std::int32_t kReadFailedError = 5;         // EIO
-inline constexpr std::int32_t kOverCapError = 75;           // EOVERFLOW
-inline constexpr std::int32_t kMalformedContentError = 71;  // EPROTO
+inline constexpr std::int32_t kReadFailedError = kErrnoIo;
+inline constexpr std::int32_t kOverCapError = kErrnoOverflow;
+inline constexpr std::int32_t kMalformedContentError = kErrnoProtocol;
 
 // All or nothing: either `complete` with the whole file, or a non-zero `error` and no bytes.
 struct BoundedFileRead {

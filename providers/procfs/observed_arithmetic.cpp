@@ -13,11 +13,6 @@ bool IntervalUsable(std::uint64_t intervalNs) noexcept {
     return intervalNs >= 1 && intervalNs <= kLongestRateIntervalNs;
 }
 
-bool CarriesValue(ObservedValueStatus status) noexcept {
-    return status == ObservedValueStatus::valid || status == ObservedValueStatus::zero ||
-           status == ObservedValueStatus::stale;
-}
-
 template <typename T>
 ObservedValue<T> WithoutValue(ObservedValueStatus status, ValueProvenance&& provenance) {
     ObservedValue<T> result;
@@ -97,19 +92,6 @@ ObservedValue<T> SumObserved(const std::vector<ObservedValue<T>>& values,
 }
 
 }  // namespace
-
-ObservedValueStatus StatusForReadError(std::int32_t error) noexcept {
-    switch (error) {
-        case 13:
-        case 1:
-            return ObservedValueStatus::accessDenied;
-        case 2:
-        case 3:
-            return ObservedValueStatus::notYetAvailable;
-        default:
-            return ObservedValueStatus::transientError;
-    }
-}
 
 int ObservedStatusSeverity(ObservedValueStatus status) noexcept {
     switch (status) {

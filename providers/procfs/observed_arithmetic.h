@@ -15,11 +15,6 @@ using core::ObservedValue;
 using core::ObservedValueStatus;
 using core::ValueProvenance;
 
-// The one rule that turns a failed read's error number into a status: refused access (13, 1)
-// is accessDenied, a vanished file or process (2, 3) notYetAvailable, anything else
-// transientError.
-ObservedValueStatus StatusForReadError(std::int32_t error) noexcept;
-
 // Severity when statuses compete: higher is worse. Unknown codes rank as transientError.
 int ObservedStatusSeverity(ObservedValueStatus status) noexcept;
 

@@ -78,12 +78,13 @@ bool ParseTrimmedUInt32(std::string_view text, std::uint32_t* out) noexcept {
     return true;
 }
 
-std::optional<std::uint32_t> ParseDecimalDigitsU32(std::string_view digits) noexcept {
+bool ParseDecimalDigitsUInt32(std::string_view digits, std::uint32_t* out) noexcept {
     std::uint64_t value = 0;
     if (!ParseDigits(digits, std::numeric_limits<std::uint32_t>::max(), &value)) {
-        return std::nullopt;
+        return false;
     }
-    return static_cast<std::uint32_t>(value);
+    *out = static_cast<std::uint32_t>(value);
+    return true;
 }
 
 bool ParseTrimmedInt64(std::string_view text, std::int64_t* out) noexcept {
@@ -107,15 +108,34 @@ bool ParseTrimmedInt64(std::string_view text, std::int64_t* out) noexcept {
     return true;
 }
 
-ParsedUnsigned ParseTrimmedUnsigned(std::string_view text) noexcept {
+bool ParseFirstWordUInt64(std::string_view text, std::uint64_t* out) noexcept {
     std::string_view trimmed = TrimAsciiWhitespace(text);
     const std::size_t cut = trimmed.find_first_of(" \t\r\n");
     if (cut != std::string_view::npos) {
         trimmed = trimmed.substr(0, cut);
     }
-    ParsedUnsigned result;
-    result.ok = ParseTrimmedUInt64(trimmed, &result.value);
-    return result;
+    return ParseTrimmedUInt64(trimmed, out);
+}
+
+bool ParseDecimalText(std::string_view text, double* out) noexcept {
+    const auto point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    if (point != std::string_view::npos && fraction.empty()) return false;
+    for (char c : fraction) {
+        if (c < '0' || c > '9') return false;
+    }
+    std::uint64_t integer = 0;
+    if (!ParseDigits(whole, std::numeric_limits<std::uint64_t>::max(), &integer)) return false;
+    long double value = static_cast<long double>(integer);
+    long double scale = 1.0L;
+    for (char c : fraction) {
+        scale /= 10.0L;
+        value += static_cast<long double>(c - '0') * scale;
+    }
+    *out = static_cast<double>(value);
+    return true;
 }
 
 }  // namespace kavo::providers

@@ -15,25 +15,52 @@ constexpr bool IsAsciiWhitespace(char c) noexcept {
 // A view into the same characters without white space at either end.
 std::string_view TrimAsciiWhitespace(std::string_view text) noexcept;
 
+// Takes the next line (without its '\n') off the front of `rest`; false once `rest` is empty.
+// A last line without a newline counts; a trailing newline adds no empty line.
+//     std::string_view rest = text, line;
+//     while (NextLine(rest, line)) { ... }
+inline bool NextLine(std::string_view& rest, std::string_view& line) noexcept {
+    if (rest.empty()) {
+        return false;
+    }
+    const std::size_t feed = rest.find('\n');
+    line = rest.substr(0, feed);
+    rest = feed == std::string_view::npos ? std::string_view{} : rest.substr(feed + 1);
+    return true;
+}
+
+// Calls `visit(key, value)` for every line holding `separator`, key and value trimmed.
+template <typename Visit>
+void ForEachKeyedLine(std::string_view text, char separator, Visit&& visit) {
+    std::string_view line;
+    while (NextLine(text, line)) {
+        const std::size_t cut = line.find(separator);
+        if (cut != std::string_view::npos) {
+            visit(TrimAsciiWhitespace(line.substr(0, cut)),
+                  TrimAsciiWhitespace(line.substr(cut + 1)));
+        }
+    }
+}
+
 // Every maximal run of non-white-space bytes, as views into the caller's text.
 std::vector<std::string_view> SplitWhitespace(std::string_view text);
 
-// Strict decimal parsers: surrounding white space is allowed, nothing else is. The out value
-// is written only on success.
+// Every number parser here answers the same way: true and `*out` written on success, false
+// and `*out` untouched otherwise.
+
+// Strict decimal parsers: surrounding white space is allowed, nothing else is.
 bool ParseTrimmedUInt64(std::string_view text, std::uint64_t* out) noexcept;
 bool ParseTrimmedUInt32(std::string_view text, std::uint32_t* out) noexcept;
 bool ParseTrimmedInt64(std::string_view text, std::int64_t* out) noexcept;
 
-// Decimal digits only, no white space or sign; empty when the text is not a number that
-// fits 32 bits.
-std::optional<std::uint32_t> ParseDecimalDigitsU32(std::string_view digits) noexcept;
-
-struct ParsedUnsigned {
-    std::uint64_t value = 0;
-    bool ok = false;
-};
+// Decimal digits only, no white space or sign, fitting 32 bits.
+bool ParseDecimalDigitsUInt32(std::string_view digits, std::uint32_t* out) noexcept;
 
 // The first word of the text as an unsigned decimal ("123 kB" gives 123).
-ParsedUnsigned ParseTrimmedUnsigned(std::string_view text) noexcept;
+bool ParseFirstWordUInt64(std::string_view text, std::uint64_t* out) noexcept;
+
+// Digits with at most one inner point ("2400.000", "17"); no sign, exponent, white space or
+// locale.
+bool ParseDecimalText(std::string_view text, double* out) noexcept;
 
 }  // namespace kavo::providers

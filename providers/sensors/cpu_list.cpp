@@ -32,19 +32,15 @@ std::optional<std::vector<std::uint32_t>> ParseCpuList(std::string_view text) {
         std::uint32_t first = 0;
         std::uint32_t last = 0;
         if (const auto dash = piece.find('-'); dash == std::string_view::npos) {
-            const auto value = ParseDecimalDigitsU32(piece);
-            if (!value) {
+            if (!ParseDecimalDigitsUInt32(piece, &first)) {
                 return std::nullopt;
             }
-            first = last = *value;
+            last = first;
         } else {
-            const auto low = ParseDecimalDigitsU32(piece.substr(0, dash));
-            const auto high = ParseDecimalDigitsU32(piece.substr(dash + 1));
-            if (!low || !high || *low > *high) {
+            if (!ParseDecimalDigitsUInt32(piece.substr(0, dash), &first) ||
+                !ParseDecimalDigitsUInt32(piece.substr(dash + 1), &last) || first > last) {
                 return std::nullopt;
             }
-            first = *low;
-            last = *high;
         }
         const std::uint64_t span = static_cast<std::uint64_t>(last) - first + 1;
         if (count + span > kMaxCpuListEntries) {

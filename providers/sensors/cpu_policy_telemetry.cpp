@@ -3,7 +3,7 @@
 #include "core/model/system_snapshot.h"
 #include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/text_parsers.h"
-#include "providers/sensors/telemetry_provenance.h"
+#include "providers/provenance/sample_provenance.h"
 
 namespace kavo::providers {
 namespace {

@@ -9,14 +9,6 @@ namespace {
 
 using core::ObservedValueStatus;
 
-template <typename T>
-const T* UsableValue(const core::ObservedValue<T>& figure) {
-    const bool usable = figure.status == ObservedValueStatus::valid ||
-                        figure.status == ObservedValueStatus::zero ||
-                        figure.status == ObservedValueStatus::stale;
-    return usable && figure.value ? &*figure.value : nullptr;
-}
-
 std::string PackageNodeId(std::uint32_t ordinal) {
     return "cpu:package:" + std::to_string(ordinal);
 }
@@ -74,11 +66,11 @@ void AddCpuIdentityProperties(const core::CpuDetails& cpuDetails,
         {"virtualization", &cpuDetails.virtualization},
     };
     for (const auto& [key, figure] : texts) {
-        if (const std::string* text = UsableValue(*figure)) {
+        if (const std::string* text = core::UsableValue(*figure)) {
             properties.insert_or_assign(key, *text);
         }
     }
-    if (const bool* virtualMachine = UsableValue(cpuDetails.virtualMachine)) {
+    if (const bool* virtualMachine = core::UsableValue(cpuDetails.virtualMachine)) {
         properties.insert_or_assign("virtualMachine", *virtualMachine ? "true" : "false");
     }
 }

@@ -198,13 +198,6 @@ std::optional<std::string> NvmeDiskIdFor(const core::SystemSnapshot& snapshot,
     return std::nullopt;
 }
 
-bool HoldsText(const core::ObservedValue<std::string>& value) {
-    return (value.status == core::ObservedValueStatus::valid ||
-            value.status == core::ObservedValueStatus::zero ||
-            value.status == core::ObservedValueStatus::stale) &&
-           value.value.has_value();
-}
-
 }  // namespace
 
 HwmonChip ClassifyHwmonChip(const fs::path& directory, const core::SystemSnapshot& snapshot,
@@ -368,7 +361,7 @@ std::optional<std::string> GpuTelemetryIdForDevicePath(const core::SystemSnapsho
             continue;
         }
         std::optional<std::string> address;
-        if (HoldsText(device.gpuDetails.pciBusAddress)) {
+        if (core::HasUsableValue(device.gpuDetails.pciBusAddress)) {
             address = NormalizePciAddress(*device.gpuDetails.pciBusAddress.value);
         }
         if (!address) {

@@ -50,14 +50,14 @@ std::optional<std::string> NvmeTemperatureId(std::string_view baseName, std::str
     if (Contains(label, "composite")) {
         return "storage.temperature.composite_c";
     }
-    const auto number = ParseDecimalDigitsU32(baseName.substr(4));
-    if (!number || *number == 0) {
+    std::uint32_t index = 0;
+    if (!ParseDecimalDigitsUInt32(baseName.substr(4), &index) || index == 0) {
         return std::nullopt;
     }
-    if (*number == 1) {
+    if (index == 1) {
         return "storage.temperature.composite_c";
     }
-    return "storage.temperature.sensor." + std::to_string(*number - 1) + "_c";
+    return "storage.temperature.sensor." + std::to_string(index - 1) + "_c";
 }
 
 std::optional<std::string> GpuTemperatureId(std::string_view baseName, std::string_view label) {

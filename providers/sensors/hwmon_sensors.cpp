@@ -8,9 +8,9 @@
 #include "core/model/system_snapshot.h"
 #include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/text_parsers.h"
+#include "providers/provenance/sample_provenance.h"
 #include "providers/sensors/hwmon_naming.h"
 #include "providers/sensors/power_supplies.h"
-#include "providers/sensors/telemetry_provenance.h"
 
 namespace kavo::providers {
 namespace {
@@ -25,24 +25,6 @@ constexpr double kLowestCelsius = 200.0 - 273.15;
 constexpr double kHighestCelsius = 500.0 - 273.15;
 
 const std::string kHwmonSource = "linux.hwmon";
-
-bool Usable(core::ObservedValueStatus status) {
-    return status == core::ObservedValueStatus::valid ||
-           status == core::ObservedValueStatus::zero || status == core::ObservedValueStatus::stale;
-}
-
-core::ObservedValueStatus StatusForError(std::int32_t error) {
-    switch (error) {
-        case 13:
-        case 1:
-            return core::ObservedValueStatus::accessDenied;
-        case 2:
-        case 20:
-            return core::ObservedValueStatus::unsupported;
-        default:
-            return core::ObservedValueStatus::transientError;
-    }
-}
 
 struct MeterRead {
     std::optional<std::int64_t> value;
@@ -80,7 +62,7 @@ HwmonScanResult CollectHwmonSensors(const core::SystemSnapshot& snapshot,
     }
     result.complete = true;
     const core::ValueProvenance provenance =
-        MakeTelemetryProvenance(kHwmonSource, request, sampleStamp);
+        MakeSampleProvenance(kHwmonSource, request, sampleStamp);
 
     std::size_t visited = 0;
     const fs::directory_iterator end;
@@ -298,7 +280,7 @@ void CollectHwmonSystemPower(const std::vector<HwmonPowerMeter>& meters, core::S
         const MeterRead power =
             scannedNow ? ParseMeterValue(*meter.scanRead) : ReadMeterValue(meter.powerPath);
         if (!power.value) {
-            failure = StatusForError(power.error);
+            failure = StatusForSystemReadError(power.error);
             break;
         }
         microwatts += static_cast<double>(*power.value);
@@ -313,7 +295,7 @@ void CollectHwmonSystemPower(const std::vector<HwmonPowerMeter>& meters, core::S
             }
         }
     }
-    core::ValueProvenance provenance = MakeTelemetryProvenance(kHwmonSource, request, sampleStamp);
+    core::ValueProvenance provenance = MakeSampleProvenance(kHwmonSource, request, sampleStamp);
     const auto requestInterval = static_cast<std::uint64_t>(provenance.elapsedNs);
     if (longestIntervalNs > requestInterval) {
         provenance.elapsedNs =
@@ -327,7 +309,7 @@ void CollectHwmonSystemPower(const std::vector<HwmonPowerMeter>& meters, core::S
         system.systemPowerWatts = {*failure, std::nullopt, provenance};
         system.systemPowerIsSocOnly = {*failure, std::nullopt, provenance};
     }
-    if (!Usable(system.powerSource.status) || !system.powerSource.value) {
+    if (!core::CarriesValue(system.powerSource.status) || !system.powerSource.value) {
         system.powerSource = {core::ObservedValueStatus::valid, std::string("AC Power"),
                               provenance};
     }

@@ -9,8 +9,8 @@
 
 #include "core/model/system_snapshot.h"
 #include "providers/procfs/bounded_readers.h"
+#include "providers/provenance/sample_provenance.h"
 #include "providers/sensors/stable_slug_id.h"
-#include "providers/sensors/telemetry_provenance.h"
 
 namespace kavo::providers {
 namespace {
@@ -22,18 +22,6 @@ const std::string kPowerSupplySource = "linux.power_supply";
 
 constexpr std::array<std::string_view, 5> kExternalSupplyTypes = {"Mains", "USB", "USB_C", "USB_PD",
                                                                   "Wireless"};
-
-template <typename T>
-bool HoldsUsable(const core::ObservedValue<T>& figure) {
-    return (figure.status == ObservedValueStatus::valid ||
-            figure.status == ObservedValueStatus::zero ||
-            figure.status == ObservedValueStatus::stale) &&
-           figure.value.has_value();
-}
-
-bool HoldsFinite(const core::ObservedValue<double>& figure) {
-    return HoldsUsable(figure) && std::isfinite(*figure.value);
-}
 
 bool IsSystemBatteryOfType(const fs::path& directory, std::string_view type) {
     if (type != "Battery") {
@@ -96,7 +84,7 @@ void CollectPowerSupplies(core::SystemSnapshot& snapshot, const core::SampleRequ
     std::sort(supplies.begin(), supplies.end());
 
     const core::ValueProvenance provenance =
-        MakeTelemetryProvenance(kPowerSupplySource, request, sampledAt);
+        MakeSampleProvenance(kPowerSupplySource, request, sampledAt);
     PowerSupplySummary summary;
     for (const auto& supply : supplies) {
         if (request.stopToken.stop_requested()) {
@@ -146,7 +134,7 @@ void CollectBattery(const fs::path& directory, core::SystemSnapshot& snapshot,
                             core::TelemetryMetricGroup::levels, core::TelemetryUnit::percent,
                             core::TelemetrySemantics::gauge, "battery", kPowerSupplySource,
                             "capacity", percent, provenance, period, true);
-        if (!HoldsFinite(system.batteryChargePercent)) {
+        if (!core::HasUsableFiniteValue(system.batteryChargePercent)) {
             system.batteryChargePercent = core::MakeObservedDouble(provenance, percent);
         }
     }
@@ -164,7 +152,7 @@ void CollectBattery(const fs::path& directory, core::SystemSnapshot& snapshot,
                             true);
     }
 
-    if (!status.empty() && !HoldsUsable(system.batteryIsCharging)) {
+    if (!status.empty() && !core::HasUsableValue(system.batteryIsCharging)) {
         const bool charging = status == "Charging";
         system.batteryIsCharging = {
             charging ? ObservedValueStatus::valid : ObservedValueStatus::zero, charging,
@@ -172,7 +160,7 @@ void CollectBattery(const fs::path& directory, core::SystemSnapshot& snapshot,
     }
 
     if (const auto cycles = ReadUnsignedFile(directory / "cycle_count");
-        cycles && !HoldsUsable(system.batteryCycleCount)) {
+        cycles && !core::HasUsableValue(system.batteryCycleCount)) {
         system.batteryCycleCount = {
             *cycles == 0 ? ObservedValueStatus::zero : ObservedValueStatus::valid, *cycles,
             provenance};
@@ -188,7 +176,7 @@ void CollectBattery(const fs::path& directory, core::SystemSnapshot& snapshot,
 void StorePowerSupplySummary(core::SystemSnapshot& snapshot, const PowerSupplySummary& summary,
                              const core::ValueProvenance& provenance) {
     core::SystemRecord& system = snapshot.system;
-    if (summary.hasDischargeWatts && !HoldsFinite(system.systemPowerWatts)) {
+    if (summary.hasDischargeWatts && !core::HasUsableFiniteValue(system.systemPowerWatts)) {
         StoreSystemPower(summary.dischargeWatts, system, provenance);
     }
     if (summary.externalPowerOnline || summary.batteryPresent) {

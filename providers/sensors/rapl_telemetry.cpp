@@ -9,9 +9,9 @@
 #include "core/telemetry/hardware_telemetry_frame.h"
 #include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/text_parsers.h"
+#include "providers/provenance/sample_provenance.h"
 #include "providers/sensors/stable_slug_id.h"
 #include "providers/sensors/telemetry_collector.h"
-#include "providers/sensors/telemetry_provenance.h"
 
 namespace kavo::providers {
 namespace {
@@ -96,13 +96,6 @@ std::string ZoneDeviceId(const fs::path& resolvedZone, const std::string& zoneNa
     return defaultDeviceId;
 }
 
-bool HoldsFinite(const core::ObservedValue<double>& figure) {
-    return (figure.status == core::ObservedValueStatus::valid ||
-            figure.status == core::ObservedValueStatus::zero ||
-            figure.status == core::ObservedValueStatus::stale) &&
-           figure.value.has_value() && std::isfinite(*figure.value);
-}
-
 }  // namespace
 
 std::optional<std::uint64_t> RaplEnergyDelta(std::uint64_t previous, std::uint64_t current,
@@ -132,7 +125,7 @@ void CollectRaplTelemetry(TelemetryCollectorState& state, core::SystemSnapshot& 
         }
     }
     const core::ValueProvenance provenance =
-        MakeTelemetryProvenance(kPowercapSource, request, sampleStamp);
+        MakeSampleProvenance(kPowercapSource, request, sampleStamp);
     std::set<std::string> seen;
     RaplNameCache names;
     bool anyRead = false;
@@ -156,7 +149,7 @@ void CollectRaplTelemetry(TelemetryCollectorState& state, core::SystemSnapshot& 
     state.raplAvailability = anyRead     ? RaplAvailability::available
                              : anyDenied ? RaplAvailability::rootOnly
                                          : RaplAvailability::noZoneRead;
-    if (anyDenied && !HoldsFinite(snapshot.system.systemPowerWatts)) {
+    if (anyDenied && !core::HasUsableFiniteValue(snapshot.system.systemPowerWatts)) {
         snapshot.system.systemPowerWatts = {core::ObservedValueStatus::accessDenied, std::nullopt,
                                             provenance};
     }
@@ -241,7 +234,7 @@ RaplZoneReadResult CollectRaplZone(TelemetryCollectorState& state, const fs::pat
         if (previous != nullptr) {
             MergeTelemetryInventory(inventory, previous->inventory, true);
         }
-        return {false, error == 13 || error == 1};
+        return {false, IsAccessDeniedError(error)};
     }
     const std::optional<std::uint64_t> range = ReadUnsignedFile(zone / "max_energy_range_uj");
     const RaplMetricIds ids = MetricIdsFor(zoneName, zone);

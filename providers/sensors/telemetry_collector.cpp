@@ -8,10 +8,10 @@
 
 #include "core/model/system_snapshot.h"
 #include "core/telemetry/hardware_telemetry_frame.h"
+#include "providers/provenance/sample_provenance.h"
 #include "providers/sensors/cpu_policy_telemetry.h"
 #include "providers/sensors/cpu_topology_nodes.h"
 #include "providers/sensors/power_supplies.h"
-#include "providers/sensors/telemetry_provenance.h"
 
 namespace kavo::providers {
 namespace {
@@ -124,7 +124,7 @@ HardwareTelemetryInventory CollectHardwareTelemetryInventory(
     }
     const std::filesystem::path processorDirectory = state.sysfsRoot / "devices" / "system" / "cpu";
     const core::ValueProvenance cpufreqProvenance =
-        MakeTelemetryProvenance("linux.cpu.cpufreq", request, sampleStamp);
+        MakeSampleProvenance("linux.cpu.cpufreq", request, sampleStamp);
 
     const std::optional<CpuPackageMap> packageMap = PackageMapOf(snapshot, packageOfProcessor);
     if (packageMap) {

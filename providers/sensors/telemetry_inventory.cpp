@@ -12,15 +12,8 @@ using core::ObservedValueStatus;
 
 const std::string kSourceRevision = "1";
 
-bool HoldsFiniteValue(const core::ObservedValue<double>& value) {
-    const bool usable = value.status == ObservedValueStatus::valid ||
-                        value.status == ObservedValueStatus::zero ||
-                        value.status == ObservedValueStatus::stale;
-    return usable && value.value.has_value() && std::isfinite(*value.value);
-}
-
 core::HardwareTelemetryReading AsStale(core::HardwareTelemetryReading reading) {
-    if (HoldsFiniteValue(reading.current)) {
+    if (core::HasUsableFiniteValue(reading.current)) {
         reading.current.status = ObservedValueStatus::stale;
     }
     return reading;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/model/system_snapshot.h"
+#include "tests/support/scratch_dir.h"
 
 namespace kavo::providers {
 namespace {
@@ -127,9 +128,8 @@ TEST(PlatformServicesLive, StopBeforeThePassReturnsNothingAndCountsNothing) {
 class PlatformServicesFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kavo-services-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = scratch_.path();
+        ASSERT_FALSE(dir_.empty());
         Restore();
         LinuxPlatformOptions options;
         options.procRoot = dir_ / "proc";
@@ -137,7 +137,7 @@ class PlatformServicesFixture : public ::testing::Test {
         options.steadyClock = [this] { return now_ += 1000; };
         services_ = std::make_unique<LinuxPlatformServices>(options);
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    test_support::ScratchDir scratch_;
     void Restore() {
         fs::remove_all(dir_ / "proc");
         fs::copy(fs::path(KAVO_FIXTURES_DIR) / "procfs" / "basic", dir_ / "proc",

@@ -11,15 +11,16 @@
 
 #include "core/model/system_snapshot.h"
 #include "providers/linux_platform_services.h"
-#include "tests/providers/cpu/temp_tree.h"
+#include "tests/support/fixture_path.h"
+#include "tests/support/scratch_dir.h"
 
 namespace kavo::providers {
 namespace {
 
 namespace fs = std::filesystem;
 using core::ObservedValueStatus;
-using testing::FixturePath;
-using testing::TempTree;
+using test_support::FixturePath;
+using test_support::ScratchDir;
 
 std::int64_t gFakeNow = 0;
 std::int64_t FakeNow() { return gFakeNow; }
@@ -59,12 +60,12 @@ SmbiosMemoryProbe TwoSlotProbe() {
 class HybridCopy {
   public:
     HybridCopy() {
-        fs::copy(FixturePath("cpu/hybrid_machine"), tree_.Root(), fs::copy_options::recursive);
+        fs::copy(FixturePath("cpu/hybrid_machine"), tree_.path(), fs::copy_options::recursive);
     }
-    const TempTree& Tree() const { return tree_; }
+    const ScratchDir& Tree() const { return tree_; }
 
   private:
-    TempTree tree_;
+    ScratchDir tree_;
 };
 
 template <typename T>
@@ -131,7 +132,7 @@ TEST(CollectSystemRecord, CoreCountsNeedEveryClassifiedProcessorsTopology) {
     HybridCopy machine;
     machine.Tree().Remove("sys/devices/system/cpu/cpu6/topology/core_id");
     SystemRecordStageState state;
-    state.sources = FixtureSources(machine.Tree().Root());
+    state.sources = FixtureSources(machine.Tree().path());
     core::SystemRecord record;
     CollectSystemRecord(state, record, Request(1), 0, {});
     ExpectUnsupported(record.cpuDetails.performanceCoreCount, "linux.cpu.metadata", "performance");
@@ -146,7 +147,7 @@ TEST(CollectSystemRecord, MachineWithoutHybridClassesHasNoCoreCounts) {
                              "1024\n");
     }
     SystemRecordStageState state;
-    state.sources = FixtureSources(machine.Tree().Root());
+    state.sources = FixtureSources(machine.Tree().path());
     core::SystemRecord record;
     SmbiosMemoryProbe noTable;
     noTable.status = kSmbiosProbeNoTable;
@@ -166,7 +167,7 @@ TEST(CollectSystemRecord, UnreadableProcStatStillRunsEveryLaterStep) {
     HybridCopy machine;
     machine.Tree().Remove("proc/stat");
     SystemRecordStageState state;
-    state.sources = FixtureSources(machine.Tree().Root());
+    state.sources = FixtureSources(machine.Tree().path());
     core::SystemRecord record;
     const SystemRecordStageResult result = CollectSystemRecord(state, record, Request(1), 0, {});
     EXPECT_FALSE(result.processorTimesRead);
@@ -185,7 +186,7 @@ TEST(CollectSystemRecord, UnreadableProcStatStillRunsEveryLaterStep) {
 TEST(CollectSystemRecord, IdentityIsReadAtMostOnceAMinuteAndBaselinesResetAlone) {
     HybridCopy machine;
     SystemRecordStageState state;
-    state.sources = FixtureSources(machine.Tree().Root());
+    state.sources = FixtureSources(machine.Tree().path());
     core::SystemRecord record;
     gFakeNow = 1000;
     CollectSystemRecord(state, record, Request(1), 0, {});
@@ -287,23 +288,23 @@ TEST(CollectSystemRecordOnThisMachine, MatchesTheKernelsOwnFigures) {
 }
 
 TEST(RefreshSmbiosMemoryProbe, ReadsOnceAndRetriesFailuresAfterAMinute) {
-    testing::TempTree tree;
+    test_support::ScratchDir tree;
     SmbiosProbeCache cache;
-    EXPECT_EQ(RefreshSmbiosMemoryProbe(cache, 100, tree.Root()).status, kSmbiosProbeNoTable);
+    EXPECT_EQ(RefreshSmbiosMemoryProbe(cache, 100, tree.path()).status, kSmbiosProbeNoTable);
 
     // A table that appears is not seen until the retry is due.
     const std::string table{17, 0x0E, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0x00, 0x20, 0, 0};
     tree.Write("firmware/dmi/tables/DMI", table);
-    EXPECT_EQ(RefreshSmbiosMemoryProbe(cache, 100 + kSmbiosRetryDelayNs - 1, tree.Root()).status,
+    EXPECT_EQ(RefreshSmbiosMemoryProbe(cache, 100 + kSmbiosRetryDelayNs - 1, tree.path()).status,
               kSmbiosProbeNoTable);
     const SmbiosMemoryProbe& read =
-        RefreshSmbiosMemoryProbe(cache, 100 + kSmbiosRetryDelayNs, tree.Root());
+        RefreshSmbiosMemoryProbe(cache, 100 + kSmbiosRetryDelayNs, tree.path());
     EXPECT_EQ(read.status, kSmbiosProbeRead);
     EXPECT_EQ(read.summary.populatedSlotCount, 1U);
 
     // A successful read is never repeated.
     tree.Remove("firmware");
-    EXPECT_EQ(RefreshSmbiosMemoryProbe(cache, 1000 * kSmbiosRetryDelayNs, tree.Root()).status,
+    EXPECT_EQ(RefreshSmbiosMemoryProbe(cache, 1000 * kSmbiosRetryDelayNs, tree.path()).status,
               kSmbiosProbeRead);
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/engine/exited_process_tracker.h"
+
 namespace kavo::core {
 namespace {
 

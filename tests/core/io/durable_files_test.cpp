@@ -13,15 +13,16 @@
 #include <thread>
 #include <vector>
 
-#include "tests/core/io/scratch_dir.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace kavo::core {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadFile;
-using testing_support::ScratchDir;
-using testing_support::WriteFile;
+using test_support::ReadFile;
+using test_support::ScratchDir;
+using test_support::WriteFile;
 
 std::vector<std::string> Names(const fs::path& directory) {
     std::vector<std::string> names;
@@ -215,11 +216,11 @@ TEST(ReadWholeFileTest, FifoIsNotReadAndDoesNotBlock) {
 
 TEST(ReadWholeFileTest, UnreadableFileIsReadFailed) {
     ScratchDir scratch;
-    testing_support::HandToUnprivileged(scratch.path());
+    test_support::HandToUnprivileged(scratch.path());
     const fs::path secret = scratch / "secret";
     WriteFile(secret, "x");
     ::chmod(secret.c_str(), 0);
-    const auto code = testing_support::RunUnprivileged(
+    const auto code = test_support::RunUnprivileged(
         [&] { return ReadWholeFile(secret, 10).status == FileReadStatus::readFailed ? 0 : 1; });
     if (!code) GTEST_SKIP() << "could not run as an unprivileged user";
     EXPECT_EQ(*code, 0);
@@ -229,7 +230,7 @@ TEST(ReadWholeFileTest, UnreadableFileIsReadFailed) {
 // fails at the status query, a file that may not be read when it is opened.
 TEST(ReadWholeFileTest, NamesTheCallThatFailed) {
     ScratchDir scratch;
-    testing_support::HandToUnprivileged(scratch.path());
+    test_support::HandToUnprivileged(scratch.path());
     const fs::path closed = scratch / "closed";
     fs::create_directory(closed);
     WriteFile(closed / "inner", "x");
@@ -238,7 +239,7 @@ TEST(ReadWholeFileTest, NamesTheCallThatFailed) {
     WriteFile(secret, "x");
     ::chmod(secret.c_str(), 0);
 
-    const auto code = testing_support::RunUnprivileged([&] {
+    const auto code = test_support::RunUnprivileged([&] {
         const FileReadResult query = ReadWholeFile(closed / "inner", 10);
         if (query.status != FileReadStatus::readFailed) return 1;
         if (query.failedStep != FileReadStep::query) return 2;
@@ -275,19 +276,19 @@ TEST(ListRegularFilesTest, ListsRegularFilesAndLinksToThem) {
 // search) is left out instead of failing the whole listing.
 TEST(ListRegularFilesTest, SkipsEntriesThatCannotBeExamined) {
     ScratchDir scratch;
-    testing_support::HandToUnprivileged(scratch.path());
+    test_support::HandToUnprivileged(scratch.path());
     const fs::path listed = scratch / "listed";
     fs::create_directory(listed);
-    testing_support::HandToUnprivileged(listed);
+    test_support::HandToUnprivileged(listed);
     WriteFile(listed / "kept", "1");
-    testing_support::HandToUnprivileged(listed / "kept");
+    test_support::HandToUnprivileged(listed / "kept");
     fs::create_symlink(scratch / "nowhere", listed / "dangling");
     fs::create_directory(scratch / "closed");
     WriteFile(scratch / "closed/inner", "x");
     ::chmod((scratch / "closed").c_str(), 0);
     fs::create_symlink(scratch / "closed/inner", listed / "blocked");
 
-    const auto code = testing_support::RunUnprivileged([&] {
+    const auto code = test_support::RunUnprivileged([&] {
         const auto files = ListRegularFiles(listed, 10);
         if (!files) return 1;
         return *files == std::vector<fs::path>{listed / "kept"} ? 0 : 2;

@@ -6,13 +6,15 @@
 #include <sstream>
 #include <string>
 
-#include "tests/providers/cpu/temp_tree.h"
+#include "providers/procfs/text_parsers.h"
+#include "tests/support/fixture_path.h"
+#include "tests/support/scratch_dir.h"
 
 namespace kavo::providers {
 namespace {
 
-using testing::FixturePath;
-using testing::TempTree;
+using test_support::FixturePath;
+using test_support::ScratchDir;
 
 const std::vector<std::uint32_t> kEight{0, 1, 2, 3, 4, 5, 6, 7};
 
@@ -41,9 +43,9 @@ TEST(ParseDecimalText, AcceptsPlainDecimalsOnly) {
         {"1,5", false, 0},
     };
     for (const Case& c : cases) {
-        const ParsedDecimal parsed = ParseDecimalText(c.text);
-        EXPECT_EQ(parsed.ok, c.ok) << '"' << c.text << '"';
-        EXPECT_DOUBLE_EQ(parsed.value, c.value) << '"' << c.text << '"';
+        double value = 0.0;
+        EXPECT_EQ(ParseDecimalText(c.text, &value), c.ok) << '"' << c.text << '"';
+        EXPECT_DOUBLE_EQ(value, c.value) << '"' << c.text << '"';
     }
 }
 
@@ -108,13 +110,13 @@ TEST(ReadCpuTopology, CountsCoresAndSocketsOfAHybridMachine) {
 }
 
 TEST(ReadCpuTopology, MissingOrNegativePackageMakesItIncomplete) {
-    TempTree tree;
+    ScratchDir tree;
     tree.Write("cpu0/topology/physical_package_id", "0\n");
     tree.Write("cpu0/topology/core_id", "0\n");
     tree.Write("cpu1/topology/physical_package_id", "-1\n");
     tree.Write("cpu1/topology/core_id", "1\n");
     tree.Write("cpu2/topology/core_id", "2\n");
-    const CpuTopology topology = ReadCpuTopology({0, 1, 2}, tree.Root());
+    const CpuTopology topology = ReadCpuTopology({0, 1, 2}, tree.path());
     EXPECT_FALSE(topology.complete);
     EXPECT_EQ(topology.packageOfProcessor.size(), 1U);
     EXPECT_EQ(topology.coreOfProcessor.size(), 2U);
@@ -129,7 +131,7 @@ TEST(ReadCpuCacheTotals, CountsSharedCachesOnce) {
 }
 
 TEST(ReadCpuCacheTotals, PairwiseSharingAndUnreadableSizes) {
-    TempTree tree;
+    ScratchDir tree;
     const char* maps[] = {"03", "03", "0c", "0c", "30", "30", "c0", "c0"};
     for (int n = 0; n < 8; ++n) {
         const std::string index = "cpu" + std::to_string(n) + "/cache/index0/";
@@ -143,20 +145,20 @@ TEST(ReadCpuCacheTotals, PairwiseSharingAndUnreadableSizes) {
         tree.Write(l2 + "size", n == 5 ? "K\n" : "1M\n");
         tree.Write(l2 + "shared_cpu_map", "ff\n");
     }
-    const CpuCacheTotals totals = ReadCpuCacheTotals(kEight, tree.Root());
+    const CpuCacheTotals totals = ReadCpuCacheTotals(kEight, tree.path());
     EXPECT_EQ(totals.l1CacheBytes, 131072U);
     EXPECT_FALSE(totals.l2CacheBytes) << "one description without a size spoils the level";
     EXPECT_FALSE(totals.l3CacheBytes);
 }
 
 TEST(ReadCpuCurrentFrequencies, SumsSaturatingAndRefillsTheMap) {
-    TempTree tree;
+    ScratchDir tree;
     tree.Write("cpu0/cpufreq/scaling_cur_freq", "18446744073709551615\n");
     tree.Write("cpu1/cpufreq/scaling_cur_freq", "1\n");
     tree.Write("cpu2/cpufreq/scaling_cur_freq", "garbage\n");
     std::map<std::uint32_t, std::uint64_t> perProcessor{{9, 9}};
     const CurrentFrequencySum sum =
-        ReadCpuCurrentFrequencies({0, 1, 2, 3}, tree.Root(), &perProcessor);
+        ReadCpuCurrentFrequencies({0, 1, 2, 3}, tree.path(), &perProcessor);
     EXPECT_EQ(sum.sumKhz, 18446744073709551615ULL);
     EXPECT_EQ(sum.count, 2U);
     EXPECT_EQ(perProcessor,
@@ -178,29 +180,29 @@ TEST(ReadCpuIdentity, ReadsEverythingFromAHybridMachine) {
 }
 
 TEST(ReadCpuIdentity, FallsBackToMaximumClockAndCarriesMissingFactsForward) {
-    TempTree tree;
-    const auto cpu = tree.Root() / "sys";
+    ScratchDir tree;
+    const auto cpu = tree.path() / "sys";
     tree.Write("sys/cpu0/cpufreq/cpuinfo_max_freq", "3600000\n");
     tree.Write("sys/cpu0/topology/physical_package_id", "0\n");
     tree.Write("sys/cpu0/topology/core_id", "0\n");
     tree.Write("sys/cpu1/topology/physical_package_id", "0\n");
     tree.Write("sys/cpu1/topology/core_id", "1\n");
     tree.Write("proc/cpuinfo", "model name\t: First\ncpu MHz\t: 1000.0\n");
-    const ProcCpuInfo first = ReadCpuIdentity({0, 1}, cpu, tree.Root() / "proc", {}, 0);
+    const ProcCpuInfo first = ReadCpuIdentity({0, 1}, cpu, tree.path() / "proc", {}, 0);
     EXPECT_EQ(first.baseFrequencyKhz, 3600000U);
     EXPECT_EQ(first.physicalCoreCount, 2U);
 
     // The second read loses cpuinfo and one topology file.
     tree.Remove("proc/cpuinfo");
     tree.Remove("sys/cpu1/topology/core_id");
-    const ProcCpuInfo second = ReadCpuIdentity({0, 1}, cpu, tree.Root() / "proc", first, 10);
+    const ProcCpuInfo second = ReadCpuIdentity({0, 1}, cpu, tree.path() / "proc", first, 10);
     EXPECT_EQ(second.modelName, "First");
     EXPECT_EQ(second.reportedAverageHz, 1000000000U);
     EXPECT_EQ(second.physicalCoreCount, 2U);
     EXPECT_EQ(second.coreOfProcessor.size(), 2U);
 
     // A different processor list carries nothing forward.
-    const ProcCpuInfo other = ReadCpuIdentity({0}, cpu, tree.Root() / "proc", first, 20);
+    const ProcCpuInfo other = ReadCpuIdentity({0}, cpu, tree.path() / "proc", first, 20);
     EXPECT_TRUE(other.modelName.empty());
     EXPECT_FALSE(other.virtualization);
 }

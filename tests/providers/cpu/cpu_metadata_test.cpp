@@ -2,14 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/providers/cpu/temp_tree.h"
+#include "tests/support/fixture_path.h"
+#include "tests/support/scratch_dir.h"
 
 namespace kavo::providers {
 namespace {
 
 using core::ObservedValueStatus;
-using testing::FixturePath;
-using testing::TempTree;
+using test_support::FixturePath;
+using test_support::ScratchDir;
 
 core::SampleRequest Request() {
     core::SampleRequest request;
@@ -63,13 +64,13 @@ TEST(CollectCpuMetadata, BuildsDetailsFromIdentityClocksAndPolicy) {
 }
 
 TEST(CollectCpuMetadata, MachineWithoutCpufreqOrIdentity) {
-    TempTree tree;
+    ScratchDir tree;
     tree.Write("cpu0/cpufreq/scaling_governor", " \n\t");
     ProcCpuInfo identity = FullIdentity();
     identity.baseFrequencyKhz = 0;
     identity.frequencyDriver.clear();
 
-    const core::CpuDetails nominal = CollectCpuMetadata(Request(), 1, identity, {}, tree.Root());
+    const core::CpuDetails nominal = CollectCpuMetadata(Request(), 1, identity, {}, tree.path());
     EXPECT_EQ(nominal.currentFrequencyHz.value, 1999000000U);
     EXPECT_EQ(nominal.currentFrequencyHz.provenance.sourceId, "linux.cpu.procfs.nominal");
     EXPECT_EQ(nominal.baseFrequencyHz.status, ObservedValueStatus::zero);
@@ -78,17 +79,17 @@ TEST(CollectCpuMetadata, MachineWithoutCpufreqOrIdentity) {
     EXPECT_EQ(nominal.frequencyDriver.status, ObservedValueStatus::unsupported);
 
     const core::CpuDetails unread =
-        CollectCpuMetadata(Request(), 1, ProcCpuInfo{}, {}, tree.Root());
+        CollectCpuMetadata(Request(), 1, ProcCpuInfo{}, {}, tree.path());
     EXPECT_EQ(unread.currentFrequencyHz.status, ObservedValueStatus::unsupported);
     EXPECT_EQ(unread.modelName.status, ObservedValueStatus::unsupported);
     EXPECT_EQ(unread.baseFrequencyHz.status, ObservedValueStatus::unsupported);
     EXPECT_EQ(unread.virtualization.status, ObservedValueStatus::notYetAvailable);
     EXPECT_EQ(unread.virtualMachine.status, ObservedValueStatus::notYetAvailable);
 
-    const core::CpuDetails slow = CollectCpuMetadata(Request(), 1, identity, {3, 4}, tree.Root());
+    const core::CpuDetails slow = CollectCpuMetadata(Request(), 1, identity, {3, 4}, tree.path());
     EXPECT_EQ(slow.currentFrequencyHz.status, ObservedValueStatus::zero);
     const core::CpuDetails huge =
-        CollectCpuMetadata(Request(), 1, identity, {18446744073709551615ULL, 1}, tree.Root());
+        CollectCpuMetadata(Request(), 1, identity, {18446744073709551615ULL, 1}, tree.path());
     EXPECT_EQ(huge.currentFrequencyHz.status, ObservedValueStatus::valid);
     EXPECT_EQ(huge.currentFrequencyHz.value, 18446744073709551615ULL);
 }

@@ -5,13 +5,14 @@
 
 #include <string>
 
-#include "tests/providers/cpu/temp_tree.h"
+#include "tests/support/fixture_path.h"
+#include "tests/support/scratch_dir.h"
 
 namespace kavo::providers {
 namespace {
 
 using core::ObservedValueStatus;
-using testing::TempTree;
+using test_support::ScratchDir;
 
 constexpr std::uint64_t kMax = 18446744073709551615ULL;
 
@@ -144,16 +145,16 @@ class ProcessorTimesPass : public ::testing::Test {
   protected:
     ProcessorTimesOutcome Pass(const std::string& statText) {
         tree_.Write("proc/stat", statText);
-        return CollectProcessorTimes(baseline_, record_, CpuProvenance(), tree_.Root() / "proc",
-                                     tree_.Root() / "sys");
+        return CollectProcessorTimes(baseline_, record_, CpuProvenance(), tree_.path() / "proc",
+                                     tree_.path() / "sys");
     }
     void PassAggregate(const std::string& aggregate, const std::string& processors) {
         tree_.Write("proc/stat", aggregate + processors);
-        outcome_ = CollectProcessorTimes(baseline_, record_, CpuProvenance(), tree_.Root() / "proc",
-                                         tree_.Root() / "sys");
+        outcome_ = CollectProcessorTimes(baseline_, record_, CpuProvenance(), tree_.path() / "proc",
+                                         tree_.path() / "sys");
     }
 
-    TempTree tree_;
+    ScratchDir tree_;
     CpuTimesBaseline baseline_;
     core::SystemRecord record_;
     ProcessorTimesOutcome outcome_;
@@ -211,7 +212,7 @@ TEST_F(ProcessorTimesPass, FailedReadFallsBackToOnlineCountAndForgetsTheBaseline
 
     tree_.Remove("proc/stat");
     const auto missing = CollectProcessorTimes(baseline_, record_, CpuProvenance(),
-                                               tree_.Root() / "proc", tree_.Root() / "sys");
+                                               tree_.path() / "proc", tree_.path() / "sys");
     EXPECT_FALSE(missing.read);
     EXPECT_EQ(missing.error, 2);
     EXPECT_TRUE(missing.processorNumbers.empty());

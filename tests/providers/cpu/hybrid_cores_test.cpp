@@ -4,13 +4,14 @@
 
 #include <string>
 
-#include "tests/providers/cpu/temp_tree.h"
+#include "tests/support/fixture_path.h"
+#include "tests/support/scratch_dir.h"
 
 namespace kavo::providers {
 namespace {
 
-using testing::FixturePath;
-using testing::TempTree;
+using test_support::FixturePath;
+using test_support::ScratchDir;
 using Classes = std::map<std::uint32_t, std::int32_t>;
 
 TEST(ReadCpuListFile, ParsesKernelCpuLists) {
@@ -29,13 +30,13 @@ TEST(ReadCpuListFile, ParsesKernelCpuLists) {
         {"4294967296\n", {}},
         {"\n", {}},
     };
-    TempTree tree;
+    ScratchDir tree;
     for (const Case& c : cases) {
         EXPECT_EQ(ReadCpuListFile(tree.Write("cpus", c.text)), c.numbers) << c.text;
     }
     EXPECT_EQ(ReadCpuListFile(tree.Write("cpus", "0-65535\n")).size(), 65536U);
     EXPECT_TRUE(ReadCpuListFile(tree.Write("cpus", "0-65536\n")).empty());
-    EXPECT_TRUE(ReadCpuListFile(tree.Root() / "missing").empty());
+    EXPECT_TRUE(ReadCpuListFile(tree.path() / "missing").empty());
 }
 
 TEST(ClassifyHybridCores, UsesThePmuListsOfAHybridMachine) {
@@ -44,7 +45,7 @@ TEST(ClassifyHybridCores, UsesThePmuListsOfAHybridMachine) {
     EXPECT_EQ(classes, (Classes{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 2}, {7, 2}}));
 }
 
-void WriteCapacities(const TempTree& tree, const std::vector<const char*>& capacities) {
+void WriteCapacities(const ScratchDir& tree, const std::vector<const char*>& capacities) {
     for (std::size_t n = 0; n < capacities.size(); ++n) {
         tree.Write("devices/system/cpu/cpu" + std::to_string(n) + "/cpu_capacity", capacities[n]);
     }
@@ -70,29 +71,29 @@ TEST(ClassifyHybridCores, FallsBackToCapacity) {
         {"one too large", {"1024", "4294967296"}, {}},
     };
     for (const Case& c : cases) {
-        TempTree tree;
+        ScratchDir tree;
         tree.Write("bus/event_source/devices/cpu_core/cpus", "0-7\n");
         WriteCapacities(tree, c.capacities);
-        EXPECT_EQ(ClassifyHybridCores(FirstProcessors(c.capacities.size()), tree.Root()), c.classes)
+        EXPECT_EQ(ClassifyHybridCores(FirstProcessors(c.capacities.size()), tree.path()), c.classes)
             << c.name;
     }
 }
 
 TEST(ClassifyHybridCores, ReadsFilesOnlyWhenTheProcessorsChange) {
-    TempTree tree;
+    ScratchDir tree;
     tree.Write("bus/event_source/devices/cpu_core/cpus", "0-15\n");
     tree.Write("bus/event_source/devices/cpu_atom/cpus", "16-23\n");
     const auto all = FirstProcessors(24);
-    const Classes first = ClassifyHybridCores(all, tree.Root());
+    const Classes first = ClassifyHybridCores(all, tree.path());
     EXPECT_EQ(first.at(15), 1);
     EXPECT_EQ(first.at(16), 2);
 
     tree.Remove("bus");
-    EXPECT_EQ(ClassifyHybridCores(all, tree.Root()), first);
+    EXPECT_EQ(ClassifyHybridCores(all, tree.path()), first);
 
     auto fewer = all;
     fewer.erase(fewer.begin() + 5);
-    EXPECT_TRUE(ClassifyHybridCores(fewer, tree.Root()).empty());
+    EXPECT_TRUE(ClassifyHybridCores(fewer, tree.path()).empty());
 }
 
 TEST(ProcessorClassText, NamesEveryClass) {

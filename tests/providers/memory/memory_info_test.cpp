@@ -4,14 +4,15 @@
 
 #include <string>
 
-#include "tests/providers/cpu/temp_tree.h"
+#include "tests/support/fixture_path.h"
+#include "tests/support/scratch_dir.h"
 
 namespace kavo::providers {
 namespace {
 
 using core::ObservedValueStatus;
-using testing::FixturePath;
-using testing::TempTree;
+using test_support::FixturePath;
+using test_support::ScratchDir;
 
 constexpr std::uint64_t kMax = 18446744073709551615ULL;
 
@@ -52,10 +53,10 @@ class MemoryInfo : public ::testing::Test {
     bool Collect(const std::string& meminfo) {
         tree_.Write("proc/meminfo", meminfo);
         return CollectMemoryInfo(record_, Request(), 99, error_,
-                                 {tree_.Root() / "proc", tree_.Root() / "sys"});
+                                 {tree_.path() / "proc", tree_.path() / "sys"});
     }
 
-    TempTree tree_;
+    ScratchDir tree_;
     core::SystemRecord record_;
     std::int32_t error_ = -1;
 };
@@ -133,7 +134,7 @@ TEST_F(MemoryInfo, UnusablePhysicalFiguresFailTheReading) {
 
     tree_.Remove("proc/meminfo");
     EXPECT_FALSE(CollectMemoryInfo(record_, Request(), 0, error_,
-                                   {tree_.Root() / "proc", tree_.Root() / "sys"}));
+                                   {tree_.path() / "proc", tree_.path() / "sys"}));
     EXPECT_EQ(error_, 2);
 }
 
@@ -200,7 +201,7 @@ TEST_F(MemoryInfo, CompressedMemoryFromZswapAndZram) {
         {"zswap off but zram", "Zswap: 0 kB\n", "0\n", {"0 0 0\n"}, ObservedValueStatus::zero, 0},
     };
     for (const Case& c : cases) {
-        TempTree tree;
+        ScratchDir tree;
         tree.Write("proc/meminfo",
                    std::string("MemTotal: 10 kB\nMemAvailable: 5 kB\n") + c.zswapLine);
         if (c.zswapSwitch != nullptr) {
@@ -213,7 +214,7 @@ TEST_F(MemoryInfo, CompressedMemoryFromZswapAndZram) {
         core::SystemRecord record;
         std::int32_t error = 0;
         ASSERT_TRUE(CollectMemoryInfo(record, Request(), 0, error,
-                                      {tree.Root() / "proc", tree.Root() / "sys"}));
+                                      {tree.path() / "proc", tree.path() / "sys"}));
         EXPECT_EQ(record.compressedMemoryBytes.status, c.status) << c.name;
         if (c.status != ObservedValueStatus::unsupported) {
             EXPECT_EQ(record.compressedMemoryBytes.value, c.bytes) << c.name;
@@ -241,10 +242,10 @@ TEST(CollectMemoryPressure, ReadsSomeAvg10OrExplainsWhyNot) {
         {"kernel without psi", nullptr, ObservedValueStatus::unsupported, 0},
     };
     for (const Case& c : cases) {
-        TempTree tree;
+        ScratchDir tree;
         if (c.text != nullptr) tree.Write("pressure/memory", c.text);
         core::SystemRecord record;
-        CollectMemoryPressure(record, Request(), 5, tree.Root());
+        CollectMemoryPressure(record, Request(), 5, tree.path());
         const auto& figure = record.linuxMemoryPsiSomeAvg10Percent;
         EXPECT_EQ(figure.status, c.status) << c.name;
         EXPECT_EQ(figure.provenance.sourceId, "linux.psi.memory") << c.name;
@@ -255,18 +256,18 @@ TEST(CollectMemoryPressure, ReadsSomeAvg10OrExplainsWhyNot) {
 }
 
 TEST(CollectSwapPageCounts, TakesEachCounterWhenPresent) {
-    TempTree tree;
+    ScratchDir tree;
     core::ValueProvenance provenance;
     provenance.sourceId = "linux.procfs.meminfo";
     core::SystemRecord record;
     tree.Write("vmstat", "nr_free_pages 5\npswpin 12\nbroken\npswpout x\n");
-    CollectSwapPageCounts(record, provenance, tree.Root());
+    CollectSwapPageCounts(record, provenance, tree.path());
     EXPECT_EQ(record.pageIns.value, 12U);
     EXPECT_EQ(record.pageOuts.status, ObservedValueStatus::notYetAvailable);
     EXPECT_EQ(record.pageOuts.provenance, provenance);
 
     tree.Write("vmstat", "pswpin\t0\npswpout 7 \n");
-    CollectSwapPageCounts(record, provenance, tree.Root());
+    CollectSwapPageCounts(record, provenance, tree.path());
     EXPECT_EQ(record.pageIns.status, ObservedValueStatus::zero);
     EXPECT_EQ(record.pageOuts.value, 7U);
 }

@@ -4,13 +4,14 @@
 
 #include <vector>
 
-#include "tests/providers/cpu/temp_tree.h"
+#include "tests/support/fixture_path.h"
+#include "tests/support/scratch_dir.h"
 
 namespace kavo::providers {
 namespace {
 
 using core::ObservedValueStatus;
-using testing::TempTree;
+using test_support::ScratchDir;
 using Bytes = std::vector<std::uint8_t>;
 
 struct Module {
@@ -178,19 +179,19 @@ TEST(ParseSmbiosMemoryDevices, DamagedTablesKeepWhatCameBefore) {
 }
 
 TEST(ReadSmbiosMemoryProbe, ClassifiesTheRead) {
-    TempTree tree;
+    ScratchDir tree;
     Bytes table;
     AppendModule(table, {.speed = 3200});
     tree.Write("DMI", std::string(table.begin(), table.end()));
-    const SmbiosMemoryProbe read = ReadSmbiosMemoryProbe(tree.Root() / "DMI");
+    const SmbiosMemoryProbe read = ReadSmbiosMemoryProbe(tree.path() / "DMI");
     EXPECT_EQ(read.status, kSmbiosProbeRead);
     EXPECT_EQ(read.summary.speedTransfersPerSecond, 3200000000U);
 
-    const SmbiosMemoryProbe missing = ReadSmbiosMemoryProbe(tree.Root() / "none");
+    const SmbiosMemoryProbe missing = ReadSmbiosMemoryProbe(tree.path() / "none");
     EXPECT_EQ(missing.status, kSmbiosProbeNoTable);
     EXPECT_EQ(missing.errorNumber, 2);
-    EXPECT_EQ(ReadSmbiosMemoryProbe(tree.Root() / "DMI/x").status, kSmbiosProbeNoTable);
-    EXPECT_EQ(ReadSmbiosMemoryProbe(tree.Root()).status, kSmbiosProbeFailed);
+    EXPECT_EQ(ReadSmbiosMemoryProbe(tree.path() / "DMI/x").status, kSmbiosProbeNoTable);
+    EXPECT_EQ(ReadSmbiosMemoryProbe(tree.path()).status, kSmbiosProbeFailed);
 }
 
 TEST(StoreSystemProbeValues, WritesModuleFieldsOrTheProbeFailure) {

@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/providers/cpu/temp_tree.h"
+#include "tests/support/fixture_path.h"
+#include "tests/support/scratch_dir.h"
 
 namespace kavo::providers {
 namespace {
 
 using core::ObservedValueStatus;
-using testing::TempTree;
+using test_support::ScratchDir;
 
 core::SampleRequest Request() {
     core::SampleRequest request;
@@ -42,12 +43,12 @@ TEST(ParseLoadAverage, ReadsAveragesAndTaskCounts) {
 }
 
 TEST(CollectLoadAverage, WritesAllFiveOrNothing) {
-    TempTree tree;
+    ScratchDir tree;
     core::ValueProvenance provenance;
     provenance.sourceId = "linux.system.metadata";
     core::SystemRecord record;
     tree.Write("loadavg", "0.00 0.40 0.30 0/234 5678\n");
-    CollectLoadAverage(record, provenance, tree.Root());
+    CollectLoadAverage(record, provenance, tree.path());
     EXPECT_EQ(record.linuxLoadAverageOne.status, ObservedValueStatus::zero);
     EXPECT_EQ(record.linuxLoadAverageFifteen.value, 0.3);
     EXPECT_EQ(record.linuxRunnableTaskCount.status, ObservedValueStatus::zero);
@@ -56,7 +57,7 @@ TEST(CollectLoadAverage, WritesAllFiveOrNothing) {
 
     core::SystemRecord untouched;
     tree.Write("loadavg", "0.50 0.40 0.30\n");
-    CollectLoadAverage(untouched, provenance, tree.Root());
+    CollectLoadAverage(untouched, provenance, tree.path());
     EXPECT_EQ(untouched.linuxLoadAverageOne, core::ObservedValue<double>{});
     EXPECT_EQ(untouched.linuxTotalTaskCount, core::ObservedValue<std::uint64_t>{});
 }
@@ -66,10 +67,10 @@ class OsRelease : public ::testing::Test {
     void Collect(std::optional<std::string> (*release)() = &FixedRelease) {
         record_ = {};
         CollectOsRelease(record_, Request(), 40, cache_,
-                         {tree_.Root() / "os-release", tree_.Root(), release});
+                         {tree_.path() / "os-release", tree_.path(), release});
     }
 
-    TempTree tree_;
+    ScratchDir tree_;
     OsFactsCache cache_;
     core::SystemRecord record_;
 };

@@ -5,12 +5,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "tests/providers/cpu/temp_tree.h"
+#include "tests/support/fixture_path.h"
+#include "tests/support/scratch_dir.h"
 
 namespace kavo::providers {
 namespace {
 
-using testing::FixturePath;
+using test_support::FixturePath;
 
 std::string ReadFixture(const std::string& relative) {
     std::ifstream in(FixturePath(relative));

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_dir.h"
+
 namespace kavo::providers {
 namespace {
 
@@ -38,12 +40,11 @@ std::array<char, 384> Record(const Login& login) {
 class ShutdownEvidenceTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kavo-shutdown-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = scratch_.path();
+        ASSERT_FALSE(dir_.empty());
         fs::create_directory(dir_ / "pstore");
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    test_support::ScratchDir scratch_;
 
     fs::path WriteWtmp(const std::vector<Login>& logins, std::size_t trailingBytes = 0) {
         const fs::path path = dir_ / "wtmp";

@@ -17,7 +17,8 @@
 
 #include "core/engine/process_actions.h"
 #include "tests/providers/process/spawned_child.h"
-#include "tests/providers/unprivileged_child.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace kavo::providers {
 namespace {
@@ -307,7 +308,7 @@ TEST(LinuxProcessActionsLive, KernelWithoutPidfdFallsBackToKill) {
 }
 
 TEST(LinuxProcessActionsLive, UnprivilegedUserIsRefused) {
-    if (const std::string why = testing::WhyPermissionTestCannotRun(); !why.empty()) {
+    if (const std::string why = test_support::WhyPermissionTestCannotRun(); !why.empty()) {
         GTEST_SKIP() << why;
     }
     SpawnedChild rootOwned(SpawnedChild::Sleep);
@@ -315,32 +316,33 @@ TEST(LinuxProcessActionsLive, UnprivilegedUserIsRefused) {
     const ProcessKey key = Key(rootOwned.upid(), rootOwned.StartTime());
 
     // The child reports through its exit status: 0 when every check held, else the failed one.
-    const int status = testing::RunAsNobody([key] {
-        LinuxProcessActions actions;
-        const core::ProcessActionExecutor executor(&actions, &actions);
-        const ActionResult terminate = executor.Execute(Request(ActionKind::terminate, key));
-        if (terminate.outcome != ActionOutcome::accessDenied ||
-            terminate.messageKey != "action.signal.failed" || terminate.systemError != EPERM) {
-            return 1;
-        }
-        ActionRequest lower = Request(ActionKind::priority, key);
-        lower.priority = 5;
-        const ActionResult renice = executor.Execute(lower);
-        if (renice.outcome != ActionOutcome::accessDenied ||
-            renice.messageKey != "action.priority.failed" || renice.systemError != EPERM) {
-            return 2;
-        }
-        // Raising the priority of one's own process needs a privilege nobody lacks.
-        SpawnedChild own(SpawnedChild::Sleep);
-        ActionRequest raise = Request(ActionKind::priority, Key(own.upid(), own.StartTime()));
-        raise.priority = -5;
-        const ActionResult raised = executor.Execute(raise);
-        if (raised.outcome != ActionOutcome::accessDenied ||
-            raised.messageKey != "action.priority.failed" || raised.systemError != EACCES) {
-            return 3;
-        }
-        return 0;
-    });
+    const int status =
+        test_support::RunUnprivileged([key] {
+            LinuxProcessActions actions;
+            const core::ProcessActionExecutor executor(&actions, &actions);
+            const ActionResult terminate = executor.Execute(Request(ActionKind::terminate, key));
+            if (terminate.outcome != ActionOutcome::accessDenied ||
+                terminate.messageKey != "action.signal.failed" || terminate.systemError != EPERM) {
+                return 1;
+            }
+            ActionRequest lower = Request(ActionKind::priority, key);
+            lower.priority = 5;
+            const ActionResult renice = executor.Execute(lower);
+            if (renice.outcome != ActionOutcome::accessDenied ||
+                renice.messageKey != "action.priority.failed" || renice.systemError != EPERM) {
+                return 2;
+            }
+            // Raising the priority of one's own process needs a privilege nobody lacks.
+            SpawnedChild own(SpawnedChild::Sleep);
+            ActionRequest raise = Request(ActionKind::priority, Key(own.upid(), own.StartTime()));
+            raise.priority = -5;
+            const ActionResult raised = executor.Execute(raise);
+            if (raised.outcome != ActionOutcome::accessDenied ||
+                raised.messageKey != "action.priority.failed" || raised.systemError != EACCES) {
+                return 3;
+            }
+            return 0;
+        }).value_or(-1);
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(rootOwned.WaitForExit(std::chrono::milliseconds(20)).has_value());
 }
@@ -487,13 +489,12 @@ TEST(LinuxProcessActionsFixture, PidfdPathsCloseTheDescriptorAndMapErrors) {
 class ChangingProcTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kavo-actions-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        root_ = pattern;
+        root_ = scratch_.path();
+        ASSERT_FALSE(root_.empty());
         fs::copy(kFixtureProc / "4321", root_ / "4321",
                  fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     }
-    void TearDown() override { fs::remove_all(root_); }
+    test_support::ScratchDir scratch_;
 
     fs::path root_;
 };

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/providers/unprivileged_child.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace kavo::providers {
 namespace {
@@ -19,11 +20,10 @@ using S = core::ObservedValueStatus;
 class ProcessTree : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kavo-proc-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        root_ = pattern;
+        root_ = scratch_.path();
+        ASSERT_FALSE(root_.empty());
     }
-    void TearDown() override { fs::remove_all(root_); }
+    test_support::ScratchDir scratch_;
 
     void OpenDescriptors(int pid, int count) {
         const fs::path fd = root_ / std::to_string(pid) / "fd";
@@ -106,7 +106,7 @@ TEST_F(ProcessTree, FailedListingFallsBackForUnderTwoSeconds) {
 }
 
 TEST_F(ProcessTree, RefusedDescriptorDirectory) {
-    const std::string why = testing::WhyPermissionTestCannotRun();
+    const std::string why = test_support::WhyPermissionTestCannotRun();
     if (!why.empty()) {
         GTEST_SKIP() << why;
     }
@@ -115,14 +115,16 @@ TEST_F(ProcessTree, RefusedDescriptorDirectory) {
     ::chmod((root_ / "42").c_str(), 0755);
     ::chmod((root_ / "42" / "fd").c_str(), 0700);
     const fs::path root = root_;
-    const int status = testing::RunAsNobody([&] {
-        DescriptorCountCache cache;
-        SampledProcess record = Record(42);
-        CountProcessDescriptors(ProcessDirectory(root, 42), cache, Request(1), 1, record);
-        return record.process.linuxFileDescriptorCount.status == S::accessDenied && cache.empty()
-                   ? 0
-                   : 1;
-    });
+    const int status =
+        test_support::RunUnprivileged([&] {
+            DescriptorCountCache cache;
+            SampledProcess record = Record(42);
+            CountProcessDescriptors(ProcessDirectory(root, 42), cache, Request(1), 1, record);
+            return record.process.linuxFileDescriptorCount.status == S::accessDenied &&
+                           cache.empty()
+                       ? 0
+                       : 1;
+        }).value_or(-1);
     EXPECT_EQ(status, 0);
 }
 

@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "tests/providers/process/spawned_child.h"
-#include "tests/providers/unprivileged_child.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace kavo::providers {
 namespace {
@@ -42,11 +43,10 @@ bool IsEmptyRecord(const ProcessDetails& d) {
 class ProcessDetailsFiles : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kavo-details-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        root_ = pattern;
+        root_ = scratch_.path();
+        ASSERT_FALSE(root_.empty());
     }
-    void TearDown() override { fs::remove_all(root_); }
+    test_support::ScratchDir scratch_;
 
     fs::path Write(const std::string& name, const std::string& bytes) {
         const fs::path path = root_ / name;
@@ -222,7 +222,7 @@ TEST(ProcessDetailsLive, ShowsAChildsArgumentsAndEnvironmentWithoutLoggingThem) 
 }
 
 TEST(ProcessDetailsLive, AnotherUsersProcessShowsOnlyItsArguments) {
-    if (const std::string why = testing::WhyPermissionTestCannotRun(); !why.empty()) {
+    if (const std::string why = test_support::WhyPermissionTestCannotRun(); !why.empty()) {
         GTEST_SKIP() << why;
     }
     SpawnedChild child(RunMarkedShell);
@@ -230,15 +230,17 @@ TEST(ProcessDetailsLive, AnotherUsersProcessShowsOnlyItsArguments) {
     ASSERT_TRUE(WaitForExec(child));
     const core::ProcessKey key = Key(child.upid(), child.StartTime());
 
-    const int status = testing::RunAsNobody([key] {
-        const ProcessDetails d = ReadProcessDetails(key);
-        if (d.argumentsStatus != DetailReadStatus::available || d.arguments.size() != 6) return 1;
-        if (d.environmentStatus != DetailReadStatus::accessDenied || !d.environment.empty())
-            return 2;
-        if (d.descriptorsStatus != DetailReadStatus::accessDenied || !d.descriptors.empty())
-            return 3;
-        return 0;
-    });
+    const int status =
+        test_support::RunUnprivileged([key] {
+            const ProcessDetails d = ReadProcessDetails(key);
+            if (d.argumentsStatus != DetailReadStatus::available || d.arguments.size() != 6)
+                return 1;
+            if (d.environmentStatus != DetailReadStatus::accessDenied || !d.environment.empty())
+                return 2;
+            if (d.descriptorsStatus != DetailReadStatus::accessDenied || !d.descriptors.empty())
+                return 3;
+            return 0;
+        }).value_or(-1);
     EXPECT_EQ(status, 0);
 }
 

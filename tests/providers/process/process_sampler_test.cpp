@@ -14,7 +14,8 @@
 
 #include "providers/process/process_descriptors.h"
 #include "providers/procfs/bounded_readers.h"
-#include "tests/providers/unprivileged_child.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace kavo::providers {
 namespace {
@@ -178,9 +179,9 @@ TEST_F(ProcessSampling, HostileNamesUnknownUsersAndBrokenFiles) {
 }
 
 TEST_F(ProcessSampling, TableLevelFailures) {
-    char pattern[] = "/tmp/kavo-emptyproc-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const fs::path empty = pattern;
+    const test_support::ScratchDir scratch;
+    const fs::path empty = scratch.path();
+    ASSERT_FALSE(empty.empty());
     fs::create_directories(empty / "42");  // a process directory without a stat file
     const ProcessEnumerationResult none = Enumerate(empty);
     EXPECT_FALSE(none.ok);
@@ -255,9 +256,9 @@ pid_t RunSleepCopy(const fs::path& dir, const std::string& name) {
 }
 
 TEST(ProcessSamplingLive, DeletionMarkIsDroppedOnlyWhenTheKernelAddedIt) {
-    char pattern[] = "/tmp/kavo-exe-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    const fs::path dir = pattern;
+    const test_support::ScratchDir scratch;
+    const fs::path dir = scratch.path();
+    ASSERT_FALSE(dir.empty());
     const pid_t named = RunSleepCopy(dir, "tool (deleted)");
     const pid_t removed = RunSleepCopy(dir, "gone");
     fs::remove(dir / "gone");
@@ -284,27 +285,29 @@ TEST(ProcessSamplingLive, DeletionMarkIsDroppedOnlyWhenTheKernelAddedIt) {
 }
 
 TEST(ProcessSamplingLive, ForeignProcessAsUnprivilegedUser) {
-    const std::string why = testing::WhyPermissionTestCannotRun();
+    const std::string why = test_support::WhyPermissionTestCannotRun();
     if (!why.empty()) {
         GTEST_SKIP() << why;
     }
     const auto target = static_cast<std::int32_t>(::getpid());  // root-owned test process
-    const int status = testing::RunAsNobody([target] {
-        UserNameCache users;
-        DescriptorCountCache descriptors;
-        const auto sample =
-            SampleProcess("/proc", target, 100, 4096, users, descriptors, Request(), 1'000'000'000);
-        if (!sample) return 10;
-        const core::ProcessSnapshot& p = sample->process;
-        if (p.executablePath.status != S::accessDenied) return 11;
-        if (!p.executablePath.text.empty()) return 12;
-        if (p.name.empty()) return 13;  // from the stat name
-        if (sample->diskCountersRead || sample->diskCountersStatus != S::accessDenied) return 14;
-        if (p.ioReadBytes.status != S::accessDenied) return 15;
-        if (p.linuxFileDescriptorCount.status != S::accessDenied) return 16;
-        if (p.userName.text != "root") return 17;
-        return 0;
-    });
+    const int status =
+        test_support::RunUnprivileged([target] {
+            UserNameCache users;
+            DescriptorCountCache descriptors;
+            const auto sample = SampleProcess("/proc", target, 100, 4096, users, descriptors,
+                                              Request(), 1'000'000'000);
+            if (!sample) return 10;
+            const core::ProcessSnapshot& p = sample->process;
+            if (p.executablePath.status != S::accessDenied) return 11;
+            if (!p.executablePath.text.empty()) return 12;
+            if (p.name.empty()) return 13;  // from the stat name
+            if (sample->diskCountersRead || sample->diskCountersStatus != S::accessDenied)
+                return 14;
+            if (p.ioReadBytes.status != S::accessDenied) return 15;
+            if (p.linuxFileDescriptorCount.status != S::accessDenied) return 16;
+            if (p.userName.text != "root") return 17;
+            return 0;
+        }).value_or(-1);
     EXPECT_EQ(status, 0) << "the child's check that failed";
 }
 

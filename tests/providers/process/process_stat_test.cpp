@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_dir.h"
+
 namespace kavo::providers {
 namespace {
 
@@ -121,11 +123,10 @@ TEST(ProcessStatParse, FieldCountAndValueRules) {
 class ProcessStatRead : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kavo-stat-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        root_ = pattern;
+        root_ = scratch_.path();
+        ASSERT_FALSE(root_.empty());
     }
-    void TearDown() override { fs::remove_all(root_); }
+    test_support::ScratchDir scratch_;
     void Put(const std::string& pid, const std::string& text) {
         fs::create_directories(root_ / pid);
         std::ofstream(root_ / pid / "stat") << text;

@@ -8,7 +8,8 @@
 #include <fstream>
 #include <string>
 
-#include "tests/providers/unprivileged_child.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace kavo::providers {
 namespace {
@@ -18,11 +19,10 @@ namespace fs = std::filesystem;
 class BoundedReaders : public ::testing::Test {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kavo-readers-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = scratch_.path();
+        ASSERT_FALSE(dir_.empty());
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    test_support::ScratchDir scratch_;
 
     fs::path Write(const std::string& name, const std::string& bytes) {
         const fs::path path = dir_ / name;
@@ -122,17 +122,18 @@ TEST_F(BoundedReaders, LinkTargetsUpToTheFirstBufferAreReadWhole) {
 }
 
 TEST_F(BoundedReaders, RefusedFileReportsPermission) {
-    const std::string why = testing::WhyPermissionTestCannotRun();
+    const std::string why = test_support::WhyPermissionTestCannotRun();
     if (!why.empty()) {
         GTEST_SKIP() << why;
     }
     const fs::path secret = Write("secret", "x");
     ::chmod(dir_.c_str(), 0755);
     ::chmod(secret.c_str(), 0600);
-    const int status = testing::RunAsNobody([&] {
-        const BoundedFileRead read = ReadBoundedFile(secret, 10);
-        return read.error == 13 && !read.complete && read.contents.empty() ? 0 : 1;
-    });
+    const int status =
+        test_support::RunUnprivileged([&] {
+            const BoundedFileRead read = ReadBoundedFile(secret, 10);
+            return read.error == 13 && !read.complete && read.contents.empty() ? 0 : 1;
+        }).value_or(-1);
     EXPECT_EQ(status, 0);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "providers/procfs/read_errors.h"
+
 namespace kavo::providers {
 namespace {
 

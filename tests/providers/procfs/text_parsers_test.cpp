@@ -76,11 +76,13 @@ TEST(TextParsers, Int64SignRulesAndBounds) {
 }
 
 TEST(TextParsers, FirstWordUnsigned) {
-    EXPECT_EQ(ParseTrimmedUnsigned("123 kB").value, 123U);
-    EXPECT_TRUE(ParseTrimmedUnsigned("\t 123\tkB\n").ok);
-    EXPECT_FALSE(ParseTrimmedUnsigned("").ok);
-    EXPECT_FALSE(ParseTrimmedUnsigned("kB 12").ok);
-    EXPECT_FALSE(ParseTrimmedUnsigned("-3 kB").ok);
+    std::uint64_t out = 0;
+    EXPECT_TRUE(ParseFirstWordUInt64("123 kB", &out));
+    EXPECT_EQ(out, 123U);
+    EXPECT_TRUE(ParseFirstWordUInt64("\t 123\tkB\n", &out));
+    EXPECT_FALSE(ParseFirstWordUInt64("", &out));
+    EXPECT_FALSE(ParseFirstWordUInt64("kB 12", &out));
+    EXPECT_FALSE(ParseFirstWordUInt64("-3 kB", &out));
 }
 
 TEST(TextParsers, TrimAndSplitUseTheSixAsciiSpaces) {

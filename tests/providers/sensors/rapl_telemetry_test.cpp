@@ -9,7 +9,7 @@
 #include "providers/sensors/stable_slug_id.h"
 #include "providers/sensors/telemetry_collector.h"
 #include "tests/providers/sensors/sensor_fixture.h"
-#include "tests/providers/unprivileged_child.h"
+#include "tests/support/unprivileged.h"
 
 namespace kavo::providers {
 namespace {
@@ -195,24 +195,25 @@ TEST_F(Rapl, NoPowercapMeansNoZoneAndAnUnsupportedRow) {
 }
 
 TEST_F(Rapl, RootOnlyCountersAreReportedAsDenied) {
-    if (const std::string why = testing::WhyPermissionTestCannotRun(); !why.empty()) {
+    if (const std::string why = test_support::WhyPermissionTestCannotRun(); !why.empty()) {
         GTEST_SKIP() << why;
     }
     for (const auto& zone : {kPackageZone, kCoreZone}) {
         ASSERT_EQ(::chmod((sys_.root() / zone / "energy_uj").c_str(), 0400), 0);
     }
     ASSERT_EQ(::chmod(sys_.root().c_str(), 0755), 0);
-    const int status = testing::RunAsNobody([this] {
-        Sample(10 * kSecond);
-        const bool denied =
-            state_.raplAvailability == RaplAvailability::rootOnly &&
-            snapshot_.system.systemPowerWatts.status == ObservedValueStatus::accessDenied;
-        // A power figure that an earlier stage measured is kept.
-        snapshot_.system.systemPowerWatts = {ObservedValueStatus::valid, 20.0, {}};
-        Sample(11 * kSecond);
-        const bool kept = snapshot_.system.systemPowerWatts.value == 20.0;
-        return denied && kept ? 0 : 1;
-    });
+    const int status =
+        test_support::RunUnprivileged([this] {
+            Sample(10 * kSecond);
+            const bool denied =
+                state_.raplAvailability == RaplAvailability::rootOnly &&
+                snapshot_.system.systemPowerWatts.status == ObservedValueStatus::accessDenied;
+            // A power figure that an earlier stage measured is kept.
+            snapshot_.system.systemPowerWatts = {ObservedValueStatus::valid, 20.0, {}};
+            Sample(11 * kSecond);
+            const bool kept = snapshot_.system.systemPowerWatts.value == 20.0;
+            return denied && kept ? 0 : 1;
+        }).value_or(-1);
     if (status == 200) {
         GTEST_SKIP() << "cannot drop to an unprivileged user here";
     }

@@ -5,11 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "core/engine/snapshot_source.h"
 #include "core/model/system_snapshot.h"
+#include "tests/support/fixture_path.h"
+#include "tests/support/scratch_dir.h"
 
 namespace kavo::providers::testing {
 
@@ -17,37 +18,26 @@ namespace kavo::providers::testing {
 class SysfsCopy {
   public:
     explicit SysfsCopy(const std::string& fixture) {
-        char pattern[] = "/tmp/kavo-sensors-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr) {
+        if (scratch_.path().empty()) {
             ADD_FAILURE() << "mkdtemp failed";
             return;
         }
-        root_ = pattern;
         if (!fixture.empty()) {
-            std::filesystem::copy(std::filesystem::path(KAVO_FIXTURES_DIR) / "sensors" / fixture,
-                                  root_,
+            std::filesystem::copy(test_support::FixturePath("sensors/" + fixture), scratch_.path(),
                                   std::filesystem::copy_options::recursive |
                                       std::filesystem::copy_options::copy_symlinks);
         }
     }
-    ~SysfsCopy() {
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
-    }
-    SysfsCopy(const SysfsCopy&) = delete;
-    SysfsCopy& operator=(const SysfsCopy&) = delete;
 
-    const std::filesystem::path& root() const { return root_; }
-    std::filesystem::path sys() const { return root_ / "sys"; }
+    const std::filesystem::path& root() const { return scratch_.path(); }
+    std::filesystem::path sys() const { return scratch_ / "sys"; }
 
     void Write(const std::filesystem::path& relative, const std::string& text) const {
-        const std::filesystem::path path = root_ / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+        scratch_.Write(relative, text);
     }
 
   private:
-    std::filesystem::path root_;
+    test_support::ScratchDir scratch_;
 };
 
 inline core::SampleRequest MakeRequest(std::uint64_t sequence) {
