@@ -21,6 +21,7 @@
 #include "providers/cpu/system_devices.h"
 #include "providers/network/network_interfaces.h"
 #include "providers/os/shutdown_evidence.h"
+#include "providers/pass_times.h"
 #include "providers/process/linux_process_actions.h"
 #include "providers/process/process_sampler.h"
 #include "providers/process/process_table.h"
@@ -229,15 +230,14 @@ void ApplyPreviousBootReason(LinuxPlatformServices::State& state, core::SystemSn
 // "system.memory.hardware".
 SystemOutcome RunSystemRecordStage(LinuxPlatformServices::State& state,
                                    core::SystemSnapshot& snapshot,
-                                   const core::SampleRequest& request, std::int64_t sampledAt,
-                                   std::int64_t passStart) {
+                                   const core::SampleRequest& request, const PassTimes& times) {
     SystemRecordStageState& stage = state.systemRecord;
     stage.sources.procRoot = state.options.procRoot;
     stage.sources.sysRoot = state.options.sysRoot;
     const SmbiosMemoryProbe& probe =
-        RefreshSmbiosMemoryProbe(stage.smbios, passStart, state.options.sysRoot);
+        RefreshSmbiosMemoryProbe(stage.smbios, times.passStart, state.options.sysRoot);
     const SystemRecordStageResult result = CollectSystemRecord(
-        stage, snapshot.system, request, static_cast<std::uint64_t>(sampledAt), probe);
+        stage, snapshot.system, request, static_cast<std::uint64_t>(times.sampledAt), probe);
     snapshot.collectorStatus[kSmbiosCapabilityId] = SmbiosCapabilityRow(probe);
     return SystemOutcome{result.processorTimesRead, result.processorTimesError, result.memoryRead,
                          result.memoryError};
@@ -283,23 +283,20 @@ StageOutcome RunNetworkStage(LinuxPlatformServices::State& state, core::SystemSn
 
 // The inventory stages report whether the pass was stopped while they ran.
 bool RefreshStartupItems(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot,
-                         const core::SampleRequest& request, std::int64_t /*passStart*/,
-                         std::int64_t /*sampledAt*/) {
+                         const core::SampleRequest& request, const PassTimes& /*times*/) {
     state.startupNotBuilt = "startup inventory stage not available";
     MarkRowsNotBuilt(snapshot, {"startup"}, state.startupNotBuilt, kStartupImpact);
     return StopRequested(request);
 }
 
 bool RefreshInstalledApps(LinuxPlatformServices::State&, core::SystemSnapshot&,
-                          const core::SampleRequest& request, std::int64_t /*passStart*/,
-                          std::int64_t /*sampledAt*/) {
+                          const core::SampleRequest& request, const PassTimes& /*times*/) {
     return StopRequested(request);
 }
 
 bool RefreshServices(LinuxPlatformServices::State&, core::SystemSnapshot& snapshot,
-                     const core::SampleRequest& request, std::int64_t /*passStart*/,
-                     std::int64_t /*sampledAt*/, std::uint64_t /*dbusBudgetNs*/,
-                     CollectionStageResults& results) {
+                     const core::SampleRequest& request, const PassTimes& /*times*/,
+                     std::uint64_t /*dbusBudgetNs*/, CollectionStageResults& results) {
     results.services = ServiceRecordOutcome{2, "service inventory stage not available"};
     MarkRowsNotBuilt(snapshot, {"services"}, results.services.message, "The Services page");
     return StopRequested(request);
@@ -307,9 +304,8 @@ bool RefreshServices(LinuxPlatformServices::State&, core::SystemSnapshot& snapsh
 
 // Sessions: refreshes the held inventory and publishes a copy into the snapshot.
 bool RefreshAndPublishSessions(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot,
-                               const core::SampleRequest& request, std::int64_t /*sampledAt*/,
-                               std::int64_t /*passStart*/, std::uint64_t /*dbusBudgetNs*/,
-                               CollectionStageResults& results) {
+                               const core::SampleRequest& request, const PassTimes& /*times*/,
+                               std::uint64_t /*dbusBudgetNs*/, CollectionStageResults& results) {
     state.sessionsRefreshFailed = true;
     results.sessionMessage = "session inventory stage not available";
     MarkRowsNotBuilt(snapshot, {"sessions"}, results.sessionMessage, "The Users page");
@@ -551,6 +547,7 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
     State& state = *state_;
     const std::int64_t passStart = state.Now();
     const std::int64_t sampledAt = std::max<std::int64_t>(passStart, 0);
+    const PassTimes times{passStart, sampledAt};
     const std::uint64_t generation = request.sequence;
     if (request.resetBaselines) {
         ResetBaselines();
@@ -567,7 +564,7 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
     ApplyPreviousBootReason(state, *snapshot);
 
     CollectionStageResults results;
-    results.system = RunSystemRecordStage(state, *snapshot, request, sampledAt, passStart);
+    results.system = RunSystemRecordStage(state, *snapshot, request, times);
 
     // What the per-process network figures report when their stage cannot run.
     results.processNetwork.row.status = CapabilityStatus::degraded;
@@ -635,8 +632,8 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
     if (results.network.ok) {
         state.CountSuccess(Provider::network, generation, sampledAt);
     } else {
-        const core::ValueProvenance provenance{"linux.network", generation, sampledAt,
-                                               request.elapsed, core::ValueQuality::authoritative};
+        const core::ValueProvenance provenance = MakeSampleProvenance(
+            "linux.network", request, static_cast<std::uint64_t>(sampledAt));
         snapshot->system.networkReceiveBytesPerSecond =
             MakeUnavailableValue<double>(core::ObservedValueStatus::transientError, provenance);
         snapshot->system.networkSendBytesPerSecond =
@@ -644,14 +641,13 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
         state.CountFailure(Provider::network);
     }
 
-    if (RefreshStartupItems(state, *snapshot, request, passStart, sampledAt) ||
-        RefreshInstalledApps(state, *snapshot, request, passStart, sampledAt)) {
+    if (RefreshStartupItems(state, *snapshot, request, times) ||
+        RefreshInstalledApps(state, *snapshot, request, times)) {
         return nullptr;
     }
     const std::uint64_t dbusBudget = DbusBudgetNs(request.cadence);
-    if (RefreshServices(state, *snapshot, request, passStart, sampledAt, dbusBudget, results) ||
-        RefreshAndPublishSessions(state, *snapshot, request, sampledAt, passStart, dbusBudget,
-                                  results)) {
+    if (RefreshServices(state, *snapshot, request, times, dbusBudget, results) ||
+        RefreshAndPublishSessions(state, *snapshot, request, times, dbusBudget, results)) {
         return nullptr;
     }
 

@@ -12,7 +12,6 @@
 namespace kavo::core {
 namespace {
 
-constexpr std::string_view kRootId = "system";
 constexpr std::string_view kAppearanceProperty = "appearanceGeneration";
 
 bool SourceIdsConflict(const HardwareTelemetryMetric& metric,
@@ -294,7 +293,7 @@ std::shared_ptr<const HardwareTelemetryFrame> BuildHardwareTelemetryFrame(
     TelemetryDeviceMap devices;
     TelemetryMetricMap metrics;
     TelemetryReadingMap readings;
-    devices.emplace(kRootId, HardwareTelemetryDevice(std::string(kRootId),
+    devices.emplace(kTelemetryRootDeviceId, HardwareTelemetryDevice(std::string(kTelemetryRootDeviceId),
                                                      TelemetryDeviceKind::system, "System", ""));
     AddSnapshotSystemTelemetry(snapshot, devices, metrics, readings);
     AddSnapshotDeviceTelemetry(snapshot, devices, metrics, readings);

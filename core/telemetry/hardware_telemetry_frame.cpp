@@ -37,8 +37,6 @@ constexpr std::array<std::string_view, 5> kSemanticsWords = {
 constexpr std::array<std::string_view, 5> kSourceWords = {
     "nativeOs", "officialVendorApi", "privilegedHelper", "optionalPrivateApi", "commercialSdk"};
 
-constexpr std::string_view kRootId = "system";
-
 // Keys of two strings order by the first, then the second; std::string_view compares bytes
 // as unsigned, which is the order the frame is sorted in.
 template <typename Record>
@@ -119,7 +117,7 @@ HardwareTelemetryDevice::HardwareTelemetryDevice(std::string id, TelemetryDevice
       kind(kind),
       displayName(std::move(displayName)),
       detail(std::move(detail)) {
-    if (this->id != kRootId) parentId = std::string(kRootId);
+    if (this->id != kTelemetryRootDeviceId) parentId = std::string(kTelemetryRootDeviceId);
 }
 
 HardwareTelemetryMetric::HardwareTelemetryMetric(TelemetryMetricKey key, std::string displayName,
@@ -238,7 +236,7 @@ std::string TelemetryDeviceIdFor(const DeviceSnapshot& device) {
             return "memory:system";
         case DeviceKind::energy:
         case DeviceKind::thermals:
-            return std::string(kRootId);
+            return std::string(kTelemetryRootDeviceId);
         case DeviceKind::disk:
             prefix = "storage";
             break;

@@ -12,6 +12,9 @@
 
 namespace kavo::core {
 
+// The device every other telemetry device hangs below.
+inline constexpr std::string_view kTelemetryRootDeviceId = "system";
+
 struct SystemSnapshot;
 struct DeviceSnapshot;
 

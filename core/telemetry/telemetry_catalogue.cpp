@@ -17,7 +17,6 @@ using G = TelemetryMetricGroup;
 using U = TelemetryUnit;
 using S = TelemetrySemantics;
 
-constexpr std::string_view kRootId = "system";
 constexpr std::string_view kPackageId = "cpu:package:0";
 constexpr std::string_view kMemoryId = "memory:system";
 constexpr std::string_view kBatteryId = "battery:system";
@@ -224,7 +223,7 @@ void AddMemory(const SystemRecord& s, CatalogueWriter& out) {
 
 void AddSystemPowerAndNetwork(const SystemRecord& s, CatalogueWriter& out) {
     out.AddRows(
-        kRootId,
+        kTelemetryRootDeviceId,
         {
             {{"system.power.input_w", "System power", G::powers, U::watts, S::gauge, "Whole system",
               true},

@@ -7,8 +7,6 @@ namespace kavo::core {
 
 namespace {
 
-constexpr std::string_view kRootId = "system";
-
 // Ordering of (deviceId, metricId) keys: -1, 0 or 1.
 template <typename Record>
 int CompareKeys(const Record& a, const Record& b) {
@@ -43,7 +41,7 @@ std::string_view CheckDeviceAncestry(const HardwareTelemetryFrame& frame,
                                      const HardwareTelemetryDevice& device) {
     if (device.id.empty()) return "hardwareTelemetry.devices.emptyId";
     if (device.displayName.empty()) return "hardwareTelemetry.devices.emptyDisplayName";
-    if (device.id == kRootId) return {};
+    if (device.id == kTelemetryRootDeviceId) return {};
     if (!device.parentId) return "hardwareTelemetry.devices.parentMissing";
     if (*device.parentId == device.id) return "hardwareTelemetry.devices.parentSelf";
     if (frame.FindDevice(*device.parentId) == nullptr) {
@@ -58,7 +56,7 @@ std::string_view CheckDeviceAncestry(const HardwareTelemetryFrame& frame,
         --budget;
         if (current == nullptr) return "hardwareTelemetry.devices.ancestorUnresolved";
     }
-    if (current->id != kRootId) return "hardwareTelemetry.devices.parentCycle";
+    if (current->id != kTelemetryRootDeviceId) return "hardwareTelemetry.devices.parentCycle";
     return {};
 }
 
@@ -105,7 +103,7 @@ std::string_view ValidateHardwareTelemetry(const HardwareTelemetryFrame& frame) 
     for (std::size_t i = 1; i < devices.size(); ++i) {
         if (devices[i].id == devices[i - 1].id) return "hardwareTelemetry.devices.duplicateId";
     }
-    const HardwareTelemetryDevice* root = frame.FindDevice(kRootId);
+    const HardwareTelemetryDevice* root = frame.FindDevice(kTelemetryRootDeviceId);
     if (root == nullptr) return "hardwareTelemetry.root.missing";
     if (root->parentId) return "hardwareTelemetry.root.hasParent";
     if (root->kind != TelemetryDeviceKind::system) return "hardwareTelemetry.root.notSystem";

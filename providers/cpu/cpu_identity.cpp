@@ -8,12 +8,12 @@
 #include <tuple>
 
 #include "providers/procfs/bounded_readers.h"
+#include "providers/procfs/observed_arithmetic.h"
 #include "providers/procfs/text_parsers.h"
 
 namespace kavo::providers {
 namespace {
 
-constexpr std::uint64_t kSaturated = std::numeric_limits<std::uint64_t>::max();
 // A processor has a handful of cache descriptions; the cap only guards against a broken tree.
 constexpr std::size_t kMaxCacheEntries = 256;
 

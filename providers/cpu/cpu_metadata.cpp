@@ -13,7 +13,6 @@ namespace {
 
 using core::ObservedValueStatus;
 
-constexpr std::uint64_t kSaturated = std::numeric_limits<std::uint64_t>::max();
 
 std::uint64_t KilohertzToHertz(std::uint64_t khz) {
     return khz > kSaturated / 1000 ? kSaturated : khz * 1000;

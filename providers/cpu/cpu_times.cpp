@@ -16,7 +16,6 @@
 namespace kavo::providers {
 namespace {
 
-constexpr std::uint64_t kSaturated = std::numeric_limits<std::uint64_t>::max();
 constexpr std::uint32_t kLargestProcessorNumber = 65535;
 
 std::uint64_t SaturatingSum(std::initializer_list<std::uint64_t> terms) {

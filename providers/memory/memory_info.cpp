@@ -13,7 +13,6 @@ namespace {
 
 using core::ObservedValueStatus;
 
-constexpr std::uint64_t kSaturated = std::numeric_limits<std::uint64_t>::max();
 constexpr std::uint64_t kZswapSwitchCap = 64;
 constexpr std::uint64_t kZramStatCap = 4096;
 constexpr std::int32_t kMalformed = 71;

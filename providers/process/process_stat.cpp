@@ -75,18 +75,10 @@ std::optional<ProcessStat> ParseProcessStat(std::string_view text) {
 
     std::array<std::string_view, kNeededTokens> tokens;
     std::size_t count = 0;
-    const std::string_view rest = text.substr(close + 4);
-    for (std::size_t i = 0; i < rest.size() && count < kNeededTokens;) {
-        while (i < rest.size() && IsAsciiWhitespace(rest[i])) {
-            ++i;
-        }
-        const std::size_t start = i;
-        while (i < rest.size() && !IsAsciiWhitespace(rest[i])) {
-            ++i;
-        }
-        if (i > start) {
-            tokens[count++] = rest.substr(start, i - start);
-        }
+    std::string_view rest = text.substr(close + 4);
+    std::string_view word;
+    while (count < kNeededTokens && NextWord(rest, word)) {
+        tokens[count++] = word;
     }
     if (count < kNeededTokens) {
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -10,6 +11,9 @@
 #include "core/model/observed_value.h"
 
 namespace kavo::providers {
+
+// Where a count or byte figure stops growing instead of wrapping.
+inline constexpr std::uint64_t kSaturated = std::numeric_limits<std::uint64_t>::max();
 
 using core::ObservedValue;
 using core::ObservedValueStatus;

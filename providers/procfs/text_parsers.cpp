@@ -42,18 +42,9 @@ std::string_view TrimAsciiWhitespace(std::string_view text) noexcept {
 
 std::vector<std::string_view> SplitWhitespace(std::string_view text) {
     std::vector<std::string_view> tokens;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        while (i < text.size() && IsAsciiWhitespace(text[i])) {
-            ++i;
-        }
-        const std::size_t start = i;
-        while (i < text.size() && !IsAsciiWhitespace(text[i])) {
-            ++i;
-        }
-        if (i > start) {
-            tokens.push_back(text.substr(start, i - start));
-        }
+    std::string_view word;
+    while (NextWord(text, word)) {
+        tokens.push_back(word);
     }
     return tokens;
 }

@@ -35,6 +35,26 @@ inline bool NextLine(std::string_view& rest, std::string_view& line) noexcept {
     return true;
 }
 
+// Takes the next run of non-white-space bytes off the front of `rest`; false once only white
+// space is left. Splits without allocating, for the per-process hot path.
+inline bool NextWord(std::string_view& rest, std::string_view& word) noexcept {
+    std::size_t i = 0;
+    while (i < rest.size() && IsAsciiWhitespace(rest[i])) {
+        ++i;
+    }
+    const std::size_t start = i;
+    while (i < rest.size() && !IsAsciiWhitespace(rest[i])) {
+        ++i;
+    }
+    if (i == start) {
+        rest = {};
+        return false;
+    }
+    word = rest.substr(start, i - start);
+    rest.remove_prefix(i);
+    return true;
+}
+
 // Calls `visit(key, value)` for every line holding `separator`, key and value trimmed.
 template <typename Visit>
 void ForEachKeyedLine(std::string_view text, char separator, Visit&& visit) {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace kavo::providers {
@@ -92,6 +94,42 @@ TEST(TextParsers, TrimAndSplitUseTheSixAsciiSpaces) {
     EXPECT_THAT(SplitWhitespace("  a\tbb \n c "), ElementsAre("a", "bb", "c"));
     EXPECT_THAT(SplitWhitespace(""), IsEmpty());
     EXPECT_THAT(SplitWhitespace("   "), IsEmpty());
+}
+
+TEST(TextParsers, LinesAndWordsSplitWithoutEmptyTails) {
+    struct Case {
+        const char* text;
+        std::vector<std::string_view> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"\n", {""}},
+        {"key: value\nlast", {"key: value", "last"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string_view> lines;
+        std::string_view rest = c.text, line;
+        while (NextLine(rest, line)) lines.push_back(line);
+        EXPECT_EQ(lines, c.lines) << '"' << c.text << '"';
+    }
+    std::vector<std::string_view> words;
+    std::string_view rest = " \tone two\n three  ", word;
+    while (NextWord(rest, word)) words.push_back(word);
+    EXPECT_THAT(words, ElementsAre("one", "two", "three"));
+}
+
+TEST(TextParsers, KeyedLinesAreTrimmedAndNeedTheSeparator) {
+    std::vector<std::pair<std::string_view, std::string_view>> pairs;
+    ForEachKeyedLine("Name:\tbash \nno separator\n  Pid : 42\nEmpty:\n", ':',
+                     [&](std::string_view key, std::string_view value) {
+                         pairs.emplace_back(key, value);
+                     });
+    EXPECT_THAT(pairs, ElementsAre(std::pair<std::string_view, std::string_view>{"Name", "bash"},
+                                   std::pair<std::string_view, std::string_view>{"Pid", "42"},
+                                   std::pair<std::string_view, std::string_view>{"Empty", ""}));
 }
 
 }  // namespace
