@@ -1,7 +1,9 @@
 // Repair and validation of one full-size sample, as the sampling thread runs them.
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -9,6 +11,7 @@
 #include "core/model/system_snapshot.h"
 #include "core/telemetry/hardware_telemetry_frame.h"
 #include "core/validation/coherence_repair.h"
+#include "core/validation/repair_and_validate.h"
 #include "core/validation/snapshot_validation.h"
 
 namespace {
@@ -151,11 +154,10 @@ void RepairAndValidate(benchmark::State& state, const SystemSnapshot& source) {
         snapshot.reset();
         snapshot.emplace(source);
         state.ResumeTiming();
-        const CoherenceRepairReport report = RepairSnapshotCoherence(*snapshot);
-        benchmark::DoNotOptimize(report);
-        const std::string_view issue = ValidateSnapshot(*snapshot);
-        if (!issue.empty()) state.SkipWithError(std::string(issue).c_str());
-        benchmark::DoNotOptimize(issue);
+        const RepairAndValidation checked = RepairAndValidateSnapshot(*snapshot);
+        benchmark::DoNotOptimize(checked.repairs);
+        if (!checked.issue.empty()) state.SkipWithError(std::string(checked.issue).c_str());
+        benchmark::DoNotOptimize(checked.issue);
     }
 }
 
@@ -199,6 +201,37 @@ void BM_Validate(benchmark::State& state) {
 }
 BENCHMARK(BM_Validate)->ArgName("scattered")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+double ThreadCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// The figure the sampling thread pays per sample: repair and validation of a fresh copy of a
+// coherent 5,000-process sample in pid order, as the mean thread CPU time of many samples.
+void PrintSummary() {
+    constexpr int kSamples = 200;
+    const SystemSnapshot source = BenchSnapshot(false);
+    double totalMs = 0;
+    bool coherent = true;
+    for (int i = 0; i < kSamples; ++i) {
+        std::optional<SystemSnapshot> snapshot(source);
+        const double start = ThreadCpuMs();
+        const RepairAndValidation checked = RepairAndValidateSnapshot(*snapshot);
+        totalMs += ThreadCpuMs() - start;
+        coherent = coherent && checked.issue.empty();
+    }
+    std::printf("processes=%u repair_validate_ms=%.3f coherent=%s (bar: under 1.5 ms)\n",
+                kProcesses, totalMs / kSamples, coherent ? "yes" : "no");
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintSummary();
+    return 0;
+}

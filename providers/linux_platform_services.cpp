@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -57,6 +58,29 @@ constexpr std::array<std::string_view, 9> kProviderIds = {
     "linux.process", "linux.process.network", "linux.system",   "linux.disk",     "linux.network",
     "linux.startup", "linux.services",        "linux.sessions", "linux.gpu.nvml",
 };
+
+// The row of a feature whose collector is not built yet, in the words of its provider-health
+// record, so that no page claims a feature works before it does.
+core::CollectorStatus NotBuiltRow(std::string_view message, std::string_view impact) {
+    core::CollectorStatus row;
+    row.status = CapabilityStatus::unsupported;
+    row.failureClass = FailureClass::missingComponent;
+    row.source = std::string(message);
+    row.impact = std::string(impact);
+    return row;
+}
+
+void MarkRowsNotBuilt(core::SystemSnapshot& snapshot,
+                      std::initializer_list<std::string_view> capabilityIds,
+                      std::string_view message, std::string_view impact) {
+    for (const std::string_view id : capabilityIds) {
+        snapshot.collectorStatus.insert_or_assign(std::string(id), NotBuiltRow(message, impact));
+    }
+}
+
+constexpr char kDiskImpact[] = "The disk tiles on the Performance page";
+constexpr char kNetworkImpact[] = "The network tiles on the Performance page";
+constexpr char kStartupImpact[] = "The Startup apps page";
 
 std::int64_t SteadyClockNow() noexcept {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -110,7 +134,7 @@ struct CollectionStageResults {
     SystemOutcome system;
     StageOutcome process;
     ProcessNetworkOutcome processNetwork;
-    PidIndex pidIndex;
+    const PidIndex* pidIndex = nullptr;  // the table's, once FinishProcessTable filled it
     StageOutcome disk;
     StageOutcome network;
     ServiceRecordOutcome services;
@@ -125,10 +149,16 @@ struct LinuxPlatformServices::State {
     std::int64_t clockTicksPerSecond = kDefaultClockTicks;
     std::int64_t pageSizeBytes = kDefaultPageSize;
     ProcessTableState processTable;
+    // Working lists of the process stage, emptied each pass but kept for their capacity.
+    std::vector<SampledProcess> samples;
+    ProcessSamplingBuffers processSampling;
+    PidIndex pidIndex;
     DescriptorCountCache descriptorCountCache;
     UserNameCache userNameCache;
     std::array<ProviderCounters, kProviderIds.size()> counters{};
     bool startupLastFailed = false;
+    // Set while the startup-items stage is not built; its health record then says so.
+    std::string startupNotBuilt;
     bool sessionsRefreshFailed = false;
     std::atomic<bool> installedAppsRefreshRequested{false};
     SystemRecordStageState systemRecord;
@@ -252,9 +282,11 @@ StageOutcome RunNetworkStage(LinuxPlatformServices::State& state, core::SystemSn
 }
 
 // The inventory stages report whether the pass was stopped while they ran.
-bool RefreshStartupItems(LinuxPlatformServices::State&, core::SystemSnapshot&,
+bool RefreshStartupItems(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot,
                          const core::SampleRequest& request, std::int64_t /*passStart*/,
                          std::int64_t /*sampledAt*/) {
+    state.startupNotBuilt = "startup inventory stage not available";
+    MarkRowsNotBuilt(snapshot, {"startup"}, state.startupNotBuilt, kStartupImpact);
     return StopRequested(request);
 }
 
@@ -264,21 +296,23 @@ bool RefreshInstalledApps(LinuxPlatformServices::State&, core::SystemSnapshot&,
     return StopRequested(request);
 }
 
-bool RefreshServices(LinuxPlatformServices::State&, core::SystemSnapshot&,
+bool RefreshServices(LinuxPlatformServices::State&, core::SystemSnapshot& snapshot,
                      const core::SampleRequest& request, std::int64_t /*passStart*/,
                      std::int64_t /*sampledAt*/, std::uint64_t /*dbusBudgetNs*/,
                      CollectionStageResults& results) {
     results.services = ServiceRecordOutcome{2, "service inventory stage not available"};
+    MarkRowsNotBuilt(snapshot, {"services"}, results.services.message, "The Services page");
     return StopRequested(request);
 }
 
 // Sessions: refreshes the held inventory and publishes a copy into the snapshot.
-bool RefreshAndPublishSessions(LinuxPlatformServices::State& state, core::SystemSnapshot&,
+bool RefreshAndPublishSessions(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot,
                                const core::SampleRequest& request, std::int64_t /*sampledAt*/,
                                std::int64_t /*passStart*/, std::uint64_t /*dbusBudgetNs*/,
                                CollectionStageResults& results) {
     state.sessionsRefreshFailed = true;
     results.sessionMessage = "session inventory stage not available";
+    MarkRowsNotBuilt(snapshot, {"sessions"}, results.sessionMessage, "The Users page");
     return StopRequested(request);
 }
 
@@ -289,10 +323,19 @@ void BuildSystemDevices(LinuxPlatformServices::State&, core::SystemSnapshot& sna
 }
 
 // Graphics adapters (DRM, PCI, NVML) and per-process GPU use.
-GraphicsOutcome RunGraphicsStage(LinuxPlatformServices::State&, core::SystemSnapshot&,
+GraphicsOutcome RunGraphicsStage(LinuxPlatformServices::State&, core::SystemSnapshot& snapshot,
                                  const core::SampleRequest&, std::int64_t) {
-    return GraphicsOutcome{1, "NVML device telemetry has not been read",
-                           "graphics adapter stage not available"};
+    GraphicsOutcome outcome{1, "NVML device telemetry has not been read",
+                            "graphics adapter stage not available"};
+    MarkRowsNotBuilt(snapshot, {"gpu.telemetry"}, outcome.drmMessage,
+                     "The GPU tiles on the Performance page");
+    return outcome;
+}
+
+// Drive health and temperature on the disks, and the row "storage.smart".
+void PublishSmartStatus(LinuxPlatformServices::State&, core::SystemSnapshot& snapshot) {
+    MarkRowsNotBuilt(snapshot, {"storage.smart"}, "storage-health stage not available",
+                     "Drive health and temperature on the disk tiles");
 }
 
 // Hardware telemetry inventory, the "cpu.power" and "storage.smart" rows, and the frame
@@ -304,6 +347,7 @@ void RunHardwareTelemetryStage(LinuxPlatformServices::State& state, core::System
         state.systemRecord.currentFrequencyKhzByProcessor, state.systemRecord.packageOfProcessor);
     snapshot.collectorStatus["cpu.power"] =
         ToCollectorStatus(RaplCapabilityRow(state.telemetry.raplAvailability));
+    PublishSmartStatus(state, snapshot);
     snapshot.hardwareTelemetry =
         core::BuildHardwareTelemetryFrame(state.telemetryHistory, snapshot, inventory);
 }
@@ -382,21 +426,22 @@ std::vector<core::ProviderHealthRecord> BuildProviderHealth(LinuxPlatformService
                      "The CPU and Memory tiles on the Performance page"));
 
     for (const auto& [provider, outcome, impact] :
-         {std::tuple{Provider::disk, &results.disk, "The disk tiles on the Performance page"},
-          std::tuple{Provider::network, &results.network,
-                     "The network tiles on the Performance page"}}) {
+         {std::tuple{Provider::disk, &results.disk, kDiskImpact},
+          std::tuple{Provider::network, &results.network, kNetworkImpact}}) {
         records.push_back(HealthRecord(id(provider), counters(provider),
                                        HealthyUnless(!outcome->ok, unavailable),
                                        outcome->ok ? 0 : outcome->error, outcome->message, impact));
     }
 
+    const bool startupBuilt = state.startupNotBuilt.empty();
     records.push_back(HealthRecord(
         id(Provider::startup), counters(Provider::startup),
-        HealthyUnless(state.startupLastFailed, degraded), 0,
-        state.startupLastFailed
+        HealthyUnless(state.startupLastFailed || !startupBuilt, degraded), 0,
+        !startupBuilt ? state.startupNotBuilt
+        : state.startupLastFailed
             ? "XDG autostart refresh exceeded its deadline; showing last complete inventory"
             : "XDG user/system autostart .desktop inventory collected",
-        "The Startup apps page"));
+        kStartupImpact));
     records.push_back(HealthRecord(id(Provider::services), counters(Provider::services),
                                    HealthyUnless(results.services.status == 2, degraded), 0,
                                    results.services.message, "The Services page"));
@@ -532,11 +577,13 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
     results.processNetwork.row.impact = "The Network row in the process details";
     results.processNetwork.message = results.processNetwork.row.source;
 
-    std::vector<SampledProcess> samples;
+    std::vector<SampledProcess>& samples = state.samples;
+    samples.clear();
+    state.pidIndex.clear();
     const ProcessEnumerationResult enumeration =
         EnumerateProcesses(state.options.procRoot, samples, state.clockTicksPerSecond,
                            state.pageSizeBytes, state.descriptorCountCache, state.userNameCache,
-                           request, static_cast<std::uint64_t>(sampledAt));
+                           request, static_cast<std::uint64_t>(sampledAt), state.processSampling);
     results.process =
         StageOutcome{enumeration.ok, enumeration.cancelled, enumeration.error, enumeration.message};
     if (enumeration.cancelled || StopRequested(request)) {
@@ -551,7 +598,8 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
             state.CountFailure(Provider::processNetwork);
         }
         FinishProcessTable(state.processTable, state.descriptorCountCache, *snapshot, samples,
-                           request, sampledAt, results.pidIndex);
+                           request, sampledAt, state.pidIndex);
+        results.pidIndex = &state.pidIndex;
         state.CountSuccess(Provider::process, generation, sampledAt);
     } else {
         // Without a table the next one must not compute rates across the gap.
@@ -561,11 +609,15 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
         ClearProcessNetworkTable(state);
         state.CountFailure(Provider::process);
     }
-    samples = {};
+    samples.clear();
 
     results.disk = RunDiskStage(state, *snapshot, request, sampledAt);
     if (results.disk.cancelled || StopRequested(request)) {
         return nullptr;
+    }
+    if (results.disk.error == kNotImplementedError) {
+        MarkRowsNotBuilt(*snapshot, {"disk.capacity", "disk.performance", "storage.physical"},
+                         results.disk.message, kDiskImpact);
     }
     if (results.disk.ok) {
         state.CountSuccess(Provider::disk, generation, sampledAt);
@@ -576,6 +628,9 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
     results.network = RunNetworkStage(state, *snapshot, request, sampledAt);
     if (results.network.cancelled || StopRequested(request)) {
         return nullptr;
+    }
+    if (results.network.error == kNotImplementedError) {
+        MarkRowsNotBuilt(*snapshot, {"network.interface"}, results.network.message, kNetworkImpact);
     }
     if (results.network.ok) {
         state.CountSuccess(Provider::network, generation, sampledAt);

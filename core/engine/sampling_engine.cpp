@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "core/validation/repair_and_validate.h"
 #include "core/validation/snapshot_validation.h"
 
 namespace kavo::core {
@@ -242,19 +243,24 @@ void SamplingEngine::CollectAttempt(Attempt& attempt, const std::stop_token& sto
     }
     if (!attempt.snapshot) return;
 
-    attempt.repairs = RepairSnapshotCoherence(*attempt.snapshot);
-    if (RepairCountTotal(attempt.repairs) != 0) {
-        for (std::size_t i = 0; i < kRepairCountMembers.size(); ++i) {
-            repairTotals_[i].fetch_add(attempt.repairs.*kRepairCountMembers[i]);
-        }
-        const std::uint64_t repaired = repairedSamples_.fetch_add(1) + 1;
-        if (IsLoggedCount(repaired)) {
-            WriteSamplingLine("snapshot repaired", "coherence repairs applied before publication",
-                              {}, repaired);
-        }
-    }
-    AppendSamplingHealthRecord(*attempt.snapshot, CopyDiagnostics(), attempt.repairs);
-    attempt.issue = ValidateSnapshot(*attempt.snapshot);
+    // The repair and the validation share one sort of the processes; the engine's own health
+    // record goes in between.
+    const RepairAndValidation checked = RepairAndValidateSnapshot(
+        *attempt.snapshot, [&](SystemSnapshot& snapshot, const CoherenceRepairReport& repairs) {
+            if (RepairCountTotal(repairs) != 0) {
+                for (std::size_t i = 0; i < kRepairCountMembers.size(); ++i) {
+                    repairTotals_[i].fetch_add(repairs.*kRepairCountMembers[i]);
+                }
+                const std::uint64_t repaired = repairedSamples_.fetch_add(1) + 1;
+                if (IsLoggedCount(repaired)) {
+                    WriteSamplingLine("snapshot repaired",
+                                      "coherence repairs applied before publication", {}, repaired);
+                }
+            }
+            AppendSamplingHealthRecord(snapshot, CopyDiagnostics(), repairs);
+        });
+    attempt.repairs = checked.repairs;
+    attempt.issue = checked.issue;
     attempt.passed = attempt.issue.empty();
     if (attempt.passed) MergeRecentlyExited(exitTracker_, attempt.snapshot);
 }

@@ -8,6 +8,7 @@
 
 #include "core/model/byte_order.h"
 #include "core/model/system_snapshot.h"
+#include "core/validation/indexed_checks.h"
 #include "core/validation/process_key_index.h"
 #include "core/validation/sorted_positions.h"
 
@@ -231,13 +232,18 @@ std::vector<ServiceSnapshot>& DetachSharedServices(SystemSnapshot& snapshot) {
 }
 
 CoherenceRepairReport RepairSnapshotCoherence(SystemSnapshot& s) {
+    ProcessKeyIndex live;
+    return RepairSnapshotCoherence(s, live);
+}
+
+CoherenceRepairReport RepairSnapshotCoherence(SystemSnapshot& s, ProcessKeyIndex& live) {
     CoherenceRepairReport report;
 
     // The index of step 1 serves as the live lookup later unless records were removed.
-    std::optional<ProcessKeyIndex> live(std::in_place, s.processes);
-    if (const std::uint64_t dropped = DropLaterProcessDuplicates(s.processes, *live)) {
+    live.Rebuild(s.processes);
+    if (const std::uint64_t dropped = DropLaterProcessDuplicates(s.processes, live)) {
         report.droppedDuplicates += dropped;
-        live.emplace(s.processes);
+        live.Rebuild(s.processes);
     }
     report.droppedDuplicates += DropLaterDuplicates(s.sessions, SessionKeyLess{});
     report.droppedDuplicates += DropLaterDuplicates(
@@ -257,10 +263,10 @@ CoherenceRepairReport RepairSnapshotCoherence(SystemSnapshot& s) {
 
     RepairPercentages(s, report);
 
-    RepairParents(s.processes, *live, report);
-    RepairSessionMembers(s.sessions, *live, s.processes.size(), report);
-    RepairServiceLinks(s, *live, report);
-    RepairRecentlyExited(s, *live, report);
+    RepairParents(s.processes, live, report);
+    RepairSessionMembers(s.sessions, live, s.processes.size(), report);
+    RepairServiceLinks(s, live, report);
+    RepairRecentlyExited(s, live, report);
     return report;
 }
 

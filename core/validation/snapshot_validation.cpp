@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "core/model/system_snapshot.h"
 #include "core/telemetry/hardware_telemetry_frame.h"
 #include "core/telemetry/telemetry_validation.h"
+#include "core/validation/indexed_checks.h"
 #include "core/validation/process_key_index.h"
 #include "core/validation/sorted_positions.h"
 
@@ -431,6 +433,10 @@ std::string_view CheckDevice(const DeviceSnapshot& d, std::uint64_t g) {
 }  // namespace
 
 std::string_view ValidateSnapshot(const SystemSnapshot& s) {
+    return ValidateSnapshot(s, ProcessKeyIndex(s.processes));
+}
+
+std::string_view ValidateSnapshot(const SystemSnapshot& s, const ProcessKeyIndex& given) {
     if (s.schemaVersion != 1) return "snapshot.schemaVersion";
     if (s.generation == 0) return "snapshot.generation";
 
@@ -440,7 +446,9 @@ std::string_view ValidateSnapshot(const SystemSnapshot& s) {
         if (frame->sampledAt != s.sampledAt) return "hardwareTelemetry.sampledAtMismatch";
     }
 
-    const ProcessKeyIndex live(s.processes);
+    std::optional<ProcessKeyIndex> own;
+    if (given.Entries().size() != s.processes.size()) own.emplace(s.processes);
+    const ProcessKeyIndex& live = own ? *own : given;
     if (live.HasDuplicates()) return "processes.duplicateKey";
     if (auto key = CheckListDuplicates(s); !key.empty()) return key;
 

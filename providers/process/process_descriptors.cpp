@@ -125,11 +125,12 @@ std::string ReadProcessCgroup(const std::filesystem::path& procRoot, std::int32_
 }
 
 std::string ReadProcessCgroup(const ProcessDirectory& directory) {
-    const BoundedFileRead read = directory.ReadFile("cgroup", kCgroupCap);
-    if (!read.complete) {
-        return {};
-    }
-    const std::string_view text = read.contents;
+    std::vector<char> buffer;
+    const BufferedFileRead read = directory.ReadFile("cgroup", kCgroupCap, buffer);
+    return read.complete ? std::string(SelectCgroupPath(read.contents)) : std::string();
+}
+
+std::string_view SelectCgroupPath(std::string_view text) {
     std::string_view firstPath;
     std::string_view systemdPath;
     bool haveFirst = false;
@@ -147,7 +148,7 @@ std::string ReadProcessCgroup(const ProcessDirectory& directory) {
         }
         const std::string_view path = line.substr(second + 1);
         if (line.substr(0, second + 1) == "0::") {
-            return std::string(path);
+            return path;
         }
         if (!haveFirst) {
             firstPath = path;
@@ -159,16 +160,24 @@ std::string ReadProcessCgroup(const ProcessDirectory& directory) {
             haveSystemd = true;
         }
     }
-    return std::string(haveSystemd ? systemdPath : firstPath);
+    return haveSystemd ? systemdPath : firstPath;
 }
 
 void ApplyProcessCgroup(const ProcessDirectory& directory,
                         const core::ValueProvenance& procfsProvenance, SampledProcess& record) {
-    std::string cgroup = ReadProcessCgroup(directory);
+    std::vector<char> buffer;
+    ApplyProcessCgroup(directory, procfsProvenance, buffer, record);
+}
+
+bool ApplyProcessCgroup(const ProcessDirectory& directory,
+                        const core::ValueProvenance& procfsProvenance, std::vector<char>& buffer,
+                        SampledProcess& record) {
+    const BufferedFileRead read = directory.ReadFile("cgroup", kCgroupCap, buffer);
+    const std::string_view cgroup = read.complete ? SelectCgroupPath(read.contents) : "";
     if (cgroup.empty()) {
         record.process.linuxCgroup = MakeUnavailableValue<std::string>(
             core::ObservedValueStatus::notYetAvailable, procfsProvenance);
-        return;
+        return read.complete;
     }
     const std::size_t marker = cgroup.find(kScopeMarker);
     if (marker != std::string::npos) {
@@ -181,10 +190,12 @@ void ApplyProcessCgroup(const ProcessDirectory& directory,
             std::string_view(cgroup).substr(unitStart, unitEnd - unitStart);
         if (unit.size() >= kScopeSuffix.size() && unit.ends_with(kScopeSuffix)) {
             record.process.processClass = core::ProcessClass::apps;
-            record.applicationGroupId = std::string(kGroupPrefix) + cgroup.substr(0, unitEnd);
+            record.applicationGroupId.assign(kGroupPrefix);
+            record.applicationGroupId.append(cgroup.substr(0, unitEnd));
         }
     }
-    record.process.linuxCgroup = MakeObservedText(std::move(cgroup), procfsProvenance);
+    record.process.linuxCgroup = MakeObservedText(std::string(cgroup), procfsProvenance);
+    return true;
 }
 
 void NameApplicationGroups(std::vector<SampledProcess>& samples) {

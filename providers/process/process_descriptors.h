@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/engine/snapshot_source.h"
@@ -23,10 +24,16 @@ void CountProcessDescriptors(const ProcessDirectory& directory, DescriptorCountC
 // one, else the first listed; empty when unknown.
 std::string ReadProcessCgroup(const ProcessDirectory& directory);
 std::string ReadProcessCgroup(const std::filesystem::path& procRoot, std::int32_t pid);
+// The same choice among the lines of a cgroup file's text; a view into it.
+std::string_view SelectCgroupPath(std::string_view text);
 
 // Fills `linuxCgroup` and marks processes that run in a desktop application's scope unit.
 void ApplyProcessCgroup(const ProcessDirectory& directory,
                         const core::ValueProvenance& procfsProvenance, SampledProcess& record);
+// The same through a read buffer the caller reuses; true when the file was read.
+bool ApplyProcessCgroup(const ProcessDirectory& directory,
+                        const core::ValueProvenance& procfsProvenance, std::vector<char>& buffer,
+                        SampledProcess& record);
 
 // Gives all processes of one application scope the name of its oldest process.
 void NameApplicationGroups(std::vector<SampledProcess>& samples);

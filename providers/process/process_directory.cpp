@@ -32,6 +32,14 @@ BoundedFileRead ProcessDirectory::ReadFile(const char* name, std::uint64_t cap) 
     return ReadBoundedFileAt(fd_, name, cap, PieceEnd::shortPiece);
 }
 
+BufferedFileRead ProcessDirectory::ReadFile(const char* name, std::uint64_t cap,
+                                            std::vector<char>& buffer) const {
+    if (fd_ < 0) {
+        return BufferedFileRead{{}, false, openError_};
+    }
+    return ReadBoundedFileAtInto(fd_, name, cap, PieceEnd::shortPiece, buffer);
+}
+
 LinkTargetRead ProcessDirectory::ReadLink(const char* name) const {
     if (fd_ < 0) {
         return LinkTargetRead{{}, openError_};

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "providers/procfs/bounded_readers.h"
 
@@ -25,6 +26,8 @@ class ProcessDirectory {
 
     // A whole file of the directory (procfs hands these out in one piece), or the open error.
     BoundedFileRead ReadFile(const char* name, std::uint64_t cap) const;
+    // The same into a buffer the caller reuses from file to file.
+    BufferedFileRead ReadFile(const char* name, std::uint64_t cap, std::vector<char>& buffer) const;
     LinkTargetRead ReadLink(const char* name) const;
     // True while the process has not been reaped since the handle was opened.
     bool StillPresent() const noexcept;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <limits>
 #include <memory>
@@ -73,38 +74,37 @@ std::optional<std::uint64_t> FirstWord(std::string_view value) noexcept {
                                                 : std::nullopt;
 }
 
-struct StatusFigures {
-    std::optional<std::uint64_t> uid;
-    std::optional<std::uint64_t> vmRss;
-    std::optional<std::uint64_t> vmHwm;
-    std::optional<std::uint64_t> rssFile;
-    std::optional<std::uint64_t> rssShmem;
-    std::optional<std::uint64_t> vmSwap;
-};
-
-StatusFigures ParseStatusFigures(std::string_view text) {
-    StatusFigures figures;
-    ForEachKeyedLine(text, ':', [&](std::string_view key, std::string_view value) {
-        std::optional<std::uint64_t>* slot = nullptr;
-        if (key == "Uid") {
-            slot = &figures.uid;
-        } else if (key == "VmRSS") {
-            slot = &figures.vmRss;
-        } else if (key == "VmHWM") {
-            slot = &figures.vmHwm;
-        } else if (key == "RssFile") {
-            slot = &figures.rssFile;
-        } else if (key == "RssShmem") {
-            slot = &figures.rssShmem;
-        } else if (key == "VmSwap") {
-            slot = &figures.vmSwap;
+// Scans for the given keys and stops once each has been seen: the kernel writes every key
+// once, and the memory keys come well before the long signal and capability lines.
+template <std::size_t N>
+void ReadKeyedFigures(std::string_view text, const std::array<std::string_view, N>& keys,
+                      std::array<std::optional<std::uint64_t>, N>& figures) {
+    std::uint32_t unseen = (1U << N) - 1;
+    std::string_view line;
+    while (unseen != 0 && NextLine(text, line)) {
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos) {
+            continue;
         }
-        if (slot != nullptr) {
-            *slot = FirstWord(value);
+        const std::string_view key = TrimAsciiWhitespace(line.substr(0, colon));
+        for (std::size_t i = 0; i < N; ++i) {
+            if (key == keys[i]) {
+                figures[i] = FirstWord(line.substr(colon + 1));
+                unseen &= ~(1U << i);
+                break;
+            }
         }
-    });
-    return figures;
+    }
 }
+
+enum StatusKey : std::size_t { uid, vmRss, vmHwm, rssFile, rssShmem, vmSwap, kStatusKeys };
+constexpr std::array<std::string_view, kStatusKeys> kStatusKeyNames = {
+    "Uid", "VmRSS", "VmHWM", "RssFile", "RssShmem", "VmSwap"};
+using StatusFigures = std::array<std::optional<std::uint64_t>, kStatusKeys>;
+
+enum IoKey : std::size_t { syscr, syscw, readBytes, writeBytes, kIoKeys };
+constexpr std::array<std::string_view, kIoKeys> kIoKeyNames = {"syscr", "syscw", "read_bytes",
+                                                               "write_bytes"};
 
 void SetKilobytes(core::ObservedValue<std::uint64_t>& figure,
                   const std::optional<std::uint64_t>& kilobytes, ObservedValueStatus missing,
@@ -137,7 +137,20 @@ ProcessEnumerationResult EnumerateProcesses(
     std::int64_t clockTicksPerSecond, std::int64_t pageSizeBytes,
     DescriptorCountCache& descriptorCountCache, UserNameCache& userNameCache,
     const core::SampleRequest& request, std::uint64_t observationTime) {
-    std::vector<std::int32_t> pids;
+    ProcessSamplingBuffers buffers;
+    return EnumerateProcesses(procRoot, samples, clockTicksPerSecond, pageSizeBytes,
+                              descriptorCountCache, userNameCache, request, observationTime,
+                              buffers);
+}
+
+ProcessEnumerationResult EnumerateProcesses(
+    const std::filesystem::path& procRoot, std::vector<SampledProcess>& samples,
+    std::int64_t clockTicksPerSecond, std::int64_t pageSizeBytes,
+    DescriptorCountCache& descriptorCountCache, UserNameCache& userNameCache,
+    const core::SampleRequest& request, std::uint64_t observationTime,
+    ProcessSamplingBuffers& buffers) {
+    std::vector<std::int32_t>& pids = buffers.pids;
+    pids.clear();
     {
         errno = 0;
         const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(procRoot.c_str()), ::closedir);
@@ -170,19 +183,26 @@ ProcessEnumerationResult EnumerateProcesses(
             pids.push_back(static_cast<std::int32_t>(pid));
         }
     }
-    std::sort(pids.begin(), pids.end(), [](std::int32_t a, std::int32_t b) {
+    const auto ascending = [](std::int32_t a, std::int32_t b) {
         return static_cast<std::uint32_t>(a) < static_cast<std::uint32_t>(b);
-    });
-    samples.reserve(samples.size() + pids.size());
+    };
+    // procfs lists processes in pid order already.
+    if (!std::is_sorted(pids.begin(), pids.end(), ascending)) {
+        std::sort(pids.begin(), pids.end(), ascending);
+    }
+    // With room to spare: the list is kept between passes and should rarely need to grow.
+    if (samples.capacity() < samples.size() + pids.size()) {
+        samples.reserve(samples.size() + pids.size() + pids.size() / 8);
+    }
     for (const std::int32_t pid : pids) {
         if (StopRequested(request)) {
             return Outcome(false, true, 0, "Process collection cancelled");
         }
-        std::optional<SampledProcess> sample =
-            SampleProcess(procRoot, pid, clockTicksPerSecond, pageSizeBytes, userNameCache,
-                          descriptorCountCache, request, observationTime);
-        if (sample) {
-            samples.push_back(std::move(*sample));
+        // Built where it will stay; a process that cannot be kept gives its slot back.
+        SampledProcess& record = samples.emplace_back();
+        if (!SampleProcessInto(procRoot, pid, clockTicksPerSecond, pageSizeBytes, userNameCache,
+                               descriptorCountCache, request, observationTime, buffers, record)) {
+            samples.pop_back();
         }
     }
     NameApplicationGroups(samples);
@@ -199,12 +219,25 @@ std::optional<SampledProcess> SampleProcess(const std::filesystem::path& procRoo
                                             DescriptorCountCache& descriptorCountCache,
                                             const core::SampleRequest& request,
                                             std::uint64_t observationTime) {
-    const ProcessDirectory directory(procRoot, static_cast<std::uint32_t>(pid));
-    const std::optional<ProcessStat> stat = ReadProcessStat(directory, nullptr);
-    if (!stat) {
-        return std::nullopt;
+    ProcessSamplingBuffers buffers;
+    std::optional<SampledProcess> record(std::in_place);
+    if (!SampleProcessInto(procRoot, pid, clockTicksPerSecond, pageSizeBytes, userNameCache,
+                           descriptorCountCache, request, observationTime, buffers, *record)) {
+        record.reset();
     }
-    SampledProcess record;
+    return record;
+}
+
+bool SampleProcessInto(const std::filesystem::path& procRoot, std::int32_t pid,
+                       std::int64_t clockTicksPerSecond, std::int64_t pageSizeBytes,
+                       UserNameCache& userNameCache, DescriptorCountCache& descriptorCountCache,
+                       const core::SampleRequest& request, std::uint64_t observationTime,
+                       ProcessSamplingBuffers& buffers, SampledProcess& record) {
+    const ProcessDirectory directory(procRoot, static_cast<std::uint32_t>(pid));
+    const std::optional<ProcessStat> stat = ReadProcessStat(directory, buffers.file, nullptr);
+    if (!stat) {
+        return false;
+    }
     core::ProcessSnapshot& process = record.process;
     process.processClass = core::ProcessClass::background;
     process.state = core::ProcessState::unknown;
@@ -217,14 +250,17 @@ std::optional<SampledProcess> SampleProcess(const std::filesystem::path& procRoo
     FillProcessFromStat(*stat, pid, clockTicksPerSecond, processProvenance, procfsProvenance,
                         record);
 
-    const BoundedFileRead status = directory.ReadFile("status", kStatusCap);
-    const StatusFigures figures =
-        status.complete ? ParseStatusFigures(status.contents) : StatusFigures{};
+    StatusFigures figures;
+    const BufferedFileRead status = directory.ReadFile("status", kStatusCap, buffers.file);
+    if (status.complete) {
+        ReadKeyedFigures(status.contents, kStatusKeyNames, figures);
+    }
+    const std::optional<std::uint64_t>& uidFigure = figures[StatusKey::uid];
     if (!status.complete) {
         process.userName.status = StatusForReadError(status.error);
-    } else if (figures.uid && *figures.uid <= std::numeric_limits<std::uint32_t>::max()) {
+    } else if (uidFigure && *uidFigure <= std::numeric_limits<std::uint32_t>::max()) {
         process.userName.text =
-            UserNameForUid(static_cast<std::uint32_t>(*figures.uid), userNameCache, request);
+            UserNameForUid(static_cast<std::uint32_t>(*uidFigure), userNameCache, request);
         process.userName.status = ObservedValueStatus::valid;
     } else {
         process.userName.status = ObservedValueStatus::notYetAvailable;
@@ -234,9 +270,9 @@ std::optional<SampledProcess> SampleProcess(const std::filesystem::path& procRoo
 
     const ObservedValueStatus missing =
         status.complete ? ObservedValueStatus::notYetAvailable : StatusForReadError(status.error);
-    if (figures.vmRss) {
+    if (const auto& vmRss = figures[StatusKey::vmRss]) {
         process.residentMemoryBytes =
-            MakeObservedInteger<std::uint64_t>(processProvenance, KilobytesToBytes(*figures.vmRss));
+            MakeObservedInteger<std::uint64_t>(processProvenance, KilobytesToBytes(*vmRss));
     } else {
         ValueProvenance fallback =
             MakeSampleProvenance("linux.procfs.stat-rss", request, observationTime);
@@ -250,26 +286,30 @@ std::optional<SampledProcess> SampleProcess(const std::filesystem::path& procRoo
         process.residentMemoryBytes =
             MakeObservedInteger<std::uint64_t>(std::move(fallback), bytes);
     }
-    SetKilobytes(process.peakResidentMemoryBytes, figures.vmHwm, missing, processProvenance);
+    SetKilobytes(process.peakResidentMemoryBytes, figures[StatusKey::vmHwm], missing,
+                 processProvenance);
     process.privateMemoryBytes =
         MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, processProvenance);
     process.commitMemoryBytes =
         MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, processProvenance);
-    if (figures.rssFile || figures.rssShmem) {
-        const std::uint64_t shared = SaturatingAdd(KilobytesToBytes(figures.rssFile.value_or(0)),
-                                                   KilobytesToBytes(figures.rssShmem.value_or(0)));
+    const auto& rssFile = figures[StatusKey::rssFile];
+    const auto& rssShmem = figures[StatusKey::rssShmem];
+    if (rssFile || rssShmem) {
+        const std::uint64_t shared = SaturatingAdd(KilobytesToBytes(rssFile.value_or(0)),
+                                                   KilobytesToBytes(rssShmem.value_or(0)));
         process.linuxSharedMemoryBytes =
             MakeObservedInteger<std::uint64_t>(procfsProvenance, shared);
     } else {
         process.linuxSharedMemoryBytes =
             MakeUnavailableValue<std::uint64_t>(missing, procfsProvenance);
     }
-    SetKilobytes(process.linuxSwapMemoryBytes, figures.vmSwap, missing, procfsProvenance);
+    SetKilobytes(process.linuxSwapMemoryBytes, figures[StatusKey::vmSwap], missing,
+                 procfsProvenance);
     process.handleCount =
         MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, processProvenance);
 
     CountProcessDescriptors(directory, descriptorCountCache, request, observationTime, record);
-    ApplyProcessIoCounters(directory, processProvenance, record);
+    ApplyProcessIoCounters(directory, processProvenance, buffers.file, record);
 
     process.networkBytesPerSecond = MakeUnavailableValue<double>(
         ObservedValueStatus::unsupported,
@@ -281,15 +321,13 @@ std::optional<SampledProcess> SampleProcess(const std::filesystem::path& procRoo
         MakeUnavailableValue<double>(ObservedValueStatus::unsupported,
                                      MakeSampleProvenance("linux.npu", request, observationTime));
 
-    ApplyProcessCgroup(directory, procfsProvenance, record);
+    const bool cgroupRead = ApplyProcessCgroup(directory, procfsProvenance, buffers.file, record);
 
     // Every file came through the one directory handle, so a pid reused meanwhile cannot mix
-    // two processes in this record; a process reaped meanwhile is left out. The handle makes
-    // this check a lookup instead of a second read of the stat file.
-    if (!directory.StillPresent()) {
-        return std::nullopt;
-    }
-    return record;
+    // two processes in this record. A read through the handle fails once the process is
+    // reaped, so the last file read proves it was still there; only when that read failed
+    // is the handle asked again.
+    return cgroupRead || directory.StillPresent();
 }
 
 void FillProcessFromStat(const ProcessStat& stat, std::int32_t pid,
@@ -364,6 +402,22 @@ std::string UserNameForUid(std::uint32_t uid, UserNameCache& cache,
     return name;
 }
 
+namespace {
+
+bool RunningFileRemoved(const ProcessDirectory& directory) {
+    // The link is followed through the kernel's own reference to the running file, not by
+    // looking up the name it shows, which the process chose and which may sit on a stalled
+    // file system. Cached attributes are enough for a link count and never wait on one.
+    struct statx running {};
+    if (::statx(directory.Fd(), "exe", AT_STATX_DONT_SYNC, STATX_NLINK, &running) != 0 ||
+        (running.stx_mask & STATX_NLINK) == 0) {
+        return true;
+    }
+    return running.stx_nlink == 0;
+}
+
+}  // namespace
+
 void ReadProcessExecutable(const ProcessDirectory& directory, SampledProcess& record) {
     LinkTargetRead read = directory.ReadLink("exe");
     core::ObservedText& path = record.process.executablePath;
@@ -373,16 +427,10 @@ void ReadProcessExecutable(const ProcessDirectory& directory, SampledProcess& re
         return;
     }
     std::string& target = read.target;
-    if (target.size() > 9 && std::string_view(target).ends_with(kDeletedMark)) {
-        // The mark is the kernel's unless a file of that very name is what is running.
-        struct stat running {};
-        struct stat named {};
-        const bool same = ::fstatat(directory.Fd(), "exe", &running, 0) == 0 &&
-                          ::stat(target.c_str(), &named) == 0 && running.st_dev == named.st_dev &&
-                          running.st_ino == named.st_ino;
-        if (!same) {
-            target.resize(target.size() - kDeletedMark.size());
-        }
+    // The kernel marks the name of a removed file; a file may also be named that way itself.
+    if (target.size() > 9 && std::string_view(target).ends_with(kDeletedMark) &&
+        RunningFileRemoved(directory)) {
+        target.resize(target.size() - kDeletedMark.size());
     }
     if (target.empty()) {
         return;
@@ -400,29 +448,23 @@ void ReadProcessExecutable(const ProcessDirectory& directory, SampledProcess& re
 
 std::optional<ProcessIoCounters> ReadProcessIoCounters(const ProcessDirectory& directory,
                                                        std::uint32_t* error) {
-    const BoundedFileRead read = directory.ReadFile("io", kIoCap);
+    std::vector<char> buffer;
+    return ReadProcessIoCounters(directory, buffer, error);
+}
+
+std::optional<ProcessIoCounters> ReadProcessIoCounters(const ProcessDirectory& directory,
+                                                       std::vector<char>& buffer,
+                                                       std::uint32_t* error) {
+    const BufferedFileRead read = directory.ReadFile("io", kIoCap, buffer);
     if (!read.complete) {
         if (error != nullptr) {
             *error = static_cast<std::uint32_t>(read.error);
         }
         return std::nullopt;
     }
-    std::optional<std::uint64_t> syscr;
-    std::optional<std::uint64_t> syscw;
-    std::optional<std::uint64_t> readBytes;
-    std::optional<std::uint64_t> writeBytes;
-    ForEachKeyedLine(read.contents, ':', [&](std::string_view key, std::string_view value) {
-        if (key == "syscr") {
-            syscr = FirstWord(value);
-        } else if (key == "syscw") {
-            syscw = FirstWord(value);
-        } else if (key == "read_bytes") {
-            readBytes = FirstWord(value);
-        } else if (key == "write_bytes") {
-            writeBytes = FirstWord(value);
-        }
-    });
-    if (!syscr || !syscw || !readBytes || !writeBytes) {
+    std::array<std::optional<std::uint64_t>, kIoKeys> figures;
+    ReadKeyedFigures(read.contents, kIoKeyNames, figures);
+    if (!std::all_of(figures.begin(), figures.end(), [](const auto& f) { return f.has_value(); })) {
         if (error != nullptr) {
             *error = kMalformedContentError;
         }
@@ -431,15 +473,24 @@ std::optional<ProcessIoCounters> ReadProcessIoCounters(const ProcessDirectory& d
     if (error != nullptr) {
         *error = 0;
     }
-    return ProcessIoCounters{*syscr, *syscw, *readBytes, *writeBytes};
+    return ProcessIoCounters{*figures[IoKey::syscr], *figures[IoKey::syscw],
+                             *figures[IoKey::readBytes], *figures[IoKey::writeBytes]};
 }
 
 void ApplyProcessIoCounters(const ProcessDirectory& directory,
                             const core::ValueProvenance& processProvenance,
                             SampledProcess& record) {
+    std::vector<char> buffer;
+    ApplyProcessIoCounters(directory, processProvenance, buffer, record);
+}
+
+void ApplyProcessIoCounters(const ProcessDirectory& directory,
+                            const core::ValueProvenance& processProvenance,
+                            std::vector<char>& buffer, SampledProcess& record) {
     core::ProcessSnapshot& process = record.process;
     std::uint32_t error = 0;
-    const std::optional<ProcessIoCounters> counters = ReadProcessIoCounters(directory, &error);
+    const std::optional<ProcessIoCounters> counters =
+        ReadProcessIoCounters(directory, buffer, &error);
     if (counters) {
         record.diskCountersRead = true;
         record.diskCountersStatus = ObservedValueStatus::valid;

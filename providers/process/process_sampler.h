@@ -36,8 +36,21 @@ struct UserNameCacheEntry {
 
 using UserNameCache = std::map<std::uint32_t, UserNameCacheEntry>;
 
+// Working memory of the process stage, kept from pass to pass so that a warm pass allocates
+// nothing for the listing or the file reads.
+struct ProcessSamplingBuffers {
+    std::vector<std::int32_t> pids;
+    std::vector<char> file;  // every per-process file in turn
+};
+
 // Samples every process under `procRoot` in ascending pid order and appends one record per
 // process that stayed the same process while it was read.
+ProcessEnumerationResult EnumerateProcesses(
+    const std::filesystem::path& procRoot, std::vector<SampledProcess>& samples,
+    std::int64_t clockTicksPerSecond, std::int64_t pageSizeBytes,
+    DescriptorCountCache& descriptorCountCache, UserNameCache& userNameCache,
+    const core::SampleRequest& request, std::uint64_t observationTime,
+    ProcessSamplingBuffers& buffers);
 ProcessEnumerationResult EnumerateProcesses(
     const std::filesystem::path& procRoot, std::vector<SampledProcess>& samples,
     std::int64_t clockTicksPerSecond, std::int64_t pageSizeBytes,
@@ -52,6 +65,13 @@ std::optional<SampledProcess> SampleProcess(const std::filesystem::path& procRoo
                                             DescriptorCountCache& descriptorCountCache,
                                             const core::SampleRequest& request,
                                             std::uint64_t observationTime);
+
+// Fills a default-made `record` in place; false when it is to be dropped.
+bool SampleProcessInto(const std::filesystem::path& procRoot, std::int32_t pid,
+                       std::int64_t clockTicksPerSecond, std::int64_t pageSizeBytes,
+                       UserNameCache& userNameCache, DescriptorCountCache& descriptorCountCache,
+                       const core::SampleRequest& request, std::uint64_t observationTime,
+                       ProcessSamplingBuffers& buffers, SampledProcess& record);
 
 void FillProcessFromStat(const ProcessStat& stat, std::int32_t pid,
                          std::int64_t clockTicksPerSecond,
@@ -68,9 +88,15 @@ void ReadProcessExecutable(const ProcessDirectory& directory, SampledProcess& re
 
 std::optional<ProcessIoCounters> ReadProcessIoCounters(const ProcessDirectory& directory,
                                                        std::uint32_t* error);
+std::optional<ProcessIoCounters> ReadProcessIoCounters(const ProcessDirectory& directory,
+                                                       std::vector<char>& buffer,
+                                                       std::uint32_t* error);
 
 void ApplyProcessIoCounters(const ProcessDirectory& directory,
                             const core::ValueProvenance& processProvenance, SampledProcess& record);
+void ApplyProcessIoCounters(const ProcessDirectory& directory,
+                            const core::ValueProvenance& processProvenance,
+                            std::vector<char>& buffer, SampledProcess& record);
 
 // Whole seconds and the remainder are converted apart so that no tick is lost to rounding;
 // saturates at 2^64 - 1.

@@ -116,8 +116,8 @@ std::optional<ProcessStat> ParseProcessStat(std::string_view text) {
 
 namespace {
 
-std::optional<ProcessStat> ParseRead(const BoundedFileRead& read, std::uint32_t pid,
-                                     std::int32_t* error) {
+template <typename Read>
+std::optional<ProcessStat> ParseRead(const Read& read, std::uint32_t pid, std::int32_t* error) {
     if (!read.complete) {
         if (error != nullptr) {
             *error = read.error;
@@ -151,6 +151,11 @@ std::optional<ProcessStat> ReadProcessStat(std::uint32_t pid, std::int32_t* erro
 
 std::optional<ProcessStat> ReadProcessStat(const ProcessDirectory& directory, std::int32_t* error) {
     return ParseRead(directory.ReadFile("stat", kStatCap), directory.Pid(), error);
+}
+
+std::optional<ProcessStat> ReadProcessStat(const ProcessDirectory& directory,
+                                           std::vector<char>& buffer, std::int32_t* error) {
+    return ParseRead(directory.ReadFile("stat", kStatCap, buffer), directory.Pid(), error);
 }
 
 std::optional<core::ProcessKey> ReadProcessKey(const std::filesystem::path& procRoot,

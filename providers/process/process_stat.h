@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/model/process_snapshot.h"
 
@@ -42,6 +43,9 @@ std::optional<ProcessStat> ReadProcessStat(std::uint32_t pid, std::int32_t* erro
 class ProcessDirectory;
 // The stat line of the process that `directory` holds open.
 std::optional<ProcessStat> ReadProcessStat(const ProcessDirectory& directory, std::int32_t* error);
+// The same through a read buffer the caller reuses.
+std::optional<ProcessStat> ReadProcessStat(const ProcessDirectory& directory,
+                                           std::vector<char>& buffer, std::int32_t* error);
 
 // The process's identity: its pid and stat start time. Errors as for ReadProcessStat.
 std::optional<core::ProcessKey> ReadProcessKey(const std::filesystem::path& procRoot,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 #include <utility>
 
 #include "providers/procfs/observed_arithmetic.h"
@@ -37,6 +38,36 @@ void KeepOnlyListed(Container& container, const std::vector<ProcessKey>& sortedK
 }
 
 }  // namespace
+
+void PidIndex::insert_or_assign(std::uint32_t pid, const ProcessKey& key) {
+    if (entries_.empty() || entries_.back().first < pid) {
+        entries_.emplace_back(pid, key);
+        return;
+    }
+    const auto at =
+        std::lower_bound(entries_.begin(), entries_.end(), pid,
+                         [](const auto& entry, std::uint32_t p) { return entry.first < p; });
+    if (at != entries_.end() && at->first == pid) {
+        at->second = key;
+    } else {
+        entries_.emplace(at, pid, key);
+    }
+}
+
+const ProcessKey* PidIndex::Find(std::uint32_t pid) const noexcept {
+    const auto at =
+        std::lower_bound(entries_.begin(), entries_.end(), pid,
+                         [](const auto& entry, std::uint32_t p) { return entry.first < p; });
+    return at != entries_.end() && at->first == pid ? &at->second : nullptr;
+}
+
+const ProcessKey& PidIndex::at(std::uint32_t pid) const {
+    const ProcessKey* key = Find(pid);
+    if (key == nullptr) {
+        throw std::out_of_range("pid not in the index");
+    }
+    return *key;
+}
 
 ProcessRates UpdateProcessRates(ProcessRateBaselines& baselines, const ProcessKey& key,
                                 std::uint64_t cpuUserNs, std::uint64_t cpuKernelNs,
@@ -92,8 +123,10 @@ void FinishProcessTable(ProcessTableState& state, DescriptorCountCache& descript
                         core::SystemSnapshot& snapshot, std::vector<SampledProcess>& samples,
                         const core::SampleRequest& request, std::int64_t sampledAt,
                         PidIndex& pidIndex) {
-    std::vector<ProcessKey> keys;
+    std::vector<ProcessKey>& keys = state.keys;
+    keys.clear();
     keys.reserve(samples.size());
+    pidIndex.reserve(samples.size());
     for (const SampledProcess& sample : samples) {
         pidIndex.insert_or_assign(sample.process.key.pid, sample.process.key);
         keys.push_back(sample.process.key);
@@ -103,13 +136,20 @@ void FinishProcessTable(ProcessTableState& state, DescriptorCountCache& descript
     const auto intervalNs = static_cast<std::uint64_t>(request.elapsed);
     const std::uint32_t processorCount = snapshot.system.logicalProcessorCount;
 
-    snapshot.processes.reserve(snapshot.processes.size() + samples.size());
+    // Every table asks for the room of the largest one so far (rounded up), so that the block
+    // the allocator got back from an earlier snapshot fits again instead of needing fresh
+    // pages whenever a few processes more are running.
+    constexpr std::size_t kTableStep = 64;
+    const std::size_t wanted = snapshot.processes.size() + samples.size();
+    state.largestTable =
+        std::max(state.largestTable, (wanted + kTableStep - 1) / kTableStep * kTableStep);
+    snapshot.processes.reserve(state.largestTable);
     for (SampledProcess& sample : samples) {
         core::ProcessSnapshot& process = sample.process;
-        if (const auto parent = pidIndex.find(process.parentPid); parent != pidIndex.end()) {
+        if (const ProcessKey* parent = pidIndex.Find(process.parentPid)) {
             // A parent that started after its child holds a reused pid.
-            if (process.key.startIdentity >= parent->second.startIdentity) {
-                process.parent = parent->second;
+            if (process.key.startIdentity >= parent->startIdentity) {
+                process.parent = *parent;
             }
         }
         ProcessRates rates = UpdateProcessRates(
@@ -136,7 +176,9 @@ void FinishProcessTable(ProcessTableState& state, DescriptorCountCache& descript
         snapshot.processes.push_back(std::move(process));
     }
 
-    std::sort(keys.begin(), keys.end(), KeyOrder);
+    if (!std::is_sorted(keys.begin(), keys.end(), KeyOrder)) {
+        std::sort(keys.begin(), keys.end(), KeyOrder);
+    }
     PruneProcessBaselines(state.processRateBaselines, keys);
     KeepOnlyListed(descriptorCountCache, keys);
     KeepOnlyListed(state.diskCountersSeen, keys);

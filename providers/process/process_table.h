@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "core/engine/snapshot_source.h"
@@ -23,7 +24,23 @@ struct ProcessRateBaseline {
 
 using ProcessRateBaselines = std::map<core::ProcessKey, ProcessRateBaseline, core::ProcessKeyLess>;
 using ProcessKeySet = std::set<core::ProcessKey, core::ProcessKeyLess>;
-using PidIndex = std::map<std::uint32_t, core::ProcessKey>;
+
+// Process id to process key in pid order. Filled in pid order from the sampled list, so it is
+// a flat list that costs no allocation once it has grown.
+class PidIndex {
+  public:
+    void clear() noexcept { entries_.clear(); }
+    void reserve(std::size_t count) { entries_.reserve(count); }
+    std::size_t size() const noexcept { return entries_.size(); }
+    void insert_or_assign(std::uint32_t pid, const core::ProcessKey& key);
+    // Null when the pid is not listed.
+    const core::ProcessKey* Find(std::uint32_t pid) const noexcept;
+    // Throws std::out_of_range when the pid is not listed.
+    const core::ProcessKey& at(std::uint32_t pid) const;
+
+  private:
+    std::vector<std::pair<std::uint32_t, core::ProcessKey>> entries_;
+};
 
 struct ProcessRates {
     core::ObservedValue<double> cpuPercent;
@@ -34,7 +51,9 @@ struct ProcessRates {
 // What the process table keeps from one pass to the next.
 struct ProcessTableState {
     ProcessRateBaselines processRateBaselines;
-    ProcessKeySet diskCountersSeen;  // storage counters were readable in the previous pass
+    ProcessKeySet diskCountersSeen;      // storage counters were readable in the previous pass
+    std::vector<core::ProcessKey> keys;  // working list of one pass, kept for its capacity
+    std::size_t largestTable = 0;        // room the snapshots' process tables are given
 };
 
 // Turns the sampled list into the snapshot's process table: parent links, CPU and storage

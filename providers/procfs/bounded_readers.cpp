@@ -42,41 +42,49 @@ std::int32_t ErrnoOr(std::int32_t fallback) noexcept {
 
 namespace {
 
-BoundedFileRead ReadOpenFile(int fd, std::uint64_t cap, PieceEnd end) {
-    BoundedFileRead result;
+// Reads into `buffer` from its start; the buffer only ever grows, a piece at a time.
+BufferedFileRead ReadOpenFileInto(int fd, std::uint64_t cap, PieceEnd end,
+                                  std::vector<char>& buffer) {
+    BufferedFileRead result;
     if (fd < 0) {
         result.error = ErrnoOr(kReadFailedError);
         return result;
     }
     const FileDescriptor file(fd);
-    char piece[kPieceBytes];
+    std::size_t size = 0;
     for (;;) {
-        const ssize_t got = ::read(file.get(), piece, sizeof piece);
+        if (buffer.size() - size < kPieceBytes) {
+            buffer.resize(size + kPieceBytes);
+        }
+        const ssize_t got = ::read(file.get(), buffer.data() + size, kPieceBytes);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            result.contents.clear();
             result.error = kReadFailedError;
             return result;
         }
         if (got == 0) {
-            result.complete = true;
-            return result;
+            break;
         }
-        const auto size = static_cast<std::uint64_t>(result.contents.size());
         if (size >= cap || static_cast<std::uint64_t>(got) > cap - size) {
-            result.contents.clear();
-            result.contents.shrink_to_fit();
             result.error = kOverCapError;
             return result;
         }
-        result.contents.append(piece, static_cast<std::size_t>(got));
-        if (end == PieceEnd::shortPiece && static_cast<std::size_t>(got) < sizeof piece) {
-            result.complete = true;
-            return result;
+        size += static_cast<std::size_t>(got);
+        if (end == PieceEnd::shortPiece && static_cast<std::size_t>(got) < kPieceBytes) {
+            break;
         }
     }
+    result.contents = std::string_view(buffer.data(), size);
+    result.complete = true;
+    return result;
+}
+
+BoundedFileRead ReadOpenFile(int fd, std::uint64_t cap, PieceEnd end) {
+    std::vector<char> buffer;
+    const BufferedFileRead read = ReadOpenFileInto(fd, cap, end, buffer);
+    return BoundedFileRead{std::string(read.contents), read.complete, read.error};
 }
 
 }  // namespace
@@ -91,6 +99,13 @@ BoundedFileRead ReadBoundedFileAt(int directoryFd, const char* name, std::uint64
                                   PieceEnd end) {
     errno = 0;
     return ReadOpenFile(::openat(directoryFd, name, O_RDONLY | O_CLOEXEC | O_NOCTTY), cap, end);
+}
+
+BufferedFileRead ReadBoundedFileAtInto(int directoryFd, const char* name, std::uint64_t cap,
+                                       PieceEnd end, std::vector<char>& buffer) {
+    errno = 0;
+    return ReadOpenFileInto(::openat(directoryFd, name, O_RDONLY | O_CLOEXEC | O_NOCTTY), cap, end,
+                            buffer);
 }
 
 std::string ReadTrimmedTextFile(const std::filesystem::path& path) {

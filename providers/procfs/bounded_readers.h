@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "providers/procfs/read_errors.h"
 
@@ -39,6 +41,17 @@ enum class PieceEnd {
 // As ReadBoundedFile, for `name` relative to an open directory.
 BoundedFileRead ReadBoundedFileAt(int directoryFd, const char* name, std::uint64_t cap,
                                   PieceEnd end = PieceEnd::emptyRead);
+
+// As ReadBoundedFileAt, into a buffer the caller keeps between reads, so that reading many
+// small files allocates nothing once the buffer has grown to the largest of them. `contents`
+// views the buffer and is valid until its next use; empty unless `complete`.
+struct BufferedFileRead {
+    std::string_view contents;
+    bool complete = false;
+    std::int32_t error = 0;
+};
+BufferedFileRead ReadBoundedFileAtInto(int directoryFd, const char* name, std::uint64_t cap,
+                                       PieceEnd end, std::vector<char>& buffer);
 
 // The file's text without surrounding white space; empty when not read completely (cap 64 KiB).
 std::string ReadTrimmedTextFile(const std::filesystem::path& path);

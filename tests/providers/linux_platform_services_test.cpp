@@ -241,6 +241,40 @@ TEST_F(PlatformServicesFixture, FailedNetworkStageMarksTheMachineRates) {
     EXPECT_EQ(snapshot->system.networkSendBytesPerSecond.status, S::transientError);
 }
 
+TEST_F(PlatformServicesFixture, RowsOfCollectorsNotBuiltYetSaySoInTheirHealthRecordsWords) {
+    const auto snapshot = services_->Collect(Request(1));
+    ASSERT_TRUE(snapshot);
+    const std::vector<std::pair<std::string, std::string>> rowsAndRecords = {
+        {"disk.capacity", "linux.disk"},    {"disk.performance", "linux.disk"},
+        {"storage.physical", "linux.disk"}, {"network.interface", "linux.network"},
+        {"startup", "linux.startup"},       {"services", "linux.services"},
+        {"sessions", "linux.sessions"},     {"gpu.telemetry", "linux.gpu.drm"},
+    };
+    const auto defaults = services_->DescribeCapabilities();
+    for (const auto& [rowId, recordId] : rowsAndRecords) {
+        const core::CollectorStatus& row = snapshot->collectorStatus.at(rowId);
+        const std::string& summary = Health(*snapshot, recordId).summary;
+        if (summary.ends_with("stage not available")) {
+            EXPECT_EQ(row.status, core::CapabilityStatus::unsupported) << rowId;
+            EXPECT_EQ(row.failureClass, core::FailureClass::missingComponent) << rowId;
+            EXPECT_EQ(row.source, summary) << rowId;
+            EXPECT_FALSE(row.impact.empty()) << rowId;
+        } else {
+            // Once the stage is built, its row is its own again.
+            EXPECT_EQ(row.source.find("not available"), std::string::npos) << rowId;
+        }
+    }
+    const auto& startup = Health(*snapshot, "linux.startup");
+    if (startup.summary.ends_with("stage not available")) {
+        EXPECT_EQ(startup.status, core::ProviderHealthStatus::degraded);
+    }
+    // Rows of built collectors keep their default texts.
+    for (const char* id : {"process.telemetry", "system.cpu", "system.memory", "hardware.telemetry",
+                           "thermal.sensors"}) {
+        EXPECT_EQ(snapshot->collectorStatus.at(id), ToCollectorStatus(defaults.at(id))) << id;
+    }
+}
+
 TEST(PlatformServicesPure, DbusBudget) {
     const std::vector<std::pair<std::int64_t, std::uint64_t>> cases = {
         {0, 200'000'000},

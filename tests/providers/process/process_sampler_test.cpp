@@ -1,15 +1,22 @@
 #include "providers/process/process_sampler.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <optional>
+#include <sstream>
 #include <stop_token>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "providers/process/process_descriptors.h"
@@ -282,6 +289,82 @@ TEST(ProcessSamplingLive, DeletionMarkIsDroppedOnlyWhenTheKernelAddedIt) {
     ASSERT_TRUE(drops);
     EXPECT_EQ(drops->process.executablePath.text, (dir / "gone").native());
     EXPECT_EQ(drops->process.name, "gone");
+}
+
+// The system calls one thread of this process makes while it runs `body`, as strace records
+// them; empty when strace is missing or cannot attach here.
+std::string RecordSystemCalls(const std::function<void()>& body) {
+    char pattern[] = "/tmp/kavo-strace-XXXXXX";
+    const int logFd = ::mkstemp(pattern);
+    if (logFd < 0 || ::access("/usr/bin/strace", X_OK) != 0) {
+        return {};
+    }
+    ::close(logFd);
+    const fs::path log = pattern;
+    std::atomic<pid_t> tid{0};
+    std::atomic<bool> traced{false};
+    std::atomic<bool> finished{false};
+    std::thread worker([&] {
+        tid = static_cast<pid_t>(::syscall(SYS_gettid));
+        const std::string status = "/proc/self/task/" + std::to_string(tid.load()) + "/status";
+        for (int i = 0; i < 1000 && !traced; ++i) {
+            const BoundedFileRead read = ReadBoundedFile(status, 65536);
+            traced = read.contents.find("TracerPid:\t0\n") == std::string::npos &&
+                     read.contents.find("TracerPid:") != std::string::npos;
+            if (!traced) ::usleep(5000);
+        }
+        if (traced) body();
+        finished = true;
+    });
+    while (tid == 0) ::usleep(1000);
+    const std::string target = std::to_string(tid.load());
+    const pid_t tracer = ::fork();
+    if (tracer == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        ::dup2(null, STDERR_FILENO);
+        ::execl("/usr/bin/strace", "strace", "-qq", "-s", "4096", "-o", log.c_str(), "-p",
+                target.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    worker.join();
+    ::kill(tracer, SIGINT);  // strace detaches and ends
+    ::waitpid(tracer, nullptr, 0);
+    const BoundedFileRead read = ReadBoundedFile(log, 16 << 20);
+    fs::remove(log);
+    return traced ? read.contents : std::string();
+}
+
+TEST(ProcessSamplingLive, DeletionMarkLooksUpNoPathTheProcessChose) {
+    char pattern[] = "/tmp/kavo-exe-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path dir = pattern;
+    const pid_t named = RunSleepCopy(dir, "tool (deleted)");
+    UserNameCache users;
+    DescriptorCountCache descriptors;
+    std::optional<SampledProcess> sample;
+    const std::string calls = RecordSystemCalls([&] {
+        sample = SampleProcess("/proc", named, 100, 4096, users, descriptors, Request(), 1);
+    });
+    ::kill(named, SIGKILL);
+    ::waitpid(named, nullptr, 0);
+    fs::remove_all(dir);
+    if (calls.empty()) {
+        GTEST_SKIP() << "strace cannot record this process's system calls here";
+    }
+    ASSERT_TRUE(sample);
+    EXPECT_EQ(sample->process.executablePath.text, (dir / "tool (deleted)").native());
+
+    // Only the link read itself may carry the target text, as its result.
+    std::istringstream lines(calls);
+    bool askedTheLinkItself = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(dir.native()) != std::string::npos) {
+            EXPECT_TRUE(line.starts_with("readlinkat(")) << line;
+        }
+        askedTheLinkItself |= line.starts_with("statx(") &&
+                              line.find("\"exe\", AT_STATX_DONT_SYNC") != std::string::npos;
+    }
+    EXPECT_TRUE(askedTheLinkItself) << calls;
 }
 
 TEST(ProcessSamplingLive, ForeignProcessAsUnprivilegedUser) {

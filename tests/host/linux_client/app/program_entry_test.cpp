@@ -12,8 +12,7 @@
 namespace kavo::host::linux_client {
 namespace {
 
-using testing::ReadAll;
-using testing::WriteAll;
+using test_support::ReadFile;
 
 struct ChildRun {
     int status = -1;
@@ -55,7 +54,7 @@ class ProgramEntryTest : public testing::TemporaryHome {
 };
 
 TEST_F(ProgramEntryTest, ResetSettingsClearsThenFindsNothing) {
-    WriteAll(SettingsFile(), "{}");
+    WriteSettings("{}");
     const std::string path = SettingsFile().string();
     ChildRun first = RunProgram({QStringLiteral("--reset-settings")});
     EXPECT_EQ(first.status, 0);
@@ -67,26 +66,27 @@ TEST_F(ProgramEntryTest, ResetSettingsClearsThenFindsNothing) {
 }
 
 TEST_F(ProgramEntryTest, ParserErrorWinsOverResetSettings) {
-    WriteAll(SettingsFile(), "{}");
+    WriteSettings("{}");
     ChildRun run = RunProgram({QStringLiteral("--reset-settings"), QStringLiteral("--page=bogus")});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.err.startsWith(u"error: unknown --page value 'bogus'. Valid values: summary, "))
         << run.err.toStdString();
     EXPECT_TRUE(run.err.endsWith(u"settings\n"));
-    EXPECT_EQ(ReadAll(SettingsFile()), "{}");
+    EXPECT_EQ(ReadFile(SettingsFile()), "{}");
 }
 
 TEST_F(ProgramEntryTest, RegisterScreensaverExecsTheCompanionBesideTheProgram) {
     const auto program = CopyProgram();
     const auto companion = program.parent_path() / "kavo-register-screensaver";
     const auto record = program.parent_path() / "arguments.txt";
-    WriteAll(companion, "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > \"" + record.string() + "\"\n");
+    scratch_.Write("bin/kavo-register-screensaver",
+                   "#!/bin/sh\nprintf '%s\\n' \"$0\" \"$@\" > \"" + record.string() + "\"\n");
     std::filesystem::permissions(companion, std::filesystem::perms::owner_all);
     ChildRun run =
         Run(QString::fromStdString(program.string()),
             {QStringLiteral("--register-screensaver"), QStringLiteral("a"), QStringLiteral("b c")});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(ReadAll(record), companion.string() + "\na\nb c\n");
+    EXPECT_EQ(ReadFile(record), companion.string() + "\na\nb c\n");
 }
 
 TEST_F(ProgramEntryTest, MissingCompanionReportsWithTheHelperPrefix) {
@@ -167,7 +167,9 @@ TEST(DisplayPlatformTest, ChoiceTable) {
     for (const Case& c : cases) {
         const auto choice = ChooseDisplayPlatform(c.arguments, c.environment);
         EXPECT_EQ(choice.has_value(), c.setsXcbFirst) << c.arguments.join(u' ').toStdString();
-        if (choice) EXPECT_EQ(*choice, QByteArray("xcb;wayland"));
+        if (choice) {
+            EXPECT_EQ(*choice, QByteArray("xcb;wayland"));
+        }
     }
 }
 

@@ -12,10 +12,9 @@
 namespace kavo::host::linux_client {
 namespace {
 
+using test_support::ReadFile;
 using testing::CountingServices;
-using testing::ReadAll;
 using testing::WaitFor;
-using testing::WriteAll;
 
 class TaskManagerWindowTest : public testing::TemporaryHome {
   protected:
@@ -40,7 +39,7 @@ class TaskManagerWindowTest : public testing::TemporaryHome {
     }
 };
 
-TEST_F(TaskManagerWindowTest, RealServicesFeedTheSummaryLine) {
+TEST_F(TaskManagerWindowTest, LiveServicesFeedTheSummaryLine) {
     TaskManagerWindow window(nullptr, StartupOptions{});
     window.show();
     auto* line = window.findChild<QLabel*>(QStringLiteral("SummaryLine"));
@@ -117,7 +116,7 @@ TEST_F(TaskManagerWindowTest, ShutdownStuckInSourceExitsWith124) {
 }
 
 TEST_F(TaskManagerWindowTest, CorruptSettingsAreReportedAndKeptAside) {
-    WriteAll(SettingsFile(), "this is not json");
+    WriteSettings("this is not json");
     std::atomic<int> collects{0};
     TaskManagerWindow window(nullptr, StartupOptions{}, Counting(&collects));
     EXPECT_TRUE(window.StatusMessage().startsWith(u"Settings could not be loaded: "))
@@ -127,7 +126,7 @@ TEST_F(TaskManagerWindowTest, CorruptSettingsAreReportedAndKeptAside) {
     for (const auto& entry : std::filesystem::directory_iterator(SettingsFolder())) {
         const std::string name = entry.path().filename().string();
         if (name.starts_with("settings.json.corrupt."))
-            kept = ReadAll(entry.path()) == "this is not json";
+            kept = ReadFile(entry.path()) == "this is not json";
     }
     EXPECT_TRUE(kept);
 }
@@ -218,7 +217,7 @@ TEST_F(TaskManagerWindowTest, WithoutSettingsWorkerOneWriteAtShutdown) {
 
 // A load that throws never took the file in; the user's bytes must outlive the run.
 TEST_F(TaskManagerWindowTest, ThrowingLoadMovesTheFileAsideBeforeAnyWrite) {
-    WriteAll(SettingsFile(), "{\"precious\": true}");
+    WriteSettings("{\"precious\": true}");
     std::atomic<int> collects{0};
     WindowSeams seams = Counting(&collects);
     seams.loadSettings = [](const std::filesystem::path&) -> core::SettingsLoadResult {
@@ -233,14 +232,14 @@ TEST_F(TaskManagerWindowTest, ThrowingLoadMovesTheFileAsideBeforeAnyWrite) {
     int kept = 0;
     for (const auto& entry : std::filesystem::directory_iterator(SettingsFolder())) {
         if (entry.path().filename().string().starts_with("settings.json.corrupt."))
-            kept += ReadAll(entry.path()) == "{\"precious\": true}";
+            kept += ReadFile(entry.path()) == "{\"precious\": true}";
     }
     EXPECT_EQ(kept, 1);
     EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
 }
 
 TEST_F(TaskManagerWindowTest, ThrowingLoadThatCannotMoveAsideNeverWrites) {
-    WriteAll(SettingsFile(), "{\"precious\": true}");
+    WriteSettings("{\"precious\": true}");
     std::atomic<int> collects{0};
     std::atomic<int> writes{0};
     WindowSeams seams = Counting(&collects);
@@ -265,7 +264,7 @@ TEST_F(TaskManagerWindowTest, ThrowingLoadThatCannotMoveAsideNeverWrites) {
         window.close();
     }
     EXPECT_EQ(writes.load(), 0);
-    EXPECT_EQ(ReadAll(SettingsFile()), "{\"precious\": true}");
+    EXPECT_EQ(ReadFile(SettingsFile()), "{\"precious\": true}");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "providers/linux_platform_services.h"
+#include "tests/support/scratch_dir.h"
 
 namespace kavo::host::linux_client::testing {
 
@@ -31,36 +32,27 @@ inline bool WaitFor(const std::function<bool()>& done,
     return true;
 }
 
-inline std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteAll(const std::filesystem::path& path, const std::string& bytes) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
 // A temporary configuration and data home with the program's identity, so the window reads
 // and writes its settings where the test can see them.
 class TemporaryHome : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "kavo-client-XXXXXX").string();
-        root_ = ::mkdtemp(pattern.data());
+        root_ = scratch_.path();
+        ASSERT_FALSE(root_.empty());
         qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((root_ / "config").string()));
         qputenv("XDG_DATA_HOME", QByteArray::fromStdString((root_ / "data").string()));
         QCoreApplication::setOrganizationName(QStringLiteral("KAVO"));
         QCoreApplication::setApplicationName(QStringLiteral("Task Manager KAVO"));
     }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
     std::filesystem::path SettingsFolder() const { return root_ / "config/KAVO/Task Manager KAVO"; }
     std::filesystem::path SettingsFile() const { return SettingsFolder() / "settings.json"; }
 
+    // Writes the settings file, making its folders.
+    void WriteSettings(const std::string& bytes) const {
+        scratch_.Write("config/KAVO/Task Manager KAVO/settings.json", bytes);
+    }
+
+    test_support::ScratchDir scratch_;
     std::filesystem::path root_;
 };
 

@@ -1,0 +1,65 @@
+#include "host/linux_client/processes/process_filter_proxy.h"
+
+namespace kavo::host::linux_client {
+
+ProcessFilterProxyModel::ProcessFilterProxyModel(ProcessTableModel* source, QObject* parent)
+    : QSortFilterProxyModel(parent), source_(source) {
+    setSourceModel(source);
+    setSortRole(kProcessSortRole);
+    setSortCaseSensitivity(Qt::CaseInsensitive);
+    setDynamicSortFilter(false);
+    setRecursiveFilteringEnabled(true);
+}
+
+ProcessFilterProxyModel::~ProcessFilterProxyModel() = default;
+
+void ProcessFilterProxyModel::SetFilterText(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed == filter_text_) return;
+    filter_text_ = trimmed;
+    invalidateFilter();
+}
+
+std::optional<core::ProcessKey> ProcessFilterProxyModel::ProcessKeyAt(
+    const QModelIndex& index) const {
+    if (!index.isValid() || index.model() != this) return std::nullopt;
+    return source_->ProcessKeyOf(mapToSource(index));
+}
+
+std::optional<std::uint32_t> ProcessFilterProxyModel::GroupIdAt(const QModelIndex& index) const {
+    if (!index.isValid() || index.model() != this) return std::nullopt;
+    return source_->GroupIdOf(mapToSource(index));
+}
+
+QModelIndex ProcessFilterProxyModel::IndexOfProcess(const core::ProcessKey& key) const {
+    return mapFromSource(source_->IndexOfProcess(key));
+}
+
+bool ProcessFilterProxyModel::AcceptsSourceIndex(const QModelIndex& sourceIndex) const {
+    if (filter_text_.isEmpty()) return true;
+    const ProcessCellRecord* cell = source_->CellAt(sourceIndex);
+    if (!cell || cell->groupRow) return false;
+    const auto& followed = source_->FollowedProcess();
+    if (followed && *followed == cell->key) return true;
+    return cell->searchText.contains(filter_text_, Qt::CaseInsensitive);
+}
+
+bool ProcessFilterProxyModel::filterAcceptsRow(int sourceRow,
+                                               const QModelIndex& sourceParent) const {
+    return AcceptsSourceIndex(source_->index(sourceRow, 0, sourceParent));
+}
+
+bool ProcessFilterProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+    const ProcessCellRecord* a = source_->CellAt(left);
+    const ProcessCellRecord* b = source_->CellAt(right);
+    if (a && b && a->groupRow && b->groupRow) {
+        return sortOrder() == Qt::AscendingOrder ? a->groupSortKey < b->groupSortKey
+                                                 : a->groupSortKey > b->groupSortKey;
+    }
+    const QVariant l = left.data(kProcessSortRole);
+    const QVariant r = right.data(kProcessSortRole);
+    if (l.isValid() != r.isValid()) return r.isValid();
+    return QSortFilterProxyModel::lessThan(left, right);
+}
+
+}  // namespace kavo::host::linux_client

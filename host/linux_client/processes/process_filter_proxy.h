@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QSortFilterProxyModel>
+
+#include <optional>
+
+#include "host/linux_client/processes/process_table_model.h"
+
+namespace kavo::host::linux_client {
+
+// Filter box and sort order of the process tree, plus the key queries the commands use.
+// Re-sorts only when asked, so rows never move under the pointer between samples.
+class ProcessFilterProxyModel : public QSortFilterProxyModel {
+public:
+    ProcessFilterProxyModel(ProcessTableModel* source, QObject* parent = nullptr);
+    ~ProcessFilterProxyModel() override;
+
+    void SetFilterText(const QString& text);
+    const QString& FilterText() const { return filter_text_; }
+    void RefreshFilter() { invalidateFilter(); }
+
+    std::optional<core::ProcessKey> ProcessKeyAt(const QModelIndex& index) const;
+    std::optional<std::uint32_t> GroupIdAt(const QModelIndex& index) const;
+    QModelIndex IndexOfProcess(const core::ProcessKey& key) const;
+    bool AcceptsSourceIndex(const QModelIndex& sourceIndex) const;
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    ProcessTableModel* source_;
+    QString filter_text_;
+};
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,194 @@
+#pragma once
+
+#include <QAbstractItemModel>
+#include <QColor>
+#include <QElapsedTimer>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <set>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "core/model/system_snapshot.h"
+#include "host/linux_client/processes/process_cell.h"
+
+namespace kavo::host::linux_client {
+
+using ProcessKeySet = std::set<core::ProcessKey, core::ProcessKeyLess>;
+
+struct ProcessTableRow {
+    ProcessCellRecord own;
+    ProcessCellRecord shown;
+    std::optional<core::ProcessKey> reportedParent;
+    std::int32_t parent = -1;
+    std::int32_t position = 0;
+    std::vector<std::int32_t> children;
+    bool free = false;
+};
+
+struct PendingProcessRow {
+    ProcessCellRecord cell;
+    std::optional<core::ProcessKey> reportedParent;
+    std::optional<core::ProcessKey> attachParent;
+};
+
+// Keys whose painted highlight changed since the previous collection, for targeted repaints.
+struct ProcessHighlightChanges {
+    std::vector<core::ProcessKey> cpu;
+    std::vector<core::ProcessKey> memory;
+    std::vector<core::ProcessKey> exited;
+};
+
+// The rows of the Processes page: one per listed process under the "Applications" and
+// "Background processes" group rows, nested by parent in tree mode. Updated in place whenever
+// the tree shape allows, so views keep selection, scrolling and expansion.
+class ProcessTableModel : public QAbstractItemModel {
+public:
+    explicit ProcessTableModel(QObject* parent = nullptr);
+    ~ProcessTableModel() override;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& index) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    void SetTreeEnabled(bool enabled) { tree_enabled_ = enabled; }
+    bool TreeEnabled() const { return tree_enabled_; }
+    void SetSmoothCpu(bool enabled);
+    bool SmoothCpu() const { return smooth_cpu_; }
+    void ResetCpuSmoothing() { cpu_history_.clear(); }
+    void SetHighlightUpdates(bool enabled);
+    bool HighlightUpdates() const { return highlight_updates_; }
+    void SetShowPercents(bool enabled);
+    bool ShowPercents() const { return show_percents_; }
+    void SetExcludedPid(std::optional<std::int32_t> pid) { excluded_pid_ = pid; }
+    void SetHideKernelThreads(bool hide) { hide_kernel_threads_ = hide; }
+    void SetFollowedProcess(std::optional<core::ProcessKey> key) { followed_ = key; }
+    const std::optional<core::ProcessKey>& FollowedProcess() const { return followed_; }
+    void SetCollapsedRows(const ProcessKeySet& collapsed);
+    void SetProcessCollapsed(const core::ProcessKey& key, bool collapsed);
+    void SetRecentlyExited(std::span<const core::ExitedProcessSnapshot> exited,
+                           std::int64_t sampledAt);
+    void SetCpuPercentCeiling(double ceiling) { cpu_percent_ceiling_ = ceiling; }
+
+    // True when the rows were rebuilt, false when they were updated in place.
+    bool UpdateFromSnapshot(const core::SystemSnapshot& snapshot);
+
+    std::int32_t ProcessRowCount() const;
+    std::int32_t ExcludedProcessCount() const { return excluded_process_count_; }
+    std::int32_t ExitedRowCount() const { return exited_row_count_; }
+
+    QModelIndex IndexOfProcess(const core::ProcessKey& key) const;
+    bool IsExitedProcess(const core::ProcessKey& key) const;
+    std::optional<core::ProcessKey> ProcessKeyOf(const QModelIndex& index) const;
+    bool IsGroupRow(const QModelIndex& index) const;
+    std::optional<std::uint32_t> GroupIdOf(const QModelIndex& index) const;
+    // The shown cell behind an index of this model, null for anything else.
+    const ProcessCellRecord* CellAt(const QModelIndex& index) const;
+
+    ProcessHighlightChanges CollectHighlights();
+    bool HasHighlights() const;
+    bool HasRecentChanges() const;
+    std::optional<double> ExitFadeStrength(const core::ProcessKey& key) const;
+    int ExitFadeAlpha(const core::ProcessKey& key) const;
+    QColor ChangeHighlightColor(const core::ProcessKey& key, int column) const;
+
+    QString MemoryText(const ProcessCellRecord& cell) const;
+    QVariant MemorySortValue(const ProcessCellRecord& cell) const;
+
+    // Milliseconds since construction unless a test supplies its own clock.
+    void SetClockForTesting(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
+
+private:
+    struct Highlight {
+        double intensity = 0.0;
+        std::int64_t stamp = 0;
+    };
+    using KeyIndex = std::unordered_map<core::ProcessKey, std::int32_t, ProcessKeyHash>;
+    using HighlightMap = std::unordered_map<core::ProcessKey, Highlight, ProcessKeyHash>;
+    using AlphaMap = std::unordered_map<core::ProcessKey, std::int32_t, ProcessKeyHash>;
+    using TextMap = std::unordered_map<core::ProcessKey, QString, ProcessKeyHash>;
+
+    ProcessCellRecord BuildCellRecord(const core::ProcessSnapshot& process) const;
+    std::optional<double> SmoothedCpu(const core::ProcessSnapshot& process);
+    bool IsExcluded(const core::ProcessSnapshot& process) const;
+    bool UpdateRows(std::span<const core::ProcessSnapshot> processes,
+                    std::optional<std::uint64_t> physicalMemoryTotal);
+    void AttachParents();
+    void BreakParentCycles();
+    void AddGroupRows();
+    bool CanUpdateIncrementally() const;
+    void ApplyIncrementalUpdate(bool forceAll);
+    void RemoveRow(std::int32_t slot);
+    void FreeRowSubtree(std::int32_t slot);
+    void InsertRow(const PendingProcessRow& pending);
+    void RebuildRows();
+    void RecomputeDisplayedValues();
+    const ProcessCellRecord& AggregateSubtree(std::int32_t slot,
+                                              std::vector<std::optional<ProcessCellRecord>>& memo,
+                                              std::vector<char>& inProgress) const;
+    QModelIndex IndexOfSlot(std::int32_t slot, int column) const;
+
+    QVariant GroupRowData(const ProcessCellRecord& cell, int column, int role) const;
+    QString DisplayText(const ProcessCellRecord& cell, int column, int role) const;
+    QVariant SortValue(const ProcessCellRecord& cell, int column) const;
+    QVariant BackgroundColor(const ProcessCellRecord& cell, int column) const;
+
+    std::int64_t Now() const;
+    void UpdateChangeHighlights();
+    void PruneChangeHighlights(HighlightMap& map, std::int64_t now) const;
+    void ApplyHighlight(HighlightMap& map, const core::ProcessKey& key, int changes,
+                        std::int64_t now) const;
+    double StrengthAt(const Highlight& entry, std::int64_t now) const;
+    std::optional<double> ExitFadeStrengthAt(const core::ProcessKey& key, std::int64_t now) const;
+
+    double cpu_percent_ceiling_ = 100.0;
+    std::vector<ProcessTableRow> rows_;
+    std::vector<std::int32_t> free_slots_;
+    std::vector<std::int32_t> top_level_;
+    KeyIndex row_by_key_;
+    struct SmoothingEntry {
+        double value = 0.0;
+        std::uint64_t sampledAt = 0;
+    };
+    std::unordered_map<core::ProcessKey, SmoothingEntry, ProcessKeyHash> cpu_history_;
+    TextMap last_cpu_texts_;
+    TextMap last_memory_texts_;
+    bool texts_initialised_ = false;
+    bool highlight_updates_ = true;
+    HighlightMap cpu_highlights_;
+    HighlightMap memory_highlights_;
+    AlphaMap painted_cpu_alpha_;
+    AlphaMap painted_memory_alpha_;
+    AlphaMap painted_exit_alpha_;
+    QElapsedTimer clock_timer_;
+    std::function<std::int64_t()> clock_;
+    std::optional<core::ProcessKey> followed_;
+    std::optional<std::uint64_t> physical_memory_total_;
+    bool show_percents_ = false;
+    bool tree_enabled_ = true;
+    ProcessKeySet collapsed_;
+    bool smooth_cpu_ = true;
+    std::optional<std::int32_t> excluded_pid_;
+    bool hide_kernel_threads_ = false;
+    std::int32_t excluded_process_count_ = 0;
+    std::vector<ProcessCellRecord> exited_cells_;
+    std::unordered_map<core::ProcessKey, std::int64_t, ProcessKeyHash> exit_stamps_;
+    std::int32_t exited_row_count_ = 0;
+    std::int32_t group_row_count_ = 0;
+
+    // Per-update scratch, kept to reuse its memory from sample to sample.
+    std::vector<PendingProcessRow> batch_;
+    KeyIndex batch_index_;
+    bool duplicate_ = false;
+    std::vector<ProcessCellRecord> previous_;
+};
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,85 @@
+#include "host/linux_client/processes/process_tree_view.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <vector>
+
+namespace kavo::host::linux_client {
+
+namespace {
+constexpr qint64 kTypeaheadTimeoutMs = 1200;
+}
+
+ProcessTreeView::ProcessTreeView(QWidget* parent) : QTreeView(parent) {}
+
+ProcessTreeView::~ProcessTreeView() = default;
+
+void ProcessTreeView::keyPressEvent(QKeyEvent* event) {
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
+    const bool started = test_clock_ ? test_clock_start_ >= 0 : typeahead_clock_.isValid();
+    const qint64 elapsed =
+        test_clock_ ? test_clock_() - test_clock_start_ : typeahead_clock_.elapsed();
+    if (started && elapsed > kTypeaheadTimeoutMs) typeahead_text_.clear();
+    const auto restartClock = [this] {
+        typeahead_clock_.restart();
+        if (test_clock_) test_clock_start_ = test_clock_();
+    };
+    if (event->key() == Qt::Key_Backspace && !typeahead_text_.isEmpty()) {
+        typeahead_text_.chop(1);
+        restartClock();
+        event->accept();
+        return;
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || !text.front().isPrint() ||
+        (text.front().isSpace() && typeahead_text_.isEmpty())) {
+        QTreeView::keyPressEvent(event);
+        return;
+    }
+    if (!(text.size() == 1 && typeahead_text_.size() == 1 &&
+          text.compare(typeahead_text_, Qt::CaseInsensitive) == 0)) {
+        typeahead_text_ += text;
+    }
+    restartClock();
+
+    std::vector<QModelIndex> visible;
+    QAbstractItemModel* source = model();
+    if (source && source->rowCount() > 0) {
+        for (QModelIndex at = source->index(0, 0); at.isValid(); at = indexBelow(at)) {
+            visible.push_back(at);
+        }
+    }
+    const QModelIndex current = currentIndex();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < visible.size(); ++i) {
+        if (current.isValid() && visible[i].row() == current.row() &&
+            visible[i].parent() == current.parent()) {
+            start = (i + 1) % visible.size();
+            break;
+        }
+    }
+    for (std::size_t n = 0; n < visible.size(); ++n) {
+        const QModelIndex& candidate = visible[(start + n) % visible.size()];
+        if (candidate.data(Qt::AccessibleTextRole)
+                .toString()
+                .startsWith(typeahead_text_, Qt::CaseInsensitive)) {
+            setCurrentIndex(candidate);
+            if (selectionModel()) {
+                selectionModel()->select(candidate,
+                                         QItemSelectionModel::ClearAndSelect |
+                                             QItemSelectionModel::Rows);
+            }
+            scrollTo(candidate, EnsureVisible);
+            event->accept();
+            return;
+        }
+    }
+    QApplication::beep();
+    event->accept();
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,151 @@
+#include "providers/apps/census_files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <limits>
+
+namespace kavo::providers {
+
+namespace {
+
+constexpr std::size_t kChunkBytes = 16384;
+constexpr int kMaxInterruptedReads = 64;
+
+std::int32_t CurrentErrorOrIo() noexcept { return errno != 0 ? errno : EIO; }
+
+bool IsSpaceTabCrLf(char c) noexcept { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+}  // namespace
+
+BoundedFileContent ReadRegularFileBounded(const std::filesystem::path& path, std::uint64_t limit) {
+    BoundedFileContent result;
+    errno = 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        result.error = CurrentErrorOrIo();
+        return result;
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) {
+        result.error = CurrentErrorOrIo();
+        ::close(fd);
+        return result;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(fd);
+        result.error = EINVAL;
+        return result;
+    }
+    char chunk[kChunkBytes];
+    int interrupted = 0;
+    for (;;) {
+        errno = 0;
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got == 0) {
+            ::close(fd);
+            result.complete = true;
+            return result;
+        }
+        if (got < 0) {
+            if (errno == EINTR && interrupted < kMaxInterruptedReads) {
+                ++interrupted;
+                continue;
+            }
+            result.error = CurrentErrorOrIo();
+            result.content.clear();
+            ::close(fd);
+            return result;
+        }
+        const std::uint64_t held = result.content.size();
+        if (held > limit || static_cast<std::uint64_t>(got) > limit - held) {
+            result.content.clear();
+            result.content.shrink_to_fit();
+            result.error = EOVERFLOW;
+            ::close(fd);
+            return result;
+        }
+        result.content.append(chunk, static_cast<std::size_t>(got));
+    }
+}
+
+std::uint64_t FileModifiedWallClockNs(const std::filesystem::path& path) {
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0 || status.st_mtim.tv_sec < 0) {
+        return 0;
+    }
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    constexpr std::uint64_t kNsPerSecond = 1000000000ULL;
+    const auto seconds = static_cast<std::uint64_t>(status.st_mtim.tv_sec);
+    const std::uint64_t nanos =
+        status.st_mtim.tv_nsec < 0 ? 0 : static_cast<std::uint64_t>(status.st_mtim.tv_nsec);
+    if (seconds > kMax / kNsPerSecond) {
+        return kMax;
+    }
+    const std::uint64_t product = seconds * kNsPerSecond;
+    return nanos > kMax - product ? kMax : product + nanos;
+}
+
+bool PathStartsWith(const std::filesystem::path& path, const std::filesystem::path& prefix) {
+    auto it = path.begin();
+    for (const auto& component : prefix) {
+        if (it == path.end() || *it != component) {
+            return false;
+        }
+        ++it;
+    }
+    return true;
+}
+
+std::string TrimSpaceTabCrLf(std::string_view text) {
+    return std::string(TrimSpaceTabCrLfView(text));
+}
+
+std::string_view TrimSpaceTabCrLfView(std::string_view text) noexcept {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && IsSpaceTabCrLf(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && IsSpaceTabCrLf(text[end - 1])) {
+        --end;
+    }
+    return text.substr(begin, end - begin);
+}
+
+bool IsExecutableRegularFile(const std::filesystem::path& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           ::access(path.c_str(), X_OK) == 0;
+}
+
+std::optional<std::filesystem::path> FindProgramOnSearchPath(std::string_view name,
+                                                             std::string_view searchPath) {
+    if (name.empty() || name.find('/') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    int tried = 0;
+    std::size_t start = 0;
+    while (start <= searchPath.size() && tried < kMaxSearchPathElements) {
+        std::size_t colon = searchPath.find(':', start);
+        if (colon == std::string_view::npos) {
+            colon = searchPath.size();
+        }
+        const std::string_view element = searchPath.substr(start, colon - start);
+        start = colon + 1;
+        if (element.empty()) {
+            continue;
+        }
+        ++tried;
+        std::filesystem::path candidate(element);
+        candidate /= name;
+        if (IsExecutableRegularFile(candidate)) {
+            return candidate;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace kavo::providers

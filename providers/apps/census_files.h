@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kavo::providers {
+
+// All or nothing: `complete` with the whole file, or a non-zero errno-style `error` and no
+// bytes.
+struct BoundedFileContent {
+    std::string content;
+    bool complete = false;
+    std::int32_t error = 0;
+};
+
+// Reads a regular file of at most `limit` bytes. Opened non-blocking, so a FIFO or a device
+// is refused at once (EINVAL) instead of stalling the caller; one byte over the limit gives
+// EOVERFLOW.
+BoundedFileContent ReadRegularFileBounded(const std::filesystem::path& path, std::uint64_t limit);
+
+// Modification time in ns since the Unix epoch, links followed; 0 when it cannot be told,
+// 2^64-1 when it does not fit.
+std::uint64_t FileModifiedWallClockNs(const std::filesystem::path& path);
+
+// Component-wise, without normalising either path; an empty prefix matches everything.
+bool PathStartsWith(const std::filesystem::path& path, const std::filesystem::path& prefix);
+
+std::string TrimSpaceTabCrLf(std::string_view text);
+std::string_view TrimSpaceTabCrLfView(std::string_view text) noexcept;
+
+// A regular file (links followed) that this process may execute.
+bool IsExecutableRegularFile(const std::filesystem::path& path);
+
+// At most this many non-empty PATH elements are tried for one program name.
+inline constexpr int kMaxSearchPathElements = 256;
+
+// The first non-empty element of `searchPath` (a PATH value) holding `name` as an
+// executable regular file; the working directory is never searched.
+std::optional<std::filesystem::path> FindProgramOnSearchPath(std::string_view name,
+                                                             std::string_view searchPath);
+
+}  // namespace kavo::providers

@@ -1,0 +1,108 @@
+#include "providers/apps/flatpak_apps.h"
+
+#include <system_error>
+
+#include "providers/apps/census_files.h"
+#include "providers/procfs/text_parsers.h"
+
+namespace kavo::providers {
+
+namespace {
+
+constexpr std::uint64_t kMetadataLimit = 262144;
+
+}  // namespace
+
+std::vector<FlatpakApp> ReadFlatpakApps(const std::vector<FlatpakInstallationRoot>& installations,
+                                        const std::stop_token& stop) {
+    std::vector<FlatpakApp> apps;
+    for (const FlatpakInstallationRoot& installation : installations) {
+        std::error_code error;
+        const std::filesystem::path root = std::filesystem::canonical(installation.root, error);
+        if (error) {
+            continue;
+        }
+        std::filesystem::directory_iterator it(
+            root / "app", std::filesystem::directory_options::skip_permission_denied, error);
+        if (error) {
+            continue;
+        }
+        std::size_t listed = 0;
+        for (; it != std::filesystem::directory_iterator() &&
+               listed < kMaxFlatpakEntriesPerInstallation;
+             it.increment(error), ++listed) {
+            if (error) {
+                break;
+            }
+            if (stop.stop_requested()) {
+                return apps;
+            }
+            if (auto app = ReadFlatpakApp(it->path(), installation.scope, root)) {
+                apps.push_back(std::move(*app));
+            }
+        }
+    }
+    return apps;
+}
+
+std::optional<FlatpakApp> ReadFlatpakApp(const std::filesystem::path& appDirectory,
+                                         core::InstallScope scope,
+                                         const std::filesystem::path& canonicalRoot) {
+    std::error_code error;
+    const std::filesystem::path active =
+        std::filesystem::canonical(appDirectory / "current" / "active", error);
+    if (error) {
+        return std::nullopt;
+    }
+    const BoundedFileContent metadata = ReadRegularFileBounded(active / "metadata", kMetadataLimit);
+    if (!metadata.complete) {
+        return std::nullopt;
+    }
+    FlatpakApp app;
+    app.id = appDirectory.filename().string();
+    app.scope = scope;
+    app.installationRoot = canonicalRoot;
+    app.deploymentStamp = FileModifiedWallClockNs(active);
+    app.branch = active.parent_path().filename().string();
+    app.version = ReadFlatpakMetadataVersion(metadata.content);
+    return app;
+}
+
+std::string ReadFlatpakMetadataVersion(std::string_view text) {
+    std::string version;
+    bool inApplication = false;
+    std::string_view raw;
+    while (NextLine(text, raw)) {
+        const std::string_view line = TrimSpaceTabCrLfView(raw);
+        if (line.empty()) {
+            continue;
+        }
+        if (line.front() == '[') {
+            inApplication = line == "[Application]";
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (inApplication && equals != std::string_view::npos &&
+            line.substr(0, equals) == "version") {
+            version = TrimSpaceTabCrLfView(line.substr(equals + 1));
+        }
+    }
+    return version;
+}
+
+void AppendFlatpakRows(InstalledAppRowSet& rows, const std::vector<FlatpakApp>& apps,
+                       const core::ValueProvenance& provenance) {
+    for (const FlatpakApp& app : apps) {
+        core::InstalledAppSnapshot row =
+            MakeInstalledAppRow(core::InstalledAppSource::linuxFlatpak, app.id, provenance);
+        row.name = app.id;
+        row.scope = app.scope;
+        SetTextFigure(row.version, app.version, provenance);
+        if (app.deploymentStamp != 0) {
+            SetCountFigure(row.installedAtWallClockNs, app.deploymentStamp, provenance);
+        }
+        rows.Add(std::move(row));
+    }
+}
+
+}  // namespace kavo::providers

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include "host/linux_client/processes/process_filter_proxy.h"
+#include "host/linux_client/processes/process_lookup.h"
+#include "host/linux_client/processes/process_table_model.h"
+#include "tests/host/linux_client/support/snapshot_builder.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+using core::ProcessKey;
+using test::SnapshotBuilder;
+
+ProcessKey Key(std::uint32_t pid, std::uint64_t start = 1) { return {pid, start, std::nullopt}; }
+
+struct Fixture {
+    ProcessTableModel model;
+    ProcessFilterProxyModel proxy{&model};
+    QAbstractItemModelTester modelTester{&model,
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester proxyTester{&proxy,
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal};
+    std::int64_t now = 100000;
+
+    Fixture() {
+        model.SetClockForTesting([this] { return now; });
+        model.SetSmoothCpu(false);
+    }
+    void Update(const SnapshotBuilder& b) {
+        model.SetRecentlyExited(b.Get().recentlyExited, b.Get().sampledAt);
+        model.UpdateFromSnapshot(b.Get());
+    }
+    bool Visible(std::uint32_t pid) const { return proxy.IndexOfProcess(Key(pid)).isValid(); }
+    // Names of the process rows under a proxy parent, in view order.
+    QStringList Names(const QModelIndex& parent) const {
+        QStringList names;
+        for (int row = 0; row < proxy.rowCount(parent); ++row) {
+            names << proxy.index(row, 0, parent).data(Qt::AccessibleTextRole).toString();
+        }
+        return names;
+    }
+};
+
+SnapshotBuilder Tree() {
+    SnapshotBuilder b;
+    b.Process(1, "init").Cpu(1)
+        .Process(2, "shell").Parent(1).User("alice").Cpu(3)
+        .Process(3, "Editor").Parent(2).Cpu(2)
+        .Process(4, "sibling").Parent(1)
+        .Process(1234, "daemon").Cpu(5)
+        .Process(40, "browser").App().Cpu(9);
+    return b;
+}
+
+TEST(ProcessFilterProxy, FilterShowsMatchesWithAncestorsOnly) {
+    Fixture f;
+    f.Update(Tree());
+    f.proxy.SetFilterText("   ");
+    EXPECT_TRUE(f.Visible(4));
+    f.proxy.SetFilterText("editor");
+    EXPECT_TRUE(f.Visible(3));
+    EXPECT_TRUE(f.Visible(2));
+    EXPECT_TRUE(f.Visible(1));
+    EXPECT_FALSE(f.Visible(4));
+    EXPECT_FALSE(f.Visible(40));
+    f.proxy.SetFilterText("1234");
+    EXPECT_TRUE(f.Visible(1234));
+    f.model.SetFollowedProcess(Key(4));
+    f.proxy.RefreshFilter();
+    EXPECT_TRUE(f.Visible(4));
+    EXPECT_TRUE(f.Visible(1));
+    EXPECT_FALSE(f.Visible(3));
+}
+
+TEST(ProcessFilterProxy, SortOrderRules) {
+    Fixture f;
+    SnapshotBuilder b;
+    b.Process(1, "beta").Cpu(1).Process(2, "Alpha").Process(3, "alpha").Cpu(3)
+        .Process(4, "gamma").Cpu(2).Process(9, "app").App();
+    f.model.SetTreeEnabled(false);
+    f.Update(b);
+    f.proxy.sort(0, Qt::AscendingOrder);
+    EXPECT_EQ(f.Names(f.proxy.index(1, 0)), (QStringList{"Alpha", "alpha", "beta", "gamma"}));
+    for (const auto order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        f.proxy.sort(4, order);
+        EXPECT_EQ(f.proxy.GroupIdAt(f.proxy.index(0, 0)), 0u);
+        EXPECT_EQ(f.proxy.GroupIdAt(f.proxy.index(1, 0)), 1u);
+    }
+    const QModelIndex background = f.proxy.index(1, 0);
+    f.proxy.sort(4, Qt::AscendingOrder);
+    EXPECT_EQ(f.Names(background), (QStringList{"Alpha", "beta", "gamma", "alpha"}));
+    f.proxy.sort(4, Qt::DescendingOrder);
+    EXPECT_EQ(f.Names(f.proxy.index(1, 0)), (QStringList{"alpha", "gamma", "beta", "Alpha"}));
+    EXPECT_FALSE(f.proxy.ProcessKeyAt(f.proxy.index(0, 0)));
+    EXPECT_FALSE(f.proxy.GroupIdAt(f.proxy.index(0, 0, f.proxy.index(1, 0))));
+}
+
+TEST(ProcessChangeHighlights, IntensityFadeAndSwitchOff) {
+    Fixture f;
+    SnapshotBuilder b;
+    for (std::uint32_t pid = 1; pid <= 11; ++pid) b.Process(pid, "p").Cpu(1).Memory(100);
+    f.Update(b);
+    EXPECT_FALSE(f.model.HasHighlights());
+    for (auto& process : b.Mutable().processes) process.cpuPercent.value = 2.0;
+    f.Update(b);
+    EXPECT_EQ(f.model.ChangeHighlightColor(Key(1), kCpuColumn).alpha(), 117);
+    EXPECT_EQ(f.model.ChangeHighlightColor(Key(11), kCpuColumn).alpha(),
+              static_cast<int>(0.1 * 117.3 + 0.5));
+    EXPECT_FALSE(f.model.ChangeHighlightColor(Key(1), kMemoryColumn).isValid());
+    f.now += 650;
+    EXPECT_EQ(f.model.ChangeHighlightColor(Key(1), kCpuColumn).alpha(), 59);
+    const auto painted = f.model.CollectHighlights();
+    EXPECT_EQ(painted.cpu.size(), 11u);
+    EXPECT_TRUE(painted.memory.empty());
+    f.model.SetHighlightUpdates(false);
+    EXPECT_FALSE(f.model.HasHighlights());
+    const auto cleared = f.model.CollectHighlights();
+    EXPECT_EQ(cleared.cpu.size(), 11u);
+    EXPECT_TRUE(f.model.CollectHighlights().cpu.empty());
+}
+
+TEST(ProcessChangeHighlights, ExitFade) {
+    Fixture f;
+    SnapshotBuilder b;
+    b.SampledAt(20'000'000'000).Process(1, "live")
+        .Process(2, "recent").ExitedAt(18'000'000'000)
+        .Process(3, "old").ExitedAt(14'000'000'000);
+    f.Update(b);
+    EXPECT_DOUBLE_EQ(*f.model.ExitFadeStrength(Key(2)), 0.6);
+    EXPECT_FALSE(f.model.ExitFadeStrength(Key(3)));
+    EXPECT_TRUE(f.model.HasRecentChanges());
+    f.now += 3000;
+    EXPECT_FALSE(f.model.HasRecentChanges());
+}
+
+TEST(ProcessLookup, ReusedPidAndExitedProcess) {
+    SnapshotBuilder b;
+    b.Process(5, "live", 100).Process(6, "gone", 7).ExitedAt(1);
+    EXPECT_EQ(FindProcess(nullptr, Key(5, 100)), nullptr);
+    EXPECT_EQ(FindProcess(&b.Get(), Key(5, 101)), nullptr);
+    EXPECT_EQ(ProcessDisplayName(&b.Get(), Key(5, 100)), "live");
+    const auto* exited = FindProcess(&b.Get(), Key(6, 7));
+    ASSERT_NE(exited, nullptr);
+    EXPECT_EQ(exited->name, "gone");
+    EXPECT_TRUE(ProcessDisplayName(&b.Get(), Key(6, 7)).isNull());
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client

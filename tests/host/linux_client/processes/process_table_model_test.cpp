@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <limits>
+
+#include "host/linux_client/processes/process_filter_proxy.h"
+#include "host/linux_client/processes/process_table_model.h"
+#include "tests/host/linux_client/support/snapshot_builder.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+using core::ObservedValueStatus;
+using core::ProcessKey;
+using test::SnapshotBuilder;
+
+ProcessKey Key(std::uint32_t pid, std::uint64_t start = 1) { return {pid, start, std::nullopt}; }
+
+// A model and its proxy, both watched by Qt's model tester for the whole test.
+struct Fixture {
+    ProcessTableModel model;
+    ProcessFilterProxyModel proxy{&model};
+    QAbstractItemModelTester modelTester{&model,
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QAbstractItemModelTester proxyTester{&proxy,
+                                         QAbstractItemModelTester::FailureReportingMode::Fatal};
+    std::int64_t now = 100000;
+
+    Fixture() { model.SetClockForTesting([this] { return now; }); }
+
+    bool Update(const SnapshotBuilder& b) {
+        model.SetRecentlyExited(b.Get().recentlyExited, b.Get().sampledAt);
+        return model.UpdateFromSnapshot(b.Get());
+    }
+    QString Text(const ProcessKey& key, int column, int role = Qt::DisplayRole) const {
+        const QModelIndex at = model.IndexOfProcess(key);
+        return model.index(at.row(), column, at.parent()).data(role).toString();
+    }
+    QModelIndex ParentOf(const ProcessKey& key) const {
+        return model.IndexOfProcess(key).parent();
+    }
+};
+
+SnapshotBuilder Family() {
+    SnapshotBuilder b;
+    b.PhysicalMemoryTotal(1000)
+        .Process(10, "parent").Cpu(5).Memory(100)
+        .Process(11, "child").Parent(10).Cpu(1).Memory(50)
+        .Process(20, "app").App("linux-application-scope:a").Cpu(2).Memory(10);
+    return b;
+}
+
+TEST(ProcessTableModelUpdates, FirstResetsThenUnchangedEmitsNothing) {
+    Fixture f;
+    f.model.SetSmoothCpu(false);
+    EXPECT_TRUE(f.Update(Family()));
+    QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&f.model, &QAbstractItemModel::modelReset);
+    EXPECT_FALSE(f.Update(Family()));
+    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(reset.count(), 0);
+}
+
+TEST(ProcessTableModelUpdates, OneChangedFigureTouchesOneRowAllColumns) {
+    Fixture f;
+    f.model.SetSmoothCpu(false);
+    f.Update(Family());
+    SnapshotBuilder next = Family();
+    next.Mutable().processes[1].cpuPercent.value = 7.0;
+    QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
+    EXPECT_FALSE(f.Update(next));
+    ASSERT_EQ(changed.count(), 1);
+    const auto topLeft = changed[0][0].value<QModelIndex>();
+    const auto bottomRight = changed[0][1].value<QModelIndex>();
+    EXPECT_EQ(f.model.ProcessKeyOf(topLeft), Key(11));
+    EXPECT_EQ(topLeft.column(), 0);
+    EXPECT_EQ(bottomRight.column(), 12);
+    EXPECT_EQ(bottomRight.row(), topLeft.row());
+}
+
+TEST(ProcessTableModelUpdates, ChangedMemoryTotalTouchesEveryRow) {
+    Fixture f;
+    f.model.SetSmoothCpu(false);
+    f.Update(Family());
+    SnapshotBuilder next = Family();
+    next.PhysicalMemoryTotal(2000);
+    QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
+    EXPECT_FALSE(f.Update(next));
+    EXPECT_EQ(changed.count(), 5);  // three processes, two group rows
+}
+
+TEST(ProcessTableModelUpdates, ArrivalsAndExitsAreRowInsertsAndRemoves) {
+    Fixture f;
+    f.model.SetSmoothCpu(false);
+    f.Update(Family());
+    SnapshotBuilder next = Family();
+    next.Mutable().processes.erase(next.Mutable().processes.begin() + 1);
+    next.Process(30, "new").Parent(10);
+    QSignalSpy inserted(&f.model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&f.model, &QAbstractItemModel::rowsRemoved);
+    EXPECT_FALSE(f.Update(next));
+    EXPECT_EQ(inserted.count(), 1);
+    EXPECT_EQ(removed.count(), 1);
+    EXPECT_FALSE(f.model.IndexOfProcess(Key(11)).isValid());
+    EXPECT_EQ(f.model.ProcessKeyOf(f.ParentOf(Key(30))), Key(10));
+}
+
+TEST(ProcessTableModelUpdates, ShapeChangesReset) {
+    {
+        Fixture f;
+        f.Update(Family());
+        f.model.SetTreeEnabled(false);
+        EXPECT_TRUE(f.Update(Family()));
+        f.model.SetTreeEnabled(true);
+        EXPECT_TRUE(f.Update(Family()));
+    }
+    {
+        Fixture f;
+        f.Update(Family());
+        SnapshotBuilder moved = Family();
+        moved.Process(12, "other").Memory(1);
+        moved.Mutable().processes[1].parent = Key(12);
+        f.Update(Family());
+        EXPECT_TRUE(f.Update(moved));
+    }
+    {
+        Fixture f;
+        f.Update(Family());
+        SnapshotBuilder duplicate = Family();
+        duplicate.Process(20, "again");
+        EXPECT_TRUE(f.Update(duplicate));
+        EXPECT_EQ(f.model.ProcessKeyOf(f.model.IndexOfProcess(Key(20))), Key(20));
+    }
+}
+
+TEST(ProcessTableModelShape, ParentInOtherGroupAndCycles) {
+    Fixture f;
+    SnapshotBuilder b;
+    b.Process(1, "bg").Process(2, "app").App().Parent(1)
+        .Process(5, "a").Parent(6).Process(6, "b").Parent(5);
+    f.Update(b);
+    EXPECT_EQ(f.model.GroupIdOf(f.ParentOf(Key(2))), 0u);
+    // The earlier member of the cycle goes under its group, the other stays under it.
+    EXPECT_EQ(f.model.GroupIdOf(f.ParentOf(Key(5))), 1u);
+    EXPECT_EQ(f.model.ProcessKeyOf(f.ParentOf(Key(6))), Key(5));
+}
+
+TEST(ProcessTableModelShape, GroupCountsAndCountCheck) {
+    Fixture f;
+    SnapshotBuilder b;
+    b.SampledAt(10'000'000'000)
+        .Process(1, "a1").App("scope:x").Process(2, "a2").App("scope:x")
+        .Process(3, "a3").App().Process(4, "a4").App()
+        .Process(99, "self").Process(7, "kthread").KernelThread().Process(8, "bg")
+        .Process(50, "gone").ExitedAt(9'000'000'000)
+        .Process(99, "self-exited", 5).ExitedAt(9'000'000'000);
+    f.model.SetExcludedPid(99);
+    f.model.SetHideKernelThreads(true);
+    f.Update(b);
+    EXPECT_EQ(f.model.index(0, 0).data().toString(), "Applications (3)");
+    EXPECT_EQ(f.model.index(1, 0).data().toString(), "Background processes (2)");
+    EXPECT_EQ(f.model.ExcludedProcessCount(), 2);
+    EXPECT_EQ(f.model.ExitedRowCount(), 1);
+    EXPECT_EQ(static_cast<int>(b.Get().processes.size()),
+              f.model.ProcessRowCount() + f.model.ExcludedProcessCount() -
+                  f.model.ExitedRowCount());
+    EXPECT_TRUE(f.model.IsExitedProcess(Key(50)));
+    EXPECT_FALSE(f.model.IndexOfProcess(Key(99, 5)).isValid());
+}
+
+TEST(ProcessTableModelShape, EmptySnapshotHasNoGroupRows) {
+    Fixture f;
+    f.Update(SnapshotBuilder{});
+    EXPECT_EQ(f.model.rowCount(), 0);
+}
+
+TEST(ProcessTableModelFigures, CpuSmoothing) {
+    Fixture f;
+    SnapshotBuilder first;
+    first.Process(1, "p").Cpu(0, 1'000'000'000);
+    f.Update(first);
+    SnapshotBuilder second;
+    second.Process(1, "p").Cpu(100, 2'000'000'000);
+    f.Update(second);
+    EXPECT_EQ(f.Text(Key(1), 4), "28.0%");
+    SnapshotBuilder repeated;
+    repeated.Process(1, "p").Cpu(50, 2'000'000'000);
+    f.Update(repeated);
+    EXPECT_EQ(f.Text(Key(1), 4), "28.0%");
+    SnapshotBuilder untimed;
+    untimed.Process(1, "p").Cpu(50, 0);
+    f.Update(untimed);
+    EXPECT_EQ(f.Text(Key(1), 4), "50.0%");
+}
+
+TEST(ProcessTableModelFigures, CollapsedRowShowsSubtreeTotals) {
+    Fixture f;
+    f.model.SetSmoothCpu(false);
+    SnapshotBuilder b;
+    const auto huge = std::numeric_limits<std::uint64_t>::max() - 10;
+    b.Process(1, "root").Cpu(50).Memory(huge)
+        .Process(2, "c1").Parent(1).Cpu(100).Memory(100)
+        .Process(3, "c2").Parent(1).Cpu(100).Memory(5);
+    f.Update(b);
+    f.model.SetProcessCollapsed(Key(1), true);
+    EXPECT_EQ(f.Text(Key(1), 4), "100.0%");
+    EXPECT_EQ(f.model.index(f.model.IndexOfProcess(Key(1)).row(), 5,
+                            f.ParentOf(Key(1))).data(kProcessSortRole).toULongLong(),
+              std::numeric_limits<std::uint64_t>::max());
+    EXPECT_EQ(f.Text(Key(1), 8), "3");
+    f.model.SetCpuPercentCeiling(400);
+    f.Update(b);
+    EXPECT_EQ(f.Text(Key(1), 4), "250.0%");
+    QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
+    f.model.SetCollapsedRows(ProcessKeySet{Key(1)});
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(ProcessTableModelCells, FigureAndTextRules) {
+    Fixture f;
+    f.model.SetSmoothCpu(false);
+    SnapshotBuilder b;
+    b.PhysicalMemoryTotal(0)
+        .Process(1, "stale").Cpu(12.34, 0, ObservedValueStatus::stale).DiskRead(1536)
+        .User("root", ObservedValueStatus::accessDenied).Memory(2048)
+        .Process(2, "denied").DiskRead(std::numeric_limits<double>::quiet_NaN())
+        .Process(3, "");
+    b.Mutable().processes[1].cpuPercent.status = ObservedValueStatus::accessDenied;
+    b.Mutable().processes[2].cpuPercent.status = ObservedValueStatus::notYetAvailable;
+    f.model.SetShowPercents(true);
+    f.Update(b);
+    EXPECT_EQ(f.Text(Key(1), 4), "12.3% (stale)");
+    EXPECT_EQ(f.Text(Key(2), 4), "Access denied");
+    EXPECT_EQ(f.Text(Key(3), 4), "\u2014");
+    EXPECT_EQ(f.Text(Key(3), 0), "\u2014");
+    EXPECT_EQ(f.Text(Key(1), 6), "1.50 KB/sec");
+    EXPECT_EQ(f.Text(Key(1), 3), "Access denied");
+    EXPECT_EQ(f.Text(Key(1), 5), "2.0 KB");  // Percents without a usable total
+    EXPECT_EQ(FormatRate(std::numeric_limits<double>::quiet_NaN()), "0 B/sec");
+    EXPECT_EQ(FormatRate(102400), "100 KB/sec");
+    EXPECT_EQ(FormatRate(-1), "0 B/sec");
+}
+
+TEST(ProcessTableModelCells, ExitedFollowedAndGroupRows) {
+    Fixture f;
+    SnapshotBuilder b;
+    b.SampledAt(10'000'000'000).Process(1, "live").Process(2, "dead").ExitedAt(9'000'000'000);
+    f.model.SetFollowedProcess(Key(1));
+    f.Update(b);
+    EXPECT_EQ(f.Text(Key(2), 2), "Exited");
+    const QModelIndex exited = f.model.IndexOfProcess(Key(2));
+    EXPECT_TRUE(exited.data(Qt::ForegroundRole).value<QColor>().isValid());
+    EXPECT_FALSE(f.model.IndexOfProcess(Key(1)).data(Qt::ForegroundRole).isValid());
+    EXPECT_TRUE(exited.data(Qt::BackgroundRole).value<QColor>().isValid());
+    EXPECT_EQ(f.Text(Key(1), 0), QStringLiteral("\u2691 live"));
+    EXPECT_EQ(f.Text(Key(1), 0, Qt::AccessibleTextRole), "live");
+    const QModelIndex group = f.model.index(0, 0);
+    EXPECT_TRUE(group.data(Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(f.model.flags(group), Qt::ItemIsEnabled);
+    EXPECT_FALSE(f.model.index(0, 3).data().isValid());
+    EXPECT_FALSE(f.model.headerData(0, Qt::Vertical).isValid());
+    EXPECT_FALSE(f.model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+    EXPECT_EQ(f.model.headerData(12, Qt::Horizontal).toString(), "Command");
+}
+
+TEST(ProcessColumnIds, ConversionsIgnoreUnknownAndName) {
+    EXPECT_EQ(ProcessColumnId(5), "memory");
+    EXPECT_TRUE(ProcessColumnId(13).isEmpty());
+    EXPECT_EQ(ProcessColumnFromId("fileDescriptors"), 10);
+    EXPECT_FALSE(ProcessColumnFromId("Memory"));
+    EXPECT_EQ(HiddenProcessColumnsFromIds({"name", "nice", "bogus", "nice"}), std::set<int>{11});
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
