@@ -6,7 +6,7 @@
 #include "host/linux_client/processes/process_filter_proxy.h"
 #include "host/linux_client/processes/process_lookup.h"
 #include "host/linux_client/processes/process_table_model.h"
-#include "tests/host/linux_client/support/snapshot_builder.h"
+#include "tests/host/linux_client/processes/process_model_fixture.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -14,25 +14,10 @@ namespace {
 using core::ProcessKey;
 using test::SnapshotBuilder;
 
-ProcessKey Key(std::uint32_t pid, std::uint64_t start = 1) { return {pid, start, std::nullopt}; }
+using test::Key;
 
-struct Fixture {
-    ProcessTableModel model;
-    ProcessFilterProxyModel proxy{&model};
-    QAbstractItemModelTester modelTester{&model,
-                                         QAbstractItemModelTester::FailureReportingMode::Fatal};
-    QAbstractItemModelTester proxyTester{&proxy,
-                                         QAbstractItemModelTester::FailureReportingMode::Fatal};
-    std::int64_t now = 100000;
-
-    Fixture() {
-        model.SetClockForTesting([this] { return now; });
-        model.SetSmoothCpu(false);
-    }
-    void Update(const SnapshotBuilder& b) {
-        model.SetRecentlyExited(b.Get().recentlyExited, b.Get().sampledAt);
-        model.UpdateFromSnapshot(b.Get());
-    }
+struct Fixture : test::ProcessModelFixture {
+    Fixture() { model.SetSmoothCpu(false); }
     bool Visible(std::uint32_t pid) const { return proxy.IndexOfProcess(Key(pid)).isValid(); }
     // Names of the process rows under a proxy parent, in view order.
     QStringList Names(const QModelIndex& parent) const {

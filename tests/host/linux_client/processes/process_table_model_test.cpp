@@ -5,9 +5,7 @@
 
 #include <limits>
 
-#include "host/linux_client/processes/process_filter_proxy.h"
-#include "host/linux_client/processes/process_table_model.h"
-#include "tests/host/linux_client/support/snapshot_builder.h"
+#include "tests/host/linux_client/processes/process_model_fixture.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -16,24 +14,9 @@ using core::ObservedValueStatus;
 using core::ProcessKey;
 using test::SnapshotBuilder;
 
-ProcessKey Key(std::uint32_t pid, std::uint64_t start = 1) { return {pid, start, std::nullopt}; }
+using test::Key;
 
-// A model and its proxy, both watched by Qt's model tester for the whole test.
-struct Fixture {
-    ProcessTableModel model;
-    ProcessFilterProxyModel proxy{&model};
-    QAbstractItemModelTester modelTester{&model,
-                                         QAbstractItemModelTester::FailureReportingMode::Fatal};
-    QAbstractItemModelTester proxyTester{&proxy,
-                                         QAbstractItemModelTester::FailureReportingMode::Fatal};
-    std::int64_t now = 100000;
-
-    Fixture() { model.SetClockForTesting([this] { return now; }); }
-
-    bool Update(const SnapshotBuilder& b) {
-        model.SetRecentlyExited(b.Get().recentlyExited, b.Get().sampledAt);
-        return model.UpdateFromSnapshot(b.Get());
-    }
+struct Fixture : test::ProcessModelFixture {
     QString Text(const ProcessKey& key, int column, int role = Qt::DisplayRole) const {
         const QModelIndex at = model.IndexOfProcess(key);
         return model.index(at.row(), column, at.parent()).data(role).toString();
