@@ -109,12 +109,24 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         guiNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     }
+    // The same feed with the System Info page current, which rebuilds its catalogue per sample.
+    window->ShowPage(3);
+    double systemInfoNs = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        auto snapshot = snapshots[std::size_t(i) % snapshots.size()];
+        const auto start = Clock::now();
+        window->EnqueueSnapshot(std::move(snapshot));
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        systemInfoNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    }
     window->close();
     window.reset();
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);
 
-    std::printf("processes=%zu gui_ms_per_sample=%.3f startup_ms_to_first_frame=%.1f\n", processes,
-                guiNs / kSamples / 1e6, startupMs);
+    std::printf(
+        "processes=%zu gui_ms_per_sample=%.3f system_info_gui_ms_per_sample=%.3f "
+        "startup_ms_to_first_frame=%.1f\n",
+        processes, guiNs / kSamples / 1e6, systemInfoNs / kSamples / 1e6, startupMs);
     return 0;
 }

@@ -2,6 +2,7 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QStackedWidget>
 
 #include "host/linux_client/window/task_manager_window.h"
 
@@ -64,6 +65,9 @@ void TaskManagerWindow::DrainSnapshotMailbox() {
 }
 
 void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& snapshot) {
+    RefreshStatusLine(snapshot);
+    if (pageStack_ && (pageStack_->currentIndex() == 3 || launchOptions_.automation))
+        RefreshSystemInfoPage(snapshot);
     if (!summaryLine_) return;
     const auto& system = snapshot.system;
     summaryLine_->setText(tr("Processes: %1 · CPU: %2 · Memory: %3 of %4 · Generation: %5")

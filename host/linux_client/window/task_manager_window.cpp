@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QTreeWidget>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,8 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     desktopPrefersDark_ = launchOptions_.systemColorScheme;
     desktopHighContrast_ = launchOptions_.systemContrastHigh.value_or(false);
     BuildCentralWidget();
+    InstallSystemInfoPage();
+    InstallStatusBar();
     if (QCoreApplication::instance()) qApp->installEventFilter(this);
     if (!settingsLoadMessage_.isEmpty()) ShowStatusMessage(settingsLoadMessage_);
     BuildMenuBar();
@@ -169,6 +172,9 @@ void TaskManagerWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool TaskManagerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && systemInfoTree_ &&
+        watched == systemInfoTree_->viewport())
+        FitSystemInfoTreeColumn();
     return QMainWindow::eventFilter(watched, event);
 }
 

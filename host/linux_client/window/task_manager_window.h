@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stop_token>
 #include <thread>
 #include <vector>
@@ -23,17 +25,28 @@
 #include "core/model/system_snapshot.h"
 #include "core/settings/settings_record.h"
 #include "host/linux_client/app/startup_options.h"
+#include "host/linux_client/pages/system_info/system_info_catalog.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/window/window_settings.h"
 #include "providers/linux_platform_services.h"
 
+class QAbstractButton;
+class QAction;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
+class QMenuBar;
 class QPushButton;
+class QSplitter;
 class QStackedWidget;
+class QTreeWidget;
+class QVBoxLayout;
 
 namespace kavo::host::linux_client {
+
+class ElidedLabel;
 
 // Replaceable pieces of the window's machinery. The defaults are the real ones; tests swap
 // in failing or counting stand-ins.
@@ -46,6 +59,10 @@ struct WindowSeams {
     std::function<std::string(const std::filesystem::path&)> moveSettingsAside;
     // Starts one of the window's own threads; throws when the thread cannot start.
     std::function<std::jthread(std::function<void(std::stop_token)>)> startThread;
+    // Opens a web address for the desktop user; false when no browser could take it.
+    std::function<bool(const QString&)> openUrl;
+    // The clock that times how long a status message holds against the status line.
+    std::function<std::chrono::steady_clock::time_point()> statusClock;
 };
 
 // One queue that the GUI thread fills and one worker thread drains.
@@ -100,6 +117,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     core::SettingsRecord& LiveSettings() { return liveSettings_; }
     const WindowTextMapState& TextMapState() const { return textMapState_; }
     const std::filesystem::path& SettingsFilePath() const { return settingsPath_; }
+    // The status text as the user reads it.
     QString StatusMessage() const;
     int RunningWorkerCount() const;
     bool HasSamplingEngine() const { return engine_ != nullptr; }
@@ -177,11 +195,119 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QLineEdit* filterBox_ = nullptr;
     std::vector<QPushButton*> commandButtons_;
     QStackedWidget* pageStack_ = nullptr;
-    QLabel* statusLabel_ = nullptr;
     QLabel* summaryLine_ = nullptr;
 
     bool quitRequested_ = false;
+
+    // Menus, status bar, window commands and the System Info page.
+  public:
+    void ToggleSidebar();
+    void ApplyFilterText(const QString& text);
+    void UpdatePageMenuVisibility();
+    void UpdateNavigationRailSizes();
+    void SetStatusBarVisible(bool visible);
+    void RefreshStatusLine(const core::SystemSnapshot& snapshot);
+    void OpenProviderDiagnostics();
+    void ShowPerformanceDeviceKind(core::DeviceKind kind);
+    void SelectPerformanceDevice(const core::DeviceKey& key);
+    void SelectPerformanceDeviceKind(core::DeviceKind kind);
+    void CyclePage(int direction);
+    void ToggleFullScreen();
+    void SetCombinedDevices(core::DeviceKind kind, bool combined);
+    void ShowDeviceListContextMenu(const QPoint& point);
+    bool CaptureWindowImage(const QString& path);
+    void CompleteLaunchAutomation();
+    void FinishAutomation(bool success);
+    void CloseAndQuit();
+    void SetTextSizePercent(std::uint32_t percent);
+    void SyncTextSizeSelector();
+    void SetVfdTextColor(int mode);
+    void SetPopoutMode(PopoutMode mode);
+    void ShowSettings();
+    void PresentRecordingOptions();
+    void UpdateRecordingAction();
+    void RelaunchElevated();
+    void PostDiskLightsSettingsDialog();
+    void RefreshSystemInfoPage(const core::SystemSnapshot& snapshot);
+    void RebuildSystemInfoCategoryList();
+    const SystemInfoCategory* FindSystemInfoCategory() const;
+    void ShowSystemInfoCategory(const QString& id);
+    void FitSystemInfoTreeColumn();
+    void ShowSystemInfoContextMenu(const QPoint& position);
+
+  private:
+    friend struct TaskManagerWindowTestAccess;
+    void BuildFileMenu(QMenuBar* bar);
+    void BuildEditMenu(QMenuBar* bar);
+    void BuildViewMenu(QMenuBar* bar);
+    void BuildPageMenus(QMenuBar* bar);
+    void BuildHelpMenu(QMenuBar* bar);
+    std::vector<QAction*> AddPageMenuEntries(QMenu* view);
+    std::vector<QAction*> AddTextSizeActions(QMenu* view);
+    std::vector<QAction*> BuildDisplayColorMenu(QMenu* view);
+    std::vector<QAction*> BuildPopoutMenu(QMenu* view);
+    void RebuildPerformanceMenu();
+    void RebuildDiskSpaceMenu();
+    void OpenHelpPage(const QString& path);
+    void InstallStatusBar();
+    void BuildStatusBar(QWidget* central, QVBoxLayout* layout);
+    void InstallSystemInfoPage();
+    QSplitter* BuildSystemInfoPage();
+    std::chrono::steady_clock::time_point StatusNow() const;
+
+    QMenu* performanceMenu_ = nullptr;
+    QMenu* benchmarksMenu_ = nullptr;
+    QMenu* diskSpaceMenu_ = nullptr;
+    QAction* recordingAction_ = nullptr;
+    QAction* checkForUpdatesAction_ = nullptr;
+    QAction* combinedDisksAction_ = nullptr;
+    QAction* combinedNetworkAction_ = nullptr;
+    QAction* combinedGpusAction_ = nullptr;
+    QAction* textBiggerAction_ = nullptr;
+    QAction* textSmallerAction_ = nullptr;
+    QWidget* settingsDialog_ = nullptr;
+    QWidget* popoutWindow_ = nullptr;
+    QAbstractButton* sidebarButton_ = nullptr;
+
+    QFrame* statusDivider_ = nullptr;
+    QWidget* statusBar_ = nullptr;
+    QLabel* providerDot_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    // A message holds against the per-sample status line until this time.
+    std::optional<std::chrono::steady_clock::time_point> statusMessageHeldUntil_;
+
+    std::vector<core::DeviceSnapshot> devices_;
+    QListWidget* performanceDeviceList_ = nullptr;
+
+    std::vector<SystemInfoSection> systemInfoCatalog_;
+    QString pendingSystemInfoCategory_;
+    QListWidget* systemInfoCategoryList_ = nullptr;
+    ElidedLabel* systemInfoHeading_ = nullptr;
+    QTreeWidget* systemInfoTree_ = nullptr;
+    std::set<QString> systemInfoExpandedKeys_;
+    std::set<QString> systemInfoVisitedCategories_;
+    bool systemInfoFilling_ = false;
 };
+
+// How long a status message outlives the per-sample status line.
+inline constexpr std::chrono::seconds kStatusMessageHold{5};
+
+// One preset step of the text size from `percent`.
+std::uint32_t BiggerTextSizePercent(std::uint32_t percent);
+std::uint32_t SmallerTextSizePercent(std::uint32_t percent);
+
+// The address the status line shows: the first usable one of a network device with the
+// default route.
+std::optional<std::string> PickStatusLineAddress(const core::SystemSnapshot& snapshot);
+
+// Copies `text` to the clipboard; nothing without one.
+void CopyTextToClipboard(const QString& text);
+
+// The File menu's and command bar's prompt for a program to start.
+void ShowRunNewTaskDialog(QWidget* parent);
+enum class RunNewTaskOutcome { nothing, started, failed };
+// Starts a typed command line detached, as the window's own user in its working folder.
+RunNewTaskOutcome RunNewTaskCommand(const QString& text);
 
 // Exit code of a shutdown that outlived its deadline.
 inline constexpr int kShutdownTimeoutExitCode = 124;
