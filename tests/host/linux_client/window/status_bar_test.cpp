@@ -1,9 +1,11 @@
+#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "tests/host/linux_client/window/window_test_access.h"
 
@@ -171,6 +173,26 @@ TEST_F(StatusBarTest, MessageHoldsFiveSecondsAgainstTheStatusLine) {
     EXPECT_EQ(sampleLine(), QStringLiteral("End task failed"));
     now += std::chrono::milliseconds(1);
     EXPECT_TRUE(sampleLine().startsWith(u"Native providers healthy"));
+}
+
+TEST_F(StatusBarTest, StoredChoiceHidesTheBarAndItsDividerUntilShownAgain) {
+    WriteSettings("{\"schemaVersion\": 12, \"statusBarVisible\": \"false\"}");
+    auto window = MakeWindow();
+    window->show();
+    auto* bar = window->findChild<QWidget*>(QStringLiteral("StatusBar"));
+    ASSERT_NE(bar, nullptr);
+    const auto dividers = window->findChildren<QFrame*>(QStringLiteral("Divider"));
+    const auto horizontal = std::find_if(dividers.begin(), dividers.end(), [](QFrame* frame) {
+        return frame->frameShape() == QFrame::HLine;
+    });
+    ASSERT_NE(horizontal, dividers.end());
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FALSE((*horizontal)->isVisible());
+
+    window->SetStatusBarVisible(true);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_TRUE((*horizontal)->isVisible());
+    EXPECT_EQ(window->LiveSettings().extraStrings["statusBarVisible"], "true");
 }
 
 }  // namespace

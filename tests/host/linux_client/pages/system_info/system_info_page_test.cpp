@@ -1,6 +1,9 @@
+#include <QApplication>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMenu>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "host/linux_client/pages/system_info/system_info_tree.h"
@@ -142,6 +145,64 @@ TEST(SystemInfoTreeText, RebuildWithoutTheSelectedKeyLeavesNoSelection) {
     EXPECT_EQ(tree.currentItem(), tree.topLevelItem(0));
     RebuildTreeKeepingSelection(&tree, [&] { fill(QStringLiteral("0/b")); });
     EXPECT_TRUE(tree.selectedItems().isEmpty());
+}
+
+TEST(SystemInfoTreeText, ContextMenuOffersCopyForLeavesAndCopySectionForGroups) {
+    QTreeWidget tree;
+    tree.setColumnCount(2);
+    auto* section = new QTreeWidgetItem(&tree, {QStringLiteral("Processor"), QString()});
+    auto* leaf = new QTreeWidgetItem(&tree, {QStringLiteral("Kernel"), QStringLiteral("6.1")});
+    new QTreeWidgetItem(section, {QStringLiteral("Cores"), QStringLiteral("8")});
+    tree.resize(400, 300);
+    tree.show();
+    const QString texts[5] = {QStringLiteral("Copy"), QStringLiteral("Copy section"),
+                              QStringLiteral("Copy all"), QStringLiteral("Export…"),
+                              QStringLiteral("Refresh")};
+    QStringList offered;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions()) offered << action->text();
+            menu->close();
+        }
+    });
+    closer.start(10);
+
+    TreeMenuChoice choice =
+        ExecTreeContextMenu(&tree, &tree, tree.visualItemRect(section).center(), texts);
+    EXPECT_EQ(offered.value(0), QStringLiteral("Copy section"));
+    EXPECT_EQ(choice.choice, 0);
+    EXPECT_EQ(choice.itemLines,
+              QStringList({QStringLiteral("Processor"), QStringLiteral("  Cores: 8")}));
+
+    offered.clear();
+    choice = ExecTreeContextMenu(&tree, &tree, tree.visualItemRect(leaf).center(), texts);
+    EXPECT_EQ(offered, QStringList({texts[0], texts[2], texts[3], texts[4]}));
+    EXPECT_EQ(choice.itemLines, QStringList{QStringLiteral("Kernel: 6.1")});
+
+    offered.clear();
+    choice = ExecTreeContextMenu(&tree, &tree, QPoint(200, 280), texts);
+    EXPECT_EQ(offered, QStringList({texts[2], texts[3], texts[4]}));
+    EXPECT_TRUE(choice.itemLines.isEmpty());
+}
+
+TEST(SystemInfoTreeText, NarrowerValueColumnMakesWrappedRowsTaller) {
+    QTreeWidget tree;
+    tree.setColumnCount(2);
+    ConfigureWrappedTreeView(&tree);
+    auto* item = new QTreeWidgetItem(
+        &tree,
+        {QStringLiteral("Flags"), QString(QStringLiteral("fpu vme de pse tsc ")).repeated(20)});
+    tree.resize(900, 400);
+    tree.show();
+    tree.header()->resizeSection(0, 150);
+    QCoreApplication::processEvents();
+    const int wide = tree.visualItemRect(item).height();
+    tree.resize(300, 400);
+    QCoreApplication::processEvents();
+    const int narrow = tree.visualItemRect(item).height();
+    EXPECT_GT(narrow, wide);
+    EXPECT_GT(wide, 0);
 }
 
 }  // namespace
