@@ -134,8 +134,13 @@ std::vector<QAction*> TaskManagerWindow::AddTextSizeActions(QMenu* view) {
 }
 
 std::vector<QAction*> TaskManagerWindow::BuildDisplayColorMenu(QMenu* view) {
-    static constexpr const char* kNames[] = {"Color", "Mono", "Green", "Amber",
-                                             "Blue",  "Red",  "Purple"};
+    static constexpr const char* kNames[] = {QT_TRANSLATE_NOOP("SummaryDisplayMode", "Color"),
+                                             QT_TRANSLATE_NOOP("SummaryDisplayMode", "Mono"),
+                                             QT_TRANSLATE_NOOP("SummaryDisplayMode", "Green"),
+                                             QT_TRANSLATE_NOOP("SummaryDisplayMode", "Amber"),
+                                             QT_TRANSLATE_NOOP("SummaryDisplayMode", "Blue"),
+                                             QT_TRANSLATE_NOOP("SummaryDisplayMode", "Red"),
+                                             QT_TRANSLATE_NOOP("SummaryDisplayMode", "Purple")};
     QMenu* menu = view->addMenu(tr("Displa&y Color"));
     std::vector<QAction*> entries;
     for (int mode = 0; mode < 7; ++mode) {
@@ -154,10 +159,14 @@ std::vector<QAction*> TaskManagerWindow::BuildPopoutMenu(QMenu* view) {
         const char* toolTip;
     };
     static constexpr Entry kEntries[] = {
-        {"Off", "Hide the popout"},
-        {"Desktop", "Park the popout on the desktop, behind every window"},
-        {"Floating", "Show the popout as an ordinary floating window"},
-        {"Topmost", "Keep the popout above every other window"},
+        {QT_TRANSLATE_NOOP("PopoutMode", "Off"),
+         QT_TRANSLATE_NOOP("PopoutMode", "Hide the popout")},
+        {QT_TRANSLATE_NOOP("PopoutMode", "Desktop"),
+         QT_TRANSLATE_NOOP("PopoutMode", "Park the popout on the desktop, behind every window")},
+        {QT_TRANSLATE_NOOP("PopoutMode", "Floating"),
+         QT_TRANSLATE_NOOP("PopoutMode", "Show the popout as an ordinary floating window")},
+        {QT_TRANSLATE_NOOP("PopoutMode", "Topmost"),
+         QT_TRANSLATE_NOOP("PopoutMode", "Keep the popout above every other window")},
     };
     QMenu* menu = view->addMenu(tr("&Popout"));
     menu->setToolTipsVisible(true);
@@ -201,12 +210,12 @@ void TaskManagerWindow::BuildViewMenu(QMenuBar* bar) {
         QAction** member;
     };
     const Combined combined[] = {
-        {"Show Combined &Disks", core::DeviceKind::disk, textMapState_.combinedDisks,
-         &combinedDisksAction_},
-        {"Show Combined &Network", core::DeviceKind::network, textMapState_.combinedNetwork,
-         &combinedNetworkAction_},
-        {"Show Combined &GPUs", core::DeviceKind::gpu, textMapState_.combinedGpus,
-         &combinedGpusAction_},
+        {QT_TRANSLATE_NOOP("QMainWindow", "Show Combined &Disks"), core::DeviceKind::disk,
+         textMapState_.combinedDisks, &combinedDisksAction_},
+        {QT_TRANSLATE_NOOP("QMainWindow", "Show Combined &Network"), core::DeviceKind::network,
+         textMapState_.combinedNetwork, &combinedNetworkAction_},
+        {QT_TRANSLATE_NOOP("QMainWindow", "Show Combined &GPUs"), core::DeviceKind::gpu,
+         textMapState_.combinedGpus, &combinedGpusAction_},
     };
     for (const Combined& entry : combined) {
         QAction* action = view->addAction(tr(entry.text));
