@@ -214,7 +214,8 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
         std::int32_t action = 0;  // 0 start, 1 stop, 2 restart
         std::uint64_t generation = 0;
         bool completed = false;
-        std::chrono::steady_clock::time_point deadline = std::chrono::steady_clock::time_point::max();
+        std::chrono::steady_clock::time_point deadline =
+            std::chrono::steady_clock::time_point::max();
     };
     // Per-sample entry points of pages built after the window; a page that does not exist
     // leaves its feed empty and the pass skips its step.
