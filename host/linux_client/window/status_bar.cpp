@@ -6,7 +6,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "host/linux_client/processes/display_stand_ins.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/window/task_manager_window.h"
 
