@@ -46,8 +46,7 @@ class ManualEngineClock final : public EngineClock {
     // `count` times in all.
     bool WaitForIdle(std::uint64_t count) {
         std::unique_lock lock(mutex_);
-        return idle_.wait_for(lock, std::chrono::seconds(10),
-                              [&] { return idleWaits_ >= count; });
+        return idle_.wait_for(lock, std::chrono::seconds(10), [&] { return idleWaits_ >= count; });
     }
 
   private:

@@ -24,7 +24,7 @@ using TimePoint = EngineClock::TimePoint;
 
 constexpr std::int64_t kHighCadence = 250'000'000;
 constexpr std::int64_t kNormalCadence = 1'000'000'000;
-constexpr auto kPatience = 10s;  // a guard against a hung engine, not a timing bound
+constexpr auto kPatience = 10s;   // a guard against a hung engine, not a timing bound
 constexpr auto kPassTakes = 1ms;  // simulated time each collection spends
 
 enum class Step { good, null, throws, incoherent, repairable };
