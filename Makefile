@@ -2,6 +2,9 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# Objects do not depend on the folder they are built in, so clones and worktrees share the
+# compiler cache.
+export CCACHE_NOHASHDIR ?= 1
 
 .PHONY: run test deps configure build test-tsan test-asan fuzz
 

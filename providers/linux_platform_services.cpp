@@ -23,8 +23,7 @@
 #include "providers/os/shutdown_evidence.h"
 #include "providers/pass_times.h"
 #include "providers/process/linux_process_actions.h"
-#include "providers/process/process_sampler.h"
-#include "providers/process/process_table.h"
+#include "providers/process_stage.h"
 #include "providers/procfs/observed_arithmetic.h"
 #include "providers/provenance/sample_provenance.h"
 #include "providers/sensors/telemetry_collector.h"
@@ -135,7 +134,7 @@ struct CollectionStageResults {
     SystemOutcome system;
     StageOutcome process;
     ProcessNetworkOutcome processNetwork;
-    const PidIndex* pidIndex = nullptr;  // the table's, once FinishProcessTable filled it
+    const PidIndex* pidIndex = nullptr;  // the table's, once the process stage filled it
     StageOutcome disk;
     StageOutcome network;
     ServiceRecordOutcome services;
@@ -149,13 +148,7 @@ struct LinuxPlatformServices::State {
     LinuxPlatformOptions options;
     std::int64_t clockTicksPerSecond = kDefaultClockTicks;
     std::int64_t pageSizeBytes = kDefaultPageSize;
-    ProcessTableState processTable;
-    // Working lists of the process stage, emptied each pass but kept for their capacity.
-    std::vector<SampledProcess> samples;
-    ProcessSamplingBuffers processSampling;
-    PidIndex pidIndex;
-    DescriptorCountCache descriptorCountCache;
-    UserNameCache userNameCache;
+    ProcessStageState processes;
     std::array<ProviderCounters, kProviderIds.size()> counters{};
     bool startupLastFailed = false;
     // Set while the startup-items stage is not built; its health record then says so.
@@ -193,7 +186,7 @@ struct LinuxPlatformServices::State {
 
 namespace {
 
-bool StopRequested(const core::SampleRequest& request) noexcept {
+bool PassStopRequested(const core::SampleRequest& request) noexcept {
     return request.stopToken.stop_requested();
 }
 
@@ -286,12 +279,12 @@ bool RefreshStartupItems(LinuxPlatformServices::State& state, core::SystemSnapsh
                          const core::SampleRequest& request, const PassTimes& /*times*/) {
     state.startupNotBuilt = "startup inventory stage not available";
     MarkRowsNotBuilt(snapshot, {"startup"}, state.startupNotBuilt, kStartupImpact);
-    return StopRequested(request);
+    return PassStopRequested(request);
 }
 
 bool RefreshInstalledApps(LinuxPlatformServices::State&, core::SystemSnapshot&,
                           const core::SampleRequest& request, const PassTimes& /*times*/) {
-    return StopRequested(request);
+    return PassStopRequested(request);
 }
 
 bool RefreshServices(LinuxPlatformServices::State&, core::SystemSnapshot& snapshot,
@@ -299,7 +292,7 @@ bool RefreshServices(LinuxPlatformServices::State&, core::SystemSnapshot& snapsh
                      std::uint64_t /*dbusBudgetNs*/, CollectionStageResults& results) {
     results.services = ServiceRecordOutcome{2, "service inventory stage not available"};
     MarkRowsNotBuilt(snapshot, {"services"}, results.services.message, "The Services page");
-    return StopRequested(request);
+    return PassStopRequested(request);
 }
 
 // Sessions: refreshes the held inventory and publishes a copy into the snapshot.
@@ -309,7 +302,7 @@ bool RefreshAndPublishSessions(LinuxPlatformServices::State& state, core::System
     state.sessionsRefreshFailed = true;
     results.sessionMessage = "session inventory stage not available";
     MarkRowsNotBuilt(snapshot, {"sessions"}, results.sessionMessage, "The Users page");
-    return StopRequested(request);
+    return PassStopRequested(request);
 }
 
 // Processor and memory devices from the system record.
@@ -529,9 +522,7 @@ ProviderCounters LinuxPlatformServices::CountersOf(std::string_view providerId) 
 
 void LinuxPlatformServices::ResetBaselines() {
     State& state = *state_;
-    state.processTable.processRateBaselines.clear();
-    state.processTable.diskCountersSeen.clear();
-    state.descriptorCountCache.clear();
+    state.processes.ResetBaselines();
     ClearProcessNetworkTable(state);
     ResetLaterStageBaselines(state);
     // Startup items and sessions keep their counters: their inventories are not rates.
@@ -574,42 +565,35 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
     results.processNetwork.row.impact = "The Network row in the process details";
     results.processNetwork.message = results.processNetwork.row.source;
 
-    std::vector<SampledProcess>& samples = state.samples;
-    samples.clear();
-    state.pidIndex.clear();
-    const ProcessEnumerationResult enumeration =
-        EnumerateProcesses(state.options.procRoot, samples, state.clockTicksPerSecond,
-                           state.pageSizeBytes, state.descriptorCountCache, state.userNameCache,
-                           request, static_cast<std::uint64_t>(sampledAt), state.processSampling);
-    results.process =
-        StageOutcome{enumeration.ok, enumeration.cancelled, enumeration.error, enumeration.message};
-    if (enumeration.cancelled || StopRequested(request)) {
+    results.process = EnumerateProcessStage(
+        state.processes,
+        ProcessStageSources{state.options.procRoot, state.clockTicksPerSecond, state.pageSizeBytes},
+        request, times);
+    if (results.process.cancelled || PassStopRequested(request)) {
         return nullptr;
     }
-    if (enumeration.ok) {
-        results.processNetwork = RunProcessNetworkStage(state, samples, request, sampledAt);
+    if (results.process.ok) {
+        results.processNetwork =
+            RunProcessNetworkStage(state, state.processes.samples, request, sampledAt);
         snapshot->collectorStatus.insert_or_assign("network.process", results.processNetwork.row);
         if (results.processNetwork.ok) {
             state.CountSuccess(Provider::processNetwork, generation, sampledAt);
         } else {
             state.CountFailure(Provider::processNetwork);
         }
-        FinishProcessTable(state.processTable, state.descriptorCountCache, *snapshot, samples,
-                           request, sampledAt, state.pidIndex);
-        results.pidIndex = &state.pidIndex;
+        FinishProcessStage(state.processes, *snapshot, request, times);
+        results.pidIndex = &state.processes.pidIndex;
         state.CountSuccess(Provider::process, generation, sampledAt);
     } else {
         // Without a table the next one must not compute rates across the gap.
-        state.processTable.processRateBaselines.clear();
-        state.processTable.diskCountersSeen.clear();
-        state.descriptorCountCache.clear();
+        state.processes.ResetBaselines();
+        state.processes.samples.clear();
         ClearProcessNetworkTable(state);
         state.CountFailure(Provider::process);
     }
-    samples.clear();
 
     results.disk = RunDiskStage(state, *snapshot, request, sampledAt);
-    if (results.disk.cancelled || StopRequested(request)) {
+    if (results.disk.cancelled || PassStopRequested(request)) {
         return nullptr;
     }
     if (results.disk.error == kNotImplementedError) {
@@ -623,7 +607,7 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
     }
 
     results.network = RunNetworkStage(state, *snapshot, request, sampledAt);
-    if (results.network.cancelled || StopRequested(request)) {
+    if (results.network.cancelled || PassStopRequested(request)) {
         return nullptr;
     }
     if (results.network.error == kNotImplementedError) {

@@ -28,7 +28,7 @@ struct SamplingEngine::Attempt {
     bool reset = false;
     std::uint64_t sequence = 0;
     std::uint64_t changesAtStart = 0;
-    Clock::time_point start;
+    TimePoint start;
 
     std::shared_ptr<SystemSnapshot> snapshot;
     bool threw = false;
@@ -40,8 +40,9 @@ struct SamplingEngine::Attempt {
 };
 
 SamplingEngine::SamplingEngine(ISnapshotSource* source, Consumer consumer, UpdateSpeed initialSpeed,
-                               DiagnosticsReporter diagnosticsReporter)
+                               DiagnosticsReporter diagnosticsReporter, EngineClock* clock)
     : source_(source),
+      clock_(clock != nullptr ? *clock : SystemEngineClock()),
       consumer_(std::move(consumer)),
       diagnosticsReporter_(std::move(diagnosticsReporter)),
       updateSpeed_(initialSpeed) {}
@@ -138,8 +139,8 @@ void SamplingEngine::RequestImmediateSample() {
 
 void SamplingEngine::Run(std::stop_token stop) {
     std::unique_lock lock(stateMutex_);
-    Clock::time_point deadline = Clock::now();
-    Clock::time_point previousStart = deadline;
+    TimePoint deadline = clock_.Now();
+    TimePoint previousStart = deadline;
     for (;;) {
         if (stop.stop_requested()) {
             running_ = false;
@@ -147,14 +148,14 @@ void SamplingEngine::Run(std::stop_token stop) {
             return;
         }
         if (updateSpeed_ == UpdateSpeed::paused && !immediateRequested_) {
-            wakeCondition_.wait(lock, stop, [this] {
+            clock_.WaitUntil(wakeCondition_, lock, stop, EngineClock::kNever, [this] {
                 return updateSpeed_ != UpdateSpeed::paused || immediateRequested_;
             });
-            deadline = Clock::now();
+            deadline = clock_.Now();
             continue;
         }
-        if (!wakeRequested_ && Clock::now() < deadline) {
-            wakeCondition_.wait_until(lock, stop, deadline, [this] {
+        if (!wakeRequested_ && clock_.Now() < deadline) {
+            clock_.WaitUntil(wakeCondition_, lock, stop, deadline, [this] {
                 return wakeRequested_ || updateSpeed_ == UpdateSpeed::paused;
             });
             continue;
@@ -171,7 +172,7 @@ void SamplingEngine::Run(std::stop_token stop) {
         } else {
             attempt.cadence = UpdateSpeedInterval(attempt.speed);
         }
-        attempt.start = Clock::now();
+        attempt.start = clock_.Now();
         attempt.reset = resetBaselinesPending_;
         resetBaselinesPending_ = false;
         const std::int64_t sincePrevious =
@@ -190,7 +191,7 @@ void SamplingEngine::Run(std::stop_token stop) {
 
         // Start-to-start rhythm; slots a slow collection missed are skipped, not made up.
         const auto cadence = std::chrono::nanoseconds(attempt.cadence);
-        const Clock::time_point now = Clock::now();
+        const TimePoint now = clock_.Now();
         deadline = attempt.start + cadence;
         if (attempt.speed != UpdateSpeed::paused && now > deadline) {
             CountCadenceOverrun();

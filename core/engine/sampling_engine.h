@@ -12,6 +12,7 @@
 #include <string_view>
 #include <thread>
 
+#include "core/engine/engine_clock.h"
 #include "core/engine/exited_process_tracker.h"
 #include "core/engine/sampling_health.h"
 #include "core/engine/snapshot_source.h"
@@ -31,9 +32,10 @@ class SamplingEngine {
     using Consumer = std::function<void(std::shared_ptr<const SystemSnapshot>)>;
     using DiagnosticsReporter = std::function<void(SamplingDiagnostics)>;
 
-    // The source is not owned and must outlive the engine; the reporter may be empty.
+    // The source and the clock are not owned and must outlive the engine; the reporter may be
+    // empty, and no clock means the real steady clock.
     SamplingEngine(ISnapshotSource* source, Consumer consumer, UpdateSpeed initialSpeed,
-                   DiagnosticsReporter diagnosticsReporter = {});
+                   DiagnosticsReporter diagnosticsReporter = {}, EngineClock* clock = nullptr);
     ~SamplingEngine();
 
     SamplingEngine(const SamplingEngine&) = delete;
@@ -53,7 +55,7 @@ class SamplingEngine {
     void RequestImmediateSample();
 
   private:
-    using Clock = std::chrono::steady_clock;
+    using TimePoint = EngineClock::TimePoint;
     struct Attempt;
 
     void Run(std::stop_token stop);
@@ -69,6 +71,7 @@ class SamplingEngine {
                  const std::stop_token& stop);
 
     ISnapshotSource* source_;
+    EngineClock& clock_;
     Consumer consumer_;
     DiagnosticsReporter diagnosticsReporter_;
     ExitedProcessTracker exitTracker_;

@@ -7,14 +7,14 @@ namespace kavo::core::remote {
 
 namespace {
 
-bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+bool IsDecimalDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
-bool IsLowerHexDigit(char c) noexcept { return IsDigit(c) || (c >= 'a' && c <= 'f'); }
+bool IsLowerHexDigit(char c) noexcept { return IsDecimalDigit(c) || (c >= 'a' && c <= 'f'); }
 
 bool IsHexDigit(char c) noexcept { return IsLowerHexDigit(c) || (c >= 'A' && c <= 'F'); }
 
 bool AllDigits(std::string_view text) noexcept {
-    return std::all_of(text.begin(), text.end(), IsDigit);
+    return std::all_of(text.begin(), text.end(), IsDecimalDigit);
 }
 
 // Callers bound the length, so the value always fits.
@@ -28,7 +28,7 @@ std::uint16_t HexValue(std::string_view digits) noexcept {
     std::uint16_t value = 0;
     for (char c : digits) {
         const char lower = (c >= 'A' && c <= 'F') ? static_cast<char>(c - 'A' + 'a') : c;
-        const int digit = IsDigit(lower) ? lower - '0' : lower - 'a' + 10;
+        const int digit = IsDecimalDigit(lower) ? lower - '0' : lower - 'a' + 10;
         value = static_cast<std::uint16_t>(value * 16 + digit);
     }
     return value;

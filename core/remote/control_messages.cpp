@@ -9,17 +9,6 @@ std::optional<RefusalReason> ReadRefusalReason(const JsonValue& value) noexcept 
     return ParseRefusalReason(*word);
 }
 
-void WriteBytesMember(JsonWriter& writer, std::string_view key,
-                      const std::vector<std::uint8_t>& bytes) {
-    writer.Key(key);
-    WriteBase64(writer, bytes);
-}
-
-void WriteStringMember(JsonWriter& writer, std::string_view key, std::string_view text) {
-    writer.Key(key);
-    writer.String(text);
-}
-
 void WriteIntMember(JsonWriter& writer, std::string_view key, std::int32_t value) {
     writer.Key(key);
     writer.Int(value);

@@ -45,10 +45,6 @@ bool IsCpuTelemetryKind(TelemetryDeviceKind kind) noexcept {
            kind == TelemetryDeviceKind::cpuLogicalProcessor;
 }
 
-std::string CleanOrEmpty(std::string_view text) {
-    return NormalizeDisplayText(text).value_or(std::string{});
-}
-
 std::vector<TemperatureSensor> GatherSensors(const SystemSnapshot& snapshot, bool withNames) {
     std::vector<TemperatureSensor> sensors;
     const HardwareTelemetryFrame* frame = snapshot.hardwareTelemetry.get();
@@ -73,7 +69,7 @@ std::vector<TemperatureSensor> GatherSensors(const SystemSnapshot& snapshot, boo
         sensor.reading = reading->current;
         if (const HardwareTelemetryDevice* device = frame->FindDevice(metric.deviceId)) {
             sensor.cpu = IsCpuTelemetryKind(device->kind);
-            if (withNames) sensor.deviceName = CleanOrEmpty(device->displayName);
+            if (withNames) sensor.deviceName = DisplayTextOrEmpty(device->displayName);
         }
         sensors.push_back(std::move(sensor));
     }
@@ -85,7 +81,8 @@ void AddTemperatureRows(DetailRowBuilder& rows, const SystemSnapshot& snapshot) 
     const std::vector<TemperatureSensor> sensors = CollectTemperatureSensors(snapshot);
     std::vector<std::string> labels;
     labels.reserve(sensors.size());
-    for (const TemperatureSensor& sensor : sensors) labels.push_back(CleanOrEmpty(sensor.label));
+    for (const TemperatureSensor& sensor : sensors)
+        labels.push_back(DisplayTextOrEmpty(sensor.label));
 
     for (std::size_t i = 0; i < sensors.size(); ++i) {
         bool shared = false;

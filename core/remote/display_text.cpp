@@ -126,4 +126,8 @@ std::optional<std::string> NormalizeDisplayText(std::string_view bytes) {
     return text;
 }
 
+std::string DisplayTextOrEmpty(std::string_view bytes) {
+    return NormalizeDisplayText(bytes).value_or(std::string{});
+}
+
 }  // namespace kavo::core::remote

@@ -11,5 +11,7 @@ namespace kavo::core::remote {
 // and at most 64 user-perceived characters stay (combining marks and the second half of a
 // flag ride along uncounted). Absent when nothing displayable remains.
 std::optional<std::string> NormalizeDisplayText(std::string_view bytes);
+// The label, or an empty text when nothing displayable remains.
+std::string DisplayTextOrEmpty(std::string_view bytes);
 
 }  // namespace kavo::core::remote

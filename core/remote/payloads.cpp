@@ -22,10 +22,6 @@ void IntMember(RemoteJsonWriter& w, std::string_view key, std::int64_t value) {
     w.writer.Int(value);
 }
 
-std::string CleanOrEmpty(std::string_view text) {
-    return NormalizeDisplayText(text).value_or(std::string{});
-}
-
 bool EqualOptionalNumbers(const std::optional<double>& a, const std::optional<double>& b) {
     if (a.has_value() != b.has_value()) return false;
     return !a || *a == *b;
@@ -51,7 +47,7 @@ std::optional<double> RoundToWhole(std::optional<double> x) noexcept {
 
 DetailRow MakeDetailRow(std::string label, DetailUnit unit, std::optional<std::string> text) {
     DetailRow row;
-    row.label = CleanOrEmpty(label);
+    row.label = DisplayTextOrEmpty(label);
     row.unit = unit;
     if (text) row.text = NormalizeDisplayText(*text);
     return row;
@@ -65,9 +61,9 @@ DeviceDetailPayload MakeDeviceDetailPayload(std::string deviceId, std::int64_t g
     payload.messageType = MessageType::deviceDetail;
     payload.deviceId = std::move(deviceId);
     payload.generation = generation;
-    payload.title = CleanOrEmpty(title);
-    payload.subtitle = CleanOrEmpty(subtitle);
-    payload.graphTitle = CleanOrEmpty(graphTitle);
+    payload.title = DisplayTextOrEmpty(title);
+    payload.subtitle = DisplayTextOrEmpty(subtitle);
+    payload.graphTitle = DisplayTextOrEmpty(graphTitle);
     if (rows.size() > kMaxDetailRows) rows.resize(kMaxDetailRows);
     payload.rows = std::move(rows);
     if (history.size() > kMaxDetailHistory) {

@@ -32,16 +32,6 @@ void WipeJsonStrings(JsonValue& value) noexcept {
     }
 }
 
-void WriteStringMember(JsonWriter& w, std::string_view key, std::string_view value) {
-    w.Key(key);
-    w.String(value);
-}
-
-void WriteBytesMember(JsonWriter& w, std::string_view key, const std::vector<std::uint8_t>& bytes) {
-    w.Key(key);
-    WriteBase64(w, bytes);
-}
-
 }  // namespace
 
 PersistedServerState CreatePersistedServerState(Entropy& entropy) {

@@ -274,6 +274,17 @@ void WriteBase64(JsonWriter& writer, const std::vector<std::uint8_t>& bytes) {
     writer.String(EncodeBase64(bytes));
 }
 
+void WriteBytesMember(JsonWriter& writer, std::string_view key,
+                      const std::vector<std::uint8_t>& bytes) {
+    writer.Key(key);
+    WriteBase64(writer, bytes);
+}
+
+void WriteStringMember(JsonWriter& writer, std::string_view key, std::string_view text) {
+    writer.Key(key);
+    writer.String(text);
+}
+
 RemoteJsonWriter::RemoteJsonWriter() : writer(MakeRemoteWriter()) {}
 
 void RemoteJsonWriter::Number(double x) {

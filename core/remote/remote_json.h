@@ -167,6 +167,10 @@ void WriteMessageType(JsonWriter& writer, MessageType type);
 void WriteHandshakeType(JsonWriter& writer, HandshakeType type);
 // One string value; the caller writes the key first.
 void WriteBase64(JsonWriter& writer, const std::vector<std::uint8_t>& bytes);
+// A key and its value.
+void WriteStringMember(JsonWriter& writer, std::string_view key, std::string_view text);
+void WriteBytesMember(JsonWriter& writer, std::string_view key,
+                      const std::vector<std::uint8_t>& bytes);
 
 // A message holding a number that is not finite is never sent in part: the number is written
 // as null so the document stays well formed, and Finish then gives nothing.

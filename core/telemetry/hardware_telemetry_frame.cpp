@@ -19,7 +19,7 @@ std::string_view WordAt(const std::array<std::string_view, N>& words, std::int32
     return words[static_cast<std::size_t>(value)];
 }
 
-constexpr std::array<std::string_view, 13> kDeviceKindWords = {
+constexpr std::array<std::string_view, 13> kTelemetryDeviceKindWords = {
     "system",           "cpuPackage", "cpuCore",    "cpuCluster",    "cpuLogicalProcessor",
     "memory",           "gpu",        "npu",        "storageDevice", "volume",
     "networkInterface", "battery",    "motherboard"};
@@ -92,7 +92,7 @@ void SetProperty(HardwareTelemetryDevice& device, std::string_view name, std::st
 }  // namespace
 
 std::string_view TelemetryDeviceKindName(TelemetryDeviceKind kind) {
-    return WordAt(kDeviceKindWords, static_cast<std::int32_t>(kind), "other");
+    return WordAt(kTelemetryDeviceKindWords, static_cast<std::int32_t>(kind), "other");
 }
 
 std::string_view TelemetryMetricGroupName(TelemetryMetricGroup group) {

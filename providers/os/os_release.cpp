@@ -5,7 +5,8 @@
 namespace kavo::providers {
 namespace {
 
-std::string ValueOf(const std::map<std::string, std::string>& values, const std::string& key) {
+std::string ReleaseValueOf(const std::map<std::string, std::string>& values,
+                           const std::string& key) {
     auto it = values.find(key);
     return it == values.end() ? std::string{} : TrimAndUnquote(it->second);
 }
@@ -24,10 +25,10 @@ OsReleaseFacts ParseOsRelease(std::string_view text) {
     const auto values = ParseOsReleaseText(text);
     OsReleaseFacts facts;
     // An empty PRETTY_NAME says nothing, so the plain name stands in for it.
-    facts.name = ValueOf(values, "PRETTY_NAME");
-    if (facts.name.empty()) facts.name = ValueOf(values, "NAME");
-    facts.version = values.count("VERSION_ID") != 0 ? ValueOf(values, "VERSION_ID")
-                                                    : ValueOf(values, "VERSION");
+    facts.name = ReleaseValueOf(values, "PRETTY_NAME");
+    if (facts.name.empty()) facts.name = ReleaseValueOf(values, "NAME");
+    facts.version = values.count("VERSION_ID") != 0 ? ReleaseValueOf(values, "VERSION_ID")
+                                                    : ReleaseValueOf(values, "VERSION");
     return facts;
 }
 

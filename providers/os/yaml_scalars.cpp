@@ -5,11 +5,11 @@
 namespace kavo::providers {
 namespace {
 
-bool IsSpaceTabCrLf(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsYamlBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-std::string_view TrimSpaceTabCrLfView(std::string_view text) {
-    while (!text.empty() && IsSpaceTabCrLf(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsSpaceTabCrLf(text.back())) text.remove_suffix(1);
+std::string_view TrimYamlBlanks(std::string_view text) {
+    while (!text.empty() && IsYamlBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsYamlBlank(text.back())) text.remove_suffix(1);
     return text;
 }
 
@@ -25,12 +25,12 @@ std::map<std::string, std::string> ParseYamlTopLevelScalars(std::string_view tex
         }
         const auto colon = line.find(':');
         if (colon == std::string_view::npos) continue;
-        std::string_view value = TrimSpaceTabCrLfView(line.substr(colon + 1));
+        std::string_view value = TrimYamlBlanks(line.substr(colon + 1));
         if (value.size() >= 2 && ((value.front() == '"' && value.back() == '"') ||
                                   (value.front() == '\'' && value.back() == '\''))) {
             value = value.substr(1, value.size() - 2);
         }
-        scalars[std::string(TrimSpaceTabCrLfView(line.substr(0, colon)))] = std::string(value);
+        scalars[std::string(TrimYamlBlanks(line.substr(0, colon)))] = std::string(value);
     }
     return scalars;
 }

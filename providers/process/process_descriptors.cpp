@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::uint64_t kFreshCountNs = 999'999'999;
 constexpr std::uint64_t kFallbackCountNs = 1'999'999'999;
-constexpr std::uint64_t kMostDescriptors = 131072;
+constexpr std::uint64_t kMostDescriptorsCounted = 131072;
 constexpr std::uint64_t kCgroupCap = 65536;
 constexpr std::string_view kScopeMarker = "/app.slice/";
 constexpr std::string_view kScopeSuffix = ".scope";
@@ -58,7 +58,7 @@ DescriptorListing ListDescriptors(const ProcessDirectory& process) {
         if (!ParseTrimmedUInt32(entry->d_name, &number)) {
             continue;
         }
-        if (listing.count == kMostDescriptors) {
+        if (listing.count == kMostDescriptorsCounted) {
             listing.error = kOverCapError;
             break;
         }

@@ -35,7 +35,7 @@ constexpr std::uint64_t kLargestKilobytes = 18014398509481983ULL;  // 2^54 - 1
 constexpr std::uint64_t kNoLimit = std::numeric_limits<std::uint64_t>::max();
 constexpr std::string_view kDeletedMark = " (deleted)";
 
-std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) noexcept {
+std::uint64_t AddOrNoLimit(std::uint64_t a, std::uint64_t b) noexcept {
     std::uint64_t sum = 0;
     return __builtin_add_overflow(a, b, &sum) ? kNoLimit : sum;
 }
@@ -190,9 +190,10 @@ ProcessEnumerationResult EnumerateProcesses(
     if (!std::is_sorted(pids.begin(), pids.end(), ascending)) {
         std::sort(pids.begin(), pids.end(), ascending);
     }
-    // With room to spare: the list is kept between passes and should rarely need to grow.
+    // With room to spare: the list is kept between passes and should rarely need to grow, as
+    // each growth faults in every page of a new block. Room not used is never touched.
     if (samples.capacity() < samples.size() + pids.size()) {
-        samples.reserve(samples.size() + pids.size() + pids.size() / 8);
+        samples.reserve(samples.size() + pids.size() + pids.size() / 2);
     }
     for (const std::int32_t pid : pids) {
         if (StopRequested(request)) {
@@ -295,8 +296,8 @@ bool SampleProcessInto(const std::filesystem::path& procRoot, std::int32_t pid,
     const auto& rssFile = figures[StatusKey::rssFile];
     const auto& rssShmem = figures[StatusKey::rssShmem];
     if (rssFile || rssShmem) {
-        const std::uint64_t shared = SaturatingAdd(KilobytesToBytes(rssFile.value_or(0)),
-                                                   KilobytesToBytes(rssShmem.value_or(0)));
+        const std::uint64_t shared = AddOrNoLimit(KilobytesToBytes(rssFile.value_or(0)),
+                                                  KilobytesToBytes(rssShmem.value_or(0)));
         process.linuxSharedMemoryBytes =
             MakeObservedInteger<std::uint64_t>(procfsProvenance, shared);
     } else {
@@ -351,14 +352,14 @@ void FillProcessFromStat(const ProcessStat& stat, std::int32_t pid,
     record.cpuUserNs = ClockTicksToNs(stat.utime, clockTicksPerSecond);
     record.cpuKernelNs = ClockTicksToNs(stat.stime, clockTicksPerSecond);
     process.cpuTimeNs = MakeObservedInteger<std::uint64_t>(
-        processProvenance, SaturatingAdd(record.cpuUserNs, record.cpuKernelNs));
+        processProvenance, AddOrNoLimit(record.cpuUserNs, record.cpuKernelNs));
     process.userCpuTimeNs = MakeObservedInteger<std::uint64_t>(processProvenance, record.cpuUserNs);
     process.kernelCpuTimeNs =
         MakeObservedInteger<std::uint64_t>(processProvenance, record.cpuKernelNs);
     process.linuxVirtualMemoryBytes =
         MakeObservedInteger<std::uint64_t>(procfsProvenance, stat.vsize);
     process.pageFaultCount = MakeObservedInteger<std::uint64_t>(
-        processProvenance, SaturatingAdd(stat.minflt, stat.majflt));
+        processProvenance, AddOrNoLimit(stat.minflt, stat.majflt));
     process.priority =
         MakeObservedInteger<std::int32_t>(processProvenance, ClampToInt32(stat.nice));
     process.basePriority =

@@ -14,8 +14,8 @@ namespace kavo::providers {
 
 namespace {
 
-constexpr std::uint64_t kTextCap = 65536;
-constexpr std::uint64_t kNumberCap = 4096;
+constexpr std::uint64_t kSysfsTextCap = 65536;
+constexpr std::uint64_t kSysfsNumberCap = 4096;
 
 }  // namespace
 
@@ -32,13 +32,13 @@ BoundedFileRead SysfsDirectory::ReadFile(const char* name, std::uint64_t cap) co
 }
 
 std::string SysfsDirectory::ReadTrimmedText(const char* name) const {
-    const BoundedFileRead read = ReadFile(name, kTextCap);
+    const BoundedFileRead read = ReadFile(name, kSysfsTextCap);
     if (!read.complete) return {};
     return std::string(TrimAsciiWhitespace(read.contents));
 }
 
 std::optional<std::uint64_t> SysfsDirectory::ReadUnsigned(const char* name) const {
-    const BoundedFileRead read = ReadFile(name, kNumberCap);
+    const BoundedFileRead read = ReadFile(name, kSysfsNumberCap);
     std::uint64_t value = 0;
     if (!read.complete || !ParseTrimmedUInt64(read.contents, &value)) return std::nullopt;
     return value;

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kMaxHwmonDirectories = 256;
 constexpr std::size_t kMaxMetricsPerChip = 512;
-constexpr std::uint64_t kSysfsReadCap = 65536;
+constexpr std::uint64_t kHwmonSensorsReadCap = 65536;
 constexpr std::uint64_t kHwmonUpdatePeriodNs = 3'000'000'000ULL;
 constexpr double kLowestCelsius = 200.0 - 273.15;
 constexpr double kHighestCelsius = 500.0 - 273.15;
@@ -43,7 +43,7 @@ MeterRead ParseMeterValue(const BoundedFileRead& read) {
 }
 
 MeterRead ReadMeterValue(const fs::path& path) {
-    return ParseMeterValue(ReadBoundedFile(path, kSysfsReadCap));
+    return ParseMeterValue(ReadBoundedFile(path, kHwmonSensorsReadCap));
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ HwmonScanResult CollectHwmonSensors(const core::SystemSnapshot& snapshot,
             return result;
         }
         const fs::path directory = entries->path();
-        const BoundedFileRead nameRead = ReadBoundedFile(directory / "name", kSysfsReadCap);
+        const BoundedFileRead nameRead = ReadBoundedFile(directory / "name", kHwmonSensorsReadCap);
         const std::string name =
             nameRead.complete ? std::string(TrimAsciiWhitespace(nameRead.contents)) : std::string();
         if (name.empty()) {
@@ -161,7 +161,7 @@ HwmonAttributeResult CollectHwmonAttribute(const HwmonChip& chip, const fs::path
     }
     std::optional<std::int64_t> raw;
     if (!chip.deviceSuspended) {
-        BoundedFileRead read = ReadBoundedFile(file, kSysfsReadCap);
+        BoundedFileRead read = ReadBoundedFile(file, kHwmonSensorsReadCap);
         std::int64_t parsed = 0;
         if (read.complete && ParseTrimmedInt64(read.contents, &parsed)) {
             raw = parsed;
@@ -221,7 +221,7 @@ HwmonLabel ReadHwmonLabel(const HwmonChip& chip, const std::string& baseName,
     if (ec) {
         return {defaultName, false};
     }
-    const BoundedFileRead read = ReadBoundedFile(path, kSysfsReadCap);
+    const BoundedFileRead read = ReadBoundedFile(path, kHwmonSensorsReadCap);
     if (!read.complete) {
         return {defaultName, false};
     }

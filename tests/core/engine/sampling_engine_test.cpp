@@ -11,17 +11,21 @@
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include "tests/core/engine/manual_engine_clock.h"
 
 namespace kavo::core {
 namespace {
 
 using namespace std::chrono_literals;
-using Clock = std::chrono::steady_clock;
+using TimePoint = EngineClock::TimePoint;
 
 constexpr std::int64_t kHighCadence = 250'000'000;
 constexpr std::int64_t kNormalCadence = 1'000'000'000;
-constexpr auto kPatience = 10s;  // generous: CI may have only two busy cores
+constexpr auto kPatience = 10s;   // a guard against a hung engine, not a timing bound
+constexpr auto kPassTakes = 1ms;  // simulated time each collection spends
 
 enum class Step { good, null, throws, incoherent, repairable };
 
@@ -38,7 +42,7 @@ class Recorder {
     std::mutex mutex;
     std::condition_variable changed;
     std::vector<SampleRequest> requests;
-    std::vector<Clock::time_point> starts;
+    std::vector<TimePoint> starts;
     int resets = 0;
     std::vector<std::shared_ptr<const SystemSnapshot>> published;
     std::vector<SamplingDiagnostics> reports;
@@ -52,13 +56,19 @@ ProcessSnapshot Process(std::uint32_t pid) {
 }
 
 // A snapshot source that follows a script, one step per request (good past its end), and runs
-// an optional hook inside Collect, where the engine holds no lock.
+// an optional hook inside Collect, where the engine holds no lock. Each collection moves the
+// simulated clock on by kPassTakes.
 class ScriptedSource : public ISnapshotSource {
   public:
-    explicit ScriptedSource(Recorder& recorder) : recorder_(recorder) {}
+    ScriptedSource(Recorder& recorder, ManualEngineClock& clock)
+        : recorder_(recorder), clock_(clock) {}
 
     std::shared_ptr<SystemSnapshot> Collect(const SampleRequest& request) override {
-        const auto now = Clock::now();
+        const auto now = clock_.Now();
+        struct PassTime {
+            ManualEngineClock& clock;
+            ~PassTime() { clock.Advance(kPassTakes); }
+        } passTime{clock_};
         {
             std::lock_guard lock(recorder_.mutex);
             recorder_.requests.push_back(request);
@@ -99,6 +109,7 @@ class ScriptedSource : public ISnapshotSource {
 
   private:
     Recorder& recorder_;
+    ManualEngineClock& clock_;
 };
 
 class SamplingEngineTest : public ::testing::Test {
@@ -121,7 +132,8 @@ class SamplingEngineTest : public ::testing::Test {
                     recorder.reports.push_back(diagnostics);
                 }
                 recorder.Notify();
-            });
+            },
+            &clock);
     }
     bool WaitForPublished(std::size_t count) {
         return recorder.WaitFor([&] { return recorder.published.size() >= count; });
@@ -145,8 +157,9 @@ class SamplingEngineTest : public ::testing::Test {
         };
     }
 
+    ManualEngineClock clock;
     Recorder recorder;
-    ScriptedSource source{recorder};
+    ScriptedSource source{recorder, clock};
     std::unique_ptr<SamplingEngine> engine;
 };
 
@@ -179,7 +192,7 @@ TEST_F(SamplingEngineTest, HighSpeedPublishesRisingGenerations) {
     EXPECT_TRUE(requests[0].resetBaselines);
     EXPECT_FALSE(requests[1].resetBaselines);
     EXPECT_EQ(requests[1].sequence, 2u);
-    EXPECT_GE(requests[1].elapsed, kHighCadence);
+    EXPECT_EQ(requests[1].elapsed, kHighCadence);
     EXPECT_EQ(recorder.resets, 1);
 }
 
@@ -268,15 +281,16 @@ TEST_F(SamplingEngineTest, IncoherentSnapshotIsDroppedAndRepairedOneIsPublished)
 TEST_F(SamplingEngineTest, PausedEngineSamplesOnlyOnRequest) {
     Make(UpdateSpeed::paused);
     engine->Start();
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(clock.WaitForIdle(1));
     EXPECT_TRUE(Requests().empty());
 
     engine->RequestImmediateSample();
     ASSERT_TRUE(WaitForPublished(1));
-    std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(clock.WaitForIdle(2));
+    clock.Advance(50ms);
     engine->RequestImmediateSample();
     ASSERT_TRUE(WaitForPublished(2));
-    std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(clock.WaitForIdle(3));
     engine->Stop();
 
     const auto requests = Requests();
@@ -291,7 +305,7 @@ TEST_F(SamplingEngineTest, PausedEngineSamplesOnlyOnRequest) {
     const auto gap = std::chrono::duration_cast<std::chrono::nanoseconds>(recorder.starts[1] -
                                                                           recorder.starts[0]);
     EXPECT_GE(requests[1].elapsed, 50'000'000);
-    EXPECT_LT(std::abs(requests[1].elapsed - gap.count()), 200'000'000);
+    EXPECT_EQ(requests[1].elapsed, gap.count());
     EXPECT_EQ(Published().size(), 2u);
 }
 
@@ -312,7 +326,7 @@ TEST_F(SamplingEngineTest, SpeedChangeDuringCollectionDiscardsItsResult) {
     EXPECT_EQ(requests[1].cadence, kHighCadence);
     EXPECT_EQ(requests[2].cadence, 500'000'000);
     // The new cadence starts at once rather than after a slot of the old one.
-    EXPECT_LT(requests[2].elapsed, 200'000'000);
+    EXPECT_EQ(requests[2].elapsed, std::chrono::nanoseconds(kPassTakes).count());
 }
 
 TEST_F(SamplingEngineTest, PausingAndResumingResetsBaselines) {
@@ -320,6 +334,7 @@ TEST_F(SamplingEngineTest, PausingAndResumingResetsBaselines) {
     engine->Start();
     ASSERT_TRUE(WaitForPublished(1));
     engine->SetUpdateSpeed(UpdateSpeed::paused);
+    ASSERT_TRUE(clock.WaitForIdle(1));  // no collection still under way
     const std::size_t beforeResume = Requests().size();
     engine->SetUpdateSpeed(UpdateSpeed::high);
     ASSERT_TRUE(WaitForRequests(beforeResume + 1));
@@ -344,14 +359,15 @@ TEST_F(SamplingEngineTest, NoCallbackAfterRequestStopReturns) {
     engine = std::make_unique<SamplingEngine>(
         &source,
         [&](std::shared_ptr<const SystemSnapshot>) {
-            std::this_thread::sleep_for(1ms);
+            std::this_thread::yield();
             ++calls;
         },
         UpdateSpeed::high,
         [&](SamplingDiagnostics) {
-            std::this_thread::sleep_for(1ms);
+            std::this_thread::yield();
             ++calls;
-        });
+        },
+        &clock);
     // Every repaired snapshot is reported and then published: a stop that waits for the
     // report must still keep the publication out.
     source.script = [](std::uint64_t) { return Step::repairable; };
@@ -362,9 +378,8 @@ TEST_F(SamplingEngineTest, NoCallbackAfterRequestStopReturns) {
         ASSERT_TRUE(recorder.WaitFor([&] { return calls.load() >= before + 1 + round % 3; }));
         engine->RequestStop();
         const int atStop = calls.load();
-        std::this_thread::sleep_for(10ms);
-        EXPECT_EQ(calls.load(), atStop) << "round " << round;
         engine->Join();
+        EXPECT_EQ(calls.load(), atStop) << "round " << round;
     }
 }
 
@@ -376,7 +391,6 @@ TEST_F(SamplingEngineTest, ConsumerMayJoinAndRequestStop) {
     engine->Start();
     ASSERT_TRUE(WaitForPublished(1));
     engine->Join();
-    std::this_thread::sleep_for(300ms);
     EXPECT_EQ(Published().size(), 1u);
     EXPECT_EQ(Requests().size(), 1u);
 }
@@ -384,7 +398,7 @@ TEST_F(SamplingEngineTest, ConsumerMayJoinAndRequestStop) {
 TEST_F(SamplingEngineTest, StopDuringCollectionCountsNothing) {
     for (const Step step : {Step::null, Step::throws}) {
         Recorder local;
-        ScriptedSource blocking(local);
+        ScriptedSource blocking(local, clock);
         blocking.script = [step](std::uint64_t) { return step; };
         blocking.during = [](const SampleRequest& request) {
             std::mutex mutex;
@@ -395,7 +409,7 @@ TEST_F(SamplingEngineTest, StopDuringCollectionCountsNothing) {
         int calls = 0;
         SamplingEngine stopping(
             &blocking, [&](std::shared_ptr<const SystemSnapshot>) { ++calls; }, UpdateSpeed::high,
-            [&](SamplingDiagnostics) { ++calls; });
+            [&](SamplingDiagnostics) { ++calls; }, &clock);
         ::testing::internal::CaptureStderr();
         stopping.Start();
         const bool collecting = local.WaitFor([&] { return !local.requests.empty(); });
@@ -408,8 +422,8 @@ TEST_F(SamplingEngineTest, StopDuringCollectionCountsNothing) {
 
 TEST_F(SamplingEngineTest, SlowCollectionCountsAnOverrunAndSkipsMissedSlots) {
     Make(UpdateSpeed::high);
-    source.during = [](const SampleRequest& request) {
-        if (request.sequence == 1) std::this_thread::sleep_for(600ms);
+    source.during = [this](const SampleRequest& request) {
+        if (request.sequence == 1) clock.Advance(600ms);
     };
     ::testing::internal::CaptureStderr();
     engine->Start();
@@ -421,11 +435,9 @@ TEST_F(SamplingEngineTest, SlowCollectionCountsAnOverrunAndSkipsMissedSlots) {
     EXPECT_NE(errors.find("kavo: sampling cadence overrun (collection exceeded cadence budget); "
                           "1 so far\n"),
               std::string::npos);
-    // The next slot after 600 ms is at 750 ms from the slow attempt's start. The engine's own
-    // start-to-start time is exact; the source sees its calls with some scheduling jitter.
+    // The next slot after 600 ms is at 750 ms from the slow attempt's start.
     EXPECT_GE(Requests()[1].elapsed, 750'000'000);
-    EXPECT_GT(recorder.starts[1] - recorder.starts[0], 700ms);
-    EXPECT_LT(recorder.starts[1] - recorder.starts[0], 1500ms);
+    EXPECT_EQ(recorder.starts[1] - recorder.starts[0], 750ms);
     const ProviderHealthRecord* record = EngineRecord(*Published()[1]);
     ASSERT_NE(record, nullptr);
     EXPECT_NE(record->summary.find("; 1 cadence overrun"), std::string::npos);
@@ -440,8 +452,6 @@ TEST_F(SamplingEngineTest, StartIsIgnoredWhileAThreadExistsAndRestartContinues) 
     engine->Start();  // the old thread is not joined yet
     engine->Join();
     const std::size_t attempts = Requests().size();
-    std::this_thread::sleep_for(300ms);
-    EXPECT_EQ(Requests().size(), attempts);
 
     engine->Start();
     ASSERT_TRUE(WaitForRequests(attempts + 1));
