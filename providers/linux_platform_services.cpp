@@ -19,7 +19,10 @@
 #include "core/telemetry/frame_builder.h"
 #include "providers/capability_report.h"
 #include "providers/cpu/system_devices.h"
+#include "providers/network/cgroup_bpf_network.h"
+#include "providers/network/cgroup_network_attribution.h"
 #include "providers/network/network_interfaces.h"
+#include "providers/network/networkmanager_wifi.h"
 #include "providers/os/shutdown_evidence.h"
 #include "providers/pass_times.h"
 #include "providers/process/linux_process_actions.h"
@@ -166,6 +169,8 @@ struct LinuxPlatformServices::State {
     core::HardwareTelemetryHistory telemetryHistory;
     BlockDeviceCollectorState disks;
     NetworkCollectorState network;
+    WifiLinkCache wifiLinks;
+    CgroupBpfNetworkAccounting cgroupNetworkAccounting;
 
     std::int64_t Now() const {
         return options.steadyClock ? options.steadyClock() : SteadyClockNow();
@@ -237,22 +242,25 @@ SystemOutcome RunSystemRecordStage(LinuxPlatformServices::State& state,
 }
 
 // Per-process network bytes through cgroup-v2 eBPF; fills the samples' network figures.
-ProcessNetworkOutcome RunProcessNetworkStage(LinuxPlatformServices::State&,
-                                             std::vector<SampledProcess>&,
-                                             const core::SampleRequest&, std::int64_t) {
+ProcessNetworkOutcome RunProcessNetworkStage(LinuxPlatformServices::State& state,
+                                             std::vector<SampledProcess>& samples,
+                                             const core::SampleRequest& request,
+                                             std::int64_t sampledAt) {
+    const CgroupBpfCollectOutcome collected =
+        CollectCgroupBpfNetwork(state.cgroupNetworkAccounting, samples, request,
+                                static_cast<std::uint64_t>(sampledAt));
     ProcessNetworkOutcome outcome;
-    outcome.row.status = CapabilityStatus::unsupported;
-    outcome.row.failureClass = FailureClass::missingComponent;
-    outcome.row.source = "cgroup-v2 eBPF network attribution has not been initialized";
-    outcome.row.impact = "The Network row in the process details";
-    outcome.error = kNotImplementedError;
-    outcome.ok = false;
-    outcome.message = outcome.row.source;
+    outcome.row = ToCollectorStatus(collected.capability);
+    outcome.error = collected.lastErrno;
+    outcome.ok = collected.conclusive;
+    outcome.message = collected.healthText;
     return outcome;
 }
 
 // Forgets the per-process network counters (after a failed enumeration or a reset).
-void ClearProcessNetworkTable(LinuxPlatformServices::State&) {}
+void ClearProcessNetworkTable(LinuxPlatformServices::State& state) {
+    state.cgroupNetworkAccounting.baselines.clear();
+}
 
 // Block devices and their rates.
 StageOutcome RunDiskStage(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot,
@@ -263,15 +271,14 @@ StageOutcome RunDiskStage(LinuxPlatformServices::State& state, core::SystemSnaps
         BlockDeviceSources{options.procRoot, options.sysRoot, options.devRoot, options.rootDevice});
 }
 
-// Network interfaces and the machine's network rates. Without a Wi-Fi reader the
-// "network.interface" row keeps its default.
+// Network interfaces with their Wi-Fi links, and the machine's network rates.
 StageOutcome RunNetworkStage(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot,
                              const core::SampleRequest& request, std::int64_t sampledAt) {
     const LinuxPlatformOptions& options = state.options;
     return CollectNetworkInterfaces(
         snapshot.devices, state.network, snapshot.system, request,
         static_cast<std::uint64_t>(sampledAt),
-        NetworkSources{options.procRoot, options.sysRoot, options.routeProbe, {}});
+        NetworkSources{options.procRoot, options.sysRoot, options.routeProbe, {}, &state.wifiLinks});
 }
 
 // The inventory stages report whether the pass was stopped while they ran.
@@ -480,6 +487,10 @@ LinuxPlatformServices::LinuxPlatformServices(LinuxPlatformOptions options)
     state_->telemetry.sysfsRoot = state_->options.sysRoot;
     state_->clockTicksPerSecond = PositiveOr(::sysconf(_SC_CLK_TCK), kDefaultClockTicks);
     state_->pageSizeBytes = PositiveOr(::sysconf(_SC_PAGESIZE), kDefaultPageSize);
+    state_->wifiLinks.reader = state_->options.wifiLinkReader
+                                   ? state_->options.wifiLinkReader
+                                   : WifiLinkReader(ReadNetworkManagerWifiLinks);
+    state_->cgroupNetworkAccounting.cgroupRoot = state_->options.cgroupRoot;
 }
 
 LinuxPlatformServices::~LinuxPlatformServices() = default;
@@ -624,6 +635,8 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
             MakeUnavailableValue<double>(core::ObservedValueStatus::transientError, provenance);
         state.CountFailure(Provider::network);
     }
+    snapshot->collectorStatus.insert_or_assign(
+        "network.interface", ToCollectorStatus(DescribeNetworkCapability(state.wifiLinks.published)));
 
     if (RefreshStartupItems(state, *snapshot, request, times) ||
         RefreshInstalledApps(state, *snapshot, request, times)) {

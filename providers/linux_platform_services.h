@@ -13,6 +13,7 @@
 #include "providers/capability_report.h"
 #include "providers/collector_outcome.h"
 #include "providers/network/primary_route.h"
+#include "providers/network/wifi_link_cache.h"
 #include "providers/process/process_details.h"
 #include "providers/storage/block_device_identity.h"
 
@@ -31,6 +32,10 @@ struct LinuxPlatformOptions {
     RootDeviceQuery rootDevice;
     // Interface of the primary route per address family; empty: the kernel's choice.
     PrimaryRouteProbe routeProbe;
+    // Wi-Fi links of the wireless interfaces; empty: NetworkManager on the system bus.
+    WifiLinkReader wifiLinkReader;
+    // Mount point of the unified cgroup hierarchy, for the per-process network counters.
+    std::filesystem::path cgroupRoot = "/sys/fs/cgroup";
 };
 
 // Health bookkeeping of one provider across passes.

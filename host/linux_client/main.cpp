@@ -1,3 +1,8 @@
 #include "host/linux_client/app/program_entry.h"
+#include "providers/network/bpf_capabilities.h"
 
-int main(int argc, char** argv) { return kavo::host::linux_client::RunProgram(argc, argv); }
+int main(int argc, char** argv) {
+    // Before any thread starts, so that no thread holds the counters' capabilities by default.
+    kavo::providers::DropBpfCapabilitiesAtStart();
+    return kavo::host::linux_client::RunProgram(argc, argv);
+}

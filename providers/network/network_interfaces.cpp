@@ -47,7 +47,7 @@ core::ObservedValue<std::uint64_t> LinkSpeed(const SysfsDirectory& directory,
     return MakeObservedInteger(provenance, bits);
 }
 
-void FillNetworkInterfaceDetails(const InterfaceRecord& record,
+void FillNetworkInterfaceDetails(const InterfaceRecord& record, const WifiLinkReading* wifiLink,
                                  const core::ValueProvenance& provenance,
                                  core::NetworkDetails& details) {
     const SysfsDirectory directory(record.sysfsDirectory);
@@ -56,7 +56,7 @@ void FillNetworkInterfaceDetails(const InterfaceRecord& record,
                                                                  : "Virtual",
                                               provenance);
     details.hardwareAddress = TextOrNotYet(record.hardwareAddress, provenance);
-    FillWifiLinkDetails(record.isWireless, provenance, details);
+    FillWifiLinkDetails(wifiLink, record.isWireless, provenance, details);
     details.linuxLinkSpeedBitsPerSecond = LinkSpeed(directory, provenance);
     details.linkSpeedBitsPerSecond = details.linuxLinkSpeedBitsPerSecond;
     const std::optional<std::uint64_t> mtu = directory.ReadUnsigned("mtu");
@@ -111,19 +111,11 @@ TotalsStep AdvanceTotals(const InterfaceRecord& record, const InterfaceTotals* k
 
 }  // namespace
 
-void FillWifiLinkDetails(bool isWireless, const core::ValueProvenance& provenance,
-                         core::NetworkDetails& details) {
-    const ObservedValueStatus status =
-        isWireless ? ObservedValueStatus::notYetAvailable : ObservedValueStatus::notApplicable;
-    details.ssid = MakeUnavailableValue<std::string>(status, provenance);
-    details.signalStrengthPercent = MakeUnavailableValue<double>(status, provenance);
-    details.frequencyHz = MakeUnavailableValue<std::uint64_t>(status, provenance);
-}
-
 core::DeviceSnapshot BuildNetworkDevice(const InterfaceRecord& record, const InterfaceRates& rates,
                                         std::uint64_t discriminator,
                                         const InterfaceAddressMap& addresses,
                                         const std::string& primaryRouteInterface,
+                                        const WifiLinkReading* wifiLink,
                                         const core::ValueProvenance& provenance) {
     core::DeviceSnapshot device;
     device.key = core::DeviceKey{core::DeviceKind::network, record.deviceId, discriminator};
@@ -145,7 +137,7 @@ core::DeviceSnapshot BuildNetworkDevice(const InterfaceRecord& record, const Int
     details.totalReceivedBytes = MakeObservedInteger(provenance, rates.totalReceived);
     details.totalSentBytes = MakeObservedInteger(provenance, rates.totalSent);
     details.interfaceName = MakeObservedText(std::string(record.name), provenance);
-    FillNetworkInterfaceDetails(record, provenance, details);
+    FillNetworkInterfaceDetails(record, wifiLink, provenance, details);
     FillInterfaceAddresses(record, addresses, primaryRouteInterface, provenance, details);
     return device;
 }
@@ -183,6 +175,14 @@ CollectorOutcome CollectNetworkInterfaces(std::vector<core::DeviceSnapshot>& dev
         physicalPresent = physicalPresent || (record.hasDevice && !record.hasLowerLink);
     }
     const std::map<std::string, std::uint64_t> ordinals = AssignDeviceOrdinals(state.registry, ids);
+    const WifiLinkReadings* wifiReadings = nullptr;
+    if (sources.wifiLinks != nullptr) {
+        std::vector<std::string> wireless;
+        for (const InterfaceRecord& record : records) {
+            if (record.isWireless) wireless.push_back(record.name);
+        }
+        wifiReadings = &sources.wifiLinks->Refresh(wireless, request.stopToken, collectedAtNs);
+    }
     std::erase_if(state.interfaceTotals,
                   [&](const auto& entry) { return !ordinals.contains(entry.first); });
     const core::ValueProvenance provenance =
@@ -218,8 +218,13 @@ CollectorOutcome CollectNetworkInterfaces(std::vector<core::DeviceSnapshot>& dev
             CounterRatePerSecond(previousSent, record.sentBytes, intervalNs, provenance),
         };
         state.interfaceTotals.insert_or_assign(record.deviceId, step.totals);
+        const WifiLinkReading* wifiLink = nullptr;
+        if (wifiReadings != nullptr) {
+            const auto found = wifiReadings->find(record.name);
+            if (found != wifiReadings->end()) wifiLink = &found->second;
+        }
         devices.push_back(BuildNetworkDevice(record, rates, ordinals.at(record.deviceId), addresses,
-                                             primary, provenance));
+                                             primary, wifiLink, provenance));
         if (!physicalPresent || (record.hasDevice && !record.hasLowerLink)) {
             received.push_back(std::move(rates.receiveRate));
             sent.push_back(std::move(rates.sendRate));

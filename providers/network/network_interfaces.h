@@ -15,6 +15,7 @@
 #include "providers/device_ordinals.h"
 #include "providers/network/interface_sysfs.h"
 #include "providers/network/primary_route.h"
+#include "providers/network/wifi_link_cache.h"
 #include "providers/os/interface_addresses.h"
 
 namespace kavo::providers {
@@ -46,6 +47,8 @@ struct NetworkSources {
     std::filesystem::path sysRoot = "/sys";
     PrimaryRouteProbe routeProbe;                    // empty: ProbePrimaryRouteInterface
     std::function<InterfaceAddressMap()> addresses;  // empty: CollectInterfaceAddresses
+    // Refreshed once per pass with the wireless interfaces; null: Wi-Fi figures not read.
+    WifiLinkCache* wifiLinks = nullptr;
 };
 
 // One interface's counters of this run, handed to BuildNetworkDevice.
@@ -59,15 +62,11 @@ struct InterfaceRates {
     core::ObservedValue<double> sendRate;
 };
 
-// Wi-Fi figures of an interface while no Wi-Fi reader is installed: not applicable to wired
-// interfaces, not yet available on wireless ones.
-void FillWifiLinkDetails(bool isWireless, const core::ValueProvenance& provenance,
-                         core::NetworkDetails& details);
-
 core::DeviceSnapshot BuildNetworkDevice(const InterfaceRecord& record, const InterfaceRates& rates,
                                         std::uint64_t discriminator,
                                         const InterfaceAddressMap& addresses,
                                         const std::string& primaryRouteInterface,
+                                        const WifiLinkReading* wifiLink,
                                         const core::ValueProvenance& provenance);
 
 // Appends one device per interface except "lo" and writes the machine's receive and send
