@@ -497,13 +497,14 @@ void CollectAtaScsiSmart(SmartCollectorState& state, const core::SystemSnapshot&
         }
         disks.byName[device.name].push_back(&device);
     }
-    const auto readDirect = [&]() {
+    const SmartReaderSchedule schedule{kAtaScsiSmartPeriodNs, SmartRoute::satPassThrough};
+    if (BeginSmartPass(state.ataScsi, disks, schedule, sampleTimeNs)) {
         AtaScsiSmartResult pass =
             ReadAtaScsiSmartPass(state.devices, drives, request, sampleTimeNs);
-        return DirectSmartRead{std::move(pass.rows), std::move(pass.scsiDeviceIds)};
-    };
-    RunSmartReader(state, state.ataScsi, disks, {kAtaScsiSmartPeriodNs, SmartRoute::satPassThrough},
-                   request, sampleTimeNs, readDirect, inventory);
+        FinishSmartRead(state, state.ataScsi, disks, schedule, request, sampleTimeNs,
+                        DirectSmartRead{std::move(pass.rows), std::move(pass.scsiDeviceIds)});
+    }
+    MergeCachedSmartRows(state.ataScsi, disks, inventory);
 }
 
 }  // namespace kavo::providers

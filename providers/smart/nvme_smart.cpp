@@ -183,7 +183,8 @@ void CollectNvmeSmart(SmartCollectorState& state, const core::SystemSnapshot& sn
         disks.deviceIds.insert(core::TelemetryDeviceIdFor(device));
     }
 
-    const auto readDirect = [&]() {
+    const SmartReaderSchedule schedule{kNvmeSmartPeriodNs, SmartRoute::nvmeAdmin};
+    if (BeginSmartPass(state.nvme, disks, schedule, sampleTimeNs)) {
         DirectSmartRead read;
         const core::ValueProvenance provenance =
             MakeSampleProvenance(kSourceId, request, sampleTimeNs);
@@ -200,10 +201,9 @@ void CollectNvmeSmart(SmartCollectorState& state, const core::SystemSnapshot& sn
                 DecodeNvmeHealthLog(log, id, provenance, read.rows[id]);
             }
         }
-        return read;
-    };
-    RunSmartReader(state, state.nvme, disks, {kNvmeSmartPeriodNs, SmartRoute::nvmeAdmin}, request,
-                   sampleTimeNs, readDirect, inventory);
+        FinishSmartRead(state, state.nvme, disks, schedule, request, sampleTimeNs, std::move(read));
+    }
+    MergeCachedSmartRows(state.nvme, disks, inventory);
 }
 
 }  // namespace kavo::providers

@@ -39,38 +39,41 @@ void UpdateSmartRoutes(SmartRouteMap& routes, const std::set<std::string>& previ
     }
 }
 
-void RunSmartReader(SmartCollectorState& state, SmartReaderState& reader,
-                    const SmartPassDisks& disks, const SmartReaderSchedule& schedule,
-                    const core::SampleRequest& request, std::uint64_t sampleTimeNs,
-                    const std::function<DirectSmartRead()>& readDirect,
-                    HardwareTelemetryInventory& inventory) {
+bool BeginSmartPass(SmartReaderState& reader, const SmartPassDisks& disks,
+                    const SmartReaderSchedule& schedule, std::uint64_t sampleTimeNs) {
     std::erase_if(reader.cache,
                   [&disks](const auto& entry) { return !disks.deviceIds.contains(entry.first); });
-
     const bool cacheServes = disks.deviceIds == reader.lastDeviceIds && reader.hasRead &&
                              sampleTimeNs >= reader.lastReadNs &&
                              sampleTimeNs - reader.lastReadNs < schedule.periodNs;
-    if (!cacheServes) {
-        DirectSmartRead direct = readDirect();
-        const UdisksSmartResult udisks = CollectUdisksSmart(
-            disks.byName, direct.rows, request, sampleTimeNs, schedule.periodNs, state.udisksQuery);
-        UpdateSmartRoutes(state.routes, reader.lastDeviceIds, disks.deviceIds, direct.rows,
-                          schedule.directRoute, udisks, direct.scsiIds);
-        for (const auto& [id, rows] : udisks.readings) {
-            direct.rows[id] = rows;
-        }
-        for (const std::string& id : disks.deviceIds) {
-            if (auto rows = direct.rows.find(id); rows != direct.rows.end()) {
-                reader.cache[id] = CachedSmartRows{true, std::move(rows->second)};
-            } else if (auto cached = reader.cache.find(id); cached != reader.cache.end()) {
-                cached->second.fresh = false;
-            }
-        }
-        reader.lastDeviceIds = disks.deviceIds;
-        reader.lastReadNs = sampleTimeNs;
-        reader.hasRead = true;
-    }
+    return !cacheServes;
+}
 
+void FinishSmartRead(SmartCollectorState& state, SmartReaderState& reader,
+                     const SmartPassDisks& disks, const SmartReaderSchedule& schedule,
+                     const core::SampleRequest& request, std::uint64_t sampleTimeNs,
+                     DirectSmartRead direct) {
+    UdisksSmartResult udisks = CollectUdisksSmart(disks.byName, direct.rows, request, sampleTimeNs,
+                                                  schedule.periodNs, state.udisksQuery);
+    UpdateSmartRoutes(state.routes, reader.lastDeviceIds, disks.deviceIds, direct.rows,
+                      schedule.directRoute, udisks, direct.scsiIds);
+    for (auto& [id, rows] : udisks.readings) {
+        direct.rows[id] = std::move(rows);
+    }
+    for (const std::string& id : disks.deviceIds) {
+        if (auto rows = direct.rows.find(id); rows != direct.rows.end()) {
+            reader.cache[id] = CachedSmartRows{true, std::move(rows->second)};
+        } else if (auto cached = reader.cache.find(id); cached != reader.cache.end()) {
+            cached->second.fresh = false;
+        }
+    }
+    reader.lastDeviceIds = disks.deviceIds;
+    reader.lastReadNs = sampleTimeNs;
+    reader.hasRead = true;
+}
+
+void MergeCachedSmartRows(const SmartReaderState& reader, const SmartPassDisks& disks,
+                          HardwareTelemetryInventory& inventory) {
     for (const std::string& id : disks.deviceIds) {
         if (const auto cached = reader.cache.find(id); cached != reader.cache.end()) {
             MergeTelemetryInventory(inventory, cached->second.rows, !cached->second.fresh);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -66,13 +65,20 @@ struct SmartReaderSchedule {
     SmartRoute directRoute = SmartRoute::none;
 };
 
-// The shared pass: prune the cache, read (direct, then UDisks2 for the rest) when the period
-// has run out or the disks changed, update the routes and the cache, then merge the cached
-// rows, stale where the latest pass gave nothing.
-void RunSmartReader(SmartCollectorState& state, SmartReaderState& reader,
-                    const SmartPassDisks& disks, const SmartReaderSchedule& schedule,
-                    const core::SampleRequest& request, std::uint64_t sampleTimeNs,
-                    const std::function<DirectSmartRead()>& readDirect,
-                    HardwareTelemetryInventory& inventory);
+// The shared pass, in three steps so that a pass between reads costs only the grouping and
+// the merge. First: prune the cache to the disks present and say whether this pass reads
+// (the period ran out, the disks changed, or nothing was read yet).
+bool BeginSmartPass(SmartReaderState& reader, const SmartPassDisks& disks,
+                    const SmartReaderSchedule& schedule, std::uint64_t sampleTimeNs);
+
+// After a direct read: UDisks2 for the disks it did not cover, the routes, then the cache.
+void FinishSmartRead(SmartCollectorState& state, SmartReaderState& reader,
+                     const SmartPassDisks& disks, const SmartReaderSchedule& schedule,
+                     const core::SampleRequest& request, std::uint64_t sampleTimeNs,
+                     DirectSmartRead direct);
+
+// The cached rows of every disk present, stale where the latest read gave nothing.
+void MergeCachedSmartRows(const SmartReaderState& reader, const SmartPassDisks& disks,
+                          HardwareTelemetryInventory& inventory);
 
 }  // namespace kavo::providers
