@@ -485,6 +485,8 @@ LinuxPlatformServices::LinuxPlatformServices(LinuxPlatformOptions options)
     : state_(std::make_unique<State>()) {
     state_->options = std::move(options);
     state_->telemetry.sysfsRoot = state_->options.sysRoot;
+    state_->telemetry.smart.devices.devRoot = state_->options.devRoot;
+    state_->telemetry.smart.devices.blockClassRoot = state_->options.sysRoot / "class" / "block";
     state_->clockTicksPerSecond = PositiveOr(::sysconf(_SC_CLK_TCK), kDefaultClockTicks);
     state_->pageSizeBytes = PositiveOr(::sysconf(_SC_PAGESIZE), kDefaultPageSize);
     state_->wifiLinks.reader = state_->options.wifiLinkReader

@@ -12,6 +12,8 @@
 #include "providers/sensors/cpu_policy_telemetry.h"
 #include "providers/sensors/cpu_topology_nodes.h"
 #include "providers/sensors/power_supplies.h"
+#include "providers/smart/ata_scsi_smart.h"
+#include "providers/smart/nvme_smart.h"
 
 namespace kavo::providers {
 namespace {
@@ -54,8 +56,11 @@ std::optional<CpuPackageMap> PackageMapOf(
 
 void ResetTelemetryCollectorBaselines(TelemetryCollectorState& state) {
     std::filesystem::path root = std::move(state.sysfsRoot);
+    SmartCollectorState smart = std::move(state.smart);
+    ResetSmartReaderBaselines(smart);
     state = TelemetryCollectorState{};
     state.sysfsRoot = std::move(root);
+    state.smart = std::move(smart);
 }
 
 std::vector<std::string> BuildHwmonCacheSignature(const core::SystemSnapshot& snapshot,
@@ -143,6 +148,8 @@ HardwareTelemetryInventory CollectHardwareTelemetryInventory(
     CollectHwmonSystemPower(state.powerMeters, snapshot.system, request, sampleStamp);
     CollectPowerSupplies(snapshot, request, sampleStamp, state.sysfsRoot / "class" / "power_supply",
                          inventory);
+    CollectNvmeSmart(state.smart, snapshot, request, sampleStamp, inventory);
+    CollectAtaScsiSmart(state.smart, snapshot, request, sampleStamp, inventory);
     return inventory;
 }
 

@@ -12,6 +12,7 @@
 #include "providers/sensors/hwmon_sensors.h"
 #include "providers/sensors/rapl_telemetry.h"
 #include "providers/sensors/telemetry_inventory.h"
+#include "providers/smart/smart_reader_state.h"
 
 namespace kavo::providers {
 
@@ -34,10 +35,11 @@ struct TelemetryCollectorState {
     bool raplZoneListComplete = false;
     RaplAvailability raplAvailability = RaplAvailability::noZoneRead;
     std::filesystem::path sysfsRoot = "/sys";
+    SmartCollectorState smart;
 };
 
 // Forgets every kept reading and listing so that the next sample starts afresh; the sysfs
-// root stays.
+// root and the device access stay, and the SMART readers forget as their reset says.
 void ResetTelemetryCollectorBaselines(TelemetryCollectorState& state);
 
 std::vector<std::string> BuildHwmonCacheSignature(const core::SystemSnapshot& snapshot,
