@@ -1,5 +1,6 @@
 #include "providers/gpu/nvml_devices.h"
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -16,6 +17,9 @@ namespace kavo::providers {
 namespace {
 
 using core::ObservedValueStatus;
+
+// Room made up front for the devices of one read; a driver's count is not trusted further.
+constexpr unsigned int kNvmlDevicesReserved = 16;
 
 // A draw above this many times the enforced limit is a misreading, not a measurement.
 constexpr double kImplausiblePowerFactor = 4.0;
@@ -108,7 +112,7 @@ NvidiaGpuResult ReadNvmlDevices(detail::NvmlBinding& binding, const core::Sample
         result.message = "nvmlDeviceGetCount_v2 failed: " + LibraryText(binding, countCode);
     } else {
         bool complete = count != 0;
-        result.devices.reserve(count);
+        result.devices.reserve(std::min(count, kNvmlDevicesReserved));
         for (unsigned int index = 0; index < count; ++index) {
             nvml::Device handle = nullptr;
             if (binding.nvmlDeviceGetHandleByIndex_v2(index, &handle) != nvml::success ||
