@@ -4,10 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "host/linux_client/window/task_manager_window.h"
@@ -63,25 +61,10 @@ void TaskManagerWindow::BuildCentralWidget() {
     columns->addLayout(body, 1);
     setCentralWidget(central);
 
-    statusLabel_ = new QLabel(this);
-    statusLabel_->setObjectName(QStringLiteral("StatusMessage"));
-    statusBar()->addWidget(statusLabel_, 1);
-    statusBar()->setVisible(textMapState_.statusBarVisible);
-
     navigation_->setCurrentRow(0);
     QObject::connect(navigation_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) ShowPage(row);
     });
-}
-
-void TaskManagerWindow::BuildMenuBar() {
-    QMenu* file = menuBar()->addMenu(tr("&File"));
-    QAction* exit = file->addAction(tr("E&xit"));
-    QObject::connect(exit, &QAction::triggered, this, [this] {
-        quitRequested_ = true;
-        close();
-    });
-    if (launchOptions_.automation) menuBar()->hide();
 }
 
 void TaskManagerWindow::ShowPage(int index) {
@@ -89,14 +72,8 @@ void TaskManagerWindow::ShowPage(int index) {
     pageStack_->setCurrentIndex(index);
     commandBarTitle_->setText(pageTitles_[std::size_t(index)]);
     if (navigation_->currentRow() != index) navigation_->setCurrentRow(index);
-}
-
-void TaskManagerWindow::ShowStatusMessage(const QString& text) {
-    if (statusLabel_) statusLabel_->setText(text);
-}
-
-QString TaskManagerWindow::StatusMessage() const {
-    return statusLabel_ ? statusLabel_->text() : QString();
+    UpdatePageMenuVisibility();
+    if (index == 3 && currentSnapshot_) RefreshSystemInfoPage(*currentSnapshot_);
 }
 
 }  // namespace kavo::host::linux_client

@@ -5,10 +5,6 @@
 
 namespace kavo::host::linux_client {
 
-// The last step of an automation run. Checks and captures arrive with their pages; until
-// then the run simply ends well.
-void RunAutomationCaptureStep(TaskManagerWindow*) { QCoreApplication::exit(0); }
-
 void TaskManagerWindow::ApplyLaunchOptions() {
     if (!launchOptions_.automation) return;
     if (launchOptions_.cyclePages) {
@@ -23,7 +19,8 @@ void TaskManagerWindow::ApplyLaunchOptions() {
         });
     }
     QTimer::singleShot(launchOptions_.cyclePages ? 2880 : 1600, this, [this] {
-        QTimer::singleShot(50, this, [this] { RunAutomationCaptureStep(this); });
+        if (launchOptions_.device) SelectPerformanceDeviceKind(*launchOptions_.device);
+        QTimer::singleShot(50, this, [this] { CompleteLaunchAutomation(); });
     });
 }
 

@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QTreeWidget>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +55,8 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     desktopPrefersDark_ = launchOptions_.systemColorScheme;
     desktopHighContrast_ = launchOptions_.systemContrastHigh.value_or(false);
     BuildCentralWidget();
+    InstallSystemInfoPage();
+    InstallStatusBar();
     if (QCoreApplication::instance()) qApp->installEventFilter(this);
     if (!settingsLoadMessage_.isEmpty()) ShowStatusMessage(settingsLoadMessage_);
     BuildMenuBar();
@@ -80,9 +83,9 @@ void TaskManagerWindow::ShutDown() {
     watchdog_.Arm(core::ShutdownWatchdog::Clock::now() + std::chrono::seconds(2));
     RequestSettingsSave();
     {
-        std::lock_guard lock(mailboxMutex_);
-        mailbox_.clear();
-        mailboxEventPending_ = false;
+        std::lock_guard lock(snapshotMailbox_.mutex);
+        snapshotMailbox_.pending.clear();
+        snapshotMailbox_.event_posted = false;
     }
     const auto stopWorker = [](auto& worker) {
         {
@@ -169,6 +172,9 @@ void TaskManagerWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool TaskManagerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && systemInfoTree_ &&
+        watched == systemInfoTree_->viewport())
+        FitSystemInfoTreeColumn();
     return QMainWindow::eventFilter(watched, event);
 }
 

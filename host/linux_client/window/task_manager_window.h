@@ -4,15 +4,18 @@
 #include <QPalette>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <stop_token>
 #include <thread>
 #include <vector>
@@ -23,17 +26,34 @@
 #include "core/model/system_snapshot.h"
 #include "core/settings/settings_record.h"
 #include "host/linux_client/app/startup_options.h"
+#include "host/linux_client/pages/system_info/system_info_catalog.h"
+#include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/widgets/surface_presence.h"
+#include "host/linux_client/window/snapshot_mailbox.h"
 #include "host/linux_client/window/window_settings.h"
 #include "providers/linux_platform_services.h"
 
+class QAbstractButton;
+class QAction;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
+class QMenuBar;
 class QPushButton;
+class QSplitter;
 class QStackedWidget;
+class QTimer;
+class QTreeWidget;
+class QVBoxLayout;
 
 namespace kavo::host::linux_client {
+
+class ElidedLabel;
+class ProcessFilterProxyModel;
+class ProcessTableModel;
+class ProcessTreeView;
 
 // Replaceable pieces of the window's machinery. The defaults are the real ones; tests swap
 // in failing or counting stand-ins.
@@ -46,6 +66,10 @@ struct WindowSeams {
     std::function<std::string(const std::filesystem::path&)> moveSettingsAside;
     // Starts one of the window's own threads; throws when the thread cannot start.
     std::function<std::jthread(std::function<void(std::stop_token)>)> startThread;
+    // Opens a web address for the desktop user; false when no browser could take it.
+    std::function<bool(const QString&)> openUrl;
+    // The clock that times how long a status message holds against the status line.
+    std::function<std::chrono::steady_clock::time_point()> statusClock;
 };
 
 // One queue that the GUI thread fills and one worker thread drains.
@@ -100,6 +124,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     core::SettingsRecord& LiveSettings() { return liveSettings_; }
     const WindowTextMapState& TextMapState() const { return textMapState_; }
     const std::filesystem::path& SettingsFilePath() const { return settingsPath_; }
+    // The status text as the user reads it.
     QString StatusMessage() const;
     int RunningWorkerCount() const;
     bool HasSamplingEngine() const { return engine_ != nullptr; }
@@ -108,7 +133,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     }
 
     // Settings-save failures from any thread: printed, and shown while the window runs.
-    void ReportSettingsSaveFailure(const std::string& error);
+    void ReportSettingsSaveFailure(std::string error) noexcept;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -125,9 +150,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void BuildMenuBar();
     void StartSettingsWorker();
     void StartPlatformServices();
-    void SettingsWorkerBody(std::stop_token stop);
-    void DrainSnapshotMailbox();
-    void RefreshAllPages(const core::SystemSnapshot& snapshot);
     void StoreGeometry();
     std::jthread StartThread(std::function<void(std::stop_token)> body);
 
@@ -153,13 +175,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     std::atomic<bool> shutdownStarted_{false};
 
-    std::mutex mailboxMutex_;
-    std::deque<std::shared_ptr<const core::SystemSnapshot>> mailbox_;
-    bool mailboxEventPending_ = false;
-    std::uint64_t mailboxDropped_ = 0;
-
     std::shared_ptr<const core::SystemSnapshot> currentSnapshot_;
-    std::shared_ptr<const core::SystemSnapshot> displayedSnapshot_;
 
     core::SettingsRecord liveSettings_;
     std::filesystem::path settingsPath_;
@@ -177,11 +193,220 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QLineEdit* filterBox_ = nullptr;
     std::vector<QPushButton*> commandButtons_;
     QStackedWidget* pageStack_ = nullptr;
-    QLabel* statusLabel_ = nullptr;
     QLabel* summaryLine_ = nullptr;
 
     bool quitRequested_ = false;
+
+    // Menus, status bar, window commands and the System Info page.
+  public:
+    void ToggleSidebar();
+    void ApplyFilterText(const QString& text);
+    void UpdatePageMenuVisibility();
+    void UpdateNavigationRailSizes();
+    void SetStatusBarVisible(bool visible);
+    void RefreshStatusLine(const core::SystemSnapshot& snapshot);
+    void OpenProviderDiagnostics();
+    void ShowPerformanceDeviceKind(core::DeviceKind kind);
+    void SelectPerformanceDevice(const core::DeviceKey& key);
+    void SelectPerformanceDeviceKind(core::DeviceKind kind);
+    void CyclePage(int direction);
+    void ToggleFullScreen();
+    void SetCombinedDevices(core::DeviceKind kind, bool combined);
+    void ShowDeviceListContextMenu(const QPoint& point);
+    bool CaptureWindowImage(const QString& path);
+    void CompleteLaunchAutomation();
+    void FinishAutomation(bool success);
+    void CloseAndQuit();
+    void SetTextSizePercent(std::uint32_t percent);
+    void SyncTextSizeSelector();
+    void SetVfdTextColor(int mode);
+    void SetPopoutMode(PopoutMode mode);
+    void ShowSettings();
+    void PresentRecordingOptions();
+    void UpdateRecordingAction();
+    void RelaunchElevated();
+    void PostDiskLightsSettingsDialog();
+    void RefreshSystemInfoPage(const core::SystemSnapshot& snapshot);
+    void RebuildSystemInfoCategoryList();
+    const SystemInfoCategory* FindSystemInfoCategory() const;
+    void ShowSystemInfoCategory(const QString& id);
+    void FitSystemInfoTreeColumn();
+    void ShowSystemInfoContextMenu(const QPoint& position);
+
+  private:
+    friend struct TaskManagerWindowTestAccess;
+    void BuildFileMenu(QMenuBar* bar);
+    void BuildEditMenu(QMenuBar* bar);
+    void BuildViewMenu(QMenuBar* bar);
+    void BuildPageMenus(QMenuBar* bar);
+    void BuildHelpMenu(QMenuBar* bar);
+    std::vector<QAction*> AddPageMenuEntries(QMenu* view);
+    std::vector<QAction*> AddTextSizeActions(QMenu* view);
+    std::vector<QAction*> BuildDisplayColorMenu(QMenu* view);
+    std::vector<QAction*> BuildPopoutMenu(QMenu* view);
+    void RebuildPerformanceMenu();
+    void RebuildDiskSpaceMenu();
+    void OpenHelpPage(const QString& path);
+    void InstallStatusBar();
+    void BuildStatusBar(QWidget* central, QVBoxLayout* layout);
+    void InstallSystemInfoPage();
+    QSplitter* BuildSystemInfoPage();
+    std::chrono::steady_clock::time_point StatusNow() const;
+
+    QMenu* performanceMenu_ = nullptr;
+    QMenu* benchmarksMenu_ = nullptr;
+    QMenu* diskSpaceMenu_ = nullptr;
+    QAction* recordingAction_ = nullptr;
+    QAction* checkForUpdatesAction_ = nullptr;
+    QAction* combinedDisksAction_ = nullptr;
+    QAction* combinedNetworkAction_ = nullptr;
+    QAction* combinedGpusAction_ = nullptr;
+    QAction* textBiggerAction_ = nullptr;
+    QAction* textSmallerAction_ = nullptr;
+    QWidget* settingsDialog_ = nullptr;
+    QWidget* popoutWindow_ = nullptr;
+    QAbstractButton* sidebarButton_ = nullptr;
+
+    QFrame* statusDivider_ = nullptr;
+    QWidget* statusBar_ = nullptr;
+    QLabel* providerDot_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    // A message holds against the per-sample status line until this time.
+    std::optional<std::chrono::steady_clock::time_point> statusMessageHeldUntil_;
+
+    std::vector<core::DeviceSnapshot> devices_;
+    QListWidget* performanceDeviceList_ = nullptr;
+
+    std::vector<SystemInfoSection> systemInfoCatalog_;
+    QString pendingSystemInfoCategory_;
+    QListWidget* systemInfoCategoryList_ = nullptr;
+    ElidedLabel* systemInfoHeading_ = nullptr;
+    QTreeWidget* systemInfoTree_ = nullptr;
+    std::set<QString> systemInfoExpandedKeys_;
+    std::set<QString> systemInfoVisitedCategories_;
+    bool systemInfoFilling_ = false;
+    // ---- Live refresh: snapshot mailbox, displayed snapshot, per-sample refresh pass ----
+  public:
+    // Per-sample page work is worth doing: an automation run, a recording, or the window on an
+    // unlocked screen.
+    bool ShouldRefreshLive() const;
+    bool IsWindowPresent() const;
+    bool IsRecordingActive() const { return recordingActive_; }
+    bool IsPageBeingRecorded(int page) const {
+        return recordingActive_ && recordingPage_ == page;
+    }
+    // The program's own pid while the user keeps it out of lists and reports.
+    std::optional<std::int32_t> ExcludedOwnPid() const;
+    bool IsProcessHidden(const core::ProcessSnapshot& process) const;
+    // A queued start or stop shows as starting or stopping until the worker answers.
+    core::ServiceState DisplayedServiceState(const core::ServiceSnapshot& service) const;
+    void RepaintAnimatedProcessCells();
+    // Derives what the pages show from the current snapshot: itself, or a copy with CPU
+    // percentages per core.
+    void PrepareDisplayedSnapshot();
+    double CpuPercentScale() const { return cpuPercentScale_; }
+    const std::shared_ptr<const core::SystemSnapshot>& DisplayedSnapshot() const {
+        return displayedSnapshot_;
+    }
+    const ProcessHistory& History() const { return processHistory_; }
+
+  private:
+    friend struct TaskManagerWindowTestPeer;
+
+    struct PendingServiceAction {
+        std::int32_t action = 0;  // 0 start, 1 stop, 2 restart
+        std::uint64_t generation = 0;
+        bool completed = false;
+        std::chrono::steady_clock::time_point deadline =
+            std::chrono::steady_clock::time_point::max();
+    };
+    // Per-sample entry points of pages built after the window; a page that does not exist
+    // leaves its feed empty and the pass skips its step.
+    struct LivePageFeeds {
+        std::function<void(const core::SystemSnapshot&)> trayGadgets;
+        std::function<void(const core::SystemSnapshot&)> flightRecorder;
+        std::function<void(const core::SystemSnapshot&)> powerAndFreq;
+        std::function<void(const core::SystemSnapshot&)> installedApps;
+    };
+
+    void DrainSnapshotMailbox();
+    void RefreshAllPages(const core::SystemSnapshot& snapshot);
+    void AppendSnapshotToHistories(const core::SystemSnapshot& snapshot);
+    void RecordProcessHistory(const core::SystemSnapshot& snapshot);
+    void NoteRefreshStep(int step) {
+        if (refreshStepSpy_) refreshStepSpy_(step);
+    }
+    // Steps of the pass that belong to the pages; each page's code fills its own.
+    void RecordExitTimes(const core::SystemSnapshot& snapshot);
+    void RebuildDeviceList(const core::SystemSnapshot& snapshot);
+    bool AdvanceSummarySampleClock(std::int64_t sampledAt, std::int64_t requestedInterval);
+    void UpdateGraphScrollClock();
+    void RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
+                              const core::SystemSnapshot& snapshot);
+    void RefreshSummaryMeters(const core::SystemSnapshot& snapshot);
+    void RefreshPopoutIfVisible(const core::SystemSnapshot& snapshot);
+    void RefreshPerformanceDeviceList(std::int64_t sampledAt,
+                                      const core::SystemSnapshot& snapshot);
+    void RefreshProcessorGraphs(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
+    void RefreshSummaryTiles(const core::SystemSnapshot& snapshot);
+    void FitWindowToSummary();
+    void RelayoutSummary();
+    void RefreshProcessesPage(const core::SystemSnapshot& snapshot);
+    void RefreshProcessInspector();
+    void RefreshProcessDetails();
+    void RefreshStartupTable(const core::SystemSnapshot& snapshot);
+    void RefreshStartupDetails();
+    void RefreshUsersTable(const core::SystemSnapshot& snapshot);
+    void RefreshUserDetails();
+    void RefreshServicesTable(const core::SystemSnapshot& snapshot);
+    void RefreshServiceDetails();
+    void RefreshPerformanceSelection();
+    void SetGraphScrollPhase();
+    void AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
+                                   const core::SystemSnapshot& snapshot);
+    void AppendDeviceHistories(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
+    void AppendProcessorHistories(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
+    void PublishRemoteSnapshot();
+
+    SnapshotMailbox snapshotMailbox_;
+    std::shared_ptr<const core::SystemSnapshot> displayedSnapshot_;
+    double cpuPercentScale_ = 1.0;
+    std::int64_t lastSampledAt_ = 0;
+    // The newest sample the flight recorder was given; a re-run pass never repeats it.
+    std::optional<std::int64_t> flightRecorderSampledAt_;
+    ProcessHistory processHistory_;
+    LivePageFeeds livePages_;
+    std::function<void(int step)> refreshStepSpy_;
+    std::map<std::string, PendingServiceAction> pendingServiceActions_;
+    ProcessTreeView* processView_ = nullptr;
+    ProcessTableModel* processModel_ = nullptr;
+    ProcessFilterProxyModel* processProxyModel_ = nullptr;
+    QTimer* processHighlightTimer_ = nullptr;
+    QStackedWidget* summaryStack_ = nullptr;
+    QWidget* summaryContent_ = nullptr;
+    bool recordingActive_ = false;
+    std::optional<int> recordingPage_;
 };
+
+// How long a status message outlives the per-sample status line.
+inline constexpr std::chrono::seconds kStatusMessageHold{5};
+
+// One preset step of the text size from `percent`.
+std::uint32_t BiggerTextSizePercent(std::uint32_t percent);
+std::uint32_t SmallerTextSizePercent(std::uint32_t percent);
+
+// The address the status line shows: the first usable one of a network device with the
+// default route.
+std::optional<std::string> PickStatusLineAddress(const core::SystemSnapshot& snapshot);
+
+// Copies `text` to the clipboard; nothing without one.
+void CopyTextToClipboard(const QString& text);
+
+// The File menu's and command bar's prompt for a program to start.
+void ShowRunNewTaskDialog(QWidget* parent);
+enum class RunNewTaskOutcome { nothing, started, failed };
+// Starts a typed command line detached, as the window's own user in its working folder.
+RunNewTaskOutcome RunNewTaskCommand(const QString& text);
 
 // Exit code of a shutdown that outlived its deadline.
 inline constexpr int kShutdownTimeoutExitCode = 124;

@@ -1,0 +1,49 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+
+#include "host/linux_client/window/task_manager_window.h"
+
+namespace kavo::host::linux_client {
+
+void CopyTextToClipboard(const QString& text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text, QClipboard::Clipboard);
+}
+
+void TaskManagerWindow::SelectPerformanceDevice(const core::DeviceKey& key) {
+    if (!performanceDeviceList_) return;
+    const auto select = [this](std::size_t row) {
+        ShowPage(1);
+        performanceDeviceList_->setCurrentRow(int(row));
+    };
+    for (std::size_t i = 0; i < devices_.size(); ++i) {
+        if (devices_[i].key == key) return select(i);
+    }
+    // The combined device was split up since it was chosen, or the reverse.
+    const std::string& id = key.id;
+    if (id.size() > 13 && id.starts_with("kavo.combined.")) {
+        for (std::size_t i = 0; i < devices_.size(); ++i) {
+            if (devices_[i].key.kind == key.kind) return select(i);
+        }
+    }
+}
+
+void TaskManagerWindow::ShowPerformanceDeviceKind(core::DeviceKind kind) {
+    for (const auto& device : devices_) {
+        if (device.key.kind == kind) {
+            // A copy: the selection may rebuild the device list.
+            const core::DeviceKey key = device.key;
+            SelectPerformanceDevice(key);
+            return;
+        }
+    }
+}
+
+void TaskManagerWindow::OpenProviderDiagnostics() {
+    pendingSystemInfoCategory_ = QStringLiteral("providers");
+    ShowPage(3);
+    ShowSystemInfoCategory(pendingSystemInfoCategory_);
+}
+
+}  // namespace kavo::host::linux_client

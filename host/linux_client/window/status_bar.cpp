@@ -1,0 +1,193 @@
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTextDocumentFragment>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+int DesignHeight(double pixels) {
+    return int(std::lround(pixels * CurrentDesignMetrics().uiScale));
+}
+
+QString ProviderDotText(const QColor& color) {
+    return QStringLiteral(
+               "<a href=\"provider-diagnostics\" style=\"color:%1;text-decoration:none\">"
+               "\u25CF</a>")
+        .arg(AdjustColorForDisplay(color).name());
+}
+
+QFrame* MakeDivider(QWidget* parent, QFrame::Shape shape) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(shape);
+    line->setObjectName(QStringLiteral("Divider"));
+    return line;
+}
+
+bool IsUsableIpv4(const std::string& text) {
+    if (text.size() > 3 && text.starts_with("127.")) return false;
+    if (text.size() >= 8 && text.starts_with("169.254.")) return false;
+    return text != "0.0.0.0";
+}
+
+bool IsUsableIpv6(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    }
+    if (text.size() > 4 && text.starts_with("fe80:")) return false;
+    return text != "::" && text != "::1";
+}
+
+}  // namespace
+
+// The status bar goes under whatever the central widget is, in a column of its own, so the
+// page frame and the status bar are built apart.
+void TaskManagerWindow::InstallStatusBar() {
+    QWidget* content = takeCentralWidget();
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (content) layout->addWidget(content, 1);
+    BuildStatusBar(column, layout);
+    setCentralWidget(column);
+}
+
+void TaskManagerWindow::BuildStatusBar(QWidget* central, QVBoxLayout* layout) {
+    statusDivider_ = MakeDivider(central, QFrame::HLine);
+    layout->addWidget(statusDivider_);
+
+    statusBar_ = new QWidget(central);
+    statusBar_->setObjectName(QStringLiteral("StatusBar"));
+    statusBar_->setFixedHeight(DesignHeight(44));
+    statusBar_->setVisible(textMapState_.statusBarVisible);
+    statusDivider_->setVisible(textMapState_.statusBarVisible);
+
+    auto* row = new QHBoxLayout(statusBar_);
+    row->setContentsMargins(14, 0, 14, 0);
+    row->setSpacing(8);
+
+    providerDot_ = new QLabel(statusBar_);
+    providerDot_->setTextFormat(Qt::RichText);
+    providerDot_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                          Qt::LinksAccessibleByKeyboard);
+    providerDot_->setFocusPolicy(Qt::StrongFocus);
+    providerDot_->setOpenExternalLinks(false);
+    providerDot_->setCursor(Qt::PointingHandCursor);
+    providerDot_->setToolTip(tr("Open Provider Diagnostics"));
+    providerDot_->setAccessibleName(tr("Provider Diagnostics"));
+    providerDot_->setText(ProviderDotText(QColor(0x34, 0xC7, 0x59)));
+    QObject::connect(providerDot_, &QLabel::linkActivated, this, [this](const QString& link) {
+        if (link == u"provider-diagnostics") OpenProviderDiagnostics();
+    });
+    row->addWidget(providerDot_);
+
+    statusLabel_ = new QLabel(tr("Waiting for Linux providers"), statusBar_);
+    statusLabel_->setObjectName(QStringLiteral("StatusMessage"));
+    statusLabel_->setTextFormat(Qt::RichText);
+    statusLabel_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    statusLabel_->setOpenExternalLinks(false);
+    QObject::connect(statusLabel_, &QLabel::linkActivated, this, [this](const QString& link) {
+        if (link == u"performance-network") ShowPerformanceDeviceKind(core::DeviceKind::network);
+    });
+    row->addWidget(statusLabel_);
+    row->addStretch(1);
+
+    QFrame* lightsDivider = MakeDivider(statusBar_, QFrame::VLine);
+    lightsDivider->setFixedHeight(DesignHeight(20));
+    row->addWidget(lightsDivider);
+    // The disk activity lights and the recording transport take their places here when they
+    // land, each after a divider of its own.
+    QFrame* transportDivider = MakeDivider(statusBar_, QFrame::VLine);
+    transportDivider->setFixedHeight(DesignHeight(20));
+    row->addWidget(transportDivider);
+
+    layout->addWidget(statusBar_);
+}
+
+void TaskManagerWindow::SetStatusBarVisible(bool visible) {
+    textMapState_.statusBarVisible = visible;
+    if (statusBar_) statusBar_->setVisible(visible);
+    if (statusDivider_) statusDivider_->setVisible(visible);
+    liveSettings_.extraStrings["statusBarVisible"] = visible ? "true" : "false";
+    RequestSettingsSave();
+}
+
+std::chrono::steady_clock::time_point TaskManagerWindow::StatusNow() const {
+    return seams_.statusClock ? seams_.statusClock() : std::chrono::steady_clock::now();
+}
+
+void TaskManagerWindow::ShowStatusMessage(const QString& text) {
+    if (!statusLabel_) return;
+    statusLabel_->setText(text.toHtmlEscaped());
+    // At the fastest speed the next sample comes within 250 ms; a failure shown only that
+    // long would go unseen.
+    statusMessageHeldUntil_ = StatusNow() + kStatusMessageHold;
+}
+
+QString TaskManagerWindow::StatusMessage() const {
+    return statusLabel_ ? QTextDocumentFragment::fromHtml(statusLabel_->text()).toPlainText()
+                        : QString();
+}
+
+void TaskManagerWindow::RefreshStatusLine(const core::SystemSnapshot& snapshot) {
+    int unavailable = 0;
+    int degraded = 0;
+    for (const auto& record : snapshot.providerHealth) {
+        if (record.status == core::ProviderHealthStatus::unavailable) ++unavailable;
+        if (record.status == core::ProviderHealthStatus::degraded ||
+            record.status == core::ProviderHealthStatus::restarting)
+            ++degraded;
+    }
+    QString health;
+    QColor color;
+    if (unavailable > 0) {
+        health = tr("%n provider(s) unavailable", nullptr, unavailable);
+        color = QColor(0xff, 0x45, 0x3a);
+    } else if (degraded > 0) {
+        health = tr("%n provider(s) degraded", nullptr, degraded);
+        color = QColor(0xff, 0x9f, 0x0a);
+    } else {
+        health = tr("Native providers healthy");
+        color = QColor(0x34, 0xc7, 0x59);
+    }
+    if (providerDot_) {
+        providerDot_->setText(ProviderDotText(color));
+        providerDot_->setToolTip(tr("Open Provider Diagnostics: %1").arg(health));
+    }
+    if (!statusLabel_) return;
+    if (statusMessageHeldUntil_) {
+        if (StatusNow() < *statusMessageHeldUntil_) return;
+        statusMessageHeldUntil_.reset();
+    }
+    QString line = tr("%1 • %2 processes")
+                       .arg(health.toHtmlEscaped(), QString::number(snapshot.processes.size()));
+    if (const auto address = PickStatusLineAddress(snapshot)) {
+        line += tr(" • <a href=\"performance-network\">IP %1</a>")
+                    .arg(QString::fromStdString(*address).toHtmlEscaped());
+    }
+    line += tr(" • Generation %1").arg(qulonglong(snapshot.generation));
+    statusLabel_->setText(line);
+}
+
+std::optional<std::string> PickStatusLineAddress(const core::SystemSnapshot& snapshot) {
+    for (const auto& device : snapshot.devices) {
+        if (device.key.kind != core::DeviceKind::network) continue;
+        const auto& details = device.networkDetails;
+        const bool* route = core::UsableValue(details.defaultRoute);
+        if (!route || !*route) continue;
+        if (const std::string* v4 = core::UsableValue(details.ipv4Address); v4 && IsUsableIpv4(*v4))
+            return *v4;
+        if (const std::string* v6 = core::UsableValue(details.ipv6Address); v6 && IsUsableIpv6(*v6))
+            return *v6;
+    }
+    return std::nullopt;
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,175 @@
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QInputDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStackedWidget>
+#include <QTreeWidget>
+#include <cstdio>
+
+#include "host/linux_client/window/task_manager_window.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+constexpr int kRingPages = 14;
+
+QString WindowText(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
+
+bool OffersCombinedChoice(core::DeviceKind kind) {
+    return kind == core::DeviceKind::disk || kind == core::DeviceKind::network ||
+           kind == core::DeviceKind::gpu;
+}
+
+}  // namespace
+
+RunNewTaskOutcome RunNewTaskCommand(const QString& text) {
+    if (text.trimmed().isEmpty()) return RunNewTaskOutcome::nothing;
+    const QStringList words = QProcess::splitCommand(text);
+    if (words.isEmpty()) return RunNewTaskOutcome::nothing;
+    return QProcess::startDetached(words.first(), words.mid(1), QDir::currentPath())
+               ? RunNewTaskOutcome::started
+               : RunNewTaskOutcome::failed;
+}
+
+void ShowRunNewTaskDialog(QWidget* parent) {
+    bool accepted = false;
+    const QString text =
+        QInputDialog::getText(parent, WindowText("Run new task"),
+                              WindowText("Type the name of a program, and it will be run:"),
+                              QLineEdit::Normal, QString(), &accepted);
+    if (!accepted) return;
+    if (RunNewTaskCommand(text) != RunNewTaskOutcome::failed) return;
+    QMessageBox::warning(parent, WindowText("Run new task"),
+                         WindowText("Could not run \"%1\".").arg(text), QMessageBox::Ok);
+}
+
+void TaskManagerWindow::CyclePage(int direction) {
+    if (!pageStack_) return;
+    const int page = pageStack_->currentIndex();
+    if (direction < 0) {
+        ShowPage((page - 1 + kRingPages) % kRingPages);
+    } else {
+        ShowPage(page >= kRingPages ? 0 : (page + 1) % kRingPages);
+    }
+}
+
+void TaskManagerWindow::ToggleFullScreen() {
+    if (isFullScreen())
+        showNormal();
+    else
+        showFullScreen();
+}
+
+void TaskManagerWindow::SetCombinedDevices(core::DeviceKind kind, bool combined) {
+    bool* flag = &textMapState_.combinedGpus;
+    const char* key = "combinedGpus";
+    if (kind == core::DeviceKind::disk) {
+        flag = &textMapState_.combinedDisks;
+        key = "combinedDisks";
+    } else if (kind == core::DeviceKind::network) {
+        flag = &textMapState_.combinedNetwork;
+        key = "combinedNetwork";
+    }
+    if (*flag != combined) {
+        *flag = combined;
+        liveSettings_.extraStrings[key] = combined ? "true" : "false";
+        RequestSettingsSave();
+        // Before the first sample there is nothing to rearrange; the next sample shows it.
+        // With one, the device list and the pages that show it are rebuilt by the
+        // Performance page's refresh when it lands.
+    }
+    if (combinedDisksAction_) combinedDisksAction_->setChecked(textMapState_.combinedDisks);
+    if (combinedNetworkAction_) combinedNetworkAction_->setChecked(textMapState_.combinedNetwork);
+    if (combinedGpusAction_) combinedGpusAction_->setChecked(textMapState_.combinedGpus);
+}
+
+void TaskManagerWindow::ShowDeviceListContextMenu(const QPoint& point) {
+    if (!performanceDeviceList_) return;
+    QListWidgetItem* item = performanceDeviceList_->itemAt(point);
+    if (!item) item = performanceDeviceList_->currentItem();
+    if (!item) return;
+    const int row = performanceDeviceList_->row(item);
+    if (row < 0 || std::size_t(row) >= devices_.size()) return;
+    performanceDeviceList_->setCurrentRow(row);
+    const core::DeviceKind kind = devices_[std::size_t(row)].key.kind;
+    if (!OffersCombinedChoice(kind)) return;
+
+    const bool combined = kind == core::DeviceKind::disk      ? textMapState_.combinedDisks
+                          : kind == core::DeviceKind::network ? textMapState_.combinedNetwork
+                                                              : textMapState_.combinedGpus;
+    QMenu menu(this);
+    QAction* together = menu.addAction(tr("Show Combined"));
+    together->setCheckable(true);
+    together->setChecked(combined);
+    QAction* apart = menu.addAction(tr("Show Separate"));
+    apart->setCheckable(true);
+    apart->setChecked(!combined);
+    QAction* chosen = menu.exec(performanceDeviceList_->viewport()->mapToGlobal(point));
+    if (chosen == together) SetCombinedDevices(kind, true);
+    if (chosen == apart) SetCombinedDevices(kind, false);
+}
+
+void TaskManagerWindow::SelectPerformanceDeviceKind(core::DeviceKind kind) {
+    if (!currentSnapshot_ || !performanceDeviceList_ || devices_.empty()) return;
+    for (std::size_t i = 0; i < devices_.size(); ++i) {
+        if (devices_[i].key.kind == kind) {
+            performanceDeviceList_->setCurrentRow(int(i));
+            return;
+        }
+    }
+}
+
+bool TaskManagerWindow::CaptureWindowImage(const QString& path) {
+    QWidget* widget = nullptr;
+    if (launchOptions_.popoutMode && popoutWindow_) {
+        widget = popoutWindow_;
+    } else if (launchOptions_.captureScopePage && pageStack_ && pageStack_->currentWidget()) {
+        widget = pageStack_->currentWidget();
+    } else {
+        widget = centralWidget();
+    }
+    if (!widget) return false;
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return false;
+    image.fill(Qt::transparent);
+    widget->render(&image);
+    return image.save(path, "PNG");
+}
+
+void TaskManagerWindow::CompleteLaunchAutomation() {
+    bool success = true;
+    if (launchOptions_.systemInfoCategory) {
+        const QString& requested = *launchOptions_.systemInfoCategory;
+        const SystemInfoCategory* shown = FindSystemInfoCategory();
+        if (!shown || shown->id != requested) {
+            const QString message =
+                QStringLiteral("kavo: System Info category '%1' is not on the page; it shows '%2'")
+                    .arg(requested, shown ? shown->id : QStringLiteral("no catalogue yet"));
+            qWarning("%s", qUtf8Printable(message));
+            success = false;
+        } else if (systemInfoTree_) {
+            systemInfoTree_->expandAll();
+        }
+    }
+    if (!launchOptions_.capturePath.isEmpty() && !CaptureWindowImage(launchOptions_.capturePath))
+        success = false;
+    FinishAutomation(success);
+}
+
+void TaskManagerWindow::FinishAutomation(bool success) {
+    if (success && launchOptions_.recordTarget) {
+        // Until recording lands a requested recording cannot be made; the run says so
+        // instead of ending as if it had been.
+        std::fputs("kavo: screen recording is not available in this build\n", stderr);
+        QCoreApplication::exit(1);
+        return;
+    }
+    QCoreApplication::exit(success ? 0 : 1);
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,66 @@
+#include "host/linux_client/window/window_operation_stand_ins.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
+#include <cstdio>
+
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/window_settings.h"
+
+namespace kavo::host::linux_client {
+
+HighContrastPaletteState HighContrastPalette;
+
+bool OpenUrlAsInvokingUser(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
+
+QStringList BenchmarkCategoryTitles() {
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("QMainWindow", text);
+    };
+    return {tr("CPU"), tr("GPU"), tr("Disk"), tr("Internet"), tr("KAVO Score")};
+}
+
+void SelectBenchmarkCategory(int) {}
+void CheckForUpdates(bool) {}
+void ShowAboutDialog(QWidget*) {}
+
+void TaskManagerWindow::CloseAndQuit() {
+    quitRequested_ = true;
+    close();
+}
+
+void TaskManagerWindow::SetTextSizePercent(std::uint32_t percent) {
+    liveSettings_.textSizePercent = percent;
+    RequestSettingsSave();
+    CurrentDesignMetrics().uiScale = TextScaleForPercent(percent);
+    UpdateNavigationRailSizes();
+    SyncTextSizeSelector();
+}
+
+void TaskManagerWindow::SyncTextSizeSelector() {
+    const std::uint32_t percent = liveSettings_.textSizePercent;
+    if (textBiggerAction_) textBiggerAction_->setEnabled(percent < 200);
+    if (textSmallerAction_) textSmallerAction_->setEnabled(percent > 100);
+}
+
+void TaskManagerWindow::SetVfdTextColor(int mode) {
+    static constexpr const char* kWords[] = {"color", "mono", "green", "amber",
+                                             "blue",  "red",  "purple"};
+    if (mode < 0 || mode > 6) return;
+    textMapState_.displayMode = mode;
+    CurrentDesignMetrics().displayMode = mode;
+    liveSettings_.extraStrings["displayMode"] = kWords[mode];
+    RequestSettingsSave();
+}
+
+void TaskManagerWindow::SetPopoutMode(PopoutMode) {}
+void TaskManagerWindow::ShowSettings() { ShowPage(kPageCount - 1); }
+void TaskManagerWindow::PresentRecordingOptions() {}
+void TaskManagerWindow::UpdateRecordingAction() {}
+void TaskManagerWindow::RelaunchElevated() {}
+void TaskManagerWindow::PostDiskLightsSettingsDialog() {}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/window/window_test_support.h"
+
+namespace kavo::host::linux_client {
+
+// Reaches the window's private state from tests.
+struct TaskManagerWindowTestAccess {
+    static std::vector<core::DeviceSnapshot>& Devices(TaskManagerWindow& w) { return w.devices_; }
+    static QListWidget*& DeviceList(TaskManagerWindow& w) { return w.performanceDeviceList_; }
+    static WindowTextMapState& TextMap(TaskManagerWindow& w) { return w.textMapState_; }
+    static QStackedWidget* PageStack(TaskManagerWindow& w) { return w.pageStack_; }
+    static QLabel* ProviderDot(TaskManagerWindow& w) { return w.providerDot_; }
+    static QLabel* StatusLabel(TaskManagerWindow& w) { return w.statusLabel_; }
+    static QAction* CombinedDisks(TaskManagerWindow& w) { return w.combinedDisksAction_; }
+    static std::shared_ptr<const core::SystemSnapshot>& Current(TaskManagerWindow& w) {
+        return w.currentSnapshot_;
+    }
+    static std::vector<SystemInfoSection>& Catalog(TaskManagerWindow& w) {
+        return w.systemInfoCatalog_;
+    }
+    static QString& PendingCategory(TaskManagerWindow& w) { return w.pendingSystemInfoCategory_; }
+    static QListWidget* CategoryList(TaskManagerWindow& w) { return w.systemInfoCategoryList_; }
+    static QTreeWidget* Tree(TaskManagerWindow& w) { return w.systemInfoTree_; }
+    static ElidedLabel* Heading(TaskManagerWindow& w) { return w.systemInfoHeading_; }
+    static std::set<QString>& ExpandedKeys(TaskManagerWindow& w) {
+        return w.systemInfoExpandedKeys_;
+    }
+};
+
+namespace testing {
+
+// A window whose platform services deliver no samples, so each test feeds its own.
+class QuietWindowTest : public TemporaryHome {
+  protected:
+    std::unique_ptr<TaskManagerWindow> MakeWindow(StartupOptions options = {},
+                                                  WindowSeams seams = {}) {
+        seams.createPlatformServices = [this] {
+            return std::make_unique<CountingServices>(&collects_);
+        };
+        return std::make_unique<TaskManagerWindow>(nullptr, options, std::move(seams));
+    }
+
+    std::atomic<int> collects_{0};
+};
+
+}  // namespace testing
+}  // namespace kavo::host::linux_client
