@@ -8,9 +8,12 @@ using Return = int;
 using Device = struct DeviceOpaque*;
 
 inline constexpr Return success = 0;
+inline constexpr Return errorUninitialized = 1;
+inline constexpr Return errorInvalidArgument = 2;
 inline constexpr Return errorNotSupported = 3;
-inline constexpr Return errorInsufficientSize = 7;
+inline constexpr Return errorNoPermission = 4;
 inline constexpr Return errorNotFound = 6;
+inline constexpr Return errorInsufficientSize = 7;
 
 inline constexpr unsigned int clockGraphics = 0;
 inline constexpr unsigned int clockSm = 1;
@@ -51,7 +54,7 @@ using DeviceGetTemperatureFn = Return (*)(Device, unsigned int, unsigned int*);
 using DeviceGetUnsignedFn = Return (*)(Device, unsigned int*);
 using DeviceGetClockFn = Return (*)(Device, unsigned int, unsigned int*);
 using DeviceGetCodecUtilizationFn = Return (*)(Device, unsigned int*, unsigned int*);
-using DeviceGetProcessUtilizationFn = Return (*)(Device, ProcessUtilizationSample*,
-                                                 unsigned int*, unsigned long long);
+using DeviceGetProcessUtilizationFn = Return (*)(Device, ProcessUtilizationSample*, unsigned int*,
+                                                 unsigned long long);
 
 }  // namespace kavo::providers::nvml

@@ -31,8 +31,9 @@ bool NvmlBinding::Load(std::string& error) {
     libraryHandle = openLibrary("libnvidia-ml.so.1", mode);
     if (libraryHandle == nullptr) libraryHandle = openLibrary("libnvidia-ml.so", mode);
     if (libraryHandle == nullptr) {
-        error = "libnvidia-ml.so(.1) not found on this system's library path -- no NVIDIA driver "
-                "installed";
+        error =
+            "libnvidia-ml.so(.1) not found on this system's library path -- no NVIDIA driver "
+            "installed";
         return false;
     }
     bool complete = true;
@@ -67,9 +68,19 @@ bool NvmlBinding::Load(std::string& error) {
             if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
         }
         // Under Windows Subsystem for Linux the per-process figures are not trustworthy.
-        if (release.find("microsoft") != std::string::npos) nvmlDeviceGetProcessUtilization = nullptr;
+        if (release.find("microsoft") != std::string::npos)
+            nvmlDeviceGetProcessUtilization = nullptr;
     }
     return true;
+}
+
+std::shared_ptr<NvmlBinding> MakeSystemNvmlBinding() {
+    auto binding = std::make_shared<NvmlBinding>();
+    binding->openLibrary = dlopen;
+    binding->findSymbol = dlsym;
+    binding->closeLibrary = dlclose;
+    binding->osReleasePath = "/proc/sys/kernel/osrelease";
+    return binding;
 }
 
 bool NvmlBinding::EnsureInitialized(std::string& error) {

@@ -3,16 +3,26 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "providers/gpu/nvml_api.h"
 
 namespace kavo::providers::detail {
 
+// The latest utilisation sample kept for one process on one device.
+struct NvmlProcessSample {
+    double utilizationPercent = 0;
+    std::uint64_t timestampUs = 0;   // the library's own time stamp
+    std::uint64_t sampleTimeNs = 0;  // the same moment on the collection clock
+    bool fresh = false;              // sampleTimeNs is meaningful
+};
+
 // What the per-process sampling remembers of one device between reads.
 struct NvmlDeviceSampleState {
-    unsigned long long lastSeenTimestamp = 0;
-    bool seeded = false;
+    bool seeded = false;  // a first batch has been taken
+    std::uint64_t newestTimestampUs = 0;
+    std::map<std::uint32_t, NvmlProcessSample> samples;
 };
 
 // NVIDIA's management library, opened at run time. Only the background reader calls into it,
@@ -62,5 +72,8 @@ struct NvmlBinding {
     // Loads when needed and initialises the library; false with `error` saying why.
     bool EnsureInitialized(std::string& error);
 };
+
+// The binding the platform services use: the system's own loader and kernel release file.
+std::shared_ptr<NvmlBinding> MakeSystemNvmlBinding();
 
 }  // namespace kavo::providers::detail

@@ -3,77 +3,16 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstring>
 #include <string>
+
+#include "tests/providers/gpu/nvml_stub_fixture.h"
 
 namespace kavo::providers::detail {
 namespace {
 
-struct StubControl {
-    std::atomic<int> initReturn;
-    std::atomic<int> initCalls;
-    std::atomic<int> shutdownCalls;
-};
+using namespace nvml_test;
 
-// Which library file the loader finds for each name the binding asks for.
-const char* stubForVersioned = nullptr;
-const char* stubForUnversioned = nullptr;
-int closeCalls = 0;
-bool hideOptional = false;
-
-void* OpenStub(const char* name, int mode) {
-    const char* path = std::strcmp(name, "libnvidia-ml.so.1") == 0 ? stubForVersioned
-                       : std::strcmp(name, "libnvidia-ml.so") == 0 ? stubForUnversioned
-                                                                  : nullptr;
-    return path == nullptr ? nullptr : dlopen(path, mode);
-}
-
-void* FindSymbol(void* handle, const char* name) {
-    if (hideOptional && (std::strcmp(name, "nvmlDeviceGetFanSpeed") == 0 ||
-                         std::strcmp(name, "nvmlDeviceGetProcessUtilization") == 0)) {
-        return nullptr;
-    }
-    return dlsym(handle, name);
-}
-
-int CloseStub(void* handle) {
-    ++closeCalls;
-    return dlclose(handle);
-}
-
-StubControl* ControlOf(const char* path) {
-    void* handle = dlopen(path, RTLD_NOW);
-    auto fn = reinterpret_cast<StubControl* (*)()>(dlsym(handle, "kavoNvmlStubControl"));
-    StubControl* control = fn();
-    dlclose(handle);  // the binding or another test keeps it mapped while in use
-    return control;
-}
-
-class NvmlBindingTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        stubForVersioned = KAVO_NVML_STUB;
-        stubForUnversioned = nullptr;
-        closeCalls = 0;
-        hideOptional = false;
-        keepLoaded = dlopen(KAVO_NVML_STUB, RTLD_NOW);
-        control = ControlOf(KAVO_NVML_STUB);
-        control->initReturn = 0;
-        control->initCalls = 0;
-        control->shutdownCalls = 0;
-    }
-    void TearDown() override { dlclose(keepLoaded); }
-
-    static void Inject(NvmlBinding& binding) {
-        binding.openLibrary = OpenStub;
-        binding.findSymbol = FindSymbol;
-        binding.closeLibrary = CloseStub;
-    }
-
-    void* keepLoaded = nullptr;
-    StubControl* control = nullptr;
-};
+using NvmlBindingTest = NvmlStubTest;
 
 TEST_F(NvmlBindingTest, MissingLibraryIsReportedAndNothingStaysOpen) {
     stubForVersioned = nullptr;
