@@ -1,27 +1,27 @@
 #include "host/linux_client/processes/display_stand_ins.h"
 
 #include <QCoreApplication>
-
 #include <cstdio>
 
 namespace kavo::host::linux_client {
 
 using core::ObservedValueStatus;
 
-QColor AdjustColorForDisplay(const QColor& color) { return color; }
-
 QString ObservedValueStatusText(ObservedValueStatus status) {
     switch (status) {
         case ObservedValueStatus::valid:
-        case ObservedValueStatus::zero: return {};
+        case ObservedValueStatus::zero:
+            return {};
         case ObservedValueStatus::notApplicable:
         case ObservedValueStatus::unsupported:
         case ObservedValueStatus::transientError:
             return QCoreApplication::translate("QObject", "Unavailable");
         case ObservedValueStatus::accessDenied:
             return QCoreApplication::translate("QObject", "Access denied");
-        case ObservedValueStatus::stale: return QCoreApplication::translate("QObject", "Stale");
-        default: return QStringLiteral("\u2014");
+        case ObservedValueStatus::stale:
+            return QCoreApplication::translate("QObject", "Stale");
+        default:
+            return QStringLiteral("\u2014");
     }
 }
 

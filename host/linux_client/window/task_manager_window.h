@@ -24,16 +24,25 @@
 #include "core/settings/settings_record.h"
 #include "host/linux_client/app/startup_options.h"
 #include "host/linux_client/widgets/surface_presence.h"
+#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/window_settings.h"
 #include "providers/linux_platform_services.h"
 
+class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QScrollArea;
+class QSplitter;
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace kavo::host::linux_client {
+
+class BrandingWidget;
+class RemoteViewerIndicator;
 
 // Replaceable pieces of the window's machinery. The defaults are the real ones; tests swap
 // in failing or counting stand-ins.
@@ -175,12 +184,52 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QListWidget* navigation_ = nullptr;
     QLabel* commandBarTitle_ = nullptr;
     QLineEdit* filterBox_ = nullptr;
-    std::vector<QPushButton*> commandButtons_;
     QStackedWidget* pageStack_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QLabel* summaryLine_ = nullptr;
 
     bool quitRequested_ = false;
+
+    // Page stack, navigation rail and command bar.
+  public:
+    PageHooks& Hooks() { return pageHooks_; }
+    // Puts a page built elsewhere at its fixed index in place of its placeholder.
+    void InstallPage(int index, QWidget* page);
+    void ToggleSidebar();
+    void ApplyFilterText(const QString& text);
+    void RefreshCurrentPage();
+    void RunPageAction();
+    void ApplyDisplayColor();
+    void UpdateNavigationRailSizes();
+
+  private:
+    void BuildNavigationRail(QWidget* parent);
+    QWidget* BuildCommandBar(QWidget* parent);
+    void BuildPageStack(QWidget* parent);
+    QStackedWidget* BuildSummaryPage();
+    QWidget* BuildSummaryWaitingView();
+    QSplitter* BuildPerformancePage();
+    void BuildPerformanceDeviceList(QSplitter* splitter);
+    QWidget* BuildPerformanceDetailArea(QSplitter* splitter);
+    void BuildStatusBar(QWidget* column, QVBoxLayout* layout);
+
+    PageHooks pageHooks_;
+    QFrame* navigationRail_ = nullptr;
+    BrandingWidget* brandingWidget_ = nullptr;
+    QPushButton* settingsButton_ = nullptr;
+    QPushButton* colorsButton_ = nullptr;
+    QPushButton* sidebarButton_ = nullptr;
+    QPushButton* processViewButton_ = nullptr;
+    QPushButton* pageActionButton_ = nullptr;
+    QPushButton* runNewTaskButton_ = nullptr;
+    QPushButton* refreshButton_ = nullptr;
+    RemoteViewerIndicator* remoteViewerIndicator_ = nullptr;
+    QStackedWidget* summaryStack_ = nullptr;
+    QScrollArea* summaryContent_ = nullptr;
+    QWidget* summaryTopRow_ = nullptr;
+    QWidget* summaryTileRowWidget_ = nullptr;
+    QHBoxLayout* summaryTileRow_ = nullptr;
+    QListWidget* performanceDeviceList_ = nullptr;
 };
 
 // Exit code of a shutdown that outlived its deadline.
