@@ -2,6 +2,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QScrollArea>
+#include <QStackedWidget>
 
 #include "host/linux_client/window/task_manager_window.h"
 
@@ -72,6 +74,8 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& snapshot) {
                                    BytesText(system.physicalMemoryInUseBytes),
                                    BytesText(system.physicalMemoryTotalBytes))
                               .arg(snapshot.generation));
+    // The Summary page leaves its waiting view once the first sample has been shown.
+    if (summaryStack_ && summaryContent_) summaryStack_->setCurrentWidget(summaryContent_);
 }
 
 }  // namespace kavo::host::linux_client

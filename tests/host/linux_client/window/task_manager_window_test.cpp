@@ -54,6 +54,7 @@ TEST_F(TaskManagerWindowTest, LiveServicesFeedTheSummaryLine) {
         return generation > firstGeneration;
     });
     EXPECT_TRUE(rising) << line->text().toStdString();
+    EXPECT_TRUE(line->isVisible());  // the waiting view has given way to the Summary content
     if (::geteuid() == 0)
         EXPECT_TRUE(window.windowTitle().endsWith(u" [Administrator]"));
     else
