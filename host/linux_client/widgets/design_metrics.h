@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QColor>
+
+#include "host/linux_client/widgets/display_color.h"
+
 namespace kavo::host::linux_client {
 
 // Process-wide design values every custom widget reads on its next layout or paint. Written

@@ -125,11 +125,12 @@ QStackedWidget* TaskManagerWindow::BuildSummaryPage() {
     summaryStack_ = new QStackedWidget;
     QWidget* waiting = BuildSummaryWaitingView();
 
-    summaryContent_ = new QScrollArea;
-    summaryContent_->setWidgetResizable(true);
-    summaryContent_->setFrameShape(QFrame::NoFrame);
-    summaryContent_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    summaryContent_->setFocusPolicy(Qt::NoFocus);
+    auto* content = new QScrollArea;
+    content->setWidgetResizable(true);
+    content->setFrameShape(QFrame::NoFrame);
+    content->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    content->setFocusPolicy(Qt::NoFocus);
+    summaryContent_ = content;
 
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
@@ -140,11 +141,7 @@ QStackedWidget* TaskManagerWindow::BuildSummaryPage() {
     auto* topRow = new QHBoxLayout(summaryTopRow_);
     topRow->setContentsMargins(0, 0, 0, 0);
     topRow->setSpacing(10);
-    // The meters, CPU and top-process panels take this row when their code lands; until then
-    // the row carries the one-line live summary.
-    summaryLine_ = new QLabel(tr("Waiting for the first sample…"), summaryTopRow_);
-    summaryLine_->setObjectName(QStringLiteral("SummaryLine"));
-    topRow->addWidget(summaryLine_, 2, Qt::AlignTop);
+    // The meters, CPU and top-process panels join this row when their code lands.
 
     column->addWidget(summaryTopRow_, 2);
     summaryTileRowWidget_ = new QWidget(inner);
@@ -153,7 +150,7 @@ QStackedWidget* TaskManagerWindow::BuildSummaryPage() {
     summaryTileRow_->setSpacing(10);
     column->addWidget(summaryTileRowWidget_, 0);
 
-    summaryContent_->setWidget(inner);
+    content->setWidget(inner);
     summaryStack_->addWidget(waiting);
     summaryStack_->addWidget(summaryContent_);
     summaryStack_->setCurrentWidget(waiting);
