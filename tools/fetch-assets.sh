@@ -7,11 +7,13 @@ out="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 mkdir -p "$out/npm" "$out/fonts"
 
-# name@version and the registry's sha512 integrity of its tarball.
+# name@version, the registry's sha512 integrity of its tarball and, optionally, the only
+# files to unpack from it (paths inside the package).
 packages=(
     "@fontsource/michroma@5.3.0 sha512-9sbGD7ek1hGvq0TmgNPFbuI3k7qwXVdZ+zCDsTHDGRIQqfYrpYWwEYcwH2fzOtvn8uiGqzAoJ72vuFE3v/hDdg=="
     "@fontsource/doto@5.3.0 sha512-LTsUEUijHxf/0XmRGF8CiS8GyMuSKQSfX5XzzFYjTzWZSG8yPi0p+OV1D3Z4Ra7AfTYZ+Wzra1waw+j/bJBBCw=="
     "lucide-static@0.468.0 sha512-JvpWui2umxRyEVMoETfMzb+qKqibV/sdoqJbKmW1JLdkuhXluJKoO6NqCbvCK/vAbUuH5bTEFD4T6uECsrNcnA=="
+    "@fluentui/svg-icons@1.1.343 sha512-+rlKFnM2MkAg2G0qMD3BM/K3jC+Jc+VAKgxE7x9cpCPDDNpwKaOSD0DntUkVXrZGOjBvfmID0DoRslsXbC8X5Q== package.json icons/home_24_regular.svg icons/pulse_square_24_regular.svg icons/data_area_24_regular.svg icons/info_24_regular.svg icons/play_24_regular.svg icons/people_24_regular.svg icons/wrench_24_regular.svg icons/settings_24_regular.svg icons/navigation_24_regular.svg icons/arrow_clockwise_24_regular.svg"
 )
 
 integrity_of() {
@@ -19,8 +21,7 @@ integrity_of() {
 }
 
 for entry in "${packages[@]}"; do
-    spec="${entry%% *}"
-    want="${entry##* }"
+    read -r spec want members <<<"$entry"
     name="${spec%@*}"
     version="${spec##*@}"
     tarball="$out/npm/$(echo "${name#@}" | tr / -)-$version.tgz"
@@ -36,8 +37,15 @@ for entry in "${packages[@]}"; do
     fi
     dir="$out/npm/$(echo "${name#@}" | tr / -)"
     rm -rf "$dir" && mkdir -p "$dir"
-    tar xzf "$tarball" -C "$dir" --strip-components=1
+    if [ -n "${members:-}" ]; then
+        # shellcheck disable=SC2086
+        tar xzf "$tarball" -C "$dir" --strip-components=1 $(printf 'package/%s ' $members)
+    else
+        tar xzf "$tarball" -C "$dir" --strip-components=1
+    fi
 done
 
 /usr/bin/python3 "$here/make-fonts.py" "$out"
 cp "$out/npm/lucide-static/icons/activity.svg" "$out/app-icon.svg"
+mkdir -p "$out/icons"
+cp "$out"/npm/fluentui-svg-icons/icons/*.svg "$out/icons/"

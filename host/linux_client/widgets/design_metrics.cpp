@@ -7,6 +7,4 @@ DesignMetrics& CurrentDesignMetrics() {
     return metrics;
 }
 
-QColor AdjustColorForDisplay(const QColor& color) { return color; }
-
 }  // namespace kavo::host::linux_client

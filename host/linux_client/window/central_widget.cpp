@@ -1,79 +1,75 @@
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
 
-// The frame every page plugs into: navigation list, command bar, page stack and status line.
-// Each page is a placeholder until its own code lands.
+// The frame every page lives in: the navigation rail at the left, and a column of the command
+// bar, the page stack and the status bar at the right.
 void TaskManagerWindow::BuildCentralWidget() {
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("CentralWidget"));
-    auto* columns = new QHBoxLayout(central);
+    auto* root = new QWidget(this);
+    root->setObjectName(QStringLiteral("CentralWidget"));
+    auto* rootLayout = new QHBoxLayout(root);
+    rootLayout->setContentsMargins(0, 0, 0, 0);
+    rootLayout->setSpacing(0);
 
-    navigation_ = new QListWidget(central);
-    navigation_->setObjectName(QStringLiteral("NavigationRail"));
-    for (const QString& title : pageTitles_) navigation_->addItem(title);
-    navigation_->setFixedWidth(180);
-    columns->addWidget(navigation_);
+    BuildNavigationRail(root);
 
-    auto* body = new QVBoxLayout;
-    auto* commandBar = new QHBoxLayout;
-    commandBarTitle_ = new QLabel(pageTitles_.front(), central);
-    commandBarTitle_->setObjectName(QStringLiteral("CommandBarTitle"));
-    filterBox_ = new QLineEdit(central);
-    filterBox_->setObjectName(QStringLiteral("CommandBarFilter"));
-    filterBox_->setPlaceholderText(tr("Type to filter"));
-    commandBar->addWidget(commandBarTitle_, 1);
-    commandBar->addWidget(filterBox_);
-    for (const QString& text : {tr("Run new task"), tr("End task"), tr("Properties")}) {
-        auto* button = new QPushButton(text, central);
-        button->setEnabled(false);
-        commandButtons_.push_back(button);
-        commandBar->addWidget(button);
-    }
-    body->addLayout(commandBar);
+    auto* column = new QWidget(root);
+    auto* columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(0);
+    columnLayout->addWidget(BuildCommandBar(column), 0);
+    auto* divider = new QFrame(column);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setObjectName(QStringLiteral("Divider"));
+    columnLayout->addWidget(divider, 0);
+    BuildPageStack(column);
+    columnLayout->addWidget(pageStack_, 1);
+    BuildStatusBar(column, columnLayout);
 
-    pageStack_ = new QStackedWidget(central);
-    pageStack_->setObjectName(QStringLiteral("PageStack"));
-    for (int page = 0; page < kPageCount; ++page) {
-        auto* placeholder = new QWidget(pageStack_);
-        auto* layout = new QVBoxLayout(placeholder);
-        if (page == 0) {
-            summaryLine_ = new QLabel(tr("Waiting for the first sample…"), placeholder);
-            summaryLine_->setObjectName(QStringLiteral("SummaryLine"));
-            layout->addWidget(summaryLine_);
-        } else {
-            layout->addWidget(new QLabel(pageTitles_[std::size_t(page)], placeholder));
-        }
-        layout->addStretch(1);
-        pageStack_->addWidget(placeholder);
-    }
-    body->addWidget(pageStack_, 1);
-    columns->addLayout(body, 1);
-    setCentralWidget(central);
+    rootLayout->addWidget(navigationRail_, 0);
+    rootLayout->addWidget(column, 1);
+    setCentralWidget(root);
 
-    navigation_->setCurrentRow(0);
-    QObject::connect(navigation_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) ShowPage(row);
+    connect(navigation_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row < kNavigationRowCount) ShowPage(row);
     });
+    // A click on the current row emits no row change; this brings its page back after
+    // Settings, which has no row, was opened from the rail button.
+    connect(navigation_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        const int row = navigation_->row(item);
+        if (row >= 0 && row < kNavigationRowCount && row != pageStack_->currentIndex())
+            ShowPage(row);
+    });
+    ShowPage(navigation_->currentRow());
 }
 
+// Stands in for the full page switch: the stack, the title and the navigation row.
 void TaskManagerWindow::ShowPage(int index) {
     if (!pageStack_ || index < 0 || index >= pageStack_->count()) return;
     pageStack_->setCurrentIndex(index);
     commandBarTitle_->setText(pageTitles_[std::size_t(index)]);
-    if (navigation_->currentRow() != index) navigation_->setCurrentRow(index);
+    if (settingsButton_) settingsButton_->setChecked(index == kSettingsPage);
+    if (index == kSettingsPage) {
+        navigation_->clearSelection();
+    } else if (navigation_->currentRow() != index && index < kNavigationRowCount) {
+        navigation_->setCurrentRow(index);
+    }
     UpdatePageMenuVisibility();
-    if (index == 3 && currentSnapshot_) RefreshSystemInfoPage(*currentSnapshot_);
+    if (index == kSystemInfoPage && currentSnapshot_) RefreshSystemInfoPage(*currentSnapshot_);
 }
 
 }  // namespace kavo::host::linux_client

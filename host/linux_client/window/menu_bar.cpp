@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QPushButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -13,17 +14,14 @@
 
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "host/linux_client/window/window_operation_stand_ins.h"
 
 namespace kavo::host::linux_client {
 namespace {
 
-constexpr int kPerformancePage = 1;
-constexpr int kDiskSpacePage = 12;
-constexpr int kBenchmarksPage = 13;
-constexpr int kSettingsPage = 14;
-constexpr int kRailPages = 14;
+constexpr int kRailPages = kNavigationRowCount;
 
 // Where the product's feedback and privacy pages live.
 constexpr char kProductSite[] = "https://kavo-task-manager.github.io";
@@ -259,7 +257,7 @@ void TaskManagerWindow::BuildViewMenu(QMenuBar* bar) {
             popout[i]->setChecked(int(i) == int(textMapState_.popoutMode));
         for (std::size_t i = 0; i < colors.size(); ++i) {
             colors[i]->setChecked(int(i) == textMapState_.displayMode);
-            colors[i]->setEnabled(!HighContrastPalette.active);
+            colors[i]->setEnabled(!CurrentHighContrastPalette().active);
         }
         settings->setChecked(current == kSettingsPage ||
                              (settingsDialog_ && settingsDialog_->isVisible()));

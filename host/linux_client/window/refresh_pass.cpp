@@ -6,20 +6,6 @@
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
-namespace {
-
-enum PageIndex : int {
-    kPerformancePage = 1,
-    kSystemInfoPage = 3,
-    kStartupPage = 4,
-    kUsersPage = 5,
-    kServicesPage = 6,
-    kPowerAndFreqPage = 7,
-    kInstalledAppsPage = 10,
-};
-
-}  // namespace
-
 bool TaskManagerWindow::IsWindowPresent() const {
     const QWindow* window = windowHandle();
     return isVisible() && !isMinimized() && window && window->isExposed();
@@ -97,7 +83,7 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
         RelayoutSummary();
     }
     if (livePages_.powerAndFreq && ShouldRefreshLive() &&
-        (automation || page == kPowerAndFreqPage || IsPageBeingRecorded(kPowerAndFreqPage))) {
+        (automation || page == kPowerPage || IsPageBeingRecorded(kPowerPage))) {
         NoteRefreshStep(15);
         livePages_.powerAndFreq(s);
     }

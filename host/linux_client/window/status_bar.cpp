@@ -46,19 +46,6 @@ bool IsUsableIpv6(std::string text) {
 
 }  // namespace
 
-// The status bar goes under whatever the central widget is, in a column of its own, so the
-// page frame and the status bar are built apart.
-void TaskManagerWindow::InstallStatusBar() {
-    QWidget* content = takeCentralWidget();
-    auto* column = new QWidget(this);
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    if (content) layout->addWidget(content, 1);
-    BuildStatusBar(column, layout);
-    setCentralWidget(column);
-}
-
 void TaskManagerWindow::BuildStatusBar(QWidget* central, QVBoxLayout* layout) {
     statusDivider_ = MakeDivider(central, QFrame::HLine);
     layout->addWidget(statusDivider_);

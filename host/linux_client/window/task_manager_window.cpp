@@ -55,8 +55,9 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     desktopPrefersDark_ = launchOptions_.systemColorScheme;
     desktopHighContrast_ = launchOptions_.systemContrastHigh.value_or(false);
     BuildCentralWidget();
+    pageHooks_.showSettings = [this] { ShowSettings(); };
+    pageHooks_.showRunNewTask = [this] { ShowRunNewTaskDialog(this); };
     InstallSystemInfoPage();
-    InstallStatusBar();
     if (QCoreApplication::instance()) qApp->installEventFilter(this);
     if (!settingsLoadMessage_.isEmpty()) ShowStatusMessage(settingsLoadMessage_);
     BuildMenuBar();

@@ -29,6 +29,7 @@
 #include "host/linux_client/pages/system_info/system_info_catalog.h"
 #include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/widgets/surface_presence.h"
+#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/snapshot_mailbox.h"
 #include "host/linux_client/window/window_settings.h"
 #include "providers/linux_platform_services.h"
@@ -36,12 +37,14 @@
 class QAbstractButton;
 class QAction;
 class QFrame;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QScrollArea;
 class QSplitter;
 class QStackedWidget;
 class QTimer;
@@ -50,10 +53,12 @@ class QVBoxLayout;
 
 namespace kavo::host::linux_client {
 
+class BrandingWidget;
 class ElidedLabel;
 class ProcessFilterProxyModel;
 class ProcessTableModel;
 class ProcessTreeView;
+class RemoteViewerIndicator;
 
 // Replaceable pieces of the window's machinery. The defaults are the real ones; tests swap
 // in failing or counting stand-ins.
@@ -191,18 +196,51 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QListWidget* navigation_ = nullptr;
     QLabel* commandBarTitle_ = nullptr;
     QLineEdit* filterBox_ = nullptr;
-    std::vector<QPushButton*> commandButtons_;
     QStackedWidget* pageStack_ = nullptr;
-    QLabel* summaryLine_ = nullptr;
 
     bool quitRequested_ = false;
 
-    // Menus, status bar, window commands and the System Info page.
+    // Page stack, navigation rail and command bar.
   public:
+    PageHooks& Hooks() { return pageHooks_; }
+    // Puts a page built elsewhere at its fixed index in place of its placeholder.
+    void InstallPage(int index, QWidget* page);
     void ToggleSidebar();
     void ApplyFilterText(const QString& text);
-    void UpdatePageMenuVisibility();
+    void RefreshCurrentPage();
+    void RunPageAction();
+    void ApplyDisplayColor();
     void UpdateNavigationRailSizes();
+
+  private:
+    void BuildNavigationRail(QWidget* parent);
+    QWidget* BuildCommandBar(QWidget* parent);
+    void BuildPageStack(QWidget* parent);
+    QStackedWidget* BuildSummaryPage();
+    QWidget* BuildSummaryWaitingView();
+    QSplitter* BuildPerformancePage();
+    void BuildPerformanceDeviceList(QSplitter* splitter);
+    QWidget* BuildPerformanceDetailArea(QSplitter* splitter);
+
+    PageHooks pageHooks_;
+    QFrame* navigationRail_ = nullptr;
+    BrandingWidget* brandingWidget_ = nullptr;
+    QPushButton* settingsButton_ = nullptr;
+    QPushButton* colorsButton_ = nullptr;
+    QPushButton* sidebarButton_ = nullptr;
+    QPushButton* processViewButton_ = nullptr;
+    QPushButton* pageActionButton_ = nullptr;
+    QPushButton* runNewTaskButton_ = nullptr;
+    QPushButton* refreshButton_ = nullptr;
+    RemoteViewerIndicator* remoteViewerIndicator_ = nullptr;
+    QWidget* summaryTopRow_ = nullptr;
+    QWidget* summaryTileRowWidget_ = nullptr;
+    QHBoxLayout* summaryTileRow_ = nullptr;
+    QListWidget* performanceDeviceList_ = nullptr;
+
+    // Menus, status bar, window commands and the System Info page.
+  public:
+    void UpdatePageMenuVisibility();
     void SetStatusBarVisible(bool visible);
     void RefreshStatusLine(const core::SystemSnapshot& snapshot);
     void OpenProviderDiagnostics();
@@ -247,7 +285,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void RebuildPerformanceMenu();
     void RebuildDiskSpaceMenu();
     void OpenHelpPage(const QString& path);
-    void InstallStatusBar();
     void BuildStatusBar(QWidget* central, QVBoxLayout* layout);
     void InstallSystemInfoPage();
     QSplitter* BuildSystemInfoPage();
@@ -265,7 +302,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QAction* textSmallerAction_ = nullptr;
     QWidget* settingsDialog_ = nullptr;
     QWidget* popoutWindow_ = nullptr;
-    QAbstractButton* sidebarButton_ = nullptr;
 
     QFrame* statusDivider_ = nullptr;
     QWidget* statusBar_ = nullptr;
@@ -275,7 +311,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::optional<std::chrono::steady_clock::time_point> statusMessageHeldUntil_;
 
     std::vector<core::DeviceSnapshot> devices_;
-    QListWidget* performanceDeviceList_ = nullptr;
 
     std::vector<SystemInfoSection> systemInfoCatalog_;
     QString pendingSystemInfoCategory_;

@@ -16,7 +16,7 @@
 namespace kavo::host::linux_client {
 namespace {
 
-constexpr int kRingPages = 14;
+constexpr int kRingPages = kNavigationRowCount;
 
 QString WindowText(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
 

@@ -12,8 +12,6 @@
 
 namespace kavo::host::linux_client {
 
-HighContrastPaletteState HighContrastPalette;
-
 bool OpenUrlAsInvokingUser(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
 
 QStringList BenchmarkCategoryTitles() {

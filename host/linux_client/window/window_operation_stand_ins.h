@@ -9,12 +9,6 @@ class QWidget;
 // does nothing or the least its callers need until the feature replaces it.
 namespace kavo::host::linux_client {
 
-// Whether the high-contrast palette is in force; the appearance code keeps it.
-struct HighContrastPaletteState {
-    bool active = false;
-};
-extern HighContrastPaletteState HighContrastPalette;
-
 // Opens a web address for the desktop user; false when nothing could open it.
 bool OpenUrlAsInvokingUser(const QString& url);
 

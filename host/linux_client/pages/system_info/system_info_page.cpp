@@ -16,7 +16,6 @@
 namespace kavo::host::linux_client {
 namespace {
 
-constexpr int kSystemInfoPage = 3;
 
 int DesignPixels(double pixels) {
     return int(std::lround(pixels * CurrentDesignMetrics().uiScale));

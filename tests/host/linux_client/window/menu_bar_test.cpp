@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/window/window_operation_stand_ins.h"
 #include "tests/host/linux_client/window/window_test_access.h"
@@ -127,14 +128,14 @@ TEST_F(MenuBarTest, DisplayColoursAreDisabledButCheckedUnderHighContrast) {
     ASSERT_EQ(colors.size(), 7);
     Access::TextMap(*window).displayMode = 3;
     for (bool highContrast : {false, true}) {
-        HighContrastPalette.active = highContrast;
+        CurrentHighContrastPalette().active = highContrast;
         emit view->aboutToShow();
         for (int mode = 0; mode < 7; ++mode) {
             EXPECT_EQ(colors[mode]->isChecked(), mode == 3) << mode;
             EXPECT_EQ(colors[mode]->isEnabled(), !highContrast) << mode;
         }
     }
-    HighContrastPalette.active = false;
+    CurrentHighContrastPalette().active = false;
 }
 
 TEST_F(MenuBarTest, RunAsAdministratorIsOffWhenAlreadyRoot) {

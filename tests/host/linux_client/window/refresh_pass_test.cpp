@@ -15,7 +15,8 @@ using Peer = TaskManagerWindowTestPeer;
 using Steps = std::vector<int>;
 constexpr std::int64_t kSecond = 1'000'000'000;
 
-// The steps that run on every pass, whatever the page and visibility.
+// The steps that run on every pass, whatever the page and visibility. The first pass also
+// leaves the Summary waiting view (step 24).
 const Steps kAlways = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 16, 17, 21, 23};
 
 Steps With(Steps steps, std::initializer_list<int> more) {
@@ -60,7 +61,7 @@ class RefreshPassTest : public testing::TemporaryHome {
 TEST_F(RefreshPassTest, HiddenWindowRefreshesOnlyTheAlwaysSteps) {
     Open();
     window_->ShowPage(6);
-    EXPECT_EQ(Pass(1), With(kAlways, {11}));
+    EXPECT_EQ(Pass(1), With(kAlways, {11, 24}));
     EXPECT_FALSE(window_->ShouldRefreshLive());
 }
 
@@ -69,7 +70,7 @@ TEST_F(RefreshPassTest, ShownWindowRefreshesTheCurrentPage) {
     window_->show();
     ASSERT_TRUE(testing::WaitFor([&] { return window_->IsWindowPresent(); }));
     window_->ShowPage(6);
-    EXPECT_EQ(Pass(1), With(kAlways, {11, 14, 18, 19}));
+    EXPECT_EQ(Pass(1), With(kAlways, {11, 14, 18, 19, 24}));
     window_->ShowPage(1);
     EXPECT_EQ(Pass(2), With(kAlways, {11, 14, 18, 22}));
     // Installed Apps refreshes only once its page exists.
@@ -86,7 +87,7 @@ TEST_F(RefreshPassTest, AutomationRefreshesPowerAndSystemInfoOnAnyPage) {
     options.automation = true;
     Open(options);
     window_->ShowPage(0);
-    EXPECT_EQ(Pass(1), With(kAlways, {11, 14, 18, 20}));
+    EXPECT_EQ(Pass(1), With(kAlways, {11, 14, 18, 20, 24}));
     int power = 0;
     Peer::FeedPowerAndFreq(*window_, [&](const core::SystemSnapshot&) { ++power; });
     EXPECT_EQ(Pass(2), With(kAlways, {11, 14, 15, 18, 20}));
@@ -97,7 +98,7 @@ TEST_F(RefreshPassTest, RecordedPageRefreshesWhileAnotherIsShown) {
     Open();
     window_->ShowPage(0);
     Peer::SetRecordedPage(*window_, 1);
-    EXPECT_EQ(Pass(1), With(kAlways, {11, 14, 18, 22}));
+    EXPECT_EQ(Pass(1), With(kAlways, {11, 14, 18, 22, 24}));
     int power = 0;
     Peer::FeedPowerAndFreq(*window_, [&](const core::SystemSnapshot&) { ++power; });
     Peer::SetRecordedPage(*window_, 7);

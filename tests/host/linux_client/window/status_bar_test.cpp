@@ -182,10 +182,13 @@ TEST_F(StatusBarTest, StoredChoiceHidesTheBarAndItsDividerUntilShownAgain) {
     auto* bar = window->findChild<QWidget*>(QStringLiteral("StatusBar"));
     ASSERT_NE(bar, nullptr);
     const auto dividers = window->findChildren<QFrame*>(QStringLiteral("Divider"));
-    const auto horizontal = std::find_if(dividers.begin(), dividers.end(), [](QFrame* frame) {
-        return frame->frameShape() == QFrame::HLine;
-    });
-    ASSERT_NE(horizontal, dividers.end());
+    // The status bar's divider is the last horizontal one above it; the command bar has its own.
+    const auto horizontal =
+        std::find_if(dividers.rbegin(), dividers.rend(), [bar](QFrame* frame) {
+            return frame->frameShape() == QFrame::HLine &&
+                   frame->parentWidget() == bar->parentWidget();
+        });
+    ASSERT_NE(horizontal, dividers.rend());
     EXPECT_FALSE(bar->isVisible());
     EXPECT_FALSE((*horizontal)->isVisible());
 

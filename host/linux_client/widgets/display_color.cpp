@@ -1,0 +1,102 @@
+#include "host/linux_client/widgets/display_color.h"
+
+#include <algorithm>
+
+#include "host/linux_client/widgets/design_metrics.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+double Luma(const QColor& color) {
+    return 0.299 * color.red() + 0.587 * color.green() + 0.114 * color.blue();
+}
+
+int ClampChannel(double value) {
+    if (value < 0) return 0;
+    if (value > 255) return 255;
+    return int(value);
+}
+
+QColor TintByLuma(const QColor& source, double luma, double red, double green, double blue) {
+    return QColor(ClampChannel(luma * red), ClampChannel(luma * green), ClampChannel(luma * blue),
+                  source.alpha());
+}
+
+QColor AdjustSaturation(const QColor& color, double factor) {
+    if (factor == 1.0) return color;
+    const double luma = Luma(color);
+    const auto channel = [&](int value) { return ClampChannel((value - luma) * factor + luma); };
+    return QColor(channel(color.red()), channel(color.green()), channel(color.blue()),
+                  color.alpha());
+}
+
+// Strength above 1 grows faster than linearly so the top of the slider is visibly stronger.
+double EffectiveSaturation(double strength) {
+    if (strength < 0) return 0;
+    if (strength <= 1) return strength;
+    if (strength <= 2) return strength * (1 + (strength - 1) * 0.5);
+    return 3;
+}
+
+struct TintWeights {
+    double red, green, blue;
+};
+
+constexpr TintWeights kTints[] = {
+    {0.24, 1.0, 0.34},   // green
+    {1.0, 0.72, 0.16},   // amber
+    {0.24, 0.544, 1.0},  // blue
+    {1.0, 0.34, 0.3},    // red
+    {0.82, 0.34, 1.0},   // purple
+};
+
+}  // namespace
+
+HighContrastPalette& CurrentHighContrastPalette() {
+    static HighContrastPalette palette;
+    return palette;
+}
+
+QColor MapToHighContrast(const QColor& color, const HighContrastPalette& palette) {
+    const double background = Luma(palette.background);
+    const double foreground = Luma(palette.foreground);
+    const bool saturated = color.hsvSaturationF() >= 0.35;
+    QColor result;
+    if (foreground == background) {
+        result = saturated ? palette.accent : palette.foreground;
+    } else {
+        const double t = (Luma(color) - background) / (foreground - background);
+        if (t < 0) {
+            result = palette.background;
+        } else if (t > 1) {
+            result = saturated ? palette.accent : palette.foreground;
+        } else if (saturated && t >= 0.15) {
+            result = palette.accent;
+        } else if (t < 0.15) {
+            result = palette.background;
+        } else if (t < 0.5) {
+            result = palette.dim;
+        } else {
+            result = palette.foreground;
+        }
+    }
+    result.setAlpha(color.alpha());
+    return result;
+}
+
+QColor AdjustColorForDisplay(const QColor& color) {
+    const HighContrastPalette& palette = CurrentHighContrastPalette();
+    if (palette.active) return MapToHighContrast(color, palette);
+    const DesignMetrics& metrics = CurrentDesignMetrics();
+    const double saturation = EffectiveSaturation(metrics.colorStrength);
+    const int mode = metrics.displayMode;
+    if (mode == 0) return AdjustSaturation(color, saturation);
+    if (mode == 1) return TintByLuma(color, Luma(color), 1, 1, 1);
+    if (mode >= 2 && mode <= 6) {
+        const TintWeights& w = kTints[mode - 2];
+        return AdjustSaturation(TintByLuma(color, Luma(color), w.red, w.green, w.blue), saturation);
+    }
+    return color;
+}
+
+}  // namespace kavo::host::linux_client

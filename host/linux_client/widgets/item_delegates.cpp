@@ -1,0 +1,342 @@
+#include "host/linux_client/widgets/item_delegates.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+#include <QPointer>
+#include <QTableWidget>
+#include <algorithm>
+#include <cmath>
+
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/glow_painting.h"
+#include "host/linux_client/widgets/painting.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+double UiScale() { return CurrentDesignMetrics().uiScale; }
+
+QPen GridPen(const QColor& color, double width = 1) {
+    return QPen(color, width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+}
+
+bool IsDarkWindow(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+// Vertical lines at the given x positions and horizontal lines every 18 px from the top; the
+// spacing is deliberately unscaled so the grid keeps its density at any text size.
+void DrawPlotGrid(QPainter* painter, const QRectF& plot, const std::vector<double>& gridX,
+                  const QColor& color) {
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setPen(GridPen(color));
+    for (double x : gridX) painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    for (double y = plot.top(); y <= plot.top() + plot.height(); y += 18) {
+        painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    }
+}
+
+}  // namespace
+
+double GlowStrengthFactor(double colorStrength) {
+    if (colorStrength < 0) return 0;
+    if (colorStrength <= 1) return colorStrength;
+    if (colorStrength <= 2) return 1 + (colorStrength - 1) * 0.2;
+    return 1.2;
+}
+
+void NavigationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) const {
+    QStyledItemDelegate::paint(painter, option, index);
+}
+
+void EnabledStateDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    QStyleOptionViewItem background = option;
+    background.text.clear();
+    QStyledItemDelegate::paint(painter, background, index);
+
+    const int state = index.data(Qt::UserRole).toInt();
+    const double side = 14 * UiScale();
+    const QRectF& cell = QRectF(option.rect);
+    const QRectF box(cell.left() + (cell.width() - side) / 2,
+                     cell.top() + (cell.height() - side) / 2, side, side);
+    const HighContrastPalette& contrast = CurrentHighContrastPalette();
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    if (state == 1) {
+        const QColor highlight = option.palette.color(QPalette::Highlight);
+        painter->setPen(GridPen(highlight.lighter(135)));
+        painter->setBrush(highlight);
+        painter->drawRoundedRect(box, 3, 3);
+        painter->setPen(GridPen(
+            contrast.active ? option.palette.color(QPalette::HighlightedText) : QColor(Qt::white),
+            2));
+        const QPointF bottom(box.x() + 0.42 * box.width(), box.y() + box.height() - 3.5);
+        painter->drawLine(QPointF(box.x() + 3, box.y() + box.height() / 2), bottom);
+        painter->drawLine(QPointF(box.x() + box.width() - 2.5, box.y() + 3), bottom);
+    } else {
+        QColor grey = option.palette.color(QPalette::Window).lightness() > 127
+                          ? QColor(0x6E, 0x6E, 0x6E)
+                          : QColor(0x96, 0x96, 0x96);
+        if (contrast.active) grey = MapToHighContrast(grey, contrast);
+        if (state == 0) {
+            painter->setBrush(Qt::NoBrush);
+            painter->setPen(GridPen(grey, 1.4));
+            painter->drawRoundedRect(box, 3, 3);
+        } else {
+            painter->setPen(grey);
+            painter->drawText(option.rect, Qt::AlignHCenter | Qt::AlignVCenter,
+                              QStringLiteral("\u2014"));
+        }
+    }
+    painter->restore();
+}
+
+ServiceToggleDelegate::ServiceToggleDelegate(QObject* parent, std::function<void(int)> toggle)
+    : EnabledStateDelegate(parent), toggle_(std::move(toggle)) {}
+
+bool ServiceToggleDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
+                                        const QStyleOptionViewItem& option,
+                                        const QModelIndex& index) {
+    if (event->type() != QEvent::MouseButtonRelease)
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    const int state = index.data(Qt::UserRole).toInt();
+    if (state != 0 && state != 1)
+        return QStyledItemDelegate::editorEvent(event, model, option, index);
+    // The drawn box widened by 3 px on each side, so a slightly missed click still counts.
+    const double side = 14 * UiScale();
+    const QRect& cell = option.rect;
+    const QRectF hit(cell.x() + (cell.width() - side) / 2 - 3,
+                     cell.y() + (cell.height() - side) / 2 - 3, side + 6, side + 6);
+    if (hit.contains(mouse->position()) && toggle_) {
+        toggle_(index.row());
+        return true;
+    }
+    return QStyledItemDelegate::editorEvent(event, model, option, index);
+}
+
+std::function<void(int)> ToggleWhenCurrentRow(const QAbstractItemView* view,
+                                              std::function<void()> toggle) {
+    QPointer<const QAbstractItemView> guarded(view);
+    return [guarded, toggle = std::move(toggle)](int row) {
+        if (guarded && toggle && guarded->currentIndex().isValid() &&
+            guarded->currentIndex().row() == row)
+            toggle();
+    };
+}
+
+MiniGraphDelegate::MiniGraphDelegate(QObject* parent, RowGraph rowGraph)
+    : QStyledItemDelegate(parent), rowGraph_(std::move(rowGraph)) {}
+
+void MiniGraphDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                              const QModelIndex& index) const {
+    QStyledItemDelegate::paint(painter, option, index);
+    const double m = UiScale();
+    const QRect& rect = option.rect;
+    const double left = rect.left(), top = rect.top(), right = rect.right(), height = rect.height();
+    const QRectF graph(right - 72 * m - 9 * m, top + (height - 50 * m) / 2, 72 * m, 50 * m);
+    const QRectF inner = graph.adjusted(1.5, 1.5, -1.5, -1.5);
+    const DeviceRowGraph item = rowGraph_ ? rowGraph_(index.row(), inner) : DeviceRowGraph{};
+
+    const HighContrastPalette& contrast = CurrentHighContrastPalette();
+    const bool onHighlight = contrast.active && (option.state & QStyle::State_Selected);
+    const QColor accent = option.palette.color(QPalette::HighlightedText);
+
+    const double iconLeft = left + 10 * m;
+    const double iconColumn = 28 * m;
+    if (!item.icon.isNull()) {
+        const int side = int(std::lround(20 * m));
+        QPixmap pixmap = item.icon.pixmap(QSize(side, side), QIcon::Normal, QIcon::Off);
+        if (onHighlight) {
+            QPainter tint(&pixmap);
+            tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            tint.fillRect(QRectF(QPointF(0, 0), pixmap.deviceIndependentSize()), accent);
+        }
+        painter->drawPixmap(
+            QPointF(iconLeft + (iconColumn - side) / 2, top + height / 2 - side / 2.0), pixmap);
+    }
+
+    const double textLeft = iconLeft + iconColumn + 9 * m;
+    const double textWidth = std::max(graph.x() - 8 * m - textLeft, 1.0);
+    const QFont titleFont = MakeDisplayFont(10);
+    QFont detailFont = option.font;
+    detailFont.setPointSizeF(9 * m);
+    const double titleHeight = QFontMetricsF(titleFont).height();
+    const double lineHeight = QFontMetricsF(detailFont).height();
+    double y = top + height / 2 - (titleHeight + 3 * m + item.lines.size() * lineHeight) / 2;
+    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+
+    painter->save();
+    painter->setFont(titleFont);
+    painter->setPen(onHighlight ? accent : option.palette.color(QPalette::Text));
+    painter->drawText(QRectF(textLeft, y, textWidth, titleHeight), flags,
+                      QFontMetricsF(titleFont).elidedText(item.title, Qt::ElideRight, textWidth));
+    y += titleHeight + 3 * m;
+    painter->setFont(detailFont);
+    painter->setPen(onHighlight ? accent : option.palette.color(QPalette::PlaceholderText));
+    for (const QString& line : item.lines) {
+        painter->drawText(QRectF(textLeft, y, textWidth, lineHeight), flags,
+                          QFontMetricsF(detailFont).elidedText(line, Qt::ElideRight, textWidth));
+        y += lineHeight;
+    }
+    painter->restore();
+
+    const bool light = option.palette.color(QPalette::Window).lightness() > 127;
+    QColor fill, grid, border;
+    if (contrast.active) {
+        fill = contrast.background;
+        grid = contrast.faint;
+        border = contrast.foreground;
+    } else {
+        fill = light ? QColor(0xFF, 0xFF, 0xFF) : QColor(0x0E, 0x13, 0x19);
+        grid = light ? QColor(0xD3, 0xDD, 0xE6) : QColor(0x2D, 0x39, 0x44);
+        border = light ? QColor(0xAE, 0xBB, 0xC7) : QColor(0x4B, 0x58, 0x64);
+        if (item.series_color.isValid()) {
+            if (!light) fill = BlendColors(fill, item.series_color, 0.1);
+            grid = BlendColors(grid, item.series_color, light ? 0.16 : 0.22);
+            border = BlendColors(border, item.series_color, light ? 0.26 : 0.34);
+        }
+        fill = AdjustColorForDisplay(fill);
+        grid = AdjustColorForDisplay(grid);
+        border = AdjustColorForDisplay(border);
+    }
+    fill.setAlpha(light ? 255 : 235);
+    const QColor curve = AdjustColorForDisplay(item.series_color);
+
+    painter->save();
+    painter->fillRect(graph, fill);
+    painter->setClipRect(inner);
+    DrawPlotGrid(painter, inner, item.grid_x, grid);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    DrawGlowingPath(painter, item.line_path, curve, 1,
+                    GlowStrengthFactor(CurrentDesignMetrics().colorStrength) * item.glow * 1.5);
+    painter->setClipping(false);
+    painter->setPen(GridPen(border));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(graph);
+    if (item.has_marker) {
+        DrawValueCaret(painter, QPointF(inner.left() + inner.width(), item.marker_y), 6);
+    }
+    painter->restore();
+}
+
+RankGlowDelegate::RankGlowDelegate(QObject* parent, std::function<QColor(int)> glowColor)
+    : QStyledItemDelegate(parent), glowColor_(std::move(glowColor)) {}
+
+void RankGlowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                             const QModelIndex& index) const {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    QBrush band = item.backgroundBrush;
+    if (glowColor_) {
+        const QColor color = glowColor_(index.row());
+        if (color.isValid()) band = QBrush(color);
+    }
+    if (band.style() != Qt::NoBrush && band.color().alpha() > 0) {
+        double bandLeft = item.rect.left();
+        double bandWidth = item.rect.width();
+        // Every cell paints its slice of one band that spans the whole row.
+        if (auto* table = qobject_cast<const QTableWidget*>(item.widget);
+            table && table->columnCount() > 0) {
+            const int last = table->columnCount() - 1;
+            bandLeft = table->columnViewportPosition(0);
+            bandWidth = table->columnViewportPosition(last) + table->columnWidth(last) - bandLeft;
+        }
+        const int rowHeight = item.rect.height();
+        const int inset =
+            std::max(0, int(std::floor((rowHeight - (item.fontMetrics.height() + 2)) / 2.0)));
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setClipRect(item.rect);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(band);
+        painter->drawRoundedRect(
+            QRectF(bandLeft, item.rect.top() + inset, bandWidth, rowHeight - 2 * inset), 3, 3);
+        painter->restore();
+        item.backgroundBrush = QBrush();
+    }
+    const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+}
+
+CpuCoreGridDelegate::CpuCoreGridDelegate(QObject* parent, TileGraph tileGraph)
+    : QStyledItemDelegate(parent), tileGraph_(std::move(tileGraph)) {}
+
+void CpuCoreGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
+    const double scale = UiScale();
+    const QRectF tile(option.rect.x() + 2, option.rect.y() + 2, option.rect.width() - 4,
+                      option.rect.height() - 4);
+    const bool header = tile.height() >= 32 * scale && tile.width() >= 38 * scale;
+    const double headerHeight = header ? std::min(15 * scale, tile.height() / 4) : 2;
+    const QRectF plot(tile.x() + 3, tile.y() + headerHeight, std::max(tile.width() - 6, 1.0),
+                      std::max(tile.height() - headerHeight - 3, 1.0));
+    const CoreTileGraph graph = tileGraph_ ? tileGraph_(index.row(), plot) : CoreTileGraph{};
+
+    const QPalette palette = QApplication::palette();
+    const bool dark = IsDarkWindow(palette);
+    const HighContrastPalette& contrast = CurrentHighContrastPalette();
+    QColor grid;
+    if (contrast.active) {
+        grid = contrast.faint;
+    } else {
+        grid = dark ? QColor(0x2D, 0x39, 0x44) : QColor(0xD3, 0xDD, 0xE6);
+        if (graph.series_color.isValid())
+            grid = BlendColors(grid, graph.series_color, dark ? 0.22 : 0.16);
+        grid = AdjustColorForDisplay(grid);
+    }
+    const QColor series = AdjustColorForDisplay(graph.series_color);
+    QColor fill = series;
+    if (dark) {
+        fill.setAlphaF(0.055f);
+    } else {
+        fill = QColor(Qt::white);
+    }
+    QColor outline = series;
+    outline.setAlphaF(0.72f);
+
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(fill);
+    painter->drawRoundedRect(tile, 3, 3);
+    if (header && !graph.title.isEmpty()) {
+        const QFont font = MakeDisplayFont(8);
+        painter->setFont(font);
+        painter->setPen(palette.color(QPalette::PlaceholderText));
+        const QString title =
+            QFontMetrics(font).elidedText(graph.title, Qt::ElideRight, int(tile.width() - 8));
+        painter->drawText(QRectF(tile.x() + 4, tile.y() + 1, tile.width() - 8, headerHeight),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
+    }
+    painter->setClipRect(plot);
+    DrawPlotGrid(painter, plot, graph.grid_x, grid);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    const double glowSize = std::clamp(plot.height() / 160, 0.4, 1.0);
+    const double glow = GlowStrengthFactor(CurrentDesignMetrics().colorStrength) * graph.glow * 1.5;
+    DrawGlowingPath(painter, graph.series_path, series, glowSize, glow);
+    DrawGlowingPath(painter, graph.kernel_path, AdjustColorForDisplay(QColor(0xFF, 0x45, 0x3A)),
+                    glowSize, glow);
+    painter->setClipping(false);
+    painter->setPen(QPen(outline, 1));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRoundedRect(tile, 3, 3);
+    const double caretSize = tile.height() < 30 ? 3 : 6;
+    const double caretX = tile.x() + tile.width() - 0.5;
+    if (graph.caret_visible) DrawValueCaret(painter, QPointF(caretX, graph.caret.y()), caretSize);
+    if (graph.kernel_caret_visible)
+        DrawValueCaret(painter, QPointF(caretX, graph.kernel_caret.y()), caretSize);
+    painter->restore();
+}
+
+}  // namespace kavo::host::linux_client

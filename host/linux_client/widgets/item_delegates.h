@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPainterPath>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QStyledItemDelegate>
+#include <functional>
+#include <vector>
+
+class QAbstractItemView;
+
+namespace kavo::host::linux_client {
+
+// One row of the Performance device list as its painter needs it; the curve, caret and grid
+// are already in the coordinates of the inner graph rectangle the row was asked for.
+struct DeviceRowGraph {
+    QIcon icon;
+    QString title;
+    QStringList lines;
+    QPainterPath line_path;
+    double marker_y = 0;
+    bool has_marker = false;
+    QColor series_color;
+    std::vector<double> grid_x;
+    double glow = 1.0;
+};
+
+// One tile of the processor or GPU-engine grid, scaled into the plot rectangle it was asked for.
+struct CoreTileGraph {
+    QPainterPath series_path;
+    QPainterPath kernel_path;
+    QPointF caret;
+    bool caret_visible = false;
+    QPointF kernel_caret;
+    bool kernel_caret_visible = false;
+    QColor series_color;
+    QString title;
+    std::vector<double> grid_x;
+    double glow = 1.0;
+};
+
+// Rows of the navigation rail, painted the standard way.
+class NavigationDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    ~NavigationDelegate() override = default;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
+// An enabled/disabled box from the cell's user-role value: 1 checked, 0 empty, anything else a
+// dash for an unknown state.
+class EnabledStateDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    ~EnabledStateDelegate() override = default;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+};
+
+// The same box for services; a left click on it asks the page to start or stop the row.
+class ServiceToggleDelegate : public EnabledStateDelegate {
+  public:
+    ServiceToggleDelegate(QObject* parent, std::function<void(int row)> toggle);
+    ~ServiceToggleDelegate() override = default;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+  private:
+    std::function<void(int)> toggle_;
+};
+
+// A device row: icon, title, detail lines and a small history graph at the right.
+class MiniGraphDelegate : public QStyledItemDelegate {
+  public:
+    using RowGraph = std::function<DeviceRowGraph(int row, const QRectF& graph)>;
+    MiniGraphDelegate(QObject* parent, RowGraph rowGraph);
+    ~MiniGraphDelegate() override = default;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+  private:
+    RowGraph rowGraph_;
+};
+
+// A row of the Summary top table with a rounded band behind it while its rank glows.
+class RankGlowDelegate : public QStyledItemDelegate {
+  public:
+    RankGlowDelegate(QObject* parent, std::function<QColor(int row)> glowColor);
+    ~RankGlowDelegate() override = default;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+  private:
+    std::function<QColor(int)> glowColor_;
+};
+
+// One tile of a processor or GPU-engine grid: optional title header and a small graph.
+class CpuCoreGridDelegate : public QStyledItemDelegate {
+  public:
+    using TileGraph = std::function<CoreTileGraph(int row, const QRectF& plot)>;
+    CpuCoreGridDelegate(QObject* parent, TileGraph tileGraph);
+    ~CpuCoreGridDelegate() override = default;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+  private:
+    TileGraph tileGraph_;
+};
+
+// The switch binding of the Services table: a click on the current row's box runs `toggle`;
+// clicks on other rows are ignored, so a stray click never starts or stops another service.
+std::function<void(int row)> ToggleWhenCurrentRow(const QAbstractItemView* view,
+                                                  std::function<void()> toggle);
+
+// How strongly graph glows follow the colour strength: linear to 1, then at most 20 % more.
+double GlowStrengthFactor(double colorStrength);
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kavo::host::linux_client {
+
+// Gives a text widget a colour that follows the display colour; the colour is remembered in
+// "kavoDisplayTint" so the window-wide re-tint can apply it again.
+void ApplyDisplayTint(QWidget* widget, const QColor& color);
+
+// Moves each RGB channel of `base` the fraction `t` toward `target`. A result outside 0..255
+// in any channel is an invalid colour; alpha is ignored and the result is opaque.
+QColor BlendColors(const QColor& base, const QColor& target, double t);
+
+// The application's display font at `points` design points.
+QFont MakeDisplayFont(double points);
+
+// The executables through which the program can start itself again, in the order to try them.
+// `packageKind` 1 means the program runs from an AppImage.
+QStringList RelaunchExecutableCandidates(int packageKind, const QString& applicationPath,
+                                         const QString& appImage);
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,148 @@
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <cmath>
+
+#include "host/linux_client/remote/remote_viewer_indicator.h"
+#include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/icon_specs.h"
+#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+constexpr int kSidebarIconCode = 101;
+constexpr int kRefreshIconCode = 102;
+
+void SetDesignIconSize(QPushButton* button, int design) {
+    button->setProperty("kavoDesignIconSize", design);
+    const int pixels = int(std::lround(design * CurrentDesignMetrics().uiScale));
+    button->setIconSize(QSize(pixels, pixels));
+}
+
+}  // namespace
+
+QWidget* TaskManagerWindow::BuildCommandBar(QWidget* parent) {
+    auto* bar = new QWidget(parent);
+    bar->setObjectName(QStringLiteral("CommandBar"));
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(18, 4, 18, 10);
+    layout->setSpacing(12);
+
+    sidebarButton_ = new QPushButton(bar);
+    SetTintedButtonIcon(sidebarButton_, PageIconSpec(kSidebarIconCode));
+    sidebarButton_->setObjectName(QStringLiteral("SidebarButton"));
+    sidebarButton_->setFlat(true);
+    SetDesignGeometry(sidebarButton_, 4, 34);
+    SetDesignGeometry(sidebarButton_, 5, 34);
+    SetDesignIconSize(sidebarButton_, 20);
+    sidebarButton_->setAccessibleName(tr("Hide sidebar"));
+    layout->addWidget(sidebarButton_);
+
+    commandBarTitle_ = new QLabel(pageTitles_.front(), bar);
+    commandBarTitle_->setObjectName(QStringLiteral("CommandBarTitle"));
+    ApplyDisplayHeadingFont(commandBarTitle_, 20);
+    commandBarTitle_->setFixedHeight(commandBarTitle_->fontMetrics().height());
+    layout->addWidget(commandBarTitle_);
+    layout->addStretch(1);
+
+    // The Process View menu is attached by the Processes page.
+    processViewButton_ = new QPushButton(tr("&Process View"), bar);
+    processViewButton_->setObjectName(QStringLiteral("ProcessViewButton"));
+    processViewButton_->hide();
+    layout->addWidget(processViewButton_);
+
+    filterBox_ = new QLineEdit(bar);
+    filterBox_->setObjectName(QStringLiteral("CommandBarFilter"));
+    filterBox_->setAccessibleName(tr("Filter current table"));
+    filterBox_->setPlaceholderText(tr("Filter by name, user, or PID"));
+    SetDesignGeometry(filterBox_, 4, 285);
+    filterBox_->hide();
+    layout->addWidget(filterBox_);
+
+    pageActionButton_ = new QPushButton(bar);
+    pageActionButton_->setObjectName(QStringLiteral("PageActionButton"));
+    pageActionButton_->hide();
+    layout->addWidget(pageActionButton_);
+
+    runNewTaskButton_ = new QPushButton(tr("Run &new task"), bar);
+    runNewTaskButton_->setObjectName(QStringLiteral("RunNewTaskButton"));
+    runNewTaskButton_->hide();
+    layout->addWidget(runNewTaskButton_);
+
+    remoteViewerIndicator_ = new RemoteViewerIndicator(bar);
+    layout->addWidget(remoteViewerIndicator_);
+
+    refreshButton_ = new QPushButton(tr("&Refresh"), bar);
+    refreshButton_->setObjectName(QStringLiteral("RefreshButton"));
+    SetTintedButtonIcon(refreshButton_, PageIconSpec(kRefreshIconCode));
+    SetDesignIconSize(refreshButton_, 16);
+    refreshButton_->setShortcut(QKeySequence::Refresh);
+    layout->addWidget(refreshButton_);
+
+    connect(runNewTaskButton_, &QPushButton::clicked, this, [this] {
+        if (pageHooks_.showRunNewTask) pageHooks_.showRunNewTask();
+    });
+    connect(remoteViewerIndicator_, &QPushButton::clicked, this, [this] {
+        if (pageHooks_.showRemoteConnections) pageHooks_.showRemoteConnections();
+    });
+    connect(sidebarButton_, &QPushButton::clicked, this, [this] { ToggleSidebar(); });
+    connect(refreshButton_, &QPushButton::clicked, this, [this] { RefreshCurrentPage(); });
+    connect(filterBox_, &QLineEdit::textChanged, this,
+            [this](const QString& text) { ApplyFilterText(text); });
+    connect(pageActionButton_, &QPushButton::clicked, this, [this] { RunPageAction(); });
+    return bar;
+}
+
+void TaskManagerWindow::ToggleSidebar() {
+    if (!navigationRail_) return;
+    const bool wasVisible = navigationRail_->isVisibleTo(this);
+    navigationRail_->setVisible(!wasVisible);
+    if (sidebarButton_)
+        sidebarButton_->setAccessibleName(wasVisible ? tr("Show sidebar") : tr("Hide sidebar"));
+}
+
+void TaskManagerWindow::RefreshCurrentPage() {
+    const int page = pageStack_ ? pageStack_->currentIndex() : -1;
+    const auto refresh = [page](int target, const std::function<void()>& hook) {
+        if (page == target && hook) hook();
+    };
+    refresh(kConnectionsPage, pageHooks_.refreshConnections);
+    refresh(kInstalledAppsPage, pageHooks_.refreshInstalledApps);
+    refresh(kDriversPage, pageHooks_.refreshDrivers);
+    if (engine_) engine_->RequestImmediateSample();
+}
+
+void TaskManagerWindow::ApplyFilterText(const QString& text) {
+    // Every table keeps the filter, whichever page is on screen, so a page switch shows it
+    // already filtered.
+    for (const auto* filter :
+         {&pageHooks_.filterProcesses, &pageHooks_.filterStartupItems, &pageHooks_.filterUsers,
+          &pageHooks_.filterServices, &pageHooks_.filterConnections,
+          &pageHooks_.filterInstalledApps, &pageHooks_.filterDrivers}) {
+        if (*filter) (*filter)(text);
+    }
+}
+
+void TaskManagerWindow::RunPageAction() {
+    switch (pageStack_ ? pageStack_->currentIndex() : -1) {
+        case kStartupPage:
+            if (pageHooks_.toggleSelectedStartupItem) pageHooks_.toggleSelectedStartupItem();
+            break;
+        case kUsersPage:
+            if (pageHooks_.disconnectSelectedSession) pageHooks_.disconnectSelectedSession();
+            break;
+        case kServicesPage:
+            if (pageHooks_.toggleSelectedService) pageHooks_.toggleSelectedService();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace kavo::host::linux_client

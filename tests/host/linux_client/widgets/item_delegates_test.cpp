@@ -1,0 +1,277 @@
+#include "host/linux_client/widgets/item_delegates.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <algorithm>
+#include <optional>
+
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/painting.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+class ItemDelegatesTest : public ::testing::Test {
+  protected:
+    void TearDown() override {
+        QApplication::setPalette(savedPalette_);
+        CurrentDesignMetrics() = savedMetrics_;
+        CurrentHighContrastPalette() = savedContrast_;
+    }
+
+    static void UseDarkPalette() {
+        QPalette palette = QApplication::palette();
+        palette.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        QApplication::setPalette(palette);
+    }
+
+    static QStyleOptionViewItem Option(const QRect& rect) {
+        QStyleOptionViewItem option;
+        option.rect = rect;
+        option.palette = QApplication::palette();
+        option.font = QApplication::font();
+        option.fontMetrics = QFontMetrics(option.font);
+        option.state = QStyle::State_Enabled;
+        return option;
+    }
+
+    // Paints one cell onto a transparent (or `fill`) image of the cell's size.
+    static QImage Paint(const QStyledItemDelegate& delegate, const QRect& rect,
+                        const QModelIndex& index = {}, QColor fill = Qt::transparent) {
+        QImage image(rect.right() + 1, rect.bottom() + 1, QImage::Format_ARGB32);
+        image.fill(fill);
+        QPainter painter(&image);
+        delegate.paint(&painter, Option(rect), index);
+        painter.end();
+        return image;
+    }
+
+    static bool HasInk(const QImage& image, QRect area) {
+        area = area.intersected(image.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qAlpha(image.pixel(x, y)) > 0) return true;
+        return false;
+    }
+
+    QPalette savedPalette_ = QApplication::palette();
+    DesignMetrics savedMetrics_ = CurrentDesignMetrics();
+    HighContrastPalette savedContrast_ = CurrentHighContrastPalette();
+};
+
+TEST_F(ItemDelegatesTest, TileHeaderAppearsFrom38By32AndPlotStaysPositive) {
+    const struct {
+        QSize cell;  // the tile is the cell inset by 2 on every side
+        double plotOffset;
+        QSizeF plot;
+    } cases[] = {
+        {{41, 44}, 2, {31, 35}},   // 37 × 40 tile: no header
+        {{42, 44}, 10, {32, 27}},  // 38 × 40 tile: a quarter of 40
+        {{42, 35}, 2, {32, 26}},   // 38 × 31 tile: too low for a header
+        {{104, 104}, 15, {94, 82}}, {{3, 3}, 2, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        std::optional<QRectF> plot;
+        CpuCoreGridDelegate delegate(nullptr, [&](int, const QRectF& rect) {
+            plot = rect;
+            return CoreTileGraph{};
+        });
+        Paint(delegate, QRect(QPoint(0, 0), c.cell));
+        ASSERT_TRUE(plot.has_value());
+        EXPECT_DOUBLE_EQ(plot->top() - 2, c.plotOffset) << c.cell.width() << "x" << c.cell.height();
+        EXPECT_EQ(plot->size(), c.plot) << c.cell.width() << "x" << c.cell.height();
+    }
+}
+
+TEST_F(ItemDelegatesTest, LongTileTitleIsElidedInsideTheHeader) {
+    const QString longTitle = QStringLiteral("AMD Ryzen Threadripper PRO 7995WX 96-Cores");
+    const QRect cell(0, 0, 104, 64);
+    const auto paintWithTitle = [&](const QString& title) {
+        CpuCoreGridDelegate delegate(nullptr, [&](int, const QRectF&) {
+            CoreTileGraph graph;
+            graph.title = title;
+            graph.series_color = QColor(0x31, 0xD1, 0xFF);
+            return graph;
+        });
+        return Paint(delegate, cell);
+    };
+    const QString elided =
+        QFontMetrics(MakeDisplayFont(8)).elidedText(longTitle, Qt::ElideRight, 100 - 8);
+    ASSERT_NE(elided, longTitle);
+    EXPECT_EQ(paintWithTitle(longTitle), paintWithTitle(elided));
+    EXPECT_NE(paintWithTitle(longTitle), paintWithTitle(QString()));
+}
+
+TEST_F(ItemDelegatesTest, CaretsAreSmallBelowThirtyPixelTiles) {
+    UseDarkPalette();
+    for (const auto& [tileHeight, large] : {std::pair{29, false}, {30, true}}) {
+        CpuCoreGridDelegate delegate(nullptr, [](int, const QRectF&) {
+            CoreTileGraph graph;
+            graph.series_color = QColor(0x31, 0xD1, 0xFF);
+            graph.caret = QPointF(0, 14.5);
+            graph.caret_visible = true;
+            return graph;
+        });
+        const QRect cell(0, 0, 64, tileHeight + 4);
+        const QImage image = Paint(delegate, cell, {}, Qt::black);
+        const int tipX = 2 + 60 - 1;  // the caret's tip sits on the tile's right edge
+        // A size-6 caret reaches 4 px left of its tip; a size-3 one does not.
+        const QColor inside = image.pixelColor(tipX - 4, 14);
+        EXPECT_EQ(inside.lightness() > 200, large) << tileHeight;
+        EXPECT_GT(image.pixelColor(tipX - 1, 14).lightness(), 200) << tileHeight;
+    }
+}
+
+TEST_F(ItemDelegatesTest, MiniGraphFillIsTranslucentOnlyOnDark) {
+    const QColor series(0x36, 0xD3, 0x66);
+    MiniGraphDelegate delegate(nullptr, [&](int, const QRectF&) {
+        DeviceRowGraph row;
+        row.title = QStringLiteral("Memory");
+        row.series_color = series;
+        return row;
+    });
+    const QRect cell(0, 0, 320, 70);
+    // Graph 72 × 50 at the right, 9 px from the edge; sample its middle, off the grid lines.
+    const QPoint sample(319 - 81 + 36, 10 + 1 + 9);
+    const QColor light = Paint(delegate, cell).pixelColor(sample);
+    EXPECT_EQ(light.alpha(), 255);
+    EXPECT_EQ(light.rgb(), QColor(Qt::white).rgb());
+
+    UseDarkPalette();
+    const QColor dark = Paint(delegate, cell).pixelColor(sample);
+    EXPECT_EQ(dark.alpha(), 235);
+    const QColor expected = BlendColors(QColor(0x0E, 0x13, 0x19), series, 0.1);
+    EXPECT_NEAR(dark.red(), expected.red(), 2);
+    EXPECT_NEAR(dark.green(), expected.green(), 2);
+    EXPECT_NEAR(dark.blue(), expected.blue(), 2);
+}
+
+TEST_F(ItemDelegatesTest, SwitchCellDrawsBoxTickOrDash) {
+    QStandardItemModel model(1, 1);
+    EnabledStateDelegate delegate;
+    const QRect cell(0, 0, 60, 30);
+    // The 14 px box spans rows 8..22; an unknown state draws a dash at mid-height instead.
+    const QRect boxTop(22, 7, 16, 3);
+    const auto paint = [&](std::optional<int> value) {
+        model.setData(model.index(0, 0), value ? QVariant(*value) : QVariant(), Qt::UserRole);
+        return Paint(delegate, cell, model.index(0, 0));
+    };
+    const QImage unchecked = paint(0);
+    EXPECT_TRUE(HasInk(unchecked, boxTop));
+    EXPECT_FALSE(HasInk(unchecked, QRect(26, 12, 8, 6)));  // an empty box
+    EXPECT_EQ(paint(std::nullopt), unchecked);             // no value reads as 0
+    EXPECT_EQ(Paint(delegate, cell, QModelIndex()), unchecked);
+
+    const QImage checked = paint(1);
+    EXPECT_TRUE(HasInk(checked, QRect(26, 12, 8, 6)));
+    for (int unknown : {2, -1}) {
+        const QImage dash = paint(unknown);
+        EXPECT_FALSE(HasInk(dash, boxTop)) << unknown;
+        EXPECT_TRUE(HasInk(dash, cell)) << unknown;
+    }
+}
+
+TEST_F(ItemDelegatesTest, CheckedTickIsWhiteUnlessHighContrast) {
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), 1, Qt::UserRole);
+    EnabledStateDelegate delegate;
+    const QRect cell(0, 0, 60, 30);
+    // A point on the tick's long stroke, halfway along it.
+    const QPoint tick(31, 14);
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Highlight, QColor(0, 0, 160));
+    palette.setColor(QPalette::HighlightedText, QColor(255, 220, 0));
+    QApplication::setPalette(palette);
+    const QColor plain = Paint(delegate, cell, model.index(0, 0)).pixelColor(tick);
+    EXPECT_GT(std::min({plain.red(), plain.green(), plain.blue()}), 230);
+    CurrentHighContrastPalette().active = true;
+    const QColor contrast = Paint(delegate, cell, model.index(0, 0)).pixelColor(tick);
+    EXPECT_GT(contrast.red(), 200);
+    EXPECT_GT(contrast.green(), 180);
+    EXPECT_LT(contrast.blue(), 60);
+}
+
+TEST_F(ItemDelegatesTest, ServiceSwitchTakesOnlyLeftReleasesOnItsSquare) {
+    QStandardItemModel model(1, 1);
+    std::vector<int> toggled;
+    ServiceToggleDelegate delegate(nullptr, [&](int row) { toggled.push_back(row); });
+    const QRect cell(0, 0, 60, 30);
+    const struct {
+        QVariant value;
+        QEvent::Type type;
+        Qt::MouseButton button;
+        QPointF at;
+        bool toggles;
+    } cases[] = {
+        {1, QEvent::MouseButtonRelease, Qt::LeftButton, {30, 15}, true},
+        {0, QEvent::MouseButtonRelease, Qt::LeftButton, {30, 15}, true},
+        {0, QEvent::MouseButtonRelease, Qt::LeftButton, {21, 6}, true},  // widened by 3 px
+        {0, QEvent::MouseButtonRelease, Qt::LeftButton, {19, 15}, false},
+        {2, QEvent::MouseButtonRelease, Qt::LeftButton, {30, 15}, false},
+        {QVariant(), QEvent::MouseButtonRelease, Qt::LeftButton, {30, 15}, true},
+        {1, QEvent::MouseButtonRelease, Qt::RightButton, {30, 15}, false},
+        {1, QEvent::MouseButtonPress, Qt::LeftButton, {30, 15}, false},
+    };
+    for (const auto& c : cases) {
+        toggled.clear();
+        model.setData(model.index(0, 0), c.value, Qt::UserRole);
+        QMouseEvent event(c.type, c.at, c.at, c.button, c.button, Qt::NoModifier);
+        const bool consumed = delegate.editorEvent(&event, &model, Option(cell), model.index(0, 0));
+        EXPECT_EQ(consumed, c.toggles) << c.value.toInt() << " at " << c.at.x();
+        EXPECT_EQ(toggled.size(), c.toggles ? 1u : 0u) << c.value.toInt() << " at " << c.at.x();
+    }
+}
+
+TEST_F(ItemDelegatesTest, ServicesSwitchActsOnlyOnTheCurrentRow) {
+    QStandardItemModel model(3, 1);
+    QTableView view;
+    view.setModel(&model);
+    int toggles = 0;
+    const auto toggle = ToggleWhenCurrentRow(&view, [&] { ++toggles; });
+    toggle(1);
+    EXPECT_EQ(toggles, 0);  // nothing is current yet
+    view.setCurrentIndex(model.index(1, 0));
+    toggle(2);
+    EXPECT_EQ(toggles, 0);
+    toggle(1);
+    EXPECT_EQ(toggles, 1);
+}
+
+TEST_F(ItemDelegatesTest, RankGlowBandOnlyForVisibleColours) {
+    QStandardItemModel model(1, 1);
+    model.setData(model.index(0, 0), QBrush(QColor(200, 0, 0)), Qt::BackgroundRole);
+    const QRect cell(0, 0, 80, 36);
+    const struct {
+        std::optional<QColor> glow;
+        QColor top, middle;  // expected colours at the cell's first row and its middle
+    } cases[] = {
+        {QColor(0, 200, 0, 0), QColor(200, 0, 0), QColor(200, 0, 0)},  // background stays
+        {std::nullopt, QColor(Qt::transparent), QColor(200, 0, 0)},    // band of the brush
+        {QColor(0, 200, 0), QColor(Qt::transparent), QColor(0, 200, 0)},
+    };
+    for (const auto& c : cases) {
+        RankGlowDelegate delegate(nullptr,
+                                  c.glow ? std::function<QColor(int)>([&](int) { return *c.glow; })
+                                         : std::function<QColor(int)>());
+        const QImage image = Paint(delegate, cell, model.index(0, 0));
+        EXPECT_EQ(image.pixelColor(40, 0).rgba(), c.top.rgba());
+        EXPECT_EQ(image.pixelColor(40, 18).rgba(), c.middle.rgba());
+    }
+}
+
+TEST(GlowStrengthFactorTest, AtMostTwentyPercentAboveFullStrength) {
+    const std::pair<double, double> cases[] = {{-0.5, 0},  {0, 0},   {0.5, 0.5}, {1, 1},
+                                               {1.5, 1.1}, {2, 1.2}, {3, 1.2}};
+    for (const auto& [strength, factor] : cases)
+        EXPECT_DOUBLE_EQ(GlowStrengthFactor(strength), factor) << strength;
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
