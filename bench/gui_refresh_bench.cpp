@@ -100,21 +100,30 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 
     std::size_t processes = snapshots.front()->processes.size();
-    double guiNs = 0;
-    for (int i = 0; i < kSamples; ++i) {
-        auto snapshot = snapshots[std::size_t(i) % snapshots.size()];
-        processes = std::min(processes, snapshot->processes.size());
-        const auto start = Clock::now();
-        window->EnqueueSnapshot(std::move(snapshot));
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        guiNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-    }
+    // The first pass on the Summary page, the second with the Processes page current.
+    const auto measure = [&](int page) {
+        window->ShowPage(page);
+        double ns = 0;
+        for (int i = 0; i < kSamples; ++i) {
+            auto snapshot = snapshots[std::size_t(i) % snapshots.size()];
+            processes = std::min(processes, snapshot->processes.size());
+            const auto start = Clock::now();
+            window->EnqueueSnapshot(std::move(snapshot));
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            ns += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+        }
+        return ns;
+    };
+    const double guiNs = measure(0);
+    const double processesPageNs = measure(2);
     window->close();
     window.reset();
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);
 
-    std::printf("processes=%zu gui_ms_per_sample=%.3f startup_ms_to_first_frame=%.1f\n", processes,
-                guiNs / kSamples / 1e6, startupMs);
+    std::printf(
+        "processes=%zu gui_ms_per_sample=%.3f processes_page_gui_ms_per_sample=%.3f "
+        "startup_ms_to_first_frame=%.1f\n",
+        processes, guiNs / kSamples / 1e6, processesPageNs / kSamples / 1e6, startupMs);
     return 0;
 }

@@ -101,6 +101,10 @@ public:
     QColor ChangeHighlightColor(const core::ProcessKey& key, int column) const;
 
     QString MemoryText(const ProcessCellRecord& cell) const;
+    // The sort-role value of a cell, as data() gives it.
+    QVariant SortValueOf(const ProcessCellRecord& cell, int column) const {
+        return cell.groupRow ? QVariant(cell.groupSortKey) : SortValue(cell, column);
+    }
     QVariant MemorySortValue(const ProcessCellRecord& cell) const;
 
     // Milliseconds since construction unless a test supplies its own clock.

@@ -36,6 +36,10 @@ void TaskManagerWindow::BuildCentralWidget() {
     filterBox_->setPlaceholderText(tr("Type to filter"));
     commandBar->addWidget(commandBarTitle_, 1);
     commandBar->addWidget(filterBox_);
+    BuildProcessViewButton(central);
+    commandBar->addWidget(process_view_button_);
+    QObject::connect(filterBox_, &QLineEdit::textChanged, this,
+                     [this](const QString& text) { ApplyProcessFilter(text); });
     for (const QString& text : {tr("Run new task"), tr("End task"), tr("Properties")}) {
         auto* button = new QPushButton(text, central);
         button->setEnabled(false);
@@ -59,6 +63,7 @@ void TaskManagerWindow::BuildCentralWidget() {
         layout->addStretch(1);
         pageStack_->addWidget(placeholder);
     }
+    InstallTablePages();
     body->addWidget(pageStack_, 1);
     columns->addLayout(body, 1);
     setCentralWidget(central);
@@ -89,6 +94,7 @@ void TaskManagerWindow::ShowPage(int index) {
     pageStack_->setCurrentIndex(index);
     commandBarTitle_->setText(pageTitles_[std::size_t(index)]);
     if (navigation_->currentRow() != index) navigation_->setCurrentRow(index);
+    if (process_view_button_) process_view_button_->setVisible(index == 2);
 }
 
 void TaskManagerWindow::ShowStatusMessage(const QString& text) {

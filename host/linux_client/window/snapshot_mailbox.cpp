@@ -64,6 +64,8 @@ void TaskManagerWindow::DrainSnapshotMailbox() {
 }
 
 void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& snapshot) {
+    RefreshProcessesPage(snapshot);
+    RefreshProcessDetails();
     if (!summaryLine_) return;
     const auto& system = snapshot.system;
     summaryLine_->setText(tr("Processes: %1 · CPU: %2 · Memory: %3 of %4 · Generation: %5")

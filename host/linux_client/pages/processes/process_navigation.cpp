@@ -1,0 +1,155 @@
+#include <unistd.h>
+
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <map>
+
+#include "host/linux_client/window/task_manager_window.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+constexpr int kProcessesPage = 2;
+
+const char* BoolText(bool value) { return value ? "true" : "false"; }
+
+}  // namespace
+
+void TaskManagerWindow::GoToProcess(const core::ProcessKey& key) {
+    if (filterBox_ && !filterBox_->text().isEmpty()) filterBox_->clear();
+    ApplyProcessFilter(QString());
+    if (currentSnapshot_) {
+        std::map<core::ProcessKey, const core::ProcessSnapshot*> live;
+        for (const auto& process : currentSnapshot_->processes) live.emplace(process.key, &process);
+        // Open the path to the process; the walk ends where a parent is not listed, and a
+        // parent cycle ends it too.
+        ProcessKeySet walked;
+        auto at = live.find(key);
+        while (at != live.end() && at->second->parent && walked.insert(at->first).second) {
+            at = live.find(*at->second->parent);
+            if (at != live.end()) collapsed_rows_.processes.erase(at->first);
+        }
+        if (process_model_) process_model_->SetCollapsedRows(collapsed_rows_.processes);
+    }
+    ShowPage(kProcessesPage);
+    if (!process_proxy_model_ || !process_view_) return;
+    // Row shapes follow the new collapse state only after the model refreshes.
+    if (currentSnapshot_) RefreshProcessesPage(*currentSnapshot_);
+    const QModelIndex index = process_proxy_model_->IndexOfProcess(key);
+    if (index.isValid()) {
+        for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+            process_view_->setExpanded(up, true);
+        process_view_->setCurrentIndex(index);
+        process_view_->selectionModel()->select(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        process_view_->scrollTo(index);
+        return;
+    }
+    if (OfferToRevealProcess(key)) GoToProcess(key);
+}
+
+bool TaskManagerWindow::OfferToRevealProcess(const core::ProcessKey& key) {
+    const QString title = tr("Go to details");
+    const core::ProcessSnapshot* process = nullptr;
+    if (currentSnapshot_) {
+        for (const auto& candidate : currentSnapshot_->processes) {
+            if (candidate.key == key) {
+                process = &candidate;
+                break;
+            }
+        }
+    }
+    if (!process) {
+        Ask(PromptKind::information, title,
+            tr("That process has exited or its process ID was reused."));
+        return false;
+    }
+    // The Settings page's switches own these options; until that page lands the change is
+    // made here with the same effect: stored, saved and shown at once.
+    if (key.pid == static_cast<std::uint32_t>(::getpid()) && !liveSettings_.showSelfInReports) {
+        if (!Ask(PromptKind::question, title,
+                 tr("KAVO does not list itself on Processes while Show KAVO in Report is off. "
+                    "Turn it on?")))
+            return false;
+        liveSettings_.showSelfInReports = true;
+        RequestSettingsSave();
+        if (currentSnapshot_) RefreshProcessesPage(*currentSnapshot_);
+        return true;
+    }
+    if (process->kernelThread && liveSettings_.hideKernelThreads) {
+        if (!Ask(PromptKind::question, title,
+                 tr("Processes does not list kernel threads while Hide Kernel Threads is on. "
+                    "Turn it off?")))
+            return false;
+        liveSettings_.hideKernelThreads = false;
+        RequestSettingsSave();
+        if (currentSnapshot_) RefreshProcessesPage(*currentSnapshot_);
+        return true;
+    }
+    return false;
+}
+
+void TaskManagerWindow::CollectCollapsibleRows(const QModelIndex& parent,
+                                               CollapsedProcessRows& rows) const {
+    const int count = process_proxy_model_->rowCount(parent);
+    for (int row = 0; row < count; ++row) {
+        const QModelIndex index = process_proxy_model_->index(row, 0, parent);
+        if (process_proxy_model_->rowCount(index) == 0) continue;
+        if (const auto key = process_proxy_model_->ProcessKeyAt(index))
+            rows.processes.insert(*key);
+        else if (const auto group = process_proxy_model_->GroupIdAt(index))
+            rows.groups.insert(*group);
+        CollectCollapsibleRows(index, rows);
+    }
+}
+
+void TaskManagerWindow::SetAllProcessRowsExpanded(bool expand) {
+    if (!textMapState_.processTreeEnabled || !process_view_ || !process_proxy_model_) return;
+    collapsed_rows_ = {};
+    if (expand) {
+        process_model_->SetCollapsedRows(collapsed_rows_.processes);
+        process_view_->expandAll();
+        return;
+    }
+    CollapsedProcessRows rows;
+    CollectCollapsibleRows({}, rows);
+    process_model_->SetCollapsedRows(rows.processes);
+    process_view_->collapseAll();
+    // collapseAll does not report each row, so the remembered sets are written here.
+    collapsed_rows_ = std::move(rows);
+}
+
+void TaskManagerWindow::SetProcessTreeEnabled(bool enabled) {
+    if (textMapState_.processTreeEnabled == enabled) return;
+    textMapState_.processTreeEnabled = enabled;
+    liveSettings_.extraStrings["processTreeEnabled"] = BoolText(enabled);
+    RequestSettingsSave();
+    if (process_model_) process_model_->SetTreeEnabled(enabled);
+    if (currentSnapshot_) RefreshProcessesPage(*currentSnapshot_);
+}
+
+void TaskManagerWindow::SetSmoothProcessCpu(bool enabled) {
+    if (textMapState_.smoothProcessCpu == enabled) return;
+    textMapState_.smoothProcessCpu = enabled;
+    liveSettings_.extraStrings["smoothProcessCPU"] = BoolText(enabled);
+    RequestSettingsSave();
+    if (process_model_) process_model_->SetSmoothCpu(enabled);
+}
+
+void TaskManagerWindow::SetShowExitedProcesses(bool enabled) {
+    if (textMapState_.showExitedProcesses == enabled) return;
+    textMapState_.showExitedProcesses = enabled;
+    liveSettings_.extraStrings["showExitedProcesses"] = BoolText(enabled);
+    RequestSettingsSave();
+    if (currentSnapshot_) RefreshProcessesPage(*currentSnapshot_);
+}
+
+void TaskManagerWindow::SetHighlightProcessUpdates(bool enabled) {
+    if (liveSettings_.highlightProcessUpdates == enabled) return;
+    liveSettings_.highlightProcessUpdates = enabled;
+    RequestSettingsSave();
+    if (process_model_) process_model_->SetHighlightUpdates(enabled);
+    if (process_view_) process_view_->viewport()->update();
+}
+
+}  // namespace kavo::host::linux_client
