@@ -57,23 +57,23 @@ void TaskManagerWindow::RunProcessTreeCommand(bool force,
                                               const std::vector<core::ProcessKey>& keys) {
     const QString title = force ? tr("Force quit process tree") : tr("End process tree");
     // Selected processes that are never ended count neither as selected nor as collected, so
-    // the dialog's figures and the fallback speak of what will really be signalled.
-    std::vector<core::ProcessKey> selection;
+    // the dialog's figures and the fallback speak only of what will really be signalled.
+    std::vector<core::ProcessKey> rest;
     for (const auto& key : keys) {
-        if (!NeverEnded(key)) selection.push_back(key);
+        if (!NeverEnded(key)) rest.push_back(key);
     }
-    const auto collected = CollectProcessTrees(selection);
-    if (selection.empty() || collected.empty()) {
+    const auto collected = CollectProcessTrees(keys);
+    if (collected.empty()) {
         ShowStatusMessage(tr("%1: nothing that can be ended is selected").arg(title));
         return;
     }
     const auto kind = force ? core::ActionKind::kill : core::ActionKind::terminate;
-    if (collected.size() == selection.size()) {
-        if (ConfirmProcessAction(selection, force))
-            QueueForSelection(kind, selection, force ? tr("Force terminate") : tr("Terminate"));
+    if (ProcessKeySet(collected.begin(), collected.end()) == ProcessKeySet(rest.begin(), rest.end())) {
+        if (ConfirmProcessAction(rest, force))
+            QueueForSelection(kind, rest, force ? tr("Force terminate") : tr("Terminate"));
         return;
     }
-    const qsizetype selected = qsizetype(selection.size());
+    const qsizetype selected = qsizetype(rest.size());
     const qsizetype total = qsizetype(collected.size());
     QString text;
     if (!force) {

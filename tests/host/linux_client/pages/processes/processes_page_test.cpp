@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "host/linux_client/processes/process_sort_settings.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "tests/host/linux_client/pages/processes/processes_test_support.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
@@ -304,6 +305,61 @@ TEST_F(ProcessesPageTest, SortAndColumnOrderSurviveARestart) {
     EXPECT_EQ(window.ProcessView()->header()->sortIndicatorSection(), 4);
     EXPECT_EQ(window.ProcessView()->header()->sortIndicatorOrder(), Qt::AscendingOrder);
     EXPECT_EQ(window.ProcessView()->header()->visualIndex(1), 3);
+}
+
+// The program itself and pids 0 and 1 are never ended, so they never count in the tree dialog.
+TEST_F(ProcessesPageTest, EndTreeLeavesOutWhatItNeverEnds) {
+    auto& window = OpenWithTester();
+    const std::uint32_t self = std::uint32_t(::getpid());
+    SnapshotBuilder b;
+    b.Process(1, "init").Process(self, "tests").Parent(1).Process(60, "helper").Parent(self);
+    b.Process(70, "lonely").Parent(1);
+    Feed(b);
+    prompts_.answer = false;
+
+    RunEntry({Key(1)}, QStringLiteral("End process tree"));
+    EXPECT_TRUE(prompts_.asked.empty());
+    EXPECT_EQ(window.StatusMessage(),
+              QStringLiteral("End process tree: nothing that can be ended is selected"));
+
+    // The own process alone: only its child is collected, and no figure is negative.
+    RunEntry({Key(self)}, QStringLiteral("End process tree"));
+    ASSERT_EQ(prompts_.asked.size(), 1u);
+    EXPECT_FALSE(prompts_.asked[0].text.contains(u"-1") || prompts_.asked[0].text.contains(u"−1"));
+    EXPECT_EQ(window.CollectProcessTrees({Key(self)}), std::vector<core::ProcessKey>{Key(60)});
+
+    // init beside a process without children falls back to the plain command for that one.
+    prompts_.asked.clear();
+    RunEntry({Key(1), Key(70)}, QStringLiteral("Force quit selected process trees"));
+    ASSERT_EQ(prompts_.asked.size(), 1u);
+    EXPECT_EQ(prompts_.asked[0].title, QStringLiteral("Force terminate process"));
+    EXPECT_TRUE(prompts_.asked[0].text.startsWith(u"Force terminate lonely?"));
+}
+
+TEST_F(ProcessesPageTest, LookupByKey) {
+    auto& window = OpenWithTester();
+    EXPECT_EQ(window.FindProcess(Key(10)), nullptr);
+    auto b = Family();
+    b.SampledAt(5'000'000'000).Process(80, "ended").ExitedAt(4'000'000'000);
+    Feed(b);
+    ASSERT_NE(window.FindProcess(Key(10)), nullptr);
+    EXPECT_EQ(window.ProcessDisplayName(Key(10)), QStringLiteral("editor"));
+    EXPECT_EQ(window.FindProcess({10, 2, std::nullopt}), nullptr) << "a reused pid";
+    EXPECT_TRUE(window.ProcessDisplayName({10, 2, std::nullopt}).isNull());
+    ASSERT_NE(window.FindProcess(Key(80)), nullptr);
+    EXPECT_TRUE(window.ProcessDisplayName(Key(80)).isNull());
+}
+
+TEST(ProcessSortSettingsTest, StoredSortRoundTrips) {
+    core::SettingsRecord settings;
+    EXPECT_EQ(ProcessSortFromSettings(settings), std::make_pair(5, true));
+    StoreProcessSort(4, false, settings);
+    EXPECT_EQ(settings.processTableSortColumn, "cpu");
+    EXPECT_EQ(ProcessSortFromSettings(settings), std::make_pair(4, false));
+    StoreProcessSort(13, true, settings);
+    EXPECT_EQ(ProcessSortFromSettings(settings), std::make_pair(4, false));
+    settings.processTableSortColumn = "nonsense";
+    EXPECT_EQ(ProcessSortFromSettings(settings), std::make_pair(5, true));
 }
 
 }  // namespace
