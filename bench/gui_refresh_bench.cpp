@@ -14,6 +14,7 @@
 #include "core/settings/settings_file.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "providers/linux_platform_services.h"
+#include "tests/host/linux_client/support/snapshot_builder.h"
 
 namespace {
 
@@ -63,6 +64,43 @@ std::vector<std::shared_ptr<const SystemSnapshot>> CollectLive() {
     return snapshots;
 }
 
+// A machine of `processes` processes under a few parents, a tenth of them apps and a twentieth
+// kernel threads, with eight processors, memory, a disk, an interface and a GPU.
+kavo::test::SnapshotBuilder BuiltMachine(std::size_t processes) {
+    kavo::test::SnapshotBuilder builder;
+    builder.LogicalProcessors(8, true).CpuDevice(35).MemoryFigures(16ULL << 30, 6ULL << 30);
+    builder.Disk("nvme0n1", 4e6, 1e6).NetworkInterface("eth0", 2e5, 5e4);
+    builder.Gpu("card0", 12).Engine("render", 0, 12).Engine("video", 0, 3);
+    for (std::size_t i = 0; i < processes; ++i) {
+        const auto pid = std::uint32_t(i + 1);
+        builder.Process(pid, "process-" + std::to_string(pid), 1000 + pid)
+            .Cpu(double(i % 97) / 10.0)
+            .Memory(std::uint64_t(1 + i % 512) << 20);
+        if (i > 0) builder.Parent(std::uint32_t(1 + (i - 1) % 16), 1000 + 1 + (i - 1) % 16);
+        if (i % 10 == 3) builder.App();
+        if (i % 20 == 7) builder.KernelThread();
+    }
+    return builder;
+}
+
+// GUI-thread time per sample for built snapshots of one size, each sample newer than the last.
+double BuiltMsPerSample(kavo::host::linux_client::TaskManagerWindow& window, std::size_t processes,
+                        std::int64_t& sampledAt) {
+    auto builder = BuiltMachine(processes);
+    constexpr int kBuiltSamples = 100;
+    double guiNs = 0;
+    for (int i = 0; i < kBuiltSamples; ++i) {
+        sampledAt += 250'000'000;
+        builder.SampledAt(sampledAt).Generation(std::uint64_t(i + 1));
+        auto snapshot = builder.Share();
+        const auto start = Clock::now();
+        window.EnqueueSnapshot(std::move(snapshot));
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        guiNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    }
+    return guiNs / kBuiltSamples / 1e6;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,30 +138,47 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 
     std::size_t processes = snapshots.front()->processes.size();
-    // The first pass on the Summary page, the second with the Processes page current.
-    const auto measure = [&](int page) {
-        window->ShowPage(page);
-        double ns = 0;
-        for (int i = 0; i < kSamples; ++i) {
-            auto snapshot = snapshots[std::size_t(i) % snapshots.size()];
-            processes = std::min(processes, snapshot->processes.size());
-            const auto start = Clock::now();
-            window->EnqueueSnapshot(std::move(snapshot));
-            QCoreApplication::processEvents(QEventLoop::AllEvents);
-            ns += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-        }
-        return ns;
-    };
-    const double guiNs = measure(0);
-    const double processesPageNs = measure(2);
+    double guiNs = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        auto snapshot = snapshots[std::size_t(i) % snapshots.size()];
+        processes = std::min(processes, snapshot->processes.size());
+        const auto start = Clock::now();
+        window->EnqueueSnapshot(std::move(snapshot));
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        guiNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    }
+    // The same passes with the Processes page current.
+    window->ShowPage(2);
+    double processesPageNs = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        auto snapshot = snapshots[std::size_t(i) % snapshots.size()];
+        const auto start = Clock::now();
+        window->EnqueueSnapshot(std::move(snapshot));
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        processesPageNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    }
+    std::printf("processes_page processes=%zu gui_ms_per_sample=%.3f\n", processes,
+                processesPageNs / kSamples / 1e6);
+    window->ShowPage(0);
+    // Built samples start after the newest live one, so every one is a new sample.
+    std::int64_t sampledAt = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                 Clock::now().time_since_epoch())
+                                 .count();
+    for (std::size_t size : {std::size_t(1000), std::size_t(5000)}) {
+        std::printf("built_processes=%zu gui_ms_per_sample=%.3f\n", size,
+                    BuiltMsPerSample(*window, size, sampledAt));
+    }
+    window->ShowPage(2);
+    for (std::size_t size : {std::size_t(1000), std::size_t(5000)}) {
+        std::printf("processes_page built_processes=%zu gui_ms_per_sample=%.3f\n", size,
+                    BuiltMsPerSample(*window, size, sampledAt));
+    }
     window->close();
     window.reset();
     std::error_code ignored;
     std::filesystem::remove_all(home, ignored);
 
-    std::printf(
-        "processes=%zu gui_ms_per_sample=%.3f processes_page_gui_ms_per_sample=%.3f "
-        "startup_ms_to_first_frame=%.1f\n",
-        processes, guiNs / kSamples / 1e6, processesPageNs / kSamples / 1e6, startupMs);
+    std::printf("processes=%zu gui_ms_per_sample=%.3f startup_ms_to_first_frame=%.1f\n", processes,
+                guiNs / kSamples / 1e6, startupMs);
     return 0;
 }

@@ -21,9 +21,14 @@ bool IsSpaceTabCrLf(char c) noexcept { return c == ' ' || c == '\t' || c == '\r'
 }  // namespace
 
 BoundedFileContent ReadRegularFileBounded(const std::filesystem::path& path, std::uint64_t limit) {
+    return ReadRegularFileBoundedAt(AT_FDCWD, path.c_str(), limit);
+}
+
+BoundedFileContent ReadRegularFileBoundedAt(int directoryFd, const char* name,
+                                            std::uint64_t limit) {
     BoundedFileContent result;
     errno = 0;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    const int fd = ::openat(directoryFd, name, O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         result.error = CurrentErrorOrIo();
         return result;
@@ -39,6 +44,9 @@ BoundedFileContent ReadRegularFileBounded(const std::filesystem::path& path, std
         result.error = EINVAL;
         return result;
     }
+    // A short read that ends exactly at the size fstat gave is the end of a regular file, which
+    // spares the final empty read; a file that grew meanwhile is still read until read gives 0.
+    const std::uint64_t expected = status.st_size > 0 ? std::uint64_t(status.st_size) : 0;
     char chunk[kChunkBytes];
     int interrupted = 0;
     for (;;) {
@@ -67,7 +75,15 @@ BoundedFileContent ReadRegularFileBounded(const std::filesystem::path& path, std
             ::close(fd);
             return result;
         }
+        if (held == 0 && expected <= limit) {
+            result.content.reserve(static_cast<std::size_t>(expected));
+        }
         result.content.append(chunk, static_cast<std::size_t>(got));
+        if (static_cast<std::size_t>(got) < sizeof chunk && result.content.size() == expected) {
+            ::close(fd);
+            result.complete = true;
+            return result;
+        }
     }
 }
 

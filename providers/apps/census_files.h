@@ -20,6 +20,9 @@ struct BoundedFileContent {
 // is refused at once (EINVAL) instead of stalling the caller; one byte over the limit gives
 // EOVERFLOW.
 BoundedFileContent ReadRegularFileBounded(const std::filesystem::path& path, std::uint64_t limit);
+// The same for `name` relative to an open folder, which spares walks a path lookup per file.
+BoundedFileContent ReadRegularFileBoundedAt(int directoryFd, const char* name,
+                                            std::uint64_t limit);
 
 // Modification time in ns since the Unix epoch, links followed; 0 when it cannot be told,
 // 2^64-1 when it does not fit.

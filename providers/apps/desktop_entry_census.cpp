@@ -1,5 +1,10 @@
 #include "providers/apps/desktop_entry_census.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <system_error>
 
@@ -11,11 +16,6 @@ namespace kavo::providers {
 namespace {
 
 constexpr std::uint64_t kDesktopFileLimit = 262144;
-
-std::string_view ValueOf(const std::map<std::string, std::string>& group, std::string_view key) {
-    const auto it = group.find(std::string(key));
-    return it == group.end() ? std::string_view() : std::string_view(it->second);
-}
 
 // The walk builds every path by appending to its root, so the relative part is the text after
 // the root and its separator.
@@ -34,6 +34,97 @@ std::string DesktopIdFor(const std::filesystem::path& root, const std::filesyste
     return id;
 }
 
+bool IsDesktopFileName(std::string_view name) {
+    constexpr std::string_view kExtension = ".desktop";
+    return name.size() > kExtension.size() && name.ends_with(kExtension);
+}
+
+// Calls `visit` with each trimmed key and value of the "[Desktop Entry]" group in file order,
+// localised keys left out; false when stopped.
+template <typename Visit>
+bool ForEachDesktopEntryKey(std::string_view text, const std::stop_token& stop, Visit&& visit) {
+    if (stop.stop_requested()) {
+        return false;
+    }
+    bool inGroup = false;
+    std::string_view rest = text;
+    std::string_view raw;
+    while (NextLine(rest, raw)) {
+        if (stop.stop_requested()) {
+            return false;
+        }
+        const std::string_view line = TrimSpaceTabCrLfView(raw);
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        if (line.front() == '[' && line.back() == ']') {
+            inGroup = line == "[Desktop Entry]";
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (!inGroup || equals == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view key = TrimSpaceTabCrLfView(line.substr(0, equals));
+        if (key.find('[') != std::string_view::npos) {
+            continue;
+        }
+        visit(key, TrimSpaceTabCrLfView(line.substr(equals + 1)));
+    }
+    return true;
+}
+
+// Only the five keys the census judges are kept, as views into the file's text; the last
+// assignment of a key wins, as in the full group reader.
+std::optional<DesktopApplicationEntry> ReadDesktopApplicationEntryAt(
+    int directoryFd, const char* name, std::filesystem::path path, bool user,
+    const std::stop_token& stop) {
+    if (stop.stop_requested()) {
+        return std::nullopt;
+    }
+    const BoundedFileContent file = ReadRegularFileBoundedAt(directoryFd, name, kDesktopFileLimit);
+    if (!file.complete) {
+        return std::nullopt;
+    }
+    std::string_view type;
+    std::string_view hidden;
+    std::string_view noDisplay;
+    std::string_view entryName;
+    std::string_view exec;
+    const bool finished = ForEachDesktopEntryKey(
+        file.content, stop, [&](std::string_view key, std::string_view value) {
+            if (key == "Type") {
+                type = value;
+            } else if (key == "Hidden") {
+                hidden = value;
+            } else if (key == "NoDisplay") {
+                noDisplay = value;
+            } else if (key == "Name") {
+                entryName = value;
+            } else if (key == "Exec") {
+                exec = value;
+            }
+        });
+    if (!finished || type != "Application") {
+        return std::nullopt;
+    }
+    if (ParseDesktopBoolean(hidden) || ParseDesktopBoolean(noDisplay)) {
+        return std::nullopt;
+    }
+    DesktopApplicationEntry entry;
+    entry.name = std::string(entryName);
+    if (entry.name.empty()) {
+        entry.name = path.stem().string();
+    }
+    if (entry.name.empty()) {
+        return std::nullopt;
+    }
+    entry.exec = std::string(exec);
+    entry.path = path.string();
+    entry.user = user;
+    return entry;
+}
+
 }  // namespace
 
 bool DesktopEntryScan::LimitReached() const noexcept {
@@ -45,45 +136,61 @@ bool DesktopEntryScan::ScanDirectory(const std::filesystem::path& root, bool use
                                      const std::filesystem::path& directory,
                                      std::vector<std::filesystem::path>& pending,
                                      const std::stop_token& stop) {
-    std::error_code error;
-    std::filesystem::directory_iterator it(
-        directory, std::filesystem::directory_options::skip_permission_denied, error);
-    if (error) {
+    const int directoryFd =
+        ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (directoryFd < 0) {
         return true;
     }
-    for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
-        if (error) {
-            return true;
+    DIR* listing = ::fdopendir(directoryFd);
+    if (listing == nullptr) {
+        ::close(directoryFd);
+        return true;
+    }
+    bool finished = true;
+    while (const dirent* item = ::readdir(listing)) {
+        const std::string_view name(item->d_name);
+        if (name == "." || name == "..") {
+            continue;
         }
         if (LimitReached()) {
-            return true;
+            break;
         }
         if (stop.stop_requested()) {
-            return false;
+            finished = false;
+            break;
         }
         ++visitedEntries;
-        const std::filesystem::path& path = it->path();
-        // The entry's type from the listing spares a stat; links and unknown types are
-        // still followed with one.
-        std::error_code statusError;
-        if (it->is_directory(statusError)) {
-            pending.push_back(path);
+        // The listing's own type spares a stat; links and unknown types are followed with one.
+        bool isDirectory = item->d_type == DT_DIR;
+        bool isRegular = item->d_type == DT_REG;
+        if (item->d_type == DT_LNK || item->d_type == DT_UNKNOWN) {
+            struct stat status {};
+            if (::fstatat(directoryFd, item->d_name, &status, 0) != 0) {
+                continue;
+            }
+            isDirectory = S_ISDIR(status.st_mode);
+            isRegular = S_ISREG(status.st_mode);
+        }
+        if (isDirectory) {
+            pending.push_back(directory / name);
             continue;
         }
-        if (statusError || !it->is_regular_file(statusError) || statusError ||
-            path.extension() != ".desktop") {
+        if (!isRegular || !IsDesktopFileName(name)) {
             continue;
         }
+        std::filesystem::path path = directory / name;
         std::string id = DesktopIdFor(root, path);
         if (id.empty() || !seenDesktopIds.insert(id).second) {
             continue;
         }
-        if (auto entry = ReadDesktopApplicationEntry(path, user, stop)) {
+        if (auto entry = ReadDesktopApplicationEntryAt(directoryFd, item->d_name,
+                                                       std::move(path), user, stop)) {
             entry->desktopId = std::move(id);
             entries.push_back(std::move(*entry));
         }
     }
-    return true;
+    ::closedir(listing);
+    return finished;
 }
 
 std::vector<DesktopApplicationEntry> CollectDesktopApplicationEntries(
@@ -112,66 +219,18 @@ std::vector<DesktopApplicationEntry> CollectDesktopApplicationEntries(
 
 std::optional<DesktopApplicationEntry> ReadDesktopApplicationEntry(
     const std::filesystem::path& path, bool user, const std::stop_token& stop) {
-    if (stop.stop_requested()) {
-        return std::nullopt;
-    }
-    const BoundedFileContent file = ReadRegularFileBounded(path, kDesktopFileLimit);
-    if (!file.complete) {
-        return std::nullopt;
-    }
-    const auto group = ReadDesktopEntryGroup(file.content, stop);
-    if (!group || ValueOf(*group, "Type") != "Application") {
-        return std::nullopt;
-    }
-    if (ParseDesktopBoolean(ValueOf(*group, "Hidden")) ||
-        ParseDesktopBoolean(ValueOf(*group, "NoDisplay"))) {
-        return std::nullopt;
-    }
-    DesktopApplicationEntry entry;
-    entry.name = std::string(ValueOf(*group, "Name"));
-    if (entry.name.empty()) {
-        entry.name = path.stem().string();
-    }
-    if (entry.name.empty()) {
-        return std::nullopt;
-    }
-    entry.path = path.string();
-    entry.exec = std::string(ValueOf(*group, "Exec"));
-    entry.user = user;
-    return entry;
+    return ReadDesktopApplicationEntryAt(AT_FDCWD, path.c_str(), path, user, stop);
 }
 
 std::optional<std::map<std::string, std::string>> ReadDesktopEntryGroup(
     std::string_view text, const std::stop_token& stop) {
     std::map<std::string, std::string> group;
-    bool inGroup = false;
-    if (stop.stop_requested()) {
+    const bool finished =
+        ForEachDesktopEntryKey(text, stop, [&group](std::string_view key, std::string_view value) {
+            group.insert_or_assign(std::string(key), std::string(value));
+        });
+    if (!finished) {
         return std::nullopt;
-    }
-    std::string_view rest = text;
-    std::string_view raw;
-    while (NextLine(rest, raw)) {
-        if (stop.stop_requested()) {
-            return std::nullopt;
-        }
-        const std::string_view line = TrimSpaceTabCrLfView(raw);
-        if (line.empty() || line.front() == '#') {
-            continue;
-        }
-        if (line.front() == '[' && line.back() == ']') {
-            inGroup = line == "[Desktop Entry]";
-            continue;
-        }
-        const std::size_t equals = line.find('=');
-        if (!inGroup || equals == std::string_view::npos) {
-            continue;
-        }
-        const std::string_view key = TrimSpaceTabCrLfView(line.substr(0, equals));
-        if (key.find('[') != std::string_view::npos) {
-            continue;
-        }
-        group.insert_or_assign(std::string(key),
-                               std::string(TrimSpaceTabCrLfView(line.substr(equals + 1))));
     }
     return group;
 }

@@ -67,7 +67,6 @@ std::optional<int> ProcessColumnFromId(const QString& id);
 // Unknown ids are ignored and the Name column can never be hidden.
 std::set<int> HiddenProcessColumnsFromIds(const std::vector<QString>& ids);
 
-QString FormatRate(double bytesPerSecond);
 QString ProcessCpuText(double percent, core::ObservedValueStatus status);
 
 }  // namespace kavo::host::linux_client

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "host/linux_client/processes/display_stand_ins.h"
+#include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/processes/process_table_model.h"
 
 namespace kavo::host::linux_client {

@@ -10,7 +10,7 @@
 #include <limits>
 #include <unordered_set>
 
-#include "host/linux_client/processes/display_stand_ins.h"
+#include "host/linux_client/format/value_texts.h"
 
 namespace kavo::host::linux_client {
 
@@ -94,14 +94,12 @@ QString FigureText(const CellFigure<T>& figure, const std::function<QString(T)>&
     if (figure.value && core::CarriesValue(figure.status)) {
         return AppendStaleSuffix(format(*figure.value), figure.status);
     }
-    const QString status = ObservedValueStatusText(figure.status);
-    return status.isEmpty() ? Dash() : status;
+    return MissingReadingText(figure.status);
 }
 
 QString TextRule(const QString& text, ObservedValueStatus status) {
     if (!text.isEmpty() && core::CarriesValue(status)) return AppendStaleSuffix(text, status);
-    const QString word = ObservedValueStatusText(status);
-    return word.isEmpty() ? Dash() : word;
+    return MissingReadingText(status);
 }
 
 template <typename T>
@@ -232,8 +230,8 @@ QString ProcessTableModel::DisplayText(const ProcessCellRecord& cell, int column
             return FigureText<double>(cell.cpuPercent,
                                       [](double v) { return ProcessCpuText(v, {}); });
         case 5: return MemoryText(cell);
-        case 6: return FigureText<double>(cell.diskReadBytesPerSecond, FormatRate);
-        case 7: return FigureText<double>(cell.diskWriteBytesPerSecond, FormatRate);
+        case 6: return FigureText<double>(cell.diskReadBytesPerSecond, FormatByteRate);
+        case 7: return FigureText<double>(cell.diskWriteBytesPerSecond, FormatByteRate);
         case 8: return QString::number(cell.threadCount);
         case 9: return FigureText<std::uint64_t>(cell.virtualMemoryBytes, FormatByteSize);
         case 10:
@@ -276,8 +274,7 @@ QString ProcessTableModel::MemoryText(const ProcessCellRecord& cell) const {
         }
         return AppendStaleSuffix(FormatByteSize(*memory.value), memory.status);
     }
-    const QString word = ObservedValueStatusText(memory.status);
-    return word.isEmpty() ? Dash() : word;
+    return MissingReadingText(memory.status);
 }
 
 QVariant ProcessTableModel::MemorySortValue(const ProcessCellRecord& cell) const {

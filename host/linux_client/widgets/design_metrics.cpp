@@ -7,4 +7,6 @@ DesignMetrics& CurrentDesignMetrics() {
     return metrics;
 }
 
+QColor AdjustColorForDisplay(const QColor& color) { return color; }
+
 }  // namespace kavo::host::linux_client

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 namespace kavo::host::linux_client {
 
 // Process-wide design values every custom widget reads on its next layout or paint. Written
@@ -13,5 +15,9 @@ struct DesignMetrics {
 };
 
 DesignMetrics& CurrentDesignMetrics();
+
+// The colour as the current display mode, colour strength and high contrast show it. Passes
+// the colour through until the display colour modes are built.
+QColor AdjustColorForDisplay(const QColor& color);
 
 }  // namespace kavo::host::linux_client

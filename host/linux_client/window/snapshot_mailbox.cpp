@@ -1,49 +1,56 @@
-#include <QCoreApplication>
-#include <QEvent>
-#include <QLabel>
-#include <QLocale>
+#include "host/linux_client/window/snapshot_mailbox.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "core/validation/snapshot_validation.h"
+#include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/processes/process_table_model.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
 namespace {
 
-// Obtained from Qt's registry before main runs, so no fixed number can clash.
-const QEvent::Type kSnapshotBatchEvent = QEvent::Type(QEvent::registerEventType());
+// Registered before main runs, so Qt picks a free number once per program.
+const QEvent::Type kSnapshotsPendingEventType = QEvent::Type(QEvent::registerEventType(-1));
 
-// Enough to ride out a stalled GUI thread for a few samples; older ones are dropped.
-constexpr std::size_t kMailboxLimit = 8;
-
-QString PercentText(const core::ObservedValue<double>& value) {
-    if (!value.value) return QStringLiteral("—");
-    return QString::number(*value.value, 'f', 1) + u'%';
-}
-
-QString BytesText(const core::ObservedValue<std::uint64_t>& value) {
-    if (!value.value) return QStringLiteral("—");
-    return QLocale::c().formattedDataSize(qint64(*value.value), 1,
-                                          QLocale::DataSizeTraditionalFormat);
+template <typename Records>
+void ScaleCpuPercents(Records& records, double scale) {
+    for (auto& record : records) {
+        if (record.cpuPercent.value) *record.cpuPercent.value *= scale;
+    }
 }
 
 }  // namespace
 
+QEvent::Type SnapshotsPendingEventType() { return kSnapshotsPendingEventType; }
+
+std::vector<std::shared_ptr<const core::SystemSnapshot>> TakeSnapshotBatch(
+    SnapshotMailbox& mailbox) {
+    std::vector<std::shared_ptr<const core::SystemSnapshot>> batch;
+    std::lock_guard lock(mailbox.mutex);
+    batch.reserve(mailbox.pending.size());
+    std::move(mailbox.pending.begin(), mailbox.pending.end(), std::back_inserter(batch));
+    mailbox.pending.clear();
+    mailbox.event_posted = false;
+    return batch;
+}
+
 void TaskManagerWindow::EnqueueSnapshot(std::shared_ptr<const core::SystemSnapshot> snapshot) {
-    bool post = false;
     {
-        std::lock_guard lock(mailboxMutex_);
-        mailbox_.push_back(std::move(snapshot));
-        while (mailbox_.size() > kMailboxLimit) {
-            mailbox_.pop_front();
-            ++mailboxDropped_;
-        }
-        post = !mailboxEventPending_;
-        mailboxEventPending_ = true;
+        std::lock_guard lock(snapshotMailbox_.mutex);
+        snapshotMailbox_.pending.push_back(std::move(snapshot));
+        while (snapshotMailbox_.pending.size() > snapshotMailbox_.capacity)
+            snapshotMailbox_.pending.pop_front();
+        if (snapshotMailbox_.event_posted) return;
+        snapshotMailbox_.event_posted = true;
     }
-    if (post) QCoreApplication::postEvent(this, new QEvent(kSnapshotBatchEvent));
+    QCoreApplication::postEvent(this, new QEvent(kSnapshotsPendingEventType),
+                                Qt::NormalEventPriority);
 }
 
 void TaskManagerWindow::customEvent(QEvent* event) {
-    if (event->type() == kSnapshotBatchEvent) {
+    if (event->type() == kSnapshotsPendingEventType) {
         DrainSnapshotMailbox();
         return;
     }
@@ -51,29 +58,52 @@ void TaskManagerWindow::customEvent(QEvent* event) {
 }
 
 void TaskManagerWindow::DrainSnapshotMailbox() {
-    std::deque<std::shared_ptr<const core::SystemSnapshot>> batch;
-    {
-        std::lock_guard lock(mailboxMutex_);
-        batch.swap(mailbox_);
-        mailboxEventPending_ = false;
-    }
-    if (batch.empty() || shutdownStarted_.load()) return;
-    currentSnapshot_ = std::move(batch.back());
-    displayedSnapshot_ = currentSnapshot_;
-    RefreshAllPages(*displayedSnapshot_);
+    auto batch = TakeSnapshotBatch(snapshotMailbox_);
+    // A drain event can outlive the shutdown that emptied the mailbox; it must not refresh.
+    if (shutdownStarted_.load()) return;
+    std::erase_if(batch, [](const std::shared_ptr<const core::SystemSnapshot>& snapshot) {
+        return !snapshot || !core::ValidateSnapshot(*snapshot).empty();
+    });
+    if (batch.empty()) return;
+    for (std::size_t i = 0; i + 1 < batch.size(); ++i) AppendSnapshotToHistories(*batch[i]);
+    currentSnapshot_ = batch.back();
+    PrepareDisplayedSnapshot();
+    // The pass reads from its own reference: a nested re-run may replace the member.
+    const std::shared_ptr<const core::SystemSnapshot> displayed = displayedSnapshot_;
+    RefreshAllPages(*displayed);
+    PublishRemoteSnapshot();
+    if (immediateSampleKeyHeld_ && engine_) engine_->RequestImmediateSample();
 }
 
-void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& snapshot) {
-    RefreshProcessesPage(snapshot);
-    RefreshProcessDetails();
-    if (!summaryLine_) return;
-    const auto& system = snapshot.system;
-    summaryLine_->setText(tr("Processes: %1 · CPU: %2 · Memory: %3 of %4 · Generation: %5")
-                              .arg(snapshot.processes.size())
-                              .arg(PercentText(system.cpuPercent),
-                                   BytesText(system.physicalMemoryInUseBytes),
-                                   BytesText(system.physicalMemoryTotalBytes))
-                              .arg(snapshot.generation));
+void TaskManagerWindow::PrepareDisplayedSnapshot() {
+    if (!currentSnapshot_) return;
+    double scale = 1.0;
+    if (liveSettings_.perCoreCpuStatistics) {
+        const std::uint32_t processors = currentSnapshot_->system.logicalProcessorCount;
+        scale = processors == 0 ? 1.0 : double(processors);
+    }
+    const bool scaleChanged = scale != cpuPercentScale_;
+    cpuPercentScale_ = scale;
+    if (cpuPercentScale_ == 1.0) {
+        displayedSnapshot_ = currentSnapshot_;
+    } else {
+        auto copy = std::make_shared<core::SystemSnapshot>(*currentSnapshot_);
+        ScaleCpuPercents(copy->processes, cpuPercentScale_);
+        ScaleCpuPercents(copy->sessions, cpuPercentScale_);
+        ScaleCpuPercents(copy->recentlyExited, cpuPercentScale_);
+        displayedSnapshot_ = std::move(copy);
+    }
+    // Smoothed CPU figures must not average the two scales.
+    if (scaleChanged && processModel_) processModel_->ResetCpuSmoothing();
+}
+
+QString FormatDeviceUtilization(const TaskManagerWindow& window,
+                                const core::DeviceSnapshot& device) {
+    if (device.key.kind != core::DeviceKind::cpu)
+        return FormatPercentReading(device.utilizationPercent);
+    core::ObservedValue<double> scaled = device.utilizationPercent;
+    if (scaled.value) *scaled.value *= window.CpuPercentScale();
+    return FormatPercentReading(scaled);
 }
 
 }  // namespace kavo::host::linux_client

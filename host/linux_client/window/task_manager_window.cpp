@@ -80,9 +80,9 @@ void TaskManagerWindow::ShutDown() {
     watchdog_.Arm(core::ShutdownWatchdog::Clock::now() + std::chrono::seconds(2));
     RequestSettingsSave();
     {
-        std::lock_guard lock(mailboxMutex_);
-        mailbox_.clear();
-        mailboxEventPending_ = false;
+        std::lock_guard lock(snapshotMailbox_.mutex);
+        snapshotMailbox_.pending.clear();
+        snapshotMailbox_.event_posted = false;
     }
     const auto stopWorker = [](auto& worker) {
         {

@@ -4,12 +4,14 @@
 #include <QPalette>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <exception>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -24,7 +26,9 @@
 #include "core/settings/settings_record.h"
 #include "host/linux_client/app/startup_options.h"
 #include "host/linux_client/pages/processes/processes_page_state.h"
+#include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/widgets/surface_presence.h"
+#include "host/linux_client/window/snapshot_mailbox.h"
 #include "host/linux_client/window/window_settings.h"
 #include "providers/linux_platform_services.h"
 
@@ -38,8 +42,13 @@ class QModelIndex;
 class QPushButton;
 class QStackedWidget;
 class QTableWidget;
+class QTimer;
 
 namespace kavo::host::linux_client {
+
+class ProcessFilterProxyModel;
+class ProcessTableModel;
+class ProcessTreeView;
 
 // Replaceable pieces of the window's machinery. The defaults are the real ones; tests swap
 // in failing or counting stand-ins.
@@ -70,7 +79,6 @@ struct RequestWorker {
     bool accepting = true;
 };
 
-// One batch of the process-action queue.
 struct ProcessActionRequest {
     std::vector<core::ActionRequest> actions;
     QString displayText;
@@ -122,15 +130,13 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     }
 
     // Settings-save failures from any thread: printed, and shown while the window runs.
-    void ReportSettingsSaveFailure(const std::string& error);
+    void ReportSettingsSaveFailure(std::string error) noexcept;
 
     // The Processes page and its commands.
     const core::ProcessSnapshot* FindProcess(const core::ProcessKey& key) const;
     QString ProcessDisplayName(const core::ProcessKey& key) const;
     void QueueProcessAction(std::vector<core::ActionRequest> requests, const QString& displayText);
-    void RefreshProcessesPage(const core::SystemSnapshot& snapshot);
     void ApplyProcessFilter(const QString& text);
-    void RefreshProcessDetails();
     std::vector<core::ProcessKey> SelectedProcessKeys() const;
     bool ConfirmProcessAction(const std::vector<core::ProcessKey>& keys, bool force);
     void ShowProcessesContextMenu(const QPoint& point);
@@ -159,9 +165,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void SetShowExitedProcesses(bool enabled);
     void SetHighlightProcessUpdates(bool enabled);
     // The Processes page's widgets, null before the page is built.
-    ProcessTreeView* ProcessView() const { return process_view_; }
-    ProcessTableModel* ProcessModel() const { return process_model_; }
-    ProcessFilterProxyModel* ProcessProxyModel() const { return process_proxy_model_; }
+    ProcessTreeView* ProcessView() const { return processView_; }
+    ProcessTableModel* ProcessModel() const { return processModel_; }
+    ProcessFilterProxyModel* ProcessProxyModel() const { return processProxyModel_; }
     DetailPaneWidget* ProcessDetailsPane() const { return process_details_pane_; }
     QPushButton* ProcessViewButton() const { return process_view_button_; }
     bool ProcessTableCoherent() const { return process_table_coherent_; }
@@ -182,9 +188,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void BuildMenuBar();
     void StartSettingsWorker();
     void StartPlatformServices();
-    void SettingsWorkerBody(std::stop_token stop);
-    void DrainSnapshotMailbox();
-    void RefreshAllPages(const core::SystemSnapshot& snapshot);
     void StoreGeometry();
     std::jthread StartThread(std::function<void(std::stop_token)> body);
     bool Ask(PromptKind kind, const QString& title, const QString& text);
@@ -235,13 +238,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     std::atomic<bool> shutdownStarted_{false};
 
-    std::mutex mailboxMutex_;
-    std::deque<std::shared_ptr<const core::SystemSnapshot>> mailbox_;
-    bool mailboxEventPending_ = false;
-    std::uint64_t mailboxDropped_ = 0;
-
     std::shared_ptr<const core::SystemSnapshot> currentSnapshot_;
-    std::shared_ptr<const core::SystemSnapshot> displayedSnapshot_;
 
     core::SettingsRecord liveSettings_;
     std::filesystem::path settingsPath_;
@@ -264,10 +261,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     bool quitRequested_ = false;
 
-    // Processes page.
-    ProcessTreeView* process_view_ = nullptr;
-    ProcessTableModel* process_model_ = nullptr;
-    ProcessFilterProxyModel* process_proxy_model_ = nullptr;
+    // Processes page and the other table pages.
     DetailPaneWidget* process_details_pane_ = nullptr;
     QPushButton* process_view_button_ = nullptr;
     QAction* process_tree_action_ = nullptr;
@@ -276,6 +270,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QAction* expand_all_action_ = nullptr;
     QAction* collapse_all_action_ = nullptr;
     CollapsedProcessRows collapsed_rows_;
+    ProcessKeySet seen_process_keys_;
+    bool process_table_refreshed_ = false;
+    bool process_table_coherent_ = false;
     QTableWidget* startup_table_ = nullptr;
     QTableWidget* users_table_ = nullptr;
     QTableWidget* services_table_ = nullptr;
@@ -283,9 +280,110 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     DetailPaneWidget* startup_details_pane_ = nullptr;
     DetailPaneWidget* users_details_pane_ = nullptr;
     DetailPaneWidget* services_details_pane_ = nullptr;
-    ProcessKeySet seen_process_keys_;
-    bool process_table_refreshed_ = false;
-    bool process_table_coherent_ = false;
+
+    // ---- Live refresh: snapshot mailbox, displayed snapshot, per-sample refresh pass ----
+  public:
+    // Per-sample page work is worth doing: an automation run, a recording, or the window on an
+    // unlocked screen.
+    bool ShouldRefreshLive() const;
+    bool IsWindowPresent() const;
+    bool IsRecordingActive() const { return recordingActive_; }
+    bool IsPageBeingRecorded(int page) const {
+        return recordingActive_ && recordingPage_ == page;
+    }
+    // The program's own pid while the user keeps it out of lists and reports.
+    std::optional<std::int32_t> ExcludedOwnPid() const;
+    bool IsProcessHidden(const core::ProcessSnapshot& process) const;
+    // A queued start or stop shows as starting or stopping until the worker answers.
+    core::ServiceState DisplayedServiceState(const core::ServiceSnapshot& service) const;
+    void RepaintAnimatedProcessCells();
+    // Derives what the pages show from the current snapshot: itself, or a copy with CPU
+    // percentages per core.
+    void PrepareDisplayedSnapshot();
+    double CpuPercentScale() const { return cpuPercentScale_; }
+    const std::shared_ptr<const core::SystemSnapshot>& DisplayedSnapshot() const {
+        return displayedSnapshot_;
+    }
+    const ProcessHistory& History() const { return processHistory_; }
+
+  private:
+    friend struct TaskManagerWindowTestPeer;
+
+    struct PendingServiceAction {
+        std::int32_t action = 0;  // 0 start, 1 stop, 2 restart
+        std::uint64_t generation = 0;
+        bool completed = false;
+        std::chrono::steady_clock::time_point deadline =
+            std::chrono::steady_clock::time_point::max();
+    };
+    // Per-sample entry points of pages built after the window; a page that does not exist
+    // leaves its feed empty and the pass skips its step.
+    struct LivePageFeeds {
+        std::function<void(const core::SystemSnapshot&)> trayGadgets;
+        std::function<void(const core::SystemSnapshot&)> flightRecorder;
+        std::function<void(const core::SystemSnapshot&)> powerAndFreq;
+        std::function<void(const core::SystemSnapshot&)> installedApps;
+    };
+
+    void DrainSnapshotMailbox();
+    void RefreshAllPages(const core::SystemSnapshot& snapshot);
+    void AppendSnapshotToHistories(const core::SystemSnapshot& snapshot);
+    void RecordProcessHistory(const core::SystemSnapshot& snapshot);
+    void NoteRefreshStep(int step) {
+        if (refreshStepSpy_) refreshStepSpy_(step);
+    }
+    // Steps of the pass that belong to the pages; each page's code fills its own.
+    void RecordExitTimes(const core::SystemSnapshot& snapshot);
+    void RebuildDeviceList(const core::SystemSnapshot& snapshot);
+    bool AdvanceSummarySampleClock(std::int64_t sampledAt, std::int64_t requestedInterval);
+    void UpdateGraphScrollClock();
+    void RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
+                              const core::SystemSnapshot& snapshot);
+    void RefreshSummaryMeters(const core::SystemSnapshot& snapshot);
+    void RefreshPopoutIfVisible(const core::SystemSnapshot& snapshot);
+    void RefreshPerformanceDeviceList(std::int64_t sampledAt,
+                                      const core::SystemSnapshot& snapshot);
+    void RefreshProcessorGraphs(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
+    void RefreshSummaryTiles(const core::SystemSnapshot& snapshot);
+    void FitWindowToSummary();
+    void RelayoutSummary();
+    void RefreshProcessesPage(const core::SystemSnapshot& snapshot);
+    void RefreshProcessInspector();
+    void RefreshProcessDetails();
+    void RefreshStartupTable(const core::SystemSnapshot& snapshot);
+    void RefreshStartupDetails();
+    void RefreshUsersTable(const core::SystemSnapshot& snapshot);
+    void RefreshUserDetails();
+    void RefreshServicesTable(const core::SystemSnapshot& snapshot);
+    void RefreshServiceDetails();
+    void RefreshSystemInfoPage(const core::SystemSnapshot& snapshot);
+    void RefreshStatusLine(const core::SystemSnapshot& snapshot);
+    void RefreshPerformanceSelection();
+    void SetGraphScrollPhase();
+    void AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
+                                   const core::SystemSnapshot& snapshot);
+    void AppendDeviceHistories(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
+    void AppendProcessorHistories(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
+    void PublishRemoteSnapshot();
+
+    SnapshotMailbox snapshotMailbox_;
+    std::shared_ptr<const core::SystemSnapshot> displayedSnapshot_;
+    double cpuPercentScale_ = 1.0;
+    std::int64_t lastSampledAt_ = 0;
+    // The newest sample the flight recorder was given; a re-run pass never repeats it.
+    std::optional<std::int64_t> flightRecorderSampledAt_;
+    ProcessHistory processHistory_;
+    LivePageFeeds livePages_;
+    std::function<void(int step)> refreshStepSpy_;
+    std::map<std::string, PendingServiceAction> pendingServiceActions_;
+    ProcessTreeView* processView_ = nullptr;
+    ProcessTableModel* processModel_ = nullptr;
+    ProcessFilterProxyModel* processProxyModel_ = nullptr;
+    QTimer* processHighlightTimer_ = nullptr;
+    QStackedWidget* summaryStack_ = nullptr;
+    QWidget* summaryContent_ = nullptr;
+    bool recordingActive_ = false;
+    std::optional<int> recordingPage_;
 };
 
 // Exit code of a shutdown that outlived its deadline.

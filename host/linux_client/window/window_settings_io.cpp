@@ -1,5 +1,4 @@
 #include <QDir>
-#include <QMetaObject>
 #include <QStandardPaths>
 #include <cstdio>
 
@@ -83,52 +82,6 @@ void TaskManagerWindow::RequestSettingsSave() {
         if (savedTheme_) pendingSettings_->theme = *savedTheme_;
     }
     settingsWake_.notify_all();
-}
-
-void TaskManagerWindow::StartSettingsWorker() {
-    try {
-        settingsThread_ = StartThread([this](std::stop_token stop) { SettingsWorkerBody(stop); });
-    } catch (const std::exception&) {
-        ShowStatusMessage(tr("Settings persistence unavailable"));
-    }
-}
-
-void TaskManagerWindow::SettingsWorkerBody(std::stop_token stop) {
-    const auto save = seams_.saveSettings ? seams_.saveSettings : core::SaveSettingsFile;
-    for (;;) {
-        std::optional<core::SettingsRecord> copy;
-        {
-            std::unique_lock lock(settingsMutex_);
-            settingsWake_.wait(lock, stop, [this] { return pendingSettings_.has_value(); });
-            if (!pendingSettings_) return;
-            copy.swap(pendingSettings_);
-        }
-        try {
-            std::string error;
-            if (save(settingsPath_, *copy, &error)) {
-                ChownTreeToInvokingUser(settingsPath_.parent_path());
-            } else {
-                ReportSettingsSaveFailure(error);
-            }
-        } catch (const std::exception& e) {
-            ReportSettingsSaveFailure(e.what());
-        } catch (...) {
-            ReportSettingsSaveFailure("unknown settings exception");
-        }
-    }
-}
-
-void TaskManagerWindow::ReportSettingsSaveFailure(const std::string& error) {
-    const std::string text = error.empty() ? "unknown settings error" : error;
-    std::fprintf(stderr, "KAVO: settings save failed: %s\n", text.c_str());
-    if (shutdownStarted_.load()) return;
-    QMetaObject::invokeMethod(
-        this,
-        [this, message = QString::fromStdString(text)] {
-            if (!shutdownStarted_.load() && statusLabel_)
-                ShowStatusMessage(tr("Settings could not be saved: %1").arg(message));
-        },
-        Qt::QueuedConnection);
 }
 
 }  // namespace kavo::host::linux_client

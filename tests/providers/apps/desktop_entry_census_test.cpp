@@ -1,6 +1,7 @@
 #include "providers/apps/desktop_entry_census.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -60,6 +61,27 @@ TEST(DesktopEntryCensus, ALinkLoopStopsAfter8192EntriesExamined) {
     }
     EXPECT_EQ(scan.visitedEntries, kDesktopWalkMaxVisitedEntries);
     EXPECT_TRUE(CollectDesktopApplicationEntries({{tree.path() / "apps", false}}, {}).empty());
+}
+
+TEST(DesktopEntryCensus, LinksAreFollowedAndOnlyRegularDesktopFilesAreRead) {
+    ScratchDir tree;
+    const auto target = tree.Write("elsewhere/real.desktop", App("Linked"));
+    tree.Write("elsewhere/sub/deep.desktop", App("Deep"));
+    std::filesystem::create_directories(tree.path() / "apps");
+    std::filesystem::create_symlink(target, tree.path() / "apps/linked.desktop");
+    std::filesystem::create_directory_symlink(tree.path() / "elsewhere/sub",
+                                              tree.path() / "apps/sub");
+    std::filesystem::create_symlink(tree.path() / "missing", tree.path() / "apps/dangling.desktop");
+    ASSERT_EQ(::mkfifo((tree.path() / "apps/pipe.desktop").c_str(), 0600), 0);
+    std::filesystem::create_directories(tree.path() / "apps/folder.desktop");
+    auto entries = CollectDesktopApplicationEntries({{tree.path() / "apps", false}}, {});
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.desktopId < b.desktopId; });
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].desktopId, "linked.desktop");
+    EXPECT_EQ(entries[0].name, "Linked");
+    EXPECT_EQ(entries[0].path, (tree.path() / "apps/linked.desktop").string());
+    EXPECT_EQ(entries[1].desktopId, "sub-deep.desktop");
 }
 
 TEST(DesktopEntryCensus, AStoppedWalkReturnsAtOnce) {

@@ -65,10 +65,10 @@ void TaskManagerWindow::OpenUrl(const QUrl& url) {
 
 std::vector<core::ProcessKey> TaskManagerWindow::SelectedProcessKeys() const {
     std::vector<core::ProcessKey> keys;
-    if (!process_view_ || !process_view_->selectionModel()) return keys;
-    for (const QModelIndex& index : process_view_->selectionModel()->selectedRows(0)) {
-        const auto key = process_proxy_model_->ProcessKeyAt(index);
-        if (!key || process_model_->IsExitedProcess(*key)) continue;
+    if (!processView_ || !processView_->selectionModel()) return keys;
+    for (const QModelIndex& index : processView_->selectionModel()->selectedRows(0)) {
+        const auto key = processProxyModel_->ProcessKeyAt(index);
+        if (!key || processModel_->IsExitedProcess(*key)) continue;
         keys.push_back(*key);
     }
     return keys;
@@ -107,17 +107,17 @@ bool TaskManagerWindow::ConfirmProcessAction(const std::vector<core::ProcessKey>
 }
 
 void TaskManagerWindow::ShowProcessesContextMenu(const QPoint& point) {
-    if (!process_view_) return;
-    QModelIndex index = process_view_->indexAt(point);
-    if (!index.isValid()) index = process_view_->currentIndex();
-    const auto key = process_proxy_model_->ProcessKeyAt(index);
+    if (!processView_) return;
+    QModelIndex index = processView_->indexAt(point);
+    if (!index.isValid()) index = processView_->currentIndex();
+    const auto key = processProxyModel_->ProcessKeyAt(index);
     if (!key) return;
-    auto* selection = process_view_->selectionModel();
+    auto* selection = processView_->selectionModel();
     if (!selection->isRowSelected(index.row(), index.parent())) {
         selection->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        process_view_->setCurrentIndex(index);
+        processView_->setCurrentIndex(index);
     }
-    if (process_model_->IsExitedProcess(*key)) {
+    if (processModel_->IsExitedProcess(*key)) {
         ShowExitedProcessMenu(*key, point);
         return;
     }
@@ -125,15 +125,15 @@ void TaskManagerWindow::ShowProcessesContextMenu(const QPoint& point) {
     if (keys.empty()) return;
     std::optional<ProcessAffinityInfo> affinity;
     if (keys.size() == 1) affinity = ReadProcessAffinity(std::int32_t(keys.front().pid));
-    const auto& followedKey = process_model_->FollowedProcess();
+    const auto& followedKey = processModel_->FollowedProcess();
     const bool followed = followedKey && *followedKey == keys.front();
 
     QMenu menu(this);
     const ProcessMenuActions actions = BuildProcessMenu(
-        menu, ProcessActionsAvailable(), int(keys.size()), process_model_->ShowPercents(),
+        menu, ProcessActionsAvailable(), int(keys.size()), processModel_->ShowPercents(),
         textMapState_.processTreeEnabled, textMapState_.smoothProcessCpu,
         textMapState_.showExitedProcesses, followed, affinity, false);
-    const QPoint global = process_view_->viewport()->mapToGlobal(point);
+    const QPoint global = processView_->viewport()->mapToGlobal(point);
     QAction* chosen = seams_.execMenu ? seams_.execMenu(menu, global) : menu.exec(global);
     if (!chosen) return;
     if (!HandleProcessViewOption(chosen, actions)) RunProcessMenuAction(chosen, actions, keys);
@@ -268,7 +268,7 @@ ProcessMenuActions TaskManagerWindow::BuildProcessMenu(
 bool TaskManagerWindow::HandleProcessViewOption(QAction* action, const ProcessMenuActions& a) {
     if (!action) return false;
     if (action == a.values || action == a.percents) {
-        if (process_model_) process_model_->SetShowPercents(action == a.percents);
+        if (processModel_) processModel_->SetShowPercents(action == a.percents);
     } else if (action == a.processTree) {
         SetProcessTreeEnabled(!textMapState_.processTreeEnabled);
     } else if (action == a.smoothCpu) {
@@ -307,7 +307,7 @@ void TaskManagerWindow::RunProcessMenuAction(QAction* action, const ProcessMenuA
     }
     if (action == a.follow) {
         std::optional<core::ProcessKey> followed;
-        if (process_model_) followed = process_model_->FollowedProcess();
+        if (processModel_) followed = processModel_->FollowedProcess();
         SetFollowedProcess(followed && *followed == first ? std::nullopt
                                                           : std::optional<core::ProcessKey>(first));
         return;
@@ -373,7 +373,7 @@ void TaskManagerWindow::ShowExitedProcessMenu(const core::ProcessKey& key, const
     QAction* search = menu.addAction(tr("Search online"));
     QAction* copy = menu.addAction(tr("Copy process name"));
     const QPoint global =
-        process_view_ ? process_view_->viewport()->mapToGlobal(point) : mapToGlobal(point);
+        processView_ ? processView_->viewport()->mapToGlobal(point) : mapToGlobal(point);
     QAction* chosen = seams_.execMenu ? seams_.execMenu(menu, global) : menu.exec(global);
     if (!chosen || chosen == inspect) return;  // The inspector arrives with its own issue.
     if (chosen == copy) {
@@ -416,8 +416,8 @@ void TaskManagerWindow::CopyProcessNames(const std::vector<core::ProcessKey>& ke
 }
 
 void TaskManagerWindow::SetFollowedProcess(std::optional<core::ProcessKey> key) {
-    if (!process_model_) return;
-    process_model_->SetFollowedProcess(key);
+    if (!processModel_) return;
+    processModel_->SetFollowedProcess(key);
     if (currentSnapshot_) RefreshProcessesPage(*currentSnapshot_);
 }
 

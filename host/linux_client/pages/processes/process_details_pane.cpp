@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 
-#include "host/linux_client/processes/display_stand_ins.h"
+#include "host/linux_client/format/reading_texts.h"
+#include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -29,24 +30,6 @@ QString NumberRule(const core::ObservedValue<T>& value) {
     return StatusOrDash(value.status);
 }
 
-QString ByteSizeReading(const core::ObservedValue<std::uint64_t>& value) {
-    if (CarriesValue(value.status) && value.value)
-        return AppendStaleSuffix(FormatByteSize(*value.value), value.status);
-    return StatusOrDash(value.status);
-}
-
-QString DurationReading(const core::ObservedValue<std::uint64_t>& value) {
-    if (!CarriesValue(value.status) || !value.value) return StatusOrDash(value.status);
-    const std::uint64_t totalSeconds = *value.value / 1'000'000'000ULL;
-    const std::uint64_t hundredths = (*value.value / 10'000'000ULL) % 100;
-    const QString text = QStringLiteral("%1:%2:%3.%4")
-                             .arg(totalSeconds / 3600)
-                             .arg((totalSeconds / 60) % 60, 2, 10, QChar(u'0'))
-                             .arg(totalSeconds % 60, 2, 10, QChar(u'0'))
-                             .arg(hundredths, 2, 10, QChar(u'0'));
-    return AppendStaleSuffix(text, value.status);
-}
-
 }  // namespace
 
 std::vector<LabelValueRow> BuildProcessDetailsText(const core::ProcessSnapshot& p) {
@@ -57,14 +40,14 @@ std::vector<LabelValueRow> BuildProcessDetailsText(const core::ProcessSnapshot& 
         {Caption("Parent"), QString::number(parent)},
         {Caption("User"), TextRule(p.userName.text, p.userName.status)},
         {Caption("Threads"), QString::number(p.threadCount)},
-        {Caption("CPU time"), DurationReading(p.cpuTimeNs)},
-        {Caption("Kernel time"), DurationReading(p.kernelCpuTimeNs)},
-        {Caption("User time"), DurationReading(p.userCpuTimeNs)},
-        {Caption("Memory"), ByteSizeReading(p.residentMemoryBytes)},
-        {Caption("Peak memory"), ByteSizeReading(p.peakResidentMemoryBytes)},
-        {Caption("Virtual"), ByteSizeReading(p.linuxVirtualMemoryBytes)},
-        {Caption("Shared"), ByteSizeReading(p.linuxSharedMemoryBytes)},
-        {Caption("Swap"), ByteSizeReading(p.linuxSwapMemoryBytes)},
+        {Caption("CPU time"), FormatDurationReading(p.cpuTimeNs)},
+        {Caption("Kernel time"), FormatDurationReading(p.kernelCpuTimeNs)},
+        {Caption("User time"), FormatDurationReading(p.userCpuTimeNs)},
+        {Caption("Memory"), FormatByteSizeReading(p.residentMemoryBytes)},
+        {Caption("Peak memory"), FormatByteSizeReading(p.peakResidentMemoryBytes)},
+        {Caption("Virtual"), FormatByteSizeReading(p.linuxVirtualMemoryBytes)},
+        {Caption("Shared"), FormatByteSizeReading(p.linuxSharedMemoryBytes)},
+        {Caption("Swap"), FormatByteSizeReading(p.linuxSwapMemoryBytes)},
         {Caption("File descriptors"), NumberRule(p.linuxFileDescriptorCount)},
         {Caption("Nice"), NumberRule(p.linuxNiceValue)},
         {Caption("Cgroup"), cgroupPresent ? TextRule(*p.linuxCgroup.value, p.linuxCgroup.status)

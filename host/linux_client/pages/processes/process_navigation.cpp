@@ -29,20 +29,20 @@ void TaskManagerWindow::GoToProcess(const core::ProcessKey& key) {
             at = live.find(*at->second->parent);
             if (at != live.end()) collapsed_rows_.processes.erase(at->first);
         }
-        if (process_model_) process_model_->SetCollapsedRows(collapsed_rows_.processes);
+        if (processModel_) processModel_->SetCollapsedRows(collapsed_rows_.processes);
     }
     ShowPage(kProcessesPage);
-    if (!process_proxy_model_ || !process_view_) return;
+    if (!processProxyModel_ || !processView_) return;
     // Row shapes follow the new collapse state only after the model refreshes.
     if (currentSnapshot_) RefreshProcessesPage(*currentSnapshot_);
-    const QModelIndex index = process_proxy_model_->IndexOfProcess(key);
+    const QModelIndex index = processProxyModel_->IndexOfProcess(key);
     if (index.isValid()) {
         for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
-            process_view_->setExpanded(up, true);
-        process_view_->setCurrentIndex(index);
-        process_view_->selectionModel()->select(
+            processView_->setExpanded(up, true);
+        processView_->setCurrentIndex(index);
+        processView_->selectionModel()->select(
             index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        process_view_->scrollTo(index);
+        processView_->scrollTo(index);
         return;
     }
     if (OfferToRevealProcess(key)) GoToProcess(key);
@@ -91,30 +91,30 @@ bool TaskManagerWindow::OfferToRevealProcess(const core::ProcessKey& key) {
 
 void TaskManagerWindow::CollectCollapsibleRows(const QModelIndex& parent,
                                                CollapsedProcessRows& rows) const {
-    const int count = process_proxy_model_->rowCount(parent);
+    const int count = processProxyModel_->rowCount(parent);
     for (int row = 0; row < count; ++row) {
-        const QModelIndex index = process_proxy_model_->index(row, 0, parent);
-        if (process_proxy_model_->rowCount(index) == 0) continue;
-        if (const auto key = process_proxy_model_->ProcessKeyAt(index))
+        const QModelIndex index = processProxyModel_->index(row, 0, parent);
+        if (processProxyModel_->rowCount(index) == 0) continue;
+        if (const auto key = processProxyModel_->ProcessKeyAt(index))
             rows.processes.insert(*key);
-        else if (const auto group = process_proxy_model_->GroupIdAt(index))
+        else if (const auto group = processProxyModel_->GroupIdAt(index))
             rows.groups.insert(*group);
         CollectCollapsibleRows(index, rows);
     }
 }
 
 void TaskManagerWindow::SetAllProcessRowsExpanded(bool expand) {
-    if (!textMapState_.processTreeEnabled || !process_view_ || !process_proxy_model_) return;
+    if (!textMapState_.processTreeEnabled || !processView_ || !processProxyModel_) return;
     collapsed_rows_ = {};
     if (expand) {
-        process_model_->SetCollapsedRows(collapsed_rows_.processes);
-        process_view_->expandAll();
+        processModel_->SetCollapsedRows(collapsed_rows_.processes);
+        processView_->expandAll();
         return;
     }
     CollapsedProcessRows rows;
     CollectCollapsibleRows({}, rows);
-    process_model_->SetCollapsedRows(rows.processes);
-    process_view_->collapseAll();
+    processModel_->SetCollapsedRows(rows.processes);
+    processView_->collapseAll();
     // collapseAll does not report each row, so the remembered sets are written here.
     collapsed_rows_ = std::move(rows);
 }
@@ -124,7 +124,7 @@ void TaskManagerWindow::SetProcessTreeEnabled(bool enabled) {
     textMapState_.processTreeEnabled = enabled;
     liveSettings_.extraStrings["processTreeEnabled"] = BoolText(enabled);
     RequestSettingsSave();
-    if (process_model_) process_model_->SetTreeEnabled(enabled);
+    if (processModel_) processModel_->SetTreeEnabled(enabled);
     if (currentSnapshot_) RefreshProcessesPage(*currentSnapshot_);
 }
 
@@ -133,7 +133,7 @@ void TaskManagerWindow::SetSmoothProcessCpu(bool enabled) {
     textMapState_.smoothProcessCpu = enabled;
     liveSettings_.extraStrings["smoothProcessCPU"] = BoolText(enabled);
     RequestSettingsSave();
-    if (process_model_) process_model_->SetSmoothCpu(enabled);
+    if (processModel_) processModel_->SetSmoothCpu(enabled);
 }
 
 void TaskManagerWindow::SetShowExitedProcesses(bool enabled) {
@@ -148,8 +148,8 @@ void TaskManagerWindow::SetHighlightProcessUpdates(bool enabled) {
     if (liveSettings_.highlightProcessUpdates == enabled) return;
     liveSettings_.highlightProcessUpdates = enabled;
     RequestSettingsSave();
-    if (process_model_) process_model_->SetHighlightUpdates(enabled);
-    if (process_view_) process_view_->viewport()->update();
+    if (processModel_) processModel_->SetHighlightUpdates(enabled);
+    if (processView_) processView_->viewport()->update();
 }
 
 }  // namespace kavo::host::linux_client

@@ -39,30 +39,30 @@ void TaskManagerWindow::InstallTablePages() {
 }
 
 QWidget* TaskManagerWindow::BuildProcessesPage() {
-    process_view_ = new ProcessTreeView;
-    process_view_->setObjectName(QStringLiteral("ProcessTree"));
-    process_model_ = new ProcessTableModel(process_view_);
-    process_model_->SetTreeEnabled(textMapState_.processTreeEnabled);
-    process_model_->SetSmoothCpu(textMapState_.smoothProcessCpu);
-    process_model_->SetHighlightUpdates(liveSettings_.highlightProcessUpdates);
-    process_proxy_model_ = new ProcessFilterProxyModel(process_model_, process_view_);
-    process_view_->setModel(process_proxy_model_);
+    processView_ = new ProcessTreeView;
+    processView_->setObjectName(QStringLiteral("ProcessTree"));
+    processModel_ = new ProcessTableModel(processView_);
+    processModel_->SetTreeEnabled(textMapState_.processTreeEnabled);
+    processModel_->SetSmoothCpu(textMapState_.smoothProcessCpu);
+    processModel_->SetHighlightUpdates(liveSettings_.highlightProcessUpdates);
+    processProxyModel_ = new ProcessFilterProxyModel(processModel_, processView_);
+    processView_->setModel(processProxyModel_);
 
-    process_view_->setAlternatingRowColors(false);
-    process_view_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    process_view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    process_view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    process_view_->setRootIsDecorated(true);
-    process_view_->setItemsExpandable(true);
-    process_view_->setUniformRowHeights(true);
-    QHeaderView* header = process_view_->header();
+    processView_->setAlternatingRowColors(false);
+    processView_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    processView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    processView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    processView_->setRootIsDecorated(true);
+    processView_->setItemsExpandable(true);
+    processView_->setUniformRowHeights(true);
+    QHeaderView* header = processView_->header();
     header->setHighlightSections(false);
-    process_view_->setSortingEnabled(true);
+    processView_->setSortingEnabled(true);
 
     // The restored order must stand before sorting refers to sections.
     PersistColumnOrder("processesColumnOrder", header);
     const auto [sortColumn, descending] = ProcessSortFromSettings(liveSettings_);
-    process_view_->sortByColumn(sortColumn, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    processView_->sortByColumn(sortColumn, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     QObject::connect(header, &QHeaderView::sortIndicatorChanged, this,
                      [this](int column, Qt::SortOrder order) {
                          StoreProcessSort(column, order == Qt::DescendingOrder, liveSettings_);
@@ -76,39 +76,39 @@ QWidget* TaskManagerWindow::BuildProcessesPage() {
         header->resizeSection(column, int(std::lround(kProcessColumnWidths[column] * scale)));
     }
 
-    process_view_->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(process_view_, &QWidget::customContextMenuRequested, this,
+    processView_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(processView_, &QWidget::customContextMenuRequested, this,
                      [this](const QPoint& point) { ShowProcessesContextMenu(point); });
-    QObject::connect(process_view_, &QAbstractItemView::doubleClicked, this,
+    QObject::connect(processView_, &QAbstractItemView::doubleClicked, this,
                      [this](const QModelIndex& index) { ProcessRowActivated(index); });
-    QObject::connect(process_view_, &QTreeView::collapsed, this,
+    QObject::connect(processView_, &QTreeView::collapsed, this,
                      [this](const QModelIndex& index) { ProcessRowCollapsed(index, true); });
-    QObject::connect(process_view_, &QTreeView::expanded, this,
+    QObject::connect(processView_, &QTreeView::expanded, this,
                      [this](const QModelIndex& index) { ProcessRowCollapsed(index, false); });
-    QObject::connect(process_proxy_model_, &QAbstractItemModel::rowsInserted, this,
+    QObject::connect(processProxyModel_, &QAbstractItemModel::rowsInserted, this,
                      [this](const QModelIndex& parent, int first, int last) {
                          ExpandInsertedProcessRows(parent, first, last);
                      });
-    auto* deleteKey = new QShortcut(QKeySequence::Delete, process_view_);
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, processView_);
     deleteKey->setContext(Qt::WidgetWithChildrenShortcut);
     QObject::connect(deleteKey, &QShortcut::activated, this, [this] { ProcessDeleteKey(); });
 
     process_details_pane_ = new DetailPaneWidget;
-    QObject::connect(process_view_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+    QObject::connect(processView_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                      [this] { RefreshProcessDetails(); });
-    return MakeTableWithDetails(process_view_, process_details_pane_);
+    return MakeTableWithDetails(processView_, process_details_pane_);
 }
 
 void TaskManagerWindow::ProcessRowCollapsed(const QModelIndex& index, bool collapsed) {
     // Collapses that filtering causes are not the user's.
-    if (!process_proxy_model_ || !process_proxy_model_->FilterText().isEmpty()) return;
-    if (const auto key = process_proxy_model_->ProcessKeyAt(index)) {
+    if (!processProxyModel_ || !processProxyModel_->FilterText().isEmpty()) return;
+    if (const auto key = processProxyModel_->ProcessKeyAt(index)) {
         if (collapsed)
             collapsed_rows_.processes.insert(*key);
         else
             collapsed_rows_.processes.erase(*key);
-        process_model_->SetProcessCollapsed(*key, collapsed);
-    } else if (const auto group = process_proxy_model_->GroupIdAt(index)) {
+        processModel_->SetProcessCollapsed(*key, collapsed);
+    } else if (const auto group = processProxyModel_->GroupIdAt(index)) {
         if (collapsed)
             collapsed_rows_.groups.insert(*group);
         else
@@ -117,11 +117,11 @@ void TaskManagerWindow::ProcessRowCollapsed(const QModelIndex& index, bool colla
 }
 
 void TaskManagerWindow::ProcessRowActivated(const QModelIndex& index) {
-    if (!process_proxy_model_) return;
-    const auto key = process_proxy_model_->ProcessKeyAt(index);
+    if (!processProxyModel_) return;
+    const auto key = processProxyModel_->ProcessKeyAt(index);
     if (!key) return;
     // In tree mode a parent row's double-click belongs to the view: it expands or collapses.
-    if (textMapState_.processTreeEnabled && process_proxy_model_->rowCount(index) > 0) return;
+    if (textMapState_.processTreeEnabled && processProxyModel_->rowCount(index) > 0) return;
     // The process inspector arrives with its own issue; until then nothing opens.
 }
 

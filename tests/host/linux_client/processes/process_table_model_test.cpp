@@ -5,6 +5,7 @@
 
 #include <limits>
 
+#include "host/linux_client/format/value_texts.h"
 #include "tests/host/linux_client/processes/process_model_fixture.h"
 
 namespace kavo::host::linux_client {
@@ -221,9 +222,9 @@ TEST(ProcessTableModelCells, FigureAndTextRules) {
     EXPECT_EQ(f.Text(Key(1), 6), "1.50 KB/sec");
     EXPECT_EQ(f.Text(Key(1), 3), "Access denied");
     EXPECT_EQ(f.Text(Key(1), 5), "2.0 KB");  // Percents without a usable total
-    EXPECT_EQ(FormatRate(std::numeric_limits<double>::quiet_NaN()), "0 B/sec");
-    EXPECT_EQ(FormatRate(102400), "100 KB/sec");
-    EXPECT_EQ(FormatRate(-1), "0 B/sec");
+    EXPECT_EQ(FormatByteRate(std::numeric_limits<double>::quiet_NaN()), "0 B/sec");
+    EXPECT_EQ(FormatByteRate(102400), "100 KB/sec");
+    EXPECT_EQ(FormatByteRate(-1), "0 B/sec");
 }
 
 TEST(ProcessTableModelCells, ExitedFollowedAndGroupRows) {

@@ -3,8 +3,6 @@
 #include <unistd.h>
 
 #include <QKeyEvent>
-#include <QLabel>
-#include <QRegularExpression>
 
 #include "core/settings/settings_file.h"
 #include "tests/host/linux_client/window/window_test_support.h"
@@ -39,21 +37,18 @@ class TaskManagerWindowTest : public testing::TemporaryHome {
     }
 };
 
-TEST_F(TaskManagerWindowTest, LiveServicesFeedTheSummaryLine) {
+TEST_F(TaskManagerWindowTest, LiveServicesFeedTheCurrentSnapshot) {
     TaskManagerWindow window(nullptr, StartupOptions{});
     window.show();
-    auto* line = window.findChild<QLabel*>(QStringLiteral("SummaryLine"));
-    ASSERT_NE(line, nullptr);
-    const QRegularExpression pattern(QStringLiteral("Processes: (\\d+) .*Generation: (\\d+)"));
-    qulonglong firstGeneration = 0;
+    std::uint64_t firstGeneration = 0;
     const bool rising = WaitFor([&] {
-        const auto match = pattern.match(line->text());
-        if (!match.hasMatch() || match.captured(1).toInt() <= 0) return false;
-        const qulonglong generation = match.captured(2).toULongLong();
-        if (firstGeneration == 0) firstGeneration = generation;
-        return generation > firstGeneration;
+        const auto& current = window.CurrentSnapshot();
+        if (!current || current->processes.empty()) return false;
+        if (firstGeneration == 0) firstGeneration = current->generation;
+        return current->generation > firstGeneration;
     });
-    EXPECT_TRUE(rising) << line->text().toStdString();
+    EXPECT_TRUE(rising);
+    EXPECT_FALSE(window.History().Entries().empty());
     if (::geteuid() == 0)
         EXPECT_TRUE(window.windowTitle().endsWith(u" [Administrator]"));
     else

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "core/validation/snapshot_validation.h"
 #include "host/linux_client/processes/process_sort_settings.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "tests/host/linux_client/pages/processes/processes_test_support.h"
@@ -38,10 +39,19 @@ class ProcessesPageTest : public testing::ProcessesWindowTest {
             window.ProcessProxyModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
         return window;
     }
+    // Each fed snapshot is a new sample: the window drops one that is not newer.
     void Feed(const SnapshotBuilder& builder) {
-        window_->EnqueueSnapshot(builder.Share());
+        auto snapshot = std::make_shared<core::SystemSnapshot>(builder.Get());
+        snapshot->generation = ++generation_ + 1;
+        snapshot->sampledAt = std::max(snapshot->sampledAt, sampledAt_ + 1'000'000'000);
+        sampledAt_ = snapshot->sampledAt;
+        for (auto& exited : snapshot->recentlyExited) exited.lastLiveGeneration = snapshot->generation - 1;
+        EXPECT_EQ(core::ValidateSnapshot(*snapshot), std::string());
+        window_->EnqueueSnapshot(std::move(snapshot));
         QCoreApplication::processEvents();
     }
+    std::uint64_t generation_ = 0;
+    std::int64_t sampledAt_ = 0;
     bool Expanded(std::uint32_t pid) const {
         return window_->ProcessView()->isExpanded(
             window_->ProcessProxyModel()->IndexOfProcess(Key(pid)));
@@ -119,11 +129,12 @@ TEST_F(ProcessesPageTest, PerCoreCeilingFollowsTheProcessorCount) {
     auto& window = OpenWithTester();
     window.LiveSettings().perCoreCpuStatistics = true;
     SnapshotBuilder b;
-    b.Process(40, "busy").Cpu(250.0);
+    // 25 % of the machine is 400 % of one processor, above the single-processor ceiling.
+    b.Process(40, "busy").Cpu(25.0);
     b.Mutable().system.logicalProcessorCount = 16;
     Feed(b);
     const QModelIndex row = window.ProcessProxyModel()->IndexOfProcess(Key(40));
-    EXPECT_TRUE(row.siblingAtColumn(4).data().toString().startsWith(u"250"))
+    EXPECT_TRUE(row.siblingAtColumn(4).data().toString().startsWith(u"400"))
         << row.siblingAtColumn(4).data().toString().toStdString();
 }
 
@@ -263,7 +274,6 @@ TEST_F(ProcessesPageTest, DetailsPaneShowsOneSelectedProcess) {
     auto b = Family();
     b.Mutable().processes[3].linuxNiceValue = {core::ObservedValueStatus::stale, 5, {}};
     b.Mutable().processes[3].userName = {"", core::ObservedValueStatus::accessDenied};
-    b.Mutable().processes[3].executablePath = {"", core::ObservedValueStatus::valid};
     Feed(b);
     window.SetAllProcessRowsExpanded(true);
     auto* pane = window.ProcessDetailsPane();

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QWindow>
 #include <map>
 #include <memory>
 #include <optional>
@@ -117,6 +118,9 @@ class ProcessesWindowTest : public TemporaryHome {
         window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams_);
         window_->show();
         window_->ShowPage(2);
+        // Pages refresh only while the window is on screen.
+        WaitFor([this] { return window_->windowHandle() && window_->windowHandle()->isExposed(); },
+                std::chrono::seconds(3));
         return *window_;
     }
 

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QString>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <type_traits>
+
+#include "core/model/device_snapshot.h"
+#include "core/model/enumerations.h"
+#include "core/model/observed_value.h"
+
+// The texts every page prints a snapshot figure with: status words, the stale mark, and the
+// unit texts of sizes, rates, frequencies and uptimes. Unit texts never depend on the locale
+// and are never translated; words are.
+namespace kavo::host::linux_client {
+
+class TaskManagerWindow;
+
+// The word shown in place of a missing value; empty for valid and zero.
+QString ObservedValueStatusText(core::ObservedValueStatus status);
+// The text with " (stale)" appended when the status is stale.
+QString AppendStaleSuffix(QString text, core::ObservedValueStatus status);
+
+// Reading texts: the formatted value with its stale mark, or the status word, or "—".
+QString FormatPercentReading(const core::ObservedValue<double>& value);
+QString FormatTextReading(const core::ObservedValue<std::string>& value);
+QString FormatByteSizeReading(const core::ObservedValue<std::uint64_t>& value);
+// The status word of a figure that has no usable value, "—" where that word is empty.
+QString MissingReadingText(core::ObservedValueStatus status);
+
+// The reading-text rule every reading follows: a usable (and, for numbers, finite) value goes
+// through `format` and gets the stale mark; anything else reads as its status word.
+template <typename T, typename Format>
+QString FormatReading(const core::ObservedValue<T>& figure, Format format) {
+    const T* value = core::UsableValue(figure);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (value && !std::isfinite(*value)) value = nullptr;
+    }
+    if (!value) return MissingReadingText(figure.status);
+    return AppendStaleSuffix(format(*value), figure.status);
+}
+
+// The device's utilization as a percent reading; the CPU's is scaled per core when the window
+// shows per-core CPU figures.
+QString FormatDeviceUtilization(const TaskManagerWindow& window,
+                                const core::DeviceSnapshot& device);
+
+QString FormatByteSize(std::uint64_t bytes);
+
+// Five units from the smallest up, stepped by `base` (1000 or 1024).
+struct ScaledUnits {
+    const char* names[5];
+};
+inline constexpr ScaledUnits kByteRateUnits = {{"B/sec", "KB/sec", "MB/sec", "GB/sec", "TB/sec"}};
+inline constexpr ScaledUnits kBitRateUnits = {{"bps", "Kbps", "Mbps", "Gbps", "Tbps"}};
+
+// The scaled rate text: no decimals below the first step, then as many as keep three digits.
+QString FormatScaledValue(double value, double base, const ScaledUnits& units);
+QString FormatByteRate(double bytesPerSecond);
+// In bits per second when the user chose bits for network figures, otherwise in bytes.
+QString FormatThroughput(double bytesPerSecond);
+// Network devices follow the throughput unit; every other kind prints bytes.
+QString FormatDeviceThroughput(const core::DeviceSnapshot& device, double bytesPerSecond);
+QString FormatFrequency(std::uint64_t hertz);
+QString FormatUptime(std::uint64_t nanoseconds);
+// "%1 °%2" in Celsius, or Fahrenheit when the application's temperature unit says so.
+QString FormatTemperature(double celsius, int decimals);
+QString DeviceKindLabel(core::DeviceKind kind);
+
+// A merged device the window builds from several disks, interfaces or GPUs.
+bool IsCombinedDevice(const core::DeviceSnapshot& device);
+// "N/A" or "Multiple" for figures a merged GPU cannot show as one value; empty otherwise.
+QString CombinedDeviceValueText(const core::DeviceSnapshot& device,
+                                const core::ObservedValue<std::string>* property);
+
+// The value formatter of the Performance page's main graph for the device.
+std::function<QString(double)> PerformanceGraphValueFormatter(const core::DeviceSnapshot& device);
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,174 @@
+#include "host/linux_client/processes/process_history.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kavo::host::linux_client {
+namespace {
+
+constexpr std::size_t kTopCount = 15;
+constexpr std::uint64_t kEntryOverheadBytes = 72;
+constexpr std::uint64_t kNameOverheadBytes = 88;
+
+// The figures the history keeps: valid or zero with a value; stale figures are not a sample.
+template <typename T>
+const T* RecordedValue(const core::ObservedValue<T>& figure) {
+    if (figure.status != core::ObservedValueStatus::valid &&
+        figure.status != core::ObservedValueStatus::zero)
+        return nullptr;
+    if (!figure.value) return nullptr;
+    if constexpr (std::is_floating_point_v<T>) {
+        // A NaN would break the ranking's order; the model never carries one as valid.
+        if (!std::isfinite(*figure.value)) return nullptr;
+    }
+    return &*figure.value;
+}
+
+ProcessSample ToSample(const core::ProcessSnapshot& process) {
+    constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
+    ProcessSample sample;
+    sample.pid = static_cast<std::int32_t>(process.key.pid);
+    sample.startIdentity = process.key.startIdentity;
+    const std::uint64_t* memory = RecordedValue(process.residentMemoryBytes);
+    sample.residentMemoryBytes = memory ? *memory : ~std::uint64_t{0};
+    const double* cpu = RecordedValue(process.cpuPercent);
+    sample.cpuPercent = cpu ? static_cast<float>(*cpu) : kNoValue;
+    const double* gpu = RecordedValue(process.gpuPercent);
+    sample.gpuPercent = gpu ? static_cast<float>(*gpu) : kNoValue;
+    return sample;
+}
+
+// Known figures first, larger first; equal figures and unknown ones by pid, then start.
+template <typename T>
+auto RankBy(core::ObservedValue<T> core::ProcessSnapshot::*figure) {
+    return [figure](const core::ProcessSnapshot* a, const core::ProcessSnapshot* b) {
+        const T* x = RecordedValue(a->*figure);
+        const T* y = RecordedValue(b->*figure);
+        if ((x != nullptr) != (y != nullptr)) return x != nullptr;
+        if (x && *x != *y) return *x > *y;
+        return a->key < b->key;
+    };
+}
+
+bool Lists(const std::vector<ProcessSample>& samples, const core::ProcessKey& key) {
+    return std::any_of(samples.begin(), samples.end(), [&key](const ProcessSample& sample) {
+        return sample.pid == static_cast<std::int32_t>(key.pid) &&
+               sample.startIdentity == key.startIdentity;
+    });
+}
+
+}  // namespace
+
+void ProcessHistory::Record(const core::SystemSnapshot& snapshot,
+                            std::span<const std::int32_t> excludedPids, bool hideKernelThreads) {
+    const std::int64_t ts = snapshot.sampledAt;
+    if (ts == 0) return;
+    if (!entries_.empty() && ts < entries_.back().sampled_at_ns) return;
+
+    recorded_.clear();
+    for (const core::ProcessSnapshot& process : snapshot.processes) {
+        if (hideKernelThreads && process.kernelThread) continue;
+        const auto pid = static_cast<std::int32_t>(process.key.pid);
+        if (std::find(excludedPids.begin(), excludedPids.end(), pid) != excludedPids.end())
+            continue;
+        recorded_.push_back(&process);
+    }
+    const std::size_t k = std::min(recorded_.size(), kTopCount);
+
+    std::vector<ProcessSample> top = std::move(spare_top_);
+    std::vector<ProcessSample> all = std::move(spare_all_);
+    spare_top_ = {};
+    spare_all_ = {};
+    top.clear();
+    all.clear();
+    top.reserve(2 * kTopCount);
+    all.reserve(recorded_.size());
+
+    ranked_.assign(recorded_.begin(), recorded_.end());
+    std::partial_sort(ranked_.begin(), ranked_.begin() + std::ptrdiff_t(k), ranked_.end(),
+                      RankBy(&core::ProcessSnapshot::cpuPercent));
+    for (std::size_t i = 0; i < k; ++i) top.push_back(ToSample(*ranked_[i]));
+    std::partial_sort(ranked_.begin(), ranked_.begin() + std::ptrdiff_t(k), ranked_.end(),
+                      RankBy(&core::ProcessSnapshot::residentMemoryBytes));
+    for (std::size_t i = 0; i < k; ++i) {
+        const core::ProcessSnapshot& process = *ranked_[i];
+        if (!Lists(top, process.key)) top.push_back(ToSample(process));
+    }
+    for (const core::ProcessSnapshot* process : recorded_) all.push_back(ToSample(*process));
+
+    const std::uint64_t bytes =
+        kEntryOverheadBytes + 32 * std::uint64_t(top.capacity() + all.capacity());
+    ProcessHistoryEntry* entry = nullptr;
+    if (!entries_.empty() && entries_.back().sampled_at_ns == ts) {
+        entry = &entries_.back();
+        ReleaseNames(*entry);
+        total_bytes_ -= entry->bytes;
+    } else {
+        entry = &entries_.emplace_back();
+        entry->sampled_at_ns = ts;
+    }
+    entry->sequence = next_sequence_ + 1;
+    entry->top = std::move(top);
+    entry->all = std::move(all);
+    entry->bytes = bytes;
+    total_bytes_ += bytes;
+    ++next_sequence_;
+
+    for (const core::ProcessSnapshot* process : recorded_) {
+        auto found = names_.find(process->key);
+        if (found == names_.end()) {
+            ProcessHistoryName name{process->key, process->name, 1};
+            total_bytes_ += kNameOverheadBytes + name.name.capacity();
+            names_.emplace(process->key, std::move(name));
+            continue;
+        }
+        ProcessHistoryName& name = found->second;
+        if (name.name != process->name || name.key.extraIdentity != process->key.extraIdentity) {
+            const std::uint64_t before = name.name.capacity();
+            name.key = process->key;
+            name.name = process->name;
+            total_bytes_ = total_bytes_ - before + name.name.capacity();
+        }
+        ++name.references;
+    }
+    Evict(ts);
+}
+
+void ProcessHistory::ReleaseNames(const ProcessHistoryEntry& entry) {
+    for (const ProcessSample& sample : entry.all) {
+        const core::ProcessKey key{static_cast<std::uint32_t>(sample.pid), sample.startIdentity,
+                                   std::nullopt};
+        auto found = names_.find(key);
+        if (found == names_.end()) continue;
+        if (--found->second.references == 0) {
+            total_bytes_ -= kNameOverheadBytes + found->second.name.capacity();
+            names_.erase(found);
+        }
+    }
+}
+
+void ProcessHistory::Evict(std::int64_t newest) {
+    const std::int64_t cutoff = newest >= limits_.window_ns ? newest - limits_.window_ns : 0;
+    while (!entries_.empty() &&
+           (entries_.front().sampled_at_ns < cutoff || entries_.size() > limits_.max_entries ||
+            total_bytes_ > limits_.max_bytes)) {
+        ProcessHistoryEntry& oldest = entries_.front();
+        ReleaseNames(oldest);
+        total_bytes_ -= oldest.bytes;
+        if (spare_all_.capacity() == 0) {
+            spare_top_ = std::move(oldest.top);
+            spare_all_ = std::move(oldest.all);
+        }
+        entries_.pop_front();
+    }
+}
+
+void ProcessHistory::Clear() { *this = ProcessHistory(limits_); }
+
+const ProcessHistoryName* ProcessHistory::FindName(const core::ProcessKey& key) const {
+    const auto found = names_.find(key);
+    return found == names_.end() ? nullptr : &found->second;
+}
+
+}  // namespace kavo::host::linux_client

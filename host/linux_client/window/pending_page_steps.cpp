@@ -1,0 +1,36 @@
+#include "host/linux_client/window/task_manager_window.h"
+
+// Steps of the per-sample refresh that belong to pages still to be built. Each stays an empty
+// call until its page's own source file takes it over.
+namespace kavo::host::linux_client {
+
+void TaskManagerWindow::RecordExitTimes(const core::SystemSnapshot&) {}
+void TaskManagerWindow::RebuildDeviceList(const core::SystemSnapshot&) {}
+bool TaskManagerWindow::AdvanceSummarySampleClock(std::int64_t, std::int64_t) { return false; }
+void TaskManagerWindow::UpdateGraphScrollClock() {}
+void TaskManagerWindow::RefreshSummaryPanels(std::int64_t, bool, const core::SystemSnapshot&) {}
+void TaskManagerWindow::RefreshSummaryMeters(const core::SystemSnapshot&) {}
+void TaskManagerWindow::RefreshPopoutIfVisible(const core::SystemSnapshot&) {}
+void TaskManagerWindow::RefreshPerformanceDeviceList(std::int64_t, const core::SystemSnapshot&) {}
+void TaskManagerWindow::RefreshProcessorGraphs(std::int64_t, const core::SystemSnapshot&) {}
+void TaskManagerWindow::RefreshSummaryTiles(const core::SystemSnapshot&) {}
+void TaskManagerWindow::FitWindowToSummary() {}
+void TaskManagerWindow::RelayoutSummary() {}
+void TaskManagerWindow::RefreshProcessInspector() {}
+void TaskManagerWindow::RefreshStartupTable(const core::SystemSnapshot&) {}
+void TaskManagerWindow::RefreshStartupDetails() {}
+void TaskManagerWindow::RefreshUsersTable(const core::SystemSnapshot&) {}
+void TaskManagerWindow::RefreshUserDetails() {}
+void TaskManagerWindow::RefreshServicesTable(const core::SystemSnapshot&) {}
+void TaskManagerWindow::RefreshServiceDetails() {}
+void TaskManagerWindow::RefreshSystemInfoPage(const core::SystemSnapshot&) {}
+void TaskManagerWindow::RefreshStatusLine(const core::SystemSnapshot&) {}
+void TaskManagerWindow::RefreshPerformanceSelection() {}
+void TaskManagerWindow::SetGraphScrollPhase() {}
+void TaskManagerWindow::AppendSummaryGraphSamples(std::int64_t, bool, const core::SystemSnapshot&) {
+}
+void TaskManagerWindow::AppendDeviceHistories(std::int64_t, const core::SystemSnapshot&) {}
+void TaskManagerWindow::AppendProcessorHistories(std::int64_t, const core::SystemSnapshot&) {}
+void TaskManagerWindow::PublishRemoteSnapshot() {}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,158 @@
+#include <QCoreApplication>
+#include <QStackedWidget>
+#include <QWindow>
+#include <span>
+
+#include "host/linux_client/window/task_manager_window.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+enum PageIndex : int {
+    kPerformancePage = 1,
+    kSystemInfoPage = 3,
+    kStartupPage = 4,
+    kUsersPage = 5,
+    kServicesPage = 6,
+    kPowerAndFreqPage = 7,
+    kInstalledAppsPage = 10,
+};
+
+}  // namespace
+
+bool TaskManagerWindow::IsWindowPresent() const {
+    const QWindow* window = windowHandle();
+    return isVisible() && !isMinimized() && window && window->isExposed();
+}
+
+bool TaskManagerWindow::ShouldRefreshLive() const {
+    return launchOptions_.automation || IsRecordingActive() || IsWindowPresent();
+}
+
+void TaskManagerWindow::RecordProcessHistory(const core::SystemSnapshot& snapshot) {
+    const std::optional<std::int32_t> excluded = ExcludedOwnPid();
+    const std::span<const std::int32_t> pids =
+        excluded ? std::span<const std::int32_t>(&*excluded, 1) : std::span<const std::int32_t>();
+    processHistory_.Record(snapshot, pids, liveSettings_.hideKernelThreads);
+}
+
+// A sample the drain skips still extends every history; it is never shown.
+void TaskManagerWindow::AppendSnapshotToHistories(const core::SystemSnapshot& snapshot) {
+    NoteRefreshStep(0);
+    RecordProcessHistory(snapshot);
+    RebuildDeviceList(snapshot);
+    const bool gap = AdvanceSummarySampleClock(snapshot.sampledAt, snapshot.cadenceNs);
+    AppendSummaryGraphSamples(snapshot.sampledAt, gap, snapshot);
+    AppendDeviceHistories(snapshot.sampledAt, snapshot);
+    AppendProcessorHistories(snapshot.sampledAt, snapshot);
+}
+
+// One pass per drained batch, and again over the same snapshot when a unit or the per-core
+// switch changes. The device list comes before its readers, the sample clock before any
+// history is fed, the histories before the graphs copy them, the scroll phase last.
+void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
+    const std::int64_t sampledAt = s.sampledAt;
+    const core::SystemSnapshot& current = currentSnapshot_ ? *currentSnapshot_ : s;
+    const int page = pageStack_ ? pageStack_->currentIndex() : -1;
+    const bool automation = launchOptions_.automation;
+
+    NoteRefreshStep(1);
+    lastSampledAt_ = sampledAt;
+    NoteRefreshStep(2);
+    RecordProcessHistory(current);
+    NoteRefreshStep(3);
+    RecordExitTimes(s);
+    NoteRefreshStep(4);
+    RebuildDeviceList(s);
+    NoteRefreshStep(5);
+    const bool gap = AdvanceSummarySampleClock(sampledAt, s.cadenceNs);
+    NoteRefreshStep(6);
+    UpdateGraphScrollClock();
+    NoteRefreshStep(7);
+    RefreshSummaryPanels(sampledAt, gap, s);
+    NoteRefreshStep(8);
+    RefreshSummaryMeters(s);
+    NoteRefreshStep(9);
+    RefreshPopoutIfVisible(s);
+    if (livePages_.trayGadgets) {
+        NoteRefreshStep(10);
+        livePages_.trayGadgets(s);
+    }
+    // The recorder keeps every sample it is given: a pass over a sample it already has (a
+    // unit or per-core switch re-runs the pass) must not hand it the same sample again.
+    if (livePages_.flightRecorder &&
+        (!flightRecorderSampledAt_ || current.sampledAt > *flightRecorderSampledAt_)) {
+        NoteRefreshStep(11);
+        flightRecorderSampledAt_ = current.sampledAt;
+        livePages_.flightRecorder(current);
+    }
+    NoteRefreshStep(12);
+    RefreshPerformanceDeviceList(sampledAt, s);
+    NoteRefreshStep(13);
+    RefreshProcessorGraphs(sampledAt, s);
+    if (ShouldRefreshLive()) {
+        NoteRefreshStep(14);
+        RefreshSummaryTiles(s);
+        FitWindowToSummary();
+        RelayoutSummary();
+    }
+    if (livePages_.powerAndFreq && ShouldRefreshLive() &&
+        (automation || page == kPowerAndFreqPage || IsPageBeingRecorded(kPowerAndFreqPage))) {
+        NoteRefreshStep(15);
+        livePages_.powerAndFreq(s);
+    }
+    NoteRefreshStep(16);
+    RefreshProcessesPage(s);
+    NoteRefreshStep(17);
+    RefreshProcessInspector();
+    if (ShouldRefreshLive()) {
+        NoteRefreshStep(18);
+        RefreshProcessDetails();
+    }
+    if (ShouldRefreshLive()) {
+        switch (page) {
+            case kStartupPage:
+                NoteRefreshStep(19);
+                RefreshStartupTable(s);
+                RefreshStartupDetails();
+                break;
+            case kUsersPage:
+                NoteRefreshStep(19);
+                RefreshUsersTable(s);
+                RefreshUserDetails();
+                break;
+            case kServicesPage:
+                NoteRefreshStep(19);
+                RefreshServicesTable(s);
+                RefreshServiceDetails();
+                break;
+            case kInstalledAppsPage:
+                if (livePages_.installedApps) {
+                    NoteRefreshStep(19);
+                    livePages_.installedApps(s);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    if (ShouldRefreshLive() && (automation || page == kSystemInfoPage)) {
+        NoteRefreshStep(20);
+        RefreshSystemInfoPage(s);
+    }
+    NoteRefreshStep(21);
+    RefreshStatusLine(s);
+    if (ShouldRefreshLive() &&
+        (page == kPerformancePage || IsPageBeingRecorded(kPerformancePage))) {
+        NoteRefreshStep(22);
+        RefreshPerformanceSelection();
+    }
+    NoteRefreshStep(23);
+    SetGraphScrollPhase();
+    if (summaryStack_ && summaryContent_ && summaryStack_->currentWidget() != summaryContent_) {
+        NoteRefreshStep(24);
+        summaryStack_->setCurrentWidget(summaryContent_);
+    }
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,65 @@
+#include <QMetaObject>
+#include <cstdio>
+#include <exception>
+#include <optional>
+
+#include "core/settings/settings_file.h"
+#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+namespace kavo::host::linux_client {
+
+// Settings leave the GUI thread here. One pending slot coalesces any burst of changes into one
+// write of the newest state, and the file is written outside the lock so the GUI thread never
+// waits for the disk.
+void TaskManagerWindow::StartSettingsWorker() {
+    try {
+        settingsThread_ = StartThread([this](std::stop_token stop) {
+            const auto save = seams_.saveSettings ? seams_.saveSettings : core::SaveSettingsFile;
+            for (;;) {
+                std::optional<core::SettingsRecord> record;
+                {
+                    std::unique_lock lock(settingsMutex_);
+                    settingsWake_.wait(lock, stop, [this] { return pendingSettings_.has_value(); });
+                    // A stop with a record still pending writes it first.
+                    if (!pendingSettings_) return;
+                    record = std::move(pendingSettings_);
+                    pendingSettings_.reset();
+                }
+                try {
+                    std::string error;
+                    if (save(settingsPath_, *record, &error)) {
+                        ChownTreeToInvokingUser(settingsPath_.parent_path());
+                    } else {
+                        ReportSettingsSaveFailure(std::move(error));
+                    }
+                } catch (const std::exception& e) {
+                    ReportSettingsSaveFailure(e.what());
+                } catch (...) {
+                    ReportSettingsSaveFailure("unknown settings exception");
+                }
+            }
+        });
+    } catch (const std::exception&) {
+        ShowStatusMessage(tr("Settings persistence unavailable"));
+    }
+}
+
+void TaskManagerWindow::ReportSettingsSaveFailure(std::string error) noexcept {
+    try {
+        if (error.empty()) error = "unknown settings error";
+        std::fprintf(stderr, "KAVO: settings save failed: %s\n", error.c_str());
+        if (shutdownStarted_.load()) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, message = QString::fromUtf8(error.data(), qsizetype(error.size()))] {
+                if (shutdownStarted_.load() || !statusLabel_) return;
+                ShowStatusMessage(tr("Settings could not be saved: %1").arg(message));
+            },
+            Qt::QueuedConnection);
+    } catch (...) {
+        // Reporting must never take the worker or the shutdown down with it.
+    }
+}
+
+}  // namespace kavo::host::linux_client

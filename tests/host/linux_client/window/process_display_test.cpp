@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "host/linux_client/processes/process_filter_proxy.h"
+#include "host/linux_client/processes/process_table_model.h"
+#include "host/linux_client/processes/process_tree_view.h"
+#include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/support/snapshot_builder.h"
+#include "tests/host/linux_client/window/window_test_peer.h"
+#include "tests/host/linux_client/window/window_test_support.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+using Peer = TaskManagerWindowTestPeer;
+
+class ProcessDisplayTest : public testing::TemporaryHome {
+  protected:
+    void SetUp() override {
+        TemporaryHome::SetUp();
+        WindowSeams seams;
+        seams.createPlatformServices = [] {
+            return std::unique_ptr<providers::PlatformServices>();
+        };
+        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+    }
+    void TearDown() override { window_.reset(); }
+    std::unique_ptr<TaskManagerWindow> window_;
+};
+
+TEST_F(ProcessDisplayTest, OwnProcessAndKernelThreadsAreHiddenAsChosen) {
+    const auto self = static_cast<std::uint32_t>(QCoreApplication::applicationPid());
+    const auto snapshot = test::SnapshotBuilder()
+                              .Process(self, "kavo-task-manager")
+                              .Process(2, "kthreadd")
+                              .KernelThread()
+                              .Process(3, "bash")
+                              .Share();
+    const auto& own = snapshot->processes[0];
+    const auto& kernel = snapshot->processes[1];
+    const auto& user = snapshot->processes[2];
+    auto& settings = window_->LiveSettings();
+    const struct {
+        bool showSelf;
+        bool hideKernel;
+        bool ownHidden;
+        bool kernelHidden;
+    } cases[] = {
+        {false, false, true, false},
+        {true, false, false, false},
+        {false, true, true, true},
+        {true, true, false, true},
+    };
+    for (const auto& c : cases) {
+        settings.showSelfInReports = c.showSelf;
+        settings.hideKernelThreads = c.hideKernel;
+        EXPECT_EQ(window_->IsProcessHidden(own), c.ownHidden) << c.showSelf << c.hideKernel;
+        EXPECT_EQ(window_->IsProcessHidden(kernel), c.kernelHidden) << c.showSelf << c.hideKernel;
+        EXPECT_FALSE(window_->IsProcessHidden(user));
+        EXPECT_EQ(window_->ExcludedOwnPid(),
+                  c.showSelf ? std::nullopt : std::optional<std::int32_t>(std::int32_t(self)));
+    }
+}
+
+TEST_F(ProcessDisplayTest, QueuedServiceRequestsShowUntilAnswered) {
+    core::ServiceSnapshot service;
+    service.unitName = "cups.service";
+    service.state = core::ServiceState::running;
+    EXPECT_EQ(window_->DisplayedServiceState(service), core::ServiceState::running);
+    Peer::QueueServiceAction(*window_, "cups.service", 1);
+    EXPECT_EQ(window_->DisplayedServiceState(service), core::ServiceState::stopping);
+    for (int action : {0, 2}) {
+        Peer::QueueServiceAction(*window_, "cups.service", action);
+        EXPECT_EQ(window_->DisplayedServiceState(service), core::ServiceState::starting);
+    }
+    service.unitName = "CUPS.service";  // names compare byte for byte
+    EXPECT_EQ(window_->DisplayedServiceState(service), core::ServiceState::running);
+}
+
+TEST_F(ProcessDisplayTest, HighlightClockRunsOnlyWithFramesAndAPresentWindow) {
+    ProcessTableModel model;
+    ProcessFilterProxyModel proxy(&model);
+    auto* view = new ProcessTreeView(window_.get());
+    view->setModel(&proxy);
+    Peer::SetProcessViews(*window_, view, &model, &proxy);
+    window_->show();
+    ASSERT_TRUE(testing::WaitFor([&] { return window_->IsWindowPresent(); }));
+    // Two samples with a changed CPU figure leave a highlight fading.
+    auto builder = test::SnapshotBuilder().SampledAt(1'000'000'000).Process(1, "init").Cpu(5);
+    model.UpdateFromSnapshot(builder.Get());
+    builder.SampledAt(2'000'000'000).Cpu(60);
+    model.UpdateFromSnapshot(builder.Get());
+    ASSERT_TRUE(model.HasHighlights() || model.HasRecentChanges());
+
+    window_->LiveSettings().visualFrameRate = 0;
+    window_->RepaintAnimatedProcessCells();
+    EXPECT_TRUE(Peer::HighlightTimer(*window_) == nullptr ||
+                !Peer::HighlightTimer(*window_)->isActive());
+
+    window_->LiveSettings().visualFrameRate = 15;
+    window_->RepaintAnimatedProcessCells();
+    ASSERT_NE(Peer::HighlightTimer(*window_), nullptr);
+    EXPECT_TRUE(Peer::HighlightTimer(*window_)->isActive());
+    EXPECT_EQ(Peer::HighlightTimer(*window_)->interval(), 67);
+
+    window_->hide();
+    window_->RepaintAnimatedProcessCells();
+    EXPECT_FALSE(Peer::HighlightTimer(*window_)->isActive());
+    Peer::SetProcessViews(*window_, nullptr, nullptr, nullptr);
+    delete view;
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
