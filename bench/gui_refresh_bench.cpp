@@ -147,12 +147,30 @@ int main(int argc, char** argv) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         guiNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     }
+    // The same passes with the Processes page current.
+    window->ShowPage(2);
+    double processesPageNs = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        auto snapshot = snapshots[std::size_t(i) % snapshots.size()];
+        const auto start = Clock::now();
+        window->EnqueueSnapshot(std::move(snapshot));
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        processesPageNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    }
+    std::printf("processes_page processes=%zu gui_ms_per_sample=%.3f\n", processes,
+                processesPageNs / kSamples / 1e6);
+    window->ShowPage(0);
     // Built samples start after the newest live one, so every one is a new sample.
     std::int64_t sampledAt = std::chrono::duration_cast<std::chrono::nanoseconds>(
                                  Clock::now().time_since_epoch())
                                  .count();
     for (std::size_t size : {std::size_t(1000), std::size_t(5000)}) {
         std::printf("built_processes=%zu gui_ms_per_sample=%.3f\n", size,
+                    BuiltMsPerSample(*window, size, sampledAt));
+    }
+    window->ShowPage(2);
+    for (std::size_t size : {std::size_t(1000), std::size_t(5000)}) {
+        std::printf("processes_page built_processes=%zu gui_ms_per_sample=%.3f\n", size,
                     BuiltMsPerSample(*window, size, sampledAt));
     }
     // The System Info page current, which rebuilds its catalogue on every sample.

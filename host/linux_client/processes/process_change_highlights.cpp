@@ -77,14 +77,13 @@ void ProcessTableModel::UpdateChangeHighlights() {
     PruneChangeHighlights(memory_highlights_, now);
     int cpuChanges = 0;
     int memoryChanges = 0;
-    TextMap cpuTexts;
-    TextMap memoryTexts;
-    cpuTexts.reserve(last_cpu_texts_.size());
-    memoryTexts.reserve(last_memory_texts_.size());
-    const auto detect = [&](TextMap& last, HighlightMap& map, int& changes,
-                            const ProcessKey& key, const QString& text) {
-        const auto old = last.find(key);
-        const bool changed = old != last.end() ? old->second != text : texts_initialised_;
+    const std::uint64_t pass = ++text_pass_;
+    const auto note = [&](TextMap& last, HighlightMap& map, int& changes, const ProcessKey& key,
+                          auto&& text) {
+        auto [entry, inserted] = last.try_emplace(key);
+        const bool changed = inserted ? texts_initialised_ : entry->second.text != text;
+        if (inserted || changed) entry->second.text = QString(text);
+        entry->second.pass = pass;
         if (changed) {
             if (highlight_updates_) ApplyHighlight(map, key, changes, now);
             ++changes;
@@ -93,20 +92,19 @@ void ProcessTableModel::UpdateChangeHighlights() {
     for (const auto& row : rows_) {
         if (row.free || row.shown.exited || row.shown.groupRow) continue;
         const auto& key = row.own.key;
-        QString cpuText = QStringLiteral("\u2014");
         if (row.shown.cpuPercent.value) {
             char buffer[64];
             std::snprintf(buffer, sizeof buffer, "%.1f%%", *row.shown.cpuPercent.value);
-            cpuText = QString::fromUtf8(buffer);
+            note(last_cpu_texts_, cpu_highlights_, cpuChanges, key, QLatin1StringView(buffer));
+        } else {
+            static const QString kDash = QStringLiteral("\u2014");
+            note(last_cpu_texts_, cpu_highlights_, cpuChanges, key, kDash);
         }
-        QString memoryText = MemoryText(row.shown);
-        detect(last_cpu_texts_, cpu_highlights_, cpuChanges, key, cpuText);
-        detect(last_memory_texts_, memory_highlights_, memoryChanges, key, memoryText);
-        cpuTexts.emplace(key, std::move(cpuText));
-        memoryTexts.emplace(key, std::move(memoryText));
+        note(last_memory_texts_, memory_highlights_, memoryChanges, key, MemoryText(row.shown));
     }
-    last_cpu_texts_ = std::move(cpuTexts);
-    last_memory_texts_ = std::move(memoryTexts);
+    const auto stale = [pass](const auto& entry) { return entry.second.pass != pass; };
+    std::erase_if(last_cpu_texts_, stale);
+    std::erase_if(last_memory_texts_, stale);
     texts_initialised_ = true;
     const auto gone = [&](const auto& entry) {
         const auto found = row_by_key_.find(entry.first);

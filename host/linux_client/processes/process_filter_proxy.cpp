@@ -56,10 +56,15 @@ bool ProcessFilterProxyModel::lessThan(const QModelIndex& left, const QModelInde
         return sortOrder() == Qt::AscendingOrder ? a->groupSortKey < b->groupSortKey
                                                  : a->groupSortKey > b->groupSortKey;
     }
-    const QVariant l = left.data(kProcessSortRole);
-    const QVariant r = right.data(kProcessSortRole);
+    // Fetched once per side and compared here: the base class would fetch both again, and a
+    // sort of thousands of rows per sample makes that the largest share of its time.
+    const QVariant l = a ? source_->SortValueOf(*a, left.column()) : left.data(kProcessSortRole);
+    const QVariant r = b ? source_->SortValueOf(*b, right.column()) : right.data(kProcessSortRole);
     if (l.isValid() != r.isValid()) return r.isValid();
-    return QSortFilterProxyModel::lessThan(left, right);
+    if (l.userType() == QMetaType::QString && r.userType() == QMetaType::QString) {
+        return QString::compare(l.toString(), r.toString(), sortCaseSensitivity()) < 0;
+    }
+    return QVariant::compare(l, r) == QPartialOrdering::Less;
 }
 
 }  // namespace kavo::host::linux_client

@@ -101,6 +101,10 @@ public:
     QColor ChangeHighlightColor(const core::ProcessKey& key, int column) const;
 
     QString MemoryText(const ProcessCellRecord& cell) const;
+    // The sort-role value of a cell, as data() gives it.
+    QVariant SortValueOf(const ProcessCellRecord& cell, int column) const {
+        return cell.groupRow ? QVariant(cell.groupSortKey) : SortValue(cell, column);
+    }
     QVariant MemorySortValue(const ProcessCellRecord& cell) const;
 
     // Milliseconds since construction unless a test supplies its own clock.
@@ -114,7 +118,13 @@ private:
     using KeyIndex = std::unordered_map<core::ProcessKey, std::int32_t, ProcessKeyHash>;
     using HighlightMap = std::unordered_map<core::ProcessKey, Highlight, ProcessKeyHash>;
     using AlphaMap = std::unordered_map<core::ProcessKey, std::int32_t, ProcessKeyHash>;
-    using TextMap = std::unordered_map<core::ProcessKey, QString, ProcessKeyHash>;
+    // The text last shown per key and the pass that last saw it; kept in place from sample
+    // to sample so a warm pass allocates only for texts that changed.
+    struct SeenText {
+        QString text;
+        std::uint64_t pass = 0;
+    };
+    using TextMap = std::unordered_map<core::ProcessKey, SeenText, ProcessKeyHash>;
 
     ProcessCellRecord BuildCellRecord(const core::ProcessSnapshot& process) const;
     std::optional<double> SmoothedCpu(const core::ProcessSnapshot& process);
@@ -162,6 +172,7 @@ private:
     TextMap last_cpu_texts_;
     TextMap last_memory_texts_;
     bool texts_initialised_ = false;
+    std::uint64_t text_pass_ = 0;
     bool highlight_updates_ = true;
     HighlightMap cpu_highlights_;
     HighlightMap memory_highlights_;

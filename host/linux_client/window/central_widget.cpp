@@ -37,6 +37,7 @@ void TaskManagerWindow::BuildCentralWidget() {
     divider->setObjectName(QStringLiteral("Divider"));
     columnLayout->addWidget(divider, 0);
     BuildPageStack(column);
+    InstallTablePages();
     columnLayout->addWidget(pageStack_, 1);
     BuildStatusBar(column, columnLayout);
 
@@ -70,6 +71,7 @@ void TaskManagerWindow::ShowPage(int index) {
     }
     UpdatePageMenuVisibility();
     if (index == kSystemInfoPage && currentSnapshot_) RefreshSystemInfoPage(*currentSnapshot_);
+    if (processViewButton_) processViewButton_->setVisible(index == kProcessesPage);
 }
 
 }  // namespace kavo::host::linux_client

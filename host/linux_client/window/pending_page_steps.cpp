@@ -16,9 +16,7 @@ void TaskManagerWindow::RefreshProcessorGraphs(std::int64_t, const core::SystemS
 void TaskManagerWindow::RefreshSummaryTiles(const core::SystemSnapshot&) {}
 void TaskManagerWindow::FitWindowToSummary() {}
 void TaskManagerWindow::RelayoutSummary() {}
-void TaskManagerWindow::RefreshProcessesPage(const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshProcessInspector() {}
-void TaskManagerWindow::RefreshProcessDetails() {}
 void TaskManagerWindow::RefreshStartupTable(const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshStartupDetails() {}
 void TaskManagerWindow::RefreshUsersTable(const core::SystemSnapshot&) {}

@@ -40,10 +40,9 @@ void TaskManagerWindow::StartPlatformServices() {
                 worker.accepting = false;
             }
         };
-        // What each worker does with a request arrives with the Processes page and its actions.
-        startWorker(processActionWorker_, [this](std::stop_token stop) {
-            RunRequestWorker(processActionWorker_, stop, [](ProcessActionRequest&) {});
-        });
+        startWorker(processActionWorker_,
+                    [this](std::stop_token stop) { ProcessActionWorkerBody(std::move(stop)); });
+        // What the other workers do with a request arrives with their own pages.
         startWorker(serviceActionWorker_, [this](std::stop_token stop) {
             RunRequestWorker(serviceActionWorker_, stop, [](ServiceActionRequest&) {});
         });

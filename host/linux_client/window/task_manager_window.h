@@ -27,6 +27,7 @@
 #include "core/settings/settings_record.h"
 #include "host/linux_client/app/startup_options.h"
 #include "host/linux_client/pages/system_info/system_info_catalog.h"
+#include "host/linux_client/pages/processes/processes_page_state.h"
 #include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/window/page_stack.h"
@@ -38,15 +39,18 @@ class QAbstractButton;
 class QAction;
 class QFrame;
 class QHBoxLayout;
+class QHeaderView;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
 class QMenuBar;
+class QModelIndex;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
 class QStackedWidget;
+class QTableWidget;
 class QTimer;
 class QTreeWidget;
 class QVBoxLayout;
@@ -73,6 +77,10 @@ struct WindowSeams {
     std::function<std::jthread(std::function<void(std::stop_token)>)> startThread;
     // Opens a web address for the desktop user; false when no browser could take it.
     std::function<bool(const QString&)> openUrl;
+    // Asks the user; tests answer without a dialog. See PromptSeam.
+    PromptSeam prompt;
+    // Runs a context menu and gives the chosen entry, or null.
+    std::function<QAction*(QMenu&, const QPoint&)> execMenu;
     // The clock that times how long a status message holds against the status line.
     std::function<std::chrono::steady_clock::time_point()> statusClock;
 };
@@ -91,6 +99,7 @@ struct ProcessActionRequest {
     std::vector<core::ActionRequest> actions;
     QString displayText;
 };
+using ProcessActionBatch = ProcessActionRequest;
 
 struct ServiceActionRequest {
     std::string unitName;
@@ -140,6 +149,47 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // Settings-save failures from any thread: printed, and shown while the window runs.
     void ReportSettingsSaveFailure(std::string error) noexcept;
 
+    // The Processes page and its commands.
+    const core::ProcessSnapshot* FindProcess(const core::ProcessKey& key) const;
+    QString ProcessDisplayName(const core::ProcessKey& key) const;
+    void QueueProcessAction(std::vector<core::ActionRequest> requests, const QString& displayText);
+    void ApplyProcessFilter(const QString& text);
+    std::vector<core::ProcessKey> SelectedProcessKeys() const;
+    bool ConfirmProcessAction(const std::vector<core::ProcessKey>& keys, bool force);
+    void ShowProcessesContextMenu(const QPoint& point);
+    ProcessMenuActions BuildProcessMenu(QMenu& menu, bool actionsAvailable, int selectedCount,
+                                        bool showPercents, bool treeEnabled, bool smoothCpu,
+                                        bool showExited, bool followed,
+                                        const std::optional<ProcessAffinityInfo>& affinity,
+                                        bool embedded);
+    bool HandleProcessViewOption(QAction* action, const ProcessMenuActions& actions);
+    void RunProcessMenuAction(QAction* action, const ProcessMenuActions& actions,
+                              const std::vector<core::ProcessKey>& keys);
+    void RunProcessAction(QAction* action, const ProcessMenuActions& actions,
+                          const std::vector<core::ProcessKey>& keys);
+    void ShowExitedProcessMenu(const core::ProcessKey& key, const QPoint& point);
+    std::vector<core::ProcessKey> CollectProcessTrees(const std::vector<core::ProcessKey>& keys) const;
+    void OpenProcessFileLocation(const std::string& executablePath);
+    void OpenWebSearch(const QString& text);
+    void CopyProcessNames(const std::vector<core::ProcessKey>& keys);
+    void SetFollowedProcess(std::optional<core::ProcessKey> key);
+    void SetProcessAffinity(const core::ProcessKey& key, std::optional<std::int32_t> processor);
+    void GoToProcess(const core::ProcessKey& key);
+    bool OfferToRevealProcess(const core::ProcessKey& key);
+    void SetAllProcessRowsExpanded(bool expand);
+    void SetProcessTreeEnabled(bool enabled);
+    void SetSmoothProcessCpu(bool enabled);
+    void SetShowExitedProcesses(bool enabled);
+    void SetHighlightProcessUpdates(bool enabled);
+    // The Processes page's widgets, null before the page is built.
+    ProcessTreeView* ProcessView() const { return processView_; }
+    ProcessTableModel* ProcessModel() const { return processModel_; }
+    ProcessFilterProxyModel* ProcessProxyModel() const { return processProxyModel_; }
+    DetailPaneWidget* ProcessDetailsPane() const { return process_details_pane_; }
+    QPushButton* ProcessViewButton() const { return processViewButton_; }
+    bool ProcessTableCoherent() const { return process_table_coherent_; }
+    const CollapsedProcessRows& CollapsedRows() const { return collapsed_rows_; }
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void customEvent(QEvent* event) override;
@@ -157,6 +207,31 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void StartPlatformServices();
     void StoreGeometry();
     std::jthread StartThread(std::function<void(std::stop_token)> body);
+    bool Ask(PromptKind kind, const QString& title, const QString& text);
+    void PersistColumnOrder(const char* key, QHeaderView* header);
+
+    void ProcessActionWorkerBody(std::stop_token stop);
+    void DeliverProcessActionResult(const core::ActionResult& result, const QString& displayText);
+    bool ProcessActionsAvailable() const;
+    void InstallTablePages();
+    QWidget* BuildProcessesPage();
+    QWidget* BuildStartupPage();
+    QWidget* BuildUsersPage();
+    QStackedWidget* BuildServicesPage();
+    void BuildProcessViewButton(QWidget* parent);
+    void ProcessDeleteKey();
+    void ProcessRowCollapsed(const QModelIndex& index, bool collapsed);
+    void ProcessRowActivated(const QModelIndex& index);
+    void ExpandInsertedProcessRows(const QModelIndex& parent, int first, int last);
+    void ApplyProcessTreeExpansion(const QModelIndex& parent);
+    bool IsRowCollapsedByUser(const QModelIndex& index) const;
+    const CollapsedProcessRows& EffectiveCollapsedRows() const;
+    void CollectCollapsibleRows(const QModelIndex& parent, CollapsedProcessRows& rows) const;
+    void RunProcessTreeCommand(bool force, const std::vector<core::ProcessKey>& keys);
+    void QueueForSelection(core::ActionKind kind, const std::vector<core::ProcessKey>& keys,
+                           const QString& displayText, std::optional<std::int32_t> priority = {},
+                           std::optional<std::int32_t> signal = {});
+    void OpenUrl(const QUrl& url);
 
     WindowSeams seams_;
 
@@ -320,6 +395,26 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::set<QString> systemInfoExpandedKeys_;
     std::set<QString> systemInfoVisitedCategories_;
     bool systemInfoFilling_ = false;
+
+    // Processes page and the other table pages.
+    DetailPaneWidget* process_details_pane_ = nullptr;
+    QAction* process_tree_action_ = nullptr;
+    QAction* smooth_cpu_action_ = nullptr;
+    QAction* show_exited_action_ = nullptr;
+    QAction* expand_all_action_ = nullptr;
+    QAction* collapse_all_action_ = nullptr;
+    CollapsedProcessRows collapsed_rows_;
+    ProcessKeySet seen_process_keys_;
+    bool process_table_refreshed_ = false;
+    bool process_table_coherent_ = false;
+    QTableWidget* startup_table_ = nullptr;
+    QTableWidget* users_table_ = nullptr;
+    QTableWidget* services_table_ = nullptr;
+    QStackedWidget* services_stack_ = nullptr;
+    DetailPaneWidget* startup_details_pane_ = nullptr;
+    DetailPaneWidget* users_details_pane_ = nullptr;
+    DetailPaneWidget* services_details_pane_ = nullptr;
+
     // ---- Live refresh: snapshot mailbox, displayed snapshot, per-sample refresh pass ----
   public:
     // Per-sample page work is worth doing: an automation run, a recording, or the window on an

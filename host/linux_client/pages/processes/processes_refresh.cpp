@@ -1,0 +1,185 @@
+#include <unistd.h>
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QStackedWidget>
+#include <algorithm>
+#include <map>
+
+#include "host/linux_client/window/task_manager_window.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+
+void SelectOnly(QAbstractItemView* view, const QModelIndex& index) {
+    view->setCurrentIndex(index);
+    view->selectionModel()->select(
+        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+}  // namespace
+
+std::vector<DefaultCollapseCandidate> ComputeDefaultCollapseCandidates(
+    const std::vector<core::ProcessSnapshot>& processes) {
+    std::map<core::ProcessKey, std::int32_t> classes;
+    for (const auto& process : processes)
+        classes.emplace(process.key, static_cast<std::int32_t>(process.processClass));
+    ProcessKeySet sameClassParents;
+    ProcessKeySet backgroundParents;
+    for (const auto& process : processes) {
+        if (!process.parent) continue;
+        const auto parent = classes.find(*process.parent);
+        if (parent == classes.end()) continue;
+        if (parent->second != static_cast<std::int32_t>(process.processClass)) continue;
+        sameClassParents.insert(parent->first);
+        if (parent->second == 1) backgroundParents.insert(parent->first);
+    }
+    std::vector<DefaultCollapseCandidate> candidates;
+    for (const auto& process : processes) {
+        const auto processClass = static_cast<std::int32_t>(process.processClass);
+        if (processClass != 0 && !sameClassParents.contains(process.key)) continue;
+        candidates.push_back(
+            {process.key, processClass, backgroundParents.contains(process.key)});
+    }
+    return candidates;
+}
+
+const CollapsedProcessRows& TaskManagerWindow::EffectiveCollapsedRows() const {
+    // Filtered trees show everything expanded.
+    static const CollapsedProcessRows kNone;
+    if (processProxyModel_ && !processProxyModel_->FilterText().isEmpty()) return kNone;
+    return collapsed_rows_;
+}
+
+void TaskManagerWindow::RefreshProcessesPage(const core::SystemSnapshot& snapshot) {
+    if (!pageStack_ || !ShouldRefreshLive()) return;
+    const int page = pageStack_->currentIndex();
+    if (!launchOptions_.automation && page != kProcessesPage) {
+        // The Summary page's top lists arrive with the Summary panels.
+        (void)kSummaryPage;
+        return;
+    }
+    if (!processView_ || !processModel_ || !processProxyModel_) return;
+
+    const bool autoScroll = processView_->hasAutoScroll();
+    processView_->setAutoScroll(false);
+    const auto currentKey = processProxyModel_->ProcessKeyAt(processView_->currentIndex());
+
+    ProcessKeySet present;
+    for (const auto& process : snapshot.processes) present.insert(process.key);
+    for (const auto& process : snapshot.recentlyExited) present.insert(process.key);
+    const auto candidates = ComputeDefaultCollapseCandidates(snapshot.processes);
+    std::erase_if(seen_process_keys_, [&present](const auto& key) { return !present.contains(key); });
+    for (const auto& candidate : candidates) {
+        if (!present.contains(candidate.key)) continue;
+        if (!seen_process_keys_.insert(candidate.key).second) continue;
+        if (candidate.processClass == 0 ||
+            (candidate.processClass == 1 && candidate.hasBackgroundChild)) {
+            collapsed_rows_.processes.insert(candidate.key);
+        }
+    }
+
+    processModel_->SetExcludedPid(ExcludedOwnPid());
+    processModel_->SetHideKernelThreads(liveSettings_.hideKernelThreads);
+    processModel_->SetCollapsedRows(EffectiveCollapsedRows().processes);
+    if (textMapState_.showExitedProcesses)
+        processModel_->SetRecentlyExited(snapshot.recentlyExited, snapshot.sampledAt);
+    else
+        processModel_->SetRecentlyExited({}, snapshot.sampledAt);
+    // Per-core percentages above 100 are not clipped.
+    processModel_->SetCpuPercentCeiling(std::max(100.0 * cpuPercentScale_, 100.0));
+
+    const bool structureChanged = processModel_->UpdateFromSnapshot(snapshot);
+
+    process_table_refreshed_ = true;
+    process_table_coherent_ =
+        std::int64_t(snapshot.processes.size()) ==
+        std::int64_t(processModel_->ProcessRowCount()) - processModel_->ExitedRowCount() +
+            processModel_->ExcludedProcessCount();
+
+    std::erase_if(collapsed_rows_.processes, [this](const auto& key) {
+        return !processModel_->IndexOfProcess(key).isValid();
+    });
+    processModel_->SetCollapsedRows(EffectiveCollapsedRows().processes);
+
+    if (structureChanged) {
+        ApplyProcessTreeExpansion({});
+    } else {
+        if (!processProxyModel_->FilterText().isEmpty()) processProxyModel_->RefreshFilter();
+        const QHeaderView* header = processView_->header();
+        processProxyModel_->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+    }
+
+    RepaintAnimatedProcessCells();
+
+    const auto followed = processModel_->FollowedProcess();
+    if (followed && (!processModel_->IndexOfProcess(*followed).isValid() ||
+                     processModel_->IsExitedProcess(*followed))) {
+        processModel_->SetFollowedProcess(std::nullopt);
+    }
+
+    std::optional<core::ProcessKey> target = processModel_->FollowedProcess();
+    if (!target && structureChanged) target = currentKey;
+    if (target) {
+        const QModelIndex index = processProxyModel_->IndexOfProcess(*target);
+        if (index.isValid()) {
+            SelectOnly(processView_, index);
+            if (processModel_->FollowedProcess()) processView_->scrollTo(index);
+        }
+    }
+    processView_->setAutoScroll(autoScroll);
+}
+
+bool TaskManagerWindow::IsRowCollapsedByUser(const QModelIndex& index) const {
+    if (!processProxyModel_ || !processProxyModel_->FilterText().isEmpty()) return false;
+    if (const auto key = processProxyModel_->ProcessKeyAt(index))
+        return collapsed_rows_.processes.contains(*key);
+    if (const auto group = processProxyModel_->GroupIdAt(index))
+        return collapsed_rows_.groups.contains(*group);
+    return false;
+}
+
+void TaskManagerWindow::ApplyProcessTreeExpansion(const QModelIndex& parent) {
+    if (!processProxyModel_ || !processView_) return;
+    const int rows = processProxyModel_->rowCount(parent);
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex index = processProxyModel_->index(row, 0, parent);
+        if (processProxyModel_->rowCount(index) == 0) continue;
+        processView_->setExpanded(index, !IsRowCollapsedByUser(index));
+        ApplyProcessTreeExpansion(index);
+    }
+}
+
+void TaskManagerWindow::ExpandInsertedProcessRows(const QModelIndex& parent, int first, int last) {
+    if (!processProxyModel_ || !processView_) return;
+    if (parent.isValid() && !IsRowCollapsedByUser(parent)) processView_->setExpanded(parent, true);
+    for (int row = first; row <= last; ++row) {
+        const QModelIndex index = processProxyModel_->index(row, 0, parent);
+        if (processProxyModel_->rowCount(index) == 0) continue;
+        if (!IsRowCollapsedByUser(index)) processView_->setExpanded(index, true);
+        ApplyProcessTreeExpansion(index);
+    }
+}
+
+void TaskManagerWindow::ApplyProcessFilter(const QString& text) {
+    if (!processProxyModel_ || !processView_) return;
+    const auto currentKey = processProxyModel_->ProcessKeyAt(processView_->currentIndex());
+    const bool clearing = !processProxyModel_->FilterText().isEmpty() && text.trimmed().isEmpty();
+    processProxyModel_->SetFilterText(text);
+    processModel_->SetCollapsedRows(EffectiveCollapsedRows().processes);
+    ApplyProcessTreeExpansion({});
+    if (!currentKey) return;
+    const QModelIndex index = processProxyModel_->IndexOfProcess(*currentKey);
+    if (!index.isValid()) return;
+    SelectOnly(processView_, index);
+    // After the filter is cleared the row is shown where it now stands; while filtering the
+    // view stays put.
+    if (clearing) {
+        for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
+            processView_->setExpanded(up, true);
+        processView_->scrollTo(index);
+    }
+}
+
+}  // namespace kavo::host::linux_client

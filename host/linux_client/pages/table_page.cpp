@@ -1,0 +1,45 @@
+#include "host/linux_client/pages/table_page.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/detail_pane_widget.h"
+
+namespace kavo::host::linux_client {
+
+void ConfigurePageTable(QTableView* view) {
+    view->setAlternatingRowColors(false);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setShowGrid(false);
+    view->verticalHeader()->hide();
+    view->setProperty("kavoDesignRowHeight", 30);
+    view->verticalHeader()->setDefaultSectionSize(
+        int(std::lround(30 * CurrentDesignMetrics().uiScale)));
+    view->horizontalHeader()->setHighlightSections(false);
+    view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    view->setSortingEnabled(false);
+}
+
+QTableWidget* MakeCatalogueTable(const QStringList& labels) {
+    auto* table = new QTableWidget(0, int(labels.size()));
+    table->setHorizontalHeaderLabels(labels);
+    ConfigurePageTable(table);
+    return table;
+}
+
+QWidget* MakeTableWithDetails(QWidget* table, DetailPaneWidget* pane) {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(table, 1);
+    layout->addWidget(pane, 0);
+    return page;
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QStringList>
+
+class QTableView;
+class QTableWidget;
+class QWidget;
+
+namespace kavo::host::linux_client {
+
+class DetailPaneWidget;
+
+// The common look of the catalogue tables: whole-row single selection, no grid, no editing,
+// rows 30 design pixels high; they sort through their header handler, not the view.
+void ConfigurePageTable(QTableView* view);
+
+// An empty catalogue table with its column titles and the common look.
+QTableWidget* MakeCatalogueTable(const QStringList& labels);
+
+// The table above its details pane, without margins.
+QWidget* MakeTableWithDetails(QWidget* table, DetailPaneWidget* pane);
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,87 @@
+#include <QMetaObject>
+
+#include "host/linux_client/window/task_manager_window.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+// Queued batches beyond this are refused; the batch being executed does not count.
+constexpr std::size_t kProcessActionQueueLimit = 8;
+
+}  // namespace
+
+bool TaskManagerWindow::ProcessActionsAvailable() const {
+    return actionExecutor_ && processActionWorker_.thread.joinable();
+}
+
+void TaskManagerWindow::QueueProcessAction(std::vector<core::ActionRequest> requests,
+                                           const QString& displayText) {
+    if (requests.empty()) return;
+    if (!ProcessActionsAvailable()) {
+        ShowStatusMessage(tr("Process actions unavailable"));
+        return;
+    }
+    bool queued = false;
+    {
+        std::lock_guard lock(processActionWorker_.mutex);
+        if (processActionWorker_.accepting &&
+            processActionWorker_.queue.size() < kProcessActionQueueLimit) {
+            processActionWorker_.queue.push_back({std::move(requests), displayText});
+            queued = true;
+        }
+    }
+    if (!queued) {
+        ShowStatusMessage(tr("Process action queue is busy"));
+        return;
+    }
+    processActionWorker_.wake.notify_one();
+    ShowStatusMessage(displayText + QChar(0x2026));
+}
+
+void TaskManagerWindow::ProcessActionWorkerBody(std::stop_token stop) {
+    auto& worker = processActionWorker_;
+    for (;;) {
+        ProcessActionBatch batch;
+        {
+            std::unique_lock lock(worker.mutex);
+            worker.wake.wait(lock, stop, [&worker] { return !worker.queue.empty(); });
+            if (stop.stop_requested() || worker.queue.empty()) return;
+            batch = std::move(worker.queue.front());
+            worker.queue.pop_front();
+        }
+        core::ActionResult reduced;
+        reduced.messageKey = "action.succeeded";
+        try {
+            for (const auto& request : batch.actions) {
+                core::ActionResult result = actionExecutor_->Execute(request);
+                // The first failure is the one reported; the rest of the batch still runs.
+                if (result.outcome != core::ActionOutcome::success &&
+                    reduced.outcome == core::ActionOutcome::success) {
+                    reduced = std::move(result);
+                }
+            }
+        } catch (...) {
+            reduced = core::ActionResult{core::ActionOutcome::transientFailure, 0,
+                                         "action.worker.exception", std::nullopt};
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [this, reduced = std::move(reduced), text = std::move(batch.displayText)] {
+                DeliverProcessActionResult(reduced, text);
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void TaskManagerWindow::DeliverProcessActionResult(const core::ActionResult& result,
+                                                   const QString& displayText) {
+    if (shutdownStarted_.load()) return;
+    if (result.outcome != core::ActionOutcome::success) {
+        ShowStatusMessage(displayText + tr(" failed: ") + QString::fromStdString(result.messageKey));
+    } else {
+        ShowStatusMessage(displayText + tr(" succeeded"));
+    }
+    if (engine_) engine_->RequestImmediateSample();
+}
+
+}  // namespace kavo::host::linux_client

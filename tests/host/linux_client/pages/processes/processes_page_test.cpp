@@ -1,0 +1,376 @@
+#include <unistd.h>
+
+#include <QAbstractItemModelTester>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+
+#include "core/validation/snapshot_validation.h"
+#include "host/linux_client/processes/process_sort_settings.h"
+#include "host/linux_client/widgets/design_metrics.h"
+#include "tests/host/linux_client/pages/processes/processes_test_support.h"
+#include "tests/host/linux_client/support/snapshot_builder.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+using test::SnapshotBuilder;
+using testing::CountingServices;
+
+core::ProcessKey Key(std::uint32_t pid) { return {pid, 1, std::nullopt}; }
+
+// The window over built snapshots: its own source collects nothing.
+class ProcessesPageTest : public testing::ProcessesWindowTest {
+  protected:
+    void SetUp() override {
+        ProcessesWindowTest::SetUp();
+        seams_.createPlatformServices = [this] {
+            return std::make_unique<CountingServices>(&collects_);
+        };
+        seams_.execMenu = [this](QMenu& menu, const QPoint&) -> QAction* {
+            ++menusShown_;
+            return menuChoice_.isEmpty() ? nullptr : testing::FindEntry(menu, menuChoice_);
+        };
+    }
+    TaskManagerWindow& OpenWithTester() {
+        auto& window = Open();
+        tester_ = std::make_unique<QAbstractItemModelTester>(
+            window.ProcessProxyModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
+        return window;
+    }
+    // Each fed snapshot is a new sample: the window drops one that is not newer.
+    void Feed(const SnapshotBuilder& builder) {
+        auto snapshot = std::make_shared<core::SystemSnapshot>(builder.Get());
+        snapshot->generation = ++generation_ + 1;
+        snapshot->sampledAt = std::max(snapshot->sampledAt, sampledAt_ + 1'000'000'000);
+        sampledAt_ = snapshot->sampledAt;
+        for (auto& exited : snapshot->recentlyExited) exited.lastLiveGeneration = snapshot->generation - 1;
+        EXPECT_EQ(core::ValidateSnapshot(*snapshot), std::string());
+        window_->EnqueueSnapshot(std::move(snapshot));
+        QCoreApplication::processEvents();
+    }
+    std::uint64_t generation_ = 0;
+    std::int64_t sampledAt_ = 0;
+    bool Expanded(std::uint32_t pid) const {
+        return window_->ProcessView()->isExpanded(
+            window_->ProcessProxyModel()->IndexOfProcess(Key(pid)));
+    }
+    // Apps 10 → 11, background 20 → 21, background 30 → app 31, all under group rows.
+    static SnapshotBuilder Family() {
+        SnapshotBuilder b;
+        b.Process(10, "editor").App("editor").Process(11, "helper").App("editor").Parent(10);
+        b.Process(20, "daemon").Process(21, "worker").Parent(20);
+        b.Process(30, "launcher").Process(31, "viewer").App("viewer").Parent(30);
+        return b;
+    }
+
+    std::atomic<int> collects_{0};
+    int menusShown_ = 0;
+    QString menuChoice_;
+    std::unique_ptr<QAbstractItemModelTester> tester_;
+};
+
+TEST_F(ProcessesPageTest, NewParentsStartCollapsedByTheirClass) {
+    OpenWithTester();
+    Feed(Family());
+    EXPECT_FALSE(Expanded(10));  // an application with children
+    EXPECT_FALSE(Expanded(20));  // background with a background child
+    // A background process whose only child is an application is not collapsed.
+    EXPECT_FALSE(window_->CollapsedRows().processes.contains(Key(30)));
+    EXPECT_TRUE(window_->ProcessTableCoherent());
+
+    // A background process that gains a background child collapses then, once.
+    auto grown = Family();
+    grown.Process(32, "sidecar").Parent(30);
+    Feed(grown);
+    EXPECT_FALSE(Expanded(30));
+    window_->ProcessView()->expand(window_->ProcessProxyModel()->IndexOfProcess(Key(30)));
+    Feed(grown);
+    EXPECT_TRUE(Expanded(30));
+}
+
+TEST_F(ProcessesPageTest, FilterExpandsEverythingAndClearingRestoresAndReveals) {
+    auto& window = OpenWithTester();
+    Feed(Family());
+    ASSERT_FALSE(Expanded(10));
+    window.ApplyProcessFilter(QStringLiteral("help"));
+    EXPECT_TRUE(Expanded(10));
+    const QModelIndex helper = window.ProcessProxyModel()->IndexOfProcess(Key(11));
+    ASSERT_TRUE(helper.isValid());
+    window.ProcessView()->setCurrentIndex(helper);
+    // Collapsing while filtering is not remembered.
+    const auto remembered = window.CollapsedRows().processes;
+    window.ProcessView()->collapse(window.ProcessProxyModel()->IndexOfProcess(Key(10)));
+    window.ProcessView()->expand(window.ProcessProxyModel()->IndexOfProcess(Key(10)));
+    EXPECT_EQ(window.CollapsedRows().processes, remembered);
+
+    window.ApplyProcessFilter(QStringLiteral("  "));
+    EXPECT_TRUE(Expanded(10)) << "the current row's ancestors are revealed";
+    EXPECT_FALSE(Expanded(20)) << "other remembered collapses return";
+    EXPECT_EQ(window.SelectedProcessKeys(), std::vector<core::ProcessKey>{Key(11)});
+}
+
+TEST_F(ProcessesPageTest, FollowingStopsWhenTheProcessExits) {
+    auto& window = OpenWithTester();
+    Feed(Family());
+    window.SetFollowedProcess(Key(21));
+    EXPECT_EQ(window.ProcessModel()->FollowedProcess(), Key(21));
+    EXPECT_EQ(window.SelectedProcessKeys(), std::vector<core::ProcessKey>{Key(21)});
+    auto gone = Family();
+    gone.SampledAt(2'000'000'000);
+    gone.Process(21, "worker").Parent(20).ExitedAt(1'500'000'000);
+    gone.Mutable().processes.erase(gone.Mutable().processes.begin() + 3);
+    Feed(gone);
+    EXPECT_FALSE(window.ProcessModel()->FollowedProcess());
+}
+
+TEST_F(ProcessesPageTest, PerCoreCeilingFollowsTheProcessorCount) {
+    auto& window = OpenWithTester();
+    window.LiveSettings().perCoreCpuStatistics = true;
+    SnapshotBuilder b;
+    // 25 % of the machine is 400 % of one processor, above the single-processor ceiling.
+    b.Process(40, "busy").Cpu(25.0);
+    b.Mutable().system.logicalProcessorCount = 16;
+    Feed(b);
+    const QModelIndex row = window.ProcessProxyModel()->IndexOfProcess(Key(40));
+    EXPECT_TRUE(row.siblingAtColumn(4).data().toString().startsWith(u"400"))
+        << row.siblingAtColumn(4).data().toString().toStdString();
+}
+
+TEST_F(ProcessesPageTest, SummaryPageLeavesTheModelAlone) {
+    auto& window = OpenWithTester();
+    window.ShowPage(0);
+    Feed(Family());
+    EXPECT_EQ(window.ProcessModel()->rowCount(), 0);
+    window.ShowPage(2);
+    Feed(Family());
+    EXPECT_GT(window.ProcessModel()->rowCount(), 0);
+}
+
+TEST_F(ProcessesPageTest, GoToProcessOpensItsCollapsedAncestorsAndSelectsIt) {
+    auto& window = OpenWithTester();
+    auto b = Family();
+    b.Process(12, "grandchild").App("editor").Parent(11);
+    Feed(b);
+    ASSERT_FALSE(Expanded(10));
+    window.ShowPage(0);
+    window.findChild<QLineEdit*>(QStringLiteral("CommandBarFilter"))->setText(QStringLiteral("zzz"));
+    window.GoToProcess(Key(12));
+    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("CommandBarFilter"))->text(), QString());
+    EXPECT_TRUE(Expanded(10));
+    EXPECT_TRUE(Expanded(11));
+    EXPECT_EQ(window.SelectedProcessKeys(), std::vector<core::ProcessKey>{Key(12)});
+}
+
+TEST_F(ProcessesPageTest, HiddenProcessesOfferToBeShown) {
+    auto& window = OpenWithTester();
+    const std::uint32_t self = std::uint32_t(::getpid());
+    SnapshotBuilder b;
+    b.Process(self, "tests").Process(2, "kthreadd").KernelThread();
+    window.LiveSettings().hideKernelThreads = true;
+    Feed(b);
+
+    prompts_.answer = false;
+    window.GoToProcess(Key(self));
+    ASSERT_EQ(prompts_.asked.size(), 1u);
+    EXPECT_EQ(prompts_.asked[0].title, QStringLiteral("Go to details"));
+    EXPECT_TRUE(prompts_.asked[0].text.contains(u"Show KAVO in Report"));
+    EXPECT_TRUE(window.SelectedProcessKeys().empty());
+
+    prompts_.answer = true;
+    prompts_.asked.clear();
+    window.GoToProcess(Key(2));
+    ASSERT_EQ(prompts_.asked.size(), 1u);
+    EXPECT_TRUE(prompts_.asked[0].text.contains(u"Hide Kernel Threads"));
+    EXPECT_EQ(window.SelectedProcessKeys(), std::vector<core::ProcessKey>{Key(2)});
+
+    prompts_.asked.clear();
+    window.GoToProcess(Key(777));
+    ASSERT_EQ(prompts_.asked.size(), 1u);
+    EXPECT_EQ(prompts_.asked[0].text,
+              QStringLiteral("That process has exited or its process ID was reused."));
+}
+
+TEST_F(ProcessesPageTest, ExpandAndCollapseAllOnlyInTreeMode) {
+    auto& window = OpenWithTester();
+    Feed(Family());
+    window.SetAllProcessRowsExpanded(true);
+    EXPECT_TRUE(Expanded(10));
+    EXPECT_TRUE(window.CollapsedRows().processes.empty());
+    window.SetAllProcessRowsExpanded(false);
+    EXPECT_FALSE(Expanded(10));
+    // 30's only child is listed under Applications, so 30 has nothing to collapse.
+    EXPECT_EQ(window.CollapsedRows().processes, (ProcessKeySet{Key(10), Key(20)}));
+    EXPECT_EQ(window.CollapsedRows().groups.size(), 2u);
+
+    window.SetProcessTreeEnabled(false);
+    EXPECT_EQ(window.LiveSettings().extraStrings["processTreeEnabled"], "false");
+    window.SetAllProcessRowsExpanded(true);
+    EXPECT_EQ(window.CollapsedRows().groups.size(), 2u);
+    QMenu* viewMenu = window.ProcessViewButton()->menu();
+    emit viewMenu->aboutToShow();
+    EXPECT_FALSE(testing::FindEntry(*viewMenu, QStringLiteral("Expand all"))->isEnabled());
+    EXPECT_FALSE(testing::FindEntry(*viewMenu, QStringLiteral("Process tree"))->isChecked());
+}
+
+TEST_F(ProcessesPageTest, ContextMenuFitsTheSelection) {
+    auto& window = OpenWithTester();
+    auto b = Family();
+    b.SampledAt(3'000'000'000).Process(50, "gone").ExitedAt(2'000'000'000);
+    Feed(b);
+    auto* view = window.ProcessView();
+    const QModelIndex group = window.ProcessProxyModel()->index(0, 0);
+    ASSERT_TRUE(window.ProcessProxyModel()->GroupIdAt(group));
+    view->setCurrentIndex(group);
+    window.ShowProcessesContextMenu(QPoint(-10, -10));
+    EXPECT_EQ(menusShown_, 0) << "no menu on a group row";
+
+    // A live row and an exited row selected: actions reach the live one only.
+    auto* selection = view->selectionModel();
+    selection->clearSelection();
+    for (const std::uint32_t pid : {21u, 50u}) {
+        selection->select(window.ProcessProxyModel()->IndexOfProcess(Key(pid)),
+                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    }
+    EXPECT_EQ(window.SelectedProcessKeys(), std::vector<core::ProcessKey>{Key(21)});
+
+    QMenu several;
+    const auto actions = window.BuildProcessMenu(several, true, 2, false, true, true, true, false,
+                                                 std::nullopt, false);
+    EXPECT_FALSE(actions.details || actions.openFileLocation || actions.searchOnline ||
+                 actions.follow || actions.createSample || actions.allProcessors);
+    EXPECT_TRUE(testing::FindEntry(several, QStringLiteral("Terminate selected (SIGTERM)")));
+    EXPECT_FALSE(testing::FindEntry(several, QStringLiteral("Set affinity")));
+
+    // Declining the confirmation queues nothing and says nothing.
+    prompts_.answer = false;
+    const QString before = window.StatusMessage();
+    window.RunProcessMenuAction(actions.terminate, actions, {Key(21)});
+    EXPECT_EQ(window.StatusMessage(), before);
+}
+
+TEST_F(ProcessesPageTest, FileLocationAndWebSearch) {
+    auto& window = OpenWithTester();
+    window.OpenProcessFileLocation("/init");
+    ASSERT_EQ(opened_.size(), 1u);
+    EXPECT_EQ(opened_[0], QUrl::fromLocalFile(QStringLiteral("/")));
+    window.OpenProcessFileLocation("bin/ls");
+    ASSERT_EQ(prompts_.asked.size(), 1u);
+    EXPECT_EQ(prompts_.asked[0].title, QStringLiteral("Action unavailable"));
+    EXPECT_EQ(opened_.size(), 1u);
+
+    EXPECT_EQ(BuildWebSearchUrl(QStringLiteral("p="), QStringLiteral("a b/ü")),
+              QStringLiteral("p=a%20b%2F%C3%BC"));
+    EXPECT_EQ(BuildWebSearchUrl(QString(), QStringLiteral("A-z.0_~")), QStringLiteral("A-z.0_~"));
+    window.OpenWebSearch(QStringLiteral("a b"));
+    ASSERT_EQ(opened_.size(), 2u);
+    EXPECT_EQ(opened_[1].path(), QStringLiteral("/search"));
+    EXPECT_EQ(opened_[1].query(QUrl::FullyEncoded), QStringLiteral("q=a%20b"));
+}
+
+TEST_F(ProcessesPageTest, DetailsPaneShowsOneSelectedProcess) {
+    auto& window = OpenWithTester();
+    auto b = Family();
+    b.Mutable().processes[3].linuxNiceValue = {core::ObservedValueStatus::stale, 5, {}};
+    b.Mutable().processes[3].userName = {"", core::ObservedValueStatus::accessDenied};
+    Feed(b);
+    window.SetAllProcessRowsExpanded(true);
+    auto* pane = window.ProcessDetailsPane();
+    auto* selection = window.ProcessView()->selectionModel();
+    selection->select(window.ProcessProxyModel()->IndexOfProcess(Key(21)),
+                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const auto& rows = pane->Entries();
+    ASSERT_EQ(rows.size(), 16u);
+    const std::map<QString, QString> shown(rows.begin(), rows.end());
+    EXPECT_EQ(shown.at(QStringLiteral("Parent")), QStringLiteral("20"));
+    EXPECT_EQ(shown.at(QStringLiteral("Nice")), QStringLiteral("5 (stale)"));
+    EXPECT_EQ(shown.at(QStringLiteral("User")), QStringLiteral("Access denied"));
+    EXPECT_EQ(shown.at(QStringLiteral("Image path")), QStringLiteral("—"));
+
+    selection->select(window.ProcessProxyModel()->IndexOfProcess(Key(20)),
+                      QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_TRUE(pane->Entries().empty());
+}
+
+TEST_F(ProcessesPageTest, NameColumnScalesWithTheInterface) {
+    core::SettingsRecord record;
+    record.updateSpeed = core::UpdateSpeed::paused;
+    record.textSizePercent = 150;
+    ASSERT_TRUE(core::SaveSettingsFile(SettingsFile(), record));
+    auto& window = Open();
+    CurrentDesignMetrics().uiScale = 1.0;
+    EXPECT_EQ(window.ProcessView()->header()->sectionSize(0), 330);
+    EXPECT_TRUE(window.ProcessView()->header()->stretchLastSection());
+}
+
+TEST_F(ProcessesPageTest, SortAndColumnOrderSurviveARestart) {
+    {
+        auto& window = Open();
+        window.ProcessView()->sortByColumn(4, Qt::AscendingOrder);
+        window.ProcessView()->header()->moveSection(1, 3);
+    }
+    window_.reset();
+    auto& window = Open();
+    EXPECT_EQ(window.ProcessView()->header()->sortIndicatorSection(), 4);
+    EXPECT_EQ(window.ProcessView()->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(window.ProcessView()->header()->visualIndex(1), 3);
+}
+
+// The program itself and pids 0 and 1 are never ended, so they never count in the tree dialog.
+TEST_F(ProcessesPageTest, EndTreeLeavesOutWhatItNeverEnds) {
+    auto& window = OpenWithTester();
+    const std::uint32_t self = std::uint32_t(::getpid());
+    SnapshotBuilder b;
+    b.Process(1, "init").Process(self, "tests").Parent(1).Process(60, "helper").Parent(self);
+    b.Process(70, "lonely").Parent(1);
+    Feed(b);
+    prompts_.answer = false;
+
+    RunEntry({Key(1)}, QStringLiteral("End process tree"));
+    EXPECT_TRUE(prompts_.asked.empty());
+    EXPECT_EQ(window.StatusMessage(),
+              QStringLiteral("End process tree: nothing that can be ended is selected"));
+
+    // The own process alone: only its child is collected, and no figure is negative.
+    RunEntry({Key(self)}, QStringLiteral("End process tree"));
+    ASSERT_EQ(prompts_.asked.size(), 1u);
+    EXPECT_FALSE(prompts_.asked[0].text.contains(u"-1") || prompts_.asked[0].text.contains(u"−1"));
+    EXPECT_EQ(window.CollectProcessTrees({Key(self)}), std::vector<core::ProcessKey>{Key(60)});
+
+    // init beside a process without children falls back to the plain command for that one.
+    prompts_.asked.clear();
+    RunEntry({Key(1), Key(70)}, QStringLiteral("Force quit selected process trees"));
+    ASSERT_EQ(prompts_.asked.size(), 1u);
+    EXPECT_EQ(prompts_.asked[0].title, QStringLiteral("Force terminate process"));
+    EXPECT_TRUE(prompts_.asked[0].text.startsWith(u"Force terminate lonely?"));
+}
+
+TEST_F(ProcessesPageTest, LookupByKey) {
+    auto& window = OpenWithTester();
+    EXPECT_EQ(window.FindProcess(Key(10)), nullptr);
+    auto b = Family();
+    b.SampledAt(5'000'000'000).Process(80, "ended").ExitedAt(4'000'000'000);
+    Feed(b);
+    ASSERT_NE(window.FindProcess(Key(10)), nullptr);
+    EXPECT_EQ(window.ProcessDisplayName(Key(10)), QStringLiteral("editor"));
+    EXPECT_EQ(window.FindProcess({10, 2, std::nullopt}), nullptr) << "a reused pid";
+    EXPECT_TRUE(window.ProcessDisplayName({10, 2, std::nullopt}).isNull());
+    ASSERT_NE(window.FindProcess(Key(80)), nullptr);
+    EXPECT_TRUE(window.ProcessDisplayName(Key(80)).isNull());
+}
+
+TEST(ProcessSortSettingsTest, StoredSortRoundTrips) {
+    core::SettingsRecord settings;
+    EXPECT_EQ(ProcessSortFromSettings(settings), std::make_pair(5, true));
+    StoreProcessSort(4, false, settings);
+    EXPECT_EQ(settings.processTableSortColumn, "cpu");
+    EXPECT_EQ(ProcessSortFromSettings(settings), std::make_pair(4, false));
+    StoreProcessSort(13, true, settings);
+    EXPECT_EQ(ProcessSortFromSettings(settings), std::make_pair(4, false));
+    settings.processTableSortColumn = "nonsense";
+    EXPECT_EQ(ProcessSortFromSettings(settings), std::make_pair(5, true));
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
