@@ -115,7 +115,7 @@ QIcon RenderTintedIcon(const IconSpec& spec) {
         for (const QSize& available : remote.availableSizes(QIcon::Normal, QIcon::Off))
             pixmaps.push_back(remote.pixmap(available));
     } else if (kind < 0) {
-        // The two large glyphs keep their 24-unit design whatever size the spec asks.
+        // The two large glyphs keep their 24-unit design whatever size the icon description asks.
         pixmaps = RenderLargeGlyphPixmaps(kind, color, ScaledSize(24));
     } else {
         pixmaps = RenderGlyphPixmaps(kind, color, size);
