@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "providers/network/bpf_capabilities.h"
+#include "providers/procfs/read_errors.h"
 
 namespace kavo::providers {
 
@@ -28,7 +29,6 @@ constexpr std::uint32_t kAttachEgress = 1;
 constexpr std::size_t kAttributeSize = 144;
 constexpr std::size_t kVerifierLogSize = 16384;
 constexpr std::int32_t kErrnoNoDevice = ENODEV;
-constexpr std::int32_t kErrnoIo = EIO;
 
 constexpr char kNotSupportedSentence[] =
     "; this kernel or cgroup hierarchy does not support the required cgroup-v2 BPF hooks";

@@ -22,7 +22,7 @@ using core::TelemetryUnit;
 
 static_assert(sizeof(nvme_admin_cmd) == 72, "the admin ioctl takes the 72-byte command");
 
-constexpr const char* kSourceId = "linux.nvme.smart";
+constexpr const char* kNvmeSourceId = "linux.nvme.smart";
 
 struct NvmeRowContext {
     HardwareTelemetryInventory& target;
@@ -34,7 +34,7 @@ void AddNvmeSmartReading(const NvmeRowContext& context, const std::string& metri
                          const std::string& displayName, TelemetryUnit unit, bool keepStatistics,
                          TelemetryMetricGroup group, double value, TelemetrySemantics semantics) {
     AddTelemetryReading(context.target, context.deviceId, metricId, displayName, group, unit,
-                        semantics, "NVMe controller", kSourceId,
+                        semantics, "NVMe controller", kNvmeSourceId,
                         "NVMe SMART / Health Information Log", value, context.provenance,
                         kNvmeSmartPeriodNs, keepStatistics);
 }
@@ -187,7 +187,7 @@ void CollectNvmeSmart(SmartCollectorState& state, const core::SystemSnapshot& sn
     if (BeginSmartPass(state.nvme, disks, schedule, sampleTimeNs)) {
         DirectSmartRead read;
         const core::ValueProvenance provenance =
-            MakeSampleProvenance(kSourceId, request, sampleTimeNs);
+            MakeSampleProvenance(kNvmeSourceId, request, sampleTimeNs);
         std::array<std::uint8_t, kNvmeHealthLogBytes> log{};
         for (const auto& [controller, devices] : controllers) {
             if (request.stopToken.stop_requested()) {

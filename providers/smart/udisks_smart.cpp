@@ -30,7 +30,7 @@ constexpr const char* kNvmeDetail = "NVMe controller";
 constexpr const char* kNvmeSource = "udisks2 NVMe SMART / Health Information Log";
 constexpr const char* kAtaDetail = "ATA/SATA device";
 constexpr const char* kAtaSource = "udisks2 ATA SMART attributes";
-constexpr const char* kSourceId = "linux.udisks2.smart";
+constexpr const char* kUdisksSourceId = "linux.udisks2.smart";
 
 // A reply that is released when it goes.
 class Reply {
@@ -332,7 +332,7 @@ void AddUdisksSmartReading(const UdisksMetricContext& context, const std::string
                            const std::string& sourceText, bool keepStatistics,
                            TelemetryMetricGroup group, TelemetrySemantics semantics) {
     AddTelemetryReading(context.target, context.deviceId, metricId, displayName, group, unit,
-                        semantics, detailText, kSourceId, sourceText, value, context.provenance,
+                        semantics, detailText, kUdisksSourceId, sourceText, value, context.provenance,
                         context.periodNs, keepStatistics);
 }
 
@@ -557,7 +557,7 @@ UdisksSmartResult CollectUdisksSmart(
     }
     const UdisksSmartQueryResult answers =
         query ? query(names, request.stopToken) : QueryUdisksSmart(names, request.stopToken);
-    const core::ValueProvenance provenance = MakeSampleProvenance(kSourceId, request, now);
+    const core::ValueProvenance provenance = MakeSampleProvenance(kUdisksSourceId, request, now);
 
     for (const auto& [name, status] : answers.statuses) {
         const auto disks = disksByName.find(name);
