@@ -138,7 +138,9 @@ TEST_F(DrmAdaptersTest, IntelUtilizationFromFdinfo) {
 
 TEST_F(DrmAdaptersTest, ASuspendedIntelCardIsNotWoken) {
     machine_.Write(std::string(kIntel) + "power/runtime_status", "suspended\n");
-    const core::DeviceSnapshot& intel = Find(Scan(kSecond), "0000:00:02.0");
+    // The scan owns the record Find points into, so it must outlive the checks.
+    const auto scan = Scan(kSecond);
+    const core::DeviceSnapshot& intel = Find(scan, "0000:00:02.0");
     EXPECT_EQ(intel.gpuDetails.temperatureCelsius.status, S::notYetAvailable);
     EXPECT_EQ(intel.gpuDetails.powerDrawWatts.status, S::notYetAvailable);
     EXPECT_EQ(intel.gpuDetails.fanSpeedRpm.status, S::unsupported) << "no fan1_input anywhere";
