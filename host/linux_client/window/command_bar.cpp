@@ -9,7 +9,7 @@
 #include "host/linux_client/remote/remote_viewer_indicator.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/widgets/icon_specs.h"
+#include "host/linux_client/widgets/icon_descriptors.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 

@@ -1,7 +1,7 @@
 #include <QListWidget>
 
 #include "host/linux_client/widgets/branding_widget.h"
-#include "host/linux_client/widgets/icon_specs.h"
+#include "host/linux_client/widgets/icon_descriptors.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {

@@ -8,7 +8,7 @@
 
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/widgets/icon_specs.h"
+#include "host/linux_client/widgets/icon_descriptors.h"
 
 namespace kavo::host::linux_client {
 namespace {
