@@ -23,20 +23,21 @@ template <typename... Visitors>
 struct DriverOverloads : Visitors... {
     using Visitors::operator()...;
 };
+template <typename... Visitors>
+DriverOverloads(Visitors...) -> DriverOverloads<Visitors...>;
 
 }  // namespace
 
 struct RemoteServerDriver::Impl {
-    Impl(ServerContent& content, Entropy& entropySource, ProtocolVersions versions,
-         ServerHost host)
+    Impl(ServerContent& content, Entropy& entropySource, ProtocolVersions versions, ServerHost host)
         : transport(host.transport),
           advertiser(host.advertiser),
           store(host.store),
           timer(host.timer),
           observer(host.observer),
           entropy(entropySource),
-          machine(std::make_unique<ServerStateMachine>(content, entropySource,
-                                                       std::move(versions))) {}
+          machine(
+              std::make_unique<ServerStateMachine>(content, entropySource, std::move(versions))) {}
 
     ServerTransport& transport;
     ServerAdvertiser& advertiser;
@@ -113,10 +114,9 @@ struct RemoteServerDriver::Impl {
                     [&](effect::Send& send) {
                         if (closed(send.connection)) return;
                         const std::size_t size = send.bytes.size();
-                        if (!send.closeAfter &&
-                            (size > kDriverMaxPendingBytes ||
-                             transport.PendingBytes(send.connection) >
-                                 kDriverMaxPendingBytes - size)) {
+                        if (!send.closeAfter && (size > kDriverMaxPendingBytes ||
+                                                 transport.PendingBytes(send.connection) >
+                                                     kDriverMaxPendingBytes - size)) {
                             // Too slow to keep up: closed rather than buffered without end.
                             closedHere.push_back(send.connection);
                             transport.Close(send.connection);
@@ -289,8 +289,7 @@ void RemoteServerDriver::Stop(const Instant& now) {
 void RemoteServerDriver::ResetStoredState(const Instant& now) {
     impl_->Operate([impl = impl_.get(), now] {
         const ServerProblem problem = impl->status.problem;
-        if (problem != ServerProblem::IdentityUnreadable &&
-            problem != ServerProblem::ResetFailed) {
+        if (problem != ServerProblem::IdentityUnreadable && problem != ServerProblem::ResetFailed) {
             return;
         }
         if (impl->machine->IsEnabled()) return;
@@ -343,13 +342,11 @@ void RemoteServerDriver::Tick(const Instant& now) {
 }
 
 void RemoteServerDriver::Broadcast(const Instant& now) {
-    impl_->Operate(
-        [impl = impl_.get(), now] { impl->Apply(impl->machine->Broadcast(), now); });
+    impl_->Operate([impl = impl_.get(), now] { impl->Apply(impl->machine->Broadcast(), now); });
 }
 
 void RemoteServerDriver::PausedChanged(const Instant& now) {
-    impl_->Operate(
-        [impl = impl_.get(), now] { impl->Apply(impl->machine->PausedChanged(), now); });
+    impl_->Operate([impl = impl_.get(), now] { impl->Apply(impl->machine->PausedChanged(), now); });
 }
 
 void RemoteServerDriver::OpenPairingWindow(const Instant& now) {
@@ -372,9 +369,8 @@ void RemoteServerDriver::ConfirmPairing(const Instant& now) {
 }
 
 void RemoteServerDriver::DenyPairing(const Instant& now) {
-    impl_->Operate([impl = impl_.get(), now] {
-        impl->Apply(impl->machine->DenyPairing(now.monotonic), now);
-    });
+    impl_->Operate(
+        [impl = impl_.get(), now] { impl->Apply(impl->machine->DenyPairing(now.monotonic), now); });
 }
 
 void RemoteServerDriver::Forget(std::string_view deviceId, const Instant& now) {

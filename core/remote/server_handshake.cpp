@@ -159,9 +159,9 @@ void ServerStateMachine::HandleSessionProof(std::uint64_t id, const Bytes& frame
         return;
     }
     const std::optional<SessionProof> proof = DecodeSessionProof(BytesText(frame));
-    const PairedDevice* device =
-        connection.sessionDeviceId ? FindPairedDevice(storedState_, *connection.sessionDeviceId)
-                                   : nullptr;
+    const PairedDevice* device = connection.sessionDeviceId
+                                     ? FindPairedDevice(storedState_, *connection.sessionDeviceId)
+                                     : nullptr;
     if (proof && device != nullptr && connection.sessionKey.size() == 32) {
         Bytes32 sessionKey;
         std::copy(connection.sessionKey.begin(), connection.sessionKey.end(), sessionKey.begin());
@@ -210,8 +210,8 @@ std::vector<ServerEffect> ServerStateMachine::ConfirmPairing(double now, double 
 
 void ServerStateMachine::PairingSaved(const StateUpdate& update, bool ok, double now) {
     const std::uint64_t id = update.connectionId;
-    const bool stillPending = pendingPairing_ && pendingPairing_->connection == id &&
-                              connections_.contains(id);
+    const bool stillPending =
+        pendingPairing_ && pendingPairing_->connection == id && connections_.contains(id);
     if (!ok) {
         if (stillPending) Refuse(id, RefusalReason::pair);
         CloseWindow(now);

@@ -71,9 +71,9 @@ enum class UpdateKind : std::int32_t {
 
 struct StateUpdate {
     UpdateKind kind = UpdateKind::UpdateLastSeen;
-    std::string deviceId;        // UpdateLastSeen, ForgetDevice
-    double lastSeen = 0.0;       // UpdateLastSeen, wall-clock seconds
-    PairedDevice device;         // AddDevice
+    std::string deviceId;            // UpdateLastSeen, ForgetDevice
+    double lastSeen = 0.0;           // UpdateLastSeen, wall-clock seconds
+    PairedDevice device;             // AddDevice
     std::uint64_t connectionId = 0;  // AddDevice: the connection whose pairing is saved
 };
 

@@ -170,8 +170,8 @@ void ServerStateMachine::SendDeviceDetail(std::uint64_t id) {
         // that is not finite) is tried again with the next broadcast.
         const std::size_t before = effects_.size();
         SendSealed(id, EncodeDeviceDetailMessage(*detail));
-        const bool sent = effects_.size() > before &&
-                          std::holds_alternative<effect::Send>(effects_.back());
+        const bool sent =
+            effects_.size() > before && std::holds_alternative<effect::Send>(effects_.back());
         const auto still = selections_.find(id);
         if (sent && still != selections_.end()) {
             still->second.rows = std::move(*rows);

@@ -15,14 +15,14 @@
 namespace kavo::core::remote {
 namespace {
 
-using testing::SeededBytes;
 using testing::Buffer;
+using testing::CipherCtxPtr;
 using testing::OpenSslHkdf;
 using testing::OpenSslHmac;
 using testing::OpenSslOpen;
 using testing::OpenSslSeal;
 using testing::OpenSslX25519;
-using testing::CipherCtxPtr;
+using testing::SeededBytes;
 
 TEST(OpenSsl, X25519MatchesIncludingNonCanonicalAndHighBitPoints) {
     SeededBytes random(100);

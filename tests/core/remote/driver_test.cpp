@@ -74,7 +74,8 @@ TEST_F(Driver, BackPressureClosesOnlyAboveTwoMebibytes) {
     // Learn how many bytes a content frame adds around the host name.
     content.content.hostName = "x";
     driver.Broadcast(At(1.0));
-    const std::size_t overhead = host.transport.sent.at(host.transport.sent.size() - 2).bytes.size() - 1;
+    const std::size_t overhead =
+        host.transport.sent.at(host.transport.sent.size() - 2).bytes.size() - 1;
 
     struct Case {
         std::size_t frameSize;
@@ -219,8 +220,8 @@ TEST_F(Driver, FailedListeningStopsTheMachineBeforeTheListener) {
         fresh.store.stored = host.store.stored;
         RemoteServerDriver failing{content, entropy, {4}, fresh.Host()};
         failing.Synchronize(true, At(0.0));
-        EXPECT_EQ(fresh.log, (std::vector<std::string>{"load", "listen", "stop-listening",
-                                                       "changed"}))
+        EXPECT_EQ(fresh.log,
+                  (std::vector<std::string>{"load", "listen", "stop-listening", "changed"}))
             << c.result.code;
         EXPECT_EQ(failing.Status().state, ListenerState::Failed);
         EXPECT_EQ(failing.Status().problem, c.problem);
@@ -307,8 +308,8 @@ TEST_F(Driver, SynchronizeWhileListeningCallsNoHostInterface) {
 }
 
 TEST_F(Driver, DestructionRunsNoQueuedOperation) {
-    auto doomed = std::make_unique<RemoteServerDriver>(content, entropy, ProtocolVersions{4},
-                                                       host.Host());
+    auto doomed =
+        std::make_unique<RemoteServerDriver>(content, entropy, ProtocolVersions{4}, host.Host());
     host.observer.onChanged = [&](const ServerStatus&) {
         doomed->Synchronize(false, At(1.0));
         throw std::runtime_error("observer gave up");

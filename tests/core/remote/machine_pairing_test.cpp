@@ -49,14 +49,18 @@ TEST_F(PairingFlow, HandshakeRefusalTable) {
         {"server's own pa", true, PhoneFrame(R"({"t":"pa"})"), "version"},
         {"server's own pg", true, PhoneFrame(R"({"t":"pg"})"), "version"},
         {"server's own sa", true, PhoneFrame(R"({"t":"sa"})"), "version"},
-        {"session hello, unknown device", true, [] {
+        {"session hello, unknown device", true,
+         [] {
              OpenSslPhone stranger(DeviceIdFor(8));
              return stranger.SessionHello();
-         }(), "revoked"},
-        {"session hello version 5", true, [] {
+         }(),
+         "revoked"},
+        {"session hello version 5", true,
+         [] {
              OpenSslPhone phone(DeviceIdFor(1));
              return phone.SessionHello(5);
-         }(), "version"},
+         }(),
+         "version"},
     };
     std::uint64_t id = 100;
     for (const Case& c : cases) {
@@ -173,8 +177,7 @@ TEST_F(PairingFlow, FailedPairingSaveRefusesThePhone) {
 TEST_F(PairingFlow, SecondSessionHelloOnOneConnectionIsRevoked) {
     OpenSslPhone phone = PairedPhone(1);
     HelloAndProof(phone, 1, 0.0);
-    EXPECT_EQ(RefusalWord(machine.Received(1, phone.SessionHello(), MachineAt(0.0)), 1),
-              "revoked");
+    EXPECT_EQ(RefusalWord(machine.Received(1, phone.SessionHello(), MachineAt(0.0)), 1), "revoked");
 }
 
 TEST_F(PairingFlow, FailedProofDefersTheNextOneAndTickStoresItsWallTime) {

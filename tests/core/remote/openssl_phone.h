@@ -68,7 +68,8 @@ inline Buffer PhoneNonce(std::uint64_t counter) {
 
 inline void PhoneAppendItem(Buffer& out, ByteView item) {
     const auto n = static_cast<std::uint32_t>(item.size());
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(n >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<std::uint8_t>(n >> shift));
     out.insert(out.end(), item.begin(), item.end());
 }
 
@@ -163,9 +164,8 @@ class OpenSslPhone {
         if (!accept) return std::nullopt;
         const auto shared = OpenSslX25519(sessionPrivate_, identity_);
         if (!shared) return std::nullopt;
-        const Buffer transcript =
-            PhoneTranscript(kSessionTranscriptLabel, sessionPublic_, identity_, accept->nonce,
-                            TextBytes(deviceId_));
+        const Buffer transcript = PhoneTranscript(kSessionTranscriptLabel, sessionPublic_,
+                                                  identity_, accept->nonce, TextBytes(deviceId_));
         Buffer salt = transcript;
         salt.insert(salt.end(), token_.begin(), token_.end());
         sessionKey_ = OpenSslHkdf(*shared, salt, 32, TextBytes(kSessionKeyLabel));

@@ -62,21 +62,24 @@ inline Buffer OpenSslSeal(ByteView key, ByteView nonce, ByteView plaintext, Byte
     CipherCtxPtr ctx(EVP_CIPHER_CTX_new());
     Buffer out(plaintext.size() + 16);
     int length = 0;
-    OpenSslRequire(EVP_EncryptInit_ex(ctx.get(), EVP_chacha20_poly1305(), nullptr, key.data(), nonce.data()) == 1);
+    OpenSslRequire(EVP_EncryptInit_ex(ctx.get(), EVP_chacha20_poly1305(), nullptr, key.data(),
+                                      nonce.data()) == 1);
     if (!aad.empty()) {
         OpenSslRequire(EVP_EncryptUpdate(ctx.get(), nullptr, &length, aad.data(),
-                                    static_cast<int>(aad.size())) == 1);
+                                         static_cast<int>(aad.size())) == 1);
     }
     if (!plaintext.empty()) {
         OpenSslRequire(EVP_EncryptUpdate(ctx.get(), out.data(), &length, plaintext.data(),
-                                    static_cast<int>(plaintext.size())) == 1);
+                                         static_cast<int>(plaintext.size())) == 1);
     }
     OpenSslRequire(EVP_EncryptFinal_ex(ctx.get(), out.data() + plaintext.size(), &length) == 1);
-    OpenSslRequire(EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_AEAD_GET_TAG, 16, out.data() + plaintext.size()) == 1);
+    OpenSslRequire(EVP_CIPHER_CTX_ctrl(ctx.get(), EVP_CTRL_AEAD_GET_TAG, 16,
+                                       out.data() + plaintext.size()) == 1);
     return out;
 }
 
-inline std::optional<Buffer> OpenSslOpen(ByteView key, ByteView nonce, ByteView sealed, ByteView aad) {
+inline std::optional<Buffer> OpenSslOpen(ByteView key, ByteView nonce, ByteView sealed,
+                                         ByteView aad) {
     CipherCtxPtr ctx(EVP_CIPHER_CTX_new());
     const std::size_t n = sealed.size() - 16;
     Buffer out(n + 16);
@@ -101,7 +104,8 @@ inline Bytes32 OpenSslHmac(ByteView key, ByteView message) {
     const OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
                                  OSSL_PARAM_END};
     static const std::uint8_t kEmpty = 0;
-    OpenSslRequire(EVP_MAC_init(ctx.get(), key.empty() ? &kEmpty : key.data(), key.size(), params) == 1);
+    OpenSslRequire(
+        EVP_MAC_init(ctx.get(), key.empty() ? &kEmpty : key.data(), key.size(), params) == 1);
     OpenSslRequire(EVP_MAC_update(ctx.get(), message.data(), message.size()) == 1);
     Bytes32 out{};
     std::size_t length = 0;
