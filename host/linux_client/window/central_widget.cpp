@@ -58,20 +58,4 @@ void TaskManagerWindow::BuildCentralWidget() {
     ShowPage(navigation_->currentRow());
 }
 
-// Stands in for the full page switch: the stack, the title and the navigation row.
-void TaskManagerWindow::ShowPage(int index) {
-    if (!pageStack_ || index < 0 || index >= pageStack_->count()) return;
-    pageStack_->setCurrentIndex(index);
-    commandBarTitle_->setText(pageTitles_[std::size_t(index)]);
-    if (settingsButton_) settingsButton_->setChecked(index == kSettingsPage);
-    if (index == kSettingsPage) {
-        navigation_->clearSelection();
-    } else if (navigation_->currentRow() != index && index < kNavigationRowCount) {
-        navigation_->setCurrentRow(index);
-    }
-    UpdatePageMenuVisibility();
-    if (index == kSystemInfoPage && currentSnapshot_) RefreshSystemInfoPage(*currentSnapshot_);
-    if (processViewButton_) processViewButton_->setVisible(index == kProcessesPage);
-}
-
 }  // namespace kavo::host::linux_client

@@ -15,10 +15,8 @@ void TaskManagerWindow::PersistColumnOrder(const char* key, QHeaderView* header)
         header->restoreState(QByteArray::fromBase64(QByteArray::fromStdString(stored->second)));
     }
     const std::string name = key;
-    QObject::connect(header, &QHeaderView::sectionMoved, this, [this, name, header] {
-        liveSettings_.extraStrings[name] = header->saveState().toBase64().toStdString();
-        RequestSettingsSave();
-    });
+    QObject::connect(header, &QHeaderView::sectionMoved, this,
+                     [this, name, header] { SaveHeaderState(name.c_str(), header); });
 }
 
 }  // namespace kavo::host::linux_client

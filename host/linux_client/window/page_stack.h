@@ -56,6 +56,13 @@ struct PageHooks {
     std::function<void()> toggleSelectedStartupItem;
     std::function<void()> disconnectSelectedSession;
     std::function<void()> toggleSelectedService;
+    // Told on every page switch whether their page is now current, so they start or stop
+    // their collectors and timers.
+    std::function<void(bool)> setConnectionsActive;
+    std::function<void(bool)> setInstalledAppsActive;
+    std::function<void(bool)> setDriversActive;
+    // Armed while the Settings page is current.
+    std::function<void(bool)> setSettingsInterludeArmed;
     // Buttons of the rail and the command bar.
     std::function<void()> showSettings;
     std::function<void()> toggleColorsPanel;

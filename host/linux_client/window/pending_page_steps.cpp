@@ -32,3 +32,31 @@ void TaskManagerWindow::AppendProcessorHistories(std::int64_t, const core::Syste
 void TaskManagerWindow::PublishRemoteSnapshot() {}
 
 }  // namespace kavo::host::linux_client
+
+// The Summary history inspection, the Performance and Settings pages' own steps and the disk
+// lights, as page switching and the input guards call them. The inspection keeps only its two
+// flags until the Summary history lands.
+namespace kavo::host::linux_client {
+
+void TaskManagerWindow::EndSummaryHistoryInspection() {
+    summaryInspectionActive_ = false;
+    summarySamplePinned_ = false;
+}
+void TaskManagerWindow::ShowSummaryHistorySample(std::optional<std::uint64_t>, int) {}
+void TaskManagerWindow::BeginSummaryHistoryInspection(std::uint64_t, int) {
+    summaryInspectionActive_ = true;
+}
+void TaskManagerWindow::PinSummaryHistorySample(std::uint64_t, int) { summarySamplePinned_ = true; }
+bool TaskManagerWindow::StepSummaryHistoryCursor(int, bool) { return false; }
+void TaskManagerWindow::AdvanceGraphScroll() {}
+void TaskManagerWindow::ApplyVisualFrameRate() {}
+void TaskManagerWindow::ExplainSystemPressure() {}
+void TaskManagerWindow::DockSettingsPage() {}
+void TaskManagerWindow::UpdateDiskLightsPolling() {}
+void TaskManagerWindow::AnimateRankGlow() {}
+std::optional<core::SessionSnapshot> TaskManagerWindow::SelectedUserSession() const {
+    return std::nullopt;
+}
+bool TaskManagerWindow::CanDisconnectSession(const core::SessionSnapshot&) const { return false; }
+
+}  // namespace kavo::host::linux_client

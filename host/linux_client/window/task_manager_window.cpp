@@ -40,11 +40,7 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
 
     LoadWindowSettings();
     ApplyLaunchAppearanceOverrides();
-    const auto geometry = liveSettings_.extraStrings.find("mainWindowGeometry");
-    if (geometry == liveSettings_.extraStrings.end() ||
-        !restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(geometry->second)))) {
-        resize(1100, 720);
-    }
+    RestoreWindowGeometry();
     if (QCoreApplication::instance()) {
         qApp->setProperty("kavoTemperatureUnit",
                           liveSettings_.temperatureUnit == core::TemperatureUnit::fahrenheit);
@@ -62,10 +58,13 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     if (!settingsLoadMessage_.isEmpty()) ShowStatusMessage(settingsLoadMessage_);
     BuildMenuBar();
     if (!launchOptions_.automation && launchOptions_.startPage) ShowPage(*launchOptions_.startPage);
+    RestoreProcessColumns();
     setWindowFlag(Qt::WindowStaysOnTopHint, liveSettings_.alwaysOnTop);
     StartSettingsWorker();
     TrackSurfacePresence(this, this);
+    StartFrameClock();
     if (launchOptions_.automation) QTimer::singleShot(0, this, [this] { ApplyLaunchOptions(); });
+    ScheduleStartupUpdateCheck();
     StartPlatformServices();
 }
 
@@ -173,9 +172,20 @@ void TaskManagerWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool TaskManagerWindow::eventFilter(QObject* watched, QEvent* event) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && HandleNavigationMouseButtons(widget, event)) return true;
+    if (const std::optional<bool> decided = FilterSummaryInspectionInput(watched, event))
+        return *decided;
+    if (widget) {
+        if (HandleSummaryCardClick(widget, event)) return true;
+        if (event->type() == QEvent::KeyPress &&
+            HandleSummaryCardKey(widget, static_cast<QKeyEvent*>(event)))
+            return true;
+    }
     if (event->type() == QEvent::Resize && systemInfoTree_ &&
         watched == systemInfoTree_->viewport())
         FitSystemInfoTreeColumn();
+    if (widget && FilterStrayWheel(widget, event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -194,7 +204,6 @@ void TaskManagerWindow::ApplyLaunchAppearanceOverrides() {
     }
 }
 
-void TaskManagerWindow::SurfacePresenceChanged(bool) {}
 void TaskManagerWindow::AttachSummonShortcut() {}
 void TaskManagerWindow::AllowRemoteServerStart() {}
 void TaskManagerWindow::AttachScreenLockWatcher() {}

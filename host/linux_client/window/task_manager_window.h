@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPalette>
 #include <QString>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -46,6 +48,7 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QModelIndex;
+class QMouseEvent;
 class QPushButton;
 class QScrollArea;
 class QSplitter;
@@ -516,6 +519,91 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QWidget* summaryContent_ = nullptr;
     bool recordingActive_ = false;
     std::optional<int> recordingPage_;
+
+    // ---- Page switching, window clocks, input guards, column persistence, geometry ----
+  public:
+    // Where a Summary card leads: a device kind on the Performance page, or a page.
+    struct SummaryCardTarget {
+        std::optional<core::DeviceKind> kind;
+        std::optional<int> page;
+    };
+
+    void UpdatePageActionButton();
+    void RefreshPageNow(int page);
+    bool HandleNavigationMouseButtons(QWidget* watched, QEvent* event);
+    bool HandleSummaryCardClick(QWidget* watched, QEvent* event);
+    bool HandleSummaryCardKey(QWidget* watched, QKeyEvent* event);
+    bool ActivateSummaryCard(QWidget* card);
+    // A value decides the event (true consumes it; false lets it through and ends the
+    // filtering); no value leaves it to the later filter steps.
+    std::optional<bool> FilterSummaryInspectionInput(QObject* watched, QEvent* event);
+    bool IsSummaryKeyboardTarget(QWidget* widget) const;
+    void InspectNewestSample(int series);
+    void GuardAgainstStrayWheel(QWidget* widget);
+    bool FilterStrayWheel(QWidget* widget, QEvent* event);
+    void RestoreProcessColumns();
+    void ShowProcessColumnMenu(QPoint position);
+    void SetProcessColumnHidden(int column, bool hidden);
+    void SaveProcessColumnWidth(int logicalIndex, int oldSize, int newSize);
+    void SaveHeaderState(const char* key, QHeaderView* header);
+    bool IsSummaryHistoryInspectionActive() const { return summaryInspectionActive_; }
+    bool WasPageVisited(int page) const {
+        return page >= 0 && page < kPageCount && visitedPages_[std::size_t(page)];
+    }
+    int PageBeforeSettings() const { return pageBeforeSettings_; }
+    bool MayGrowToFitSummary() const { return mayGrowToFitSummary_; }
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void RestoreWindowGeometry();
+    void StartFrameClock();
+    void ScheduleStartupUpdateCheck();
+    std::optional<bool> HandleSummaryInspectionClick(QObject* watched, QMouseEvent* event);
+    std::optional<bool> HandleSummaryInspectionKey(QKeyEvent* event);
+    void NotePageRefresh(const char* step) {
+        if (pageRefreshSpy_) pageRefreshSpy_(step);
+    }
+    // Steps that belong to the Summary history, the Performance and Settings pages and the
+    // disk lights; each stays a stand-in until its own code takes it over.
+    void EndSummaryHistoryInspection();
+    void ShowSummaryHistorySample(std::optional<std::uint64_t> sequence, int series);
+    void BeginSummaryHistoryInspection(std::uint64_t sequence, int series);
+    void PinSummaryHistorySample(std::uint64_t sequence, int series);
+    bool StepSummaryHistoryCursor(int step, bool moveRangeEnd);
+    void AdvanceGraphScroll();
+    void ApplyVisualFrameRate();
+    void ExplainSystemPressure();
+    void DockSettingsPage();
+    void UpdateDiskLightsPolling();
+    void AnimateRankGlow();
+    std::optional<core::SessionSnapshot> SelectedUserSession() const;
+    bool CanDisconnectSession(const core::SessionSnapshot& session) const;
+
+    std::array<bool, kPageCount> visitedPages_{};
+    int pageBeforeSettings_ = 0;
+    QTimer* frameClock_ = nullptr;
+    QElapsedTimer scrollClock_;
+    QTimer* startupUpdateTimer_ = nullptr;
+    bool summaryInspectionActive_ = false;
+    bool summarySamplePinned_ = false;
+    QWidget* summaryCpuGraph_ = nullptr;
+    QWidget* summaryMemoryGraph_ = nullptr;
+    // The first and second graph cards of the Summary page.
+    std::array<QWidget*, 2> summaryGraphCards_{};
+    std::set<QWidget*> summaryKeyboardTargets_;
+    std::map<std::string, QWidget*> summaryFooterTiles_;
+    std::map<core::DeviceKey, QWidget*, core::DeviceKeyLess> summaryDeviceCards_;
+    std::map<QWidget*, SummaryCardTarget> summaryCardTargets_;
+    // Sequence numbers of the kept Summary samples, newest last.
+    std::deque<std::uint64_t> summaryHistorySequences_;
+    std::vector<core::ServiceSnapshot> serviceRows_;
+    std::optional<core::DeviceKey> performanceMainGraphDevice_;
+    std::optional<core::DeviceKey> gpuMemoryGraphDevice_;
+    bool processColumnsRestoring_ = false;
+    bool mayGrowToFitSummary_ = false;
+    std::function<void(const char*)> pageRefreshSpy_;
 };
 
 // How long a status message outlives the per-sample status line.

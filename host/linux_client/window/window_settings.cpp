@@ -13,9 +13,7 @@ namespace {
 using TextMap = std::map<std::string, std::string>;
 
 bool ReadBool(const TextMap& map, const char* key, bool missing) {
-    const auto it = map.find(key);
-    if (it == map.end()) return missing;
-    return it->second != "false";
+    return WindowSettingBool(map, key, missing);
 }
 
 // The index of the stored word in `words`, or `missing` for a missing or unknown word.
@@ -39,6 +37,17 @@ constexpr std::array<std::string_view, 2> kGpuGraphModes{"overall", "engines"};
 constexpr std::array<std::uint32_t, 6> kTextSizePresets{100, 110, 125, 150, 175, 200};
 
 }  // namespace
+
+bool WindowSettingBool(const TextMap& map, const char* key, bool fallback) {
+    const auto it = map.find(key);
+    if (it == map.end()) return fallback;
+    return it->second != "false";
+}
+
+std::string WindowSettingString(const TextMap& map, const char* key) {
+    const auto it = map.find(key);
+    return it == map.end() ? std::string() : it->second;
+}
 
 void ReadWindowTextMap(const TextMap& map, WindowTextMapState& state) {
     state.combinedDisks = ReadBool(map, "combinedDisks", true);

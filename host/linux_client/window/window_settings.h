@@ -26,6 +26,12 @@ struct WindowTextMapState {
     int gpuGraphMode = 0;
 };
 
+// A stored flag: `fallback` when absent, otherwise true unless the text is exactly "false".
+bool WindowSettingBool(const std::map<std::string, std::string>& map, const char* key,
+                       bool fallback);
+// The stored text, empty when absent.
+std::string WindowSettingString(const std::map<std::string, std::string>& map, const char* key);
+
 // Reads the keys over `state`, so a key that does not parse keeps what `state` held.
 void ReadWindowTextMap(const std::map<std::string, std::string>& map, WindowTextMapState& state);
 

@@ -54,6 +54,43 @@ struct TaskManagerWindowTestPeer {
     static void RefreshAllPages(TaskManagerWindow& window, const core::SystemSnapshot& s) {
         window.RefreshAllPages(s);
     }
+    // Page switching and the Summary inputs.
+    static void SpyOnPageRefreshes(TaskManagerWindow& window,
+                                   std::function<void(const char*)> spy) {
+        window.pageRefreshSpy_ = std::move(spy);
+    }
+    static void SetCurrentSnapshot(TaskManagerWindow& window,
+                                   std::shared_ptr<const core::SystemSnapshot> snapshot) {
+        window.currentSnapshot_ = std::move(snapshot);
+        window.displayedSnapshot_ = window.currentSnapshot_;
+    }
+    static void SetSettingsDialog(TaskManagerWindow& window, QWidget* dialog) {
+        window.settingsDialog_ = dialog;
+    }
+    static void AddSummaryGraphCard(TaskManagerWindow& window, int series, QWidget* card,
+                                    TaskManagerWindow::SummaryCardTarget target) {
+        window.summaryGraphCards_[std::size_t(series)] = card;
+        window.summaryKeyboardTargets_.insert(card);
+        window.summaryCardTargets_[card] = target;
+    }
+    static void AddSummaryCardTarget(TaskManagerWindow& window, QWidget* card,
+                                     TaskManagerWindow::SummaryCardTarget target) {
+        window.summaryKeyboardTargets_.insert(card);
+        window.summaryCardTargets_[card] = target;
+    }
+    static void AddSummaryDeviceCard(TaskManagerWindow& window, const core::DeviceKey& key,
+                                     QWidget* card) {
+        window.summaryDeviceCards_[key] = card;
+        window.summaryKeyboardTargets_.insert(card);
+    }
+    static void KeepSummarySample(TaskManagerWindow& window, std::uint64_t sequence) {
+        window.summaryHistorySequences_.push_back(sequence);
+    }
+    static bool SamplePinned(TaskManagerWindow& window) { return window.summarySamplePinned_; }
+    static void SetServiceRows(TaskManagerWindow& window, std::vector<core::ServiceSnapshot> rows) {
+        window.serviceRows_ = std::move(rows);
+    }
+    static QTableWidget* ServicesTable(TaskManagerWindow& window) { return window.services_table_; }
 };
 
 }  // namespace kavo::host::linux_client

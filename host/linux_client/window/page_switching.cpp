@@ -1,0 +1,232 @@
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <cmath>
+
+#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/summary_tiles.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+// Every page switch passes through ShowPage; this file also holds what a switch changes in the
+// command bar and the inputs that switch pages: the mouse Back and Forward buttons and the
+// Summary cards.
+namespace kavo::host::linux_client {
+namespace {
+
+struct PageFilterRow {
+    int page;
+    const char* placeholder;
+};
+
+// Pages that show the filter box, with its placeholder there.
+constexpr PageFilterRow kPageFilterRows[] = {
+    {kProcessesPage, QT_TRANSLATE_NOOP("QMainWindow", "Filter by name, user, or PID")},
+    {kStartupPage, QT_TRANSLATE_NOOP("QMainWindow", "Filter startup apps")},
+    {kUsersPage, QT_TRANSLATE_NOOP("QMainWindow", "Filter users")},
+    {kServicesPage, QT_TRANSLATE_NOOP("QMainWindow", "Filter services")},
+    {kConnectionsPage, QT_TRANSLATE_NOOP("QMainWindow", "Filter by process name")},
+    {kInstalledAppsPage, QT_TRANSLATE_NOOP("QMainWindow", "Filter applications")},
+    {kDriversPage, QT_TRANSLATE_NOOP("QMainWindow", "Filter drivers")},
+};
+
+const PageFilterRow* PageSwitchFilterRow(int page) {
+    for (const PageFilterRow& row : kPageFilterRows) {
+        if (row.page == page) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void TaskManagerWindow::ShowPage(int index) {
+    if (!pageStack_ || index < 0 || index >= kPageCount || index >= pageStack_->count()) return;
+    const bool settingsDialogVisible = settingsDialog_ && settingsDialog_->isVisible();
+    if (index == kSettingsPage) {
+        if (settingsDialogVisible) {
+            settingsDialog_->hide();
+            DockSettingsPage();
+        }
+        const int current = pageStack_->currentIndex();
+        if (current >= 0 && current < kSettingsPage) pageBeforeSettings_ = current;
+    }
+    // A switch to Summary keeps a running history inspection; every other switch ends it.
+    if (index != kSummaryPage) {
+        EndSummaryHistoryInspection();
+        ShowSummaryHistorySample(std::nullopt, 0);
+    }
+    visitedPages_[std::size_t(index)] = true;
+    pageStack_->setCurrentIndex(index);
+    if (commandBarTitle_) commandBarTitle_->setText(pageTitles_[std::size_t(index)]);
+
+    if (filterBox_) {
+        const PageFilterRow* filter = PageSwitchFilterRow(index);
+        filterBox_->setVisible(filter != nullptr);
+        filterBox_->setEnabled(true);
+        if (filter) filterBox_->setPlaceholderText(tr(filter->placeholder));
+    }
+    if (processViewButton_) processViewButton_->setVisible(index == kProcessesPage);
+    UpdatePageMenuVisibility();
+    UpdatePageActionButton();
+    if (settingsButton_) {
+        settingsButton_->setChecked(index == kSettingsPage ||
+                                    (settingsDialog_ && settingsDialog_->isVisible()));
+    }
+    if (pageHooks_.setSettingsInterludeArmed)
+        pageHooks_.setSettingsInterludeArmed(index == kSettingsPage);
+    if (pageHooks_.setConnectionsActive) pageHooks_.setConnectionsActive(index == kConnectionsPage);
+    if (pageHooks_.setInstalledAppsActive)
+        pageHooks_.setInstalledAppsActive(index == kInstalledAppsPage);
+    if (pageHooks_.setDriversActive) pageHooks_.setDriversActive(index == kDriversPage);
+    UpdateGraphScrollClock();
+    if (navigation_) {
+        if (index == kSettingsPage) {
+            navigation_->clearSelection();
+        } else if (navigation_->currentRow() != index && index < kNavigationRowCount) {
+            // The rail's row change would switch to this page a second time.
+            const QSignalBlocker blocker(navigation_);
+            navigation_->setCurrentRow(index);
+        }
+    }
+    RefreshPageNow(index);
+}
+
+void TaskManagerWindow::UpdatePageActionButton() {
+    if (!pageActionButton_) return;
+    const int page = pageStack_ ? pageStack_->currentIndex() : -1;
+    QString text;
+    QString tooltip;
+    bool enabled = false;
+    switch (page) {
+        case kStartupPage:
+            text = tr("Enable / Disable");
+            enabled = startup_table_ && !startup_table_->selectedItems().isEmpty() &&
+                      startup_table_->currentRow() >= 0;
+            break;
+        case kUsersPage: {
+            text = tr("Disconnect");
+            const auto session = SelectedUserSession();
+            enabled = session && CanDisconnectSession(*session);
+            break;
+        }
+        case kServicesPage: {
+            text = tr("Start / Stop");
+            const int row = services_table_ ? services_table_->currentRow() : -1;
+            if (services_table_ && !services_table_->selectedItems().isEmpty() && row >= 0 &&
+                std::size_t(row) < serviceRows_.size()) {
+                const core::ServiceSnapshot& service = serviceRows_[std::size_t(row)];
+                if (service.unitName.empty()) {
+                    tooltip = tr("Starting and stopping services needs systemd.");
+                } else {
+                    const core::ServiceState state = DisplayedServiceState(service);
+                    enabled = state == core::ServiceState::running ||
+                              state == core::ServiceState::stopped;
+                }
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    const bool shown = page == kStartupPage || page == kUsersPage || page == kServicesPage;
+    pageActionButton_->setText(text);
+    pageActionButton_->setEnabled(enabled);
+    // Always set, so an empty tooltip clears an earlier one.
+    pageActionButton_->setToolTip(tooltip);
+    pageActionButton_->setVisible(shown);
+    if (runNewTaskButton_) runNewTaskButton_->setVisible(shown);
+}
+
+void TaskManagerWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange) return;
+    UpdateGraphScrollClock();
+    UpdateDiskLightsPolling();
+    if (ShouldRefreshLive() && currentSnapshot_ && pageStack_) ShowPage(pageStack_->currentIndex());
+}
+
+void TaskManagerWindow::SurfacePresenceChanged(bool present) {
+    UpdateGraphScrollClock();
+    UpdateDiskLightsPolling();
+    AnimateRankGlow();
+    RepaintAnimatedProcessCells();
+    // Back on screen: the page catches up with the newest sample at once.
+    if (present && ShouldRefreshLive() && currentSnapshot_ && pageStack_)
+        ShowPage(pageStack_->currentIndex());
+}
+
+bool TaskManagerWindow::HandleNavigationMouseButtons(QWidget* watched, QEvent* event) {
+    if (!watched || !event || event->type() != QEvent::MouseButtonPress) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::BackButton && mouse->button() != Qt::ForwardButton) return false;
+    if (watched->window() != this) return false;
+    if (mouse->button() == Qt::BackButton) {
+        ShowPage(kSummaryPage);
+    } else {
+        const int current = pageStack_ ? pageStack_->currentIndex() : kSummaryPage;
+        ShowPage(current >= 0 && current < kNavigationRowCount ? (current + 1) % kNavigationRowCount
+                                                               : kSummaryPage);
+    }
+    return true;
+}
+
+bool TaskManagerWindow::ActivateSummaryCard(QWidget* card) {
+    if (!card) return false;
+    for (const auto& [key, widget] : summaryDeviceCards_) {
+        if (widget != card) continue;
+        if (key.id == kSystemPressureDeviceId)
+            ExplainSystemPressure();
+        else
+            SelectPerformanceDevice(key);
+        return true;
+    }
+    const auto target = summaryCardTargets_.find(card);
+    if (target == summaryCardTargets_.end()) return false;
+    if (target->second.kind)
+        ShowPerformanceDeviceKind(*target->second.kind);
+    else if (target->second.page)
+        ShowPage(*target->second.page);
+    return true;
+}
+
+bool TaskManagerWindow::HandleSummaryCardClick(QWidget* watched, QEvent* event) {
+    if (!watched || !event || event->type() != QEvent::MouseButtonRelease) return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton) return false;
+    const QPointF at = mouse->position();
+    // A press dragged off the card before its release opens nothing.
+    const QPoint point(int(std::round(at.x())), int(std::round(at.y())));
+    if (!watched->rect().contains(point)) return false;
+    return ActivateSummaryCard(watched);
+}
+
+bool TaskManagerWindow::HandleSummaryCardKey(QWidget* watched, QKeyEvent* event) {
+    if (!watched || !event || event->type() != QEvent::KeyPress) return false;
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers != Qt::NoModifier && modifiers != Qt::KeypadModifier) return false;
+    const int key = event->key();
+    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (!watched->hasFocus()) return false;
+    if (summaryInspectionActive_) {
+        EndSummaryHistoryInspection();
+        return true;
+    }
+    if (!IsSummaryKeyboardTarget(watched)) return false;
+    for (int series = 0; series < 2; ++series) {
+        if (summaryGraphCards_[std::size_t(series)] != watched) continue;
+        if (key == Qt::Key_Space)
+            ActivateSummaryCard(watched);
+        else
+            InspectNewestSample(series);
+        return true;
+    }
+    return ActivateSummaryCard(watched);
+}
+
+}  // namespace kavo::host::linux_client

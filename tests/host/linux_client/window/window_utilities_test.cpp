@@ -1,0 +1,149 @@
+#include "host/linux_client/window/window_utilities.h"
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QVariant>
+
+#include "core/settings/settings_file.h"
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/window_settings.h"
+#include "tests/host/linux_client/window/window_test_support.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+TEST(WindowSettingTest, OnlyExactLowerCaseFalseIsFalse) {
+    const std::map<std::string, std::string> map = {
+        {"lower", "false"}, {"capital", "False"}, {"empty", ""}, {"word", "true"}};
+    EXPECT_FALSE(WindowSettingBool(map, "lower", true));
+    EXPECT_TRUE(WindowSettingBool(map, "capital", false));
+    EXPECT_TRUE(WindowSettingBool(map, "empty", false));
+    EXPECT_TRUE(WindowSettingBool(map, "word", false));
+    EXPECT_FALSE(WindowSettingBool(map, "absent", false));
+    EXPECT_TRUE(WindowSettingBool(map, "absent", true));
+    EXPECT_EQ(WindowSettingString(map, "capital"), "False");
+    EXPECT_EQ(WindowSettingString(map, "absent"), "");
+}
+
+TEST(WindowKeysTest, SessionKeysCarryTheIdLength) {
+    core::SessionSnapshot session;
+    session.sessionNumber = 4294967295u;
+    session.discriminator = 18446744073709551615ull;
+    session.accountName = "a|b";
+    EXPECT_EQ(SessionRowKey(session), "session|4294967295|18446744073709551615|3:a|b");
+    session = {};
+    EXPECT_EQ(SessionRowKey(session), "session|0|0|0:");
+}
+
+TEST(WindowKeysTest, DeviceOrderKeysKeepTheGivenOrder) {
+    std::vector<core::DeviceSnapshot> devices(3);
+    devices[0].key = {core::DeviceKind::gpu, "card0", 0};
+    devices[1].key = {core::DeviceKind::cpu, "system-cpu", 0};
+    devices[2].key = {core::DeviceKind::thermals, "x:y", 0};
+    EXPECT_EQ(DeviceOrderKeys(devices.data(), devices.size()),
+              (std::vector<std::string>{"gpu:card0", "cpu:system-cpu", "thermals:x:y"}));
+    EXPECT_TRUE(DeviceOrderKeys(nullptr, 0).empty());
+}
+
+TEST(MoveStringBlockTest, MovesOnlyValidRequests) {
+    const std::vector<std::string> items = {"a", "b", "c", "d", "e"};
+    struct Case {
+        std::size_t first, last, destination;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {1, 2, 5, {"a", "d", "e", "b", "c"}},  // to the end
+        {1, 2, 3, {"a", "b", "c", "d", "e"}},  // right after the block: no move
+        {1, 2, 0, {"b", "c", "a", "d", "e"}},  // to the front
+        {1, 2, 4, {"a", "d", "b", "c", "e"}}, {3, 4, 1, {"a", "d", "e", "b", "c"}},
+        {1, 2, 2, {"a", "b", "c", "d", "e"}},  // inside the block
+        {2, 1, 0, {"a", "b", "c", "d", "e"}},  // reversed block
+        {4, 5, 0, {"a", "b", "c", "d", "e"}},  // block past the end
+        {0, 0, 6, {"a", "b", "c", "d", "e"}},  // destination past the end
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MoveStringBlock(items.data(), items.size(), c.first, c.last, c.destination),
+                  c.expected)
+            << c.first << "-" << c.last << " to " << c.destination;
+    }
+}
+
+class WindowGeometryTest : public testing::TemporaryHome {
+  protected:
+    void SaveGeometry(const std::string& text) {
+        core::SettingsRecord record;
+        record.extraStrings["mainWindowGeometry"] = text;
+        std::filesystem::create_directories(SettingsFolder());
+        ASSERT_TRUE(core::SaveSettingsFile(SettingsFile(), record));
+    }
+    std::unique_ptr<TaskManagerWindow> Open(StartupOptions options = {}) {
+        WindowSeams seams;
+        seams.createPlatformServices = [] {
+            return std::unique_ptr<providers::PlatformServices>();
+        };
+        return std::make_unique<TaskManagerWindow>(nullptr, options, seams);
+    }
+    // A geometry the window wrote itself, at an unusual size.
+    std::string StoredGeometry() {
+        QWidget probe;
+        probe.resize(717, 513);
+        return probe.saveGeometry().toBase64().toStdString();
+    }
+    static QSize DefaultSize(int designWidth) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        int height = 880;
+        int width = designWidth;
+        if (screen) {
+            height = std::max(std::min(height, screen->availableGeometry().height()), 880);
+            width = std::max(std::min(width, screen->availableGeometry().width()), designWidth);
+        }
+        return {width, height};
+    }
+};
+
+TEST_F(WindowGeometryTest, CanonicalStoredGeometryIsRestored) {
+    SaveGeometry(StoredGeometry());
+    auto window = Open();
+    EXPECT_EQ(window->size(), QSize(717, 513));
+    EXPECT_FALSE(window->MayGrowToFitSummary());
+}
+
+TEST_F(WindowGeometryTest, UnusableStoredGeometryGivesTheDefaultSize) {
+    std::string broken = StoredGeometry();
+    broken.insert(8, "\n");  // decodes the same, but is not what the window wrote
+    for (const std::string& stored :
+         {broken, std::string("bm90IGEgZ2VvbWV0cnk="), std::string(70000, 'A')}) {
+        SaveGeometry(stored);
+        auto window = Open();
+        EXPECT_EQ(window->size(), DefaultSize(1483)) << stored.substr(0, 20);
+        EXPECT_TRUE(window->MayGrowToFitSummary());
+    }
+}
+
+TEST_F(WindowGeometryTest, WindowSizeOptionNeverAppliesTheStoredGeometry) {
+    SaveGeometry(StoredGeometry());
+    const std::pair<int, int> sizes[] = {{0, 1483}, {1, 760}, {2, 1920}};
+    for (const auto& [choice, width] : sizes) {
+        StartupOptions options;
+        options.automation = true;
+        options.windowSize = choice;
+        auto window = Open(options);
+        // An automation launch is not limited by the screen.
+        EXPECT_EQ(window->size(), QSize(width, 880)) << choice;
+        EXPECT_FALSE(window->MayGrowToFitSummary());
+    }
+}
+
+TEST_F(WindowGeometryTest, ShortScreenKeepsTheDesignHeight) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->availableGeometry().height() >= 880)
+        GTEST_SKIP() << "needs a screen shorter than 880 pixels";
+    auto window = Open();
+    EXPECT_EQ(window->height(), 880);
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
