@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "providers/dbus/sd_bus_binding.h"
@@ -110,10 +108,10 @@ TEST_F(FakeLogindTest, SlowListReturnsAtTheDeadlineAndALaterRunTakesTheSameCall)
 }
 
 TEST_F(FakeLogindTest, LateDetailLeavesANewSessionUnlistedUntilItsReplyIsTaken) {
-    ASSERT_TRUE(StartFake({{"1", "alice", 5}}, 0, 300));
+    ASSERT_TRUE(StartFake({{"1", "alice", 5}}, 0, 1000));
     SdBusQueryState state;
     SessionDetailCache cache;
-    const LinuxSessionInventory first = CollectLogindSessions(state, cache, {}, In(80));
+    const LinuxSessionInventory first = CollectLogindSessions(state, cache, {}, In(250));
     EXPECT_TRUE(first.sessions.empty());
     EXPECT_TRUE(first.detailIncomplete);
     EXPECT_TRUE(first.unreadSessions);
@@ -123,7 +121,6 @@ TEST_F(FakeLogindTest, LateDetailLeavesANewSessionUnlistedUntilItsReplyIsTaken) 
                                  "has never been read is not listed yet");
     EXPECT_TRUE(IsSessionDetailInFlight(state, {"1", "alice", "/"}));
 
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const LinuxSessionInventory second = CollectLogindSessions(state, cache, {}, In(3000));
     ASSERT_EQ(second.sessions.size(), 1u);
     EXPECT_EQ(second.sessions[0].discriminator, 5u);
@@ -131,8 +128,8 @@ TEST_F(FakeLogindTest, LateDetailLeavesANewSessionUnlistedUntilItsReplyIsTaken) 
     EXPECT_EQ(CallCount("GetAll"), 1u);
 
     // A session read before keeps its row, marked as carried over, when a refresh is late.
-    SetDelays(0, 400);
-    const LinuxSessionInventory third = CollectLogindSessions(state, cache, {}, In(80));
+    SetDelays(0, 1000);
+    const LinuxSessionInventory third = CollectLogindSessions(state, cache, {}, In(250));
     ASSERT_EQ(third.sessions.size(), 1u);
     EXPECT_TRUE(third.detailIncomplete);
     EXPECT_FALSE(third.unreadSessions);
@@ -195,14 +192,14 @@ TEST_F(FakeLogindTest, SessionGoneFromTheListLosesItsCacheEntryAndPendingCall) {
     CollectLogindSessions(state, cache, {}, In(3000));
     ASSERT_EQ(cache.size(), 2u);
 
-    SetDelays(0, 2000);
-    CollectLogindSessions(state, cache, {}, In(60));
+    SetDelays(0, 1000);
+    CollectLogindSessions(state, cache, {}, In(250));
     ASSERT_EQ(state.pendingDetails.count("2"), 1u);
     ASSERT_NE(state.pendingDetails.at("2").slot, nullptr);
 
     SetSessions({{"1", "alice", 5}});
     SetDelays(0, 0);
-    const LinuxSessionInventory result = CollectLogindSessions(state, cache, {}, In(60));
+    const LinuxSessionInventory result = CollectLogindSessions(state, cache, {}, In(3000));
     EXPECT_EQ(cache.count("2"), 0u);
     EXPECT_EQ(state.pendingDetails.count("2"), 0u);
     ASSERT_EQ(result.sessions.size(), 1u);
