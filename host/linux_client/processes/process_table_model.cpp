@@ -792,17 +792,48 @@ void ProcessTableModel::ApplyIncrementalUpdate(bool forceAll) {
             if (UpdateCell(row.own, row.sources, pending)) row.dirty = true;
             row.reportedParent = pending.reportedParent;
         }
+        // Arrivals under one parent that follow each other go in as one range, so a sample
+        // that brings many processes costs the views one insert per parent, not one per row.
+        // A row whose parent is still in the unflushed range flushes it first, so rows land
+        // exactly where one-by-one inserts would put them.
+        in_insert_run_.assign(batch_.size(), 0);
+        std::int32_t runParent = -2;
+        const auto flush = [&] {
+            if (insert_run_.empty()) return;
+            InsertRows(runParent, insert_run_);
+            for (const PendingProcessRow* member : insert_run_) {
+                in_insert_run_[static_cast<std::size_t>(member - batch_.data())] = 0;
+            }
+            insert_run_.clear();
+        };
         bool inserted = true;
         while (!waiting.empty() && inserted) {
             inserted = false;
             std::erase_if(waiting, [&](const PendingProcessRow* pending) {
-                if (pending->attachParent && !row_by_key_.contains(*pending->attachParent)) {
-                    return false;
+                std::int32_t parentSlot = -1;
+                if (pending->attachParent) {
+                    auto found = row_by_key_.find(*pending->attachParent);
+                    if (found == row_by_key_.end()) {
+                        const std::int32_t position = batch_index_.Find(*pending->attachParent);
+                        if (position < 0 || !in_insert_run_[static_cast<std::size_t>(position)]) {
+                            return false;
+                        }
+                        flush();
+                        found = row_by_key_.find(*pending->attachParent);
+                        if (found == row_by_key_.end()) return false;
+                    }
+                    parentSlot = found->second;
                 }
-                InsertRow(*pending);
+                if (parentSlot != runParent) {
+                    flush();
+                    runParent = parentSlot;
+                }
+                insert_run_.push_back(pending);
+                in_insert_run_[static_cast<std::size_t>(pending - batch_.data())] = 1;
                 inserted = true;
                 return true;
             });
+            flush();
         }
     }
     RecomputeDisplayedValues();
@@ -854,36 +885,41 @@ void ProcessTableModel::FreeRowSubtree(std::int32_t slot) {
     free_slots_.push_back(slot);
 }
 
-void ProcessTableModel::InsertRow(const PendingProcessRow& pending) {
-    std::int32_t slot;
-    if (!free_slots_.empty()) {
-        slot = free_slots_.back();
-        free_slots_.pop_back();
-    } else {
-        slot = static_cast<std::int32_t>(rows_.size());
-        rows_.emplace_back();
+void ProcessTableModel::InsertRows(std::int32_t parentSlot,
+                                   std::span<const PendingProcessRow* const> run) {
+    insert_slots_.clear();
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        if (!free_slots_.empty()) {
+            insert_slots_.push_back(free_slots_.back());
+            free_slots_.pop_back();
+        } else {
+            insert_slots_.push_back(static_cast<std::int32_t>(rows_.size()));
+            rows_.emplace_back();
+        }
     }
-    const std::int32_t parentSlot =
-        pending.attachParent ? row_by_key_.at(*pending.attachParent) : -1;
     auto& siblings =
         parentSlot >= 0 ? rows_[static_cast<std::size_t>(parentSlot)].children : top_level_;
-    const auto position = static_cast<std::int32_t>(siblings.size());
-    beginInsertRows(parentSlot >= 0 ? IndexOfSlot(parentSlot, 0) : QModelIndex(), position,
-                    position);
-    auto& row = rows_[static_cast<std::size_t>(slot)];
-    row.own = ProcessCellRecord{};
-    row.sources = ProcessCellSources{};
-    UpdateCell(row.own, row.sources, pending);
-    row.aggregated = false;
-    row.texts = ProcessShownTexts{};
-    row.dirty = true;
-    row.reportedParent = pending.reportedParent;
-    row.parent = parentSlot;
-    row.position = position;
-    row.children.clear();
-    row.free = false;
-    siblings.push_back(slot);
-    row_by_key_.try_emplace(pending.key, slot);
+    const auto first = static_cast<std::int32_t>(siblings.size());
+    beginInsertRows(parentSlot >= 0 ? IndexOfSlot(parentSlot, 0) : QModelIndex(), first,
+                    first + static_cast<std::int32_t>(run.size()) - 1);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const PendingProcessRow& pending = *run[i];
+        const std::int32_t slot = insert_slots_[i];
+        auto& row = rows_[static_cast<std::size_t>(slot)];
+        row.own = ProcessCellRecord{};
+        row.sources = ProcessCellSources{};
+        UpdateCell(row.own, row.sources, pending);
+        row.aggregated = false;
+        row.texts = ProcessShownTexts{};
+        row.dirty = true;
+        row.reportedParent = pending.reportedParent;
+        row.parent = parentSlot;
+        row.position = static_cast<std::int32_t>(siblings.size());
+        row.children.clear();
+        row.free = false;
+        siblings.push_back(slot);
+        row_by_key_.try_emplace(pending.key, slot);
+    }
     endInsertRows();
 }
 

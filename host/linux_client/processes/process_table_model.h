@@ -195,7 +195,8 @@ private:
     void ApplyIncrementalUpdate(bool forceAll);
     void RemoveRow(std::int32_t slot);
     void FreeRowSubtree(std::int32_t slot);
-    void InsertRow(const PendingProcessRow& pending);
+    // Appends the rows under one parent slot (-1: top level) with one insert signal.
+    void InsertRows(std::int32_t parentSlot, std::span<const PendingProcessRow* const> run);
     void RebuildRows();
     void RecomputeDisplayedValues();
     struct SubtreeFigures {
@@ -262,6 +263,9 @@ private:
     bool duplicate_ = false;
     ProcessCellRecord group_cells_[2];
     std::vector<std::pair<std::int32_t, ProcessCellRecord>> collapsed_before_;
+    std::vector<const PendingProcessRow*> insert_run_;
+    std::vector<char> in_insert_run_;
+    std::vector<std::int32_t> insert_slots_;
     std::vector<SubtreeFigures> subtree_memo_;
     std::vector<char> subtree_state_;
     std::vector<std::string_view> identity_views_;
