@@ -2,6 +2,8 @@
 // and which of them the window must repaint.
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/processes/process_table_model.h"
@@ -21,18 +23,19 @@ template <typename Map, typename AlphaOf>
 void CollectPaintChanges(const Map& live, std::unordered_map<ProcessKey, std::int32_t,
                                                              ProcessKeyHash>& painted,
                          AlphaOf alphaOf, std::vector<ProcessKey>& listed) {
-    std::unordered_map<ProcessKey, std::int32_t, ProcessKeyHash> next;
-    next.reserve(live.size());
+    // Updated in place: a fading highlight changes its alpha on every frame, and rebuilding the
+    // map each time would allocate once per lit cell.
     for (const auto& entry : live) {
         const int alpha = alphaOf(entry);
-        if (alpha != 0) next.emplace(entry.first, alpha);
-        const auto old = painted.find(entry.first);
-        if (old == painted.end() ? alpha != 0 : old->second != alpha) listed.push_back(entry.first);
+        const auto [old, inserted] = painted.try_emplace(entry.first, 0);
+        if (old->second != alpha) listed.push_back(entry.first);
+        old->second = alpha;
     }
-    for (const auto& old : painted) {
-        if (!live.contains(old.first)) listed.push_back(old.first);
-    }
-    painted = std::move(next);
+    std::erase_if(painted, [&](const auto& old) {
+        if (live.contains(old.first)) return old.second == 0;
+        listed.push_back(old.first);
+        return true;
+    });
 }
 
 }  // namespace
@@ -77,34 +80,48 @@ void ProcessTableModel::UpdateChangeHighlights() {
     PruneChangeHighlights(memory_highlights_, now);
     int cpuChanges = 0;
     int memoryChanges = 0;
-    const std::uint64_t pass = ++text_pass_;
-    const auto note = [&](TextMap& last, HighlightMap& map, int& changes, const ProcessKey& key,
-                          auto&& text) {
-        auto [entry, inserted] = last.try_emplace(key);
-        const bool changed = inserted ? texts_initialised_ : entry->second.text != text;
-        if (inserted || changed) entry->second.text = QString(text);
-        entry->second.pass = pass;
-        if (changed) {
-            if (highlight_updates_) ApplyHighlight(map, key, changes, now);
-            ++changes;
-        }
+    const auto note = [&](HighlightMap& map, int& changes, const ProcessKey& key, bool changed) {
+        if (!changed) return;
+        if (highlight_updates_) ApplyHighlight(map, key, changes, now);
+        ++changes;
     };
-    for (const auto& row : rows_) {
-        if (row.free || row.shown.exited || row.shown.groupRow) continue;
-        const auto& key = row.own.key;
-        if (row.shown.cpuPercent.value) {
-            char buffer[64];
-            std::snprintf(buffer, sizeof buffer, "%.1f%%", *row.shown.cpuPercent.value);
-            note(last_cpu_texts_, cpu_highlights_, cpuChanges, key, QLatin1StringView(buffer));
-        } else {
-            static const QString kDash = QStringLiteral("\u2014");
-            note(last_cpu_texts_, cpu_highlights_, cpuChanges, key, kDash);
+    static const std::string kDash = "\u2014";
+    for (auto& row : rows_) {
+        if (row.free) continue;
+        const ProcessCellRecord& cell = row.Shown();
+        ProcessShownTexts& texts = row.texts;
+        if (cell.exited || cell.groupRow) {
+            texts.valid = false;
+            continue;
         }
-        note(last_memory_texts_, memory_highlights_, memoryChanges, key, MemoryText(row.shown));
+        const bool fresh = !texts.valid;
+        texts.valid = true;
+        // A text is formatted again only when the figure behind it moved.
+        if (fresh || texts.cpu != cell.cpuPercent.value) {
+            char buffer[64];
+            std::string_view text = kDash;
+            if (cell.cpuPercent.value) {
+                const int length = std::snprintf(buffer, sizeof buffer, "%.1f%%",
+                                                 *cell.cpuPercent.value);
+                text = std::string_view(buffer, static_cast<std::size_t>(std::clamp(
+                                                    length, 0, int(sizeof buffer) - 1)));
+            }
+            const bool changed = fresh ? texts_initialised_ : texts.cpuText != text;
+            texts.cpuText.assign(text);
+            texts.cpu = cell.cpuPercent.value;
+            note(cpu_highlights_, cpuChanges, row.own.key, changed);
+        }
+        if (fresh || !(texts.memory == cell.residentMemoryBytes) ||
+            texts.percents != show_percents_ || texts.memoryTotal != physical_memory_total_) {
+            QString text = MemoryText(cell);
+            const bool changed = fresh ? texts_initialised_ : texts.memoryText != text;
+            if (fresh || changed) texts.memoryText = std::move(text);
+            texts.memory = cell.residentMemoryBytes;
+            texts.percents = show_percents_;
+            texts.memoryTotal = physical_memory_total_;
+            note(memory_highlights_, memoryChanges, row.own.key, changed);
+        }
     }
-    const auto stale = [pass](const auto& entry) { return entry.second.pass != pass; };
-    std::erase_if(last_cpu_texts_, stale);
-    std::erase_if(last_memory_texts_, stale);
     texts_initialised_ = true;
     const auto gone = [&](const auto& entry) {
         const auto found = row_by_key_.find(entry.first);

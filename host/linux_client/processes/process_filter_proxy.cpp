@@ -9,6 +9,18 @@ ProcessFilterProxyModel::ProcessFilterProxyModel(ProcessTableModel* source, QObj
     setSortCaseSensitivity(Qt::CaseInsensitive);
     setDynamicSortFilter(false);
     setRecursiveFilteringEnabled(true);
+    const auto stale = [this] { sort_stale_ = true; };
+    connect(source, &QAbstractItemModel::dataChanged, this, stale);
+    connect(source, &QAbstractItemModel::rowsInserted, this, stale);
+    connect(source, &QAbstractItemModel::rowsRemoved, this, stale);
+    connect(source, &QAbstractItemModel::modelReset, this, stale);
+    connect(source, &QAbstractItemModel::layoutChanged, this, stale);
+}
+
+void ProcessFilterProxyModel::SortIfStale(int column, Qt::SortOrder order) {
+    if (!sort_stale_ && column == sortColumn() && order == sortOrder()) return;
+    sort(column, order);
+    sort_stale_ = false;
 }
 
 ProcessFilterProxyModel::~ProcessFilterProxyModel() = default;
@@ -17,6 +29,7 @@ void ProcessFilterProxyModel::SetFilterText(const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed == filter_text_) return;
     filter_text_ = trimmed;
+    sort_stale_ = true;
     invalidateFilter();
 }
 

@@ -17,7 +17,13 @@ public:
 
     void SetFilterText(const QString& text);
     const QString& FilterText() const { return filter_text_; }
-    void RefreshFilter() { invalidateFilter(); }
+    void RefreshFilter() {
+        sort_stale_ = true;
+        invalidateFilter();
+    }
+    // Sorts unless the rows already stand in this order: nothing in the model moved or changed
+    // since the last sort by the same column and order.
+    void SortIfStale(int column, Qt::SortOrder order);
 
     std::optional<core::ProcessKey> ProcessKeyAt(const QModelIndex& index) const;
     std::optional<std::uint32_t> GroupIdAt(const QModelIndex& index) const;
@@ -31,6 +37,7 @@ protected:
 private:
     ProcessTableModel* source_;
     QString filter_text_;
+    bool sort_stale_ = true;
 };
 
 }  // namespace kavo::host::linux_client

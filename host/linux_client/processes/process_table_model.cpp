@@ -116,6 +116,14 @@ ProcessKey GroupKey(std::int32_t groupId) {
     return ProcessKey{0, static_cast<std::uint64_t>(groupId) + 1, std::nullopt};
 }
 
+template <typename T>
+void AssignIfChanged(T& target, const T& value, bool& changed) {
+    if (!(target == value)) {
+        target = value;
+        changed = true;
+    }
+}
+
 QString ProcessStatusText(const ProcessCellRecord& cell) {
     if (cell.exited) return QCoreApplication::translate("ProcessTableModel", "Exited");
     switch (cell.state) {
@@ -168,7 +176,7 @@ int ProcessTableModel::columnCount(const QModelIndex&) const { return kProcessCo
 
 const ProcessCellRecord* ProcessTableModel::CellAt(const QModelIndex& index) const {
     if (!index.isValid() || index.model() != this) return nullptr;
-    return &rows_[index.internalId()].shown;
+    return &rows_[index.internalId()].Shown();
 }
 
 QVariant ProcessTableModel::data(const QModelIndex& index, int role) const {
@@ -381,38 +389,118 @@ std::optional<std::uint32_t> ProcessTableModel::GroupIdOf(const QModelIndex& ind
     return static_cast<std::uint32_t>(rows_[index.internalId()].own.groupId);
 }
 
+// ---- Process key index ----
+
+void ProcessKeyFlatIndex::Reset(std::size_t expected) {
+    std::size_t capacity = 16;
+    while (capacity < expected * 2) capacity <<= 1;
+    if (slots_.size() < capacity) {
+        slots_.assign(capacity, Slot{});
+    } else {
+        for (auto& slot : slots_) slot.value = -1;
+    }
+    mask_ = slots_.size() - 1;
+}
+
+bool ProcessKeyFlatIndex::TryEmplace(const ProcessKey& key, std::int32_t value) {
+    if (slots_.empty()) Reset(1);
+    for (std::size_t i = (ProcessKeyHash{}(key) * 0x9E3779B97F4A7C15ULL) >> 7;; ++i) {
+        Slot& slot = slots_[i & mask_];
+        if (slot.value < 0) {
+            slot.key = key;
+            slot.value = value;
+            return true;
+        }
+        if (slot.key == key) return false;
+    }
+}
+
+std::int32_t ProcessKeyFlatIndex::Find(const ProcessKey& key) const {
+    if (slots_.empty()) return -1;
+    for (std::size_t i = (ProcessKeyHash{}(key) * 0x9E3779B97F4A7C15ULL) >> 7;; ++i) {
+        const Slot& slot = slots_[i & mask_];
+        if (slot.value < 0) return -1;
+        if (slot.key == key) return slot.value;
+    }
+}
+
 // ---- Building the batch ----
 
 ProcessCellRecord ProcessTableModel::BuildCellRecord(const core::ProcessSnapshot& process) const {
     ProcessCellRecord cell;
-    cell.key = process.key;
-    cell.name = process.name.empty() ? Dash() : QString::fromStdString(process.name);
-    cell.userName = QString::fromStdString(process.userName.text);
-    cell.userNameStatus = process.userName.status;
-    cell.groupId = process.processClass == core::ProcessClass::apps ? 0 : 1;
-    cell.applicationIdentity = QString::fromStdString(process.detailText);
-    cell.state = static_cast<std::int32_t>(process.state);
-    cell.threadCount = process.threadCount;
-    cell.cpuPercent = TakeFigure(process.cpuPercent);
-    cell.diskReadBytesPerSecond = TakeFigure(process.diskReadBytesPerSecond);
-    cell.diskWriteBytesPerSecond = TakeFigure(process.diskWriteBytesPerSecond);
-    cell.residentMemoryBytes = TakeFigure(process.residentMemoryBytes);
-    cell.virtualMemoryBytes = TakeFigure(process.linuxVirtualMemoryBytes);
-    cell.fileDescriptorCount = TakeFigure(process.linuxFileDescriptorCount);
-    cell.niceValue = TakeFigure(process.linuxNiceValue);
-    cell.executablePath = QString::fromStdString(process.executablePath.text);
-    cell.executablePathStatus = process.executablePath.status;
-    std::string search;
-    search.reserve(process.name.size() + process.userName.text.size() +
-                   process.executablePath.text.size() + process.searchText.size() + 24);
-    search.append(process.name).append(1, '\n');
-    search.append(process.userName.text).append(1, '\n');
-    search.append(process.executablePath.text).append(1, '\n');
-    search.append(process.searchText).append(1, '\n');
-    search.append(std::to_string(process.key.pid)).append(1, '\n');
-    search.append(std::to_string(process.parentPid));
-    cell.searchText = QString::fromStdString(search);
+    ProcessCellSources sources;
+    UpdateCellFromProcess(cell, sources, process, TakeFigure(process.cpuPercent).value);
     return cell;
+}
+
+bool ProcessTableModel::UpdateCellFromProcess(ProcessCellRecord& cell, ProcessCellSources& sources,
+                                              const core::ProcessSnapshot& process,
+                                              const std::optional<double>& cpu) {
+    bool changed = false;
+    const bool fresh = !sources.valid;
+    bool searchStale = fresh || sources.parentPid != process.parentPid;
+    const auto text = [&](std::string& source, const std::string& from, QString& target,
+                          bool dashWhenEmpty, bool searched) {
+        if (!fresh && source == from) return;
+        source = from;
+        AssignIfChanged(target,
+                        dashWhenEmpty && from.empty() ? Dash() : QString::fromStdString(from),
+                        changed);
+        searchStale = searchStale || searched;
+    };
+    AssignIfChanged(cell.key, process.key, changed);
+    text(sources.name, process.name, cell.name, true, true);
+    text(sources.userName, process.userName.text, cell.userName, false, true);
+    AssignIfChanged(cell.userNameStatus, process.userName.status, changed);
+    AssignIfChanged(cell.groupId, process.processClass == core::ProcessClass::apps ? 0 : 1,
+                    changed);
+    text(sources.detailText, process.detailText, cell.applicationIdentity, false, false);
+    AssignIfChanged(cell.state, static_cast<std::int32_t>(process.state), changed);
+    AssignIfChanged(cell.threadCount, process.threadCount, changed);
+    CellFigure<double> cpuFigure = TakeFigure(process.cpuPercent);
+    cpuFigure.value = cpu;
+    AssignIfChanged(cell.cpuPercent, cpuFigure, changed);
+    AssignIfChanged(cell.diskReadBytesPerSecond, TakeFigure(process.diskReadBytesPerSecond),
+                    changed);
+    AssignIfChanged(cell.diskWriteBytesPerSecond, TakeFigure(process.diskWriteBytesPerSecond),
+                    changed);
+    AssignIfChanged(cell.residentMemoryBytes, TakeFigure(process.residentMemoryBytes), changed);
+    AssignIfChanged(cell.virtualMemoryBytes, TakeFigure(process.linuxVirtualMemoryBytes),
+                    changed);
+    AssignIfChanged(cell.fileDescriptorCount, TakeFigure(process.linuxFileDescriptorCount),
+                    changed);
+    AssignIfChanged(cell.niceValue, TakeFigure(process.linuxNiceValue), changed);
+    text(sources.executablePath, process.executablePath.text, cell.executablePath, false, true);
+    AssignIfChanged(cell.executablePathStatus, process.executablePath.status, changed);
+    if (!fresh && sources.searchText != process.searchText) searchStale = true;
+    if (searchStale) {
+        sources.searchText = process.searchText;
+        sources.parentPid = process.parentPid;
+        std::string search;
+        search.reserve(process.name.size() + process.userName.text.size() +
+                       process.executablePath.text.size() + process.searchText.size() + 24);
+        search.append(process.name).append(1, '\n');
+        search.append(process.userName.text).append(1, '\n');
+        search.append(process.executablePath.text).append(1, '\n');
+        search.append(process.searchText).append(1, '\n');
+        search.append(std::to_string(process.key.pid)).append(1, '\n');
+        search.append(std::to_string(process.parentPid));
+        AssignIfChanged(cell.searchText, QString::fromStdString(search), changed);
+    }
+    AssignIfChanged(cell.exited, false, changed);
+    AssignIfChanged(cell.groupRow, false, changed);
+    AssignIfChanged(cell.groupSortKey, 0, changed);
+    sources.valid = true;
+    return changed;
+}
+
+bool ProcessTableModel::UpdateCell(ProcessCellRecord& cell, ProcessCellSources& sources,
+                                   const PendingProcessRow& pending) {
+    if (pending.process) return UpdateCellFromProcess(cell, sources, *pending.process, pending.cpu);
+    sources.valid = false;
+    if (cell == *pending.cell) return false;
+    cell = *pending.cell;
+    return true;
 }
 
 std::optional<double> ProcessTableModel::SmoothedCpu(const core::ProcessSnapshot& process) {
@@ -470,34 +558,40 @@ bool ProcessTableModel::UpdateRows(std::span<const core::ProcessSnapshot> proces
     physical_memory_total_ = physicalMemoryTotal;
 
     batch_.clear();
-    batch_index_.clear();
     duplicate_ = false;
     const std::size_t capacity = processes.size() + exited_cells_.size() + 2;
     batch_.reserve(capacity);
-    batch_index_.reserve(capacity);
+    batch_index_.Reset(capacity);
     excluded_process_count_ = 0;
     for (const auto& process : processes) {
         if (IsExcluded(process)) {
             ++excluded_process_count_;
             continue;
         }
-        PendingProcessRow pending{BuildCellRecord(process), process.parent, std::nullopt};
-        pending.cell.cpuPercent.value = SmoothedCpu(process);
-        if (!batch_index_.try_emplace(process.key, static_cast<std::int32_t>(batch_.size()))
-                 .second) {
+        PendingProcessRow pending;
+        pending.key = process.key;
+        pending.groupId = process.processClass == core::ProcessClass::apps ? 0 : 1;
+        pending.process = &process;
+        pending.cpu = SmoothedCpu(process);
+        pending.reportedParent = process.parent;
+        if (!batch_index_.TryEmplace(process.key, static_cast<std::int32_t>(batch_.size()))) {
             duplicate_ = true;
         }
         batch_.push_back(std::move(pending));
     }
     std::erase_if(cpu_history_,
-                  [&](const auto& entry) { return !batch_index_.contains(entry.first); });
+                  [&](const auto& entry) { return !batch_index_.Contains(entry.first); });
     AttachParents();
 
     exited_row_count_ = 0;
     for (const auto& cell : exited_cells_) {
         if (excluded_pid_ && static_cast<std::uint32_t>(*excluded_pid_) == cell.key.pid) continue;
-        PendingProcessRow pending{cell, std::nullopt, GroupKey(cell.groupId)};
-        if (!batch_index_.try_emplace(cell.key, static_cast<std::int32_t>(batch_.size())).second) {
+        PendingProcessRow pending;
+        pending.key = cell.key;
+        pending.groupId = cell.groupId;
+        pending.cell = &cell;
+        pending.attachParent = GroupKey(cell.groupId);
+        if (!batch_index_.TryEmplace(cell.key, static_cast<std::int32_t>(batch_.size()))) {
             duplicate_ = true;
         }
         batch_.push_back(std::move(pending));
@@ -517,16 +611,15 @@ void ProcessTableModel::AttachParents() {
     if (tree_enabled_) {
         for (auto& pending : batch_) {
             if (!pending.reportedParent) continue;
-            const auto found = batch_index_.find(*pending.reportedParent);
-            if (found == batch_index_.end()) continue;
-            if (batch_[static_cast<std::size_t>(found->second)].cell.groupId ==
-                pending.cell.groupId) {
+            const std::int32_t found = batch_index_.Find(*pending.reportedParent);
+            if (found < 0) continue;
+            if (batch_[static_cast<std::size_t>(found)].groupId == pending.groupId) {
                 pending.attachParent = *pending.reportedParent;
             }
         }
     }
     for (auto& pending : batch_) {
-        if (!pending.attachParent) pending.attachParent = GroupKey(pending.cell.groupId);
+        if (!pending.attachParent) pending.attachParent = GroupKey(pending.groupId);
     }
     if (tree_enabled_) BreakParentCycles();
 }
@@ -545,16 +638,16 @@ void ProcessTableModel::BreakParentCycles() {
                 const auto first = std::find(path.begin(), path.end(), i);
                 const std::int32_t smallest = *std::min_element(first, path.end());
                 auto& member = batch_[static_cast<std::size_t>(smallest)];
-                member.attachParent = GroupKey(member.cell.groupId);
+                member.attachParent = GroupKey(member.groupId);
                 break;
             }
             mark = kOnPath;
             path.push_back(i);
             const auto& attach = batch_[static_cast<std::size_t>(i)].attachParent;
             if (!attach) break;
-            const auto found = batch_index_.find(*attach);
-            if (found == batch_index_.end()) break;
-            i = found->second;
+            const std::int32_t found = batch_index_.Find(*attach);
+            if (found < 0) break;
+            i = found;
         }
         for (const auto member : path) state[static_cast<std::size_t>(member)] = kDone;
     }
@@ -562,36 +655,64 @@ void ProcessTableModel::BreakParentCycles() {
 
 void ProcessTableModel::AddGroupRows() {
     std::int32_t background = 0;
-    std::unordered_set<QString> identities;
+    // Apps are counted once per application identity; an app without one counts alone. The
+    // texts are compared as the snapshot gives them, so no string is built per sample.
+    std::size_t pooled = 0;
     for (const auto& pending : batch_) {
-        if (pending.cell.groupId == 1) {
-            ++background;
-        } else if (!pending.cell.applicationIdentity.isEmpty()) {
-            identities.insert(pending.cell.applicationIdentity);
-        } else {
-            identities.insert(QStringLiteral("%1:%2")
-                                  .arg(pending.cell.key.pid)
-                                  .arg(pending.cell.key.startIdentity));
+        if (pending.groupId != 1 && (!pending.process || pending.process->detailText.empty())) {
+            ++pooled;
         }
     }
-    const std::int32_t counts[2] = {static_cast<std::int32_t>(identities.size()), background};
+    if (identity_pool_.size() < pooled) identity_pool_.resize(pooled);
+    identity_views_.clear();
+    pooled = 0;
+    for (const auto& pending : batch_) {
+        if (pending.groupId == 1) {
+            ++background;
+            continue;
+        }
+        if (pending.process && !pending.process->detailText.empty()) {
+            identity_views_.emplace_back(pending.process->detailText);
+            continue;
+        }
+        std::string& text = identity_pool_[pooled++];
+        if (pending.cell && !pending.cell->applicationIdentity.isEmpty()) {
+            text = pending.cell->applicationIdentity.toStdString();
+        } else {
+            char buffer[48];
+            const int length = std::snprintf(buffer, sizeof buffer, "%u:%llu", pending.key.pid,
+                                             static_cast<unsigned long long>(
+                                                 pending.key.startIdentity));
+            text.assign(buffer, static_cast<std::size_t>(std::max(length, 0)));
+        }
+        identity_views_.emplace_back(text);
+    }
+    std::sort(identity_views_.begin(), identity_views_.end());
+    const auto identities = static_cast<std::int32_t>(
+        std::unique(identity_views_.begin(), identity_views_.end()) - identity_views_.begin());
+    const std::int32_t counts[2] = {identities, background};
     static constexpr const char* kNames[2] = {
         QT_TRANSLATE_NOOP("ProcessTableModel", "Applications"),
         QT_TRANSLATE_NOOP("ProcessTableModel", "Background processes")};
     group_row_count_ = 0;
     for (std::int32_t group = 0; group < 2; ++group) {
         if (counts[group] == 0) continue;
-        ProcessCellRecord cell;
+        ProcessCellRecord& cell = group_cells_[group];
         cell.key = GroupKey(group);
-        cell.name = QCoreApplication::translate("ProcessTableModel", kNames[group]) +
-                    QStringLiteral(" (%1)").arg(counts[group]);
+        const QString name = QCoreApplication::translate("ProcessTableModel", kNames[group]) +
+                             QStringLiteral(" (%1)").arg(counts[group]);
+        if (cell.name != name) cell.name = name;
         cell.userNameStatus = ObservedValueStatus::notYetAvailable;
         cell.groupId = group;
         cell.groupSortKey = group;
         cell.state = 6;
         cell.groupRow = true;
-        batch_index_.try_emplace(cell.key, static_cast<std::int32_t>(batch_.size()));
-        batch_.push_back(PendingProcessRow{std::move(cell), std::nullopt, std::nullopt});
+        PendingProcessRow pending;
+        pending.key = cell.key;
+        pending.groupId = group;
+        pending.cell = &cell;
+        batch_index_.TryEmplace(cell.key, static_cast<std::int32_t>(batch_.size()));
+        batch_.push_back(std::move(pending));
         ++group_row_count_;
     }
 }
@@ -602,7 +723,7 @@ bool ProcessTableModel::CanUpdateIncrementally() const {
     std::unordered_set<ProcessKey, ProcessKeyHash> placeable;
     std::vector<const PendingProcessRow*> waiting;
     for (const auto& pending : batch_) {
-        const auto found = row_by_key_.find(pending.cell.key);
+        const auto found = row_by_key_.find(pending.key);
         if (found != row_by_key_.end()) {
             const auto& row = rows_[static_cast<std::size_t>(found->second)];
             if (row.parent >= 0) {
@@ -615,7 +736,7 @@ bool ProcessTableModel::CanUpdateIncrementally() const {
                 return false;
             }
         } else if (!pending.attachParent) {
-            placeable.insert(pending.cell.key);
+            placeable.insert(pending.key);
         } else {
             waiting.push_back(&pending);
         }
@@ -625,7 +746,7 @@ bool ProcessTableModel::CanUpdateIncrementally() const {
         std::erase_if(waiting, [&](const PendingProcessRow* pending) {
             if (row_by_key_.contains(*pending->attachParent) ||
                 placeable.contains(*pending->attachParent)) {
-                placeable.insert(pending->cell.key);
+                placeable.insert(pending->key);
                 placed = true;
                 return true;
             }
@@ -637,17 +758,23 @@ bool ProcessTableModel::CanUpdateIncrementally() const {
 }
 
 void ProcessTableModel::ApplyIncrementalUpdate(bool forceAll) {
-    previous_.resize(rows_.size());
-    for (std::size_t slot = 0; slot < rows_.size(); ++slot) {
-        previous_[slot] = rows_[slot].free ? ProcessCellRecord{} : rows_[slot].shown;
+    // A collapsed row shows its subtree's total, which children change too: what it showed
+    // before is kept to tell whether its cells changed.
+    collapsed_before_.clear();
+    if (tree_enabled_) {
+        for (const auto& key : collapsed_) {
+            const auto found = row_by_key_.find(key);
+            if (found == row_by_key_.end()) continue;
+            collapsed_before_.emplace_back(found->second,
+                                           rows_[static_cast<std::size_t>(found->second)].Shown());
+        }
     }
-    const std::size_t previousSize = rows_.size();
 
     for (std::size_t slot = 0; slot < rows_.size(); ++slot) {
         const auto& row = rows_[slot];
-        if (row.free || batch_index_.contains(row.own.key)) continue;
+        if (row.free || batch_index_.Contains(row.own.key)) continue;
         if (row.parent >= 0 &&
-            !batch_index_.contains(rows_[static_cast<std::size_t>(row.parent)].own.key)) {
+            !batch_index_.Contains(rows_[static_cast<std::size_t>(row.parent)].own.key)) {
             continue;
         }
         RemoveRow(static_cast<std::int32_t>(slot));
@@ -656,40 +783,79 @@ void ProcessTableModel::ApplyIncrementalUpdate(bool forceAll) {
     if (!batch_.empty()) {
         std::vector<const PendingProcessRow*> waiting;
         for (const auto& pending : batch_) {
-            const auto found = row_by_key_.find(pending.cell.key);
+            const auto found = row_by_key_.find(pending.key);
             if (found == row_by_key_.end()) {
                 waiting.push_back(&pending);
                 continue;
             }
             auto& row = rows_[static_cast<std::size_t>(found->second)];
-            row.own = pending.cell;
+            if (UpdateCell(row.own, row.sources, pending)) row.dirty = true;
             row.reportedParent = pending.reportedParent;
         }
+        // Arrivals under one parent that follow each other go in as one range, so a sample
+        // that brings many processes costs the views one insert per parent, not one per row.
+        // A row whose parent is still in the unflushed range flushes it first, so rows land
+        // exactly where one-by-one inserts would put them.
+        in_insert_run_.assign(batch_.size(), 0);
+        std::int32_t runParent = -2;
+        const auto flush = [&] {
+            if (insert_run_.empty()) return;
+            InsertRows(runParent, insert_run_);
+            for (const PendingProcessRow* member : insert_run_) {
+                in_insert_run_[static_cast<std::size_t>(member - batch_.data())] = 0;
+            }
+            insert_run_.clear();
+        };
         bool inserted = true;
         while (!waiting.empty() && inserted) {
             inserted = false;
             std::erase_if(waiting, [&](const PendingProcessRow* pending) {
-                if (pending->attachParent && !row_by_key_.contains(*pending->attachParent)) {
-                    return false;
+                std::int32_t parentSlot = -1;
+                if (pending->attachParent) {
+                    auto found = row_by_key_.find(*pending->attachParent);
+                    if (found == row_by_key_.end()) {
+                        const std::int32_t position = batch_index_.Find(*pending->attachParent);
+                        if (position < 0 || !in_insert_run_[static_cast<std::size_t>(position)]) {
+                            return false;
+                        }
+                        flush();
+                        found = row_by_key_.find(*pending->attachParent);
+                        if (found == row_by_key_.end()) return false;
+                    }
+                    parentSlot = found->second;
                 }
-                InsertRow(*pending);
+                if (parentSlot != runParent) {
+                    flush();
+                    runParent = parentSlot;
+                }
+                insert_run_.push_back(pending);
+                in_insert_run_[static_cast<std::size_t>(pending - batch_.data())] = 1;
                 inserted = true;
                 return true;
             });
+            flush();
         }
     }
     RecomputeDisplayedValues();
+    for (const auto& [slot, before] : collapsed_before_) {
+        auto& row = rows_[static_cast<std::size_t>(slot)];
+        // A slot freed and taken by a new process stays marked as new.
+        if (row.free || !(row.own.key == before.key)) continue;
+        row.dirty = !(row.Shown() == before);
+    }
+    collapsed_before_.clear();
     UpdateChangeHighlights();
 
     for (std::size_t slot = 0; slot < rows_.size(); ++slot) {
-        const auto& row = rows_[slot];
+        auto& row = rows_[slot];
         if (row.free) continue;
-        if (forceAll || slot >= previousSize || !(row.shown == previous_[slot])) {
+        if (forceAll || row.dirty) {
             emit dataChanged(createIndex(row.position, 0, static_cast<quintptr>(slot)),
                              createIndex(row.position, kProcessColumnCount - 1,
                                          static_cast<quintptr>(slot)),
                              {});
         }
+        row.dirty = false;
     }
 }
 
@@ -719,37 +885,51 @@ void ProcessTableModel::FreeRowSubtree(std::int32_t slot) {
     free_slots_.push_back(slot);
 }
 
-void ProcessTableModel::InsertRow(const PendingProcessRow& pending) {
-    std::int32_t slot;
-    if (!free_slots_.empty()) {
-        slot = free_slots_.back();
-        free_slots_.pop_back();
-    } else {
-        slot = static_cast<std::int32_t>(rows_.size());
-        rows_.emplace_back();
+void ProcessTableModel::InsertRows(std::int32_t parentSlot,
+                                   std::span<const PendingProcessRow* const> run) {
+    insert_slots_.clear();
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        if (!free_slots_.empty()) {
+            insert_slots_.push_back(free_slots_.back());
+            free_slots_.pop_back();
+        } else {
+            insert_slots_.push_back(static_cast<std::int32_t>(rows_.size()));
+            rows_.emplace_back();
+        }
     }
-    const std::int32_t parentSlot =
-        pending.attachParent ? row_by_key_.at(*pending.attachParent) : -1;
     auto& siblings =
         parentSlot >= 0 ? rows_[static_cast<std::size_t>(parentSlot)].children : top_level_;
-    const auto position = static_cast<std::int32_t>(siblings.size());
-    beginInsertRows(parentSlot >= 0 ? IndexOfSlot(parentSlot, 0) : QModelIndex(), position,
-                    position);
-    auto& row = rows_[static_cast<std::size_t>(slot)];
-    row.own = pending.cell;
-    row.shown = pending.cell;
-    row.reportedParent = pending.reportedParent;
-    row.parent = parentSlot;
-    row.position = position;
-    row.children.clear();
-    row.free = false;
-    siblings.push_back(slot);
-    row_by_key_.try_emplace(pending.cell.key, slot);
+    const auto first = static_cast<std::int32_t>(siblings.size());
+    beginInsertRows(parentSlot >= 0 ? IndexOfSlot(parentSlot, 0) : QModelIndex(), first,
+                    first + static_cast<std::int32_t>(run.size()) - 1);
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const PendingProcessRow& pending = *run[i];
+        const std::int32_t slot = insert_slots_[i];
+        auto& row = rows_[static_cast<std::size_t>(slot)];
+        row.own = ProcessCellRecord{};
+        row.sources = ProcessCellSources{};
+        UpdateCell(row.own, row.sources, pending);
+        row.aggregated = false;
+        row.texts = ProcessShownTexts{};
+        row.dirty = true;
+        row.reportedParent = pending.reportedParent;
+        row.parent = parentSlot;
+        row.position = static_cast<std::int32_t>(siblings.size());
+        row.children.clear();
+        row.free = false;
+        siblings.push_back(slot);
+        row_by_key_.try_emplace(pending.key, slot);
+    }
     endInsertRows();
 }
 
 void ProcessTableModel::RebuildRows() {
     beginResetModel();
+    // The texts each process last showed outlive the rebuild, so it lights up only what changed.
+    std::unordered_map<ProcessKey, ProcessShownTexts, ProcessKeyHash> shownTexts;
+    for (auto& row : rows_) {
+        if (!row.free && row.texts.valid) shownTexts.try_emplace(row.own.key, std::move(row.texts));
+    }
     rows_.clear();
     free_slots_.clear();
     top_level_.clear();
@@ -758,10 +938,12 @@ void ProcessTableModel::RebuildRows() {
     row_by_key_.reserve(batch_.size());
     for (std::size_t i = 0; i < batch_.size(); ++i) {
         auto& row = rows_[i];
-        row.own = batch_[i].cell;
-        row.shown = batch_[i].cell;
+        UpdateCell(row.own, row.sources, batch_[i]);
         row.reportedParent = batch_[i].reportedParent;
-        row_by_key_.try_emplace(row.own.key, static_cast<std::int32_t>(i));
+        if (row_by_key_.try_emplace(row.own.key, static_cast<std::int32_t>(i)).second) {
+            const auto texts = shownTexts.find(row.own.key);
+            if (texts != shownTexts.end()) row.texts = std::move(texts->second);
+        }
     }
     for (std::size_t i = 0; i < batch_.size(); ++i) {
         auto& row = rows_[i];
@@ -781,34 +963,53 @@ void ProcessTableModel::RebuildRows() {
 }
 
 void ProcessTableModel::RecomputeDisplayedValues() {
-    for (auto& row : rows_) {
-        if (!row.free) row.shown = row.own;
-    }
+    for (auto& row : rows_) row.aggregated = false;
     // Only a collapsed row with children shows its total, so only those totals are built.
     if (!tree_enabled_ || collapsed_.empty()) return;
-    std::vector<std::optional<ProcessCellRecord>> memo(rows_.size());
-    std::vector<char> inProgress(rows_.size(), 0);
-    std::vector<std::pair<std::int32_t, ProcessCellRecord>> totals;
+    subtree_memo_.resize(rows_.size());
+    subtree_state_.assign(rows_.size(), 0);
     for (const auto& key : collapsed_) {
         const auto found = row_by_key_.find(key);
         if (found == row_by_key_.end()) continue;
-        const auto& row = rows_[static_cast<std::size_t>(found->second)];
+        auto& row = rows_[static_cast<std::size_t>(found->second)];
         if (row.own.groupRow || row.children.empty()) continue;
-        totals.emplace_back(found->second, AggregateSubtree(found->second, memo, inProgress));
+        const SubtreeFigures& total = AggregateSubtree(found->second);
+        row.shown = row.own;
+        row.shown.cpuPercent = total.cpuPercent;
+        row.shown.residentMemoryBytes = total.residentMemoryBytes;
+        row.shown.diskReadBytesPerSecond = total.diskReadBytesPerSecond;
+        row.shown.diskWriteBytesPerSecond = total.diskWriteBytesPerSecond;
+        row.shown.virtualMemoryBytes = total.virtualMemoryBytes;
+        row.shown.fileDescriptorCount = total.fileDescriptorCount;
+        row.shown.threadCount = total.threadCount;
+        row.aggregated = true;
     }
-    for (auto& [slot, total] : totals) rows_[static_cast<std::size_t>(slot)].shown = std::move(total);
 }
 
-const ProcessCellRecord& ProcessTableModel::AggregateSubtree(
-    std::int32_t slot, std::vector<std::optional<ProcessCellRecord>>& memo,
-    std::vector<char>& inProgress) const {
+const ProcessTableModel::SubtreeFigures& ProcessTableModel::AggregateSubtree(std::int32_t slot) {
     const auto index = static_cast<std::size_t>(slot);
-    if (memo[index]) return *memo[index];
-    if (inProgress[index]) return rows_[index].own;
-    inProgress[index] = 1;
-    ProcessCellRecord total = rows_[index].own;
+    SubtreeFigures& memo = subtree_memo_[index];
+    if (subtree_state_[index] == 2) return memo;
+    const ProcessCellRecord& own = rows_[index].own;
+    if (subtree_state_[index] == 1) {
+        // A cycle: this row counts only itself at the point it closes.
+        static thread_local SubtreeFigures alone;
+        alone = SubtreeFigures{own.cpuPercent,
+                               own.residentMemoryBytes,
+                               own.diskReadBytesPerSecond,
+                               own.diskWriteBytesPerSecond,
+                               own.virtualMemoryBytes,
+                               own.fileDescriptorCount,
+                               own.threadCount};
+        return alone;
+    }
+    subtree_state_[index] = 1;
+    SubtreeFigures total{own.cpuPercent,          own.residentMemoryBytes,
+                         own.diskReadBytesPerSecond, own.diskWriteBytesPerSecond,
+                         own.virtualMemoryBytes,  own.fileDescriptorCount,
+                         own.threadCount};
     for (const auto child : rows_[index].children) {
-        const ProcessCellRecord& part = AggregateSubtree(child, memo, inProgress);
+        const SubtreeFigures& part = AggregateSubtree(child);
         AddFigure(total.cpuPercent, part.cpuPercent);
         AddFigure(total.residentMemoryBytes, part.residentMemoryBytes);
         AddFigure(total.diskReadBytesPerSecond, part.diskReadBytesPerSecond);
@@ -824,9 +1025,9 @@ const ProcessCellRecord& ProcessTableModel::AggregateSubtree(
         const double ceiling = cpu_percent_ceiling_ > 100.0 ? cpu_percent_ceiling_ : 100.0;
         total.cpuPercent.value = std::clamp(*total.cpuPercent.value, 0.0, ceiling);
     }
-    inProgress[index] = 0;
-    memo[index] = std::move(total);
-    return *memo[index];
+    subtree_state_[index] = 2;
+    memo = total;
+    return memo;
 }
 
 }  // namespace kavo::host::linux_client

@@ -9,6 +9,8 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -19,20 +21,76 @@ namespace kavo::host::linux_client {
 
 using ProcessKeySet = std::set<core::ProcessKey, core::ProcessKeyLess>;
 
+// The snapshot texts a row's cell was last built from, so a sample that repeats them costs
+// a comparison instead of new strings.
+struct ProcessCellSources {
+    bool valid = false;
+    std::string name;
+    std::string userName;
+    std::string detailText;
+    std::string executablePath;
+    std::string searchText;
+    std::uint32_t parentPid = 0;
+};
+
+// The CPU and memory texts a row last showed, for change highlights; rebuilt only when the
+// figures behind them change.
+struct ProcessShownTexts {
+    bool valid = false;
+    std::optional<double> cpu;
+    std::string cpuText;
+    CellFigure<std::uint64_t> memory;
+    bool percents = false;
+    std::optional<std::uint64_t> memoryTotal;
+    QString memoryText;
+};
+
 struct ProcessTableRow {
     ProcessCellRecord own;
+    // The subtree's total, shown instead of `own` while `aggregated`.
     ProcessCellRecord shown;
+    bool aggregated = false;
+    bool dirty = false;
+    ProcessCellSources sources;
+    ProcessShownTexts texts;
     std::optional<core::ProcessKey> reportedParent;
     std::int32_t parent = -1;
     std::int32_t position = 0;
     std::vector<std::int32_t> children;
     bool free = false;
+
+    const ProcessCellRecord& Shown() const { return aggregated ? shown : own; }
 };
 
+// One row of a sample: a live process, or a finished cell (exited and group rows).
 struct PendingProcessRow {
-    ProcessCellRecord cell;
+    core::ProcessKey key;
+    std::int32_t groupId = 1;
+    const core::ProcessSnapshot* process = nullptr;
+    const ProcessCellRecord* cell = nullptr;
+    std::optional<double> cpu;
     std::optional<core::ProcessKey> reportedParent;
     std::optional<core::ProcessKey> attachParent;
+};
+
+// Process key to batch position, open addressing; cleared without freeing, so a sample of the
+// same size reuses its memory.
+class ProcessKeyFlatIndex {
+public:
+    void Reset(std::size_t expected);
+    // False when the key is already present (the first position stays).
+    bool TryEmplace(const core::ProcessKey& key, std::int32_t value);
+    // -1 when absent.
+    std::int32_t Find(const core::ProcessKey& key) const;
+    bool Contains(const core::ProcessKey& key) const { return Find(key) >= 0; }
+
+private:
+    struct Slot {
+        core::ProcessKey key;
+        std::int32_t value = -1;
+    };
+    std::vector<Slot> slots_;
+    std::size_t mask_ = 0;
 };
 
 // Keys whose painted highlight changed since the previous collection, for targeted repaints.
@@ -118,15 +176,14 @@ private:
     using KeyIndex = std::unordered_map<core::ProcessKey, std::int32_t, ProcessKeyHash>;
     using HighlightMap = std::unordered_map<core::ProcessKey, Highlight, ProcessKeyHash>;
     using AlphaMap = std::unordered_map<core::ProcessKey, std::int32_t, ProcessKeyHash>;
-    // The text last shown per key and the pass that last saw it; kept in place from sample
-    // to sample so a warm pass allocates only for texts that changed.
-    struct SeenText {
-        QString text;
-        std::uint64_t pass = 0;
-    };
-    using TextMap = std::unordered_map<core::ProcessKey, SeenText, ProcessKeyHash>;
 
     ProcessCellRecord BuildCellRecord(const core::ProcessSnapshot& process) const;
+    // Brings `cell` up to `process`, touching only what changed; true when anything did.
+    static bool UpdateCellFromProcess(ProcessCellRecord& cell, ProcessCellSources& sources,
+                                      const core::ProcessSnapshot& process,
+                                      const std::optional<double>& cpu);
+    static bool UpdateCell(ProcessCellRecord& cell, ProcessCellSources& sources,
+                           const PendingProcessRow& pending);
     std::optional<double> SmoothedCpu(const core::ProcessSnapshot& process);
     bool IsExcluded(const core::ProcessSnapshot& process) const;
     bool UpdateRows(std::span<const core::ProcessSnapshot> processes,
@@ -138,12 +195,20 @@ private:
     void ApplyIncrementalUpdate(bool forceAll);
     void RemoveRow(std::int32_t slot);
     void FreeRowSubtree(std::int32_t slot);
-    void InsertRow(const PendingProcessRow& pending);
+    // Appends the rows under one parent slot (-1: top level) with one insert signal.
+    void InsertRows(std::int32_t parentSlot, std::span<const PendingProcessRow* const> run);
     void RebuildRows();
     void RecomputeDisplayedValues();
-    const ProcessCellRecord& AggregateSubtree(std::int32_t slot,
-                                              std::vector<std::optional<ProcessCellRecord>>& memo,
-                                              std::vector<char>& inProgress) const;
+    struct SubtreeFigures {
+        CellFigure<double> cpuPercent;
+        CellFigure<std::uint64_t> residentMemoryBytes;
+        CellFigure<double> diskReadBytesPerSecond;
+        CellFigure<double> diskWriteBytesPerSecond;
+        CellFigure<std::uint64_t> virtualMemoryBytes;
+        CellFigure<std::uint64_t> fileDescriptorCount;
+        std::uint32_t threadCount = 0;
+    };
+    const SubtreeFigures& AggregateSubtree(std::int32_t slot);
     QModelIndex IndexOfSlot(std::int32_t slot, int column) const;
 
     QVariant GroupRowData(const ProcessCellRecord& cell, int column, int role) const;
@@ -169,10 +234,7 @@ private:
         std::uint64_t sampledAt = 0;
     };
     std::unordered_map<core::ProcessKey, SmoothingEntry, ProcessKeyHash> cpu_history_;
-    TextMap last_cpu_texts_;
-    TextMap last_memory_texts_;
     bool texts_initialised_ = false;
-    std::uint64_t text_pass_ = 0;
     bool highlight_updates_ = true;
     HighlightMap cpu_highlights_;
     HighlightMap memory_highlights_;
@@ -197,9 +259,17 @@ private:
 
     // Per-update scratch, kept to reuse its memory from sample to sample.
     std::vector<PendingProcessRow> batch_;
-    KeyIndex batch_index_;
+    ProcessKeyFlatIndex batch_index_;
     bool duplicate_ = false;
-    std::vector<ProcessCellRecord> previous_;
+    ProcessCellRecord group_cells_[2];
+    std::vector<std::pair<std::int32_t, ProcessCellRecord>> collapsed_before_;
+    std::vector<const PendingProcessRow*> insert_run_;
+    std::vector<char> in_insert_run_;
+    std::vector<std::int32_t> insert_slots_;
+    std::vector<SubtreeFigures> subtree_memo_;
+    std::vector<char> subtree_state_;
+    std::vector<std::string_view> identity_views_;
+    std::vector<std::string> identity_pool_;
 };
 
 }  // namespace kavo::host::linux_client

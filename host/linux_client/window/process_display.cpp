@@ -45,22 +45,30 @@ void TaskManagerWindow::RepaintAnimatedProcessCells() {
     if (!processView_ || !processModel_ || !processProxyModel_) return;
     const ProcessHighlightChanges changes = processModel_->CollectHighlights();
     QWidget* viewport = processView_->viewport();
-    const auto repaintCells = [&](const std::vector<core::ProcessKey>& keys, int column) {
-        for (const core::ProcessKey& key : keys) {
-            QModelIndex index = processProxyModel_->IndexOfProcess(key);
+    // Finding a row's rectangle walks the view's rows, so past a screenful of changed cells one
+    // repaint of the whole viewport is cheaper, and paints no more than is visible anyway.
+    constexpr std::size_t kCellsRepaintedOneByOne = 64;
+    if (changes.cpu.size() + changes.memory.size() + changes.exited.size() >
+        kCellsRepaintedOneByOne) {
+        viewport->update();
+    } else {
+        const auto repaintCells = [&](const std::vector<core::ProcessKey>& keys, int column) {
+            for (const core::ProcessKey& key : keys) {
+                QModelIndex index = processProxyModel_->IndexOfProcess(key);
+                if (!index.isValid()) continue;
+                if (index.column() != column) index = index.siblingAtColumn(column);
+                viewport->update(processView_->visualRect(index));
+            }
+        };
+        repaintCells(changes.cpu, kCpuColumn);
+        repaintCells(changes.memory, kMemoryColumn);
+        for (const core::ProcessKey& key : changes.exited) {
+            const QModelIndex index = processProxyModel_->IndexOfProcess(key);
             if (!index.isValid()) continue;
-            if (index.column() != column) index = index.siblingAtColumn(column);
-            viewport->update(processView_->visualRect(index));
+            const QRect cell = processView_->visualRect(index);
+            if (cell.isValid())
+                viewport->update(QRect(0, cell.top(), viewport->width(), cell.height()));
         }
-    };
-    repaintCells(changes.cpu, kCpuColumn);
-    repaintCells(changes.memory, kMemoryColumn);
-    for (const core::ProcessKey& key : changes.exited) {
-        const QModelIndex index = processProxyModel_->IndexOfProcess(key);
-        if (!index.isValid()) continue;
-        const QRect cell = processView_->visualRect(index);
-        if (cell.isValid())
-            viewport->update(QRect(0, cell.top(), viewport->width(), cell.height()));
     }
 
     const std::uint32_t rate = liveSettings_.visualFrameRate;

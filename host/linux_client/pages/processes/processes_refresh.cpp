@@ -22,25 +22,56 @@ void SelectOnly(QAbstractItemView* view, const QModelIndex& index) {
 
 std::vector<DefaultCollapseCandidate> ComputeDefaultCollapseCandidates(
     const std::vector<core::ProcessSnapshot>& processes) {
-    std::map<core::ProcessKey, std::int32_t> classes;
+    // Sorted vectors rather than node containers: this runs over every process of every sample.
+    struct KeyClass {
+        core::ProcessKey key;
+        std::int32_t processClass;
+    };
+    const auto byKey = [](const auto& a, const auto& b) {
+        return core::ProcessKeyLess{}(a.key, b.key);
+    };
+    std::vector<KeyClass> classes;
+    classes.reserve(processes.size());
     for (const auto& process : processes)
-        classes.emplace(process.key, static_cast<std::int32_t>(process.processClass));
-    ProcessKeySet sameClassParents;
-    ProcessKeySet backgroundParents;
+        classes.push_back({process.key, static_cast<std::int32_t>(process.processClass)});
+    // The first record of a repeated key wins.
+    std::stable_sort(classes.begin(), classes.end(), byKey);
+    classes.erase(std::unique(classes.begin(), classes.end(),
+                              [](const KeyClass& a, const KeyClass& b) { return a.key == b.key; }),
+                  classes.end());
+    const auto classOf = [&](const core::ProcessKey& key) -> const KeyClass* {
+        const auto found = std::lower_bound(
+            classes.begin(), classes.end(), key,
+            [](const KeyClass& a, const core::ProcessKey& b) {
+                return core::ProcessKeyLess{}(a.key, b);
+            });
+        return found != classes.end() && found->key == key ? &*found : nullptr;
+    };
+    // Parents with a same-class child, and whether that class is background.
+    std::vector<std::pair<core::ProcessKey, bool>> parents;
     for (const auto& process : processes) {
         if (!process.parent) continue;
-        const auto parent = classes.find(*process.parent);
-        if (parent == classes.end()) continue;
-        if (parent->second != static_cast<std::int32_t>(process.processClass)) continue;
-        sameClassParents.insert(parent->first);
-        if (parent->second == 1) backgroundParents.insert(parent->first);
+        const KeyClass* parent = classOf(*process.parent);
+        if (!parent || parent->processClass != static_cast<std::int32_t>(process.processClass))
+            continue;
+        parents.emplace_back(parent->key, parent->processClass == 1);
     }
+    std::sort(parents.begin(), parents.end(), [](const auto& a, const auto& b) {
+        return core::ProcessKeyLess{}(a.first, b.first);
+    });
+    const auto parentOf = [&](const core::ProcessKey& key) {
+        const auto found = std::lower_bound(parents.begin(), parents.end(), key,
+                                            [](const auto& a, const core::ProcessKey& b) {
+                                                return core::ProcessKeyLess{}(a.first, b);
+                                            });
+        return found != parents.end() && found->first == key ? &*found : nullptr;
+    };
     std::vector<DefaultCollapseCandidate> candidates;
     for (const auto& process : processes) {
         const auto processClass = static_cast<std::int32_t>(process.processClass);
-        if (processClass != 0 && !sameClassParents.contains(process.key)) continue;
-        candidates.push_back(
-            {process.key, processClass, backgroundParents.contains(process.key)});
+        const auto* parent = parentOf(process.key);
+        if (processClass != 0 && !parent) continue;
+        candidates.push_back({process.key, processClass, parent && parent->second});
     }
     return candidates;
 }
@@ -66,13 +97,18 @@ void TaskManagerWindow::RefreshProcessesPage(const core::SystemSnapshot& snapsho
     processView_->setAutoScroll(false);
     const auto currentKey = processProxyModel_->ProcessKeyAt(processView_->currentIndex());
 
-    ProcessKeySet present;
-    for (const auto& process : snapshot.processes) present.insert(process.key);
-    for (const auto& process : snapshot.recentlyExited) present.insert(process.key);
+    std::vector<core::ProcessKey> present;
+    present.reserve(snapshot.processes.size() + snapshot.recentlyExited.size());
+    for (const auto& process : snapshot.processes) present.push_back(process.key);
+    for (const auto& process : snapshot.recentlyExited) present.push_back(process.key);
+    std::sort(present.begin(), present.end(), core::ProcessKeyLess{});
+    const auto isPresent = [&present](const core::ProcessKey& key) {
+        return std::binary_search(present.begin(), present.end(), key, core::ProcessKeyLess{});
+    };
     const auto candidates = ComputeDefaultCollapseCandidates(snapshot.processes);
-    std::erase_if(seen_process_keys_, [&present](const auto& key) { return !present.contains(key); });
+    std::erase_if(seen_process_keys_, [&](const auto& key) { return !isPresent(key); });
     for (const auto& candidate : candidates) {
-        if (!present.contains(candidate.key)) continue;
+        if (!isPresent(candidate.key)) continue;
         if (!seen_process_keys_.insert(candidate.key).second) continue;
         if (candidate.processClass == 0 ||
             (candidate.processClass == 1 && candidate.hasBackgroundChild)) {
@@ -108,7 +144,8 @@ void TaskManagerWindow::RefreshProcessesPage(const core::SystemSnapshot& snapsho
     } else {
         if (!processProxyModel_->FilterText().isEmpty()) processProxyModel_->RefreshFilter();
         const QHeaderView* header = processView_->header();
-        processProxyModel_->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
+        processProxyModel_->SortIfStale(header->sortIndicatorSection(),
+                                        header->sortIndicatorOrder());
     }
 
     RepaintAnimatedProcessCells();

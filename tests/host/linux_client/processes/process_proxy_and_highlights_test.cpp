@@ -83,6 +83,31 @@ TEST(ProcessFilterProxy, SortOrderRules) {
     EXPECT_FALSE(f.proxy.GroupIdAt(f.proxy.index(0, 0, f.proxy.index(1, 0))));
 }
 
+TEST(ProcessFilterProxy, SortsAgainOnlyAfterAChange) {
+    Fixture f;
+    SnapshotBuilder b;
+    b.Process(1, "beta").Cpu(1).Process(2, "alpha").Cpu(3).Process(3, "gamma").Cpu(2);
+    f.model.SetTreeEnabled(false);
+    f.Update(b);
+    f.proxy.SortIfStale(4, Qt::DescendingOrder);
+    EXPECT_EQ(f.Names(f.proxy.index(0, 0)), (QStringList{"alpha", "gamma", "beta"}));
+    QSignalSpy layout(&f.proxy, &QAbstractItemModel::layoutChanged);
+    f.Update(b);
+    f.proxy.SortIfStale(4, Qt::DescendingOrder);
+    EXPECT_EQ(layout.count(), 0);
+    b.Mutable().processes[0].cpuPercent.value = 9.0;
+    f.Update(b);
+    f.proxy.SortIfStale(4, Qt::DescendingOrder);
+    EXPECT_EQ(layout.count(), 1);
+    EXPECT_EQ(f.Names(f.proxy.index(0, 0)), (QStringList{"beta", "alpha", "gamma"}));
+    b.Process(4, "delta").Cpu(5);
+    f.Update(b);
+    f.proxy.SortIfStale(4, Qt::DescendingOrder);
+    EXPECT_EQ(f.Names(f.proxy.index(0, 0)), (QStringList{"beta", "delta", "alpha", "gamma"}));
+    f.proxy.SortIfStale(0, Qt::AscendingOrder);
+    EXPECT_EQ(f.Names(f.proxy.index(0, 0)), (QStringList{"alpha", "beta", "delta", "gamma"}));
+}
+
 TEST(ProcessChangeHighlights, IntensityFadeAndSwitchOff) {
     Fixture f;
     SnapshotBuilder b;

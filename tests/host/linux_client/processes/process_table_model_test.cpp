@@ -4,6 +4,7 @@
 #include <QSignalSpy>
 
 #include <limits>
+#include <set>
 
 #include "host/linux_client/format/value_texts.h"
 #include "tests/host/linux_client/processes/process_model_fixture.h"
@@ -73,6 +74,40 @@ TEST(ProcessTableModelUpdates, ChangedMemoryTotalTouchesEveryRow) {
     QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
     EXPECT_FALSE(f.Update(next));
     EXPECT_EQ(changed.count(), 5);  // three processes, two group rows
+}
+
+TEST(ProcessTableModelUpdates, InPlaceUpdateFollowsTextsAndCollapsedTotals) {
+    Fixture f;
+    f.model.SetSmoothCpu(false);
+    f.Update(Family());
+    f.model.SetProcessCollapsed(Key(10), true);
+    SnapshotBuilder next = Family();
+    auto& child = next.Mutable().processes[1];
+    child.name = "renamed";
+    child.searchText = "--only-in-the-command-line";
+    child.cpuPercent.value = 4.0;
+    QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
+    EXPECT_FALSE(f.Update(next));
+    EXPECT_EQ(f.Text(Key(11), 0), "renamed");
+    EXPECT_EQ(f.Text(Key(10), 4), "9.0%");  // the collapsed parent's total follows its child
+    ASSERT_EQ(changed.count(), 2);
+    std::set<std::uint32_t> touched;
+    for (const auto& signal : changed) {
+        touched.insert(f.model.ProcessKeyOf(signal[0].value<QModelIndex>())->pid);
+    }
+    EXPECT_EQ(touched, (std::set<std::uint32_t>{10, 11}));
+    f.proxy.SetFilterText("only-in-the-command");
+    EXPECT_TRUE(f.proxy.IndexOfProcess(Key(11)).isValid());
+    EXPECT_FALSE(f.proxy.IndexOfProcess(Key(20)).isValid());
+    f.proxy.SetFilterText({});
+
+    // The same texts again change nothing; an emptied name falls back to the dash.
+    changed.clear();
+    EXPECT_FALSE(f.Update(next));
+    EXPECT_EQ(changed.count(), 0);
+    next.Mutable().processes[1].name.clear();
+    f.Update(next);
+    EXPECT_EQ(f.Text(Key(11), 0), "\u2014");
 }
 
 TEST(ProcessTableModelUpdates, ArrivalsAndExitsAreRowInsertsAndRemoves) {
