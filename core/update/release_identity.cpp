@@ -33,8 +33,8 @@ std::optional<ReleaseIdentity> ParseReleaseVersion(std::string_view text) {
     std::size_t start = 0;
     while (true) {
         const std::size_t dot = text.find('.', start);
-        std::string_view segment =
-            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        std::string_view segment = text.substr(
+            start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
         if (segment.empty()) return std::nullopt;
         while (segment.size() > 1 && segment.front() == '0') segment.remove_prefix(1);
         const std::optional<std::uint64_t> value = ParseUnsignedDecimal(segment);

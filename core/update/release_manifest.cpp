@@ -39,8 +39,8 @@ bool ReleaseEqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }
 
 bool IsReleasePathByte(unsigned char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == ' ' || c == '+' || c == '-' || c == '.' || c == '/' || c == '_';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
+           c == '+' || c == '-' || c == '.' || c == '/' || c == '_';
 }
 
 bool IsHexDigit(char c) {

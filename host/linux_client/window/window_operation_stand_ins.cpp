@@ -22,7 +22,6 @@ QStringList BenchmarkCategoryTitles() {
 }
 
 void SelectBenchmarkCategory(int) {}
-void CheckForUpdates(bool) {}
 void ShowAboutDialog(QWidget*) {}
 
 void TaskManagerWindow::CloseAndQuit() {

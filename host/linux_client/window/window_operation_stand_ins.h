@@ -14,7 +14,6 @@ bool OpenUrlAsInvokingUser(const QString& url);
 
 QStringList BenchmarkCategoryTitles();
 void SelectBenchmarkCategory(int row);
-void CheckForUpdates(bool interactive);
 void ShowAboutDialog(QWidget* parent);
 
 }  // namespace kavo::host::linux_client

@@ -37,11 +37,13 @@ TEST(ReleaseManifestTest, AcceptsOrRejectsWholeDocuments) {
         {"capital platform, no architecture", R"({"platform":"LINUX","version":"1.2.0"})",
          std::vector<std::string>{"1.2.0"}},
         {"architecture in another case", R"({"platform":"Linux","architecture":"X86_64",
-          "version":"1.2"})", std::vector<std::string>{"1.2"}},
+          "version":"1.2"})",
+         std::vector<std::string>{"1.2"}},
         {"empty architecture", R"({"platform":"Linux","architecture":"","version":"1.2"})",
          std::vector<std::string>{"1.2"}},
         {"other architecture", R"({"platform":"Linux","architecture":"aarch64",
-          "version":"1.2"})", std::nullopt},
+          "version":"1.2"})",
+         std::nullopt},
         {"other platform", R"({"platform":"Windows","version":"1.2"})", std::nullopt},
         {"no platform", R"({"version":"1.2"})", std::nullopt},
         {"schema 2", R"({"schemaVersion":2,"platform":"Linux","version":"1.2"})",
@@ -49,25 +51,22 @@ TEST(ReleaseManifestTest, AcceptsOrRejectsWholeDocuments) {
         {"schema 3", R"({"schemaVersion":3,"platform":"Linux","version":"1.2"})", std::nullopt},
         {"schema as string", R"({"schemaVersion":"2","platform":"Linux","version":"1.2"})",
          std::nullopt},
-        {"schema 2.0", R"({"schemaVersion":2.0,"platform":"Linux","version":"1.2"})",
-         std::nullopt},
+        {"schema 2.0", R"({"schemaVersion":2.0,"platform":"Linux","version":"1.2"})", std::nullopt},
         {"schema 0", R"({"schemaVersion":0,"platform":"Linux","version":"1.2"})", std::nullopt},
         {"empty channels fall back to the top level",
          R"({"platform":"Linux","channels":[],"version":"1.2.0"})",
          std::vector<std::string>{"1.2.0"}},
-        {"empty channels and no top level", R"({"platform":"Linux","channels":[]})",
-         std::nullopt},
+        {"empty channels and no top level", R"({"platform":"Linux","channels":[]})", std::nullopt},
         {"bad channel element skipped",
          R"({"platform":"Linux","channels":[{"version":"x"},{"version":1.3}],"version":"9"})",
          std::vector<std::string>{"1.3"}},
-        {"non-object channel rejects",
-         R"({"platform":"Linux","channels":[1,{"version":"1.3"}]})", std::nullopt},
+        {"non-object channel rejects", R"({"platform":"Linux","channels":[1,{"version":"1.3"}]})",
+         std::nullopt},
         {"channels not an array", R"({"platform":"Linux","channels":{},"version":"1"})",
          std::nullopt},
         {"64 channels", R"({"platform":"Linux","channels":)" + Channels(64) + "}",
          std::vector<std::string>(64, "1.0")},
-        {"65 channels", R"({"platform":"Linux","channels":)" + Channels(65) + "}",
-         std::nullopt},
+        {"65 channels", R"({"platform":"Linux","channels":)" + Channels(65) + "}", std::nullopt},
         {"majors: string, negative, fraction skipped; absent taken from version",
          R"({"platform":"Linux","channels":[{"version":"1.4","major":"1"},
            {"version":"1.5","major":-1},{"version":"1.6","major":1.5},
@@ -150,8 +149,7 @@ TEST(ReleaseManifestTest, BuildsDownloadLinksOnlyForPlainSitePaths) {
         const std::optional<std::string> url = BuildReleaseDownloadUrl(entry, "Linux");
         ASSERT_EQ(url.has_value(), c.artifactParameter.has_value()) << c.artifact;
         if (url) {
-            EXPECT_EQ(*url, page + "?platform=Linux&version=1.2.0&artifact=" +
-                                *c.artifactParameter)
+            EXPECT_EQ(*url, page + "?platform=Linux&version=1.2.0&artifact=" + *c.artifactParameter)
                 << c.artifact;
         }
     }
