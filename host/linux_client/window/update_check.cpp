@@ -4,9 +4,9 @@
 #include <QUrl>
 
 #include "core/update/release_identity.h"
+#include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/network/update_checker.h"
 #include "host/linux_client/window/task_manager_window.h"
-#include "host/linux_client/window/window_operation_stand_ins.h"
 
 namespace kavo::host::linux_client {
 
@@ -39,9 +39,9 @@ void TaskManagerWindow::UpdateCheckOutcome(const LinuxUpdateResult& result) {
                  tr("KAVO %1 is available.\n\nOpen the KAVO download page?").arg(result.version))) {
             return;
         }
-        const QString address = QUrl(result.downloadUrl, QUrl::TolerantMode).toString();
-        const bool opened =
-            seams_.openUrl ? seams_.openUrl(address) : OpenUrlAsInvokingUser(address);
+        const QUrl link(result.downloadUrl, QUrl::TolerantMode);
+        const QString address = link.toString();
+        const bool opened = seams_.openUrl ? seams_.openUrl(address) : OpenUrlAsInvokingUser(link);
         if (opened) return;
         if (QGuiApplication::clipboard()) CopyTextToClipboard(address);
         Ask(PromptKind::information, tr("Open in a browser"),
