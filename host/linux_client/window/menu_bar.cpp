@@ -294,7 +294,7 @@ void TaskManagerWindow::BuildHelpMenu(QMenuBar* bar) {
     QMenu* help = bar->addMenu(tr("&Help"));
     checkForUpdatesAction_ = help->addAction(tr("Check for &Updates…"));
     QObject::connect(checkForUpdatesAction_, &QAction::triggered, this,
-                     [] { CheckForUpdates(true); });
+                     [this] { CheckForUpdates(true); });
     help->addSeparator();
     QAction* feedback = help->addAction(tr("&Provide Feedback…"));
     QObject::connect(feedback, &QAction::triggered, this,

@@ -66,6 +66,8 @@ class ProcessFilterProxyModel;
 class ProcessTableModel;
 class ProcessTreeView;
 class RemoteViewerIndicator;
+class LinuxUpdateChecker;
+struct LinuxUpdateResult;
 
 // Replaceable pieces of the window's machinery. The defaults are the real ones; tests swap
 // in failing or counting stand-ins.
@@ -80,6 +82,8 @@ struct WindowSeams {
     std::function<std::jthread(std::function<void(std::stop_token)>)> startThread;
     // Opens a web address for the desktop user; false when no browser could take it.
     std::function<bool(const QString&)> openUrl;
+    // Makes the window's update checker, a child of the window; tests aim it at a local server.
+    std::function<LinuxUpdateChecker*(QObject* parent)> createUpdateChecker;
     // Asks the user; tests answer without a dialog. See PromptSeam.
     PromptSeam prompt;
     // Runs a context menu and gives the chosen entry, or null.
@@ -135,6 +139,11 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void AllowRemoteServerStart();
     void AttachScreenLockWatcher();
     void BeginSelfTest();
+
+    // Starts one update check at a time; an interactive request also makes a running
+    // automatic check report whatever it finds.
+    void CheckForUpdates(bool interactive);
+    void UpdateCheckOutcome(const LinuxUpdateResult& result);
 
     void SurfacePresenceChanged(bool present) override;
 
@@ -373,6 +382,8 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QMenu* diskSpaceMenu_ = nullptr;
     QAction* recordingAction_ = nullptr;
     QAction* checkForUpdatesAction_ = nullptr;
+    LinuxUpdateChecker* updateChecker_ = nullptr;
+    bool interactiveUpdateCheck_ = false;
     QAction* combinedDisksAction_ = nullptr;
     QAction* combinedNetworkAction_ = nullptr;
     QAction* combinedGpusAction_ = nullptr;

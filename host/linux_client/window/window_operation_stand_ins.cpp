@@ -20,7 +20,6 @@ QStringList BenchmarkCategoryTitles() {
 }
 
 void SelectBenchmarkCategory(int) {}
-void CheckForUpdates(bool) {}
 void ShowAboutDialog(QWidget*) {}
 
 void TaskManagerWindow::CloseAndQuit() {

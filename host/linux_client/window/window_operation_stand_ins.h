@@ -13,7 +13,6 @@ namespace kavo::host::linux_client {
 
 QStringList BenchmarkCategoryTitles();
 void SelectBenchmarkCategory(int row);
-void CheckForUpdates(bool interactive);
 void ShowAboutDialog(QWidget* parent);
 
 }  // namespace kavo::host::linux_client

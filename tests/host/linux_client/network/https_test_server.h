@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+#include "tests/support/scratch_dir.h"
+
+namespace kavo::test_support {
+
+inline QString TestCertificate(const QString& name) {
+    return QStringLiteral(KAVO_TEST_CERTIFICATES_DIR "/") + name;
+}
+
+// A loopback HTTPS server (tests/support/https_test_server.py) presenting one of the test
+// certificates; its answers per path come from Route(). It ends with this object.
+class HttpsTestServer {
+  public:
+    explicit HttpsTestServer(const QString& certificate = QStringLiteral("leaf")) {
+        routesPath_ = QString::fromStdString((scratch_ / "routes.json").string());
+        hitsPath_ = QString::fromStdString((scratch_ / "hits.txt").string());
+        WriteRoutes();
+        process_.setProgram(QStringLiteral("/usr/bin/python3"));
+        process_.setArguments({QStringLiteral(KAVO_HTTPS_TEST_SERVER),
+                               TestCertificate(certificate + ".pem"),
+                               TestCertificate(certificate + ".key"), routesPath_, hitsPath_});
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start();
+        if (!process_.waitForStarted(5000)) return;
+        QElapsedTimer waited;
+        waited.start();
+        while (!process_.canReadLine() && waited.elapsed() < 10000) {
+            process_.waitForReadyRead(200);
+        }
+        port_ = process_.readLine().trimmed().toInt();
+    }
+    ~HttpsTestServer() {
+        process_.closeWriteChannel();
+        if (!process_.waitForFinished(2000)) {
+            process_.kill();
+            process_.waitForFinished(2000);
+        }
+    }
+
+    bool Running() const { return port_ > 0; }
+    QString Base() const { return QStringLiteral("https://localhost:%1").arg(port_); }
+    QString Url(const QString& path) const { return Base() + path; }
+
+    // Sets how `path` answers; see the server script for the keys.
+    void Route(const QString& path, const QJsonObject& answer) {
+        routes_[path] = answer;
+        WriteRoutes();
+    }
+
+    // The paths requested so far, in order.
+    QStringList Hits() const {
+        QFile file(hitsPath_);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+  private:
+    void WriteRoutes() {
+        QFile file(routesPath_ + ".new");
+        if (file.open(QIODevice::WriteOnly)) file.write(QJsonDocument(routes_).toJson());
+        file.close();
+        QFile::remove(routesPath_);
+        QFile::rename(routesPath_ + ".new", routesPath_);
+    }
+
+    ScratchDir scratch_;
+    QString routesPath_;
+    QString hitsPath_;
+    QJsonObject routes_;
+    QProcess process_;
+    int port_ = 0;
+};
+
+// A network stack that trusts the test CA besides the system's, and uses no proxy.
+class TestCaNetworkManager : public QNetworkAccessManager {
+  public:
+    TestCaNetworkManager() {
+        setProxy(QNetworkProxy::NoProxy);
+        QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+        tls.addCaCertificates(QSslCertificate::fromPath(TestCertificate("ca.pem")));
+        tls_ = tls;
+    }
+
+  protected:
+    QNetworkReply* createRequest(Operation op, const QNetworkRequest& original,
+                                 QIODevice* data) override {
+        QNetworkRequest request(original);
+        request.setSslConfiguration(tls_);
+        return QNetworkAccessManager::createRequest(op, request, data);
+    }
+
+  private:
+    QSslConfiguration tls_;
+};
+
+// Spins the event loop until `done` holds or `timeoutMs` passes; gives `done()`.
+inline bool SpinUntil(const std::function<bool()>& done, int timeoutMs = 15000) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return done();
+}
+
+}  // namespace kavo::test_support
