@@ -11,6 +11,8 @@
 namespace kavo::host::linux_client {
 
 void TaskManagerWindow::CheckForUpdates(bool interactive) {
+    // A check asked for by hand makes the pending start-up check redundant.
+    if (startupUpdateTimer_) startupUpdateTimer_->stop();
     if (!updateChecker_) {
         updateChecker_ = seams_.createUpdateChecker ? seams_.createUpdateChecker(this)
                                                     : new LinuxUpdateChecker(this);

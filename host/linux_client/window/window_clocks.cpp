@@ -31,7 +31,8 @@ void TaskManagerWindow::ScheduleStartupUpdateCheck() {
     startupUpdateTimer_->setObjectName(QStringLiteral("StartupUpdateTimer"));
     startupUpdateTimer_->setSingleShot(true);
     startupUpdateTimer_->setInterval(kStartupUpdateCheckDelayMs);
-    QObject::connect(startupUpdateTimer_, &QTimer::timeout, this, [] { CheckForUpdates(false); });
+    QObject::connect(startupUpdateTimer_, &QTimer::timeout, this,
+                     [this] { CheckForUpdates(false); });
     startupUpdateTimer_->start();
 }
 
