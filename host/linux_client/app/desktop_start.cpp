@@ -4,8 +4,6 @@ namespace kavo::host::linux_client {
 
 // The appearance probe, font-cache guard, accessibility factory and instance lock each land
 // with their own work; until then every run is the first instance with nothing to probe.
-std::uint32_t ProbeElevatedColorScheme(bool) { return 0; }
-
 void ApplyFontCacheGuard() {}
 
 void InstallAccessibilityFactory() {}

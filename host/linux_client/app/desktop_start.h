@@ -6,9 +6,6 @@
 
 namespace kavo::host::linux_client {
 
-// Asks the desktop user's colour scheme in an elevated run; 0 when nothing was learned.
-std::uint32_t ProbeElevatedColorScheme(bool userChoseScheme);
-
 // Keeps the toolkit's font cache from rescanning the system fonts.
 void ApplyFontCacheGuard();
 

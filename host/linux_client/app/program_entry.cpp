@@ -23,6 +23,7 @@
 #include "core/settings/settings_file.h"
 #include "host/linux_client/app/desktop_start.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/desktop/appearance_probe.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
