@@ -2,7 +2,9 @@
 // application object.
 #include "host/linux_client/desktop/appearance_probe.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -77,6 +79,9 @@ class AppearanceProbeTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (::geteuid() != 0) GTEST_SKIP() << "the probe drops from root to the desktop user";
+        // CTest runs the cases side by side; nobody's bus socket takes one at a time.
+        lock_ = ::open("/tmp/kavo-appearance-probe-test.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0) GTEST_SKIP() << "no test lock";
         if (std::filesystem::exists(kBusSocket))
             GTEST_SKIP() << kBusSocket << " belongs to a real session";
         std::error_code error;
@@ -93,6 +98,7 @@ class AppearanceProbeTest : public ::testing::Test {
         std::error_code ignored;
         std::filesystem::remove(kBusSocket, ignored);
         if (createdFolder_) std::filesystem::remove(kRuntimeFolder, ignored);
+        if (lock_ >= 0) ::close(lock_);
     }
 
     // Starts the bus and the fake portal with these settings; false when they did not start.
@@ -133,6 +139,7 @@ class AppearanceProbeTest : public ::testing::Test {
         return out;
     }
 
+    int lock_ = -1;
     bool createdFolder_ = false;
     test_support::ScratchDir scratch_;
     std::unique_ptr<PrivateSystemBus> portalBus_;
