@@ -2,16 +2,7 @@
 
 namespace kavo::host::linux_client {
 
-// The appearance probe, font-cache guard, accessibility factory and instance lock each land
-// with their own work; until then every run is the first instance with nothing to probe.
-void ApplyFontCacheGuard() {}
-
+// The accessibility factory lands with its own work.
 void InstallAccessibilityFactory() {}
-
-SingleInstanceCoordinator::SingleInstanceCoordinator(const char*, std::uint32_t) {}
-
-bool SingleInstanceCoordinator::ClaimOrActivate() { return false; }
-
-void SingleInstanceCoordinator::SetActivationCallback(std::function<void()>) {}
 
 }  // namespace kavo::host::linux_client

@@ -2,9 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <grp.h>
 #include <poll.h>
-#include <pwd.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -16,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/desktop/portal_settings.h"
 #include "providers/dbus/sd_bus_binding.h"
 
@@ -25,81 +24,6 @@ namespace {
 constexpr std::size_t kProbeReplyLimit = 16;
 constexpr int kProbeSchemeTimeoutMs = 700;
 constexpr int kProbeContrastTimeoutMs = 200;
-
-// The desktop user an elevated run acts for.
-struct ProbeInvokingUser {
-    bool hasValue = false;
-    uid_t userId = 0;
-    gid_t groupId = 0;
-    std::string userName;
-};
-
-std::optional<std::uint32_t> ProbeParseUserId(const char* text) {
-    if (!text) return std::nullopt;
-    const std::size_t length = std::strlen(text);
-    if (length == 0 || length > 10) return std::nullopt;
-    std::uint64_t value = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-        value = value * 10 + static_cast<std::uint64_t>(text[i] - '0');
-    }
-    if (value > 0xFFFFFFFFull) return std::nullopt;
-    return static_cast<std::uint32_t>(value);
-}
-
-// Who sudo, pkexec or doas ran the program for, from the password database.
-ProbeInvokingUser ProbeFindInvokingUser() {
-    ProbeInvokingUser user;
-    if (::geteuid() != 0) return user;
-    std::optional<std::uint32_t> id;
-    const char* name = nullptr;
-    if (const auto sudo = ProbeParseUserId(std::getenv("SUDO_UID")); sudo && *sudo != 0) {
-        id = sudo;
-    } else if (const auto pkexec = ProbeParseUserId(std::getenv("PKEXEC_UID"));
-               pkexec && *pkexec != 0) {
-        id = pkexec;
-    } else if (const char* doas = std::getenv("DOAS_USER");
-               doas && *doas && std::strcmp(doas, "root") != 0) {
-        name = doas;
-    } else {
-        return user;
-    }
-    passwd entry{};
-    passwd* found = nullptr;
-    std::vector<char> buffer(16384);
-    const int error = id ? ::getpwuid_r(*id, &entry, buffer.data(), buffer.size(), &found)
-                         : ::getpwnam_r(name, &entry, buffer.data(), buffer.size(), &found);
-    if (error != 0 || !found || !entry.pw_name || !entry.pw_dir || entry.pw_dir[0] != '/' ||
-        entry.pw_uid == 0)
-        return user;
-    user.hasValue = true;
-    user.userId = entry.pw_uid;
-    user.groupId = entry.pw_gid;
-    user.userName = entry.pw_name;
-    return user;
-}
-
-std::vector<gid_t> ProbeUserGroups(const ProbeInvokingUser& user) {
-    std::vector<gid_t> groups(64);
-    int count = static_cast<int>(groups.size());
-    int result = ::getgrouplist(user.userName.c_str(), user.groupId, groups.data(), &count);
-    if (result < 0 && count >= 65 && count <= 65536) {
-        groups.resize(static_cast<std::size_t>(count));
-        result = ::getgrouplist(user.userName.c_str(), user.groupId, groups.data(), &count);
-    }
-    if (result < 0 || count <= 0) return {user.groupId};
-    groups.resize(static_cast<std::size_t>(count));
-    return groups;
-}
-
-// 0 when the process is now the user for good; otherwise an error number (1 when root could
-// be regained).
-int ProbeDropToUser(const ProbeInvokingUser& user, const std::vector<gid_t>& groups) {
-    if (::setgroups(groups.size(), groups.data()) != 0 || ::setgid(user.groupId) != 0 ||
-        ::setuid(user.userId) != 0)
-        return errno != 0 ? errno : 1;
-    return ::setuid(0) == 0 ? 1 : 0;
-}
 
 // Threads of this process; -1 when the task folder cannot be opened.
 int ProbeCountThreads() {
@@ -113,10 +37,10 @@ int ProbeCountThreads() {
     return count;
 }
 
-[[noreturn]] void ProbeRunChild(int writeEnd, const ProbeInvokingUser& user,
+[[noreturn]] void ProbeRunChild(int writeEnd, const InvokingUserInfo& user,
                                 const std::vector<gid_t>& groups, const std::string& address) {
     AppearanceProbeReport report;
-    if (ProbeDropToUser(user, groups) == 0) {
+    if (DropToInvokingUser(user, groups) == 0) {
         ::prctl(PR_SET_DUMPABLE, 1, 0, 0, 0);
         sd_bus* bus = nullptr;
         if (::setenv("DBUS_SESSION_BUS_ADDRESS", address.c_str(), 1) == 0 &&
@@ -202,11 +126,11 @@ AppearanceProbeResult ParseAppearanceProbeReply(std::string_view reply) {
 }
 
 AppearanceProbeResult ProbeInvokingUserAppearance(bool commandLineNamesScheme) {
-    const ProbeInvokingUser user = ProbeFindInvokingUser();
+    const InvokingUserInfo& user = InvokingUser();
     const int threads = ProbeCountThreads();
     if (threads < 0) return {};
     if (::geteuid() != 0 || !user.hasValue || threads != 1 || commandLineNamesScheme) return {};
-    const std::vector<gid_t> groups = ProbeUserGroups(user);
+    const std::vector<gid_t> groups = InvokingUserGroups(user);
     const std::string address = "unix:path=/run/user/" + std::to_string(user.userId) + "/bus";
     int pipeEnds[2];
     if (::pipe2(pipeEnds, O_CLOEXEC) != 0) return {};

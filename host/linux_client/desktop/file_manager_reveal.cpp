@@ -3,7 +3,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include "host/linux_client/window/window_operation_stand_ins.h"
+#include "host/linux_client/app/invoking_user_programs.h"
 #include "providers/dbus/sd_bus_binding.h"
 
 namespace kavo::host::linux_client {
@@ -38,9 +38,9 @@ bool RevealAskFileManager(const QString& path) {
 
 void RevealInFileManager(const QString& path) {
     if (RevealAskFileManager(path)) return;
-    const QString folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath()).toString();
+    const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
     if (RevealFolderOpener())
-        RevealFolderOpener()(folder);
+        RevealFolderOpener()(folder.toString());
     else
         OpenUrlAsInvokingUser(folder);
 }
