@@ -2,10 +2,7 @@
 
 namespace kavo::host::linux_client {
 
-// The appearance probe and accessibility factory each land with their own work; until then
-// there is nothing to probe.
-std::uint32_t ProbeElevatedColorScheme(bool) { return 0; }
-
+// The accessibility factory lands with its own work.
 void InstallAccessibilityFactory() {}
 
 }  // namespace kavo::host::linux_client

@@ -6,4 +6,12 @@ namespace kavo::host::linux_client {
 // present and nobody is told otherwise.
 void TrackSurfacePresence(QWidget*, SurfacePresenceListener*) {}
 
+namespace {
+bool surfacePresenceScreenLocked = false;
+}  // namespace
+
+// Until trackers exist there is nobody to re-evaluate; the flag alone is kept.
+void SetSurfacesLocked(bool locked) { surfacePresenceScreenLocked = locked; }
+bool IsScreenLocked() { return surfacePresenceScreenLocked; }
+
 }  // namespace kavo::host::linux_client

@@ -14,4 +14,8 @@ class SurfacePresenceListener {
 // Follows the surface of `widget` for `listener`.
 void TrackSurfacePresence(QWidget* widget, SurfacePresenceListener* listener);
 
+// The process-wide screen-locked flag, set from the session's lock state; GUI thread only.
+void SetSurfacesLocked(bool locked);
+bool IsScreenLocked();
+
 }  // namespace kavo::host::linux_client

@@ -13,6 +13,8 @@
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/desktop/portal_settings.h"
+#include "host/linux_client/desktop/screen_lock_watcher.h"
 #include "host/linux_client/widgets/design_metrics.h"
 
 namespace kavo::host::linux_client {
@@ -48,8 +50,7 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
                                                            core::ThroughputUnit::bitsPerSecond);
     }
     desktopPalette_ = QGuiApplication::palette();
-    desktopPrefersDark_ = launchOptions_.systemColorScheme;
-    desktopHighContrast_ = launchOptions_.systemContrastHigh.value_or(false);
+    InitializeSystemDarkPreference();
     BuildCentralWidget();
     pageHooks_.showSettings = [this] { ShowSettings(); };
     pageHooks_.showRunNewTask = [this] { ShowRunNewTaskDialog(this); };
@@ -204,9 +205,24 @@ void TaskManagerWindow::ApplyLaunchAppearanceOverrides() {
     }
 }
 
+void TaskManagerWindow::InitializeSystemDarkPreference() {
+    desktopHighContrast_ = launchOptions_.systemContrastHigh.value_or(false);
+    if (!launchOptions_.systemContrastHigh) desktopHighContrast_ = ReadPortalContrast();
+    if (launchOptions_.systemColorScheme) {
+        desktopPrefersDark_ = launchOptions_.systemColorScheme;
+        return;
+    }
+    desktopPrefersDark_ = ReadPortalColorScheme();
+    InstallPortalSettingsWatcher(
+        this, [this](std::optional<bool> dark) { desktopPrefersDark_ = dark; },
+        [this](bool high) { desktopHighContrast_ = high; });
+}
+
 void TaskManagerWindow::AttachSummonShortcut() {}
 void TaskManagerWindow::AllowRemoteServerStart() {}
-void TaskManagerWindow::AttachScreenLockWatcher() {}
+void TaskManagerWindow::AttachScreenLockWatcher() {
+    AttachLogindLockWatcher(this, [](bool locked) { SetSurfacesLocked(locked); });
+}
 void TaskManagerWindow::BeginSelfTest() {}
 
 int TaskManagerWindow::RunningWorkerCount() const {

@@ -212,6 +212,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
   private:
     void LoadWindowSettings();
     void ApplyLaunchAppearanceOverrides();
+    // The desktop's colour scheme and contrast, followed through the portal unless the
+    // command line or the elevated start-up probe fixed the scheme.
+    void InitializeSystemDarkPreference();
     void ApplyLaunchOptions();
     void BuildCentralWidget();
     void BuildMenuBar();

@@ -19,13 +19,13 @@
 namespace kavo::providers::testing {
 
 // A dbus-daemon of the test's own, with an allow-all policy and its socket in a temporary
-// folder, set as this process's system bus. Services started on it and the daemon itself are
-// ended and reaped when it goes; the children also die with the test process.
+// folder (or at `socketPath`), set as this process's system bus. Services started on it and the
+// daemon itself are ended and reaped when it goes; the children also die with the test process.
 class PrivateSystemBus {
   public:
     static bool Installed() { return ::access("/usr/bin/dbus-daemon", X_OK) == 0; }
 
-    PrivateSystemBus() {
+    explicit PrivateSystemBus(const std::string& socketPath = {}) {
         if (!Installed()) {
             error_ = "dbus-daemon is not installed";
             return;
@@ -42,7 +42,9 @@ class PrivateSystemBus {
             error_ = "the bus configuration has no @LISTEN@";
             return;
         }
-        text.replace(at, marker.size(), "unix:path=" + (dir_ / "system_bus_socket").string());
+        const std::string socket =
+            socketPath.empty() ? (dir_ / "system_bus_socket").string() : socketPath;
+        text.replace(at, marker.size(), "unix:path=" + socket);
         const std::string config = dir_.Write("bus.conf", text).string();
         std::string line;
         daemon_ = Spawn({"/usr/bin/dbus-daemon", "--config-file=" + config, "--nofork",
@@ -68,6 +70,7 @@ class PrivateSystemBus {
     // Empty when the bus runs.
     const std::string& Error() const { return error_; }
     const std::filesystem::path& Folder() const { return dir_.path(); }
+    const std::string& Address() const { return address_; }
 
     // Runs a Python script from the test support folder with Debian's interpreter and waits
     // until it prints "ready". Returns its process id, or -1.

@@ -1,0 +1,214 @@
+#include "host/linux_client/desktop/portal_settings.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QSettings>
+#include <QStandardPaths>
+#include <cstring>
+#include <utility>
+
+#include "host/linux_client/desktop/desktop_bus_pump.h"
+#include "host/linux_client/desktop/portal_names.h"
+#include "providers/dbus/sd_bus_binding.h"
+
+namespace kavo::host::linux_client {
+
+using namespace providers;
+
+namespace detail {
+
+// File-local to this program: reached only through InstallPortalSettingsWatcher.
+class PortalSettingsWatcher : public QObject {
+  public:
+    PortalSettingsWatcher(QObject* parent, std::function<void(std::optional<bool>)> onColorScheme,
+                          std::function<void(bool)> onContrast)
+        : QObject(parent),
+          onColorScheme_(std::move(onColorScheme)),
+          onContrast_(std::move(onContrast)) {}
+
+    ~PortalSettingsWatcher() override {
+        pump_.Detach();
+        SdBusSlotUnref(match_);
+        SdBusUnref(bus_);
+    }
+
+    void Start();
+
+  private:
+    static int OnSettingChanged(sd_bus_message* message, void* userData, sd_bus_error*);
+    static int IgnoreInstall(sd_bus_message*, void*, sd_bus_error*) { return 0; }
+
+    std::function<void(std::optional<bool>)> onColorScheme_;
+    std::function<void(bool)> onContrast_;
+    sd_bus* bus_ = nullptr;
+    sd_bus_slot* match_ = nullptr;
+    DesktopBusPump pump_;
+};
+
+void PortalSettingsWatcher::Start() {
+    if (SdBusOpenUser(&bus_) < 0) {
+        bus_ = nullptr;
+        return;
+    }
+    // Only the portal itself speaks for the desktop's settings; any other client could send
+    // the same signal on the same path.
+    if (SdBusMatchSignalAsync(bus_, &match_, kPortalService, kPortalObject,
+                              "org.freedesktop.portal.Settings", "SettingChanged",
+                              &PortalSettingsWatcher::OnSettingChanged,
+                              &PortalSettingsWatcher::IgnoreInstall, this) < 0) {
+        match_ = nullptr;
+        return;
+    }
+    if (!pump_.Attach(this, bus_)) return;
+    pump_.Pump();
+}
+
+int PortalSettingsWatcher::OnSettingChanged(sd_bus_message* message, void* userData,
+                                            sd_bus_error*) {
+    auto* self = static_cast<PortalSettingsWatcher*>(userData);
+    const char* space = nullptr;
+    const char* key = nullptr;
+    if (SdBusMessageRead(message, "ss", &space, &key) <= 0 || !space || !key) return 0;
+    if (std::strcmp(space, kAppearanceNamespace) != 0) return 0;
+    const bool isScheme = std::strcmp(key, "color-scheme") == 0;
+    const bool isContrast = std::strcmp(key, "contrast") == 0;
+    if (!isScheme && !isContrast) return 0;
+    std::uint32_t value = 0;
+    if (SdBusMessageEnterContainer(message, 'v', "u") <= 0) return 0;
+    if (SdBusMessageRead(message, "u", &value) <= 0) return 0;
+    if (isScheme && self->onColorScheme_) {
+        std::optional<bool> dark;
+        if (value == 1) dark = true;
+        if (value == 2) dark = false;
+        QMetaObject::invokeMethod(
+            self, [self, dark] { self->onColorScheme_(dark); }, Qt::QueuedConnection);
+    } else if (isContrast && self->onContrast_) {
+        const bool high = value == 1 || DesktopThemeSuggestsHighContrast();
+        QMetaObject::invokeMethod(
+            self, [self, high] { self->onContrast_(high); }, Qt::QueuedConnection);
+    }
+    return 0;
+}
+
+}  // namespace detail
+
+namespace {
+
+constexpr int kPortalReadTimeoutMs = 200;
+
+std::optional<std::uint32_t> ReadPortalSettingOnce(const char* key) {
+    sd_bus* bus = nullptr;
+    if (SdBusOpenUser(&bus) < 0) return std::nullopt;
+    const auto value = ReadAppearanceSetting(bus, key, kPortalReadTimeoutMs);
+    SdBusUnref(bus);
+    return value;
+}
+
+std::optional<bool> PortalIniBool(const QString& text) {
+    const QString lowered = text.trimmed().toLower();
+    return !(lowered.isEmpty() || lowered == u"0" || lowered == u"false");
+}
+
+QString UserConfigFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> ReadAppearanceSetting(sd_bus* bus, const char* key, int timeoutMs) {
+    SdBusSetMethodCallTimeout(bus, static_cast<std::uint64_t>(timeoutMs) * 1000u);
+    sd_bus_error error = SdBusErrorNull();
+    sd_bus_message* reply = nullptr;
+    std::optional<std::uint32_t> value;
+    if (SdBusCallMethod(bus, kPortalService, kPortalObject, "org.freedesktop.portal.Settings",
+                        "Read", &error, &reply, "ss", kAppearanceNamespace, key) >= 0 &&
+        reply && SdBusMessageEnterContainer(reply, 'v', "v") > 0 &&
+        SdBusMessageEnterContainer(reply, 'v', "u") > 0) {
+        std::uint32_t read = 0;
+        if (SdBusMessageRead(reply, "u", &read) > 0) value = read;
+    }
+    SdBusMessageUnref(reply);
+    SdBusErrorFree(&error);
+    return value;
+}
+
+std::optional<bool> ReadPortalColorScheme() {
+    const auto value = ReadPortalSettingOnce("color-scheme");
+    if (value == 1u) return true;
+    if (value == 2u) return false;
+    return ReadGtkPreferDarkTheme();
+}
+
+bool ReadPortalContrast() {
+    if (ReadPortalSettingOnce("contrast") == 1u) return true;
+    return DesktopThemeSuggestsHighContrast();
+}
+
+std::optional<bool> ReadGtkPreferDarkTheme() {
+    const QString folder = UserConfigFolder();
+    if (folder.isEmpty()) return std::nullopt;
+    for (const char* toolkit : {"gtk-4.0", "gtk-3.0"}) {
+        QSettings ini(folder + u'/' + QLatin1StringView(toolkit) + QStringLiteral("/settings.ini"),
+                      QSettings::IniFormat);
+        const QString key = QStringLiteral("Settings/gtk-application-prefer-dark-theme");
+        if (ini.status() != QSettings::NoError || !ini.contains(key)) continue;
+        return PortalIniBool(ini.value(key).toString());
+    }
+    return std::nullopt;
+}
+
+QString ReadUserConfigIniValue(const QString& relativePath, const QString& key) {
+    const QString folder = UserConfigFolder();
+    if (folder.isEmpty()) return {};
+    QSettings ini(folder + u'/' + relativePath, QSettings::IniFormat);
+    if (ini.status() != QSettings::NoError) return {};
+    return ini.value(key).toString();
+}
+
+bool MentionsHighContrast(std::string_view text) {
+    const auto matchesAt = [text](std::size_t at, std::string_view word) {
+        if (text.size() - at < word.size()) return false;
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            char c = text[at + i];
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+            if (c != word[i]) return false;
+        }
+        return true;
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (!matchesAt(at, "high")) continue;
+        std::size_t next = at + 4;
+        if (matchesAt(next, "contrast")) return true;
+        if (next < text.size() && (text[next] == ' ' || text[next] == '-' || text[next] == '_') &&
+            matchesAt(next + 1, "contrast"))
+            return true;
+    }
+    return false;
+}
+
+bool DesktopThemeSuggestsHighContrast() {
+    const auto mentions = [](const QByteArray& text) {
+        return MentionsHighContrast(std::string_view(text.constData(), text.size()));
+    };
+    if (mentions(qgetenv("GTK_THEME"))) return true;
+    const QString themeKey = QStringLiteral("Settings/gtk-theme-name");
+    for (const char* file : {"gtk-4.0/settings.ini", "gtk-3.0/settings.ini"}) {
+        if (mentions(ReadUserConfigIniValue(QLatin1StringView(file), themeKey).toUtf8()))
+            return true;
+    }
+    if (mentions(qgetenv("QT_STYLE_OVERRIDE"))) return true;
+    // Qt's INI reader files the entries of a [General] group as top-level keys.
+    return mentions(
+        ReadUserConfigIniValue(QStringLiteral("kdeglobals"), QStringLiteral("ColorScheme"))
+            .toUtf8());
+}
+
+void InstallPortalSettingsWatcher(QObject* parent,
+                                  std::function<void(std::optional<bool>)> onColorScheme,
+                                  std::function<void(bool)> onContrast) {
+    auto* watcher =
+        new detail::PortalSettingsWatcher(parent, std::move(onColorScheme), std::move(onContrast));
+    watcher->Start();
+}
+
+}  // namespace kavo::host::linux_client
