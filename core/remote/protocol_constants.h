@@ -24,6 +24,11 @@ static_assert(kSessionKeyLabel.size() == 19);
 static_assert(kClientFramesLabel.size() == 21);
 static_assert(kTokenProofLabel.size() == 19);
 
+// The pairing hello carries no commitment to the phone's key: a relay that sits between both
+// ends sees the phone's key and nonce before choosing its own, and may try many keys to match
+// a six-character code. The user's comparison is the only guard. Adding a commitment changes
+// what the phone sends, so the wire format stays as it is until both ends move together.
+
 // No 0 O 1 I L 2 Z 5 S: characters a reader confuses on a phone screen.
 inline constexpr std::string_view kCodeAlphabet = "ABCDEFGHJKMNPQRTUVWXY346789";
 static_assert(kCodeAlphabet.size() == 27);

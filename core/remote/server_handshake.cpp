@@ -1,5 +1,5 @@
-// The traffic of a connection once it is accepted: handshake frames before it becomes a
-// viewer, and the selections and heartbeats of viewers.
+// The handshake of a connection before it becomes a viewer: pairing a new phone, and the
+// session hello and token proof of a paired one.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -16,22 +16,9 @@ namespace kavo::core::remote {
 
 namespace {
 
-constexpr std::string_view kDefaultDeviceName = "iPhone";
-constexpr std::size_t kMaxSelectionCodePoints = 64;
-
-std::string_view AsText(const Bytes& frame) {
-    return std::string_view(reinterpret_cast<const char*>(frame.data()), frame.size());
-}
-
-// Bytes that are not UTF-8 continuation bytes.
-std::size_t CodePointCount(std::string_view text) {
-    std::size_t count = 0;
-    for (char c : text) {
-        const auto byte = static_cast<std::uint8_t>(c);
-        if (byte < 0x80 || byte > 0xBF) ++count;
-    }
-    return count;
-}
+constexpr std::string_view kHandshakeDefaultDeviceName = "iPhone";
+// After a completed pairing the phone may still need a moment to find the computer again.
+constexpr double kHandshakeAdvertiseAfterPairingSeconds = 5.0;
 
 }  // namespace
 
@@ -42,7 +29,7 @@ void ServerStateMachine::HandleHandshakeFrame(std::uint64_t id, const Bytes& fra
         Drop(id);
         return;
     }
-    const std::optional<HandshakeType> type = PeekHandshakeType(AsText(frame));
+    const std::optional<HandshakeType> type = PeekHandshakeType(BytesText(frame));
     if (!type) {
         Refuse(id, RefusalReason::version);
         return;
@@ -53,7 +40,7 @@ void ServerStateMachine::HandleHandshakeFrame(std::uint64_t id, const Bytes& fra
                 Refuse(id, RefusalReason::off);
                 return;
             }
-            const std::optional<PairingHello> hello = DecodePairingHello(AsText(frame));
+            const std::optional<PairingHello> hello = DecodePairingHello(BytesText(frame));
             if (!hello || !SupportsProtocolVersion(acceptedVersions_, hello->protocolVersion)) {
                 Refuse(id, RefusalReason::version);
                 return;
@@ -64,7 +51,7 @@ void ServerStateMachine::HandleHandshakeFrame(std::uint64_t id, const Bytes& fra
             return;
         }
         case HandshakeType::sessionHello: {
-            const std::optional<SessionHello> hello = DecodeSessionHello(AsText(frame));
+            const std::optional<SessionHello> hello = DecodeSessionHello(BytesText(frame));
             if (!hello || !SupportsProtocolVersion(acceptedVersions_, hello->protocolVersion)) {
                 Refuse(id, RefusalReason::version);
                 return;
@@ -92,9 +79,7 @@ void ServerStateMachine::HandleHandshakeFrame(std::uint64_t id, const Bytes& fra
     }
 }
 
-bool ServerStateMachine::HandlePairingHello(std::uint64_t id, const PairingHello& hello,
-                                            double now) {
-    (void)now;
+bool ServerStateMachine::HandlePairingHello(std::uint64_t id, const PairingHello& hello, double) {
     RemoteConnection& connection = connections_.at(id);
     if (connection.phase != ConnectionPhase::AwaitingHello) return false;
     Bytes32 ephemeral = entropy_->EphemeralPrivateKey();
@@ -121,79 +106,153 @@ bool ServerStateMachine::HandlePairingHello(std::uint64_t id, const PairingHello
     SendPlain(id, *text);
 
     const std::string name =
-        NormalizeDisplayText(hello.deviceName).value_or(std::string(kDefaultDeviceName));
+        NormalizeDisplayText(hello.deviceName).value_or(std::string(kHandshakeDefaultDeviceName));
     pendingPairing_ = PendingPairing{id, name, connection.peerAddress, keys.comparisonCode};
     effects_.push_back(effect::SetPendingPairing{pendingPairing_});
     return true;
 }
 
-// Minimal until sessions are built: no session can be established yet.
-bool ServerStateMachine::HandleSessionHello(std::uint64_t, const SessionHello&, const Bytes32&,
-                                            const Bytes&) {
-    return false;
-}
-
-// Minimal until sessions are built: a proof is never accepted.
-void ServerStateMachine::HandleSessionProof(std::uint64_t id, const Bytes&, const Instant&) {
-    if (connections_.contains(id)) Refuse(id, RefusalReason::revoked);
-}
-
-// Minimal until sessions are built: the connection joins the viewers and gets a heartbeat.
-void ServerStateMachine::MakeViewer(std::uint64_t id, const PairedDevice& device, const Instant&) {
+bool ServerStateMachine::HandleSessionHello(std::uint64_t id, const SessionHello& hello,
+                                            const Bytes32& identityPublicKey,
+                                            const Bytes& deviceToken) {
     RemoteConnection& connection = connections_.at(id);
-    proofBackoff_.Reset();
-    ClearRefusalNotice();
-    connection.phase = ConnectionPhase::Viewer;
-    connection.deadlineArmed = false;
-    viewers_.push_back(ViewerEntry{id, device.id, device.name, connection.peerAddress});
-    effects_.push_back(effect::SetViewers{viewers_});
+    if (connection.phase != ConnectionPhase::AwaitingHello) return false;
+    std::optional<Bytes32> shared =
+        X25519SharedSecret(storedState_.identityPrivateKey, hello.publicKey);
+    if (!shared) return false;
+    const Bytes32 nonce = entropy_->HandshakeNonce();
+    const Bytes transcript =
+        SessionTranscript(hello.publicKey, identityPublicKey, nonce, hello.deviceId);
+    Bytes32 sessionKey = DeriveSessionKey(*shared, deviceToken, transcript);
+    SecureWipe(*shared);
+
+    SecureWipe(connection.sessionKey.data(), connection.sessionKey.size());
+    connection.sessionKey.assign(sessionKey.begin(), sessionKey.end());
+    connection.sessionDeviceId = hello.deviceId;
+    connection.phase = ConnectionPhase::AwaitingProof;
+    connection.version = hello.protocolVersion;
+    connection.cipher = MakeServerFrameCipher(sessionKey);
+    connection.cipherReady = true;
+    SecureWipe(sessionKey);
+
+    SessionAccept accept;
+    accept.nonce.assign(nonce.begin(), nonce.end());
+    accept.macID = storedState_.macID;
+    const std::optional<std::string> text = EncodeSessionAccept(accept);
+    if (!text) return false;
+    SendPlain(id, *text);
+    return true;
 }
 
-void ServerStateMachine::HandleViewerFrame(std::uint64_t id, const Bytes& frame) {
-    RemoteConnection& connection = connections_.at(id);
-    const std::optional<Bytes> plain = OpenFrame(connection.cipher, frame);
-    if (!plain) {
+void ServerStateMachine::HandleSessionProof(std::uint64_t id, const Bytes& frame,
+                                            const Instant& instant) {
+    const auto found = connections_.find(id);
+    if (found == connections_.end()) return;
+    RemoteConnection& connection = found->second;
+    if (connection.phase != ConnectionPhase::AwaitingProof) {
         Drop(id);
         return;
     }
-    const std::optional<DeviceSelectionMessage> message = DecodeDeviceSelection(AsText(*plain));
-    if (!message) {
-        Drop(id);
+    // Checked before any work on the proof, so a full house costs no strike.
+    if (viewers_.size() >= kMaxViewers) {
+        Refuse(id, RefusalReason::full);
         return;
     }
-    if (!message->deviceId) {
-        selections_.erase(id);
-        return;
-    }
-    if (CodePointCount(*message->deviceId) > kMaxSelectionCodePoints) return;
-    const auto found = selections_.find(id);
-    if (found != selections_.end() && found->second.deviceId == *message->deviceId) return;
-    ++selectionSerial_;
-    selections_[id] = DeviceSelection{*message->deviceId, selectionSerial_, false, {}};
-}
-
-void ServerStateMachine::SendHeartbeat() {
-    const bool paused = content_->IsPaused();
-    // Encoded once per protocol version in use.
-    std::vector<std::pair<std::int32_t, std::optional<std::string>>> encoded;
-    // Collected first: an exhausted counter drops its connection while we walk.
-    std::vector<std::uint64_t> viewerIds;
-    for (const auto& [id, connection] : connections_) {
-        if (connection.phase == ConnectionPhase::Viewer) viewerIds.push_back(id);
-    }
-    for (const std::uint64_t id : viewerIds) {
-        const auto found = connections_.find(id);
-        if (found == connections_.end()) continue;
-        const std::int32_t version = found->second.version;
-        auto cached = std::find_if(encoded.begin(), encoded.end(),
-                                   [&](const auto& entry) { return entry.first == version; });
-        if (cached == encoded.end()) {
-            encoded.emplace_back(version, EncodeHeartbeat(HeartbeatMessage{
-                                              .protocolVersion = version, .paused = paused}));
-            cached = encoded.end() - 1;
+    const std::optional<SessionProof> proof = DecodeSessionProof(BytesText(frame));
+    const PairedDevice* device = connection.sessionDeviceId
+                                     ? FindPairedDevice(storedState_, *connection.sessionDeviceId)
+                                     : nullptr;
+    if (proof && device != nullptr && connection.sessionKey.size() == 32) {
+        Bytes32 sessionKey;
+        std::copy(connection.sessionKey.begin(), connection.sessionKey.end(), sessionKey.begin());
+        const bool verified = VerifyTokenProof(proof->proof, device->token, sessionKey);
+        SecureWipe(sessionKey);
+        if (verified) {
+            // A copy: the device list may change before the viewer is set up.
+            const PairedDevice paired = *device;
+            MakeViewer(id, paired, instant);
+            return;
         }
-        SendSealed(id, cached->second);
     }
+    proofBackoff_.RecordFailure(instant.monotonic);
+    Refuse(id, RefusalReason::revoked);
+}
+
+std::vector<ServerEffect> ServerStateMachine::ConfirmPairing(double now, double wall) {
+    if (!pendingPairing_) return TakeEffects();
+    // Only one pairing is saved at a time.
+    if (updateInFlight_ && updateInFlight_->update.kind == UpdateKind::AddDevice) {
+        return TakeEffects();
+    }
+    if (std::any_of(queuedUpdates_.begin(), queuedUpdates_.end(), [](const StateUpdate& queued) {
+            return queued.kind == UpdateKind::AddDevice;
+        })) {
+        return TakeEffects();
+    }
+    const std::uint64_t id = pendingPairing_->connection;
+    const auto found = connections_.find(id);
+    if (found == connections_.end()) return TakeEffects();
+    if (!pairingWindow_.Take(now)) {
+        Drop(id);
+        return TakeEffects();
+    }
+    StateUpdate update;
+    update.kind = UpdateKind::AddDevice;
+    update.device.id = found->second.pairingDeviceId.value_or(std::string());
+    update.device.name = pendingPairing_->deviceName;
+    const Bytes32 token = entropy_->DeviceToken();
+    update.device.token.assign(token.begin(), token.end());
+    update.device.pairedAt = wall;
+    update.connectionId = id;
+    StartOrQueueUpdate(std::move(update));
+    return TakeEffects();
+}
+
+void ServerStateMachine::PairingSaved(const StateUpdate& update, bool ok, double now) {
+    const std::uint64_t id = update.connectionId;
+    const bool stillPending =
+        pendingPairing_ && pendingPairing_->connection == id && connections_.contains(id);
+    if (!ok) {
+        if (stillPending) Refuse(id, RefusalReason::pair);
+        CloseWindow(now);
+        return;
+    }
+    if (stillPending) SendGrant(id, update.device);
+    if (pairingOpenSince_) {
+        pairingOpenSince_.reset();
+        effects_.push_back(effect::SetPairingOpen{false});
+    }
+    pairingWindow_.Close();
+    advertisingRechecks_.push_back(now + kHandshakeAdvertiseAfterPairingSeconds);
+}
+
+void ServerStateMachine::SendGrant(std::uint64_t id, const PairedDevice& device) {
+    const std::optional<Bytes32> identity = IdentityPublicKey(storedState_);
+    const RemoteConnection& connection = connections_.at(id);
+    std::optional<std::string> credentials;
+    if (identity) {
+        PairingCredentials record;
+        record.deviceToken = device.token;
+        record.identityPublicKey.assign(identity->begin(), identity->end());
+        record.macID = storedState_.macID;
+        record.hostName = content_->CurrentContent().hostName;
+        credentials = EncodePairingCredentials(record);
+        SecureWipe(record.deviceToken.data(), record.deviceToken.size());
+    }
+    // Counter 0 under the pairing key, which seals nothing else.
+    std::optional<Bytes> sealed;
+    if (credentials) {
+        sealed = SealWithCounter(TextBytes(*credentials), connection.pairingKey, 0);
+        SecureWipe(credentials->data(), credentials->size());
+    }
+    std::optional<std::string> grant;
+    if (sealed) grant = EncodePairingGrant(PairingGrant{.sealedCredentials = std::move(*sealed)});
+    if (!grant) {
+        Drop(id);
+        return;
+    }
+    effects_.push_back(effect::Send{id, EncodeLengthPrefixed(TextBytes(*grant)), true});
+    RemoveConnection(id);
 }
 
 }  // namespace kavo::core::remote

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/remote/control_messages.h"
@@ -59,6 +61,22 @@ struct DeviceSelection {
     std::vector<DetailRow> rows;
 };
 
+// One change of the paired devices: applied to a copy of the stored state, saved, and
+// committed only once the save succeeded.
+enum class UpdateKind : std::int32_t {
+    UpdateLastSeen = 0,
+    AddDevice = 1,
+    ForgetDevice = 2,
+};
+
+struct StateUpdate {
+    UpdateKind kind = UpdateKind::UpdateLastSeen;
+    std::string deviceId;            // UpdateLastSeen, ForgetDevice
+    double lastSeen = 0.0;           // UpdateLastSeen, wall-clock seconds
+    PairedDevice device;             // AddDevice
+    std::uint64_t connectionId = 0;  // AddDevice: the connection whose pairing is saved
+};
+
 struct DeferredProof {
     std::uint64_t connection = 0;
     Bytes frame;
@@ -77,6 +95,10 @@ class ServerStateMachine {
     static constexpr double kRefusalNoticeSpacingSeconds = 1.0;
 
     ServerStateMachine(ServerContent& content, Entropy& entropy, ProtocolVersions acceptedVersions);
+    // The identity key and the tokens held in memory are wiped.
+    ~ServerStateMachine();
+    ServerStateMachine(const ServerStateMachine&) = delete;
+    ServerStateMachine& operator=(const ServerStateMachine&) = delete;
 
     std::vector<ServerEffect> Start(PersistedServerState state, double now);
     std::vector<ServerEffect> Stop(double now);
@@ -89,6 +111,12 @@ class ServerStateMachine {
     std::vector<ServerEffect> OpenPairingWindow(double now);
     std::vector<ServerEffect> CancelPairing(double now);
     std::vector<ServerEffect> DenyPairing(double now);
+    std::vector<ServerEffect> ConfirmPairing(double now, double wall);
+    std::vector<ServerEffect> Broadcast();
+    std::vector<ServerEffect> PausedChanged();
+    std::vector<ServerEffect> Forget(std::string_view deviceId);
+    std::vector<ServerEffect> ForgetAll();
+    std::vector<ServerEffect> Saved(std::uint64_t updateNumber, bool ok, double now);
 
     bool IsEnabled() const noexcept { return enabled_; }
     const PersistedServerState* StoredState() const noexcept;
@@ -102,6 +130,7 @@ class ServerStateMachine {
     std::vector<PairedDevice> PairedDevices() const;
     std::size_t SelectionCount() const noexcept { return selections_.size(); }
     const RemoteConnection* Connection(std::uint64_t id) const;
+    std::uint64_t ContentRevision() const noexcept { return contentRevision_; }
 
   private:
     std::vector<ServerEffect> TakeEffects();
@@ -122,9 +151,23 @@ class ServerStateMachine {
     bool HandleSessionHello(std::uint64_t id, const SessionHello& hello,
                             const Bytes32& identityPublicKey, const Bytes& deviceToken);
     void HandleSessionProof(std::uint64_t id, const Bytes& frame, const Instant& instant);
+    void PairingSaved(const StateUpdate& update, bool ok, double now);
+    void SendGrant(std::uint64_t id, const PairedDevice& device);
+
+    // Viewer sessions and broadcasting, in server_viewers.cpp.
     void MakeViewer(std::uint64_t id, const PairedDevice& device, const Instant& instant);
     void HandleViewerFrame(std::uint64_t id, const Bytes& frame);
+    std::vector<std::uint64_t> ViewerIds() const;
+    ContentPayload PrepareContent();
+    ContentPayload RefreshContent();
+    void SendContentToViewers(const ContentPayload& content,
+                              const std::vector<std::uint64_t>& viewerIds);
+    void SendDeviceDetail(std::uint64_t id);
     void SendHeartbeat();
+
+    // Stored-state updates, in server_state_updates.cpp.
+    void StartOrQueueUpdate(StateUpdate update);
+    void BeginUpdate(StateUpdate update);
 
     ServerContent* content_;
     Entropy* entropy_;
@@ -149,6 +192,14 @@ class ServerStateMachine {
     std::vector<double> pairingExpiries_;
     std::vector<double> advertisingRechecks_;
     std::vector<DeferredProof> deferredProofs_;
+    std::uint64_t nextUpdateNumber_ = 1;
+    struct UpdateInFlight {
+        std::uint64_t number = 0;
+        StateUpdate update;
+        PersistedServerState proposed;
+    };
+    std::optional<UpdateInFlight> updateInFlight_;
+    std::deque<StateUpdate> queuedUpdates_;
     std::vector<ServerEffect> effects_;
 };
 

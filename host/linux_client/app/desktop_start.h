@@ -2,15 +2,11 @@
 
 #include <QProxyStyle>
 #include <cstdint>
-#include <functional>
 
 namespace kavo::host::linux_client {
 
 // Asks the desktop user's colour scheme in an elevated run; 0 when nothing was learned.
 std::uint32_t ProbeElevatedColorScheme(bool userChoseScheme);
-
-// Keeps the toolkit's font cache from rescanning the system fonts.
-void ApplyFontCacheGuard();
 
 void InstallAccessibilityFactory();
 
@@ -18,15 +14,6 @@ void InstallAccessibilityFactory();
 class SortIndicatorStyle : public QProxyStyle {
   public:
     explicit SortIndicatorStyle(QStyle* base) : QProxyStyle(base) {}
-};
-
-// One interactive instance per user.
-class SingleInstanceCoordinator {
-  public:
-    SingleInstanceCoordinator(const char* releaseVersion, std::uint32_t userId);
-    // True when another running instance was found and activated.
-    bool ClaimOrActivate();
-    void SetActivationCallback(std::function<void()> callback);
 };
 
 }  // namespace kavo::host::linux_client

@@ -1,15 +1,88 @@
 #pragma once
 
-#include <filesystem>
+#include <sys/types.h>
 
+#include <QString>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Who the desktop user behind an elevated run (sudo, pkexec, doas) is, and the operations that
+// act for that user: handing written files back and switching a forked child to the user.
 namespace kavo::host::linux_client {
 
 bool IsRunningAsRoot();
 
-// Fixes the environment of a run elevated for a desktop user.
-void AdjustElevatedEnvironment();
+enum class ElevationMethod : std::int32_t { Sudo = 0, Pkexec = 1, Doas = 2 };
 
-// Gives the directory and everything below it to the desktop user of an elevated run.
+struct PasswdEntry {
+    std::uint32_t userId = 0;
+    std::uint32_t groupId = 0;
+    std::string userName;
+    std::string homeDirectory;
+    std::string loginShell;
+};
+
+struct InvokingUserInfo {
+    ElevationMethod method = ElevationMethod::Sudo;
+    std::optional<std::uint32_t> declaredUserId;
+    std::optional<std::string> declaredUserName;
+    std::uint32_t userId = 0;
+    std::uint32_t groupId = 0;
+    std::string userName;
+    std::string homeDirectory;
+    std::string loginShell;
+    bool hasValue = false;
+};
+
+// The elevation tools' variables as the process saw them; absent when unset.
+struct ElevationVariables {
+    std::optional<std::string> sudoUid;
+    std::optional<std::string> sudoUser;
+    std::optional<std::string> pkexecUid;
+    std::optional<std::string> doasUser;
+};
+
+using PasswdLookupById = std::function<std::optional<PasswdEntry>(std::uint32_t)>;
+using PasswdLookupByName = std::function<std::optional<PasswdEntry>(const std::string&)>;
+
+// The process-wide record, computed on the first call from the start-up environment.
+const InvokingUserInfo& InvokingUser();
+
+// The decision behind InvokingUser, free of process state.
+InvokingUserInfo ResolveInvokingUser(uid_t effectiveUserId, const ElevationVariables& variables,
+                                     const PasswdLookupById& byId,
+                                     const PasswdLookupByName& byName);
+
+// A user id as the elevation tools write it: 1 to 10 decimal digits fitting 32 bits.
+std::optional<std::uint32_t> ParseUserIdVariable(const std::optional<std::string>& value);
+
+std::optional<std::string> GetEnvironmentValue(const char* name);
+
+std::optional<PasswdEntry> LookupPasswdEntryByUid(std::uint32_t userId);
+std::optional<PasswdEntry> LookupPasswdEntryByName(const std::string& userName);
+
+std::vector<gid_t> InvokingUserGroups(const InvokingUserInfo& user);
+
+// For a freshly forked child: 0 once the child is the user and cannot become root again,
+// otherwise an error number. Allocates nothing.
+int DropToInvokingUser(const InvokingUserInfo& user, const std::vector<gid_t>& groups);
+
+// Gives a file just written back to the desktop user of an elevated run; no-op otherwise.
+void ChownToInvokingUser(const std::filesystem::path& path);
+
+// Gives the directory and everything below it that root owns to the desktop user of an
+// elevated run, never following a link; no-op otherwise.
 void ChownTreeToInvokingUser(const std::filesystem::path& directory);
+
+// The walk behind ChownTreeToInvokingUser, for a given owner.
+void ChownTreeToUser(const std::filesystem::path& directory, uid_t userId, gid_t groupId);
+
+// The "Running as" row: null when not root.
+QString RunningAsDescription();
+QString DescribeRunningAs(uid_t effectiveUserId, const InvokingUserInfo& user);
 
 }  // namespace kavo::host::linux_client

@@ -22,7 +22,10 @@
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/app/desktop_start.h"
+#include "host/linux_client/app/elevated_environment.h"
+#include "host/linux_client/app/font_cache_guard.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/single_instance.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -201,8 +204,9 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
 
     const QStringList arguments = application ? ArgumentsAfterProgram(argc, argv) : rawArguments;
     const bool automation = IsAutomationRun(arguments);
-    auto coordinator = std::make_unique<SingleInstanceCoordinator>(kReleaseVersion, ::getuid());
-    if (!automation && coordinator->ClaimOrActivate()) return 0;
+    auto coordinator = std::make_unique<SingleInstanceCoordinator>(
+        QString::fromLatin1(kReleaseVersion), ::getuid());
+    if (!automation && coordinator->ClaimInstance()) return 0;
 
     bool selfTest = false;
     QString language;

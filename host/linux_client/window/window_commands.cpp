@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <cstdio>
 
+#include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -31,8 +32,8 @@ RunNewTaskOutcome RunNewTaskCommand(const QString& text) {
     if (text.trimmed().isEmpty()) return RunNewTaskOutcome::nothing;
     const QStringList words = QProcess::splitCommand(text);
     if (words.isEmpty()) return RunNewTaskOutcome::nothing;
-    return QProcess::startDetached(words.first(), words.mid(1), QDir::currentPath())
-               ? RunNewTaskOutcome::started
+    // In an elevated run the typed program runs as the desktop user, not as root.
+    return StartProgramAsInvokingUser(words.first(), words.mid(1)) ? RunNewTaskOutcome::started
                : RunNewTaskOutcome::failed;
 }
 

@@ -13,8 +13,6 @@
 
 namespace kavo::host::linux_client {
 
-bool OpenUrlAsInvokingUser(const QString& url) { return QDesktopServices::openUrl(QUrl(url)); }
-
 QStringList BenchmarkCategoryTitles() {
     const auto tr = [](const char* text) {
         return QCoreApplication::translate("QMainWindow", text);

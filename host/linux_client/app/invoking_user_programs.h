@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/linux_client/app/invoking_user.h"
+
+// Opening things for the desktop user: as that user, in a fresh session, with an environment
+// rebuilt from the session's own variables and nothing else of the elevated process.
+namespace kavo::host::linux_client {
+
+// One user's desktop session as this process sees it.
+struct DesktopSessionEnvironment {
+    std::uint32_t userId = 0;
+    std::string userName;
+    std::string homeDirectory;
+    std::string loginShell;
+    std::optional<std::string> path;
+    std::optional<std::string> display;
+    std::optional<std::string> waylandDisplay;
+    std::optional<std::string> xauthority;
+    std::optional<std::string> lang;
+    std::optional<std::string> currentDesktop;
+    std::optional<std::string> sessionType;
+    std::optional<std::string> sessionBusAddress;
+    bool runtimeDirectoryExists = false;
+    bool sessionBusSocketExists = false;
+    bool homeXauthorityExists = false;
+};
+
+// Ordered name/value pairs that become a program's whole environment.
+using EnvironmentList = std::vector<std::pair<std::string, std::string>>;
+
+std::string UserRuntimeDirectory(std::uint32_t userId);
+
+// The session of the invoking user, from this process's environment.
+DesktopSessionEnvironment CaptureDesktopSession(const InvokingUserInfo& user);
+
+EnvironmentList BuildDesktopUserEnvironment(const DesktopSessionEnvironment& session);
+std::optional<std::string> FindXdgOpen(const EnvironmentList& environment);
+EnvironmentList BuildRelaunchDisplayEnvironment(const DesktopSessionEnvironment& session);
+std::vector<std::string> BuildEnvLaunchCommand(const std::string& first, const std::string& second,
+                                               const EnvironmentList& environment,
+                                               const std::string& program,
+                                               const std::vector<std::string>& arguments);
+
+// Opens a URL or local file for the desktop user. True once the opener was handed it.
+bool OpenUrlAsInvokingUser(const QUrl& url);
+
+// Starts a typed command detached, as the invoking user with that user's session environment,
+// in this process's working directory. A program name without "/" is sought on the user's
+// search path. True once the program runs.
+bool StartProgramAsInvokingUser(const QString& program, const QStringList& arguments);
+
+}  // namespace kavo::host::linux_client

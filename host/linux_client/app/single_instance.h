@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+class QLocalSocket;
+
+// One interactive instance per user and release: the running instance holds a lock file and
+// answers activation requests on a local socket; a later start asks it to come forward.
+namespace kavo::host::linux_client {
+
+class SingleInstanceCoordinator : public QObject {
+  public:
+    SingleInstanceCoordinator(const QString& releaseVersion, std::uint32_t userId);
+    ~SingleInstanceCoordinator() override;
+    SingleInstanceCoordinator(const SingleInstanceCoordinator&) = delete;
+    SingleInstanceCoordinator& operator=(const SingleInstanceCoordinator&) = delete;
+
+    // Takes the lock and listens, or activates the running instance. True when a running
+    // instance was activated and this process should end.
+    bool ClaimInstance();
+    void SetActivationCallback(std::function<void()> callback);
+    bool ActivateRunningInstance();
+    bool SendActivationRequest();
+    void HandleActivationRequest(QLocalSocket* socket);
+
+    const QString& ServerName() const { return serverName_; }
+    // The socket's full path; empty until the lock folder is known.
+    const QString& SocketPath() const { return socketPath_; }
+    bool HoldsLock() const { return lockDescriptor_ >= 0; }
+    bool IsListening() const { return server_.isListening(); }
+
+  private:
+    void AcceptConnections();
+
+    QString releaseVersion_;
+    QString serverName_;
+    QString socketPath_;
+    QLocalServer server_;
+    std::function<void()> activationCallback_;
+    int lockDescriptor_ = -1;
+    bool activationPending_ = false;
+};
+
+// "kavo-task-manager-<uid>-<release>", the release reduced to letters, digits and "-".
+QString SingleInstanceServerName(const QString& releaseVersion, std::uint32_t userId);
+
+// The folder of the lock file and the socket: the user's runtime folder, else the
+// application configuration folder; empty when neither is known.
+QString SingleInstanceLockFolder();
+
+}  // namespace kavo::host::linux_client

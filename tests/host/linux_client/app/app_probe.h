@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "tests/support/scratch_dir.h"
+
+namespace kavo::host::linux_client::testing_probe {
+
+struct ProbeRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline constexpr const char* kNssWrapperLibrary = "/usr/lib/x86_64-linux-gnu/libnss_wrapper.so";
+
+// The probe's environment starts from this process's without any elevation variable, so
+// that only what a case sets makes the run elevated.
+inline QProcessEnvironment ProbeEnvironment(const std::map<std::string, std::string>& set) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name :
+         {"SUDO_UID", "SUDO_USER", "SUDO_GID", "SUDO_COMMAND", "PKEXEC_UID", "DOAS_USER"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // nss_wrapper is preloaded ahead of a sanitizer's runtime in sanitizer builds.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("verify_asan_link_order=0"));
+    for (const auto& [name, value] : set) {
+        environment.insert(QString::fromStdString(name), QString::fromStdString(value));
+    }
+    return environment;
+}
+
+inline ProbeRun RunProbe(const QStringList& arguments,
+                         const std::map<std::string, std::string>& set = {},
+                         const QStringList& removed = {}, int timeoutMs = 20000) {
+    QProcess process;
+    QProcessEnvironment environment = ProbeEnvironment(set);
+    for (const QString& name : removed) environment.remove(name);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(KAVO_INVOKING_USER_PROBE), arguments);
+    ProbeRun run;
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput().toStdString();
+    run.err = process.readAllStandardError().toStdString();
+    return run;
+}
+
+// Users for nss_wrapper: root, and three users in 64, 100 and 70001 groups (primary included).
+struct NssUsers {
+    std::filesystem::path passwd;
+    std::filesystem::path group;
+
+    std::map<std::string, std::string> Environment() const {
+        return {{"LD_PRELOAD", kNssWrapperLibrary},
+                {"NSS_WRAPPER_PASSWD", passwd.string()},
+                {"NSS_WRAPPER_GROUP", group.string()}};
+    }
+};
+
+inline NssUsers WriteNssUsers(const test_support::ScratchDir& scratch) {
+    std::string passwd =
+        "root:x:0:0:root:/root:/bin/sh\n"
+        "many64:x:70064:70064::/home/many64:/bin/sh\n"
+        "many100:x:70100:70100::/home/many100:/bin/sh\n"
+        "huge:x:70070:70070::/home/huge:/bin/sh\n";
+    std::string group = "root:x:0:\nmany64:x:70064:\nmany100:x:70100:\nhuge:x:70070:\n";
+    for (int i = 1; i <= 70000; ++i) {
+        std::string members = "huge";
+        if (i <= 99) members += ",many100";
+        if (i <= 63) members += ",many64";
+        group +=
+            "g" + std::to_string(i) + ":x:" + std::to_string(100000 + i) + ":" + members + "\n";
+    }
+    return {scratch.Write("nss/passwd", passwd), scratch.Write("nss/group", group)};
+}
+
+}  // namespace kavo::host::linux_client::testing_probe

@@ -1,0 +1,80 @@
+#include "host/linux_client/app/elevated_environment.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "tests/host/linux_client/app/app_probe.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+EnvironmentChange Remove(const char* name) { return {name, std::nullopt}; }
+EnvironmentChange Set(const char* name, const char* value) { return {name, std::string(value)}; }
+
+TEST(ElevatedEnvironmentTest, ChangesTable) {
+    const EnvironmentChange home = Set("HOME", "/home/alice");
+    const EnvironmentChange noBus = Set("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    struct Case {
+        const char* what;
+        std::string rootHome;
+        PresentVariables present;
+        std::vector<EnvironmentChange> expected;
+    } cases[] = {
+        {"plain root environment", "/root", {}, {home, noBus}},
+        {"root's config",
+         "/root",
+         {{"XDG_CONFIG_HOME", "/root/.config"}},
+         {home, Remove("XDG_CONFIG_HOME"), noBus}},
+        {"root's home itself",
+         "/root",
+         {{"XDG_DATA_HOME", "/root"}},
+         {home, Remove("XDG_DATA_HOME"), noBus}},
+        {"a sibling of root's home", "/root", {{"XDG_CONFIG_HOME", "/root2/x"}}, {home, noBus}},
+        {"the user's own folder",
+         "/root",
+         {{"XDG_CONFIG_HOME", "/home/alice/.config"}},
+         {home, noBus}},
+        {"set but empty", "/root", {{"XDG_CACHE_HOME", ""}}, {home, noBus}},
+        {"root's home is /",
+         "/",
+         {{"XDG_CONFIG_HOME", "/home/alice/.config"}, {"XDG_STATE_HOME", "relative"}},
+         {home, Remove("XDG_CONFIG_HOME"), noBus}},
+        {"removals keep the variables' order",
+         "/root",
+         {{"XDG_CONFIG_HOME", "/root/a"},
+          {"XDG_DATA_HOME", "/root/b"},
+          {"XDG_CACHE_HOME", "/root/c"},
+          {"XDG_STATE_HOME", "/root/d"},
+          {"DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/0/bus"}},
+         {home, Remove("XDG_CONFIG_HOME"), Remove("XDG_DATA_HOME"), Remove("XDG_CACHE_HOME"),
+          Remove("XDG_STATE_HOME")}},
+        {"an empty bus address", "/root", {{"DBUS_SESSION_BUS_ADDRESS", ""}}, {home, noBus}},
+        {"no root home known", "", {{"XDG_CONFIG_HOME", "/root/.config"}}, {home, noBus}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ElevatedEnvironmentChanges("/home/alice", c.rootHome, c.present), c.expected)
+            << c.what;
+    }
+}
+
+TEST(ElevatedEnvironmentTest, OnlyAnElevatedRunIsAdjusted) {
+    if (::geteuid() != 0) GTEST_SKIP() << "an elevated run needs root";
+    using testing_probe::RunProbe;
+    const std::map<std::string, std::string> rootish{{"HOME", "/root"},
+                                                     {"XDG_CONFIG_HOME", "/root/.config"}};
+    const QStringList noBus{QStringLiteral("DBUS_SESSION_BUS_ADDRESS")};
+    const auto plain = RunProbe({QStringLiteral("adjust-env")}, rootish, noBus);
+    EXPECT_NE(plain.out.find("HOME=/root\nXDG_CONFIG_HOME=/root/.config\n"), std::string::npos)
+        << plain.out;
+    EXPECT_NE(plain.out.find("DBUS_SESSION_BUS_ADDRESS unset"), std::string::npos);
+
+    auto elevated = rootish;
+    elevated["SUDO_UID"] = "65534";
+    const auto run = RunProbe({QStringLiteral("adjust-env")}, elevated, noBus);
+    EXPECT_NE(run.out.find("HOME=/nonexistent\nXDG_CONFIG_HOME unset\n"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("DBUS_SESSION_BUS_ADDRESS=disabled:\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,110 @@
+// A fresh process for the elevated-run tests: the invoking user is computed once per process
+// from the start-up environment, so each case runs here with the environment it needs.
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QUrl>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "host/linux_client/app/elevated_environment.h"
+#include "host/linux_client/app/font_cache_guard.h"
+#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/invoking_user_programs.h"
+#include "host/linux_client/app/single_instance.h"
+
+using namespace kavo::host::linux_client;
+
+namespace {
+
+void PrintVariable(const char* name) {
+    const char* value = std::getenv(name);
+    if (value)
+        std::printf("%s=%s\n", name, value);
+    else
+        std::printf("%s unset\n", name);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return 2;
+    const std::string command = argv[1];
+    if (command == "describe") {
+        const InvokingUserInfo& user = InvokingUser();
+        std::printf("hasValue=%d\nmethod=%d\nuserId=%u\ngroupId=%u\nuserName=%s\nhome=%s\n",
+                    user.hasValue ? 1 : 0, static_cast<int>(user.method), user.userId, user.groupId,
+                    user.userName.c_str(), user.homeDirectory.c_str());
+        std::printf("runningAs=%s\n", RunningAsDescription().toUtf8().constData());
+        return 0;
+    }
+    if (command == "groups") {
+        for (gid_t group : InvokingUserGroups(InvokingUser())) std::printf("%u\n", group);
+        return 0;
+    }
+    if (command == "drop") {
+        const InvokingUserInfo& user = InvokingUser();
+        const int result = DropToInvokingUser(user, InvokingUserGroups(user));
+        const int regained = ::setuid(0);
+        std::printf("drop=%d uid=%u euid=%u regained=%d\n", result, ::getuid(), ::geteuid(),
+                    regained == 0 ? 1 : 0);
+        return 0;
+    }
+    if (command == "adjust-env") {
+        AdjustElevatedEnvironment();
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
+                                 "XDG_STATE_HOME", "DBUS_SESSION_BUS_ADDRESS"}) {
+            PrintVariable(name);
+        }
+        return 0;
+    }
+    if (command == "chown-tree" && argc == 3) {
+        ChownTreeToInvokingUser(argv[2]);
+        return 0;
+    }
+    if (command == "open" && argc == 3) {
+        const bool elevated = InvokingUser().hasValue;
+        std::unique_ptr<QGuiApplication> application;
+        if (!elevated) application = std::make_unique<QGuiApplication>(argc, argv);
+        const bool opened = OpenUrlAsInvokingUser(QUrl(QString::fromUtf8(argv[2])));
+        // Nothing of the launch may be left for this process to reap.
+        const bool reaped = ::waitpid(-1, nullptr, WNOHANG) < 0 && errno == ECHILD;
+        std::printf("opened=%d reaped=%d\n", opened ? 1 : 0, reaped ? 1 : 0);
+        return 0;
+    }
+    if (command == "run" && argc >= 3) {
+        InvokingUser();
+        QStringList arguments;
+        for (int i = 3; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+        std::printf("started=%d\n",
+                    StartProgramAsInvokingUser(QString::fromLocal8Bit(argv[2]), arguments) ? 1 : 0);
+        return 0;
+    }
+    if (command == "font-guard") {
+        InvokingUser();
+        ApplyFontCacheGuard();
+        PrintVariable("XDG_CACHE_HOME");
+        return 0;
+    }
+    if (command == "font-scan" && argc == 3) {
+        std::printf("found=%zu\n", FindMisversionedCacheFiles(argv[2]).size());
+        return 0;
+    }
+    // instance <activate|send> <release>: exit 0 when a running instance acknowledged.
+    if (command == "instance" && argc == 4) {
+        QCoreApplication application(argc, argv);
+        SingleInstanceCoordinator coordinator(QString::fromUtf8(argv[3]), ::getuid());
+        const bool acknowledged = std::strcmp(argv[2], "activate") == 0
+                                      ? coordinator.ActivateRunningInstance()
+                                      : coordinator.SendActivationRequest();
+        return acknowledged ? 0 : 1;
+    }
+    return 2;
+}
