@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/telemetry/hardware_telemetry_frame.h"
 #include "host/linux_client/format/number_text.h"
 #include "host/linux_client/format/value_texts.h"
 
@@ -54,25 +53,5 @@ QString FormatScorePercent(double percent) {
 }
 
 QString FormatOneDecimalPercent(double percent) { return NumberWithSuffix(percent, 1, "%"); }
-
-const core::ObservedValue<double>* FindUsableTelemetryValue(const core::SystemSnapshot& snapshot,
-                                                            const std::string& deviceId,
-                                                            const std::string& metricId) {
-    if (!snapshot.hardwareTelemetry) return nullptr;
-    const core::HardwareTelemetryReading* reading =
-        snapshot.hardwareTelemetry->FindReading(deviceId, metricId);
-    if (!reading) return nullptr;
-    const auto& current = reading->current;
-    if (!current.value || !std::isfinite(*current.value)) return nullptr;
-    switch (current.status) {
-        case core::ObservedValueStatus::valid:
-        case core::ObservedValueStatus::stale:
-            return &current;
-        case core::ObservedValueStatus::zero:
-            return *current.value == 0.0 ? &current : nullptr;
-        default:
-            return nullptr;
-    }
-}
 
 }  // namespace kavo::host::linux_client

@@ -26,23 +26,27 @@ bool NetworkInBits() {
 
 }  // namespace
 
-QString ObservedValueStatusText(ObservedValueStatus status) {
+const char* StatusSourceText(ObservedValueStatus status) {
     switch (status) {
         case ObservedValueStatus::valid:
         case ObservedValueStatus::zero:
-            return {};
+            return "";
         case ObservedValueStatus::notApplicable:
         case ObservedValueStatus::unsupported:
         case ObservedValueStatus::transientError:
-            return QCoreApplication::translate("QObject", "Unavailable");
+            return QT_TRANSLATE_NOOP("QObject", "Unavailable");
         case ObservedValueStatus::accessDenied:
-            return QCoreApplication::translate("QObject", "Access denied");
+            return QT_TRANSLATE_NOOP("QObject", "Access denied");
         case ObservedValueStatus::stale:
-            return QCoreApplication::translate("QObject", "Stale");
+            return QT_TRANSLATE_NOOP("QObject", "Stale");
         case ObservedValueStatus::notYetAvailable:
         default:
-            return EmDash();
+            return "\u2014";
     }
+}
+
+QString ObservedValueStatusText(ObservedValueStatus status) {
+    return QCoreApplication::translate("QObject", StatusSourceText(status));
 }
 
 QString AppendStaleSuffix(QString text, ObservedValueStatus status) {
@@ -69,8 +73,10 @@ QString FormatByteSizeReading(const core::ObservedValue<std::uint64_t>& value) {
     return FormatReading(value, [](std::uint64_t bytes) { return FormatByteSize(bytes); });
 }
 
-QString FormatByteSize(std::uint64_t bytes) {
-    double value = static_cast<double>(bytes);
+QString FormatByteSize(std::uint64_t bytes) { return FormatByteQuantity(double(bytes)); }
+
+QString FormatByteQuantity(double bytes) {
+    double value = bytes > 0.0 ? bytes : 0.0;
     if (value < 1024.0) return NumberWithSuffix(value, 0, " B");
     int unit = 0;
     while (value >= 1024.0 && unit < 4) {
@@ -128,6 +134,13 @@ QString FormatUptime(std::uint64_t nanoseconds) {
                   static_cast<unsigned long long>((rest / 60) % 60),
                   static_cast<unsigned long long>(rest % 60));
     return QString::fromUtf8(buffer);
+}
+
+QString FormatDurationNs(std::uint64_t nanoseconds) {
+    const double value = static_cast<double>(nanoseconds);
+    if (nanoseconds < 1'000'000ULL) return NumberAndUnit(value / 1000.0, 0, "\u00b5s");
+    if (nanoseconds < 1'000'000'000ULL) return NumberAndUnit(value / 1e6, 1, "ms");
+    return NumberAndUnit(value / 1e9, 1, "s");
 }
 
 QString FormatTemperature(double celsius, int decimals) {

@@ -18,7 +18,10 @@ namespace kavo::host::linux_client {
 
 class TaskManagerWindow;
 
-// The word shown in place of a missing value; empty for valid and zero.
+// The untranslated word shown in place of a missing value: empty for valid and zero,
+// "Unavailable", "Access denied", "Stale", or "—" for not yet available and unknown codes.
+const char* StatusSourceText(core::ObservedValueStatus status);
+// StatusSourceText translated in the context "QObject".
 QString ObservedValueStatusText(core::ObservedValueStatus status);
 // The text with " (stale)" appended when the status is stale.
 QString AppendStaleSuffix(QString text, core::ObservedValueStatus status);
@@ -48,6 +51,8 @@ QString FormatDeviceUtilization(const TaskManagerWindow& window,
                                 const core::DeviceSnapshot& device);
 
 QString FormatByteSize(std::uint64_t bytes);
+// As FormatByteSize for a measured amount; anything not above 0 reads "0 B".
+QString FormatByteQuantity(double bytes);
 
 // Five units from the smallest up, stepped by `base` (1000 or 1024).
 struct ScaledUnits {
@@ -64,7 +69,10 @@ QString FormatThroughput(double bytesPerSecond);
 // Network devices follow the throughput unit; every other kind prints bytes.
 QString FormatDeviceThroughput(const core::DeviceSnapshot& device, double bytesPerSecond);
 QString FormatFrequency(std::uint64_t hertz);
+// "days:hh:mm:ss".
 QString FormatUptime(std::uint64_t nanoseconds);
+// Microseconds below a millisecond, then milliseconds, then seconds.
+QString FormatDurationNs(std::uint64_t nanoseconds);
 // "%1 °%2" in Celsius, or Fahrenheit when the application's temperature unit says so.
 QString FormatTemperature(double celsius, int decimals);
 QString DeviceKindLabel(core::DeviceKind kind);

@@ -15,7 +15,11 @@ void SetDesignGeometry(QWidget* widget, int kind, int designPixels) {
     QVariantMap map = widget->property("kavoDesignGeometry").toMap();
     map.insert(QString::number(kind), designPixels);
     widget->setProperty("kavoDesignGeometry", map);
-    const int pixels = int(std::lround(designPixels * CurrentDesignMetrics().uiScale));
+    ApplySizeConstraint(widget, kind,
+                        int(std::lround(designPixels * CurrentDesignMetrics().uiScale)));
+}
+
+void ApplySizeConstraint(QWidget* widget, int kind, int pixels) {
     switch (kind) {
         case 0:
             widget->setMinimumWidth(pixels);

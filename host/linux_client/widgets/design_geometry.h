@@ -11,6 +11,8 @@ namespace kavo::host::linux_client {
 // a change of the UI scale can apply it again. Kinds: 0 minimum width, 1 minimum height,
 // 2 maximum width, 3 maximum height, 4 fixed width, 5 fixed height.
 void SetDesignGeometry(QWidget* widget, int kind, int designPixels);
+// The size setter of one constraint kind, in real pixels; other kinds do nothing.
+void ApplySizeConstraint(QWidget* widget, int kind, int pixels);
 
 // The family every display heading uses; filled from the application font on first use.
 QString& DisplayHeadingFamily();

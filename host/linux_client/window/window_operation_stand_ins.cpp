@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/design_scaling.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "host/linux_client/window/window_settings.h"
 
@@ -31,6 +32,11 @@ void TaskManagerWindow::SetTextSizePercent(std::uint32_t percent) {
     liveSettings_.textSizePercent = percent;
     RequestSettingsSave();
     CurrentDesignMetrics().uiScale = TextScaleForPercent(percent);
+    // Widgets built at the old scale take their recorded design sizes at the new one.
+    for (QWidget* widget : findChildren<QWidget*>()) {
+        ApplyDesignMetrics(widget);
+        widget->updateGeometry();
+    }
     UpdateNavigationRailSizes();
     SyncTextSizeSelector();
 }

@@ -5,15 +5,9 @@
 #include <vector>
 
 #include "core/model/system_snapshot.h"
+#include "host/linux_client/format/system_info_rows.h"
 
 namespace kavo::host::linux_client {
-
-// One property of the System Info tree; a row with children and no value is a group.
-struct SystemInfoRow {
-    QString caption;
-    QString value;
-    std::vector<SystemInfoRow> children;
-};
 
 struct SystemInfoCategory {
     QString id;  // as the --system-info-category option names it

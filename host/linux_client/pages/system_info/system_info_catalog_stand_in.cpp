@@ -10,19 +10,6 @@ namespace {
 
 QString Tr(const char* text) { return QCoreApplication::translate("SystemInfoCatalog", text); }
 
-template <typename T>
-QString ValueText(const core::ObservedValue<T>& figure) {
-    const T* value = core::UsableValue(figure);
-    if (!value) return QStringLiteral("\u2014");
-    if constexpr (std::is_same_v<T, std::string>) {
-        return QString::fromStdString(*value);
-    } else if constexpr (std::is_same_v<T, bool>) {
-        return *value ? Tr("Yes") : Tr("No");
-    } else {
-        return QString::number(*value);
-    }
-}
-
 SystemInfoCategory Category(const char* id, const char* title) {
     return {QString::fromLatin1(id), Tr(title), {}};
 }
@@ -38,16 +25,14 @@ std::vector<SystemInfoSection> BuildSystemInfoCatalog(const core::SystemSnapshot
     overview.rows.push_back({Tr("Devices"), QString::number(snapshot.devices.size()), {}});
 
     SystemInfoCategory processor = Category("processor", "Processor");
-    processor.rows.push_back(
-        {Tr("Processor"),
-         {},
-         {{Tr("Model"), ValueText(system.cpuDetails.modelName), {}},
-          {Tr("Cores"), ValueText(system.cpuDetails.physicalCoreCount), {}},
-          {Tr("Logical processors"), QString::number(system.logicalProcessorCount), {}}}});
+    SystemInfoRows processorRows;
+    AppendTextRow(processorRows, "Model", system.cpuDetails.modelName);
+    AppendCountRow(processorRows, "Cores", system.cpuDetails.physicalCoreCount);
+    AppendPlainCountRow(processorRows, "Logical processors", system.logicalProcessorCount);
+    processor.rows.push_back({Tr("Processor"), {}, std::move(processorRows)});
 
     SystemInfoCategory memory = Category("memory", "Memory");
-    memory.rows.push_back(
-        {Tr("Installed (bytes)"), ValueText(system.physicalMemoryTotalBytes), {}});
+    AppendBytesRow(memory.rows, "Installed", system.physicalMemoryTotalBytes);
 
     SystemInfoCategory graphics = Category("graphics", "Graphics");
     SystemInfoCategory storage = Category("storage", "Storage");
@@ -63,11 +48,11 @@ std::vector<SystemInfoSection> BuildSystemInfoCatalog(const core::SystemSnapshot
     }
 
     SystemInfoCategory power = Category("power", "Power");
-    power.rows.push_back({Tr("Power source"), ValueText(system.powerSource), {}});
+    AppendTextRow(power.rows, "Power source", system.powerSource);
 
     SystemInfoCategory os = Category("operating-system", "Operating System");
-    os.rows.push_back({Tr("Distribution"), ValueText(system.linuxDistribution), {}});
-    os.rows.push_back({Tr("Kernel"), ValueText(system.linuxKernelRelease), {}});
+    AppendTextRow(os.rows, "Distribution", system.linuxDistribution);
+    AppendTextRow(os.rows, "Kernel", system.linuxKernelRelease);
 
     SystemInfoCategory providers = Category("providers", "Providers");
     for (const auto& record : snapshot.providerHealth) {

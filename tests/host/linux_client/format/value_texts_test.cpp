@@ -180,33 +180,5 @@ TEST(ReadingTexts, DurationsAndPercents) {
               "1.00 Kbps");
 }
 
-TEST(ReadingTexts, UsableTelemetryValues) {
-    const auto reading = [](ObservedValueStatus status, std::optional<double> value) {
-        return Figure<double>(status, value);
-    };
-    const auto snapshot =
-        test::SnapshotBuilder()
-            .SampledAt(5)
-            .Telemetry("system", "power.valid", 12.0)
-            .Telemetry("system", "power.stale", reading(ObservedValueStatus::stale, 3.0))
-            .Telemetry("system", "power.zero", reading(ObservedValueStatus::zero, 0.0))
-            .Telemetry("system", "power.oddzero", reading(ObservedValueStatus::zero, 2.0))
-            .Telemetry("system", "power.nan", reading(ObservedValueStatus::valid, kNaN))
-            .Telemetry("system", "power.denied", reading(ObservedValueStatus::accessDenied, {}))
-            .Share();
-    const auto found = [&](const char* metric) {
-        return FindUsableTelemetryValue(*snapshot, "system", metric) != nullptr;
-    };
-    EXPECT_TRUE(found("power.valid"));
-    EXPECT_TRUE(found("power.stale"));
-    EXPECT_TRUE(found("power.zero"));
-    EXPECT_FALSE(found("power.oddzero"));
-    EXPECT_FALSE(found("power.nan"));
-    EXPECT_FALSE(found("power.denied"));
-    EXPECT_FALSE(found("power.missing"));
-    EXPECT_EQ(FindUsableTelemetryValue(test::SnapshotBuilder().Get(), "system", "power.valid"),
-              nullptr);
-}
-
 }  // namespace
 }  // namespace kavo::host::linux_client

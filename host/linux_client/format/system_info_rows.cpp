@@ -1,0 +1,166 @@
+#include "host/linux_client/format/system_info_rows.h"
+
+#include <QCoreApplication>
+#include <cmath>
+#include <type_traits>
+
+#include "host/linux_client/format/number_text.h"
+#include "host/linux_client/format/value_texts.h"
+
+namespace kavo::host::linux_client {
+
+using core::ObservedValue;
+using core::ObservedValueStatus;
+
+namespace {
+
+QString SystemInfoTr(const char* text) {
+    return QCoreApplication::translate("SystemInfoCatalog", text);
+}
+
+// The value that may be shown: carried by its status, present and, for doubles, finite.
+template <typename T>
+const T* SystemInfoShownValue(const ObservedValue<T>& figure) {
+    const T* value = core::UsableValue(figure);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (value && !std::isfinite(*value)) return nullptr;
+    }
+    return value;
+}
+
+template <typename T, typename Format>
+void SystemInfoAppendFigure(SystemInfoRows& rows, const QString& caption,
+                            const ObservedValue<T>& figure, Format format) {
+    const T* value = SystemInfoShownValue(figure);
+    if (!value) return;
+    AppendSystemInfoRow(rows, caption, AppendStaleSuffix(format(*value), figure.status));
+}
+
+// The gap word of an activity figure with no value; empty when no row is wanted.
+QString SystemInfoGapText(ObservedValueStatus status, bool showGaps) {
+    if (!showGaps) return {};
+    if (status != ObservedValueStatus::notYetAvailable &&
+        status != ObservedValueStatus::transientError)
+        return {};
+    return SystemInfoTr(StatusSourceText(status));
+}
+
+}  // namespace
+
+void AppendSystemInfoRow(SystemInfoRows& rows, const QString& caption, const QString& value) {
+    if (value.isEmpty()) return;
+    rows.push_back({caption, value, {}});
+}
+
+void AppendTextRow(SystemInfoRows& rows, const char* caption,
+                   const ObservedValue<std::string>& figure) {
+    SystemInfoAppendFigure(rows, SystemInfoTr(caption), figure,
+                           [](const std::string& text) { return QString::fromStdString(text); });
+}
+
+void AppendYesNoRow(SystemInfoRows& rows, const char* caption, const ObservedValue<bool>& figure) {
+    SystemInfoAppendFigure(rows, SystemInfoTr(caption), figure, [](bool flag) {
+        return flag ? SystemInfoTr("Yes") : SystemInfoTr("No");
+    });
+}
+
+void AppendCountRow(SystemInfoRows& rows, const char* caption,
+                    const ObservedValue<std::uint64_t>& figure) {
+    SystemInfoAppendFigure(rows, SystemInfoTr(caption), figure,
+                           [](std::uint64_t count) { return QString::number(count); });
+}
+
+void AppendPlainCountRow(SystemInfoRows& rows, const char* caption, std::uint64_t count) {
+    AppendSystemInfoRow(rows, SystemInfoTr(caption), QString::number(count));
+}
+
+void AppendBytesRow(SystemInfoRows& rows, const char* caption,
+                    const ObservedValue<std::uint64_t>& figure) {
+    SystemInfoAppendFigure(rows, SystemInfoTr(caption), figure,
+                           [](std::uint64_t bytes) { return FormatByteSize(bytes); });
+}
+
+void AppendPercentRow(SystemInfoRows& rows, const char* caption,
+                      const ObservedValue<double>& figure) {
+    SystemInfoAppendFigure(rows, SystemInfoTr(caption), figure,
+                           [](double percent) { return NumberWithSuffix(percent, 1, "%"); });
+}
+
+void AppendFrequencyRow(SystemInfoRows& rows, const char* caption,
+                        const ObservedValue<std::uint64_t>& figure) {
+    SystemInfoAppendFigure(rows, SystemInfoTr(caption), figure,
+                           [](std::uint64_t hertz) { return FormatFrequency(hertz); });
+}
+
+void AppendWattsRow(SystemInfoRows& rows, const char* caption,
+                    const ObservedValue<double>& figure) {
+    SystemInfoAppendFigure(rows, SystemInfoTr(caption), figure, [](double watts) {
+        return NumberWithSuffix(watts, 2, "") + SystemInfoTr(" W");
+    });
+}
+
+void AppendThroughputRow(SystemInfoRows& rows, const char* caption,
+                         const ObservedValue<double>& figure) {
+    SystemInfoAppendFigure(rows, SystemInfoTr(caption), figure,
+                           [](double rate) { return FormatThroughput(rate); });
+}
+
+void AppendFixedDecimalRow(SystemInfoRows& rows, const QString& caption,
+                           const ObservedValue<double>& figure) {
+    SystemInfoAppendFigure(rows, caption, figure,
+                           [](double value) { return NumberWithSuffix(value, 2, ""); });
+}
+
+void AppendActivityBytesRow(SystemInfoRows& rows, const char* caption,
+                            const ObservedValue<std::uint64_t>& figure, bool showGaps) {
+    if (SystemInfoShownValue(figure)) return AppendBytesRow(rows, caption, figure);
+    AppendSystemInfoRow(rows, SystemInfoTr(caption), SystemInfoGapText(figure.status, showGaps));
+}
+
+void AppendActivityRateRow(SystemInfoRows& rows, const char* caption,
+                           const ObservedValue<double>& figure, bool showGaps) {
+    if (SystemInfoShownValue(figure)) {
+        return SystemInfoAppendFigure(rows, SystemInfoTr(caption), figure, [](double rate) {
+            return FormatScaledValue(rate, 1024.0, kByteRateUnits);
+        });
+    }
+    AppendSystemInfoRow(rows, SystemInfoTr(caption), SystemInfoGapText(figure.status, showGaps));
+}
+
+void AppendRemedyRows(SystemInfoRows& rows, core::FailureClass failureClass,
+                      const std::string& affects, const std::string& reference) {
+    static constexpr const char* kActions[] = {
+        nullptr,
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Nothing to do; this is how the source works"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Nothing to do; this machine does not offer it"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog",
+                          "Grant the read the reference describes; running elevated is not "
+                          "needed"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog",
+                          "Install or start the component the reference names"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Run the client elevated"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog",
+                          "Nothing to install or grant; report it if it persists"),
+    };
+    AppendSystemInfoRow(rows, SystemInfoTr("Affects"), QString::fromStdString(affects));
+    const auto index = static_cast<std::int32_t>(failureClass);
+    if (index >= 1 && index <= 6)
+        AppendSystemInfoRow(rows, SystemInfoTr("Action"), SystemInfoTr(kActions[index]));
+    AppendSystemInfoRow(rows, SystemInfoTr("Reference"), QString::fromStdString(reference));
+}
+
+void AppendDeviceRows(SystemInfoRows& rows, const std::vector<core::DeviceSnapshot>& devices,
+                      core::DeviceKind kind, const char* fallbackCaption,
+                      const std::function<SystemInfoRows(const core::DeviceSnapshot&)>& builder) {
+    for (const core::DeviceSnapshot& device : devices) {
+        if (device.key.kind != kind) continue;
+        SystemInfoRows children = builder(device);
+        if (children.empty()) continue;
+        QString caption = !device.name.empty()     ? QString::fromStdString(device.name)
+                          : !device.key.id.empty() ? QString::fromStdString(device.key.id)
+                                                   : SystemInfoTr(fallbackCaption);
+        rows.push_back({std::move(caption), {}, std::move(children)});
+    }
+}
+
+}  // namespace kavo::host::linux_client
