@@ -24,6 +24,10 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 # Sanitizer builds of the whole suite, each in a build folder of its own.
+# Debian's Qt is not built with ThreadSanitizer: its allocations and locks, seen only through
+# the interceptors, would read as races between the threads it hands work to. Accesses made
+# inside uninstrumented libraries are left out; our own code is still checked.
+test-tsan: export TSAN_OPTIONS := ignore_noninstrumented_modules=1 $(TSAN_OPTIONS)
 test-tsan:
 	$(MAKE) test BUILD=build-tsan CMAKE_FLAGS=-DKAVO_SANITIZE=thread
 test-asan:

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "tests/providers/apps/census_test_support.h"
+#include "tests/support/sanitizer_slowdown.h"
 
 namespace kavo::providers {
 namespace {
@@ -148,8 +149,9 @@ TEST(RunInitScriptStatus, RunsWithOnlyPathAndNoStreamsAndKillsTheGroupAtTheLimit
     const auto sleeper = WriteExecutable(
         tree, "sleeper", "#!/bin/sh\nsleep 30 &\necho $! > " + pidFile.string() + "\nwait\n");
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(RunInitScriptStatus(sleeper, 200).has_value());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_FALSE(RunInitScriptStatus(sleeper, 200 * test_support::kSanitizerSlowdown).has_value());
+    EXPECT_LT(std::chrono::steady_clock::now() - started,
+              std::chrono::seconds(5 * test_support::kSanitizerSlowdown));
     std::ifstream pidStream(pidFile);
     pid_t grandchild = 0;
     ASSERT_TRUE(pidStream >> grandchild);

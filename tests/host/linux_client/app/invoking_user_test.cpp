@@ -9,6 +9,7 @@
 #include <map>
 
 #include "tests/host/linux_client/app/app_probe.h"
+#include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
 
 namespace kavo::host::linux_client {
@@ -156,6 +157,9 @@ TEST_F(ElevatedProbeTest, SudoForNobodyIsDescribedAndDrops) {
 TEST_F(ElevatedProbeTest, SupplementaryGroupsThroughNssWrapper) {
     if (!std::filesystem::exists(testing_probe::kNssWrapperLibrary))
         GTEST_SKIP() << "libnss-wrapper is not installed";
+    if (test_support::kThreadSanitizerBuild)
+        GTEST_SKIP() << "the probe, a Qt program, does not start with nss_wrapper preloaded "
+                        "under ThreadSanitizer";
     test_support::ScratchDir scratch;
     const auto users = testing_probe::WriteNssUsers(scratch);
     struct Case {

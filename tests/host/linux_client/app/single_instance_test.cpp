@@ -18,6 +18,7 @@
 #include <cstring>
 
 #include "tests/host/linux_client/app/app_probe.h"
+#include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
 
 namespace kavo::host::linux_client {
@@ -117,7 +118,7 @@ TEST_F(SingleInstanceTest, SecondStartEndsAtOnceAndRaisesTheFirst) {
 
     qint64 elapsed = 0;
     EXPECT_EQ(RunProbeServing("activate", "1.1.1", &elapsed), 0);
-    EXPECT_LT(elapsed, 1000);
+    EXPECT_LT(elapsed, 1000 * test_support::kSanitizerSlowdown);
     EXPECT_EQ(raised_, 1);
 
     // The whole program, started a second time, ends with status 0.
