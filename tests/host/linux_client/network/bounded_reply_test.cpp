@@ -109,7 +109,7 @@ TEST_F(BoundedReplyTest, StallEndsAtTheDeadline) {
     EXPECT_TRUE(r.timedOut);
     EXPECT_FALSE(r.tooLarge);
     EXPECT_EQ(r.networkError, QNetworkReply::OperationCanceledError);
-    EXPECT_GE(r.elapsedMs, deadlineMs - 50);
+    EXPECT_GE(r.elapsedMs, deadlineMs - 50 * test_support::kSanitizerSlowdown);
     EXPECT_LT(r.elapsedMs, deadlineMs + 2600);
     EXPECT_GE(r.connectStartedMs, 0);
     EXPECT_GE(r.encryptedMs, r.connectStartedMs);
