@@ -77,16 +77,16 @@ bool ForEachDesktopEntryKey(std::string_view text, const std::stop_token& stop, 
 // Only the five keys the census judges are kept, as views into the file's text; the last
 // assignment of a key wins, as in the full group reader.
 std::optional<DesktopApplicationEntry> ParseDesktopApplicationEntry(std::string_view text,
-                                                                   std::filesystem::path path,
-                                                                   bool user,
-                                                                   const std::stop_token& stop) {
+                                                                    std::filesystem::path path,
+                                                                    bool user,
+                                                                    const std::stop_token& stop) {
     std::string_view type;
     std::string_view hidden;
     std::string_view noDisplay;
     std::string_view entryName;
     std::string_view exec;
-    const bool finished = ForEachDesktopEntryKey(
-        text, stop, [&](std::string_view key, std::string_view value) {
+    const bool finished =
+        ForEachDesktopEntryKey(text, stop, [&](std::string_view key, std::string_view value) {
             if (key == "Type") {
                 type = value;
             } else if (key == "Hidden") {
@@ -178,8 +178,8 @@ bool DesktopEntryScan::ScanDirectory(const std::filesystem::path& root, bool use
             continue;
         }
         std::string_view text;
-        if (ReadListedRegularFileBoundedAt(directoryFd, item->d_name, kDesktopFileLimit,
-                                           readBuffer, text) != 0) {
+        if (ReadListedRegularFileBoundedAt(directoryFd, item->d_name, kDesktopFileLimit, readBuffer,
+                                           text) != 0) {
             continue;
         }
         if (auto entry = ParseDesktopApplicationEntry(text, std::move(path), user, stop)) {

@@ -77,9 +77,9 @@ bool ScanProcessDrmDescriptors(int procFd, const char* pidName, std::uint32_t pi
             if (length == 0 || static_cast<std::size_t>(length) >= sizeof target) continue;
             const std::string_view link(target, static_cast<std::size_t>(length));
             if (!link.starts_with(kDriNodes) || link.size() <= kDriNodes.size()) continue;
-            descriptors.push_back(DrmFdinfoDescriptor{
-                std::string(pidName) + "/fdinfo/" + entry->d_name,
-                std::string(link.substr(kDriNodes.size())), pid});
+            descriptors.push_back(
+                DrmFdinfoDescriptor{std::string(pidName) + "/fdinfo/" + entry->d_name,
+                                    std::string(link.substr(kDriNodes.size())), pid});
         }
     }
     ::close(fdDirectoryFd);
@@ -341,8 +341,8 @@ std::map<std::string, DrmFdinfoAdapterUse> CollectDrmFdinfoUse(
             state.examinedProcesses.insert(pid);
         }
     }
-    const DrmEngineUse use = ComputeDrmEngineUse(state, proc ? procFd : -1, entries, descriptors,
-                                                 collectedAtNs);
+    const DrmEngineUse use =
+        ComputeDrmEngineUse(state, proc ? procFd : -1, entries, descriptors, collectedAtNs);
     state.someAdapterHasEngineStatistics = std::any_of(entries.begin(), entries.end(), supported);
     state.everyAdapterHasEngineStatistics =
         !entries.empty() && std::all_of(entries.begin(), entries.end(), supported);

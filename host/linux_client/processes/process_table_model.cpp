@@ -870,8 +870,7 @@ void ProcessTableModel::ApplyIncrementalUpdate(bool forceAll) {
 
 // One signal per run of neighbouring changed rows under one parent: the proxy and the view
 // handle a range at about the cost of one row.
-void ProcessTableModel::EmitChangedRuns(const std::vector<std::int32_t>& siblings,
-                                        bool forceAll) {
+void ProcessTableModel::EmitChangedRuns(const std::vector<std::int32_t>& siblings, bool forceAll) {
     std::size_t runStart = 0;
     bool inRun = false;
     const auto flush = [&](std::size_t end) {
@@ -901,8 +900,7 @@ void ProcessTableModel::EmitChangedRuns(const std::vector<std::int32_t>& sibling
     }
 }
 
-void ProcessTableModel::RemoveRows(std::int32_t parentSlot, std::int32_t first,
-                                   std::int32_t last) {
+void ProcessTableModel::RemoveRows(std::int32_t parentSlot, std::int32_t first, std::int32_t last) {
     const QModelIndex parentIndex = parentSlot >= 0 ? IndexOfSlot(parentSlot, 0) : QModelIndex();
     beginRemoveRows(parentIndex, first, last);
     auto& siblings =

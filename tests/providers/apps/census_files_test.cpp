@@ -1,8 +1,8 @@
 #include "providers/apps/census_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <fcntl.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -71,11 +71,10 @@ TEST(ReadListedRegularFileBoundedAt, MatchesTheCheckedReadForEveryKindOfEntry) {
         std::int32_t error;
         std::size_t size;
     };
-    const Case cases[] = {{"short", 1024, 0, 33},        {"short", 32, EOVERFLOW, 0},
-                          {"empty", 0, 0, 0},            {"large", 40000, 0, 40000},
-                          {"over", 40000, EOVERFLOW, 0}, {"fifo", 1024, EINVAL, 0},
-                          {"folder", 1024, EINVAL, 0},   {"missing", 1024, ENOENT, 0},
-                          {"short", 1024, 0, 33}};
+    const Case cases[] = {
+        {"short", 1024, 0, 33},      {"short", 32, EOVERFLOW, 0},   {"empty", 0, 0, 0},
+        {"large", 40000, 0, 40000},  {"over", 40000, EOVERFLOW, 0}, {"fifo", 1024, EINVAL, 0},
+        {"folder", 1024, EINVAL, 0}, {"missing", 1024, ENOENT, 0},  {"short", 1024, 0, 33}};
     std::vector<char> buffer;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -84,8 +83,7 @@ TEST(ReadListedRegularFileBoundedAt, MatchesTheCheckedReadForEveryKindOfEntry) {
         EXPECT_EQ(ReadListedRegularFileBoundedAt(folder, c.name, c.limit, buffer, text), c.error);
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
         EXPECT_EQ(text.size(), c.size);
-        const BoundedFileContent checked =
-            ReadRegularFileBounded(tree.path() / c.name, c.limit);
+        const BoundedFileContent checked = ReadRegularFileBounded(tree.path() / c.name, c.limit);
         if (c.error == 0) {
             EXPECT_EQ(text, checked.content);
         }
