@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <limits>
 
@@ -85,6 +86,47 @@ BoundedFileContent ReadRegularFileBoundedAt(int directoryFd, const char* name,
             return result;
         }
     }
+}
+
+std::int32_t ReadListedRegularFileBoundedAt(int directoryFd, const char* name, std::uint64_t limit,
+                                            std::vector<char>& buffer, std::string_view& text) {
+    text = {};
+    if (buffer.size() < kChunkBytes) {
+        buffer.resize(kChunkBytes);
+    }
+    errno = 0;
+    const int fd = ::openat(directoryFd, name, O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        return CurrentErrorOrIo();
+    }
+    ssize_t got = -1;
+    for (int interrupted = 0; interrupted <= kMaxInterruptedReads; ++interrupted) {
+        got = ::read(fd, buffer.data(), buffer.size());
+        if (got >= 0 || errno != EINTR) {
+            break;
+        }
+    }
+    ::close(fd);
+    // A short, non-empty read of a regular file is all of it. Anything else (nothing read, a
+    // full buffer, an error such as EAGAIN from a FIFO swapped in since the listing) is settled
+    // by the read that checks the file's type and size.
+    if (got > 0 && static_cast<std::size_t>(got) < buffer.size()) {
+        if (static_cast<std::uint64_t>(got) > limit) {
+            return EOVERFLOW;
+        }
+        text = std::string_view(buffer.data(), static_cast<std::size_t>(got));
+        return 0;
+    }
+    BoundedFileContent checked = ReadRegularFileBoundedAt(directoryFd, name, limit);
+    if (!checked.complete) {
+        return checked.error;
+    }
+    if (buffer.size() < checked.content.size()) {
+        buffer.resize(checked.content.size());
+    }
+    std::copy(checked.content.begin(), checked.content.end(), buffer.begin());
+    text = std::string_view(buffer.data(), checked.content.size());
+    return 0;
 }
 
 std::uint64_t FileModifiedWallClockNs(const std::filesystem::path& path) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kavo::providers {
 
@@ -23,6 +24,13 @@ BoundedFileContent ReadRegularFileBounded(const std::filesystem::path& path, std
 // The same for `name` relative to an open folder, which spares walks a path lookup per file.
 BoundedFileContent ReadRegularFileBoundedAt(int directoryFd, const char* name,
                                             std::uint64_t limit);
+
+// For walks whose folder listing already called `name` a regular file: a file that fits one
+// read into `buffer` (reused from call to call) costs open, read and close, no fstat; an empty
+// or larger file, or a listing gone stale, takes the checked read above. On success `text`
+// views the bytes in `buffer` and 0 is returned, otherwise the errno-style error.
+std::int32_t ReadListedRegularFileBoundedAt(int directoryFd, const char* name, std::uint64_t limit,
+                                            std::vector<char>& buffer, std::string_view& text);
 
 // Modification time in ns since the Unix epoch, links followed; 0 when it cannot be told,
 // 2^64-1 when it does not fit.

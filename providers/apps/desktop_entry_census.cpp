@@ -76,23 +76,17 @@ bool ForEachDesktopEntryKey(std::string_view text, const std::stop_token& stop, 
 
 // Only the five keys the census judges are kept, as views into the file's text; the last
 // assignment of a key wins, as in the full group reader.
-std::optional<DesktopApplicationEntry> ReadDesktopApplicationEntryAt(
-    int directoryFd, const char* name, std::filesystem::path path, bool user,
-    const std::stop_token& stop) {
-    if (stop.stop_requested()) {
-        return std::nullopt;
-    }
-    const BoundedFileContent file = ReadRegularFileBoundedAt(directoryFd, name, kDesktopFileLimit);
-    if (!file.complete) {
-        return std::nullopt;
-    }
+std::optional<DesktopApplicationEntry> ParseDesktopApplicationEntry(std::string_view text,
+                                                                    std::filesystem::path path,
+                                                                    bool user,
+                                                                    const std::stop_token& stop) {
     std::string_view type;
     std::string_view hidden;
     std::string_view noDisplay;
     std::string_view entryName;
     std::string_view exec;
-    const bool finished = ForEachDesktopEntryKey(
-        file.content, stop, [&](std::string_view key, std::string_view value) {
+    const bool finished =
+        ForEachDesktopEntryKey(text, stop, [&](std::string_view key, std::string_view value) {
             if (key == "Type") {
                 type = value;
             } else if (key == "Hidden") {
@@ -183,8 +177,12 @@ bool DesktopEntryScan::ScanDirectory(const std::filesystem::path& root, bool use
         if (id.empty() || !seenDesktopIds.insert(id).second) {
             continue;
         }
-        if (auto entry = ReadDesktopApplicationEntryAt(directoryFd, item->d_name,
-                                                       std::move(path), user, stop)) {
+        std::string_view text;
+        if (ReadListedRegularFileBoundedAt(directoryFd, item->d_name, kDesktopFileLimit, readBuffer,
+                                           text) != 0) {
+            continue;
+        }
+        if (auto entry = ParseDesktopApplicationEntry(text, std::move(path), user, stop)) {
             entry->desktopId = std::move(id);
             entries.push_back(std::move(*entry));
         }
@@ -219,7 +217,14 @@ std::vector<DesktopApplicationEntry> CollectDesktopApplicationEntries(
 
 std::optional<DesktopApplicationEntry> ReadDesktopApplicationEntry(
     const std::filesystem::path& path, bool user, const std::stop_token& stop) {
-    return ReadDesktopApplicationEntryAt(AT_FDCWD, path.c_str(), path, user, stop);
+    if (stop.stop_requested()) {
+        return std::nullopt;
+    }
+    const BoundedFileContent file = ReadRegularFileBounded(path, kDesktopFileLimit);
+    if (!file.complete) {
+        return std::nullopt;
+    }
+    return ParseDesktopApplicationEntry(file.content, path, user, stop);
 }
 
 std::optional<std::map<std::string, std::string>> ReadDesktopEntryGroup(

@@ -31,6 +31,7 @@ struct DesktopEntryScan {
     std::vector<DesktopApplicationEntry> entries;
     std::set<std::string, std::less<>> seenDesktopIds;
     std::uint64_t visitedEntries = 0;
+    std::vector<char> readBuffer;  // reused by every file the walk reads
 
     bool LimitReached() const noexcept;
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <system_error>
 
@@ -38,42 +39,51 @@ double BusiestPercent(const std::map<std::string, DrmEngineShare>& engines) {
 }
 
 using Directory = std::unique_ptr<DIR, int (*)(DIR*)>;
-
-Directory OpenDirectoryAt(int parent, const char* name) {
-    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return Directory(nullptr, ::closedir);
-    Directory directory(::fdopendir(fd), ::closedir);
-    if (!directory) ::close(fd);
-    return directory;
-}
+constexpr std::size_t kListingBuffer = 32768;
 
 // The DRM descriptors of one process; false when its descriptors could not all be read.
+// Entries come straight from getdents64 into the caller's buffer: a process holds only a
+// hundred or so descriptors, and a directory stream would add an fstat, an fcntl and an
+// allocation per process to a walk whose only other cost is one readlinkat per descriptor.
 bool ScanProcessDrmDescriptors(int procFd, const char* pidName, std::uint32_t pid,
-                               const DrmFdinfoState& state,
+                               std::vector<char>& listing,
                                std::vector<DrmFdinfoDescriptor>& descriptors) {
-    const std::string fdDirectory = std::string(pidName) + "/fd";
-    const Directory directory = OpenDirectoryAt(procFd, fdDirectory.c_str());
-    if (!directory) return false;
-    const int fdDirectoryFd = ::dirfd(directory.get());
+    char fdDirectory[32];
+    const int written = std::snprintf(fdDirectory, sizeof fdDirectory, "%s/fd", pidName);
+    if (written <= 0 || static_cast<std::size_t>(written) >= sizeof fdDirectory) return false;
+    const int fdDirectoryFd = ::openat(procFd, fdDirectory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fdDirectoryFd < 0) return false;
     bool denied = false;
+    bool listed = true;
     char target[kLinkBuffer];
-    while (const dirent* entry = ::readdir(directory.get())) {
-        if (descriptors.size() > kMostDescriptors - 1) continue;
-        std::uint32_t descriptor = 0;
-        if (!ParseTrimmedUInt32(entry->d_name, &descriptor)) continue;
-        const ssize_t length = ::readlinkat(fdDirectoryFd, entry->d_name, target, sizeof target);
-        if (length < 0) {
-            denied = denied || errno == EACCES || errno == EPERM;
-            continue;
+    for (;;) {
+        const ssize_t got = ::getdents64(fdDirectoryFd, listing.data(), listing.size());
+        if (got <= 0) {
+            listed = got == 0;
+            break;
         }
-        if (length == 0 || static_cast<std::size_t>(length) >= sizeof target) continue;
-        const std::string_view link(target, static_cast<std::size_t>(length));
-        if (!link.starts_with(kDriNodes) || link.size() <= kDriNodes.size()) continue;
-        descriptors.push_back(
-            DrmFdinfoDescriptor{state.procRoot / pidName / "fdinfo" / entry->d_name,
-                                std::string(link.substr(kDriNodes.size())), pid});
+        for (ssize_t offset = 0; offset < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(listing.data() + offset);
+            offset += entry->d_reclen;
+            if (descriptors.size() > kMostDescriptors - 1) continue;
+            std::uint32_t descriptor = 0;
+            if (!ParseTrimmedUInt32(entry->d_name, &descriptor)) continue;
+            const ssize_t length =
+                ::readlinkat(fdDirectoryFd, entry->d_name, target, sizeof target);
+            if (length < 0) {
+                denied = denied || errno == EACCES || errno == EPERM;
+                continue;
+            }
+            if (length == 0 || static_cast<std::size_t>(length) >= sizeof target) continue;
+            const std::string_view link(target, static_cast<std::size_t>(length));
+            if (!link.starts_with(kDriNodes) || link.size() <= kDriNodes.size()) continue;
+            descriptors.push_back(
+                DrmFdinfoDescriptor{std::string(pidName) + "/fdinfo/" + entry->d_name,
+                                    std::string(link.substr(kDriNodes.size())), pid});
+        }
     }
-    return !denied;
+    ::close(fdDirectoryFd);
+    return listed && !denied;
 }
 
 void AddShare(std::map<std::string, DrmEngineShare>& engines, const std::string& name,
@@ -83,7 +93,7 @@ void AddShare(std::map<std::string, DrmEngineShare>& engines, const std::string&
     total.capacity = share.capacity;
 }
 
-DrmEngineUse ComputeDrmEngineUse(DrmFdinfoState& state,
+DrmEngineUse ComputeDrmEngineUse(DrmFdinfoState& state, int procFd,
                                  const std::vector<DrmFdinfoAdapterEntry>& entries,
                                  const std::vector<DrmFdinfoDescriptor>& descriptors,
                                  std::uint64_t collectedAtNs) {
@@ -97,9 +107,11 @@ DrmEngineUse ComputeDrmEngineUse(DrmFdinfoState& state,
     std::map<std::uint32_t, DrmEngineUse> perProcess;
     std::map<DrmClientKey, DrmClientSample> clients;
     std::set<std::uint32_t> newClientPids;
+    std::vector<char> buffer;
     for (const DrmFdinfoDescriptor& descriptor : descriptors) {
         if (suspendedNodes.contains(descriptor.nodeName)) continue;
-        const BoundedFileRead read = ReadBoundedFile(descriptor.fdinfoPath, kFdinfoCap);
+        const BufferedFileRead read = ReadBoundedFileAtInto(
+            procFd, descriptor.fdinfoName.c_str(), kFdinfoCap, PieceEnd::shortPiece, buffer);
         if (!read.complete) continue;
         DrmFdinfoRecord record = ParseDrmFdinfo(read.contents);
         if (!record.valid) continue;
@@ -312,25 +324,25 @@ std::map<std::string, DrmFdinfoAdapterUse> CollectDrmFdinfoUse(
 
     std::vector<DrmFdinfoDescriptor> descriptors;
     const int procFd = ::open(state.procRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (procFd >= 0) {
-        const Directory proc(::fdopendir(procFd), ::closedir);
-        if (!proc) ::close(procFd);
-        while (proc) {
-            const dirent* entry = ::readdir(proc.get());
-            if (entry == nullptr || stop.stop_requested() ||
-                descriptors.size() > kMostDescriptors - 1) {
-                break;
-            }
-            std::uint32_t pid = 0;
-            if (!ParseTrimmedUInt32(entry->d_name, &pid)) continue;
-            if (ScanProcessDrmDescriptors(::dirfd(proc.get()), entry->d_name, pid, state,
-                                          descriptors) &&
-                descriptors.size() <= kMostDescriptors - 1) {
-                state.examinedProcesses.insert(pid);
-            }
+    // The stream owns procFd, which stays open for the fdinfo reads after the walk.
+    const Directory proc(procFd >= 0 ? ::fdopendir(procFd) : nullptr, ::closedir);
+    if (procFd >= 0 && !proc) ::close(procFd);
+    std::vector<char> listing(kListingBuffer);
+    while (proc) {
+        const dirent* entry = ::readdir(proc.get());
+        if (entry == nullptr || stop.stop_requested() ||
+            descriptors.size() > kMostDescriptors - 1) {
+            break;
+        }
+        std::uint32_t pid = 0;
+        if (!ParseTrimmedUInt32(entry->d_name, &pid)) continue;
+        if (ScanProcessDrmDescriptors(procFd, entry->d_name, pid, listing, descriptors) &&
+            descriptors.size() <= kMostDescriptors - 1) {
+            state.examinedProcesses.insert(pid);
         }
     }
-    const DrmEngineUse use = ComputeDrmEngineUse(state, entries, descriptors, collectedAtNs);
+    const DrmEngineUse use =
+        ComputeDrmEngineUse(state, proc ? procFd : -1, entries, descriptors, collectedAtNs);
     state.someAdapterHasEngineStatistics = std::any_of(entries.begin(), entries.end(), supported);
     state.everyAdapterHasEngineStatistics =
         !entries.empty() && std::all_of(entries.begin(), entries.end(), supported);

@@ -67,7 +67,7 @@ struct DrmFdinfoAdapterEntry {
 };
 
 struct DrmFdinfoDescriptor {
-    std::filesystem::path fdinfoPath;
+    std::string fdinfoName;  // "<pid>/fdinfo/<fd>" below the proc root
     std::string nodeName;  // renderD128, card0
     std::uint32_t pid = 0;
 };

@@ -770,6 +770,9 @@ void ProcessTableModel::ApplyIncrementalUpdate(bool forceAll) {
         }
     }
 
+    // Exits are removed as ranges of neighbouring rows under one parent, last range first, so
+    // a sample in which hundreds of processes end costs the views a few removals, not hundreds.
+    leaving_.clear();
     for (std::size_t slot = 0; slot < rows_.size(); ++slot) {
         const auto& row = rows_[slot];
         if (row.free || batch_index_.Contains(row.own.key)) continue;
@@ -777,8 +780,24 @@ void ProcessTableModel::ApplyIncrementalUpdate(bool forceAll) {
             !batch_index_.Contains(rows_[static_cast<std::size_t>(row.parent)].own.key)) {
             continue;
         }
-        RemoveRow(static_cast<std::int32_t>(slot));
+        leaving_.emplace_back(row.parent, row.position);
     }
+    std::sort(leaving_.begin(), leaving_.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second > b.second;
+    });
+    for (std::size_t end = 0; end < leaving_.size();) {
+        const std::int32_t parent = leaving_[end].first;
+        const std::int32_t last = leaving_[end].second;
+        std::int32_t first = last;
+        ++end;
+        while (end < leaving_.size() && leaving_[end].first == parent &&
+               leaving_[end].second == first - 1) {
+            --first;
+            ++end;
+        }
+        RemoveRows(parent, first, last);
+    }
+    leaving_.clear();
 
     if (!batch_.empty()) {
         std::vector<const PendingProcessRow*> waiting;
@@ -846,32 +865,53 @@ void ProcessTableModel::ApplyIncrementalUpdate(bool forceAll) {
     collapsed_before_.clear();
     UpdateChangeHighlights();
 
-    for (std::size_t slot = 0; slot < rows_.size(); ++slot) {
-        auto& row = rows_[slot];
-        if (row.free) continue;
+    EmitChangedRuns(top_level_, forceAll);
+}
+
+// One signal per run of neighbouring changed rows under one parent: the proxy and the view
+// handle a range at about the cost of one row.
+void ProcessTableModel::EmitChangedRuns(const std::vector<std::int32_t>& siblings, bool forceAll) {
+    std::size_t runStart = 0;
+    bool inRun = false;
+    const auto flush = [&](std::size_t end) {
+        if (!inRun) return;
+        const std::int32_t first = siblings[runStart];
+        const std::int32_t last = siblings[end - 1];
+        emit dataChanged(createIndex(static_cast<int>(runStart), 0, static_cast<quintptr>(first)),
+                         createIndex(static_cast<int>(end - 1), kProcessColumnCount - 1,
+                                     static_cast<quintptr>(last)),
+                         {});
+        inRun = false;
+    };
+    for (std::size_t i = 0; i < siblings.size(); ++i) {
+        auto& row = rows_[static_cast<std::size_t>(siblings[i])];
         if (forceAll || row.dirty) {
-            emit dataChanged(createIndex(row.position, 0, static_cast<quintptr>(slot)),
-                             createIndex(row.position, kProcessColumnCount - 1,
-                                         static_cast<quintptr>(slot)),
-                             {});
+            if (!inRun) runStart = i;
+            inRun = true;
+        } else {
+            flush(i);
         }
         row.dirty = false;
     }
+    flush(siblings.size());
+    for (const std::int32_t slot : siblings) {
+        const auto& children = rows_[static_cast<std::size_t>(slot)].children;
+        if (!children.empty()) EmitChangedRuns(children, forceAll);
+    }
 }
 
-void ProcessTableModel::RemoveRow(std::int32_t slot) {
-    auto& row = rows_[static_cast<std::size_t>(slot)];
-    const std::int32_t parentSlot = row.parent;
-    const std::int32_t position = row.position;
+void ProcessTableModel::RemoveRows(std::int32_t parentSlot, std::int32_t first, std::int32_t last) {
     const QModelIndex parentIndex = parentSlot >= 0 ? IndexOfSlot(parentSlot, 0) : QModelIndex();
-    beginRemoveRows(parentIndex, position, position);
+    beginRemoveRows(parentIndex, first, last);
     auto& siblings =
         parentSlot >= 0 ? rows_[static_cast<std::size_t>(parentSlot)].children : top_level_;
-    siblings.erase(siblings.begin() + position);
-    for (std::size_t i = static_cast<std::size_t>(position); i < siblings.size(); ++i) {
+    for (std::int32_t position = first; position <= last; ++position) {
+        FreeRowSubtree(siblings[static_cast<std::size_t>(position)]);
+    }
+    siblings.erase(siblings.begin() + first, siblings.begin() + last + 1);
+    for (std::size_t i = static_cast<std::size_t>(first); i < siblings.size(); ++i) {
         rows_[static_cast<std::size_t>(siblings[i])].position = static_cast<std::int32_t>(i);
     }
-    FreeRowSubtree(slot);
     endRemoveRows();
 }
 

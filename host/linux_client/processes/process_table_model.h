@@ -193,7 +193,8 @@ private:
     void AddGroupRows();
     bool CanUpdateIncrementally() const;
     void ApplyIncrementalUpdate(bool forceAll);
-    void RemoveRow(std::int32_t slot);
+    void RemoveRows(std::int32_t parentSlot, std::int32_t first, std::int32_t last);
+    void EmitChangedRuns(const std::vector<std::int32_t>& siblings, bool forceAll);
     void FreeRowSubtree(std::int32_t slot);
     // Appends the rows under one parent slot (-1: top level) with one insert signal.
     void InsertRows(std::int32_t parentSlot, std::span<const PendingProcessRow* const> run);
@@ -264,6 +265,7 @@ private:
     ProcessCellRecord group_cells_[2];
     std::vector<std::pair<std::int32_t, ProcessCellRecord>> collapsed_before_;
     std::vector<const PendingProcessRow*> insert_run_;
+    std::vector<std::pair<std::int32_t, std::int32_t>> leaving_;  // (parent slot, position)
     std::vector<char> in_insert_run_;
     std::vector<std::int32_t> insert_slots_;
     std::vector<SubtreeFigures> subtree_memo_;

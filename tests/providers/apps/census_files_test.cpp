@@ -1,11 +1,15 @@
 #include "providers/apps/census_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/time.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
+#include <string_view>
+#include <vector>
 
 #include "tests/providers/apps/census_test_support.h"
 
@@ -46,6 +50,45 @@ TEST(ReadRegularFileBounded, RefusesFifosAtOnceAndFoldersAndReportsMissingFiles)
 
     const BoundedFileContent empty = ReadRegularFileBounded(tree.Write("empty", ""), 0);
     EXPECT_TRUE(empty.complete);
+}
+
+// The listed read skips the type check for short files, so it must still give the checked
+// read's answer for every other kind of entry, and keep one buffer across calls.
+TEST(ReadListedRegularFileBoundedAt, MatchesTheCheckedReadForEveryKindOfEntry) {
+    ScratchDir tree;
+    tree.Write("short", "[Desktop Entry]\nType=Application\n");
+    tree.Write("empty", "");
+    tree.Write("large", std::string(40000, 'b'));
+    tree.Write("over", std::string(40001, 'b'));
+    ASSERT_EQ(::mkfifo((tree.path() / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(tree.path() / "folder");
+    const int folder = ::open(tree.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+
+    struct Case {
+        const char* name;
+        std::uint64_t limit;
+        std::int32_t error;
+        std::size_t size;
+    };
+    const Case cases[] = {
+        {"short", 1024, 0, 33},      {"short", 32, EOVERFLOW, 0},   {"empty", 0, 0, 0},
+        {"large", 40000, 0, 40000},  {"over", 40000, EOVERFLOW, 0}, {"fifo", 1024, EINVAL, 0},
+        {"folder", 1024, EINVAL, 0}, {"missing", 1024, ENOENT, 0},  {"short", 1024, 0, 33}};
+    std::vector<char> buffer;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string_view text = "stale";
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(ReadListedRegularFileBoundedAt(folder, c.name, c.limit, buffer, text), c.error);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+        EXPECT_EQ(text.size(), c.size);
+        const BoundedFileContent checked = ReadRegularFileBounded(tree.path() / c.name, c.limit);
+        if (c.error == 0) {
+            EXPECT_EQ(text, checked.content);
+        }
+    }
+    ::close(folder);
 }
 
 TEST(FileModifiedWallClockNs, GivesNanosecondsFollowingLinksAndZeroWhenMissing) {

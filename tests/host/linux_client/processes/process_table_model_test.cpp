@@ -73,7 +73,60 @@ TEST(ProcessTableModelUpdates, ChangedMemoryTotalTouchesEveryRow) {
     next.PhysicalMemoryTotal(2000);
     QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
     EXPECT_FALSE(f.Update(next));
-    EXPECT_EQ(changed.count(), 5);  // three processes, two group rows
+    // Neighbouring rows share one signal, so count the rows the signals cover.
+    std::set<std::pair<std::uint32_t, bool>> touched;  // (pid or group id, group row)
+    for (const auto& signal : changed) {
+        const auto topLeft = signal[0].value<QModelIndex>();
+        const auto bottomRight = signal[1].value<QModelIndex>();
+        EXPECT_EQ(topLeft.column(), 0);
+        EXPECT_EQ(bottomRight.column(), 12);
+        EXPECT_EQ(topLeft.parent(), bottomRight.parent());
+        for (int row = topLeft.row(); row <= bottomRight.row(); ++row) {
+            const QModelIndex at = f.model.index(row, 0, topLeft.parent());
+            if (const auto key = f.model.ProcessKeyOf(at)) touched.insert({key->pid, false});
+            if (const auto group = f.model.GroupIdOf(at)) touched.insert({*group, true});
+        }
+    }
+    EXPECT_EQ(touched.size(), 5u);  // three processes, two group rows
+}
+
+// Hundreds of processes can end or change in one sample: the views get one signal per run of
+// neighbouring rows, and the rows left behind stay where the model tester expects them.
+TEST(ProcessTableModelUpdates, ExitsAndChangesOfNeighbouringRowsArriveAsRanges) {
+    Fixture f;
+    f.model.SetSmoothCpu(false);
+    const auto machine = [](std::initializer_list<std::uint32_t> children, double cpu) {
+        SnapshotBuilder b;
+        b.PhysicalMemoryTotal(1000).Process(10, "parent").Cpu(1).Memory(100);
+        for (const std::uint32_t pid : children) {
+            b.Process(pid, "child-" + std::to_string(pid)).Parent(10).Cpu(cpu).Memory(10);
+        }
+        return b;
+    };
+    f.Update(machine({11, 12, 13, 14, 15, 16}, 1));
+    const QModelIndex parent = f.model.IndexOfProcess(Key(10));
+    ASSERT_EQ(f.model.rowCount(parent), 6);
+
+    QSignalSpy removed(&f.model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
+    EXPECT_FALSE(f.Update(machine({11, 15}, 3)));
+    ASSERT_EQ(removed.count(), 2);
+    EXPECT_EQ(removed[0][1].toInt(), 5);  // 16 first, so 12 to 14 keep their numbers
+    EXPECT_EQ(removed[0][2].toInt(), 5);
+    EXPECT_EQ(removed[1][1].toInt(), 1);
+    EXPECT_EQ(removed[1][2].toInt(), 3);
+    EXPECT_EQ(f.model.ProcessKeyOf(f.model.index(0, 0, parent)), Key(11));
+    EXPECT_EQ(f.model.ProcessKeyOf(f.model.index(1, 0, parent)), Key(15));
+    EXPECT_EQ(f.model.IndexOfProcess(Key(15)).row(), 1);
+    EXPECT_FALSE(f.model.IndexOfProcess(Key(13)).isValid());
+    // Both remaining children changed their figure; the group row's count changed too.
+    std::vector<std::pair<int, int>> underParent;
+    for (const auto& signal : changed) {
+        if (signal[0].value<QModelIndex>().parent() != parent) continue;
+        underParent.emplace_back(signal[0].value<QModelIndex>().row(),
+                                 signal[1].value<QModelIndex>().row());
+    }
+    EXPECT_EQ(underParent, (std::vector<std::pair<int, int>>{{0, 1}}));
 }
 
 TEST(ProcessTableModelUpdates, InPlaceUpdateFollowsTextsAndCollapsedTotals) {
