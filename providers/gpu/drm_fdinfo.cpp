@@ -293,6 +293,7 @@ std::map<std::string, DrmFdinfoAdapterUse> CollectDrmFdinfoUse(
     state.someAdapterHasEngineStatistics = false;
     state.everyAdapterHasEngineStatistics = false;
     state.examinedProcesses.clear();
+    state.drmHolders.clear();
     state.processGpuPercent.clear();
     state.processesAwaitingBaseline.clear();
 
@@ -330,6 +331,8 @@ std::map<std::string, DrmFdinfoAdapterUse> CollectDrmFdinfoUse(
             }
         }
     }
+    for (const DrmFdinfoDescriptor& descriptor : descriptors)
+        state.drmHolders.insert(descriptor.pid);
     const DrmEngineUse use = ComputeDrmEngineUse(state, entries, descriptors, collectedAtNs);
     state.someAdapterHasEngineStatistics = std::any_of(entries.begin(), entries.end(), supported);
     state.everyAdapterHasEngineStatistics =
@@ -364,6 +367,7 @@ std::map<std::string, DrmFdinfoAdapterUse> ReadDrmFdinfo(DrmFdinfoState& state,
     scan.someAdapterHasEngineStatistics = state.someAdapterHasEngineStatistics;
     scan.everyAdapterHasEngineStatistics = state.everyAdapterHasEngineStatistics;
     scan.examinedProcesses = state.examinedProcesses;
+    scan.drmHolders = state.drmHolders;
     scan.processGpuPercent = state.processGpuPercent;
     scan.processesAwaitingBaseline = state.processesAwaitingBaseline;
     return result;
