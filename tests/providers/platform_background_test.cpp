@@ -18,6 +18,7 @@
 #include "core/validation/snapshot_validation.h"
 #include "providers/linux_platform_services.h"
 #include "tests/providers/gpu/nvml_stub_fixture.h"
+#include "tests/providers/services/fake_systemd_fixture.h"
 #include "tests/providers/sessions/utmp_file.h"
 #include "tests/support/scratch_dir.h"
 
@@ -150,6 +151,68 @@ TEST_F(PlatformBusyReaders, DestroyingReturnsAtOnceAndLateResultsAreDropped) {
     // The init-service reader ends right after its last status action; give it that moment so
     // that the scratch folder outlives it.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
+}
+
+// No NVIDIA library: every open fails.
+void* PlatformNoLibrary(const char*, int) { return nullptr; }
+
+using PlatformCensus = testing::FakeSystemdTest;
+
+TEST_F(PlatformCensus, DestroyingDuringAHungCensusReturnsAtOnce) {
+    test_support::ScratchDir scratch;
+    const fs::path dir = scratch.path();
+    fs::copy(fs::path(KAVO_FIXTURES_DIR) / "procfs" / "basic", dir / "proc",
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::create_directories(dir / "root/run/systemd/system");
+    ASSERT_TRUE(StartFake({{"cron.service"}}));
+
+    std::promise<void> release;
+    std::shared_future<void> gate = release.get_future().share();
+    auto asked = std::make_shared<std::atomic<bool>>(false);
+    auto returned = std::make_shared<std::atomic<bool>>(false);
+    std::int64_t now = 50 * kSecond;
+    LinuxPlatformOptions options;
+    options.procRoot = dir / "proc";
+    options.sysRoot = dir / "sys";
+    options.steadyClock = [&now] { return now += 1000; };
+    options.serviceRoot = dir / "root";
+    options.environment = [](const char*) -> std::optional<std::string> { return {}; };
+    InstalledAppCensusRoots roots;
+    roots.dpkgStatusFile = dir / "dpkg/status";
+    options.installedAppRoots = roots;
+    options.unitFileCensus = [gate, asked, returned] {
+        *asked = true;
+        gate.wait();
+        SystemdUnitFileInventory census;
+        census.complete = true;
+        *returned = true;
+        return census;
+    };
+    auto binding = std::make_shared<detail::NvmlBinding>();
+    binding->openLibrary = PlatformNoLibrary;
+    options.nvmlBinding = binding;
+    auto services = std::make_unique<LinuxPlatformServices>(options);
+
+    std::uint64_t generation = 0;
+    bool listed = false;
+    for (int pass = 0; pass < 20 && !listed; ++pass) {
+        const auto snapshot = services->Collect(PlatformRequest(++generation));
+        ASSERT_TRUE(snapshot);
+        listed =
+            snapshot->collectorStatus.at("services").status == core::CapabilityStatus::supported;
+        now += kSecond;
+    }
+    ASSERT_TRUE(listed) << "the fake systemd's unit list never arrived";
+    EXPECT_FALSE(asked->load()) << "none before 10 s";
+    now += 10 * kSecond;
+    ASSERT_TRUE(services->Collect(PlatformRequest(++generation)));
+    ASSERT_TRUE(PlatformEventually([&] { return asked->load(); }));
+
+    const auto before = std::chrono::steady_clock::now();
+    services.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(250));
+    release.set_value();
+    EXPECT_TRUE(PlatformEventually([&] { return returned->load(); }));
 }
 
 TEST(PlatformServicesLive, ThisMachinesSnapshotValidatesAndExplainsWhatItLacks) {
