@@ -1,8 +1,10 @@
 // Cost of one collection pass on the live machine, with 400 extra idle processes so that the
 // process table is not trivial, against the floor: the bare open, read and close of the files
 // the pass reads for each of the same processes, without any parsing. Pass and floor take
-// turns, so that both see the same machine load. The last line is the summary that tooling
-// reads.
+// turns, so that both see the same machine load. CPU time is the sampling thread's own: the
+// background readers the pass starts (service lists, unit-file census, accounts, NVIDIA) run on
+// threads of their own and are left out. The first pass, in which every inventory stage is
+// due, has a line of its own. The last line is the summary that tooling reads.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -152,18 +154,18 @@ class Bench {
             if (cold) services_.ResetBaselines();
             const kavo::core::SampleRequest request = Next();
             const long faults0 = PageFaults();
-            const double cpu0 = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
+            const double cpu0 = ClockMs(CLOCK_THREAD_CPUTIME_ID);
             const double wall0 = ClockMs(CLOCK_MONOTONIC);
             std::shared_ptr<kavo::core::SystemSnapshot> snapshot = services_.Collect(request);
-            figures.cpuMs += ClockMs(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+            figures.cpuMs += ClockMs(CLOCK_THREAD_CPUTIME_ID) - cpu0;
             figures.wallMs += ClockMs(CLOCK_MONOTONIC) - wall0;
             figures.faults += static_cast<double>(PageFaults() - faults0);
             if (snapshot) figures.processes = snapshot->processes.size();
             snapshot.reset();
             if (floor != nullptr) {
-                const double floor0 = ClockMs(CLOCK_PROCESS_CPUTIME_ID);
+                const double floor0 = ClockMs(CLOCK_THREAD_CPUTIME_ID);
                 floor->Pass();
-                figures.floorMs += ClockMs(CLOCK_PROCESS_CPUTIME_ID) - floor0;
+                figures.floorMs += ClockMs(CLOCK_THREAD_CPUTIME_ID) - floor0;
             }
         }
         figures.cpuMs /= passes;
@@ -173,9 +175,16 @@ class Bench {
         return figures;
     }
 
-    std::vector<std::uint32_t> Pids() {
+    // The first pass of the object, with every inventory stage due; also gives the process ids.
+    std::vector<std::uint32_t> FirstPass(Figures& first) {
         std::vector<std::uint32_t> pids;
-        if (const auto snapshot = services_.Collect(Next())) {
+        const double cpu0 = ClockMs(CLOCK_THREAD_CPUTIME_ID);
+        const double wall0 = ClockMs(CLOCK_MONOTONIC);
+        const auto snapshot = services_.Collect(Next());
+        first.cpuMs = ClockMs(CLOCK_THREAD_CPUTIME_ID) - cpu0;
+        first.wallMs = ClockMs(CLOCK_MONOTONIC) - wall0;
+        if (snapshot) {
+            first.processes = snapshot->processes.size();
             for (const auto& process : snapshot->processes) pids.push_back(process.key.pid);
         }
         return pids;
@@ -214,7 +223,8 @@ double TopCpuMs(const char* refreshes) {
 int main() {
     const std::vector<pid_t> children = SpawnIdleChildren(kIdleChildren);
     Bench bench;
-    Floor floor(bench.Pids());
+    Figures first;
+    Floor floor(bench.FirstPass(first));
     const Figures cold = bench.Measure(kColdPasses, true, std::chrono::milliseconds(0), nullptr);
     bench.Measure(3, false, std::chrono::milliseconds(0), &floor);
     const Figures warm = bench.Measure(kWarmPasses, false, std::chrono::milliseconds(0), &floor);
@@ -224,6 +234,8 @@ int main() {
     const double top1 = TopCpuMs("1");
     EndChildren(children);
 
+    std::printf("first pass (every inventory stage due): processes=%zu cpu_ms=%.3f wall_ms=%.3f\n",
+                first.processes, first.cpuMs, first.wallMs);
     std::printf(
         "cold passes (caches reset): processes=%zu cpu_ms_per_pass=%.3f wall_ms_per_pass=%.3f\n",
         cold.processes, cold.cpuMs, cold.wallMs);

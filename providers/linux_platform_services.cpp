@@ -19,6 +19,8 @@
 #include "core/telemetry/frame_builder.h"
 #include "providers/capability_report.h"
 #include "providers/cpu/system_devices.h"
+#include "providers/graphics_stage.h"
+#include "providers/inventory_stages.h"
 #include "providers/network/cgroup_bpf_network.h"
 #include "providers/network/cgroup_network_attribution.h"
 #include "providers/network/network_interfaces.h"
@@ -30,7 +32,9 @@
 #include "providers/procfs/observed_arithmetic.h"
 #include "providers/provenance/sample_provenance.h"
 #include "providers/sensors/telemetry_collector.h"
+#include "providers/session_stage.h"
 #include "providers/storage/block_devices.h"
+#include "providers/storage_health_stage.h"
 #include "providers/system_record_stage.h"
 
 namespace kavo::providers {
@@ -120,18 +124,6 @@ struct ProcessNetworkOutcome {
     std::string message;
 };
 
-// The published service list's status: 0 complete, 1 no service manager, 2 failed.
-struct ServiceRecordOutcome {
-    std::int32_t status = 2;
-    std::string message;
-};
-
-struct GraphicsOutcome {
-    std::int32_t status = 1;  // 2: the NVML route failed
-    std::string nvmlMessage;
-    std::string drmMessage;
-};
-
 // Filled as the stages of one pass run; read by the health step, then dropped.
 struct CollectionStageResults {
     SystemOutcome system;
@@ -140,7 +132,7 @@ struct CollectionStageResults {
     const PidIndex* pidIndex = nullptr;  // the table's, once the process stage filled it
     StageOutcome disk;
     StageOutcome network;
-    ServiceRecordOutcome services;
+    ServiceInventoryResult services;
     std::string sessionMessage;
     GraphicsOutcome graphics;
 };
@@ -153,24 +145,21 @@ struct LinuxPlatformServices::State {
     std::int64_t pageSizeBytes = kDefaultPageSize;
     ProcessStageState processes;
     std::array<ProviderCounters, kProviderIds.size()> counters{};
-    bool startupLastFailed = false;
-    // Set while the startup-items stage is not built; its health record then says so.
-    std::string startupNotBuilt;
-    bool sessionsRefreshFailed = false;
-    std::atomic<bool> installedAppsRefreshRequested{false};
     SystemRecordStageState systemRecord;
-    // Written by the installed-applications stage; the "installedApps" row reads them.
-    std::optional<core::SharedList<core::InstalledAppSnapshot>> heldInstalledApps;
-    bool installedAppsLastOk = false;
-    std::string installedAppsStatus = kInstalledAppsNotCollectedYet;
-    // Later stages add the state they keep between passes here (system-record state, block
-    // and network baselines, inventories, graphics and telemetry state).
+    StartupStageState startup;
+    InstalledAppsStageState installedApps;
+    ServicesStageState services;
+    SessionStageState sessions;
+    GraphicsStageState graphics;
     TelemetryCollectorState telemetry;
     core::HardwareTelemetryHistory telemetryHistory;
     BlockDeviceCollectorState disks;
     NetworkCollectorState network;
     WifiLinkCache wifiLinks;
     CgroupBpfNetworkAccounting cgroupNetworkAccounting;
+
+    explicit State(std::shared_ptr<detail::NvmlBinding> nvmlBinding)
+        : graphics(nvmlBinding ? std::move(nvmlBinding) : detail::MakeSystemNvmlBinding()) {}
 
     std::int64_t Now() const {
         return options.steadyClock ? options.steadyClock() : SteadyClockNow();
@@ -179,14 +168,9 @@ struct LinuxPlatformServices::State {
         return counters[static_cast<std::size_t>(provider)];
     }
     void CountSuccess(Provider provider, std::uint64_t generation, std::int64_t sampledAt) {
-        Counters(provider) = ProviderCounters{generation, sampledAt, 0};
+        providers::CountSuccess(Counters(provider), generation, sampledAt);
     }
-    void CountFailure(Provider provider) {
-        std::uint32_t& failures = Counters(provider).consecutiveFailures;
-        if (failures != std::numeric_limits<std::uint32_t>::max()) {
-            ++failures;
-        }
-    }
+    void CountFailure(Provider provider) { providers::CountFailure(Counters(provider)); }
 };
 
 namespace {
@@ -206,8 +190,9 @@ namespace {
 
 // Default capability rows of every collector, replaced row by row later in the pass.
 CapabilityMap DefaultCapabilityRows(const LinuxPlatformServices::State& state) {
-    return DescribeCapabilities(InstalledAppsCapabilityRow(
-        state.installedAppsLastOk, state.heldInstalledApps.has_value(), state.installedAppsStatus));
+    const InstalledAppsStageState& apps = state.installedApps;
+    return DescribeCapabilities(
+        InstalledAppsCapabilityRow(apps.lastOk, apps.held.has_value(), apps.status));
 }
 
 void ApplyDefaultCapabilities(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot) {
@@ -246,9 +231,8 @@ ProcessNetworkOutcome RunProcessNetworkStage(LinuxPlatformServices::State& state
                                              std::vector<SampledProcess>& samples,
                                              const core::SampleRequest& request,
                                              std::int64_t sampledAt) {
-    const CgroupBpfCollectOutcome collected =
-        CollectCgroupBpfNetwork(state.cgroupNetworkAccounting, samples, request,
-                                static_cast<std::uint64_t>(sampledAt));
+    const CgroupBpfCollectOutcome collected = CollectCgroupBpfNetwork(
+        state.cgroupNetworkAccounting, samples, request, static_cast<std::uint64_t>(sampledAt));
     ProcessNetworkOutcome outcome;
     outcome.row = ToCollectorStatus(collected.capability);
     outcome.error = collected.lastErrno;
@@ -278,60 +262,28 @@ StageOutcome RunNetworkStage(LinuxPlatformServices::State& state, core::SystemSn
     return CollectNetworkInterfaces(
         snapshot.devices, state.network, snapshot.system, request,
         static_cast<std::uint64_t>(sampledAt),
-        NetworkSources{options.procRoot, options.sysRoot, options.routeProbe, {}, &state.wifiLinks});
-}
-
-// The inventory stages report whether the pass was stopped while they ran.
-bool RefreshStartupItems(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot,
-                         const core::SampleRequest& request, const PassTimes& /*times*/) {
-    state.startupNotBuilt = "startup inventory stage not available";
-    MarkRowsNotBuilt(snapshot, {"startup"}, state.startupNotBuilt, kStartupImpact);
-    return PassStopRequested(request);
-}
-
-bool RefreshInstalledApps(LinuxPlatformServices::State&, core::SystemSnapshot&,
-                          const core::SampleRequest& request, const PassTimes& /*times*/) {
-    return PassStopRequested(request);
-}
-
-bool RefreshServices(LinuxPlatformServices::State&, core::SystemSnapshot& snapshot,
-                     const core::SampleRequest& request, const PassTimes& /*times*/,
-                     std::uint64_t /*dbusBudgetNs*/, CollectionStageResults& results) {
-    results.services = ServiceRecordOutcome{2, "service inventory stage not available"};
-    MarkRowsNotBuilt(snapshot, {"services"}, results.services.message, "The Services page");
-    return PassStopRequested(request);
+        NetworkSources{
+            options.procRoot, options.sysRoot, options.routeProbe, {}, &state.wifiLinks});
 }
 
 // Sessions: refreshes the held inventory and publishes a copy into the snapshot.
 bool RefreshAndPublishSessions(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot,
-                               const core::SampleRequest& request, const PassTimes& /*times*/,
-                               std::uint64_t /*dbusBudgetNs*/, CollectionStageResults& results) {
-    state.sessionsRefreshFailed = true;
-    results.sessionMessage = "session inventory stage not available";
-    MarkRowsNotBuilt(snapshot, {"sessions"}, results.sessionMessage, "The Users page");
-    return PassStopRequested(request);
+                               const core::SampleRequest& request, const PassTimes& times,
+                               std::uint64_t dbusBudgetNs, CollectionStageResults& results) {
+    if (RefreshSessions(state.sessions, state.Counters(Provider::sessions), request, times,
+                        dbusBudgetNs, SteadyClockNow())) {
+        return true;
+    }
+    LinuxSessionInventory copy = PrepareSessionCopy(state.sessions);
+    results.sessionMessage = copy.message;
+    PublishSessions(state.sessions, snapshot, copy, request, times);
+    return false;
 }
 
 // Processor and memory devices from the system record.
 void BuildSystemDevices(LinuxPlatformServices::State&, core::SystemSnapshot& snapshot,
                         const core::SampleRequest& request, std::int64_t sampledAt) {
     BuildSystemCpuAndMemoryDevices(snapshot, request, static_cast<std::uint64_t>(sampledAt));
-}
-
-// Graphics adapters (DRM, PCI, NVML) and per-process GPU use.
-GraphicsOutcome RunGraphicsStage(LinuxPlatformServices::State&, core::SystemSnapshot& snapshot,
-                                 const core::SampleRequest&, std::int64_t) {
-    GraphicsOutcome outcome{1, "NVML device telemetry has not been read",
-                            "graphics adapter stage not available"};
-    MarkRowsNotBuilt(snapshot, {"gpu.telemetry"}, outcome.drmMessage,
-                     "The GPU tiles on the Performance page");
-    return outcome;
-}
-
-// Drive health and temperature on the disks, and the row "storage.smart".
-void PublishSmartStatus(LinuxPlatformServices::State&, core::SystemSnapshot& snapshot) {
-    MarkRowsNotBuilt(snapshot, {"storage.smart"}, "storage-health stage not available",
-                     "Drive health and temperature on the disk tiles");
 }
 
 // Hardware telemetry inventory, the "cpu.power" and "storage.smart" rows, and the frame
@@ -343,7 +295,7 @@ void RunHardwareTelemetryStage(LinuxPlatformServices::State& state, core::System
         state.systemRecord.currentFrequencyKhzByProcessor, state.systemRecord.packageOfProcessor);
     snapshot.collectorStatus["cpu.power"] =
         ToCollectorStatus(RaplCapabilityRow(state.telemetry.raplAvailability));
-    PublishSmartStatus(state, snapshot);
+    PublishSmartStatus(state.telemetry.smart.routes, snapshot);
     snapshot.hardwareTelemetry =
         core::BuildHardwareTelemetryFrame(state.telemetryHistory, snapshot, inventory);
 }
@@ -355,6 +307,8 @@ void ResetLaterStageBaselines(LinuxPlatformServices::State& state) {
     ResetTelemetryCollectorBaselines(state.telemetry);
     state.disks.baselines.clear();
     state.network.previousCounters.clear();
+    state.graphics.ResetBaselines();
+    state.services.ResetNameTables();
 }
 
 }  // namespace
@@ -429,12 +383,10 @@ std::vector<core::ProviderHealthRecord> BuildProviderHealth(LinuxPlatformService
                                        outcome->ok ? 0 : outcome->error, outcome->message, impact));
     }
 
-    const bool startupBuilt = state.startupNotBuilt.empty();
     records.push_back(HealthRecord(
         id(Provider::startup), counters(Provider::startup),
-        HealthyUnless(state.startupLastFailed || !startupBuilt, degraded), 0,
-        !startupBuilt ? state.startupNotBuilt
-        : state.startupLastFailed
+        HealthyUnless(state.startup.lastFailed, degraded), 0,
+        state.startup.lastFailed
             ? "XDG autostart refresh exceeded its deadline; showing last complete inventory"
             : "XDG user/system autostart .desktop inventory collected",
         kStartupImpact));
@@ -442,7 +394,7 @@ std::vector<core::ProviderHealthRecord> BuildProviderHealth(LinuxPlatformService
                                    HealthyUnless(results.services.status == 2, degraded), 0,
                                    results.services.message, "The Services page"));
     records.push_back(HealthRecord(id(Provider::sessions), counters(Provider::sessions),
-                                   HealthyUnless(state.sessionsRefreshFailed, degraded), 0,
+                                   HealthyUnless(state.sessions.refreshFailed, degraded), 0,
                                    results.sessionMessage, "The Users page"));
     records.push_back(HealthRecord(
         id(Provider::gpuNvml), counters(Provider::gpuNvml),
@@ -482,8 +434,27 @@ std::int64_t PositiveOr(long queried, std::int64_t fallback) noexcept {
 }
 
 LinuxPlatformServices::LinuxPlatformServices(LinuxPlatformOptions options)
-    : state_(std::make_unique<State>()) {
+    : state_(std::make_unique<State>(options.nvmlBinding)) {
     state_->options = std::move(options);
+    const LinuxPlatformOptions& given = state_->options;
+    state_->startup.environment = given.environment;
+    state_->installedApps.roots = given.installedAppRoots ? *given.installedAppRoots
+                                  : given.environment
+                                      ? DefaultInstalledAppCensusRoots(given.environment)
+                                      : DefaultInstalledAppCensusRoots();
+    state_->services.root = given.serviceRoot;
+    state_->services.initReader = given.initServiceReader;
+    state_->services.censusReader = given.unitFileCensus;
+    state_->sessions.accountResolver = given.accountResolver;
+    state_->sessions.utmp = given.utmp;
+    GraphicsStageState& graphics = state_->graphics;
+    graphics.sysRoot = given.sysRoot;
+    graphics.nvidia.paths = given.nvmlPaths;
+    graphics.fdinfo.procRoot = given.procRoot;
+    graphics.fdinfo.probe = given.drmEngineProbe
+                                ? given.drmEngineProbe
+                                : std::function<std::optional<bool>(const std::filesystem::path&)>(
+                                      ProbeRenderNodeEngineStatistics);
     state_->telemetry.sysfsRoot = state_->options.sysRoot;
     state_->telemetry.smart.devices.devRoot = state_->options.devRoot;
     state_->telemetry.smart.devices.blockClassRoot = state_->options.sysRoot / "class" / "block";
@@ -495,10 +466,15 @@ LinuxPlatformServices::LinuxPlatformServices(LinuxPlatformOptions options)
     state_->cgroupNetworkAccounting.cgroupRoot = state_->options.cgroupRoot;
 }
 
-LinuxPlatformServices::~LinuxPlatformServices() = default;
+// Readers still running keep their mailboxes alive and find them closed; nothing is joined.
+LinuxPlatformServices::~LinuxPlatformServices() {
+    CloseMailbox(*state_->services.censusMailbox);
+    CloseMailbox(*state_->sessions.accountMailbox);
+    CloseMailbox(*state_->services.initMailbox);
+}
 
 void LinuxPlatformServices::RequestInstalledAppsRefresh() {
-    state_->installedAppsRefreshRequested.store(true, std::memory_order_relaxed);
+    state_->installedApps.refreshRequested.store(true, std::memory_order_relaxed);
 }
 
 CapabilityMap LinuxPlatformServices::DescribeCapabilities() const {
@@ -629,8 +605,8 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
     if (results.network.ok) {
         state.CountSuccess(Provider::network, generation, sampledAt);
     } else {
-        const core::ValueProvenance provenance = MakeSampleProvenance(
-            "linux.network", request, static_cast<std::uint64_t>(sampledAt));
+        const core::ValueProvenance provenance =
+            MakeSampleProvenance("linux.network", request, static_cast<std::uint64_t>(sampledAt));
         snapshot->system.networkReceiveBytesPerSecond =
             MakeUnavailableValue<double>(core::ObservedValueStatus::transientError, provenance);
         snapshot->system.networkSendBytesPerSecond =
@@ -638,20 +614,24 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
         state.CountFailure(Provider::network);
     }
     snapshot->collectorStatus.insert_or_assign(
-        "network.interface", ToCollectorStatus(DescribeNetworkCapability(state.wifiLinks.published)));
+        "network.interface",
+        ToCollectorStatus(DescribeNetworkCapability(state.wifiLinks.published)));
 
-    if (RefreshStartupItems(state, *snapshot, request, times) ||
-        RefreshInstalledApps(state, *snapshot, request, times)) {
+    if (RefreshStartupItems(state.startup, state.Counters(Provider::startup), *snapshot, request,
+                            times) ||
+        RefreshInstalledApps(state.installedApps, *snapshot, request, times)) {
         return nullptr;
     }
     const std::uint64_t dbusBudget = DbusBudgetNs(request.cadence);
-    if (RefreshServices(state, *snapshot, request, times, dbusBudget, results) ||
+    if (RefreshServices(state.services, state.Counters(Provider::services), *snapshot, request,
+                        times, dbusBudget, results.pidIndex, SteadyClockNow, results.services) ||
         RefreshAndPublishSessions(state, *snapshot, request, times, dbusBudget, results)) {
         return nullptr;
     }
 
     BuildSystemDevices(state, *snapshot, request, sampledAt);
-    results.graphics = RunGraphicsStage(state, *snapshot, request, sampledAt);
+    results.graphics = CollectGpuStage(state.graphics, state.Counters(Provider::gpuNvml), *snapshot,
+                                       request, static_cast<std::uint64_t>(sampledAt));
     if (results.system.cpuOk && results.system.memoryOk) {
         state.CountSuccess(Provider::system, generation, sampledAt);
     } else {

@@ -4,17 +4,25 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/engine/process_actions.h"
 #include "core/engine/snapshot_source.h"
 #include "core/model/process_snapshot.h"
+#include "providers/apps/census_environment.h"
+#include "providers/apps/census_roots.h"
+#include "providers/background_reads.h"
 #include "providers/capability_report.h"
 #include "providers/collector_outcome.h"
+#include "providers/gpu/nvml_binding.h"
+#include "providers/gpu/nvml_devices.h"
 #include "providers/network/primary_route.h"
 #include "providers/network/wifi_link_cache.h"
 #include "providers/process/process_details.h"
+#include "providers/services/unit_file_census.h"
+#include "providers/sessions/logind_sessions.h"
 #include "providers/storage/block_device_identity.h"
 
 namespace kavo::providers {
@@ -36,6 +44,24 @@ struct LinuxPlatformOptions {
     WifiLinkReader wifiLinkReader;
     // Mount point of the unified cgroup hierarchy, for the per-process network counters.
     std::filesystem::path cgroupRoot = "/sys/fs/cgroup";
+    // Where the service manager is detected and init scripts are read.
+    std::filesystem::path serviceRoot = "/";
+    // What the autostart scan and the installed-application census read of the environment;
+    // empty: the process's.
+    EnvironmentLookup environment;
+    // Where the installed-application census looks; empty: built from `environment`.
+    std::optional<InstalledAppCensusRoots> installedAppRoots;
+    // The background readers; empty: the real init-script, unit-file and account readers.
+    InitServiceReader initServiceReader;
+    std::function<SystemdUnitFileInventory()> unitFileCensus;
+    SessionAccountResolver accountResolver;
+    // Where the session fallback reads utmp records; empty: the C library's default.
+    UtmpFallbackSource utmp;
+    // The NVIDIA library and the paths its reads use; null: the system's library.
+    std::shared_ptr<detail::NvmlBinding> nvmlBinding;
+    NvmlReadPaths nvmlPaths;
+    // Whether a render node's driver reports engine counters; empty: open the node and look.
+    std::function<std::optional<bool>(const std::filesystem::path&)> drmEngineProbe;
 };
 
 // Health bookkeeping of one provider across passes.
@@ -44,6 +70,15 @@ struct ProviderCounters {
     std::int64_t lastGoodTime = 0;
     std::uint32_t consecutiveFailures = 0;  // held at the maximum, never wraps
 };
+
+inline void CountSuccess(ProviderCounters& counters, std::uint64_t generation,
+                         std::int64_t sampledAt) noexcept {
+    counters = ProviderCounters{generation, sampledAt, 0};
+}
+
+inline void CountFailure(ProviderCounters& counters) noexcept {
+    if (counters.consecutiveFailures != UINT32_MAX) ++counters.consecutiveFailures;
+}
 
 // The platform as the rest of the program sees it.
 class PlatformServices {

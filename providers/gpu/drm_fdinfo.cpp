@@ -305,6 +305,7 @@ std::map<std::string, DrmFdinfoAdapterUse> CollectDrmFdinfoUse(
     state.someAdapterHasEngineStatistics = false;
     state.everyAdapterHasEngineStatistics = false;
     state.examinedProcesses.clear();
+    state.drmHolders.clear();
     state.processGpuPercent.clear();
     state.processesAwaitingBaseline.clear();
 
@@ -341,6 +342,8 @@ std::map<std::string, DrmFdinfoAdapterUse> CollectDrmFdinfoUse(
             state.examinedProcesses.insert(pid);
         }
     }
+    for (const DrmFdinfoDescriptor& descriptor : descriptors)
+        state.drmHolders.insert(descriptor.pid);
     const DrmEngineUse use =
         ComputeDrmEngineUse(state, proc ? procFd : -1, entries, descriptors, collectedAtNs);
     state.someAdapterHasEngineStatistics = std::any_of(entries.begin(), entries.end(), supported);
@@ -376,6 +379,7 @@ std::map<std::string, DrmFdinfoAdapterUse> ReadDrmFdinfo(DrmFdinfoState& state,
     scan.someAdapterHasEngineStatistics = state.someAdapterHasEngineStatistics;
     scan.everyAdapterHasEngineStatistics = state.everyAdapterHasEngineStatistics;
     scan.examinedProcesses = state.examinedProcesses;
+    scan.drmHolders = state.drmHolders;
     scan.processGpuPercent = state.processGpuPercent;
     scan.processesAwaitingBaseline = state.processesAwaitingBaseline;
     return result;

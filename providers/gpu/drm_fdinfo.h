@@ -47,6 +47,7 @@ struct DrmFdinfoState {
     bool someAdapterHasEngineStatistics = false;
     bool everyAdapterHasEngineStatistics = false;
     std::set<std::uint32_t> examinedProcesses;
+    std::set<std::uint32_t> drmHolders;
     std::map<std::uint32_t, double> processGpuPercent;
     std::set<std::uint32_t> processesAwaitingBaseline;
 };

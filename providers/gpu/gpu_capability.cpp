@@ -34,6 +34,14 @@ bool SharesPciBusAddress(const core::DeviceSnapshot& a, const core::DeviceSnapsh
     return first != nullptr && second != nullptr && SameTextIgnoringAsciiCase(*first, *second);
 }
 
+bool NvmlHasAdapterAt(const NvidiaGpuResult& result, std::string_view busAddress) {
+    return !busAddress.empty() &&
+           std::any_of(result.devices.begin(), result.devices.end(), [&](const auto& device) {
+               const std::string* address = UsableBusAddress(device);
+               return address != nullptr && SameTextIgnoringAsciiCase(*address, busAddress);
+           });
+}
+
 std::size_t DropAdaptersCoveredBy(std::vector<core::DeviceSnapshot>& devices,
                                   const std::vector<core::DeviceSnapshot>& covering) {
     return std::erase_if(devices, [&](const core::DeviceSnapshot& device) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/device_snapshot.h"
@@ -22,6 +23,9 @@ struct GpuCollectionResult {
 // Whether the two devices report the same PCI bus address, ignoring ASCII case; false when
 // either has none.
 bool SharesPciBusAddress(const core::DeviceSnapshot& a, const core::DeviceSnapshot& b);
+
+// Whether one of the NVIDIA library's devices sits at `busAddress`, ignoring ASCII case.
+bool NvmlHasAdapterAt(const NvidiaGpuResult& result, std::string_view busAddress);
 
 // Removes from `devices` every one that a device of `covering` reports at the same bus
 // address, keeping the order of the rest; returns how many were removed.

@@ -24,6 +24,7 @@ struct GpuDrmFdinfoScan {
     bool someAdapterHasEngineStatistics = false;
     bool everyAdapterHasEngineStatistics = false;
     std::set<std::uint32_t> examinedProcesses;  // whose DRM descriptors were read completely
+    std::set<std::uint32_t> drmHolders;         // hold at least one DRM node open
     std::map<std::uint32_t, double> processGpuPercent;
     std::set<std::uint32_t> processesAwaitingBaseline;  // hold clients first seen this sample
 };

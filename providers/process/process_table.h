@@ -37,6 +37,9 @@ class PidIndex {
     const core::ProcessKey* Find(std::uint32_t pid) const noexcept;
     // Throws std::out_of_range when the pid is not listed.
     const core::ProcessKey& at(std::uint32_t pid) const;
+    const std::vector<std::pair<std::uint32_t, core::ProcessKey>>& Entries() const noexcept {
+        return entries_;
+    }
 
   private:
     std::vector<std::pair<std::uint32_t, core::ProcessKey>> entries_;

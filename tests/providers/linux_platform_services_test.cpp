@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <thread>
@@ -135,6 +136,12 @@ class PlatformServicesFixture : public ::testing::Test {
         options.procRoot = dir_ / "proc";
         options.sysRoot = dir_ / "sys";
         options.steadyClock = [this] { return now_ += 1000; };
+        // The inventories read the fixture folder, not this machine's.
+        options.serviceRoot = dir_ / "root";
+        options.environment = [](const char*) -> std::optional<std::string> { return {}; };
+        InstalledAppCensusRoots roots;
+        roots.dpkgStatusFile = dir_ / "dpkg/status";
+        options.installedAppRoots = roots;
         services_ = std::make_unique<LinuxPlatformServices>(options);
     }
     test_support::ScratchDir scratch_;

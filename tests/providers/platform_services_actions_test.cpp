@@ -88,7 +88,7 @@ TEST(PlatformServicesActions, EveryPassStartsFromTheDefaultCapabilityRows) {
     ASSERT_TRUE(snapshot);
     // Rows no stage replaces keep their default text.
     for (const char* id : {"actions.priority", "actions.terminate", "npu.telemetry",
-                           "process.grouping", "installedApps", "thermal.sensors"}) {
+                           "process.grouping", "thermal.sensors"}) {
         ASSERT_EQ(snapshot->collectorStatus.count(id), 1u) << id;
         EXPECT_EQ(snapshot->collectorStatus.at(id), ToCollectorStatus(defaults.at(id))) << id;
     }
