@@ -63,7 +63,9 @@ class ServicesPageTest : public testing::QuietWindowTest {
         seams.execMenu = [this](QMenu& menu, const QPoint&) -> QAction* {
             menuEntries_.clear();
             for (QAction* action : menu.actions()) {
-                if (!action->isSeparator()) menuEntries_.push_back(action);
+                if (!action->isSeparator())
+                    menuEntries_.push_back(
+                        {action->text(), action->isEnabled(), action->toolTip()});
             }
             tooltipsShown_ = menu.toolTipsVisible();
             return nullptr;
@@ -96,7 +98,13 @@ class ServicesPageTest : public testing::QuietWindowTest {
     std::unique_ptr<TaskManagerWindow> window_;
     QTableWidget* table_ = nullptr;
     Clock::time_point now_ = Clock::time_point(std::chrono::hours(1));
-    std::vector<QAction*> menuEntries_;
+    struct MenuEntry {
+        QString text;
+        bool enabled;
+        QString toolTip;
+    };
+    // The menu is gone once it returns, so its entries are kept as they were shown.
+    std::vector<MenuEntry> menuEntries_;
     bool tooltipsShown_ = false;
 };
 
@@ -217,8 +225,8 @@ TEST_F(ServicesPageTest, AServiceWithoutUnitNameOffersNoActionsAndSaysWhy) {
     ASSERT_EQ(menuEntries_.size(), 5u);  // no "Go to details" without a main process
     EXPECT_TRUE(tooltipsShown_);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_FALSE(menuEntries_[std::size_t(i)]->isEnabled());
-        EXPECT_EQ(menuEntries_[std::size_t(i)]->toolTip(),
+        EXPECT_FALSE(menuEntries_[std::size_t(i)].enabled);
+        EXPECT_EQ(menuEntries_[std::size_t(i)].toolTip,
                   "Starting and stopping services needs systemd.");
     }
     EXPECT_EQ(Peer::ServiceDetails(*window_)->Entries(),
@@ -231,10 +239,10 @@ TEST_F(ServicesPageTest, AServiceWithoutUnitNameOffersNoActionsAndSaysWhy) {
     table_->selectRow(1);
     window_->ShowServicesContextMenu(table_->visualRect(table_->model()->index(1, 1)).center());
     ASSERT_EQ(menuEntries_.size(), 6u);
-    EXPECT_TRUE(menuEntries_[0]->isEnabled());
-    EXPECT_TRUE(menuEntries_[0]->toolTip().isEmpty() ||
-                menuEntries_[0]->toolTip() == menuEntries_[0]->text());
-    EXPECT_EQ(menuEntries_[5]->text(), "Go to details");
+    EXPECT_TRUE(menuEntries_[0].enabled);
+    EXPECT_TRUE(menuEntries_[0].toolTip.isEmpty() ||
+                menuEntries_[0].toolTip == menuEntries_[0].text);
+    EXPECT_EQ(menuEntries_[5].text, "Go to details");
     EXPECT_EQ(Peer::ServiceDetails(*window_)->Entries(),
               (std::vector<LabelValueRow>{{"Unit name", "ssh.service"},
                                           {"Display name", "ssh"},
@@ -246,7 +254,7 @@ TEST_F(ServicesPageTest, AServiceWithoutUnitNameOffersNoActionsAndSaysWhy) {
     // Pending: the three actions stay in the menu, disabled.
     Stop("ssh.service", "ssh");
     window_->ShowServicesContextMenu(table_->visualRect(table_->model()->index(1, 1)).center());
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(menuEntries_[std::size_t(i)]->isEnabled());
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(menuEntries_[std::size_t(i)].enabled);
 }
 
 TEST_F(ServicesPageTest, FilterNoticeAndDashes) {
