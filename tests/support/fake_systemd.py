@@ -9,7 +9,8 @@ owns org.freedesktop.systemd1 and prints "ready" once it answers. The configurat
    "listDelayMs": 0, "mainPidDelayMs": 0}
 
 The test interface org.kavo.test.FakeSystemd counts calls and changes units, unit files, delays
-and the unit list's error reply while it runs.
+and the unit list's error reply while it runs. StartUnit, StopUnit and RestartUnit are recorded
+with their arguments (UnitCalls) and answer a job path, or the error set with SetUnitError.
 """
 
 import fnmatch
@@ -48,6 +49,8 @@ class Fake:
         self.list_delay_ms = config.get('listDelayMs', 0)
         self.main_pid_delay_ms = config.get('mainPidDelayMs', 0)
         self.list_error = None
+        self.unit_error = None
+        self.unit_calls = []
         self.calls = {}
 
     def count(self, member):
@@ -91,6 +94,34 @@ class Manager(dbus.service.Object):
                          dbus.ObjectPath(u['path']), dbus.UInt32(0), '', dbus.ObjectPath('/')))
         reply_later(self.fake.list_delay_ms, ok,
                     dbus.Array(rows, signature='(ssssssouso)'))
+
+    def unit_job(self, member, name, mode):
+        self.fake.count(member)
+        self.fake.unit_calls.append((member, str(name), str(mode)))
+        if self.fake.unit_error:
+            error_name, message = self.fake.unit_error
+            raise dbus.exceptions.DBusException(message, name=error_name)
+        return dbus.ObjectPath('/org/freedesktop/systemd1/job/%d' % len(self.fake.unit_calls))
+
+    @dbus.service.method(MANAGER_IFACE, in_signature='ss', out_signature='o')
+    def StartUnit(self, name, mode):
+        return self.unit_job('StartUnit', name, mode)
+
+    @dbus.service.method(MANAGER_IFACE, in_signature='ss', out_signature='o')
+    def StopUnit(self, name, mode):
+        return self.unit_job('StopUnit', name, mode)
+
+    @dbus.service.method(MANAGER_IFACE, in_signature='ss', out_signature='o')
+    def RestartUnit(self, name, mode):
+        return self.unit_job('RestartUnit', name, mode)
+
+    @dbus.service.method(TEST_IFACE, in_signature='', out_signature='a(sss)')
+    def UnitCalls(self):
+        return dbus.Array(self.fake.unit_calls, signature='(sss)')
+
+    @dbus.service.method(TEST_IFACE, in_signature='ss')
+    def SetUnitError(self, name, message):
+        self.fake.unit_error = (str(name), str(message)) if name else None
 
     @dbus.service.method(MANAGER_IFACE, in_signature='asas', out_signature='a(ss)')
     def ListUnitFilesByPatterns(self, states, patterns):

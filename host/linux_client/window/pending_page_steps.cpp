@@ -17,12 +17,8 @@ void TaskManagerWindow::RefreshSummaryTiles(const core::SystemSnapshot&) {}
 void TaskManagerWindow::FitWindowToSummary() {}
 void TaskManagerWindow::RelayoutSummary() {}
 void TaskManagerWindow::RefreshProcessInspector() {}
-void TaskManagerWindow::RefreshStartupTable(const core::SystemSnapshot&) {}
-void TaskManagerWindow::RefreshStartupDetails() {}
 void TaskManagerWindow::RefreshUsersTable(const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshUserDetails() {}
-void TaskManagerWindow::RefreshServicesTable(const core::SystemSnapshot&) {}
-void TaskManagerWindow::RefreshServiceDetails() {}
 void TaskManagerWindow::RefreshPerformanceSelection() {}
 void TaskManagerWindow::SetGraphScrollPhase() {}
 void TaskManagerWindow::AppendSummaryGraphSamples(std::int64_t, bool, const core::SystemSnapshot&) {

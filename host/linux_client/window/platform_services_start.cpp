@@ -42,10 +42,9 @@ void TaskManagerWindow::StartPlatformServices() {
         };
         startWorker(processActionWorker_,
                     [this](std::stop_token stop) { ProcessActionWorkerBody(std::move(stop)); });
-        // What the other workers do with a request arrives with their own pages.
-        startWorker(serviceActionWorker_, [this](std::stop_token stop) {
-            RunRequestWorker(serviceActionWorker_, stop, [](ServiceActionRequest&) {});
-        });
+        startWorker(serviceActionWorker_,
+                    [this](std::stop_token stop) { ServiceActionWorkerBody(std::move(stop)); });
+        // What the sample worker does with a request arrives with its own page.
         startWorker(processSampleWorker_, [this](std::stop_token stop) {
             RunRequestWorker(processSampleWorker_, stop, [](ProcessSampleRequest&) {});
         });

@@ -29,10 +29,12 @@
 #include "core/settings/settings_record.h"
 #include "host/linux_client/app/startup_options.h"
 #include "host/linux_client/pages/system_info/system_info_catalog.h"
+#include "host/linux_client/pages/table_columns.h"
 #include "host/linux_client/pages/processes/processes_page_state.h"
 #include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/service_actions.h"
 #include "host/linux_client/window/snapshot_mailbox.h"
 #include "host/linux_client/window/window_settings.h"
 #include "providers/linux_platform_services.h"
@@ -618,6 +620,52 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     bool processColumnsRestoring_ = false;
     bool mayGrowToFitSummary_ = false;
     std::function<void(const char*)> pageRefreshSpy_;
+
+    // ---- Startup apps and Services pages: sortable headers, rows, details and actions ----
+  public:
+    // The Startup apps (0), Users (1) and Services (2) tables; null for another index or a
+    // table not built yet.
+    QTableWidget* SortableTableView(int table) const;
+    void ConfigureSortableTableHeader(int table);
+    void ApplyStoredColumnLayout(int table);
+    void FitSortableTableColumns(int table);
+    void OnSortableSectionResized(int table, int column, int oldSize, int newSize);
+    void OnSortIndicatorChanged(int table, int column, Qt::SortOrder order);
+    void RefreshSortableTable(int table);
+    void ShowColumnMenu(int table, const QPoint& position);
+    void FillColumnMenu(int table, QMenu* menu);
+    void SetTableColumnHidden(int table, int column, bool hidden);
+    TableSortState SortableTableSortState(int table) const;
+
+    void UpdateServiceRows();
+    void FilterServiceRows(const QString& text);
+    void QueueServiceAction(const std::string& unitName, ServiceActionKind kind,
+                            const QString& displayText);
+    void ToggleSelectedService();
+    void ShowServicesContextMenu(const QPoint& point);
+    void ApplyServiceActionResult(const ServiceActionResult& result);
+    void ExpirePendingServiceAction(const std::string& unitName, ServiceActionKind kind,
+                                    std::chrono::steady_clock::time_point deadline);
+    void ResampleWhileServiceActionPending(const std::string& unitName);
+    void ShowConnectionProcessMenu(const QPoint& globalPoint,
+                                   std::optional<core::ProcessKey> owner);
+
+    void FilterStartupRows(const QString& text);
+    void ToggleStartupItem(const core::StartupItemSnapshot& item);
+    void ToggleSelectedStartupItem();
+    void ShowStartupContextMenu(const QPoint& point);
+
+  private:
+    friend struct TablePagesTestPeer;
+    void ServiceActionWorkerBody(std::stop_token stop);
+    std::chrono::steady_clock::time_point ServiceClockNow() const;
+    QString ServiceStatusText(const core::ServiceSnapshot& service) const;
+
+    std::array<TableSortState, kColumnTableCount> table_sort_states_{};
+    bool adjusting_table_columns_ = false;
+    std::vector<core::StartupItemSnapshot> startup_rows_;
+    // Tests stand a fake steady clock in for the pending service actions' deadlines.
+    std::function<std::chrono::steady_clock::time_point()> service_clock_;
 };
 
 // How long a status message outlives the per-sample status line.

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/model/inventory_records.h"
+
+// Turning an XDG autostart entry on or off by editing its "[Desktop Entry]" group. A user entry
+// is edited in place; a machine entry is never changed, an edited copy in the user's autostart
+// folder takes precedence over it.
+namespace kavo::host::linux_client {
+
+// Entry files above this size are not edited.
+inline constexpr std::size_t kAutostartEntryLimit = 262144;
+
+struct AutostartRewrite {
+    bool ok = false;
+    std::string text;
+};
+
+// Sets "Hidden" and "X-GNOME-Autostart-enabled" for the new state, replacing their lines or
+// adding them after the group's last line; fails without a "[Desktop Entry]" group.
+AutostartRewrite RewriteAutostartEntry(std::string_view bytes, bool enabled);
+
+// "$XDG_CONFIG_HOME/autostart" when that is absolute, else "<home>/.config/autostart"; empty
+// when neither gives a folder.
+QString UserAutostartDirectory(const QByteArray& xdgConfigHome, const QString& homeDirectory);
+
+// Where the toggle looks and whom it hands what it creates to; the defaults are the process's
+// environment, QDir::homePath and the invoking user of an elevated run.
+struct AutostartToggleEnvironment {
+    QByteArray xdgConfigHome;
+    QString homeDirectory;
+    std::function<void(const std::filesystem::path&)> handToUser;
+};
+AutostartToggleEnvironment CurrentAutostartToggleEnvironment();
+
+// Flips the entry's state; true when the edited file was written.
+bool ToggleAutostartEntry(
+    const core::StartupItemSnapshot& item,
+    const AutostartToggleEnvironment& environment = CurrentAutostartToggleEnvironment());
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,125 @@
+#include "host/linux_client/pages/startup/startup_details.h"
+
+#include <sys/stat.h>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "host/linux_client/format/value_texts.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+QString StartupDetailsTimeText(const QDateTime& time) {
+    if (!time.isValid()) return TrMainWindow("Unavailable");
+    return QLocale::system().toString(time, QLocale::ShortFormat);
+}
+
+}  // namespace
+
+QString TrMainWindow(const char* sourceText) {
+    return QCoreApplication::translate("QMainWindow", sourceText);
+}
+
+std::optional<QString> ResolveStartupProgram(const QString& command) {
+    const QString trimmed = command.trimmed();
+    QString program;
+    if (trimmed.startsWith(QLatin1Char('"'))) {
+        const qsizetype close = trimmed.indexOf(QLatin1Char('"'), 1);
+        program = close < 0 ? trimmed.mid(1) : trimmed.mid(1, close - 1);
+    } else {
+        const qsizetype space = trimmed.indexOf(QLatin1Char(' '));
+        program = space < 0 ? trimmed : trimmed.left(space);
+    }
+    if (program.isEmpty() || program.startsWith(QLatin1Char('%'))) return std::nullopt;
+    if (QFileInfo(program).isRelative()) {
+        const QString found = QStandardPaths::findExecutable(program);
+        if (found.isEmpty()) return std::nullopt;
+        return found;
+    }
+    if (!QFileInfo::exists(program)) return std::nullopt;
+    return program;
+}
+
+QString StartupFileSizeText(double bytes) {
+    if (!std::isfinite(bytes) || bytes < 1024) {
+        if (!std::isfinite(bytes) || bytes < 0) bytes = 0;
+        return QString::asprintf("%.0f %s", bytes, "B");
+    }
+    static constexpr const char* kUnits[] = {"KB", "MB", "GB", "TB"};
+    std::size_t unit = 0;
+    bytes /= 1024;
+    while (bytes >= 1024 && unit + 1 < std::size(kUnits)) {
+        bytes /= 1024;
+        ++unit;
+    }
+    return QString::asprintf("%.1f %s", bytes, kUnits[unit]);
+}
+
+QString StartupPermissionText(unsigned mode) {
+    static constexpr unsigned kBits[] = {S_IRUSR, S_IWUSR, S_IXUSR, S_IRGRP, S_IWGRP,
+                                         S_IXGRP, S_IROTH, S_IWOTH, S_IXOTH};
+    static constexpr char kLetters[] = "rwxrwxrwx";
+    QString text = QStringLiteral("-");
+    for (std::size_t i = 0; i < std::size(kBits); ++i)
+        text += (mode & kBits[i]) ? QLatin1Char(kLetters[i]) : QLatin1Char('-');
+    return text + QStringLiteral(" (") + QString::number(mode & 07777, 8) + QLatin1Char(')');
+}
+
+ExecutableFileInfo DescribeExecutableFile(const QString& path) {
+    ExecutableFileInfo info;
+    const QFileInfo file(path);
+    if (!file.exists()) return info;
+    info.present = true;
+    info.file = path;
+    info.size = StartupFileSizeText(double(std::max<qint64>(file.size(), 0)));
+    info.modified = StartupDetailsTimeText(file.lastModified());
+    info.created = StartupDetailsTimeText(file.birthTime());
+    const QString owner = file.owner();
+    const QString group = file.group();
+    info.owner = owner.isEmpty()   ? TrMainWindow("Unavailable")
+                 : group.isEmpty() ? owner
+                                   : owner + QLatin1Char(':') + group;
+    struct stat status {};
+    const QByteArray local = QFile::encodeName(path);
+    info.permissions = ::stat(local.constData(), &status) == 0
+                           ? StartupPermissionText(unsigned(status.st_mode))
+                           : TrMainWindow("Unavailable");
+    return info;
+}
+
+std::vector<LabelValueRow> StartupDetailRows(const core::StartupItemSnapshot& item,
+                                             const ExecutableFileInfo& info) {
+    const QString identity =
+        QString::fromStdString(item.fileName.empty() ? item.name : item.fileName);
+    const QString publisher = item.extraText.empty() ? TrMainWindow("Unavailable")
+                                                     : QString::fromStdString(item.extraText);
+    const QString status = item.state == core::StartupState::enabled    ? TrMainWindow("Enabled")
+                           : item.state == core::StartupState::disabled ? TrMainWindow("Disabled")
+                                                                        : TrMainWindow("Unknown");
+    const QString running = FormatReading(item.runningNow, [](bool value) {
+        return value ? TrMainWindow("Yes") : TrMainWindow("No");
+    });
+    std::vector<LabelValueRow> rows = {{TrMainWindow("Identity"), identity},
+                                       {TrMainWindow("Publisher"), publisher},
+                                       {TrMainWindow("Status"), status},
+                                       {TrMainWindow("Running"), running}};
+    if (info.present) {
+        rows.insert(rows.end(), {{TrMainWindow("File"), info.file},
+                                 {TrMainWindow("Size"), info.size},
+                                 {TrMainWindow("Modified"), info.modified},
+                                 {TrMainWindow("Created"), info.created},
+                                 {TrMainWindow("Owner"), info.owner}});
+        if (info.permissions) rows.emplace_back(TrMainWindow("Permissions"), *info.permissions);
+    }
+    return rows;
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "core/model/inventory_records.h"
+#include "host/linux_client/widgets/detail_pane_widget.h"
+
+// What the Startup apps details pane shows of an item and of the program file it starts.
+namespace kavo::host::linux_client {
+
+struct ExecutableFileInfo {
+    bool present = false;
+    QString file;
+    QString size;
+    QString modified;
+    QString created;
+    QString owner;
+    std::optional<QString> permissions;
+};
+
+QString TrMainWindow(const char* sourceText);
+
+// The program a startup command starts: the quoted or first word, found on the executable
+// search path when it has no folder. Nothing for an empty command, a field code ("%…") or a
+// file that does not exist.
+std::optional<QString> ResolveStartupProgram(const QString& command);
+
+ExecutableFileInfo DescribeExecutableFile(const QString& path);
+std::vector<LabelValueRow> StartupDetailRows(const core::StartupItemSnapshot& item,
+                                             const ExecutableFileInfo& info);
+// "B" below 1024 bytes, otherwise one decimal of KB, MB, GB or TB.
+QString StartupFileSizeText(double bytes);
+// "-rwxr-xr-x (4755)": the nine permission bits, then the low twelve mode bits in octal.
+QString StartupPermissionText(unsigned mode);
+
+}  // namespace kavo::host::linux_client
