@@ -83,13 +83,13 @@ kavo::test::SnapshotBuilder BuiltMachine(std::size_t processes) {
     return builder;
 }
 
-// GUI-thread time per sample for built snapshots of one size, each sample newer than the last.
-double BuiltMsPerSample(kavo::host::linux_client::TaskManagerWindow& window, std::size_t processes,
+// GUI-thread time per sample for `samples` passes of the builder's machine, each sample newer
+// than the last.
+double TimedBuiltPasses(kavo::host::linux_client::TaskManagerWindow& window,
+                        kavo::test::SnapshotBuilder& builder, int samples,
                         std::int64_t& sampledAt) {
-    auto builder = BuiltMachine(processes);
-    constexpr int kBuiltSamples = 100;
     double guiNs = 0;
-    for (int i = 0; i < kBuiltSamples; ++i) {
+    for (int i = 0; i < samples; ++i) {
         sampledAt += 250'000'000;
         builder.SampledAt(sampledAt).Generation(std::uint64_t(i + 1));
         auto snapshot = builder.Share();
@@ -98,7 +98,29 @@ double BuiltMsPerSample(kavo::host::linux_client::TaskManagerWindow& window, std
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         guiNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
     }
-    return guiNs / kBuiltSamples / 1e6;
+    return guiNs / samples / 1e6;
+}
+
+// GUI-thread time per sample for built snapshots of one size.
+double BuiltMsPerSample(kavo::host::linux_client::TaskManagerWindow& window, std::size_t processes,
+                        std::int64_t& sampledAt) {
+    auto builder = BuiltMachine(processes);
+    return TimedBuiltPasses(window, builder, 100, sampledAt);
+}
+
+// A wide machine: 64 logical processors, 16 disks and a GPU with 8 engines, so the device
+// list, the combined devices and every history series carry real weight.
+double LargeMachineMsPerSample(kavo::host::linux_client::TaskManagerWindow& window,
+                               std::int64_t& sampledAt) {
+    kavo::test::SnapshotBuilder builder;
+    builder.LogicalProcessors(64, true).CpuDevice(35).MemoryFigures(64ULL << 30, 20ULL << 30);
+    for (int d = 0; d < 16; ++d) builder.Disk("nvme" + std::to_string(d) + "n1", 1e6 * d, 5e5 * d);
+    builder.NetworkInterface("eth0", 2e5, 5e4).NetworkInterface("wlan0", 1e4, 2e3);
+    builder.Gpu("card0", 40);
+    for (std::uint32_t e = 0; e < 8; ++e) builder.Engine("engine" + std::to_string(e), 0, 5.0 * e);
+    for (std::uint32_t pid = 1; pid <= 300; ++pid)
+        builder.Process(pid, "process-" + std::to_string(pid), 1000 + pid).Cpu(pid % 7);
+    return TimedBuiltPasses(window, builder, 200, sampledAt);
 }
 
 }  // namespace
@@ -176,6 +198,8 @@ int main(int argc, char** argv) {
     // The System Info page current, which rebuilds its catalogue on every sample.
     window->ShowPage(3);
     const double systemInfoMs = BuiltMsPerSample(*window, 1000, sampledAt);
+    window->ShowPage(1);
+    const double largeMachineMs = LargeMachineMsPerSample(*window, sampledAt);
     window->close();
     window.reset();
     std::error_code ignored;
@@ -183,7 +207,8 @@ int main(int argc, char** argv) {
 
     std::printf(
         "processes=%zu gui_ms_per_sample=%.3f system_info_built_1000_gui_ms_per_sample=%.3f "
+        "large_machine_64cpu_16disk_8engine_gui_ms_per_sample=%.3f "
         "startup_ms_to_first_frame=%.1f\n",
-        processes, guiNs / kSamples / 1e6, systemInfoMs, startupMs);
+        processes, guiNs / kSamples / 1e6, systemInfoMs, largeMachineMs, startupMs);
     return 0;
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "host/linux_client/window/task_manager_window.h"
 
 // Steps of the per-sample refresh that belong to pages still to be built. Each stays an empty
@@ -5,14 +7,9 @@
 namespace kavo::host::linux_client {
 
 void TaskManagerWindow::RecordExitTimes(const core::SystemSnapshot&) {}
-void TaskManagerWindow::RebuildDeviceList(const core::SystemSnapshot&) {}
-bool TaskManagerWindow::AdvanceSummarySampleClock(std::int64_t, std::int64_t) { return false; }
-void TaskManagerWindow::UpdateGraphScrollClock() {}
 void TaskManagerWindow::RefreshSummaryPanels(std::int64_t, bool, const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshSummaryMeters(const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshPopoutIfVisible(const core::SystemSnapshot&) {}
-void TaskManagerWindow::RefreshPerformanceDeviceList(std::int64_t, const core::SystemSnapshot&) {}
-void TaskManagerWindow::RefreshProcessorGraphs(std::int64_t, const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshSummaryTiles(const core::SystemSnapshot&) {}
 void TaskManagerWindow::FitWindowToSummary() {}
 void TaskManagerWindow::RelayoutSummary() {}
@@ -20,12 +17,27 @@ void TaskManagerWindow::RefreshProcessInspector() {}
 void TaskManagerWindow::RefreshUsersTable(const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshUserDetails() {}
 void TaskManagerWindow::RefreshPerformanceSelection() {}
-void TaskManagerWindow::SetGraphScrollPhase() {}
 void TaskManagerWindow::AppendSummaryGraphSamples(std::int64_t, bool, const core::SystemSnapshot&) {
 }
-void TaskManagerWindow::AppendDeviceHistories(std::int64_t, const core::SystemSnapshot&) {}
-void TaskManagerWindow::AppendProcessorHistories(std::int64_t, const core::SystemSnapshot&) {}
 void TaskManagerWindow::PublishRemoteSnapshot() {}
+
+// Until the Summary sample clock lands every sample extends the histories, and the graphs'
+// scroll target follows the newest sample.
+bool TaskManagerWindow::AdvanceSummarySampleClock(std::int64_t sampledAt, std::int64_t) {
+    historyAppendDue_ = true;
+    if (sampledAt > 0) {
+        graphScrollTarget_ = std::max(graphScrollTarget_, std::uint64_t(sampledAt));
+        if (graphScrollPosition_ == 0 || liveSettings_.visualFrameRate == 0)
+            graphScrollPosition_ = graphScrollTarget_;
+    }
+    return false;
+}
+
+// Until the Performance device list lands, its step feeds the device histories it will read.
+void TaskManagerWindow::RefreshPerformanceDeviceList(std::int64_t sampledAt,
+                                                     const core::SystemSnapshot& snapshot) {
+    AppendDeviceHistories(sampledAt, snapshot);
+}
 
 }  // namespace kavo::host::linux_client
 
@@ -44,11 +56,8 @@ void TaskManagerWindow::BeginSummaryHistoryInspection(std::uint64_t, int) {
 }
 void TaskManagerWindow::PinSummaryHistorySample(std::uint64_t, int) { summarySamplePinned_ = true; }
 bool TaskManagerWindow::StepSummaryHistoryCursor(int, bool) { return false; }
-void TaskManagerWindow::AdvanceGraphScroll() {}
-void TaskManagerWindow::ApplyVisualFrameRate() {}
 void TaskManagerWindow::ExplainSystemPressure() {}
 void TaskManagerWindow::DockSettingsPage() {}
-void TaskManagerWindow::UpdateDiskLightsPolling() {}
 void TaskManagerWindow::AnimateRankGlow() {}
 std::optional<core::SessionSnapshot> TaskManagerWindow::SelectedUserSession() const {
     return std::nullopt;

@@ -102,6 +102,7 @@ void TaskManagerWindow::SetStatusBarVisible(bool visible) {
     textMapState_.statusBarVisible = visible;
     if (statusBar_) statusBar_->setVisible(visible);
     if (statusDivider_) statusDivider_->setVisible(visible);
+    UpdateDiskLightsPolling();
     liveSettings_.extraStrings["statusBarVisible"] = visible ? "true" : "false";
     RequestSettingsSave();
 }

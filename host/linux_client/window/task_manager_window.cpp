@@ -64,6 +64,9 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     StartSettingsWorker();
     TrackSurfacePresence(this, this);
     StartFrameClock();
+    ApplyColorKeyedGraphs();
+    ApplySmoothGraphCurves();
+    ApplyDisplaySaturation();
     if (launchOptions_.automation) QTimer::singleShot(0, this, [this] { ApplyLaunchOptions(); });
     ScheduleStartupUpdateCheck();
     StartPlatformServices();

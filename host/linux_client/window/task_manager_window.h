@@ -34,6 +34,7 @@
 #include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/sample_histories.h"
 #include "host/linux_client/window/service_actions.h"
 #include "host/linux_client/window/snapshot_mailbox.h"
 #include "host/linux_client/window/window_settings.h"
@@ -666,6 +667,53 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::vector<core::StartupItemSnapshot> startup_rows_;
     // Tests stand a fake steady clock in for the pending service actions' deadlines.
     std::function<std::chrono::steady_clock::time_point()> service_clock_;
+
+    // ---- Window device list, sample histories, graph timeline and display appliers ----
+  public:
+    const std::vector<core::DeviceSnapshot>& Devices() const { return devices_; }
+    // The merged network interfaces while they are listed apart; empty otherwise.
+    const std::optional<core::DeviceSnapshot>& CombinedNetworkSummary() const {
+        return combinedNetworkSummary_;
+    }
+    const WindowSampleHistories& Histories() const { return histories_; }
+    std::uint64_t GraphPixelIntervalNs() const;
+    std::uint64_t GraphPixelIntervalNsDoubled() const;
+    std::uint64_t UpdateHistoryScreenWidth();
+    std::uint64_t HistoryCapacity();
+    void ApplyHistoryCapacity();
+    bool GraphPagesShown() const;
+    void ApplyColorKeyedGraphs();
+    void ApplySmoothGraphCurves();
+    void UpdateSummaryCpuGraphLegend();
+    void ApplyGraphPixelsPerUpdate();
+    void ApplyDisplaySaturation();
+
+  private:
+    friend struct WindowTimelineTestPeer;
+    std::array<QWidget*, 5> HistoryGraphs() const;
+
+    std::optional<core::DeviceSnapshot> combinedNetworkSummary_;
+    WindowSampleHistories histories_;
+    bool historyAppendDue_ = false;
+    std::uint64_t historyScreenWidth_ = 0;
+    std::uint64_t graphScrollPosition_ = 0;
+    std::uint64_t graphScrollPainted_ = 0;
+    std::uint64_t graphScrollTarget_ = 0;
+    QWidget* performanceGraph_ = nullptr;
+    QWidget* gpuMemoryGraph_ = nullptr;
+    QWidget* diskIoGraph_ = nullptr;
+    QLabel* summaryCpuUtilizationLegend_ = nullptr;
+    QLabel* summaryCpuTemperatureLegend_ = nullptr;
+    QLabel* summaryCpuKernelLegend_ = nullptr;
+    QWidget* summaryCpuReadout_ = nullptr;
+    QWidget* summaryClockReadout_ = nullptr;
+    QWidget* summaryTopTitleReadout_ = nullptr;
+    QWidget* cpuCoreGrid_ = nullptr;
+    QWidget* gpuEngineGrid_ = nullptr;
+    QWidget* flightRecorderWidget_ = nullptr;
+    QWidget* diskSpacePage_ = nullptr;
+    QTimer* rankGlowTimer_ = nullptr;
+    bool diskLightsPolling_ = false;
 };
 
 // How long a status message outlives the per-sample status line.

@@ -81,8 +81,10 @@ void TaskManagerWindow::SetCombinedDevices(core::DeviceKind kind, bool combined)
         liveSettings_.extraStrings[key] = combined ? "true" : "false";
         RequestSettingsSave();
         // Before the first sample there is nothing to rearrange; the next sample shows it.
-        // With one, the device list and the pages that show it are rebuilt by the
-        // Performance page's refresh when it lands.
+        if (displayedSnapshot_) {
+            RebuildDeviceList(*displayedSnapshot_);
+            RefreshPerformanceDeviceList(lastSampledAt_, *displayedSnapshot_);
+        }
     }
     if (combinedDisksAction_) combinedDisksAction_->setChecked(textMapState_.combinedDisks);
     if (combinedNetworkAction_) combinedNetworkAction_->setChecked(textMapState_.combinedNetwork);

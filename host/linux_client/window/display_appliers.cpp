@@ -1,0 +1,111 @@
+#include "host/linux_client/window/display_appliers.h"
+
+#include <QListWidget>
+#include <QTimer>
+#include <algorithm>
+#include <string_view>
+
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/window/graph_history.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+constexpr double kLightUntintedGlowShare = 5.0 / 7.0;
+
+// Stand-in until the window frame's own test lands: a light palette that the display colour
+// does not tint.
+bool AppliersLightUntintedDisplay(const QWidget& window) {
+    const bool light = window.palette().color(QPalette::Window).lightness() >= 128;
+    const int mode = CurrentDesignMetrics().displayMode;
+    return light && (mode < 2 || mode > 6);
+}
+
+// Widgets of one class among the window's descendants, whichever library defines the class.
+template <typename Apply>
+void ForEachDescendantOfClass(QWidget* root, const char* className, Apply apply) {
+    for (QWidget* child : root->findChildren<QWidget*>()) {
+        if (std::string_view(child->metaObject()->className()).ends_with(className)) apply(child);
+    }
+}
+
+}  // namespace
+
+double GlowStrength(int level, bool highContrast, bool lightUntinted) {
+    if (highContrast) return 0.0;
+    const int bounded = std::clamp(level, 1, 11);
+    const double strength = double(bounded - 1) / 10.0;
+    return lightUntinted ? strength * kLightUntintedGlowShare : strength;
+}
+
+double ReadoutSaturationFactor(double saturation) {
+    if (saturation < 0) return 0.0;
+    if (saturation <= 1) return saturation;
+    if (saturation <= 2) return 1.0 + 0.2 * (saturation - 1.0);
+    return 1.2;
+}
+
+int AnimationClockIntervalMs(int framesPerSecond) {
+    if (framesPerSecond <= 0) return 0;
+    return std::max(33, (framesPerSecond + 999) / framesPerSecond);
+}
+
+void TaskManagerWindow::ApplyVisualFrameRate() {
+    const int rate = int(std::min<std::uint32_t>(liveSettings_.visualFrameRate, 1000));
+    ForEachDescendantOfClass(this, "VfdMeterWidget", [&](QWidget* meter) {
+        CallWidgetSetter(meter, "SetFrameRate", rate);
+    });
+    ForEachDescendantOfClass(this, "AdaptiveGaugeWidget", [&](QWidget* gauge) {
+        CallWidgetSetter(gauge, "SetFrameRate", rate);
+    });
+    CallWidgetSetter(diskSpacePage_, "SetDiskSpacePageAnimationRate", rate);
+    CallWidgetSetter(popoutWindow_, "SetVisualFrameRate", rate);
+    CallWidgetSetter(flightRecorderWidget_, "SetFrameRate", rate);
+    for (QTimer* timer : {processHighlightTimer_, rankGlowTimer_}) {
+        if (!timer) continue;
+        if (rate > 0) {
+            timer->setInterval(AnimationClockIntervalMs(rate));
+        } else {
+            timer->stop();
+        }
+    }
+    // With animation off a graph never rests between two sample positions.
+    if (rate == 0 && graphScrollPosition_ != 0) {
+        graphScrollPosition_ = graphScrollTarget_;
+        SetGraphScrollPhase();
+    }
+    scrollClock_.restart();
+    ApplyGraphPixelsPerUpdate();
+}
+
+void TaskManagerWindow::ApplyDisplaySaturation() {
+    const double strength =
+        GlowStrength(int(std::min<std::uint32_t>(liveSettings_.visualBloomLevel, 11)),
+                     CurrentHighContrastPalette().active, AppliersLightUntintedDisplay(*this));
+    const double readout = strength * ReadoutSaturationFactor(CurrentDesignMetrics().colorStrength);
+    for (QWidget* label : {summaryClockReadout_, summaryCpuReadout_, summaryTopTitleReadout_}) {
+        if (!label) continue;
+        label->setProperty("vfdBloomMultiplier", readout);
+        label->update();
+    }
+    for (QWidget* graph : HistoryGraphs()) {
+        CallWidgetSetter(graph, "SetBloomEnabled", true);
+        CallWidgetSetter(graph, "SetBloomStrength", strength);
+    }
+    CallWidgetSetter(flightRecorderWidget_, "SetSaturation", strength);
+    if (performanceDeviceList_) performanceDeviceList_->viewport()->update();
+    ForEachDescendantOfClass(this, "VfdMeterWidget", [&](QWidget* meter) {
+        CallWidgetSetter(meter, "SetBloomLevel", strength);
+    });
+    CallWidgetSetter(popoutWindow_, "SetBloomMultiplier", strength);
+}
+
+// Stand-in until the disk lights land: polling runs while the status bar shows and the window
+// is present.
+void TaskManagerWindow::UpdateDiskLightsPolling() {
+    diskLightsPolling_ = textMapState_.statusBarVisible && IsWindowPresent();
+}
+
+}  // namespace kavo::host::linux_client

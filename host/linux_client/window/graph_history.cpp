@@ -1,0 +1,222 @@
+#include "host/linux_client/window/graph_history.h"
+
+#include <QAbstractItemView>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTimer>
+#include <algorithm>
+
+#include "core/engine/update_speed.h"
+#include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+constexpr std::uint64_t kHistoryMinWidth = 2048;
+constexpr std::uint64_t kHistoryMaxWidth = 8196;
+// Every kept sample of every series may cost 40 bytes; all of them together stay within this.
+constexpr std::uint64_t kHistoryMemoryBudget = 268'435'456;
+
+void RepaintViewport(QWidget* view) {
+    if (auto* items = qobject_cast<QAbstractItemView*>(view)) {
+        items->viewport()->update();
+    } else if (view) {
+        view->update();
+    }
+}
+
+}  // namespace
+
+void CallWidgetSetter(QObject* widget, const char* setter, const QVariant& value) {
+    if (widget) widget->setProperty(setter, value);
+}
+
+std::uint64_t ComputeHistoryCapacity(std::uint64_t screenWidth, std::uint32_t pixelsPerUpdate,
+                                     bool compressed, std::uint32_t multiplier,
+                                     std::uint64_t seriesWeight) {
+    const std::uint64_t width = std::clamp(screenWidth, kHistoryMinWidth, kHistoryMaxWidth);
+    const std::uint64_t pixels = std::clamp<std::uint32_t>(pixelsPerUpdate, 1, 32);
+    const std::uint64_t m = compressed ? std::clamp<std::uint32_t>(multiplier, 4, 63) : 4;
+    const std::uint64_t wanted = ((width + pixels - 1) / pixels) * m / 4 + 512;
+    const std::uint64_t budget = std::max<std::uint64_t>(
+        kHistoryMemoryBudget / (40 * std::max<std::uint64_t>(seriesWeight, 1)), 2);
+    return std::min(wanted, budget);
+}
+
+std::uint64_t HistoryScreenWidthCandidate() {
+    std::int64_t widest = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect geometry = screen->geometry();
+        widest =
+            std::max<std::int64_t>(widest, std::int64_t(geometry.right()) - geometry.left() + 1);
+    }
+    if (widest <= 0 || widest > std::int64_t(kHistoryMaxWidth)) return kHistoryMaxWidth;
+    return std::clamp<std::uint64_t>(std::uint64_t(widest) + 4, kHistoryMinWidth, kHistoryMaxWidth);
+}
+
+int AnimationFrameIntervalMs(std::uint64_t pixelNs, int rate) {
+    if (rate <= 0) return 0;
+    if (pixelNs > 133'999'999) return 67;
+    const std::uint64_t frame = (1000 + std::uint64_t(rate) - 1) / std::uint64_t(rate);
+    return int(std::max(frame, pixelNs / 2'000'000));
+}
+
+bool IsIntervalDue(std::uint64_t now, std::uint64_t last, std::uint64_t interval) {
+    return interval == 0 || now < last || now - last >= interval;
+}
+
+std::uint64_t TaskManagerWindow::GraphPixelIntervalNs() const {
+    core::UpdateSpeed speed = liveSettings_.updateSpeed;
+    if (speed == core::UpdateSpeed::paused) speed = core::UpdateSpeed::normal;
+    const std::int64_t interval = core::UpdateSpeedInterval(speed);
+    const std::uint64_t pixels = std::max<std::uint32_t>(liveSettings_.graphPixelsPerUpdate, 1);
+    return std::max<std::uint64_t>(std::uint64_t(std::max<std::int64_t>(interval, 0)) / pixels, 1);
+}
+
+std::uint64_t TaskManagerWindow::GraphPixelIntervalNsDoubled() const {
+    return GraphPixelIntervalNs() * 2;
+}
+
+std::uint64_t TaskManagerWindow::UpdateHistoryScreenWidth() {
+    historyScreenWidth_ = std::max(historyScreenWidth_, HistoryScreenWidthCandidate());
+    return historyScreenWidth_;
+}
+
+std::uint64_t TaskManagerWindow::HistoryCapacity() {
+    return ComputeHistoryCapacity(UpdateHistoryScreenWidth(), liveSettings_.graphPixelsPerUpdate,
+                                  liveSettings_.compressedGraphTime,
+                                  liveSettings_.graphHistoryMultiplier, histories_.SeriesWeight());
+}
+
+std::array<QWidget*, 5> TaskManagerWindow::HistoryGraphs() const {
+    return {summaryCpuGraph_, summaryMemoryGraph_, performanceGraph_, gpuMemoryGraph_,
+            diskIoGraph_};
+}
+
+void TaskManagerWindow::ApplyHistoryCapacity() {
+    const std::uint64_t capacity = HistoryCapacity();
+    for (QWidget* graph : HistoryGraphs())
+        CallWidgetSetter(graph, "SetHistoryCapacity", QVariant::fromValue<quint64>(capacity));
+    histories_.TrimAll(capacity);
+}
+
+bool TaskManagerWindow::GraphPagesShown() const {
+    if (IsPageBeingRecorded(kSummaryPage) || IsPageBeingRecorded(kPerformancePage)) return true;
+    if (!IsWindowPresent() || !pageStack_) return false;
+    const int page = pageStack_->currentIndex();
+    return page == kSummaryPage || page == kPerformancePage;
+}
+
+void TaskManagerWindow::ApplyColorKeyedGraphs() {
+    const bool keyed = liveSettings_.colorKeyedGraphs;
+    const bool mainKeyed = keyed && performanceMainGraphDevice_ &&
+                           performanceMainGraphDevice_->kind != core::DeviceKind::memory &&
+                           performanceMainGraphDevice_->kind != core::DeviceKind::gpu &&
+                           performanceMainGraphDevice_->kind != core::DeviceKind::thermals;
+    CallWidgetSetter(summaryCpuGraph_, "SetColorKeyed", keyed);
+    CallWidgetSetter(summaryMemoryGraph_, "SetColorKeyed", false);
+    CallWidgetSetter(performanceGraph_, "SetColorKeyed", mainKeyed);
+    CallWidgetSetter(gpuMemoryGraph_, "SetColorKeyed", false);
+    CallWidgetSetter(diskIoGraph_, "SetColorKeyed", keyed);
+}
+
+void TaskManagerWindow::ApplySmoothGraphCurves() {
+    for (QWidget* graph : HistoryGraphs())
+        CallWidgetSetter(graph, "SetSmoothCurves", liveSettings_.smoothGraphCurves);
+    CallWidgetSetter(flightRecorderWidget_, "SetSmoothCurves", liveSettings_.smoothGraphCurves);
+}
+
+void TaskManagerWindow::UpdateSummaryCpuGraphLegend() {
+    const bool dashed =
+        liveSettings_.dashedSummaryGraphLines || CurrentHighContrastPalette().active;
+    if (summaryCpuGraph_) {
+        CallWidgetSetter(summaryCpuGraph_, "SetDashedSeries", dashed);
+        summaryCpuGraph_->setToolTip(
+            dashed ? tr("Solid: utilization; dashed: temperature; dotted: kernel CPU.")
+                   : QString());
+        summaryCpuGraph_->update();
+    }
+    const struct {
+        QLabel* label;
+        const char* prefix;
+        QString word;
+    } legends[] = {
+        {summaryCpuUtilizationLegend_, "\u2014 ", tr("Utilization")},
+        {summaryCpuTemperatureLegend_, "\u2504 ", tr("Temperature")},
+        {summaryCpuKernelLegend_, "\u00B7\u00B7 ", tr("Kernel")},
+    };
+    for (const auto& legend : legends) {
+        if (!legend.label) continue;
+        legend.label->setText(dashed ? QString::fromUtf8(legend.prefix) + legend.word
+                                     : legend.word);
+    }
+}
+
+void TaskManagerWindow::SetGraphScrollPhase() {
+    graphScrollPainted_ = graphScrollPosition_;
+    for (QWidget* graph : HistoryGraphs()) {
+        CallWidgetSetter(graph, "SetNewestSequence",
+                         QVariant::fromValue<quint64>(graphScrollPosition_));
+        CallWidgetSetter(
+            graph, "SetHistoryCompression",
+            QVariantList{liveSettings_.compressedGraphTime,
+                         std::clamp<std::uint32_t>(liveSettings_.graphHistoryMultiplier, 4, 63)});
+    }
+    RepaintViewport(performanceDeviceList_);
+    RepaintViewport(cpuCoreGrid_);
+    RepaintViewport(gpuEngineGrid_);
+}
+
+void TaskManagerWindow::UpdateGraphScrollClock() {
+    if (!frameClock_) return;
+    const bool lagging = graphScrollPosition_ != 0 && graphScrollPosition_ < graphScrollTarget_;
+    if (GraphPagesShown()) {
+        if (liveSettings_.visualFrameRate == 0 ||
+            liveSettings_.updateSpeed == core::UpdateSpeed::paused || !lagging) {
+            frameClock_->stop();
+            return;
+        }
+        const int interval =
+            AnimationFrameIntervalMs(GraphPixelIntervalNs(), int(liveSettings_.visualFrameRate));
+        if (frameClock_->interval() != interval) frameClock_->setInterval(interval);
+        if (!frameClock_->isActive()) {
+            scrollClock_.restart();
+            frameClock_->start();
+        }
+        return;
+    }
+    // Nobody sees the graphs: they rest on the newest sample rather than lag behind it.
+    if (lagging) {
+        graphScrollPosition_ = graphScrollTarget_;
+        SetGraphScrollPhase();
+    }
+    frameClock_->stop();
+}
+
+void TaskManagerWindow::AdvanceGraphScroll() {
+    const std::int64_t elapsed = scrollClock_.isValid() ? scrollClock_.nsecsElapsed() : 0;
+    scrollClock_.restart();
+    if (elapsed > 0 && graphScrollPosition_ != 0 && graphScrollPosition_ < graphScrollTarget_) {
+        graphScrollPosition_ +=
+            std::min(std::uint64_t(elapsed), graphScrollTarget_ - graphScrollPosition_);
+        if (IsIntervalDue(graphScrollPosition_, graphScrollPainted_, GraphPixelIntervalNs()))
+            SetGraphScrollPhase();
+    }
+    UpdateGraphScrollClock();
+}
+
+void TaskManagerWindow::ApplyGraphPixelsPerUpdate() {
+    ApplyHistoryCapacity();
+    const std::uint64_t pixelNs = GraphPixelIntervalNs();
+    for (QWidget* graph : HistoryGraphs())
+        CallWidgetSetter(graph, "SetPixelsPerUpdate", QVariant::fromValue<quint64>(pixelNs));
+    scrollClock_.restart();
+    if (frameClock_) UpdateGraphScrollClock();
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QVariant>
+#include <cstdint>
+
+class QObject;
+
+// The timeline every history graph scrolls on: how many samples they keep, how much time a
+// pixel covers and the clock that moves the right edge smoothly between samples.
+namespace kavo::host::linux_client {
+
+// The samples every graph series and history buffer keeps: enough to fill the widest screen
+// (more with compressed older history), but never more than the memory budget allows for
+// `seriesWeight` series.
+std::uint64_t ComputeHistoryCapacity(std::uint64_t screenWidth, std::uint32_t pixelsPerUpdate,
+                                     bool compressed, std::uint32_t multiplier,
+                                     std::uint64_t seriesWeight);
+
+// The widest screen plus 4, clamped to 2048..8196; 8196 without a usable screen.
+std::uint64_t HistoryScreenWidthCandidate();
+
+// The animation clock's interval for a pixel of `pixelNs` nanoseconds at `rate` frames per
+// second: 0 for no animation.
+int AnimationFrameIntervalMs(std::uint64_t pixelNs, int rate);
+bool IsIntervalDue(std::uint64_t now, std::uint64_t last, std::uint64_t interval);
+
+// Setters of the graph, meter, recorder and popout widgets, which are built apart from the
+// window. Until a widget takes the call itself, the value waits on it as a dynamic property
+// named after the setter. Null widgets are skipped.
+void CallWidgetSetter(QObject* widget, const char* setter, const QVariant& value);
+
+}  // namespace kavo::host::linux_client

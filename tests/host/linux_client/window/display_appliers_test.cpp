@@ -1,0 +1,126 @@
+#include "host/linux_client/window/display_appliers.h"
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+#include <QWidget>
+
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/window/window_test_support.h"
+#include "tests/host/linux_client/window/window_timeline_test_peer.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+using Peer = WindowTimelineTestPeer;
+
+TEST(DisplayAppliersTest, GlowStrengthAndSaturation) {
+    const struct {
+        int level;
+        bool highContrast, lightUntinted;
+        double strength;
+    } glow[] = {
+        {0, false, false, 0.0},  {1, false, false, 0.0},
+        {7, false, false, 0.6},  {7, false, true, 0.6 * 5.0 / 7.0},
+        {11, false, false, 1.0}, {40, false, false, 1.0},
+        {11, true, false, 0.0},
+    };
+    for (const auto& c : glow)
+        EXPECT_NEAR(GlowStrength(c.level, c.highContrast, c.lightUntinted), c.strength, 1e-12)
+            << c.level;
+    EXPECT_NEAR(GlowStrength(7, false, true), 0.4286, 1e-4);
+
+    const struct {
+        double saturation, factor;
+    } saturation[] = {{-1, 0}, {0.5, 0.5}, {1, 1}, {1.5, 1.1}, {2, 1.2}, {3, 1.2}};
+    for (const auto& c : saturation)
+        EXPECT_NEAR(ReadoutSaturationFactor(c.saturation), c.factor, 1e-12) << c.saturation;
+
+    EXPECT_EQ(AnimationClockIntervalMs(60), 33);
+    EXPECT_EQ(AnimationClockIntervalMs(15), 67);
+    EXPECT_EQ(AnimationClockIntervalMs(0), 0);
+}
+
+class DisplayAppliersWindowTest : public testing::TemporaryHome {
+  protected:
+    void SetUp() override {
+        testing::TemporaryHome::SetUp();
+        WindowSeams seams;
+        seams.createPlatformServices = [] {
+            return std::unique_ptr<providers::PlatformServices>();
+        };
+        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        graph_ = new QWidget(window_.get());
+        readout_ = new QWidget(window_.get());
+        Peer::SetGraphs(*window_, graph_, nullptr);
+        Peer::SetReadout(*window_, readout_);
+    }
+    void TearDown() override {
+        CurrentDesignMetrics().colorStrength = 1.0;
+        CurrentHighContrastPalette().active = false;
+        window_.reset();
+    }
+
+    std::unique_ptr<TaskManagerWindow> window_;
+    QWidget* graph_ = nullptr;
+    QWidget* readout_ = nullptr;
+};
+
+TEST_F(DisplayAppliersWindowTest, GlowReachesGraphsAndReadouts) {
+    // A dark palette, so the light-display share does not apply.
+    QPalette dark = window_->palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    window_->setPalette(dark);
+    window_->LiveSettings().visualBloomLevel = 11;
+    CurrentDesignMetrics().colorStrength = 1.5;
+    window_->ApplyDisplaySaturation();
+    EXPECT_TRUE(graph_->property("SetBloomEnabled").toBool());
+    EXPECT_DOUBLE_EQ(graph_->property("SetBloomStrength").toDouble(), 1.0);
+    EXPECT_NEAR(readout_->property("vfdBloomMultiplier").toDouble(), 1.1, 1e-12);
+
+    CurrentHighContrastPalette().active = true;
+    window_->ApplyDisplaySaturation();
+    EXPECT_EQ(graph_->property("SetBloomStrength").toDouble(), 0.0);
+    EXPECT_EQ(readout_->property("vfdBloomMultiplier").toDouble(), 0.0);
+}
+
+TEST_F(DisplayAppliersWindowTest, FrameRateSetsRepaintClocksAndSnapsTheScroll) {
+    auto* highlight = new QTimer(window_.get());
+    auto* rankGlow = new QTimer(window_.get());
+    Peer::SetRepaintClocks(*window_, highlight, rankGlow);
+    const struct {
+        std::uint32_t rate;
+        int interval;
+    } cases[] = {{60, 33}, {15, 67}};
+    for (const auto& c : cases) {
+        window_->LiveSettings().visualFrameRate = c.rate;
+        Peer::ApplyFrameRate(*window_);
+        EXPECT_EQ(highlight->interval(), c.interval);
+        EXPECT_EQ(rankGlow->interval(), c.interval);
+    }
+    highlight->start();
+    rankGlow->start();
+    Peer::SetScroll(*window_, 5, 90);
+    window_->LiveSettings().visualFrameRate = 0;
+    Peer::ApplyFrameRate(*window_);
+    EXPECT_FALSE(highlight->isActive());
+    EXPECT_FALSE(rankGlow->isActive());
+    EXPECT_EQ(Peer::ScrollPosition(*window_), 90u);
+    EXPECT_EQ(graph_->property("SetNewestSequence").toULongLong(), 90u);
+    EXPECT_FALSE(Peer::ScrollClock(*window_)->isActive());
+}
+
+TEST_F(DisplayAppliersWindowTest, HidingTheStatusBarStopsDiskLightPolling) {
+    window_->show();
+    ASSERT_TRUE(testing::WaitFor([&] { return window_->IsWindowPresent(); }));
+    window_->SetStatusBarVisible(true);
+    EXPECT_TRUE(Peer::DiskLightsPolling(*window_));
+    window_->SetStatusBarVisible(false);
+    EXPECT_FALSE(Peer::DiskLightsPolling(*window_));
+    EXPECT_EQ(window_->LiveSettings().extraStrings["statusBarVisible"], "false");
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,127 @@
+#include "host/linux_client/window/graph_history.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <thread>
+
+#include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/window/window_test_support.h"
+#include "tests/host/linux_client/window/window_timeline_test_peer.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+using Peer = WindowTimelineTestPeer;
+
+TEST(GraphHistoryTest, CapacityFillsTheScreenWithinTheMemoryBudget) {
+    const struct {
+        std::uint64_t width;
+        std::uint32_t pixels;
+        bool compressed;
+        std::uint32_t multiplier;
+        std::uint64_t series;
+        std::uint64_t capacity;
+    } cases[] = {
+        {1924, 16, true, 15, 10, 992},       // a 1920-pixel screen widens to 2048
+        {2048, 16, false, 15, 10, 640},      // uncompressed: the multiplier counts as 4
+        {2048, 0, false, 4, 10, 2560},       // 0 pixels per update acts as 1
+        {8196, 1, true, 100, 10, 129'599},   // multiplier at most 63
+        {8196, 1, true, 63, 4'000, 1'677},   // many series: the budget rules
+        {8196, 1, true, 63, 10'000'000, 2},  // never below 2
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ComputeHistoryCapacity(c.width, c.pixels, c.compressed, c.multiplier, c.series),
+                  c.capacity)
+            << c.width << " " << c.pixels << " " << c.series;
+    }
+}
+
+TEST(GraphHistoryTest, FrameIntervals) {
+    EXPECT_EQ(AnimationFrameIntervalMs(31'250'000, 0), 0);
+    EXPECT_EQ(AnimationFrameIntervalMs(31'250'000, 60), 17);
+    EXPECT_EQ(AnimationFrameIntervalMs(62'500'000, 60), 31);   // half a pixel is longer
+    EXPECT_EQ(AnimationFrameIntervalMs(134'000'000, 60), 67);  // long pixels cap at 67 ms
+    EXPECT_TRUE(IsIntervalDue(10, 5, 0));
+    EXPECT_TRUE(IsIntervalDue(4, 5, 100));  // went backwards
+    EXPECT_FALSE(IsIntervalDue(50, 5, 100));
+    EXPECT_TRUE(IsIntervalDue(105, 5, 100));
+}
+
+class ScrollClockTest : public testing::TemporaryHome {
+  protected:
+    void SetUp() override {
+        testing::TemporaryHome::SetUp();
+        WindowSeams seams;
+        seams.createPlatformServices = [] {
+            return std::unique_ptr<providers::PlatformServices>();
+        };
+        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        graph_ = new QWidget(window_.get());
+        Peer::SetGraphs(*window_, graph_, nullptr);
+    }
+    void TearDown() override { window_.reset(); }
+    void ShowSummary() {
+        window_->show();
+        ASSERT_TRUE(testing::WaitFor([&] { return window_->IsWindowPresent(); }));
+        window_->ShowPage(0);
+    }
+
+    std::unique_ptr<TaskManagerWindow> window_;
+    QWidget* graph_ = nullptr;
+};
+
+TEST_F(ScrollClockTest, RunsOnlyWhileGraphsAreSeenAndLagging) {
+    ShowSummary();
+    QTimer* clock = Peer::ScrollClock(*window_);
+    ASSERT_NE(clock, nullptr);
+    window_->LiveSettings().visualFrameRate = 60;
+    Peer::SetScroll(*window_, 1'000'000'000, 2'000'000'000);
+    Peer::UpdateClock(*window_);
+    EXPECT_TRUE(clock->isActive());
+    EXPECT_EQ(clock->interval(), 17);
+
+    // A tick moves the right edge by the time that passed, never past the target.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Peer::Advance(*window_);
+    const std::uint64_t moved = Peer::ScrollPosition(*window_);
+    EXPECT_GT(moved, 1'000'000'000u);
+    EXPECT_LT(moved, 2'000'000'000u);
+
+    // Paused sampling stops the clock where it is.
+    window_->LiveSettings().updateSpeed = core::UpdateSpeed::paused;
+    Peer::UpdateClock(*window_);
+    EXPECT_FALSE(clock->isActive());
+    window_->LiveSettings().updateSpeed = core::UpdateSpeed::medium;
+
+    // Hidden graphs rest on the target.
+    window_->ShowPage(2);
+    Peer::UpdateClock(*window_);
+    EXPECT_FALSE(clock->isActive());
+    EXPECT_EQ(Peer::ScrollPosition(*window_), 2'000'000'000u);
+    EXPECT_EQ(graph_->property("SetNewestSequence").toULongLong(), 2'000'000'000u);
+}
+
+TEST_F(ScrollClockTest, PixelIntervalAndCapacityReachTheGraphs) {
+    window_->LiveSettings().updateSpeed = core::UpdateSpeed::paused;
+    window_->LiveSettings().graphPixelsPerUpdate = 0;
+    EXPECT_EQ(window_->GraphPixelIntervalNs(), 1'000'000'000u);  // paused draws at normal speed
+    window_->LiveSettings().graphPixelsPerUpdate = 16;
+    window_->ApplyGraphPixelsPerUpdate();
+    EXPECT_EQ(graph_->property("SetPixelsPerUpdate").toULongLong(), 62'500'000u);
+    EXPECT_EQ(graph_->property("SetHistoryCapacity").toULongLong(), window_->HistoryCapacity());
+}
+
+TEST_F(ScrollClockTest, LegendShowsLineStylesOnlyWhenDashed) {
+    window_->LiveSettings().dashedSummaryGraphLines = false;
+    window_->UpdateSummaryCpuGraphLegend();
+    EXPECT_TRUE(graph_->toolTip().isEmpty());
+    EXPECT_FALSE(graph_->property("SetDashedSeries").toBool());
+    window_->LiveSettings().dashedSummaryGraphLines = true;
+    window_->UpdateSummaryCpuGraphLegend();
+    EXPECT_EQ(graph_->toolTip(), "Solid: utilization; dashed: temperature; dotted: kernel CPU.");
+    EXPECT_TRUE(graph_->property("SetDashedSeries").toBool());
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+
+#include "host/linux_client/window/task_manager_window.h"
+
+namespace kavo::host::linux_client {
+
+// Reaches the graph timeline's state and puts spy widgets where graphs, readouts and repaint
+// clocks built by other pages will sit.
+struct WindowTimelineTestPeer {
+    static void SetGraphs(TaskManagerWindow& w, QWidget* summaryCpu, QWidget* performance) {
+        w.summaryCpuGraph_ = summaryCpu;
+        w.performanceGraph_ = performance;
+    }
+    static void SetReadout(TaskManagerWindow& w, QWidget* readout) {
+        w.summaryCpuReadout_ = readout;
+    }
+    static void SetRepaintClocks(TaskManagerWindow& w, QTimer* highlight, QTimer* rankGlow) {
+        w.processHighlightTimer_ = highlight;
+        w.rankGlowTimer_ = rankGlow;
+    }
+    static void SetScroll(TaskManagerWindow& w, std::uint64_t position, std::uint64_t target) {
+        w.graphScrollPosition_ = position;
+        w.graphScrollTarget_ = target;
+    }
+    static std::uint64_t ScrollPosition(const TaskManagerWindow& w) {
+        return w.graphScrollPosition_;
+    }
+    static QTimer* ScrollClock(const TaskManagerWindow& w) { return w.frameClock_; }
+    static void Advance(TaskManagerWindow& w) { w.AdvanceGraphScroll(); }
+    static void UpdateClock(TaskManagerWindow& w) { w.UpdateGraphScrollClock(); }
+    static void ApplyFrameRate(TaskManagerWindow& w) { w.ApplyVisualFrameRate(); }
+    static bool DiskLightsPolling(const TaskManagerWindow& w) { return w.diskLightsPolling_; }
+};
+
+}  // namespace kavo::host::linux_client
