@@ -1,11 +1,15 @@
 #include "host/linux_client/widgets/branding_widget.h"
 
+#include <QMovie>
 #include <QPainter>
 #include <algorithm>
 
 #include "host/linux_client/widgets/display_color.h"
 
 namespace kavo::host::linux_client {
+
+// Defined with the presence tracking beside the listener interface.
+bool IsSurfacePresent(QWidget* widget);
 
 QImage RecolourArtwork(const QImage& source) {
     if (source.isNull()) return {};
@@ -31,20 +35,66 @@ QImage RecolourArtwork(const QImage& source) {
 
 BrandingWidget::BrandingWidget(QWidget* parent)
     : QWidget(parent), stillImage_(QStringLiteral(":/kavo/logo.jpg")) {
-    shownImage_ = RecolourArtwork(stillImage_);
+    RecolourCurrentArtwork();
+    StartMovie();
 }
 
 void BrandingWidget::RefreshForPalette() {
-    shownImage_ = RecolourArtwork(stillImage_);
+    RecolourCurrentArtwork();
     update();
 }
 
+void BrandingWidget::Refresh() { update(); }
+
+void BrandingWidget::RecolourCurrentArtwork() {
+    shownImage_ = RecolourArtwork(movieFrame_.isNull() ? stillImage_ : movieFrame_);
+}
+
+void BrandingWidget::StartMovie() {
+    movie_ = new QMovie(QStringLiteral(":/kavo/logo.gif"), QByteArray(), this);
+    movie_->setCacheMode(QMovie::CacheNone);
+    if (!movie_->isValid()) {
+        delete movie_;
+        movie_ = nullptr;
+        return;
+    }
+    connect(movie_, &QMovie::frameChanged, this, [this](int) { OnMovieFrame(movie_->currentImage()); });
+    movie_->start();
+}
+
+void BrandingWidget::OnMovieFrame(const QImage& image) {
+    // Every frame is decoded and recoloured; nobody sees that while the window is away, so
+    // the animation rests until the window is presentable again.
+    if (!IsSurfacePresent(this)) {
+        if (movie_) movie_->setPaused(true);
+        return;
+    }
+    if (image.isNull()) return;
+    movieFrame_ = image;
+    shownImage_ = RecolourArtwork(image);
+    update();
+}
+
+void BrandingWidget::SurfacePresenceChanged(bool present) {
+    if (!movie_) return;
+    if (!present && movie_->state() == QMovie::Running) movie_->setPaused(true);
+    if (present && movie_->state() == QMovie::Paused) movie_->setPaused(false);
+}
+
+void BrandingWidget::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Showing the window may come before its tracker reports it present; the next frame
+    // checks presence again and rests once more if it was premature.
+    if (movie_ && movie_->state() == QMovie::Paused) movie_->setPaused(false);
+}
+
 void BrandingWidget::paintEvent(QPaintEvent*) {
-    if (shownImage_.isNull() || shownImage_.width() == 0 || shownImage_.height() == 0) return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (shownImage_.isNull()) return;
     const double W = width(), H = height();
     const double w = shownImage_.width(), h = shownImage_.height();
+    if (W <= 0 || H <= 0 || w <= 0 || h <= 0) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QSizeF drawn(W, h * W / w);
     if (drawn.height() > H) drawn = QSizeF(w * H / h, H);
     const QPointF topLeft((W - drawn.width()) * 0.5, (H - drawn.height()) * 0.5);

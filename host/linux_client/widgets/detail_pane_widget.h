@@ -3,31 +3,38 @@
 #include <QString>
 #include <QWidget>
 
-#include <utility>
 #include <vector>
-
-class QLabel;
-class QTreeWidget;
 
 namespace kavo::host::linux_client {
 
 // One caption and its value.
-using LabelValueRow = std::pair<QString, QString>;
+struct LabelValueRow {
+    QString label;
+    QString value;
 
-// The facts of the one selected entry under a page's table, or a hint to select one.
+    friend bool operator==(const LabelValueRow&, const LabelValueRow&) = default;
+};
+
+// The facts of the one selected entry under a page's table, painted as label/value rows that
+// flow down and then across in columns; a hint to select one when there are none.
 class DetailPaneWidget : public QWidget {
   public:
     explicit DetailPaneWidget(QWidget* parent = nullptr);
-    ~DetailPaneWidget() override;
 
-    void SetEntries(const std::vector<LabelValueRow>& rows);
+    // Repaints only when the rows differ from those shown.
+    void SetEntries(std::vector<LabelValueRow> rows);
     void Clear();
     // The rows shown now; empty while the hint is shown.
     const std::vector<LabelValueRow>& Entries() const { return entries_; }
 
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
   private:
-    QLabel* hint_;
-    QTreeWidget* rows_;
     std::vector<LabelValueRow> entries_;
 };
 

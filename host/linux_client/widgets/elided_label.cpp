@@ -1,37 +1,60 @@
 #include "host/linux_client/widgets/elided_label.h"
 
+#include <QEvent>
 #include <QFontMetrics>
-#include <QResizeEvent>
+#include <QPainter>
+#include <cmath>
 
 namespace kavo::host::linux_client {
+
+ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {}
 
 ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent) {
     SetFullText(text);
 }
 
 void ElidedLabel::SetFullText(const QString& text) {
-    if (text == fullText_ && !text.isEmpty()) return;
+    if (text == fullText_) return;
     fullText_ = text;
     setToolTip(text);
     setAccessibleName(text);
-    UpdateShownText();
-    updateGeometry();
+    if (sizeToText_) updateGeometry();
     update();
 }
 
-QSize ElidedLabel::minimumSizeHint() const {
-    // Any width will do: the text shortens to fit.
-    return {0, QLabel::minimumSizeHint().height()};
+void ElidedLabel::SetSizeToText(bool sizeToText) {
+    if (sizeToText_ == sizeToText) return;
+    sizeToText_ = sizeToText;
+    updateGeometry();
 }
 
-void ElidedLabel::resizeEvent(QResizeEvent* event) {
-    QLabel::resizeEvent(event);
-    UpdateShownText();
+QSize ElidedLabel::sizeHint() const {
+    const QFontMetricsF metrics(font());
+    const int width =
+        sizeToText_ ? int(std::ceil(metrics.horizontalAdvance(fullText_))) + 1 : 0;
+    return {width, fontMetrics().height()};
 }
 
-void ElidedLabel::UpdateShownText() {
-    const int width = contentsRect().width();
-    setText(width > 0 ? fontMetrics().elidedText(fullText_, Qt::ElideRight, width) : fullText_);
+QSize ElidedLabel::minimumSizeHint() const { return {0, fontMetrics().height()}; }
+
+QString ElidedLabel::ElidedText() const {
+    return QFontMetrics(font()).elidedText(fullText_, Qt::ElideRight, width());
+}
+
+bool ElidedLabel::event(QEvent* event) {
+    // A text shown whole needs no tool tip repeating it.
+    if (event->type() == QEvent::ToolTip && ElidedText() == fullText_) {
+        event->ignore();
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+void ElidedLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(rect(), int(alignment()) | Qt::TextSingleLine, ElidedText());
 }
 
 }  // namespace kavo::host::linux_client

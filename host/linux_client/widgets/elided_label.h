@@ -5,24 +5,32 @@
 
 namespace kavo::host::linux_client {
 
-// A one-line label that shows as much of its full text as fits, ending in "…".
+// A one-line label that keeps its full text and draws as much of it as fits, ending in "…".
+// The full text is its tool tip, shown only when something was cut.
 class ElidedLabel : public QLabel {
   public:
-    explicit ElidedLabel(const QString& text = {}, QWidget* parent = nullptr);
+    explicit ElidedLabel(QWidget* parent = nullptr);
+    ElidedLabel(const QString& text, QWidget* parent);
 
-    // Sets the full text, tool tip and accessible name; nothing when the text is unchanged.
+    // Stores the text, tool tip and accessible name; nothing when the text is unchanged.
     void SetFullText(const QString& text);
     const QString& FullText() const { return fullText_; }
 
+    // With this set the label asks for the width of its whole text.
+    void SetSizeToText(bool sizeToText);
+
+    QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
   protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
-    void UpdateShownText();
+    QString ElidedText() const;
 
     QString fullText_;
+    bool sizeToText_ = false;
 };
 
 }  // namespace kavo::host::linux_client

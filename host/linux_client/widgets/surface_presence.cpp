@@ -1,5 +1,8 @@
 #include "host/linux_client/widgets/surface_presence.h"
 
+#include <QWidget>
+#include <QWindow>
+
 namespace kavo::host::linux_client {
 
 // Presence tracking arrives with the shared widgets; until then every surface counts as
@@ -9,6 +12,14 @@ void TrackSurfacePresence(QWidget*, SurfacePresenceListener*) {}
 namespace {
 bool surfacePresenceScreenLocked = false;
 }  // namespace
+
+bool IsSurfacePresent(QWidget* widget) {
+    if (!widget) return false;
+    QWidget* top = widget->window();
+    const QWindow* native = top->windowHandle();
+    if (!native || !native->isExposed()) return false;
+    return top->isVisible() && !top->isMinimized() && !IsScreenLocked();
+}
 
 // Until trackers exist there is nobody to re-evaluate; the flag alone is kept.
 void SetSurfacesLocked(bool locked) { surfacePresenceScreenLocked = locked; }

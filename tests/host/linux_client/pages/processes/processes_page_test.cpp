@@ -282,7 +282,8 @@ TEST_F(ProcessesPageTest, DetailsPaneShowsOneSelectedProcess) {
                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     const auto& rows = pane->Entries();
     ASSERT_EQ(rows.size(), 16u);
-    const std::map<QString, QString> shown(rows.begin(), rows.end());
+    std::map<QString, QString> shown;
+    for (const auto& row : rows) shown[row.label] = row.value;
     EXPECT_EQ(shown.at(QStringLiteral("Parent")), QStringLiteral("20"));
     EXPECT_EQ(shown.at(QStringLiteral("Nice")), QStringLiteral("5 (stale)"));
     EXPECT_EQ(shown.at(QStringLiteral("User")), QStringLiteral("Access denied"));

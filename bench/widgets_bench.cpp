@@ -1,0 +1,89 @@
+// Mean costs of the shared widgets' per-paint work on the offscreen platform: the history
+// graph's curve path over a full history and a whole graph paint.
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+
+#include "host/linux_client/widgets/history_graph.h"
+
+namespace {
+
+using BenchClock = std::chrono::steady_clock;
+using kavo::host::linux_client::BuildHistoryPath;
+using kavo::host::linux_client::GraphSample;
+using kavo::host::linux_client::GraphSampleSeries;
+using kavo::host::linux_client::GraphWidget;
+
+constexpr std::size_t kHistorySamples = 2435;
+constexpr quint64 kSampleInterval = 250'000'000;  // the fastest update speed, in ns
+constexpr quint64 kTimePerPixel = kSampleInterval / 2;
+
+GraphSampleSeries HistoryGraphBenchSeries(double phase) {
+    GraphSampleSeries series;
+    for (std::size_t i = 0; i < kHistorySamples; ++i) {
+        const double v = 50 + 40 * std::sin(double(i) * 0.07 + phase) * std::cos(double(i) * 0.013);
+        series.push_back({quint64(i + 1) * kSampleInterval, v, false});
+    }
+    return series;
+}
+
+// The history filled to capacity, so the compressed timeline shows far more samples than
+// pixels at its older end.
+double HistoryPathMeanMs() {
+    const GraphSampleSeries series = HistoryGraphBenchSeries(0);
+    const QRectF plot(1.5, 1.5, 800, 200);
+    const quint64 newest = series.back().sequence;
+    constexpr int kRounds = 400;
+    std::size_t elements = 0;
+    const auto start = BenchClock::now();
+    for (int i = 0; i < kRounds; ++i) {
+        elements += std::size_t(BuildHistoryPath(series, plot, newest - quint64(i) * 1000, kTimePerPixel,
+                                                 true, 100, 0, 63, true)
+                                    .elementCount());
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(BenchClock::now() - start).count() / kRounds;
+    std::printf("history_path samples=%zu plot_px=800 elements_per_path=%zu mean_ms=%.4f\n",
+                kHistorySamples, elements / kRounds, ms);
+    return ms;
+}
+
+double HistoryPaintMeanMs() {
+    GraphWidget graph;
+    graph.resize(800, 240);
+    graph.SetTimePerPixel(kTimePerPixel);
+    graph.SetHistoryCompression(true, 63);
+    graph.SetSmoothCurves(true);
+    graph.SetBloomEnabled(true);
+    graph.SetBloomStrength(1.0);
+    for (int s = 0; s < GraphWidget::kSeriesCount; ++s)
+        graph.ReplaceSeriesHistory(s, HistoryGraphBenchSeries(s * 1.3));
+    const quint64 newest = kHistorySamples * kSampleInterval;
+    graph.SetNewestSequence(newest);
+    QImage target(graph.size(), QImage::Format_ARGB32_Premultiplied);
+    constexpr int kRounds = 120;
+    graph.render(&target);  // warm fonts and caches
+    const auto start = BenchClock::now();
+    for (int i = 0; i < kRounds; ++i) {
+        graph.SetNewestSequence(newest - quint64(i) * 1000);
+        graph.render(&target);
+    }
+    const double ms =
+        std::chrono::duration<double, std::milli>(BenchClock::now() - start).count() / kRounds;
+    std::printf("history_paint size=800x240 series=3 glow=offset mean_ms=%.3f\n", ms);
+    return ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const double pathMs = HistoryPathMeanMs();
+    const double paintMs = HistoryPaintMeanMs();
+    std::printf("history_path_ms=%.4f history_paint_ms=%.3f\n", pathMs, paintMs);
+    return 0;
+}

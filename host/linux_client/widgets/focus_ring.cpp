@@ -1,0 +1,56 @@
+#include "host/linux_client/widgets/focus_ring.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPainter>
+
+namespace kavo::host::linux_client {
+
+KeyboardFocusRing::KeyboardFocusRing(QWidget* target, int radius)
+    : QWidget(target), target_(target), radius_(radius) {
+    setObjectName(QStringLiteral("KeyboardFocusRing"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFocusPolicy(Qt::NoFocus);
+    setStyleSheet(QStringLiteral("background: transparent;"));
+    setGeometry(target->rect());
+    hide();
+    target->installEventFilter(this);
+}
+
+bool KeyboardFocusRing::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == target_) {
+        switch (event->type()) {
+            case QEvent::FocusIn:
+                setGeometry(target_->rect());
+                raise();
+                show();
+                break;
+            case QEvent::FocusOut:
+                hide();
+                break;
+            case QEvent::Resize:
+                setGeometry(target_->rect());
+                break;
+            default:
+                break;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void KeyboardFocusRing::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QGuiApplication::palette().color(QPalette::Highlight), 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(1, 1, width() - 2, height() - 2), radius_, radius_,
+                            Qt::AbsoluteSize);
+}
+
+KeyboardFocusRing* AttachKeyboardFocusRing(QWidget* target, int radius) {
+    return target ? new KeyboardFocusRing(target, radius) : nullptr;
+}
+
+}  // namespace kavo::host::linux_client

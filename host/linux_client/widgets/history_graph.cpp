@@ -1,0 +1,475 @@
+#include "host/linux_client/widgets/history_graph.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <algorithm>
+#include <cmath>
+
+#include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/history_graph_state.h"
+#include "host/linux_client/widgets/item_delegates.h"
+
+namespace kavo::host::linux_client {
+
+namespace {
+
+double HistoryGraphScale() { return CurrentDesignMetrics().uiScale; }
+
+bool HistoryGraphSeriesIndexValid(int series) {
+    return series >= 0 && series < GraphWidget::kSeriesCount;
+}
+
+QColor HistoryGraphTint(const QColor& base, const QColor& toward, double f) {
+    const auto channel = [f](int b, int s) { return int((s - b) * f + b + 0.5); };
+    return QColor(channel(base.red(), toward.red()), channel(base.green(), toward.green()),
+                  channel(base.blue(), toward.blue()));
+}
+
+// Applies the sample rules to a queue: zero and older positions skipped, repeats merged,
+// non-finite values invalid, trimmed to the capacity.
+GraphSampleSeries HistoryGraphSanitise(GraphSampleSeries given, quint64 capacity) {
+    GraphSampleSeries out;
+    for (GraphSample& sample : given) {
+        if (sample.sequence == 0) continue;
+        if (sample.value && !std::isfinite(*sample.value)) sample.value.reset();
+        if (out.empty() || sample.sequence > out.back().sequence) {
+            out.push_back(sample);
+        } else if (sample.sequence == out.back().sequence) {
+            out.back().value = sample.value;
+            out.back().marker = out.back().marker || sample.marker;
+        }
+    }
+    while (out.size() > capacity) out.pop_front();
+    return out;
+}
+
+}  // namespace
+
+GraphWidget::GraphWidget(QWidget* parent) : QWidget(parent), impl_(std::make_unique<Impl>()) {
+    SetDesignGeometry(this, 1, 90);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_MouseTracking);
+    setAccessibleName(QWidget::tr("Performance history graph"));
+    impl_->readoutTimer.setSingleShot(true);
+    QObject::connect(&impl_->readoutTimer, &QTimer::timeout, this, [this] { OnReadoutTick(); });
+    // An interface cached before the accessible name and owner's texts exist would go stale.
+    if (QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(this))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+}
+
+GraphWidget::~GraphWidget() = default;
+
+QSize GraphWidget::minimumSizeHint() const {
+    const double s = HistoryGraphScale();
+    return QSize(int(std::lround(180 * s)), int(std::lround(90 * s)));
+}
+
+QMarginsF GraphWidget::PlotMargins() const {
+    return QMarginsF(1.5, 1.5, 1.5, std::lround(19 * HistoryGraphScale()) + 1.5);
+}
+
+QRectF GraphWidget::PlotRect() const {
+    return QRectF(0, 0, width(), height()).marginsRemoved(PlotMargins());
+}
+
+void GraphWidget::AppendSeriesSample(int series, quint64 sequence, bool valid, bool marker,
+                                     double value) {
+    if (!HistoryGraphSeriesIndexValid(series) || sequence == 0) return;
+    auto& samples = impl_->series[series].samples;
+    const bool isValid = valid && std::isfinite(value);
+    if (!samples.empty()) {
+        if (samples.back().sequence > sequence) return;
+        if (samples.back().sequence == sequence) {
+            samples.back().value = isValid ? std::optional<double>(value) : std::nullopt;
+            samples.back().marker = samples.back().marker || marker;
+            return;
+        }
+    }
+    samples.push_back({sequence, isValid ? std::optional<double>(value) : std::nullopt, marker});
+    while (samples.size() > impl_->capacity) samples.pop_front();
+    update();
+    if (series == 0) AnnounceSummary();
+}
+
+void GraphWidget::AppendSample(quint64 sequence, bool valid, bool marker, double value) {
+    AppendSeriesSample(0, sequence, valid, marker, value);
+}
+
+void GraphWidget::ReplaceHistory(GraphSampleSeries samples) {
+    for (auto& s : impl_->series) s.samples.clear();
+    impl_->newest = 0;
+    impl_->series[0].samples = HistoryGraphSanitise(std::move(samples), impl_->capacity);
+    update();
+}
+
+void GraphWidget::ReplaceSeriesHistory(int series, GraphSampleSeries samples) {
+    if (!HistoryGraphSeriesIndexValid(series)) return;
+    impl_->series[series].samples = HistoryGraphSanitise(std::move(samples), impl_->capacity);
+    update();
+}
+
+void GraphWidget::ClearHistory() {
+    for (auto& s : impl_->series) s.samples.clear();
+    impl_->newest = 0;
+    update();
+}
+
+std::size_t GraphWidget::SeriesSampleCount(int series) const {
+    return HistoryGraphSeriesIndexValid(series) ? impl_->series[series].samples.size() : 0;
+}
+
+std::size_t GraphWidget::SampleCount() const { return SeriesSampleCount(0); }
+
+const GraphSampleSeries& GraphWidget::SeriesSamples(int series) const {
+    return impl_->series[std::clamp(series, 0, kSeriesCount - 1)].samples;
+}
+
+void GraphWidget::SetSeriesColor(int series, const QColor& color) {
+    if (!HistoryGraphSeriesIndexValid(series) || impl_->series[series].color == color) return;
+    impl_->series[series].color = color;
+    update();
+}
+
+void GraphWidget::SetColor(const QColor& color) { SetSeriesColor(0, color); }
+
+void GraphWidget::SetSeriesRange(int series, double min, double max) {
+    if (!HistoryGraphSeriesIndexValid(series)) return;
+    auto& s = impl_->series[series];
+    // NaN never compares equal, so a NaN bound always counts as a change.
+    if (s.rangeMin == min && s.rangeMax == max) return;
+    s.rangeMin = min;
+    s.rangeMax = max;
+    update();
+}
+
+void GraphWidget::SetSeriesMaximum(int series, double max) {
+    if (std::isfinite(max) && max > 0)
+        SetSeriesRange(series, 0, max);
+    else
+        SetSeriesRange(series, 0, 1);
+}
+
+void GraphWidget::SetMaximum(double max) { SetSeriesMaximum(0, max); }
+
+void GraphWidget::SetRange(double min, double max) {
+    if (std::isfinite(min) && std::isfinite(max) && min < max) SetSeriesRange(0, min, max);
+}
+
+double GraphWidget::Minimum() const { return impl_->series[0].rangeMin; }
+double GraphWidget::Maximum() const { return impl_->series[0].rangeMax; }
+
+void GraphWidget::SetCaption(const QString& caption) {
+    if (impl_->caption == caption) return;
+    impl_->caption = caption;
+    update();
+}
+
+void GraphWidget::SetAnnotation(const QString& a, const QString& b, const QColor& color) {
+    if (impl_->annotationA == a && impl_->annotationB == b && impl_->annotationColor == color)
+        return;
+    impl_->annotationA = a;
+    impl_->annotationB = b;
+    impl_->annotationColor = color;
+    update();
+}
+
+void GraphWidget::SetTimePerPixel(quint64 timePerPixel) {
+    timePerPixel = std::max<quint64>(timePerPixel, 1);
+    if (impl_->timePerPixel == timePerPixel) return;
+    impl_->timePerPixel = timePerPixel;
+    update();
+}
+
+void GraphWidget::SetNewestSequence(quint64 position) {
+    if (impl_->newest == position) return;
+    impl_->newest = position;
+    update();
+}
+
+void GraphWidget::SetHistoryCompression(bool compressed, unsigned multiplier) {
+    const int m = int(std::clamp(multiplier, 4u, 63u));
+    if (impl_->compressed == compressed && impl_->multiplier == m) return;
+    impl_->compressed = compressed;
+    impl_->multiplier = m;
+    update();
+}
+
+void GraphWidget::SetHistoryCapacity(quint64 capacity) {
+    capacity = std::max<quint64>(capacity, 2);
+    if (impl_->capacity == capacity) return;
+    impl_->capacity = capacity;
+    for (auto& s : impl_->series)
+        while (s.samples.size() > capacity) s.samples.pop_front();
+    update();
+}
+
+void GraphWidget::SetBloomStrength(double strength) {
+    strength = std::isnan(strength) ? 0.0 : std::clamp(strength, 0.0, 1.0);
+    if (impl_->glowStrength == strength) return;
+    impl_->glowStrength = strength;
+    update();
+}
+
+void GraphWidget::SetBloomEnabled(bool enabled) {
+    if (impl_->offsetGlow == enabled) return;
+    impl_->offsetGlow = enabled;
+    update();
+}
+
+void GraphWidget::SetColorKeyed(bool keyed) {
+    if (impl_->colorKeyed == keyed) return;
+    impl_->colorKeyed = keyed;
+    update();
+}
+
+void GraphWidget::SetSmoothCurves(bool smooth) {
+    if (impl_->smoothCurves == smooth) return;
+    impl_->smoothCurves = smooth;
+    update();
+}
+
+void GraphWidget::SetDashedSeries(bool dashed) {
+    impl_->dashedSeries = dashed;
+    update();
+}
+
+quint64 GraphWidget::TimePerPixel() const { return impl_->timePerPixel; }
+quint64 GraphWidget::NewestSequence() const { return impl_->newest; }
+bool GraphWidget::HistoryCompressed() const { return impl_->compressed; }
+int GraphWidget::HistoryMultiplier() const { return impl_->multiplier; }
+quint64 GraphWidget::HistoryCapacity() const { return impl_->capacity; }
+
+void GraphWidget::FitRangeToVisibleSamples(double ceiling, double minimumSpan) {
+    if (!std::isfinite(ceiling) || ceiling <= 0 || !std::isfinite(minimumSpan) || minimumSpan <= 0)
+        return;
+    const auto& samples = impl_->series[0].samples;
+    const double plotWidth = width() - 3.0;
+    bool found = false;
+    double lo = 0, hi = 0;
+    if (plotWidth > 0 && impl_->newest != 0 && !samples.empty()) {
+        const int k = impl_->compressed && impl_->multiplier > 3 ? std::min(impl_->multiplier, 63) : 4;
+        const double span = plotWidth * double(impl_->timePerPixel) * k / 4;
+        const quint64 oldest =
+            span >= double(impl_->newest) ? 0 : impl_->newest - quint64(span);
+        auto it = std::lower_bound(
+            samples.begin(), samples.end(), oldest,
+            [](const GraphSample& s, quint64 q) { return s.sequence < q; });
+        for (; it != samples.end() && it->sequence <= impl_->newest; ++it) {
+            if (!it->value || !std::isfinite(*it->value)) continue;
+            lo = found ? std::min(lo, *it->value) : *it->value;
+            hi = found ? std::max(hi, *it->value) : *it->value;
+            found = true;
+        }
+    }
+    if (!found) {
+        SetSeriesRange(0, 0, ceiling);
+        return;
+    }
+    const double pad = std::max(0.18 * (hi - lo), 0.25 * minimumSpan);
+    double bottom = lo - pad, top = hi + pad;
+    if (top - bottom < minimumSpan) {
+        const double mid = (top + bottom) / 2;
+        bottom = mid - minimumSpan / 2;
+        top = mid + minimumSpan / 2;
+    }
+    if (bottom < 0) {
+        top -= bottom;
+        bottom = 0;
+        if (top >= ceiling) {
+            SetSeriesRange(0, 0, ceiling);
+            return;
+        }
+    }
+    if (top <= ceiling) {
+        SetSeriesRange(0, bottom, top);
+        return;
+    }
+    bottom -= top - ceiling;
+    SetSeriesRange(0, bottom > 0 ? bottom : 0, ceiling);
+}
+
+void GraphWidget::paintEvent(QPaintEvent*) {
+    const Impl& d = *impl_;
+    const double s = HistoryGraphScale();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const bool light = QApplication::palette().color(QPalette::Window).lightness() > 127;
+    QColor background = light ? QColor(Qt::white) : QColor(14, 19, 25);
+    QColor grid = light ? QColor(211, 221, 230) : QColor(45, 57, 68);
+    QColor frame = light ? QColor(174, 187, 199) : QColor(75, 88, 100);
+    const HighContrastPalette& contrast = CurrentHighContrastPalette();
+    if (contrast.active) {
+        background = contrast.background;
+        grid = contrast.faint;
+        frame = contrast.foreground;
+    } else {
+        const QColor tint = d.series[0].color;
+        if (tint.isValid()) {
+            if (!light) background = HistoryGraphTint(background, tint, 0.10);
+            grid = HistoryGraphTint(grid, tint, light ? 0.16 : 0.22);
+            frame = HistoryGraphTint(frame, tint, light ? 0.26 : 0.34);
+        }
+        background = AdjustColorForDisplay(background);
+        grid = AdjustColorForDisplay(grid);
+        frame = AdjustColorForDisplay(frame);
+    }
+
+    const QRectF plot = PlotRect();
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    painter.fillRect(plot, background);
+
+    painter.save();
+    painter.setClipRect(plot);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    const double gridAlpha = grid.alphaF();
+    for (double x : TimeGridLinePositions(plot, d.newest, d.timePerPixel, d.compressed,
+                                          d.multiplier)) {
+        QColor c = grid;
+        c.setAlphaF(float(plot.width() > 0
+                              ? std::clamp(GridLineAlpha((x - plot.left()) / plot.width(), gridAlpha),
+                                           0.0, 1.0)
+                              : gridAlpha));
+        painter.setPen(QPen(c, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+    }
+    painter.setPen(QPen(grid, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    for (double y = plot.top(); y <= plot.top() + plot.height(); y += 18)
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    painter.restore();
+
+    if (d.newest != 0) {
+        painter.save();
+        painter.setClipRect(plot);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const double G =
+            GlowStrengthFactor(CurrentDesignMetrics().colorStrength) * d.glowStrength * 1.5;
+        const bool dashedMode = d.dashedSeries || contrast.active;
+        for (int i = 0; i < kSeriesCount; ++i) {
+            const auto& series = d.series[i];
+            if (series.samples.size() < 2) continue;
+            const QPainterPath path =
+                BuildHistoryPath(series.samples, plot, d.newest, d.timePerPixel, d.compressed,
+                                 series.rangeMax, series.rangeMin, d.multiplier, d.smoothCurves);
+            if (path.isEmpty()) continue;
+            const QColor color = AdjustColorForDisplay(series.color);
+            const bool keyed = d.colorKeyed && i == 0;
+            const auto strokeBrush = [&](int alpha) {
+                if (keyed) return ColorKeyBrush(plot, alpha);
+                QColor c = color;
+                c.setAlpha(alpha);
+                return QBrush(c);
+            };
+            const double coreWidth = contrast.active ? 2 : 1;
+            if (dashedMode && i > 0) {
+                painter.setBrush(Qt::NoBrush);
+                painter.setPen(QPen(strokeBrush(255), coreWidth,
+                                    i == 1 ? Qt::DashLine : Qt::DotLine, Qt::RoundCap,
+                                    Qt::RoundJoin));
+                painter.drawPath(path);
+                continue;
+            }
+            if (G > 0) {
+                const struct {
+                    double offset, width, alpha;
+                } offsetPasses[] = {{4, 5, 46}, {2, 3, 107}},
+                  haloPasses[] = {{0, 7, 40}, {0, 3.5, 105}};
+                for (const auto& pass : d.offsetGlow ? offsetPasses : haloPasses) {
+                    painter.save();
+                    painter.translate(0, pass.offset * G);
+                    painter.setBrush(Qt::NoBrush);
+                    painter.setPen(QPen(strokeBrush(int(pass.alpha * G + 0.5)), pass.width * G,
+                                        Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                    painter.drawPath(path);
+                    painter.restore();
+                }
+            }
+            painter.setBrush(Qt::NoBrush);
+            painter.setPen(
+                QPen(strokeBrush(255), coreWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.drawPath(path);
+        }
+        painter.restore();
+        DrawValueCarets(painter, plot);
+        if (d.inspected) DrawInspection(painter, plot, light);
+    }
+
+    if (!d.annotationA.isEmpty() || !d.annotationB.isEmpty()) {
+        painter.save();
+        painter.setPen(AdjustColorForDisplay(d.annotationColor));
+        QFont font(this->font().family());
+        font.setPointSizeF(8 * s);
+        painter.setFont(font);
+        const QRectF area(plot.left() + 5 * s, plot.top() + 3 * s, plot.width() - 10 * s,
+                          plot.height() - 7 * s);
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, d.annotationA);
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignBottom, d.annotationB);
+        painter.restore();
+    }
+
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(frame, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawRect(plot);
+
+    painter.setPen(palette().color(QPalette::PlaceholderText));
+    QFont captionFont(font().family());
+    captionFont.setPointSizeF(9 * s);
+    painter.setFont(captionFont);
+    painter.drawText(QRectF(std::lround(4 * s), height() - std::lround(19 * s),
+                            width() - std::lround(8 * s), std::lround(17 * s)),
+                     Qt::AlignLeft | Qt::AlignVCenter, d.caption);
+
+    DrawHoverReadout(painter, plot);
+}
+
+void GraphWidget::DrawValueCarets(QPainter& painter, const QRectF& plot) {
+    const Impl& d = *impl_;
+    for (const auto& series : d.series) {
+        if (series.samples.size() < 2) continue;
+        if (const auto point = ProjectNewestValuePoint(series.samples, plot, d.newest,
+                                                       d.timePerPixel, series.rangeMax,
+                                                       series.rangeMin))
+            DrawValueCaret(&painter, *point, 6);
+    }
+}
+
+bool GraphWidget::SelfCheckSmoothCurveBounds() {
+    GraphSampleSeries series;
+    const std::optional<double> values[] = {20, 80, std::nullopt, 35, 65};
+    for (int i = 0; i < 5; ++i) series.push_back({quint64(100 * (i + 1)), values[i], false});
+    const QPainterPath path =
+        BuildHistoryPath(series, QRectF(0, 0, 500, 100), 500, 1, false, 100, 0, 1, true);
+    int moves = 0, cubics = 0;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const auto e = path.elementAt(i);
+        if (e.type == QPainterPath::MoveToElement) ++moves;
+        if (e.type != QPainterPath::CurveToElement) continue;
+        ++cubics;
+        if (i < 1 || i + 2 >= path.elementCount()) return false;
+        const double y0 = path.elementAt(i - 1).y, y1 = path.elementAt(i + 2).y;
+        const double lo = std::min(y0, y1) - 1e-9, hi = std::max(y0, y1) + 1e-9;
+        for (int c = i; c <= i + 1; ++c) {
+            const double y = path.elementAt(c).y;
+            if (y < lo || y > hi) return false;
+        }
+    }
+    return moves == 2 && cubics == 2;
+}
+
+bool GraphWidget::SelfCheckCurveReachesEdges() {
+    GraphSampleSeries series;
+    for (int i = 1; i <= 7; ++i) series.push_back({quint64(100 * i), 10.0 * i, false});
+    const QRectF plot(0, 0, 2, 100);
+    const QPainterPath path = BuildHistoryPath(series, plot, 500, 100, false, 100, 0, 1, false);
+    const int n = path.elementCount();
+    if (n <= 4 || path.elementAt(0).type != QPainterPath::MoveToElement) return false;
+    return path.elementAt(0).x < plot.left() && path.elementAt(1).x < plot.left() &&
+           path.elementAt(n - 1).x > plot.right();
+}
+
+}  // namespace kavo::host::linux_client

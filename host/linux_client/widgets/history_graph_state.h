@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointF>
+#include <QTimer>
+
+#include <array>
+
+#include "host/linux_client/widgets/history_graph.h"
+
+namespace kavo::host::linux_client {
+
+// The graph's state, shared by its drawing and its interaction halves.
+struct GraphWidget::Impl {
+    struct Series {
+        GraphSampleSeries samples;
+        QColor color = QColor(65, 198, 255);
+        double rangeMin = 0;
+        double rangeMax = 100;
+        QString spokenName;
+        ValueFormatter formatter;
+    };
+
+    std::array<Series, kSeriesCount> series;
+    QString caption = QStringLiteral("Scrolling history");
+    QString annotationA, annotationB;
+    QColor annotationColor;
+    quint64 timePerPixel = 125000000;
+    quint64 newest = 0;
+    bool compressed = true;
+    double glowStrength = 1.0;
+    bool offsetGlow = false;
+    bool dashedSeries = false;
+    bool colorKeyed = true;
+    bool smoothCurves = false;
+    int multiplier = 15;
+    quint64 capacity = 2435;
+
+    std::optional<quint64> inspected, rangeEnd, hover, pressPosition;
+    QPointF pressPoint;
+    bool pressInInspection = false;
+    bool swallowNextRelease = false;
+    bool inspection = false;
+    bool pointerInside = false;
+    bool readoutVisible = false;
+    bool readoutFading = false;
+    QPointF readoutAnchor;
+    QElapsedTimer readoutClock;
+    QTimer readoutTimer;
+
+    HoverChanged hoverChanged;
+    BeginInspection beginInspection;
+    PickSample pickSample;
+    RangeSelected rangeSelected;
+    EndInspection endInspection;
+
+    QString lastAnnounced;
+    qint64 lastAnnouncedAt = 0;
+    bool announcedOnce = false;
+    QElapsedTimer announcementClock;
+};
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,354 @@
+#include "host/linux_client/widgets/history_graph.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHelpEvent>
+#include <QImage>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolTip>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "host/linux_client/widgets/display_color.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+std::vector<quint64> Sequences(const GraphWidget& graph, int series = 0) {
+    std::vector<quint64> out;
+    for (const auto& s : graph.SeriesSamples(series)) out.push_back(s.sequence);
+    return out;
+}
+
+TEST(GraphWidgetSamplesTest, OutOfOrderAndRepeatedPositions) {
+    GraphWidget graph;
+    graph.AppendSample(10, true, false, 1);
+    graph.AppendSample(20, true, true, 2);
+    graph.AppendSample(20, true, false, 3);  // replaces the value, keeps the marker
+    graph.AppendSample(15, true, false, 4);  // older: ignored
+    graph.AppendSample(0, true, false, 5);   // no position: ignored
+    graph.AppendSample(30, true, false, 6);
+    EXPECT_EQ(Sequences(graph), (std::vector<quint64>{10, 20, 30}));
+    EXPECT_EQ(graph.SeriesSamples(0)[1].value, 3.0);
+    EXPECT_TRUE(graph.SeriesSamples(0)[1].marker);
+
+    graph.AppendSample(40, true, false, std::nan(""));
+    graph.AppendSample(50, true, false, INFINITY);
+    EXPECT_FALSE(graph.SeriesSamples(0)[3].value);
+    EXPECT_FALSE(graph.SeriesSamples(0)[4].value);
+}
+
+TEST(GraphWidgetSamplesTest, CapacityTrimsEverySeriesAndReplaceSanitises) {
+    GraphWidget graph;
+    graph.SetHistoryCapacity(0);
+    EXPECT_EQ(graph.HistoryCapacity(), 2u);
+    graph.SetHistoryCapacity(100);
+    for (quint64 q = 1; q <= 10; ++q)
+        for (int s = 0; s < 3; ++s) graph.AppendSeriesSample(s, q, true, false, double(q));
+    graph.SetHistoryCapacity(3);
+    for (int s = 0; s < 3; ++s) EXPECT_EQ(Sequences(graph, s), (std::vector<quint64>{8, 9, 10}));
+
+    graph.SetNewestSequence(10);
+    graph.ReplaceSeriesHistory(1, {{0, 1.0, false}, {5, 1.0, true}, {5, NAN, false}, {4, 1.0, false},
+                                   {6, 1.0, false}, {7, 1.0, false}, {9, 1.0, false}});
+    EXPECT_EQ(Sequences(graph, 1), (std::vector<quint64>{6, 7, 9}));
+    EXPECT_EQ(graph.NewestSequence(), 10u);
+    graph.ReplaceHistory({{5, 1.0, true}, {5, NAN, false}});
+    EXPECT_EQ(graph.NewestSequence(), 0u);
+    EXPECT_EQ(graph.SeriesSampleCount(1), 0u);
+    ASSERT_EQ(graph.SampleCount(), 1u);
+    EXPECT_FALSE(graph.SeriesSamples(0)[0].value);
+    EXPECT_TRUE(graph.SeriesSamples(0)[0].marker);
+}
+
+TEST(GraphWidgetSamplesTest, SettersClampAndRejectUnusableRanges) {
+    GraphWidget graph;
+    graph.SetHistoryCompression(true, 100);
+    EXPECT_EQ(graph.HistoryMultiplier(), 63);
+    graph.SetHistoryCompression(true, 2);
+    EXPECT_EQ(graph.HistoryMultiplier(), 4);
+    graph.SetTimePerPixel(0);
+    EXPECT_EQ(graph.TimePerPixel(), 1u);
+
+    graph.SetRange(20, 80);
+    graph.SetRange(5, 5);
+    graph.SetRange(NAN, 1);
+    graph.SetRange(9, 3);
+    EXPECT_EQ(graph.Minimum(), 20);
+    EXPECT_EQ(graph.Maximum(), 80);
+    graph.SetMaximum(-1);
+    EXPECT_EQ(graph.Minimum(), 0);
+    EXPECT_EQ(graph.Maximum(), 1);
+}
+
+TEST(GraphWidgetSamplesTest, FitRangeToVisibleSamples) {
+    const struct {
+        double lo, hi, expectedMin, expectedMax;
+    } cases[] = {{40, 42, 36, 46}, {0, 1, 0, 10}, {95, 99, 90, 100}};
+    for (const auto& c : cases) {
+        GraphWidget graph;
+        graph.resize(203, 100);
+        graph.SetHistoryCompression(false, 15);
+        graph.SetTimePerPixel(10);
+        graph.AppendSample(1, true, false, 1000);  // scrolled out of view
+        graph.AppendSample(5000, true, false, c.lo);
+        graph.AppendSample(5500, true, false, c.hi);
+        graph.SetNewestSequence(6000);
+        graph.FitRangeToVisibleSamples(100, 10);
+        EXPECT_DOUBLE_EQ(graph.Minimum(), c.expectedMin) << c.lo;
+        EXPECT_DOUBLE_EQ(graph.Maximum(), c.expectedMax) << c.lo;
+    }
+    GraphWidget empty;
+    empty.resize(203, 100);
+    empty.FitRangeToVisibleSamples(64, 10);
+    EXPECT_EQ(empty.Maximum(), 64);
+}
+
+// A dark application palette for the duration of a test.
+class DarkPalette {
+  public:
+    DarkPalette() : saved_(QApplication::palette()) {
+        QPalette dark = saved_;
+        dark.setColor(QPalette::Window, QColor(20, 20, 20));
+        QApplication::setPalette(dark);
+    }
+    ~DarkPalette() { QApplication::setPalette(saved_); }
+
+  private:
+    QPalette saved_;
+};
+
+constexpr quint64 kRenderNewest = 2'000'000'000;
+constexpr quint64 kRenderTimePerPixel = 1'000'000;
+
+void FillSeries(GraphWidget& graph, int series, double value) {
+    for (quint64 q = kRenderNewest - 600 * kRenderTimePerPixel; q <= kRenderNewest;
+         q += 10 * kRenderTimePerPixel)
+        graph.AppendSeriesSample(series, q, true, false, value);
+}
+
+TEST(GraphWidgetRenderTest, DarkThemeOrangeSeries) {
+    DarkPalette dark;
+    GraphWidget graph;
+    graph.resize(400, 150);
+    graph.SetColor(QColor(255, 128, 0));
+    graph.SetColorKeyed(false);
+    graph.SetBloomStrength(0);
+    graph.SetHistoryCompression(false, 15);
+    graph.SetTimePerPixel(kRenderTimePerPixel);
+    graph.SetRange(0, 128);
+    FillSeries(graph, 0, 64);
+    graph.SetNewestSequence(kRenderNewest);
+    const QImage image = graph.grab().toImage();
+    const QRectF plot = graph.PlotRect();
+    ASSERT_EQ(plot, QRectF(1.5, 1.5, 397, 128));
+
+    const auto xs = TimeGridLinePositions(plot, kRenderNewest, kRenderTimePerPixel, false, 15);
+    ASSERT_GE(xs.size(), 5u);
+    int clear = 250;  // a column away from every vertical grid line
+    while (std::any_of(xs.begin(), xs.end(), [&](double x) { return std::abs(x - clear) < 3; }))
+        ++clear;
+
+    // Ground: (14, 19, 25) moved a tenth of the way to orange.
+    const QColor ground = image.pixelColor(clear, 10);
+    EXPECT_EQ(ground, QColor(38, 30, 23));
+
+    // The curve sits at y = 65.5 and reaches the caret at the right edge.
+    const QColor curve = image.pixelColor(clear, 65);
+    EXPECT_GT(curve.red(), 240);
+    EXPECT_NEAR(curve.green(), 128, 12);
+    EXPECT_LT(curve.blue(), 20);
+    EXPECT_EQ(image.pixelColor(clear, 60), ground);
+    int nearEdge = 383;
+    while (std::any_of(xs.begin(), xs.end(), [&](double x) { return std::abs(x - nearEdge) < 3; }))
+        --nearEdge;
+    EXPECT_EQ(image.pixelColor(nearEdge, 65).rgb(), curve.rgb()) << nearEdge;
+    const QColor caret = image.pixelColor(396, 65);
+    EXPECT_GT(caret.red(), 220);
+    EXPECT_GT(caret.green(), 220);
+    EXPECT_GT(caret.blue(), 220);
+
+    // Vertical grid lines where the timeline puts them (the fresher ones are clearly visible).
+    int checked = 0;
+    for (double x : xs) {
+        if ((x - plot.left()) / plot.width() < 0.6) continue;
+        const QColor a = image.pixelColor(int(std::floor(x)), 10);
+        const QColor b = image.pixelColor(int(std::ceil(x)), 10);
+        EXPECT_TRUE(a != ground || b != ground) << x;
+        EXPECT_EQ(image.pixelColor(int(x) - 9, 10), ground) << x;
+        ++checked;
+    }
+    EXPECT_GE(checked, 3);
+}
+
+TEST(GraphWidgetRenderTest, HighContrastDashesSeriesOneAtWidthTwo) {
+    auto& contrast = CurrentHighContrastPalette();
+    const HighContrastPalette saved = contrast;
+    contrast = {QColor(Qt::black),    QColor(Qt::white),     QColor(Qt::yellow),
+                QColor(Qt::black),    QColor(128, 128, 128), QColor(51, 51, 51), true};
+    GraphWidget graph;
+    graph.resize(400, 150);
+    graph.SetHistoryCompression(false, 15);
+    graph.SetTimePerPixel(kRenderTimePerPixel);
+    graph.SetSeriesRange(0, 0, 128);
+    graph.SetSeriesRange(1, 0, 128);
+    FillSeries(graph, 0, 110);
+    FillSeries(graph, 1, 31.5);  // centred on y = 98
+    graph.SetNewestSequence(kRenderNewest);
+    const QImage image = graph.grab().toImage();
+    contrast = saved;
+
+    const auto bright = [&](int x, int y) { return qGray(image.pixel(x, y)) > 150; };
+    int fullWidth = 0, dashStarts = 0;
+    bool previous = false;
+    for (int x = 100; x < 380; ++x) {
+        const bool on = bright(x, 97) && bright(x, 98);
+        fullWidth += on;
+        dashStarts += on && !previous;
+        previous = on;
+    }
+    EXPECT_GT(fullWidth, 50);    // two rows covered: width 2
+    EXPECT_GT(dashStarts, 10);   // broken into dashes
+    EXPECT_LT(fullWidth, 270);
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPointF pos, Qt::MouseButton button,
+               Qt::MouseButtons buttons) {
+    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+struct CallbackLog {
+    int hover = 0, begin = 0, pick = 0, range = 0, end = 0;
+};
+
+class GraphInteractionTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        graph_.resize(400, 150);
+        graph_.SetHistoryCompression(false, 15);
+        graph_.SetTimePerPixel(kRenderTimePerPixel);
+        FillSeries(graph_, 0, 50);
+        graph_.SetNewestSequence(kRenderNewest);
+        graph_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph_));
+    }
+
+    void Install() {
+        graph_.SetInteractionCallbacks([this](std::optional<quint64>) { ++log_.hover; },
+                                       [this](quint64) { ++log_.begin; },
+                                       [this](quint64) { ++log_.pick; },
+                                       [this](quint64, quint64) { ++log_.range; },
+                                       [this] { ++log_.end; });
+    }
+
+    GraphWidget graph_;
+    CallbackLog log_;
+};
+
+TEST_F(GraphInteractionTest, ClicksAndDragsInInspection) {
+    Install();
+    SendMouse(&graph_, QEvent::MouseButtonPress, {200, 50}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(&graph_, QEvent::MouseButtonRelease, {200, 50}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(log_.begin, 1);
+    EXPECT_EQ(log_.pick, 0);
+
+    graph_.SetHistoryInspectionEnabled(true);
+    SendMouse(&graph_, QEvent::MouseButtonPress, {200, 50}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(&graph_, QEvent::MouseMove, {201, 50}, Qt::NoButton, Qt::LeftButton);
+    SendMouse(&graph_, QEvent::MouseButtonRelease, {201, 50}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(log_.pick, 1);
+    EXPECT_EQ(log_.range, 0);
+
+    SendMouse(&graph_, QEvent::MouseButtonPress, {200, 50}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(&graph_, QEvent::MouseMove, {203, 50}, Qt::NoButton, Qt::LeftButton);
+    SendMouse(&graph_, QEvent::MouseMove, {210, 50}, Qt::NoButton, Qt::LeftButton);
+    SendMouse(&graph_, QEvent::MouseButtonRelease, {210, 50}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(log_.range, 3);
+    EXPECT_EQ(log_.pick, 1);
+    EXPECT_EQ(log_.begin, 1);
+
+    // A press in the caption strip, outside the plot, ends inspection; its release does nothing.
+    SendMouse(&graph_, QEvent::MouseButtonPress, {200, 145}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(log_.end, 1);
+    SendMouse(&graph_, QEvent::MouseButtonRelease, {200, 50}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(log_.pick, 1);
+    EXPECT_EQ(log_.begin, 1);
+    EXPECT_EQ(log_.range, 3);
+}
+
+TEST_F(GraphInteractionTest, PositionUnderThePointer) {
+    const QRectF plot = graph_.PlotRect();
+    EXPECT_EQ(graph_.PositionAtPoint({plot.right(), 50}), kRenderNewest);
+    const auto middle = graph_.PositionAtPoint({plot.left() + plot.width() / 2, 50});
+    ASSERT_TRUE(middle);
+    EXPECT_NEAR(double(kRenderNewest - *middle), plot.width() / 2 * kRenderTimePerPixel, 1);
+    EXPECT_FALSE(graph_.PositionAtPoint({200, 145}));
+}
+
+TEST_F(GraphInteractionTest, WithoutCallbacksQtKeepsTooltipAndCursor) {
+    graph_.setToolTip(QStringLiteral("plain tip"));
+    SendMouse(&graph_, QEvent::MouseMove, {200, 50}, Qt::NoButton, Qt::NoButton);
+    EXPECT_FALSE(graph_.testAttribute(Qt::WA_SetCursor));
+    EXPECT_FALSE(graph_.HoverReadoutVisible());
+    QHelpEvent help(QEvent::ToolTip, {200, 50}, graph_.mapToGlobal(QPoint(200, 50)));
+    QApplication::sendEvent(&graph_, &help);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("plain tip"));
+    QToolTip::hideText();
+    ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+
+    Install();
+    SendMouse(&graph_, QEvent::MouseMove, {201, 50}, Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(graph_.cursor().shape(), Qt::SizeHorCursor);
+    QHelpEvent swallowed(QEvent::ToolTip, {201, 50}, graph_.mapToGlobal(QPoint(201, 50)));
+    EXPECT_TRUE(QApplication::sendEvent(&graph_, &swallowed));
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST_F(GraphInteractionTest, ReadoutShowsThreeSecondsThenFades) {
+    Install();
+    QElapsedTimer clock;
+    clock.start();
+    SendMouse(&graph_, QEvent::MouseMove, {200, 50}, Qt::NoButton, Qt::NoButton);
+    ASSERT_TRUE(graph_.HoverReadoutVisible());
+    const QImage shown = graph_.grab().toImage();
+    QTest::qWait(3120);
+    ASSERT_TRUE(graph_.HoverReadoutVisible());  // fading, not yet gone
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !graph_.HoverReadoutVisible(); }, 2000));
+    EXPECT_GE(clock.elapsed(), 3340);
+    EXPECT_LT(clock.elapsed(), 3900);
+    EXPECT_NE(graph_.grab().toImage(), shown);
+
+    // Still inside the plot, the bubble stays hidden; leaving and coming back shows it again.
+    SendMouse(&graph_, QEvent::MouseMove, {220, 50}, Qt::NoButton, Qt::NoButton);
+    EXPECT_FALSE(graph_.HoverReadoutVisible());
+    SendMouse(&graph_, QEvent::MouseMove, {220, 145}, Qt::NoButton, Qt::NoButton);
+    SendMouse(&graph_, QEvent::MouseMove, {220, 50}, Qt::NoButton, Qt::NoButton);
+    EXPECT_TRUE(graph_.HoverReadoutVisible());
+}
+
+TEST(GraphWidgetSummaryTest, SpokenSummary) {
+    GraphWidget graph;
+    const auto plain = [](double v) { return QString::number(v); };
+    EXPECT_TRUE(graph.AccessibleSummary().isEmpty());
+    graph.SetSeriesAccessibleText(0, QStringLiteral("CPU"), plain);
+    for (quint64 q = 1; q <= 3; ++q)
+        graph.AppendSample(q, true, false, q == 1 ? 10 : q == 2 ? 30 : 20);
+    graph.AppendSample(4, false, false, 0);
+    EXPECT_EQ(graph.AccessibleSummary(), QStringLiteral("20, average 20, peak 30"));
+    graph.SetSeriesAccessibleText(1, QStringLiteral("Temperature"), plain);
+    graph.AppendSeriesSample(1, 1, true, false, 40);
+    EXPECT_EQ(graph.AccessibleSummary(),
+              QStringLiteral("CPU: 20, average 20, peak 30; Temperature: 40"));
+
+    EXPECT_EQ(FillPlaceholders(QStringLiteral("%1 of %2 at 100% %3"),
+                               {QStringLiteral("%2"), QStringLiteral("x")}),
+              QStringLiteral("%2 of x at 100% %3"));
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
