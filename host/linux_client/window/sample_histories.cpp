@@ -20,13 +20,13 @@ bool HistoryPointValid(const core::ObservedValue<double>& figure) {
            figure.value.has_value();
 }
 
-GraphSample HistoryPoint(std::uint64_t sequence, const core::ObservedValue<double>& figure,
+HistorySample HistoryPoint(std::uint64_t sequence, const core::ObservedValue<double>& figure,
                          bool marker) {
     return {sequence, figure.value.value_or(0.0), HistoryPointValid(figure), marker};
 }
 
 template <typename T>
-GraphSample HistoryCountPoint(std::uint64_t sequence, const core::ObservedValue<T>& figure) {
+HistorySample HistoryCountPoint(std::uint64_t sequence, const core::ObservedValue<T>& figure) {
     const bool valid = (figure.status == Status::valid || figure.status == Status::zero) &&
                        figure.value.has_value();
     return {sequence, figure.value ? double(*figure.value) : 0.0, valid, false};
@@ -60,7 +60,7 @@ bool IsSampleGap(std::uint64_t last, std::uint64_t sequence, std::int64_t reques
     return step > interval * 5;
 }
 
-void SampleHistory::AppendPrimary(std::uint64_t capacity, GraphSample sample) {
+void SampleHistory::AppendPrimary(std::uint64_t capacity, HistorySample sample) {
     if (sample.sequence == 0) return;
     if (!primary.empty() && primary.back().sequence >= sample.sequence) return;
     if (sample.valid) {
@@ -77,7 +77,7 @@ void SampleHistory::AppendPrimary(std::uint64_t capacity, GraphSample sample) {
     Trim(capacity);
 }
 
-void SampleHistory::AppendSecondary(std::uint64_t capacity, GraphSample sample) {
+void SampleHistory::AppendSecondary(std::uint64_t capacity, HistorySample sample) {
     if (sample.sequence == 0) return;
     if (!secondary.empty() && secondary.back().sequence >= sample.sequence) return;
     if (sample.valid && !std::isfinite(sample.value)) sample.valid = false;
@@ -173,7 +173,7 @@ bool AppendDeviceHistories(WindowSampleHistories& histories,
             gpuSeen = true;
             SampleHistory& memory = histories.gpuMemory.try_emplace(device.key).first->second;
             memory.feedMark = mark;
-            const GraphSample used = HistoryCountPoint(t, device.usedBytes);
+            const HistorySample used = HistoryCountPoint(t, device.usedBytes);
             memory.AppendWithGapCheck(t, used.valid, feed.requestedInterval, feed.capacity,
                                       feed.due, used.value);
             for (const core::DeviceEngineRecord& engine : device.engines) {
@@ -182,15 +182,15 @@ bool AppendDeviceHistories(WindowSampleHistories& histories,
                                                 device.key, engine.engineId, engine.engineIndex})
                                             .first->second;
                 series.feedMark = mark;
-                const GraphSample busy = HistoryPoint(t, engine.utilizationPercent, false);
+                const HistorySample busy = HistoryPoint(t, engine.utilizationPercent, false);
                 series.AppendWithGapCheck(t, busy.valid, feed.requestedInterval, feed.capacity,
                                           feed.due, busy.value);
             }
         } else if (device.key.kind == core::DeviceKind::disk) {
             DiskIoHistory& io = histories.diskIo.try_emplace(device.key).first->second;
             io.first.feedMark = mark;
-            const GraphSample read = HistoryPoint(t, device.readBytesPerSecond, false);
-            const GraphSample write = HistoryPoint(t, device.writeBytesPerSecond, false);
+            const HistorySample read = HistoryPoint(t, device.readBytesPerSecond, false);
+            const HistorySample write = HistoryPoint(t, device.writeBytesPerSecond, false);
             io.first.AppendWithGapCheck(t, read.valid, feed.requestedInterval, feed.capacity,
                                         feed.due, read.value);
             io.second.AppendWithGapCheck(t, write.valid, feed.requestedInterval, feed.capacity,
@@ -212,7 +212,7 @@ void AppendProcessorHistories(WindowSampleHistories& histories,
     const std::uint64_t mark = ++histories.feeds;
     const std::uint64_t t = feed.sampledAt;
     // Appends a primary and a secondary point unless the series already holds this sample.
-    const auto append = [&](SampleHistory& history, GraphSample busy, GraphSample kernel) {
+    const auto append = [&](SampleHistory& history, HistorySample busy, HistorySample kernel) {
         if (!history.primary.empty() && history.primary.back().sequence >= t) return;
         const bool marker = !history.primary.empty() &&
                             IsSampleGap(history.primary.back().sequence, t, feed.requestedInterval);

@@ -15,7 +15,7 @@
 namespace kavo::host::linux_client {
 
 // One point of a graph series; `marker` says the point follows a gap in the samples.
-struct GraphSample {
+struct HistorySample {
     std::uint64_t sequence = 0;
     double value = 0.0;
     bool valid = false;
@@ -26,8 +26,8 @@ struct GraphSample {
 // drops below 1.0. Only newer samples are appended, so a pass re-run over the same snapshot
 // adds nothing.
 struct SampleHistory {
-    std::deque<GraphSample> primary;
-    std::deque<GraphSample> secondary;
+    std::deque<HistorySample> primary;
+    std::deque<HistorySample> secondary;
     double peak = 1.0;
     // Decreasing values of the kept valid samples with their sequences: the front is the peak,
     // and each value enters and leaves once, so the peak never rescans the series.
@@ -35,8 +35,8 @@ struct SampleHistory {
     // The feed that last saw this series' device; a feed drops the entries it did not see.
     std::uint64_t feedMark = 0;
 
-    void AppendPrimary(std::uint64_t capacity, GraphSample sample);
-    void AppendSecondary(std::uint64_t capacity, GraphSample sample);
+    void AppendPrimary(std::uint64_t capacity, HistorySample sample);
+    void AppendSecondary(std::uint64_t capacity, HistorySample sample);
     double Trim(std::uint64_t capacity);
     void AppendWithGapCheck(std::uint64_t sequence, bool valid, std::int64_t requestedInterval,
                             std::uint64_t capacity, bool due, double value);
