@@ -16,7 +16,6 @@ void TaskManagerWindow::RefreshProcessorGraphs(std::int64_t, const core::SystemS
 void TaskManagerWindow::RefreshSummaryTiles(const core::SystemSnapshot&) {}
 void TaskManagerWindow::FitWindowToSummary() {}
 void TaskManagerWindow::RelayoutSummary() {}
-void TaskManagerWindow::RefreshProcessInspector() {}
 void TaskManagerWindow::RefreshStartupTable(const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshStartupDetails() {}
 void TaskManagerWindow::RefreshUsersTable(const core::SystemSnapshot&) {}

@@ -46,9 +46,8 @@ void TaskManagerWindow::StartPlatformServices() {
         startWorker(serviceActionWorker_, [this](std::stop_token stop) {
             RunRequestWorker(serviceActionWorker_, stop, [](ServiceActionRequest&) {});
         });
-        startWorker(processSampleWorker_, [this](std::stop_token stop) {
-            RunRequestWorker(processSampleWorker_, stop, [](ProcessSampleRequest&) {});
-        });
+        startWorker(processSampleWorker_,
+                    [this](std::stop_token stop) { ProcessSampleWorkerBody(std::move(stop)); });
 
         engine_ = std::make_unique<core::SamplingEngine>(
             &platformServices_->SnapshotSource(),
