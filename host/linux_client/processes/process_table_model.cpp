@@ -125,8 +125,14 @@ void AssignIfChanged(T& target, const T& value, bool& changed) {
 }
 
 QString ProcessStatusText(const ProcessCellRecord& cell) {
-    if (cell.exited) return QCoreApplication::translate("ProcessTableModel", "Exited");
-    switch (cell.state) {
+    return ProcessStatusWord(cell.state, cell.exited);
+}
+
+}  // namespace
+
+QString ProcessStatusWord(std::int32_t state, bool exited) {
+    if (exited) return QCoreApplication::translate("ProcessTableModel", "Exited");
+    switch (state) {
         case 0: return QCoreApplication::translate("ProcessTableModel", "Running");
         case 1: return QCoreApplication::translate("ProcessTableModel", "Sleeping");
         case 2: return QCoreApplication::translate("ProcessTableModel", "Stopped");
@@ -136,8 +142,6 @@ QString ProcessStatusText(const ProcessCellRecord& cell) {
         default: return QCoreApplication::translate("ProcessTableModel", "Unknown");
     }
 }
-
-}  // namespace
 
 ProcessTableModel::ProcessTableModel(QObject* parent) : QAbstractItemModel(parent) {
     clock_timer_.start();

@@ -100,6 +100,9 @@ struct ProcessHighlightChanges {
     std::vector<core::ProcessKey> exited;
 };
 
+// The status word of a process state (0 running .. 5 not responding), or "Exited".
+QString ProcessStatusWord(std::int32_t state, bool exited);
+
 // The rows of the Processes page: one per listed process under the "Applications" and
 // "Background processes" group rows, nested by parent in tree mode. Updated in place whenever
 // the tree shape allows, so views keep selection, scrolling and expansion.

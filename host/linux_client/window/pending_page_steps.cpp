@@ -13,7 +13,6 @@ void TaskManagerWindow::RefreshPopoutIfVisible(const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshSummaryTiles(const core::SystemSnapshot&) {}
 void TaskManagerWindow::FitWindowToSummary() {}
 void TaskManagerWindow::RelayoutSummary() {}
-void TaskManagerWindow::RefreshProcessInspector() {}
 void TaskManagerWindow::RefreshUsersTable(const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshUserDetails() {}
 void TaskManagerWindow::RefreshPerformanceSelection() {}

@@ -1,26 +1,6 @@
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
-namespace {
-
-// Waits for the oldest queued request and hands it to `handle`; ends only on a stop request.
-template <typename Request, typename Handle>
-void RunRequestWorker(RequestWorker<Request>& worker, std::stop_token stop, Handle handle) {
-    for (;;) {
-        Request request;
-        {
-            std::unique_lock lock(worker.mutex);
-            worker.wake.wait(lock, stop, [&worker] { return !worker.queue.empty(); });
-            if (stop.stop_requested()) return;
-            request = std::move(worker.queue.front());
-            worker.queue.pop_front();
-        }
-        handle(request);
-    }
-}
-
-}  // namespace
-
 void TaskManagerWindow::StartPlatformServices() {
     try {
         platformServices_ = seams_.createPlatformServices
@@ -44,10 +24,8 @@ void TaskManagerWindow::StartPlatformServices() {
                     [this](std::stop_token stop) { ProcessActionWorkerBody(std::move(stop)); });
         startWorker(serviceActionWorker_,
                     [this](std::stop_token stop) { ServiceActionWorkerBody(std::move(stop)); });
-        // What the sample worker does with a request arrives with its own page.
-        startWorker(processSampleWorker_, [this](std::stop_token stop) {
-            RunRequestWorker(processSampleWorker_, stop, [](ProcessSampleRequest&) {});
-        });
+        startWorker(processSampleWorker_,
+                    [this](std::stop_token stop) { ProcessSampleWorkerBody(std::move(stop)); });
 
         engine_ = std::make_unique<core::SamplingEngine>(
             &platformServices_->SnapshotSource(),

@@ -114,6 +114,7 @@ void TaskManagerWindow::ShutDown() {
                                      &processSampleWorker_.thread, &settingsThread_}) {
             if (thread->joinable()) thread->join();
         }
+        StopProcessDetailsWorkers();
     } catch (...) {
         std::_Exit(kShutdownTimeoutExitCode);
     }

@@ -19,7 +19,9 @@
 #include <optional>
 #include <set>
 #include <stop_token>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/engine/process_actions.h"
@@ -93,6 +95,11 @@ struct WindowSeams {
     std::function<QAction*(QMenu&, const QPoint&)> execMenu;
     // The clock that times how long a status message holds against the status line.
     std::function<std::chrono::steady_clock::time_point()> statusClock;
+    // The start identity in a process's stat file, or nothing when it cannot be read; the
+    // inspector's details worker checks it before and after reading.
+    std::function<std::optional<std::uint64_t>(std::uint32_t pid)> readProcessStartIdentity;
+    // Reads one file for the process sample report: its content and whether it was read whole.
+    std::function<std::pair<std::string, bool>(const std::string& path)> readSampleFile;
 };
 
 // One queue that the GUI thread fills and one worker thread drains.
@@ -118,8 +125,8 @@ struct ServiceActionRequest {
 };
 
 struct ProcessSampleRequest {
-    core::ProcessKey process;
-    QString displayText;
+    core::ProcessKey key;
+    QString name;  // empty when the snapshot no longer lists the process
 };
 
 // The task manager's one main window: owns the platform services, the sampling engine, the
@@ -714,6 +721,46 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QWidget* diskSpacePage_ = nullptr;
     QTimer* rankGlowTimer_ = nullptr;
     bool diskLightsPolling_ = false;
+
+    // ---- Process inspector, its details worker and the process sample ----
+  public:
+    struct ProcessInspectorState;
+    void ShowProcessInspector(const core::ProcessKey& key);
+    void RequestProcessSample(const core::ProcessKey& key);
+    const std::shared_ptr<ProcessInspectorState>& InspectorState() const {
+        return inspectorState_;
+    }
+    // Details threads still owned: the current one and a retired one.
+    int DetailsWorkerCount() const {
+        return (detailsWorker_.joinable() ? 1 : 0) + (hasRetiredDetailsWorker_ ? 1 : 0);
+    }
+
+  private:
+    struct ProcessDetailsResult;
+    std::shared_ptr<ProcessInspectorState> OpenProcessInspector();
+    QWidget* BuildProcessInspectorContent(ProcessInspectorState& state, QWidget* dialog,
+                                          const std::vector<std::pair<QString, QString>>& pairs,
+                                          const std::vector<std::pair<QString, QString>>& rows);
+    QWidget* BuildProcessInspectorButtons(ProcessInspectorState& state, QWidget* dialog);
+    void RestoreProcessInspectorSize(QWidget* dialog, int maximumHeight);
+    void SaveProcessInspectorSize();
+    void StartProcessDetailsWorker(const std::shared_ptr<ProcessInspectorState>& state,
+                                   const core::ProcessKey& key, unsigned long sequence);
+    void RetireProcessDetailsWorker();
+    void ReapRetiredDetailsWorker();
+    void ScheduleDetailsWorkerRetry(const std::shared_ptr<ProcessInspectorState>& state,
+                                    unsigned long sequence);
+    void ApplyProcessDetailsResult(const ProcessDetailsResult& result);
+    void StopProcessDetailsWorkers();
+    void ProcessSampleWorkerBody(std::stop_token stop);
+    void DeliverProcessSampleResult(const QString& path, bool targetGone, bool written);
+
+    std::shared_ptr<ProcessInspectorState> inspectorState_;
+    std::jthread detailsWorker_;
+    std::shared_ptr<std::atomic<bool>> detailsWorkerFinished_;
+    std::jthread retiredDetailsWorker_;
+    std::shared_ptr<std::atomic<bool>> retiredDetailsWorkerFinished_;
+    bool hasRetiredDetailsWorker_ = false;
 };
 
 // How long a status message outlives the per-sample status line.

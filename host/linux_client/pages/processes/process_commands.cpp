@@ -52,6 +52,10 @@ bool TaskManagerWindow::Ask(PromptKind kind, const QString& title, const QString
         QMessageBox::information(this, title, text, QMessageBox::Ok);
         return true;
     }
+    if (kind == PromptKind::warning) {
+        QMessageBox::warning(this, title, text, QMessageBox::Ok);
+        return true;
+    }
     return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::NoButton) == QMessageBox::Yes;
 }
@@ -289,8 +293,12 @@ void TaskManagerWindow::RunProcessMenuAction(QAction* action, const ProcessMenuA
                                              const std::vector<core::ProcessKey>& keys) {
     if (!action || keys.empty()) return;
     const core::ProcessKey& first = keys.front();
-    if (action == a.details || action == a.createSample) {
-        // The inspector and the process sample arrive with their own issues.
+    if (action == a.details) {
+        ShowProcessInspector(first);
+        return;
+    }
+    if (action == a.createSample) {
+        RequestProcessSample(first);
         return;
     }
     if (action == a.openFileLocation) {
@@ -377,7 +385,11 @@ void TaskManagerWindow::ShowExitedProcessMenu(const core::ProcessKey& key, const
     const QPoint global =
         processView_ ? processView_->viewport()->mapToGlobal(point) : mapToGlobal(point);
     QAction* chosen = seams_.execMenu ? seams_.execMenu(menu, global) : menu.exec(global);
-    if (!chosen || chosen == inspect) return;  // The inspector arrives with its own issue.
+    if (!chosen) return;
+    if (chosen == inspect) {
+        ShowProcessInspector(key);
+        return;
+    }
     if (chosen == copy) {
         CopyProcessNames({key});
         return;

@@ -118,7 +118,7 @@ void TaskManagerWindow::ProcessRowActivated(const QModelIndex& index) {
     if (!key) return;
     // In tree mode a parent row's double-click belongs to the view: it expands or collapses.
     if (textMapState_.processTreeEnabled && processProxyModel_->rowCount(index) > 0) return;
-    // The process inspector arrives with its own issue; until then nothing opens.
+    ShowProcessInspector(*key);
 }
 
 void TaskManagerWindow::ProcessDeleteKey() {

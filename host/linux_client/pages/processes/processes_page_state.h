@@ -25,9 +25,10 @@ struct CollapsedProcessRows {
     std::set<std::uint32_t> groups;
 };
 
-enum class PromptKind { question, information };
+enum class PromptKind { question, information, warning };
 
-// Asks the user: a question answered Yes (true) or No, or an information box (always true).
+// Asks the user: a question answered Yes (true) or No, or an information or warning box
+// (always true).
 using PromptSeam = std::function<bool(PromptKind, const QString& title, const QString& text)>;
 
 // The entries of one process menu, so the chosen one can be recognised; an entry the menu

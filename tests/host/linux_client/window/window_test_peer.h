@@ -91,6 +91,9 @@ struct TaskManagerWindowTestPeer {
         window.serviceRows_ = std::move(rows);
     }
     static QTableWidget* ServicesTable(TaskManagerWindow& window) { return window.services_table_; }
+    static void RefreshProcessInspector(TaskManagerWindow& window) {
+        window.RefreshProcessInspector();
+    }
 };
 
 }  // namespace kavo::host::linux_client

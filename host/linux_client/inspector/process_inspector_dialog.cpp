@@ -1,0 +1,309 @@
+#include "host/linux_client/inspector/process_inspector_dialog.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+
+#include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/inspector/process_environment_widget.h"
+#include "host/linux_client/inspector/process_inspector_rows.h"
+#include "host/linux_client/inspector/process_inspector_state.h"
+#include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/elided_label.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+constexpr int kInspectorMinimumWidth = 480;
+constexpr int kInspectorMinimumHeight = 400;
+constexpr int kInspectorMaximumDimension = 4096;
+constexpr const char* kInspectorWidthKey = "processInspectorWidthDips";
+constexpr const char* kInspectorHeightKey = "processInspectorHeightDips";
+
+QString InspectorText(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
+
+double InspectorTextScale() { return CurrentDesignMetrics().uiScale; }
+
+int InspectorScaled(double designPixels) {
+    return int(std::lround(designPixels * InspectorTextScale()));
+}
+
+// A stored dimension counts only as a whole decimal within the 32-bit range and the bounds.
+std::optional<int> ParseInspectorDimension(const std::map<std::string, std::string>& keys,
+                                           const char* key, int minimum) {
+    const auto it = keys.find(key);
+    if (it == keys.end() || it->second.empty()) return std::nullopt;
+    const std::string& text = it->second;
+    std::size_t i = text[0] == '-' ? 1 : 0;
+    if (i == text.size()) return std::nullopt;
+    long long value = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return std::nullopt;
+        value = value * 10 + (text[i] - '0');
+        if (value > std::numeric_limits<std::int32_t>::max() + 1LL) return std::nullopt;
+    }
+    if (text[0] == '-') value = -value;
+    if (value < minimum || value > kInspectorMaximumDimension) return std::nullopt;
+    return int(value);
+}
+
+ElidedLabel* MakeInspectorLabel(QWidget* parent, const QString& text, QPalette::ColorRole role) {
+    auto* label = new ElidedLabel(QString(), parent);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    label->setForegroundRole(role);
+    label->SetFullText(text);
+    return label;
+}
+
+}  // namespace
+
+ProcessInspectorDialog::~ProcessInspectorDialog() = default;
+
+void ProcessInspectorDialog::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    if (onResized) onResized();
+}
+
+void ProcessInspectorDialog::closeEvent(QCloseEvent* event) {
+    if (onClosed) onClosed();
+    QDialog::closeEvent(event);
+}
+
+void TaskManagerWindow::ShowProcessInspector(const core::ProcessKey& key) {
+    const core::ProcessSnapshot* process = FindProcess(key);
+    if (!currentSnapshot_ || !process) return;
+    bool exited = false;
+    for (const auto& gone : currentSnapshot_->recentlyExited) {
+        if (gone.key == key) exited = true;
+    }
+    const std::vector<std::pair<QString, QString>> pairs = {
+        {InspectorText("CPU"), FormatPercentReading(process->cpuPercent)},
+        {InspectorText("Memory"), FormatObservedBytes(process->residentMemoryBytes)},
+        {InspectorText("Threads"), QString::number(process->threadCount)},
+        {InspectorText("Status"), InspectorStatusText(*process, exited)},
+    };
+    const std::vector<InspectorRow> rows = BuildProcessInspectorRows(*process);
+
+    std::shared_ptr<ProcessInspectorState> state = inspectorState_;
+    bool isNew = false;
+    if (state && state->dialog) {
+        ++state->sequence;
+        RetireProcessDetailsWorker();
+        if (QLayout* old = state->dialog->layout()) {
+            while (QLayoutItem* item = old->takeAt(0)) {
+                delete item->widget();
+                delete item;
+            }
+            delete old;
+        }
+    } else {
+        state = OpenProcessInspector();
+        isNew = true;
+    }
+    ProcessInspectorDialog* dialog = state->dialog;
+    state->key = key;
+    state->processName = QString::fromStdString(process->name);
+    state->exited = exited;
+    state->detailValueLabels.clear();
+    dialog->setWindowTitle(
+        InspectorText("%1 (%2)").arg(state->processName).arg(std::uint64_t(key.pid)));
+
+    auto* layout = new QVBoxLayout(dialog);
+    QWidget* content = BuildProcessInspectorContent(*state, dialog, pairs, rows);
+    state->scrollArea = new QScrollArea(dialog);
+    state->scrollArea->setWidgetResizable(true);
+    state->scrollArea->setFrameShape(QFrame::NoFrame);
+    state->scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    state->scrollArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    state->scrollArea->setWidget(content);
+    layout->addWidget(state->scrollArea, 1);
+    layout->addWidget(BuildProcessInspectorButtons(*state, dialog), 0);
+
+    const int maximumHeight = dialog->screen() ? dialog->screen()->availableGeometry().height() - 80
+                                               : InspectorScaled(620);
+    SetDesignGeometry(dialog, 0, kInspectorMinimumWidth);
+    SetDesignGeometry(dialog, 1, kInspectorMinimumHeight);
+    if (isNew) RestoreProcessInspectorSize(dialog, maximumHeight);
+    state->scrollArea->verticalScrollBar()->setValue(0);
+
+    const unsigned long sequence = ++state->sequence;
+    if (exited) {
+        state->ShowExitedMessage();
+    } else if (!platformServices_) {
+        state->ApplyProcessDetails(providers::ProcessDetails{});
+    } else {
+        state->refreshButton->setEnabled(false);
+        StartProcessDetailsWorker(state, key, sequence);
+    }
+
+    dialog->show();
+    dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+std::shared_ptr<TaskManagerWindow::ProcessInspectorState>
+TaskManagerWindow::OpenProcessInspector() {
+    auto state = std::make_shared<ProcessInspectorState>();
+    auto* dialog = new ProcessInspectorDialog(this, Qt::Window);
+    dialog->setModal(false);
+    state->dialog = dialog;
+    state->sizeSaveTimer = new QTimer(dialog);
+    state->sizeSaveTimer->setSingleShot(true);
+    state->sizeSaveTimer->setInterval(400);
+    inspectorState_ = state;
+
+    const std::weak_ptr<ProcessInspectorState> weak = state;
+    connect(state->sizeSaveTimer, &QTimer::timeout, this, [this, weak] {
+        const auto held = weak.lock();
+        if (held && held == inspectorState_) SaveProcessInspectorSize();
+    });
+    dialog->onResized = [weak] {
+        const auto held = weak.lock();
+        if (held && held->sizeSaveTimer) held->sizeSaveTimer->start();
+    };
+    dialog->onClosed = [this, weak] {
+        const auto held = weak.lock();
+        if (!held || held != inspectorState_) return;
+        ++held->sequence;
+        RetireProcessDetailsWorker();
+        SaveProcessInspectorSize();
+    };
+    return state;
+}
+
+QWidget* TaskManagerWindow::BuildProcessInspectorContent(
+    ProcessInspectorState& state, QWidget* dialog,
+    const std::vector<std::pair<QString, QString>>& pairs,
+    const std::vector<std::pair<QString, QString>>& rows) {
+    auto* content = new QWidget(dialog);
+    auto* grid = new QGridLayout(content);
+    grid->setContentsMargins(16, 14, 16, 14);
+    grid->setHorizontalSpacing(18);
+    grid->setVerticalSpacing(6);
+    int row = 0;
+    const double scale = InspectorTextScale();
+    const auto spacer = [&] {
+        grid->setRowMinimumHeight(row, InspectorScaled(14));
+        ++row;
+    };
+    const auto heading = [&](const QString& title) {
+        grid->addWidget(MakeInspectorLabel(content, title, QPalette::PlaceholderText), row, 0, 1,
+                        4);
+        ++row;
+    };
+
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        const int column = int(i % 2) * 2;
+        grid->addWidget(MakeInspectorLabel(content, pairs[i].first, QPalette::PlaceholderText), row,
+                        column, 1, 2);
+        ElidedLabel* value = MakeInspectorLabel(content, pairs[i].second, QPalette::WindowText);
+        QFont font = value->font();
+        font.setPointSizeF((CurrentDesignMetrics().basePointSize + 3.0) * scale);
+        value->setFont(font);
+        value->setProperty("kavoBodyRelativePoints", 3.0);
+        grid->addWidget(value, row + 1, column, 1, 2);
+        if (i < state.summaryValueLabels.size()) state.summaryValueLabels[i] = value;
+        if (i % 2 == 1) row += 2;
+    }
+    spacer();
+
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int column = int(i % 2) * 2;
+        grid->addWidget(
+            MakeInspectorLabel(content, rows[i].first + u':', QPalette::PlaceholderText), row,
+            column);
+        ElidedLabel* value = MakeInspectorLabel(content, rows[i].second, QPalette::WindowText);
+        grid->addWidget(value, row, column + 1);
+        state.detailValueLabels.push_back(value);
+        if (i % 2 == 1) ++row;
+    }
+    if (rows.size() % 2 == 1) ++row;
+
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (fixed.pointSizeF() > 0) fixed.setPointSizeF(fixed.pointSizeF() * scale);
+    const auto section = [&](const QString& title) {
+        spacer();
+        heading(title);
+        auto* value = new QLabel(InspectorText("Loading…"), content);
+        value->setWordWrap(true);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->setFont(fixed);
+        grid->addWidget(value, row, 0, 1, 4);
+        ++row;
+        return value;
+    };
+
+    state.commandLineLabel = section(InspectorText("Command line"));
+    spacer();
+    heading(InspectorText("Environment"));
+    state.environmentWidget = new ProcessEnvironmentWidget(
+        content, InspectorText("None"), InspectorText("Copy"), InspectorText("Value"),
+        InspectorText("Variable"), InspectorText("Filter environment"));
+    state.environmentWidget->ShowMessage(InspectorText("Loading…"));
+    grid->addWidget(state.environmentWidget, row, 0, 1, 4);
+    ++row;
+    state.descriptorsLabel = section(InspectorText("Open ports, sockets, and files"));
+
+    grid->setColumnMinimumWidth(0, InspectorScaled(120));
+    grid->setColumnMinimumWidth(2, InspectorScaled(120));
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    return content;
+}
+
+QWidget* TaskManagerWindow::BuildProcessInspectorButtons(ProcessInspectorState& state,
+                                                         QWidget* dialog) {
+    auto* box = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    state.refreshButton = box->addButton(InspectorText("Refresh"), QDialogButtonBox::ActionRole);
+    state.refreshButton->setShortcut(QKeySequence::Refresh);
+    connect(box, &QDialogButtonBox::rejected, dialog, &QWidget::close);
+    connect(state.refreshButton, &QPushButton::clicked, this, [this] {
+        if (engine_) engine_->RequestImmediateSample();
+        QTimer::singleShot(0, this, [this] {
+            if (inspectorState_) ShowProcessInspector(inspectorState_->key);
+        });
+    });
+    return box;
+}
+
+void TaskManagerWindow::RestoreProcessInspectorSize(QWidget* dialog, int maximumHeight) {
+    int width = InspectorScaled(620);
+    int height =
+        std::max(InspectorScaled(400), std::min(maximumHeight, dialog->sizeHint().height()));
+    const auto& keys = liveSettings_.extraStrings;
+    if (const auto stored =
+            ParseInspectorDimension(keys, kInspectorHeightKey, kInspectorMinimumHeight))
+        height = *stored;
+    if (const auto stored =
+            ParseInspectorDimension(keys, kInspectorWidthKey, kInspectorMinimumWidth))
+        width = *stored;
+    if (const QScreen* screen = dialog->screen()) {
+        width = std::min(width, screen->availableGeometry().width() - 40);
+        height = std::min(height, maximumHeight);
+    }
+    dialog->resize(width, height);
+}
+
+void TaskManagerWindow::SaveProcessInspectorSize() {
+    if (!inspectorState_ || !inspectorState_->dialog) return;
+    const QSize size = inspectorState_->dialog->size();
+    liveSettings_.extraStrings[kInspectorWidthKey] =
+        std::to_string(std::max(size.width(), kInspectorMinimumWidth));
+    liveSettings_.extraStrings[kInspectorHeightKey] =
+        std::to_string(std::max(size.height(), kInspectorMinimumHeight));
+    RequestSettingsSave();
+}
+
+}  // namespace kavo::host::linux_client

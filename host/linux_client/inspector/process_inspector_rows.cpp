@@ -1,0 +1,74 @@
+#include "host/linux_client/inspector/process_inspector_rows.h"
+
+#include <QCoreApplication>
+
+#include "core/model/enumeration_words.h"
+#include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/processes/processes_page_state.h"
+#include "host/linux_client/processes/process_table_model.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+QString InspectorCaption(const char* text) {
+    return QCoreApplication::translate("QMainWindow", text);
+}
+
+}  // namespace
+
+QString FormatObservedCount(const core::ObservedValue<std::uint64_t>& figure) {
+    return FormatReading(figure, [](std::uint64_t count) { return QString::number(count); });
+}
+
+QString FormatObservedBytes(const core::ObservedValue<std::uint64_t>& figure) {
+    return FormatByteSizeReading(figure);
+}
+
+QString FormatObservedByteRate(const core::ObservedValue<double>& figure) {
+    return FormatReading(figure, [](double rate) { return FormatByteRate(rate); });
+}
+
+std::vector<InspectorRow> BuildProcessInspectorRows(const core::ProcessSnapshot& p) {
+    std::vector<InspectorRow> rows;
+    const QString threads = InspectorCaption("Threads");
+    const QString memory = InspectorCaption("Memory");
+    for (auto& row : BuildProcessDetailsText(p)) {
+        if (row.first != threads && row.first != memory) rows.push_back(std::move(row));
+    }
+
+    QString architecture;
+    if (core::CarriesValue(p.architectureStatus)) {
+        architecture = AppendStaleSuffix(
+            QString::fromStdString(core::ArchitectureName(p.architecture)), p.architectureStatus);
+    } else {
+        architecture = MissingReadingText(p.architectureStatus);
+    }
+    rows.emplace_back(InspectorCaption("Architecture"), architecture);
+    rows.emplace_back(InspectorCaption("Category"),
+                      QString::fromStdString(core::ProcessClassName(p.processClass)));
+    rows.emplace_back(InspectorCaption("Session"),
+                      p.sessionId ? QString::number(*p.sessionId) : QStringLiteral("\u2014"));
+    rows.emplace_back(InspectorCaption("Private memory"),
+                      FormatObservedBytes(p.privateMemoryBytes));
+    rows.emplace_back(InspectorCaption("Page faults"), FormatObservedCount(p.pageFaultCount));
+    rows.emplace_back(InspectorCaption("Disk read"),
+                      FormatObservedByteRate(p.diskReadBytesPerSecond));
+    rows.emplace_back(InspectorCaption("Disk write"),
+                      FormatObservedByteRate(p.diskWriteBytesPerSecond));
+    rows.emplace_back(InspectorCaption("Read operations"), FormatObservedCount(p.ioReadOperations));
+    rows.emplace_back(InspectorCaption("Write operations"),
+                      FormatObservedCount(p.ioWriteOperations));
+    rows.emplace_back(
+        InspectorCaption("Network"),
+        FormatReading(p.networkBytesPerSecond, [](double rate) { return FormatThroughput(rate); }));
+    rows.emplace_back(
+        InspectorCaption("Base priority"),
+        FormatReading(p.basePriority, [](std::int32_t value) { return QString::number(value); }));
+    return rows;
+}
+
+QString InspectorStatusText(const core::ProcessSnapshot& process, bool exited) {
+    return ProcessStatusWord(static_cast<std::int32_t>(process.state), exited);
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,112 @@
+#include <QDateTime>
+#include <QDir>
+#include <QMetaObject>
+#include <exception>
+
+#include "core/io/durable_files.h"
+#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/inspector/process_sample_report.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+// "Create process sample": the GUI thread queues, the sample worker collects and writes, and
+// the outcome comes back as a message box.
+namespace kavo::host::linux_client {
+namespace {
+
+constexpr std::size_t kProcessSampleQueueLimit = 3;
+// The report holds another user's command line, status and stacks: only its owner reads it.
+constexpr std::uint32_t kProcessSampleFileMode = 0600;
+
+}  // namespace
+
+void TaskManagerWindow::RequestProcessSample(const core::ProcessKey& key) {
+    if (!processSampleWorker_.thread.joinable()) {
+        ShowStatusMessage(tr("Process actions unavailable"));
+        return;
+    }
+    bool queued = false;
+    {
+        std::lock_guard lock(processSampleWorker_.mutex);
+        if (processSampleWorker_.accepting &&
+            processSampleWorker_.queue.size() < kProcessSampleQueueLimit) {
+            processSampleWorker_.queue.push_back({key, ProcessDisplayName(key)});
+            queued = true;
+        }
+    }
+    if (!queued) {
+        ShowStatusMessage(tr("Process action queue is busy"));
+        return;
+    }
+    processSampleWorker_.wake.notify_one();
+    ShowStatusMessage(tr("Create process sample") + QChar(0x2026));
+}
+
+void TaskManagerWindow::ProcessSampleWorkerBody(std::stop_token stop) {
+    const SampleFileReader readFile =
+        seams_.readSampleFile ? seams_.readSampleFile : SampleFileReader(ReadProcessSampleFile);
+    for (;;) {
+        ProcessSampleRequest request;
+        {
+            std::unique_lock lock(processSampleWorker_.mutex);
+            processSampleWorker_.wake.wait(lock, stop,
+                                           [this] { return !processSampleWorker_.queue.empty(); });
+            if (stop.stop_requested() || processSampleWorker_.queue.empty()) return;
+            request = std::move(processSampleWorker_.queue.front());
+            processSampleWorker_.queue.pop_front();
+        }
+        QString path;
+        ProcessSampleReport report;
+        bool written = false;
+        try {
+            path = QDir(QDir::tempPath())
+                       .filePath(QStringLiteral("TaskManager-%1-%2-sample.txt")
+                                     .arg(request.key.pid)
+                                     .arg(request.key.startIdentity));
+            ProcessSampleTarget target;
+            target.pid = request.key.pid;
+            target.expectedStartIdentity = request.key.startIdentity;
+            target.processName = request.name.toStdString();
+            target.collectedAt = QDateTime::currentDateTime().toString(Qt::ISODate).toStdString();
+            target.processFolder = "/proc/" + std::to_string(request.key.pid);
+            report = BuildProcessSampleReport(target, readFile, ListProcessSampleThreads, stop);
+            if (report.status == kProcessSampleComplete) {
+                const std::filesystem::path file = path.toStdString();
+                core::AtomicWriteOptions options;
+                options.mode = kProcessSampleFileMode;
+                written = core::WriteFileAtomically(file, report.text, options, nullptr);
+                if (written) ChownToInvokingUser(file);
+            }
+        } catch (...) {
+            report.status = kProcessSampleComplete;
+            written = false;
+        }
+        if (report.status == kProcessSampleCancelled || stop.stop_requested()) continue;
+        const bool targetGone = report.status == kProcessSampleTargetGone;
+        try {
+            QMetaObject::invokeMethod(
+                this,
+                [this, path, targetGone, written] {
+                    DeliverProcessSampleResult(path, targetGone, written);
+                },
+                Qt::QueuedConnection);
+        } catch (...) {
+        }
+    }
+}
+
+void TaskManagerWindow::DeliverProcessSampleResult(const QString& path, bool targetGone,
+                                                   bool written) {
+    if (shutdownStarted_.load()) return;
+    const QString title = tr("Create process sample");
+    if (targetGone) {
+        Ask(PromptKind::warning, title,
+            tr("That process has exited or its process ID was reused."));
+    } else if (written) {
+        Ask(PromptKind::information, title, tr("The file was written to:\n%1").arg(path));
+    } else {
+        Ask(PromptKind::warning, title,
+            tr("The sample report could not be written to %1.").arg(path));
+    }
+}
+
+}  // namespace kavo::host::linux_client

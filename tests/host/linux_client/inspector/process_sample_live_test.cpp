@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+
+#include "host/linux_client/inspector/process_sample_report.h"
+#include "tests/host/linux_client/pages/processes/processes_test_support.h"
+
+namespace kavo::host::linux_client::testing {
+namespace {
+
+// Samples land in a temporary folder of the test's own.
+class ProcessSampleLiveTest : public ProcessesWindowTest {
+  protected:
+    void SetUp() override {
+        ProcessesWindowTest::SetUp();
+        oldTemp_ = qgetenv("TMPDIR");
+        hadTemp_ = qEnvironmentVariableIsSet("TMPDIR");
+        tempDir_ = scratch_.path() / "tmp";
+        std::filesystem::create_directories(tempDir_);
+        qputenv("TMPDIR", QByteArray::fromStdString(tempDir_.string()));
+    }
+    void TearDown() override {
+        ReleaseReader();
+        ProcessesWindowTest::TearDown();
+        if (hadTemp_)
+            qputenv("TMPDIR", oldTemp_);
+        else
+            qunsetenv("TMPDIR");
+    }
+
+    std::filesystem::path ReportPath(const core::ProcessKey& key) const {
+        return tempDir_ / ("TaskManager-" + std::to_string(key.pid) + "-" +
+                           std::to_string(key.startIdentity) + "-sample.txt");
+    }
+    // Waits for the n-th result box.
+    bool WaitForBoxes(std::size_t count) {
+        return WaitFor([&] { return prompts_.asked.size() >= count; }, std::chrono::seconds(20));
+    }
+    std::vector<std::string> TempEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(tempDir_))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+    // Makes the worker's file reads wait until ReleaseReader; `fail` names a file it refuses.
+    void GateReader(std::string fail = {}) {
+        seams_.readSampleFile = [this, fail](const std::string& path) {
+            {
+                std::unique_lock lock(gateMutex_);
+                ++gateWaiters_;
+                gateWake_.wait(lock, [this] { return gateOpen_; });
+            }
+            if (!fail.empty() && path.size() >= fail.size() &&
+                path.compare(path.size() - fail.size(), fail.size(), fail) == 0)
+                return std::pair<std::string, bool>();
+            return ReadProcessSampleFile(path);
+        };
+    }
+    void ReleaseReader() {
+        std::lock_guard lock(gateMutex_);
+        gateOpen_ = true;
+        gateWake_.notify_all();
+    }
+    bool ReaderWaiting() {
+        std::lock_guard lock(gateMutex_);
+        return gateWaiters_ > 0;
+    }
+
+    std::filesystem::path tempDir_;
+    QByteArray oldTemp_;
+    bool hadTemp_ = false;
+    std::mutex gateMutex_;
+    std::condition_variable gateWake_;
+    bool gateOpen_ = false;
+    int gateWaiters_ = 0;
+};
+
+TEST_F(ProcessSampleLiveTest, WritesAnOwnerOnlyReportWithEverySection) {
+    ChildProcess child({"/bin/sleep", "60"});
+    ASSERT_GT(child.pid(), 0);
+    TaskManagerWindow& window = Open();
+    const auto key = WaitForRow(child.pid());
+    ASSERT_TRUE(key);
+    RunEntry({*key}, "Create process sample");
+    EXPECT_EQ(window.StatusMessage(), "Create process sample…");
+    ASSERT_TRUE(WaitForBoxes(1));
+
+    const auto path = ReportPath(*key);
+    EXPECT_EQ(prompts_.asked[0].kind, PromptKind::information);
+    EXPECT_EQ(prompts_.asked[0].title, "Create process sample");
+    EXPECT_EQ(prompts_.asked[0].text,
+              "The file was written to:\n" + QString::fromStdString(path.string()));
+    struct stat info {};
+    ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    const std::string proc = "/proc/" + std::to_string(child.pid());
+    std::size_t at = 0;
+    for (const std::string& part :
+         {std::string("KAVO process sample\n"),
+          "Process: sleep (" + std::to_string(child.pid()) + ")\n", std::string("Collected: "),
+          std::string("Command line: /bin/sleep 60\n"), "\n=== " + proc + "/status ===\nName:",
+          "\n=== " + proc + "/smaps_rollup ===\n", "\n=== " + proc + "/task/*/stack ===\n"}) {
+        const std::size_t found = text.find(part, at);
+        ASSERT_NE(found, std::string::npos) << part << "\n" << text;
+        at = found + part.size();
+    }
+}
+
+TEST_F(ProcessSampleLiveTest, AProcessGoneBeforeOrDuringCollectionWritesNothing) {
+    ChildProcess gone({"/bin/sleep", "60"});
+    ChildProcess live({"/bin/sleep", "60"});
+    GateReader("/status");  // the status file vanishes mid-collection
+    TaskManagerWindow& window = Open();
+    const auto goneKey = WaitForRow(gone.pid());
+    const auto liveKey = WaitForRow(live.pid());
+    ASSERT_TRUE(goneKey && liveKey);
+    ::kill(gone.pid(), SIGKILL);
+    ASSERT_TRUE(gone.Reap());
+    ReleaseReader();
+
+    window.RequestProcessSample(*goneKey);
+    window.RequestProcessSample(*liveKey);
+    ASSERT_TRUE(WaitForBoxes(2));
+    for (const auto& box : prompts_.asked) {
+        EXPECT_EQ(box.kind, PromptKind::warning);
+        EXPECT_EQ(box.title, "Create process sample");
+        EXPECT_EQ(box.text, "That process has exited or its process ID was reused.");
+    }
+    EXPECT_TRUE(TempEntries().empty());
+}
+
+TEST_F(ProcessSampleLiveTest, AFourthWaitingRequestIsRefused) {
+    ChildProcess child({"/bin/sleep", "60"});
+    GateReader();
+    TaskManagerWindow& window = Open();
+    const auto key = WaitForRow(child.pid());
+    ASSERT_TRUE(key);
+    window.RequestProcessSample(*key);
+    ASSERT_TRUE(WaitFor([&] { return ReaderWaiting(); }));  // the worker holds the first
+    for (int i = 0; i < 3; ++i) {
+        window.RequestProcessSample(*key);
+        EXPECT_EQ(window.StatusMessage(), "Create process sample…");
+    }
+    window.RequestProcessSample(*key);
+    EXPECT_EQ(window.StatusMessage(), "Process action queue is busy");
+    ReleaseReader();
+    ASSERT_TRUE(WaitForBoxes(4));
+    WaitFor([] { return false; }, std::chrono::milliseconds(100));
+    EXPECT_EQ(prompts_.asked.size(), 4u);
+    // Every sample of one process goes to one file: the last replaced the others.
+    EXPECT_EQ(TempEntries(), std::vector<std::string>{ReportPath(*key).filename().string()});
+}
+
+TEST_F(ProcessSampleLiveTest, ASecondSampleReplacesTheFirstAndNoLinkIsFollowed) {
+    ChildProcess child({"/bin/sleep", "60"});
+    TaskManagerWindow& window = Open();
+    const auto key = WaitForRow(child.pid());
+    ASSERT_TRUE(key);
+    const auto path = ReportPath(*key);
+    const auto victim = scratch_.path() / "victim";
+    scratch_.Write("victim", "keep");
+    std::filesystem::create_symlink(victim, path);
+
+    window.RequestProcessSample(*key);
+    ASSERT_TRUE(WaitForBoxes(1));
+    EXPECT_EQ(prompts_.asked[0].kind, PromptKind::information);
+    EXPECT_FALSE(std::filesystem::is_symlink(path));
+    std::ifstream victimIn(victim);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(victimIn)), {}), "keep");
+
+    { std::ofstream(path, std::ios::trunc) << "stale"; }
+    window.RequestProcessSample(*key);
+    ASSERT_TRUE(WaitForBoxes(2));
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(text.rfind("KAVO process sample\n", 0), 0u);
+    EXPECT_EQ(TempEntries(), std::vector<std::string>{path.filename().string()});
+}
+
+TEST_F(ProcessSampleLiveTest, WithoutAWorkerNothingIsQueued) {
+    // The settings, process-action and service-action threads start; the sample worker,
+    // started last, cannot.
+    auto started = std::make_shared<int>(0);
+    seams_.startThread = [started](std::function<void(std::stop_token)> body) {
+        if ((*started)++ == 3) throw std::system_error(EAGAIN, std::generic_category());
+        return std::jthread(std::move(body));
+    };
+    TaskManagerWindow& window = Open();
+    window.RequestProcessSample({std::uint32_t(::getpid()), 1, std::nullopt});
+    EXPECT_EQ(window.StatusMessage(), "Process actions unavailable");
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client::testing
