@@ -1,6 +1,7 @@
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
+
 void TaskManagerWindow::StartPlatformServices() {
     try {
         platformServices_ = seams_.createPlatformServices
