@@ -2,7 +2,4 @@
 
 namespace kavo::host::linux_client {
 
-// The accessibility factory lands with its own work.
-void InstallAccessibilityFactory() {}
-
 }  // namespace kavo::host::linux_client

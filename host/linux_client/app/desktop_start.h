@@ -5,8 +5,6 @@
 
 namespace kavo::host::linux_client {
 
-void InstallAccessibilityFactory();
-
 // Application style drawing the table sort indicator over a base style.
 class SortIndicatorStyle : public QProxyStyle {
   public:

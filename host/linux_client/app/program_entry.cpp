@@ -27,6 +27,7 @@
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/app/single_instance.h"
 #include "host/linux_client/desktop/appearance_probe.h"
+#include "host/linux_client/widgets/accessibility_factory.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {

@@ -1,5 +1,8 @@
 #include "host/linux_client/widgets/surface_presence.h"
 
+#include <QWidget>
+#include <QWindow>
+
 namespace kavo::host::linux_client {
 
 // Presence tracking arrives with the shared widgets; until then every surface counts as
@@ -13,5 +16,13 @@ bool surfacePresenceScreenLocked = false;
 // Until trackers exist there is nobody to re-evaluate; the flag alone is kept.
 void SetSurfacesLocked(bool locked) { surfacePresenceScreenLocked = locked; }
 bool IsScreenLocked() { return surfacePresenceScreenLocked; }
+
+bool IsSurfacePresent(const QWidget* widget) {
+    if (!widget) return false;
+    const QWidget* top = widget->window();
+    const QWindow* native = top->windowHandle();
+    if (!native || !native->isExposed()) return false;
+    return top->isVisible() && !top->isMinimized() && !surfacePresenceScreenLocked;
+}
 
 }  // namespace kavo::host::linux_client
