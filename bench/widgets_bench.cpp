@@ -1,5 +1,5 @@
 // Mean costs of the shared widgets' per-paint work on the offscreen platform: the history
-// graph's curve path over a full history and a whole graph paint.
+// graph's curve path over a full history, a whole graph paint and a VFD meter paint.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/widgets/vfd_meter.h"
 
 namespace {
 
@@ -77,6 +78,36 @@ double HistoryPaintMeanMs() {
     return ms;
 }
 
+using kavo::host::linux_client::VfdMeterWidget;
+
+constexpr int kMeterWarmPaints = 50;
+constexpr int kMeterPaints = 2000;
+
+// Mean milliseconds per paint of a 300 x 36 meter with every cell lit, drawn at `scale` device
+// pixels per pixel: a whole-number scale paints from the caches, a fractional one directly.
+double MeanMeterPaintMs(double scale, double bloomLevel) {
+    VfdMeterWidget meter(Qt::Horizontal);
+    meter.resize(300, 36);
+    meter.SetReadoutVisible(false);
+    meter.SetFrameRate(0);
+    meter.SetBloomLevel(bloomLevel);
+    meter.SetValue(100.0);
+    QImage image(int(300 * scale + 0.5), int(36 * scale + 0.5),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::black);
+    const auto paint = [&] {
+        QPainter painter(&image);
+        meter.render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    };
+    for (int i = 0; i < kMeterWarmPaints; ++i) paint();
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kMeterPaints; ++i) paint();
+    const std::chrono::duration<double, std::milli> spent =
+        std::chrono::steady_clock::now() - start;
+    return spent.count() / kMeterPaints;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,6 +115,13 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const double pathMs = HistoryPathMeanMs();
     const double paintMs = HistoryPaintMeanMs();
-    std::printf("history_path_ms=%.4f history_paint_ms=%.3f\n", pathMs, paintMs);
+    // Bloom level 7 is the strongest whose glow the sprites can hold for the default green.
+    const double meterCachedMs = MeanMeterPaintMs(1.0, 7);
+    const double meterDirectMs = MeanMeterPaintMs(1.5, 7);
+    const double meterFullBloomMs = MeanMeterPaintMs(1.0, 8);
+    std::printf(
+        "history_path_ms=%.4f history_paint_ms=%.3f meter_cached_ms=%.3f "
+        "meter_direct_scale1.5_ms=%.3f meter_full_bloom_ms=%.3f\n",
+        pathMs, paintMs, meterCachedMs, meterDirectMs, meterFullBloomMs);
     return 0;
 }

@@ -21,12 +21,12 @@
 #include <vector>
 
 #include "core/settings/settings_file.h"
-#include "host/linux_client/app/desktop_start.h"
 #include "host/linux_client/app/elevated_environment.h"
 #include "host/linux_client/app/font_cache_guard.h"
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/app/single_instance.h"
 #include "host/linux_client/desktop/appearance_probe.h"
+#include "host/linux_client/widgets/accessibility_factory.h"
 #include "host/linux_client/widgets/sort_indicator_style.h"
 #include "host/linux_client/window/task_manager_window.h"
 

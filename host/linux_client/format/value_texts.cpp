@@ -60,6 +60,13 @@ QString MissingReadingText(ObservedValueStatus status) {
     return word.isEmpty() ? EmDash() : word;
 }
 
+QString ValueTextOrUnavailable(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || trimmed == QChar(0x2014))
+        return QCoreApplication::translate("QObject", "Unavailable");
+    return text;
+}
+
 QString FormatPercentReading(const core::ObservedValue<double>& value) {
     return FormatReading(value, [](double percent) { return NumberWithSuffix(percent, 1, "%"); });
 }

@@ -50,6 +50,10 @@ QString FormatReading(const core::ObservedValue<T>& figure, Format format) {
 QString FormatDeviceUtilization(const TaskManagerWindow& window,
                                 const core::DeviceSnapshot& device);
 
+// What assistive technology speaks for a displayed value text: "Unavailable" for an empty or
+// blank text and for the lone placeholder dash, else the text as shown.
+QString ValueTextOrUnavailable(const QString& text);
+
 QString FormatByteSize(std::uint64_t bytes);
 // As FormatByteSize for a measured amount; anything not above 0 reads "0 B".
 QString FormatByteQuantity(double bytes);

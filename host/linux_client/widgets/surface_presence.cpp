@@ -25,4 +25,12 @@ bool IsSurfacePresent(QWidget* widget) {
 void SetSurfacesLocked(bool locked) { surfacePresenceScreenLocked = locked; }
 bool IsScreenLocked() { return surfacePresenceScreenLocked; }
 
+bool IsSurfacePresent(const QWidget* widget) {
+    if (!widget) return false;
+    const QWidget* top = widget->window();
+    const QWindow* native = top->windowHandle();
+    if (!native || !native->isExposed()) return false;
+    return top->isVisible() && !top->isMinimized() && !surfacePresenceScreenLocked;
+}
+
 }  // namespace kavo::host::linux_client

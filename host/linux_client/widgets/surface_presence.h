@@ -18,4 +18,7 @@ void TrackSurfacePresence(QWidget* widget, SurfacePresenceListener* listener);
 void SetSurfacesLocked(bool locked);
 bool IsScreenLocked();
 
+// Whether the widget's window can be seen now: exposed, visible, not minimised, screen unlocked.
+bool IsSurfacePresent(const QWidget* widget);
+
 }  // namespace kavo::host::linux_client

@@ -1,0 +1,136 @@
+#include "host/linux_client/widgets/accessibility_factory.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
+
+#include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/widgets/cell_grid_accessible.h"
+#include "host/linux_client/widgets/ranked_list_accessible.h"
+#include "host/linux_client/widgets/vfd_meter.h"
+
+namespace kavo::host::linux_client {
+
+AccessibilityChangeHook CellGridValuesChangedHook = nullptr;
+AccessibilityChangeHook RankedListChangedHook = nullptr;
+
+namespace {
+
+bool FactoryFlag(const QObject* object, const char* property) {
+    return object->property(property).toBool();
+}
+
+class AccessibleVfdMeter : public QAccessibleWidget, public QAccessibleValueInterface {
+  public:
+    explicit AccessibleVfdMeter(VfdMeterWidget* meter)
+        : QAccessibleWidget(meter, QAccessible::ProgressBar) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const VfdMeterWidget* meter = Meter();
+        switch (kind) {
+            case QAccessible::Name: {
+                const QString name = meter->accessibleName();
+                return name.isEmpty() ? meter->Title() : name;
+            }
+            case QAccessible::Description: {
+                const QString description = meter->accessibleDescription();
+                return description.isEmpty() ? ValueTextOrUnavailable(meter->ValueText())
+                                             : description;
+            }
+            case QAccessible::Value:
+                return ValueTextOrUnavailable(meter->ValueText());
+            default:
+                return QAccessibleWidget::text(kind);
+        }
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override {
+        const std::optional<double>& value = Meter()->Value();
+        return value ? *value : 0.0;
+    }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return 100.0; }
+    QVariant minimumValue() const override { return 0.0; }
+    QVariant minimumStepSize() const override { return 0.0; }
+
+  private:
+    const VfdMeterWidget* Meter() const { return static_cast<const VfdMeterWidget*>(widget()); }
+};
+
+class AccessibleVfdReadout : public QAccessibleWidget {
+  public:
+    explicit AccessibleVfdReadout(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* label = static_cast<const QLabel*>(widget());
+        const QString shown = label->text();
+        // An empty label reads as empty; only a shown placeholder reads as unavailable.
+        const QString spoken = shown.isEmpty() ? QString() : ValueTextOrUnavailable(shown);
+        switch (kind) {
+            case QAccessible::Name: {
+                const QString name = label->accessibleName();
+                return name.isEmpty() ? label->property("vfdTitle").toString() : name;
+            }
+            case QAccessible::Description: {
+                const QString description = label->accessibleDescription();
+                return description.isEmpty() ? spoken : description;
+            }
+            case QAccessible::Value:
+                return spoken;
+            default:
+                return QAccessibleWidget::text(kind);
+        }
+    }
+};
+
+class AccessibleChartWidget : public QAccessibleWidget {
+  public:
+    explicit AccessibleChartWidget(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Chart) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Value) return widget()->accessibleDescription();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+}  // namespace
+
+QAccessibleInterface* CreateAccessibleInterface(const QString& key, QObject* object) {
+    if (!object) return nullptr;
+    if (object->isWidgetType()) {
+        auto* widget = static_cast<QWidget*>(object);
+        // These two look past the key, so they catch a widget at the first key Qt tries.
+        if (FactoryFlag(widget, "kavoAccessibleRanked")) return CreateAccessibleRankedList(widget);
+        if (dynamic_cast<AccessibleCellGrid*>(widget))
+            return CreateAccessibleCellGridWidget(widget);
+    }
+    if (key == QLatin1String("QLabel")) {
+        auto* label = qobject_cast<QLabel*>(object);
+        if (label && FactoryFlag(label, "kavoVfdReadout")) return new AccessibleVfdReadout(label);
+        return nullptr;
+    }
+    if (key == QLatin1String("QWidget")) {
+        if (auto* meter = dynamic_cast<VfdMeterWidget*>(object))
+            return new AccessibleVfdMeter(meter);
+        if (object->isWidgetType() && FactoryFlag(object, "kavoAccessibleChart"))
+            return new AccessibleChartWidget(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
+void InstallAccessibilityFactory() {
+    QAccessible::installFactory(&CreateAccessibleInterface);
+    CellGridValuesChangedHook = &NotifyCellGridValuesChanged;
+    RankedListChangedHook = &NotifyRankedListChanged;
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,132 @@
+#include "host/linux_client/widgets/cpu_core_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTest>
+#include <optional>
+
+#include "host/linux_client/widgets/accessibility_factory.h"
+#include "host/linux_client/widgets/design_metrics.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+// A grid whose contents rectangle is exactly the requested size.
+struct BareGrid {
+    explicit BareGrid(int tiles) {
+        grid.setFrameStyle(0);
+        for (int i = 0; i < tiles; ++i) grid.addItem(QString());
+    }
+    // The viewport margins, read from where they put the viewport.
+    QMargins Margins() const {
+        const QRect contents = grid.contentsRect();
+        const QRect viewport = grid.viewport()->geometry();
+        return QMargins(viewport.left() - contents.left(), viewport.top() - contents.top(),
+                        contents.right() - viewport.right(), contents.bottom() - viewport.bottom());
+    }
+    CpuCoreGridWidget grid;
+};
+
+TEST(CpuCoreGridTest, PacksTheLargestSquaresAndCentresThem) {
+    const struct {
+        int tiles;
+        QSize contents;
+        int tile;
+        std::optional<QMargins> margins;  // unset where the viewport cannot shrink that far
+    } cases[] = {
+        {8, {401, 100}, 50, QMargins(100, 0, 100, 0)},  // 4 x 2 beats every wider tie
+        {5, {11, 1}, 1, std::nullopt},                  // nothing fits: one column of 1-pixel tiles
+        {1, {2, 1}, 1, QMargins(0, 0, 0, 0)},
+        {3, {100, 31}, 31, QMargins(3, 0, 3, 0)},
+    };
+    for (const auto& c : cases) {
+        BareGrid bare(c.tiles);
+        bare.grid.resize(c.contents);
+        bare.grid.UpdateCellLayout();
+        EXPECT_EQ(bare.grid.gridSize(), QSize(c.tile, c.tile)) << c.tiles;
+        EXPECT_EQ(bare.grid.item(c.tiles - 1)->sizeHint(), QSize(c.tile, c.tile)) << c.tiles;
+        if (c.margins) EXPECT_EQ(bare.Margins(), *c.margins) << c.tiles;
+    }
+}
+
+TEST(CpuCoreGridTest, LeavesLayoutAloneWithoutItemsOrRoom) {
+    BareGrid empty(0);
+    empty.grid.resize(200, 100);
+    const QRect before = empty.grid.viewport()->geometry();
+    empty.grid.UpdateCellLayout();
+    EXPECT_EQ(empty.grid.viewport()->geometry(), before);
+
+    for (const QSize size : {QSize(1, 100), QSize(100, 0)}) {
+        BareGrid bare(8);
+        bare.grid.resize(401, 100);
+        bare.grid.UpdateCellLayout();
+        const QRect laidOut = bare.grid.viewport()->geometry();
+        ASSERT_EQ(laidOut.left(), 100);
+        bare.grid.resize(size);
+        bare.grid.UpdateCellLayout();
+        EXPECT_EQ(bare.grid.gridSize(), QSize(50, 50)) << size.width();
+        EXPECT_EQ(bare.grid.viewport()->geometry(), laidOut) << "margins untouched";
+    }
+}
+
+class CpuCoreGridHoverTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        CurrentDesignMetrics() = DesignMetrics{};
+        for (int i = 0; i < 8; ++i) bare.grid.addItem(QString());
+        bare.grid.SetCellNameProvider(
+            [](int i) { return QStringLiteral("Logical processor %1").arg(i); });
+        bare.grid.resize(401, 100);
+        bare.grid.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bare.grid));
+        bare.grid.UpdateCellLayout();
+        QApplication::processEvents();  // let the list lay its items out
+    }
+    void HoverTile(int row) {
+        const QPoint at = bare.grid.visualItemRect(bare.grid.item(row)).center();
+        QMouseEvent move(QEvent::MouseMove, at, bare.grid.viewport()->mapToGlobal(at), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(bare.grid.viewport(), &move);
+    }
+    BareGrid bare{0};
+};
+
+TEST_F(CpuCoreGridHoverTest, LabelStaysInsideTheViewportAndDropsBelowTopTiles) {
+    HoverTile(0);
+    const QRect tile = bare.grid.visualItemRect(bare.grid.item(0));
+    const QRect label = bare.grid.HoverLabelRect();
+    ASSERT_FALSE(label.isNull());
+    EXPECT_EQ(label.top(), tile.top() + tile.height() + 4) << "no room above a top-row tile";
+    EXPECT_GE(label.left(), 0);
+    EXPECT_LE(label.right(), bare.grid.viewport()->width() - 1);
+
+    HoverTile(7);
+    const QRect last = bare.grid.visualItemRect(bare.grid.item(7));
+    const QRect below = bare.grid.HoverLabelRect();
+    EXPECT_EQ(below.bottom(), last.top() - 4 - 1) << "room above a second-row tile";
+    EXPECT_LE(below.right(), bare.grid.viewport()->width() - 1);
+
+    bare.grid.SetCellNameProvider([](int) { return QString(); });
+    EXPECT_TRUE(bare.grid.HoverLabelRect().isNull()) << "an empty name draws no label";
+    bare.grid.SetCellNameProvider(
+        [](int) { return QStringLiteral("A name far wider than the whole viewport of the grid"); });
+    EXPECT_EQ(bare.grid.HoverLabelRect().left(), 0);
+}
+
+TEST_F(CpuCoreGridHoverTest, CellsReadTheProvidersInWidgetCoordinates) {
+    bare.grid.SetCellDescriptionProvider([](int i) { return QStringLiteral("%1%").arg(i * 10); });
+    EXPECT_FALSE(bare.grid.HasCellValues());
+    EXPECT_EQ(bare.grid.CellCount(), 8);
+    EXPECT_EQ(bare.grid.CellName(3), QStringLiteral("Logical processor 3"));
+    EXPECT_EQ(bare.grid.CellDescription(3), QStringLiteral("30%"));
+    EXPECT_FALSE(bare.grid.CellValue(3).has_value());
+    EXPECT_EQ(bare.grid.CellRect(0).topLeft(),
+              bare.grid.visualItemRect(bare.grid.item(0)).topLeft() + bare.grid.viewport()->pos());
+    EXPECT_EQ(bare.grid.CellRect(0).topLeft(), QPoint(100, 0));
+    EXPECT_TRUE(bare.grid.CellRect(8).isNull());
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,278 @@
+#include "host/linux_client/widgets/vfd_meter.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QTest>
+#include <cmath>
+
+#include "host/linux_client/widgets/design_metrics.h"
+#include "tests/host/linux_client/widgets/accessibility_recorder.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+class VfdMeterTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        saved_ = CurrentDesignMetrics();
+        CurrentDesignMetrics() = DesignMetrics{};
+    }
+    void TearDown() override {
+        CurrentDesignMetrics() = saved_;
+        SetSurfacesLocked(false);
+    }
+    // One paint, as the frame timer or an update() would run it.
+    static void Paint(VfdMeterWidget& meter, qint64 elapsedMs) {
+        meter.ForceNextStepElapsed(elapsedMs);
+        meter.grab();
+    }
+    static int LitCells(const VfdMeterWidget& meter) {
+        int lit = 0;
+        for (double a : meter.Afterglow()) lit += a == 1.0;
+        return lit;
+    }
+
+    DesignMetrics saved_;
+};
+
+TEST_F(VfdMeterTest, VerticalMeterStacksCellsFromTheBottom) {
+    VfdMeterWidget meter(Qt::Vertical);
+    meter.resize(40, 200);
+    QFont title = meter.font();
+    title.setPixelSize(11);
+    QFont readout = meter.font();
+    readout.setPixelSize(12);
+    readout.setWeight(QFont::Bold);
+    const int cellTop = QFontMetrics(title).height() + 2;
+    const int cellBottom = 199 - QFontMetrics(readout).height() - 2;
+    const int length = cellBottom - cellTop + 1;
+    const int n = (length + 2) / 10;
+    const double offset = (length - (n * 8 + 2 * (n - 1))) / 2.0;
+
+    const std::vector<QRectF> cells = meter.Layout().cells;
+    ASSERT_EQ(int(cells.size()), n);
+    EXPECT_EQ(cells[0], QRectF(8, cellBottom - offset - 8, 24, 8));
+    EXPECT_DOUBLE_EQ(cells[1].bottom(), cells[0].top() - 2);
+    EXPECT_GE(cells.back().top(), cellTop - 1);
+    // With the fonts the layout was designed on (13 and 15 pixels high) this is 17 cells,
+    // cell 0 spanning y 174 to 182.
+    if (cellTop == 15 && cellBottom == 182) {
+        EXPECT_EQ(n, 17);
+        EXPECT_EQ(cells[0], QRectF(8, 174, 24, 8));
+        EXPECT_EQ(cells[16].top(), 14);
+    }
+}
+
+TEST_F(VfdMeterTest, HorizontalGeometryByHeight) {
+    const struct {
+        QSize size;
+        std::size_t count;
+        double firstX, y, height;
+    } cases[] = {
+        {{300, 36}, 27, 16, 12, 12},       // pad 12: insets of 12, offset 4
+        {{300, 60}, 27, 16, 15.75, 28.5},  // pad capped at 15.75, insets of 16
+        {{300, 10}, 30, 1, 0, 10},         // negative pad: full height, no inset
+    };
+    for (const auto& c : cases) {
+        VfdMeterWidget meter(Qt::Horizontal);
+        meter.SetReadoutVisible(false);
+        meter.resize(c.size);
+        const std::vector<QRectF> cells = meter.Layout().cells;
+        ASSERT_EQ(cells.size(), c.count) << c.size.height();
+        EXPECT_DOUBLE_EQ(cells[0].x(), c.firstX) << c.size.height();
+        EXPECT_DOUBLE_EQ(cells[0].y(), c.y) << c.size.height();
+        EXPECT_DOUBLE_EQ(cells[0].height(), c.height) << c.size.height();
+        for (std::size_t i = 1; i < cells.size(); ++i)
+            EXPECT_DOUBLE_EQ(cells[i].x(), c.firstX + 10 * double(i));
+    }
+    VfdMeterWidget meter(Qt::Horizontal);
+    meter.SetReadoutVisible(false);
+    meter.resize(300, 36);
+    EXPECT_DOUBLE_EQ(meter.Layout().cells[26].right(), 284);
+}
+
+TEST_F(VfdMeterTest, ReservedValueTextKeepsTheCellsStill) {
+    VfdMeterWidget meter(Qt::Horizontal);
+    meter.resize(300, 36);
+    meter.SetReservedValueText(QStringLiteral("99.9%"));
+    meter.SetValueText(QStringLiteral("1%"));
+    const VfdMeterLayout narrow = meter.Layout();
+    meter.SetValueText(QStringLiteral("45.6%"));
+    const VfdMeterLayout usual = meter.Layout();
+    EXPECT_EQ(narrow.cells, usual.cells);
+    EXPECT_EQ(narrow.readoutRect, usual.readoutRect);
+    EXPECT_EQ(usual.readoutFont.weight(), QFont::Bold);
+
+    meter.SetValueText(QStringLiteral("Scanning a very long folder name"));
+    const VfdMeterLayout wide = meter.Layout();
+    EXPECT_EQ(wide.cells, usual.cells);
+    EXPECT_EQ(wide.readoutFont.weight(), QFont::Normal);
+    EXPECT_LE(QFontMetrics(wide.readoutFont).horizontalAdvance(wide.readoutText),
+              wide.readoutRect.width() + 1);
+
+    // Without a reserved text the column follows the text.
+    meter.SetReservedValueText(QString());
+    EXPECT_NE(meter.Layout().cells, usual.cells);
+}
+
+TEST_F(VfdMeterTest, LitCellsRoundUp) {
+    const struct {
+        double value;
+        int lit;
+    } cases[] = {{50, 5}, {50.1, 6}, {0.01, 1}, {0, 0}, {-20, 0}, {150, 10}};
+    for (const auto& c : cases) {
+        VfdMeterWidget meter(Qt::Horizontal);
+        meter.SetReadoutVisible(false);
+        meter.resize(122, 36);  // 98 pixels of cells: 10 cells
+        meter.SetFrameRate(0);
+        meter.SetValue(c.value);
+        Paint(meter, 0);
+        ASSERT_EQ(meter.Afterglow().size(), 10u);
+        EXPECT_EQ(LitCells(meter), c.lit) << c.value;
+    }
+}
+
+TEST_F(VfdMeterTest, GlideWaitsOneFrameThenCovers95PercentPer100Ms) {
+    VfdMeterWidget meter(Qt::Horizontal);
+    meter.resize(300, 36);
+    meter.SetValue(0.0);
+    Paint(meter, 0);
+    meter.SetValue(100.0);
+    Paint(meter, 500);
+    EXPECT_EQ(meter.DisplayedFill(), 0) << "the first paint after a retarget does not move";
+    Paint(meter, 100);
+    EXPECT_NEAR(meter.DisplayedFill(), 95.0, 1e-9);
+    Paint(meter, 100);
+    EXPECT_NEAR(meter.DisplayedFill(), 99.75, 1e-9);
+    Paint(meter, 100);
+    EXPECT_EQ(meter.DisplayedFill(), 100.0) << "within 0.05 snaps to the target";
+
+    Paint(meter, -40);  // a negative forced step counts as 0
+    EXPECT_EQ(meter.DisplayedFill(), 100.0);
+
+    VfdMeterWidget still(Qt::Horizontal);
+    still.resize(300, 36);
+    still.SetFrameRate(0);
+    still.SetValue(0.0);
+    Paint(still, 0);
+    still.SetValue(100.0);
+    Paint(still, 0);
+    EXPECT_EQ(still.DisplayedFill(), 100.0);
+}
+
+TEST_F(VfdMeterTest, DarkCellsFadeOver220MsAndResizeClearsAfterglow) {
+    VfdMeterWidget meter(Qt::Horizontal);
+    meter.SetReadoutVisible(false);
+    meter.resize(122, 36);
+    meter.SetFrameRate(0);
+    meter.SetValue(100.0);
+    Paint(meter, 0);
+    meter.SetValue(0.0);
+    Paint(meter, 110);
+    for (double a : meter.Afterglow()) EXPECT_NEAR(a, 0.5, 1e-9);
+    Paint(meter, 110);
+    for (double a : meter.Afterglow()) EXPECT_NEAR(a, 0.0, 1e-9);
+
+    meter.SetValue(100.0);
+    Paint(meter, 0);
+    meter.SetValue(0.0);
+    meter.resize(132, 36);  // one more cell
+    Paint(meter, 10);
+    ASSERT_EQ(meter.Afterglow().size(), 11u);
+    for (double a : meter.Afterglow()) EXPECT_EQ(a, 0.0);
+}
+
+TEST_F(VfdMeterTest, NewContentKeyStartsAtTheNextValue) {
+    VfdMeterWidget meter(Qt::Horizontal);
+    meter.resize(300, 36);
+    meter.SetValue(90.0);
+    Paint(meter, 0);
+    meter.SetContentKey(QStringLiteral("disk:sda"));
+    meter.SetValue(20.0);
+    Paint(meter, 10);
+    EXPECT_EQ(meter.DisplayedFill(), 20.0);
+    meter.SetContentKey(QStringLiteral("disk:sda"));  // the same key changes nothing
+    meter.SetValue(60.0);
+    Paint(meter, 10);
+    EXPECT_EQ(meter.DisplayedFill(), 20.0) << "a retarget waits a frame";
+}
+
+TEST_F(VfdMeterTest, FrameTimerRunsOnlyWhilePresentAndMoving) {
+    VfdMeterWidget meter(Qt::Horizontal);
+    meter.resize(300, 36);
+    meter.SetValue(0.0);
+    Paint(meter, 0);
+    meter.SetValue(100.0);
+    Paint(meter, 10);
+    EXPECT_FALSE(meter.FrameTimerRunning()) << "never shown";
+
+    meter.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&meter));
+    Paint(meter, 10);
+    EXPECT_TRUE(meter.FrameTimerRunning());
+    meter.SurfacePresenceChanged(false);
+    EXPECT_FALSE(meter.FrameTimerRunning());
+    meter.SurfacePresenceChanged(true);
+    Paint(meter, 10);
+    EXPECT_TRUE(meter.FrameTimerRunning()) << "restarted when present";
+
+    SetSurfacesLocked(true);
+    Paint(meter, 10);
+    EXPECT_FALSE(meter.FrameTimerRunning()) << "locked";
+    SetSurfacesLocked(false);
+    Paint(meter, 10);
+    EXPECT_TRUE(meter.FrameTimerRunning());
+
+    meter.showMinimized();
+    Paint(meter, 10);
+    EXPECT_FALSE(meter.FrameTimerRunning()) << "minimised";
+    meter.showNormal();
+    Paint(meter, 10);
+    meter.hide();
+    EXPECT_FALSE(meter.FrameTimerRunning()) << "hidden";
+
+    meter.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&meter));
+    Paint(meter, 1000);
+    Paint(meter, 1000);
+    EXPECT_EQ(meter.DisplayedFill(), 100.0);
+    EXPECT_FALSE(meter.FrameTimerRunning()) << "the glide has ended";
+
+    meter.SetFrameRate(-5);  // counts as 0
+    meter.SetValue(10.0);
+    Paint(meter, 10);
+    EXPECT_EQ(meter.DisplayedFill(), 10.0);
+    EXPECT_FALSE(meter.FrameTimerRunning());
+}
+
+TEST_F(VfdMeterTest, AnnouncesAtMostOncePerSecondAndNeverTheSameText) {
+    if (!test::AccessibilityRecorder::Listening())
+        GTEST_SKIP() << "accessibility cannot be switched on without a platform bridge";
+    VfdMeterWidget meter(Qt::Horizontal);
+    test::AccessibilityRecorder recorder;
+    meter.SetValueText(QStringLiteral("10%"));
+    EXPECT_EQ(recorder.Count(QAccessible::ValueChanged), 1u);
+    EXPECT_EQ(recorder.Count(QAccessible::DescriptionChanged), 1u);
+    ASSERT_FALSE(recorder.Events().empty());
+    EXPECT_EQ(recorder.Events()[0].value, QVariant(0.0)) << "no value is announced as 0.0";
+
+    recorder.Advance(500);
+    meter.SetValue(20.0);
+    meter.SetValueText(QStringLiteral("20%"));
+    EXPECT_EQ(recorder.Count(QAccessible::ValueChanged), 1u) << "500 ms after the last";
+
+    recorder.Advance(500);
+    meter.SetValueText(QStringLiteral("30%"));
+    EXPECT_EQ(recorder.Count(QAccessible::ValueChanged), 2u) << "1000 ms after the last";
+
+    recorder.Advance(60'000);
+    meter.SetValue(35.0);
+    EXPECT_EQ(recorder.Count(QAccessible::ValueChanged), 2u) << "the spoken text is unchanged";
+    meter.SetValueText(QStringLiteral("  "));
+    EXPECT_EQ(recorder.Count(QAccessible::ValueChanged), 3u) << "blank reads Unavailable";
+    EXPECT_EQ(recorder.Events().back().type, QAccessible::DescriptionChanged);
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
