@@ -5,11 +5,9 @@
 #include <algorithm>
 
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/surface_presence.h"
 
 namespace kavo::host::linux_client {
-
-// Defined with the presence tracking beside the listener interface.
-bool IsSurfacePresent(QWidget* widget);
 
 QImage RecolourArtwork(const QImage& source) {
     if (source.isNull()) return {};

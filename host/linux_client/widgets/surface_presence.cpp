@@ -13,14 +13,6 @@ namespace {
 bool surfacePresenceScreenLocked = false;
 }  // namespace
 
-bool IsSurfacePresent(QWidget* widget) {
-    if (!widget) return false;
-    QWidget* top = widget->window();
-    const QWindow* native = top->windowHandle();
-    if (!native || !native->isExposed()) return false;
-    return top->isVisible() && !top->isMinimized() && !IsScreenLocked();
-}
-
 // Until trackers exist there is nobody to re-evaluate; the flag alone is kept.
 void SetSurfacesLocked(bool locked) { surfacePresenceScreenLocked = locked; }
 bool IsScreenLocked() { return surfacePresenceScreenLocked; }
