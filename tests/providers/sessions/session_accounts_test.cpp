@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "providers/sessions/session_rows.h"
+#include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
 
 namespace kavo::providers {
@@ -130,9 +131,14 @@ class AdministratorAccounts : public ::testing::Test {
     std::string Ask(const std::vector<std::string>& queries) {
         std::vector<std::string> argv = {KAVO_SESSION_ACCOUNT_PROBE};
         argv.insert(argv.end(), queries.begin(), queries.end());
-        const std::vector<std::string> env = {std::string("LD_PRELOAD=") + kNssWrapper,
-                                              "NSS_WRAPPER_PASSWD=" + passwdPath_,
-                                              "NSS_WRAPPER_GROUP=" + groupPath_};
+        std::vector<std::string> env = {std::string("LD_PRELOAD=") + kNssWrapper,
+                                        "NSS_WRAPPER_PASSWD=" + passwdPath_,
+                                        "NSS_WRAPPER_GROUP=" + groupPath_};
+        // nss_wrapper takes some of its locks where ThreadSanitizer cannot see them, so the
+        // sanitizer reports their unlocks as misuse; its race reports stay on.
+        if (test_support::kThreadSanitizerBuild) {
+            env.push_back("TSAN_OPTIONS=report_mutex_bugs=0 ignore_noninstrumented_modules=1");
+        }
         int out[2];
         if (::pipe2(out, O_CLOEXEC) != 0) return "pipe failed";
         const pid_t child = ::fork();

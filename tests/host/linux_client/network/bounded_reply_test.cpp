@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "tests/host/linux_client/network/https_test_server.h"
+#include "tests/support/sanitizer_slowdown.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -102,12 +103,14 @@ TEST_F(BoundedReplyTest, DeclaredLengthOverTheCapAbortsBeforeTheBody) {
 
 TEST_F(BoundedReplyTest, StallEndsAtTheDeadline) {
     server_.Route("/stall", {{"size", 10}, {"stall", 10}});
-    const LinuxBoundedReplyResult r = Collect("/stall", 1000, 400);
+    // The deadline leaves room for the handshake, which a sanitizer build makes slow.
+    const int deadlineMs = 400 * test_support::kSanitizerSlowdown;
+    const LinuxBoundedReplyResult r = Collect("/stall", 1000, deadlineMs);
     EXPECT_TRUE(r.timedOut);
     EXPECT_FALSE(r.tooLarge);
     EXPECT_EQ(r.networkError, QNetworkReply::OperationCanceledError);
-    EXPECT_GE(r.elapsedMs, 350);
-    EXPECT_LT(r.elapsedMs, 3000);
+    EXPECT_GE(r.elapsedMs, deadlineMs - 50);
+    EXPECT_LT(r.elapsedMs, deadlineMs + 2600);
     EXPECT_GE(r.connectStartedMs, 0);
     EXPECT_GE(r.encryptedMs, r.connectStartedMs);
     EXPECT_GE(r.requestSentMs, r.encryptedMs);

@@ -9,7 +9,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkRequest>
-#include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QString>
@@ -17,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "tests/support/piped_child.h"
 #include "tests/support/scratch_dir.h"
 
 namespace kavo::test_support {
@@ -33,26 +33,13 @@ class HttpsTestServer {
         routesPath_ = QString::fromStdString((scratch_ / "routes.json").string());
         hitsPath_ = QString::fromStdString((scratch_ / "hits.txt").string());
         WriteRoutes();
-        process_.setProgram(QStringLiteral("/usr/bin/python3"));
-        process_.setArguments({QStringLiteral(KAVO_HTTPS_TEST_SERVER),
-                               TestCertificate(certificate + ".pem"),
-                               TestCertificate(certificate + ".key"), routesPath_, hitsPath_});
-        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process_.start();
-        if (!process_.waitForStarted(5000)) return;
-        QElapsedTimer waited;
-        waited.start();
-        while (!process_.canReadLine() && waited.elapsed() < 10000) {
-            process_.waitForReadyRead(200);
-        }
-        port_ = process_.readLine().trimmed().toInt();
-    }
-    ~HttpsTestServer() {
-        process_.closeWriteChannel();
-        if (!process_.waitForFinished(2000)) {
-            process_.kill();
-            process_.waitForFinished(2000);
-        }
+        server_ = std::make_unique<PipedChild>(std::vector<std::string>{
+            "/usr/bin/python3", KAVO_HTTPS_TEST_SERVER,
+            TestCertificate(certificate + ".pem").toStdString(),
+            TestCertificate(certificate + ".key").toStdString(), routesPath_.toStdString(),
+            hitsPath_.toStdString()});
+        if (!server_->Started()) return;
+        port_ = QString::fromStdString(server_->ReadLine(std::chrono::seconds(10))).toInt();
     }
 
     bool Running() const { return port_ > 0; }
@@ -85,7 +72,7 @@ class HttpsTestServer {
     QString routesPath_;
     QString hitsPath_;
     QJsonObject routes_;
-    QProcess process_;
+    std::unique_ptr<PipedChild> server_;  // ends when its input closes
     int port_ = 0;
 };
 

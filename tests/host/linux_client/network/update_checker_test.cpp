@@ -11,6 +11,7 @@
 
 #include "core/update/release_identity.h"
 #include "tests/host/linux_client/network/https_test_server.h"
+#include "tests/support/sanitizer_slowdown.h"
 #include "host/linux_client/network/network_failure_texts.h"
 
 namespace kavo::host::linux_client {
@@ -73,7 +74,7 @@ TEST_F(UpdateCheckerTest, ArchitectureMissingFallsBackToGeneric) {
 
 TEST_F(UpdateCheckerTest, ArchitectureTimeoutIsWhatTheUserHears) {
     server_.Route(kArchitecturePath, {{"body", "{}"}, {"stall", 10}});
-    const LinuxUpdateResult r = Check(400);
+    const LinuxUpdateResult r = Check(400 * test_support::kSanitizerSlowdown);
     EXPECT_EQ(r.outcome, 0);
     const QStringList lines = r.errorText.split('\n');
     ASSERT_EQ(lines.size(), 3) << r.errorText.toStdString();
