@@ -13,7 +13,7 @@ packages=(
     "@fontsource/michroma@5.3.0 sha512-9sbGD7ek1hGvq0TmgNPFbuI3k7qwXVdZ+zCDsTHDGRIQqfYrpYWwEYcwH2fzOtvn8uiGqzAoJ72vuFE3v/hDdg=="
     "@fontsource/doto@5.3.0 sha512-LTsUEUijHxf/0XmRGF8CiS8GyMuSKQSfX5XzzFYjTzWZSG8yPi0p+OV1D3Z4Ra7AfTYZ+Wzra1waw+j/bJBBCw=="
     "lucide-static@0.468.0 sha512-JvpWui2umxRyEVMoETfMzb+qKqibV/sdoqJbKmW1JLdkuhXluJKoO6NqCbvCK/vAbUuH5bTEFD4T6uECsrNcnA=="
-    "@fluentui/svg-icons@1.1.343 sha512-+rlKFnM2MkAg2G0qMD3BM/K3jC+Jc+VAKgxE7x9cpCPDDNpwKaOSD0DntUkVXrZGOjBvfmID0DoRslsXbC8X5Q== package.json icons/home_24_regular.svg icons/pulse_square_24_regular.svg icons/data_area_24_regular.svg icons/info_24_regular.svg icons/play_24_regular.svg icons/people_24_regular.svg icons/wrench_24_regular.svg icons/settings_24_regular.svg icons/navigation_24_regular.svg icons/arrow_clockwise_24_regular.svg"
+    "@fluentui/svg-icons@1.1.343 sha512-+rlKFnM2MkAg2G0qMD3BM/K3jC+Jc+VAKgxE7x9cpCPDDNpwKaOSD0DntUkVXrZGOjBvfmID0DoRslsXbC8X5Q== package.json icons/home_24_regular.svg icons/pulse_square_24_regular.svg icons/data_area_24_regular.svg icons/info_24_regular.svg icons/play_24_regular.svg icons/people_24_regular.svg icons/wrench_24_regular.svg icons/settings_24_regular.svg icons/navigation_24_regular.svg icons/arrow_clockwise_24_regular.svg icons/checkmark_16_regular.svg"
 )
 
 integrity_of() {
@@ -49,3 +49,6 @@ done
 cp "$out/npm/lucide-static/icons/activity.svg" "$out/app-icon.svg"
 mkdir -p "$out/icons"
 cp "$out"/npm/fluentui-svg-icons/icons/*.svg "$out/icons/"
+# The check box mark is drawn on the accent colour, so it is filled white.
+sed 's/<svg /<svg fill="#FFFFFF" /' "$out/npm/fluentui-svg-icons/icons/checkmark_16_regular.svg" \
+    >"$out/icons/checkmark.svg"

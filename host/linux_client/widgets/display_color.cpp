@@ -1,6 +1,7 @@
 #include "host/linux_client/widgets/display_color.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/linux_client/widgets/design_metrics.h"
 
@@ -97,6 +98,29 @@ QColor AdjustColorForDisplay(const QColor& color) {
         return AdjustSaturation(TintByLuma(color, Luma(color), w.red, w.green, w.blue), saturation);
     }
     return color;
+}
+
+QColor VfdTextColorFor(int vfdTextChoice, int displayMode) {
+    switch (vfdTextChoice) {
+        case 1:
+            return QColor(0xFFA600);
+        case 2:
+            return QColor(0x00FF00);
+        case 3:
+            return QColor(0x00FFFF);
+        default:
+            break;
+    }
+    static constexpr QRgb kByMode[] = {0x00FFFF, 0xFFFFFF, 0x00FF00, 0xFFA600,
+                                       0x00FFFF, 0xFF564C, 0xD156FF};
+    if (displayMode < 0 || displayMode > 6) return QColor(0x00FFFF);
+    return QColor(kByMode[displayMode]);
+}
+
+int ColorStrengthLevel(double strength) {
+    // Half steps round up: 1.125 sits between levels 7 and 8 and shows as 8.
+    const double level = strength <= 1 ? 7 * strength : 7 + 4 * (strength - 1);
+    return int(std::floor(level + 0.5));
 }
 
 }  // namespace kavo::host::linux_client

@@ -26,4 +26,11 @@ QColor AdjustColorForDisplay(const QColor& color);
 // Snaps a colour onto one of the palette's four colours by luma and saturation; alpha kept.
 QColor MapToHighContrast(const QColor& color, const HighContrastPalette& palette);
 
+// The colour of dot-matrix text: a fixed phosphor for choices 1 amber, 2 green and 3 blue,
+// otherwise the colour that goes with the display colour mode.
+QColor VfdTextColorFor(int vfdTextChoice, int displayMode);
+
+// The 0..11 step of a colour strength, 7 being the natural 1.0 and 11 the strongest 2.0.
+int ColorStrengthLevel(double strength);
+
 }  // namespace kavo::host::linux_client

@@ -51,6 +51,8 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     }
     desktopPalette_ = QGuiApplication::palette();
     InitializeSystemDarkPreference();
+    lastAppliedDesignScale_ = CurrentDesignMetrics().uiScale;
+    ApplyAppearance();
     BuildCentralWidget();
     pageHooks_.showSettings = [this] { ShowSettings(); };
     pageHooks_.showRunNewTask = [this] { ShowRunNewTaskDialog(this); };
@@ -62,7 +64,7 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     RestoreProcessColumns();
     setWindowFlag(Qt::WindowStaysOnTopHint, liveSettings_.alwaysOnTop);
     StartSettingsWorker();
-    TrackSurfacePresence(this, this);
+    TrackSurfacePresence(this);
     StartFrameClock();
     ApplyColorKeyedGraphs();
     ApplySmoothGraphCurves();
@@ -218,8 +220,8 @@ void TaskManagerWindow::InitializeSystemDarkPreference() {
     }
     desktopPrefersDark_ = ReadPortalColorScheme();
     InstallPortalSettingsWatcher(
-        this, [this](std::optional<bool> dark) { desktopPrefersDark_ = dark; },
-        [this](bool high) { desktopHighContrast_ = high; });
+        this, [this](std::optional<bool> dark) { OnDesktopColorSchemeChanged(dark); },
+        [this](bool high) { OnDesktopContrastChanged(high); });
 }
 
 void TaskManagerWindow::AttachSummonShortcut() {}

@@ -761,7 +761,30 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::jthread retiredDetailsWorker_;
     std::shared_ptr<std::atomic<bool>> retiredDetailsWorkerFinished_;
     bool hasRetiredDetailsWorker_ = false;
+
+    // ---- Appearance: theme, palette, style sheet, fonts and text size ----
+  public:
+    // Turns theme, desktop preferences, display colour and text size into the palette, the
+    // high-contrast record, the fonts and the style sheet; then the other appearance passes.
+    void ApplyAppearance();
+    bool SystemPrefersDark() const;
+    void OnDesktopContrastChanged(bool high);
+    void OnDesktopColorSchemeChanged(std::optional<bool> prefersDark);
+    void SyncColorsPanel();
+
+  private:
+    void ApplyStandardPalette(bool dark, bool tinted);
+    // True when the applied palette is dark.
+    bool ApplyHighContrastPalette();
+    void ApplyApplicationFont();
+    void ApplyDisplayHeadingFamily();
+    void ApplyDisplayHeadingFonts();
+    void ApplyDesignScale();
+    void SizePerformanceDeviceRows();
+
+    double lastAppliedDesignScale_ = 1.0;
 };
+
 
 // How long a status message outlives the per-sample status line.
 inline constexpr std::chrono::seconds kStatusMessageHold{5};

@@ -7,7 +7,6 @@
 #include <cstdio>
 
 #include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/widgets/design_scaling.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "host/linux_client/window/window_settings.h"
 
@@ -28,19 +27,6 @@ void TaskManagerWindow::CloseAndQuit() {
     close();
 }
 
-void TaskManagerWindow::SetTextSizePercent(std::uint32_t percent) {
-    liveSettings_.textSizePercent = percent;
-    RequestSettingsSave();
-    CurrentDesignMetrics().uiScale = TextScaleForPercent(percent);
-    // Widgets built at the old scale take their recorded design sizes at the new one.
-    for (QWidget* widget : findChildren<QWidget*>()) {
-        ApplyDesignMetrics(widget);
-        widget->updateGeometry();
-    }
-    UpdateNavigationRailSizes();
-    SyncTextSizeSelector();
-}
-
 void TaskManagerWindow::SyncTextSizeSelector() {
     const std::uint32_t percent = liveSettings_.textSizePercent;
     if (textBiggerAction_) textBiggerAction_->setEnabled(percent < 200);
@@ -50,12 +36,16 @@ void TaskManagerWindow::SyncTextSizeSelector() {
 void TaskManagerWindow::SetVfdTextColor(int mode) {
     static constexpr const char* kWords[] = {"color", "mono", "green", "amber",
                                              "blue",  "red",  "purple"};
-    if (mode < 0 || mode > 6) return;
+    if (mode < 0 || mode > 6 || mode == textMapState_.displayMode) return;
     textMapState_.displayMode = mode;
     CurrentDesignMetrics().displayMode = mode;
     liveSettings_.extraStrings["displayMode"] = kWords[mode];
     RequestSettingsSave();
+    ApplyAppearance();
 }
+
+// The Colors panel's appearance pass arrives with the panel.
+void TaskManagerWindow::SyncColorsPanel() {}
 
 void TaskManagerWindow::SetPopoutMode(PopoutMode) {}
 void TaskManagerWindow::ShowSettings() { ShowPage(kPageCount - 1); }

@@ -71,6 +71,47 @@ TEST(ValueTexts, ByteRatesAndBitRates) {
     EXPECT_EQ(FormatDeviceThroughput(builder.Get().devices[1], 125), "1.00 Kbps");
 }
 
+TEST(ValueTexts, StepEdgesAndLargestUnits) {
+    const struct {
+        double rate;
+        bool bits;
+        const char* text;
+    } rates[] = {
+        {124, true, "992 bps"},          {1250, true, "10.0 Kbps"},
+        {12'500'000, true, "100 Mbps"},  {2e16, true, "160000 Tbps"},
+        {999.7 / 8, true, "1000 bps"},   {9996.0 / 8, true, "10.00 Kbps"},
+        {0, true, "0 bps"},              {kNaN, true, "0 bps"},
+        {kInf, true, "0 bps"},           {1023, false, "1023 B/sec"},
+    };
+    for (const auto& c : rates) {
+        BitsUnit unit(c.bits);
+        EXPECT_EQ(FormatThroughput(c.rate), c.text) << c.rate;
+    }
+    EXPECT_EQ(FormatByteSize(1), "1 B");
+    EXPECT_EQ(FormatByteSize(512), "512 B");
+    EXPECT_EQ(FormatByteSize(1'048'575), "1024.0 KB");
+    EXPECT_EQ(FormatByteSize(1ULL << 52), "4096.0 TB");
+}
+
+TEST(ValueTexts, SpokenTextOfBlankOrPlaceholderIsUnavailable) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"", "Unavailable"},
+        {"   ", "Unavailable"},
+        {"\u2014", "Unavailable"},
+        {" \u2014\t", "Unavailable"},
+        {" 42 % ", " 42 % "},
+        {"\u2014 \u2014", "\u2014 \u2014"},
+        {"-", "-"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ValueTextOrUnavailable(QString::fromUtf8(c.in)), QString::fromUtf8(c.out))
+            << c.in;
+    }
+}
+
 TEST(ValueTexts, FrequenciesUptimesAndKinds) {
     EXPECT_EQ(FormatFrequency(0), "0 Hz");
     EXPECT_EQ(FormatFrequency(999'999), "999999 Hz");

@@ -31,6 +31,12 @@ struct TaskManagerWindowTestAccess {
     static std::set<QString>& ExpandedKeys(TaskManagerWindow& w) {
         return w.systemInfoExpandedKeys_;
     }
+    // The desktop as the appearance pass sees it.
+    static QPalette& DesktopPalette(TaskManagerWindow& w) { return w.desktopPalette_; }
+    static std::optional<bool>& DesktopPrefersDark(TaskManagerWindow& w) {
+        return w.desktopPrefersDark_;
+    }
+    static bool& DesktopHighContrast(TaskManagerWindow& w) { return w.desktopHighContrast_; }
 };
 
 namespace testing {

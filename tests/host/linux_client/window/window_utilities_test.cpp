@@ -89,7 +89,7 @@ class WindowGeometryTest : public testing::TemporaryHome {
     // A geometry the window wrote itself, at an unusual size.
     std::string StoredGeometry() {
         QWidget probe;
-        probe.resize(717, 513);
+        probe.resize(777, 533);  // above the window's 760 x 520 minimum
         return probe.saveGeometry().toBase64().toStdString();
     }
     static QSize DefaultSize(int designWidth) {
@@ -107,7 +107,7 @@ class WindowGeometryTest : public testing::TemporaryHome {
 TEST_F(WindowGeometryTest, CanonicalStoredGeometryIsRestored) {
     SaveGeometry(StoredGeometry());
     auto window = Open();
-    EXPECT_EQ(window->size(), QSize(717, 513));
+    EXPECT_EQ(window->size(), QSize(777, 533));
     EXPECT_FALSE(window->MayGrowToFitSummary());
 }
 

@@ -1,0 +1,113 @@
+// Runs as its own program: it counts every heap allocation of the process, and it needs a
+// stretch without an application object.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/surface_presence.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KAVO_ALLOCATION_COUNTING 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KAVO_ALLOCATION_COUNTING 0
+#endif
+#endif
+#ifndef KAVO_ALLOCATION_COUNTING
+#define KAVO_ALLOCATION_COUNTING 1
+#endif
+
+namespace {
+std::atomic<long> allocationCount{0};
+}  // namespace
+
+#if KAVO_ALLOCATION_COUNTING
+// Qt's containers allocate with malloc, C++ code with operator new; both pass through here.
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
+extern "C" void* __libc_realloc(void* pointer, std::size_t size);
+extern "C" void* malloc(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+extern "C" void* calloc(std::size_t count, std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* pointer, std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(pointer, size);
+}
+void* operator new(std::size_t size) {
+    if (void* pointer = std::malloc(size ? size : 1)) return pointer;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* pointer) noexcept { std::free(pointer); }
+void operator delete[](void* pointer) noexcept { std::free(pointer); }
+void operator delete(void* pointer, std::size_t) noexcept { std::free(pointer); }
+void operator delete[](void* pointer, std::size_t) noexcept { std::free(pointer); }
+#endif
+
+namespace kavo::host::linux_client {
+namespace {
+
+TEST(ValueTextsWithoutApplication, ThroughputIsInBytes) {
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    EXPECT_EQ(FormatThroughput(125), "125 B/sec");
+    EXPECT_EQ(FormatThroughput(-1), "0 B/sec");
+}
+
+TEST(HotPaths, ColourAdjustmentAndPresenceTestAllocateNothing) {
+    if (!KAVO_ALLOCATION_COUNTING) GTEST_SKIP() << "the sanitizer owns the allocator";
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "kavo-client-standalone-tests";
+    char* argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    QWidget window;
+    QWidget* child = new QWidget(&window);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    int present = 0;
+    unsigned sum = 0;
+    const long before = allocationCount.load();
+    for (int mode = -1; mode <= 7; ++mode) {
+        CurrentDesignMetrics().displayMode = mode;
+        for (double strength : {0.0, 1.0, 1.5, 2.5}) {
+            CurrentDesignMetrics().colorStrength = strength;
+            sum += AdjustColorForDisplay(QColor(12, 200, 99, 40)).rgba();
+        }
+    }
+    CurrentHighContrastPalette() = {Qt::black, Qt::white,    Qt::cyan, Qt::black,
+                                    Qt::gray,  Qt::darkGray, true};
+    sum += AdjustColorForDisplay(QColor(200, 30, 30)).rgba();
+    present += IsSurfacePresent(child) ? 1 : 0;
+    present += IsSurfacePresent(&window) ? 1 : 0;
+    const long after = allocationCount.load();
+    EXPECT_EQ(after - before, 0);
+    // The count does see Qt's own allocations.
+    const QString text(100, u'x');
+    EXPECT_GT(allocationCount.load(), after);
+    EXPECT_EQ(present, 2);
+    EXPECT_NE(sum, 0u);
+    CurrentHighContrastPalette() = {};
+    CurrentDesignMetrics() = {};
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
