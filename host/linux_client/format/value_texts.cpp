@@ -206,13 +206,6 @@ QString CombinedDeviceValueText(const core::DeviceSnapshot& device,
     return {};
 }
 
-QString ValueTextOrUnavailable(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || trimmed == EmDash())
-        return QCoreApplication::translate("QObject", "Unavailable");
-    return text;
-}
-
 std::function<QString(double)> PerformanceGraphValueFormatter(const core::DeviceSnapshot& device) {
     switch (device.key.kind) {
         case core::DeviceKind::energy:

@@ -87,10 +87,6 @@ bool IsCombinedDevice(const core::DeviceSnapshot& device);
 QString CombinedDeviceValueText(const core::DeviceSnapshot& device,
                                 const core::ObservedValue<std::string>* property);
 
-// What assistive technology reads for a shown value: "Unavailable" for a blank text or a lone
-// "—" placeholder, otherwise the text as shown.
-QString ValueTextOrUnavailable(const QString& text);
-
 // The value formatter of the Performance page's main graph for the device.
 std::function<QString(double)> PerformanceGraphValueFormatter(const core::DeviceSnapshot& device);
 
