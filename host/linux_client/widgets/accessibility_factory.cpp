@@ -7,6 +7,7 @@
 
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/widgets/cell_grid_accessible.h"
+#include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/ranked_list_accessible.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 
@@ -91,6 +92,21 @@ class AccessibleVfdReadout : public QAccessibleWidget {
     }
 };
 
+class AccessibleGraph : public QAccessibleWidget {
+  public:
+    explicit AccessibleGraph(GraphWidget* graph) : QAccessibleWidget(graph, QAccessible::Chart) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* graph = static_cast<const GraphWidget*>(widget());
+        if (kind == QAccessible::Value) return graph->AccessibleSummary();
+        if (kind == QAccessible::Description) {
+            const QString own = graph->accessibleDescription();
+            return own.isEmpty() ? graph->AccessibleSummary() : own;
+        }
+        return QAccessibleWidget::text(kind);
+    }
+};
+
 class AccessibleChartWidget : public QAccessibleWidget {
   public:
     explicit AccessibleChartWidget(QWidget* widget)
@@ -121,6 +137,7 @@ QAccessibleInterface* CreateAccessibleInterface(const QString& key, QObject* obj
     if (key == QLatin1String("QWidget")) {
         if (auto* meter = dynamic_cast<VfdMeterWidget*>(object))
             return new AccessibleVfdMeter(meter);
+        if (auto* graph = dynamic_cast<GraphWidget*>(object)) return new AccessibleGraph(graph);
         if (object->isWidgetType() && FactoryFlag(object, "kavoAccessibleChart"))
             return new AccessibleChartWidget(static_cast<QWidget*>(object));
     }

@@ -8,6 +8,7 @@
 
 #include "host/linux_client/widgets/cell_grid_accessible.h"
 #include "host/linux_client/widgets/cpu_core_grid.h"
+#include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "tests/host/linux_client/widgets/accessibility_recorder.h"
 
@@ -55,6 +56,7 @@ TEST_F(AccessibilityFactoryTest, PicksTheInterfaceByMarkingAndClass) {
          QAccessible::ProgressBar},
         {"chart", std::unique_ptr<QWidget>(flagged(new QWidget, "kavoAccessibleChart")),
          QAccessible::Chart},
+        {"history graph", std::make_unique<GraphWidget>(), QAccessible::Chart},
     };
     for (const auto& c : cases) {
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(c.widget.get());
@@ -67,6 +69,17 @@ TEST_F(AccessibilityFactoryTest, PicksTheInterfaceByMarkingAndClass) {
     EXPECT_EQ(CreateAccessibleInterface(QStringLiteral("QFrame"), &plain), nullptr);
     EXPECT_EQ(CreateAccessibleInterface(QStringLiteral("QWidget"), nullptr), nullptr);
     EXPECT_EQ(CellGridValuesChangedHook, &NotifyCellGridValuesChanged);
+}
+
+TEST_F(AccessibilityFactoryTest, GraphReadsItsSummaryUnlessDescribed) {
+    GraphWidget graph;
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&graph);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->text(QAccessible::Value), graph.AccessibleSummary());
+    EXPECT_EQ(face->text(QAccessible::Description), graph.AccessibleSummary());
+    graph.setAccessibleDescription(QStringLiteral("CPU history"));
+    EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("CPU history"));
+    EXPECT_EQ(face->text(QAccessible::Value), graph.AccessibleSummary());
 }
 
 TEST_F(AccessibilityFactoryTest, MeterReadsItsLiveState) {
