@@ -33,7 +33,8 @@ std::vector<InspectorRow> BuildProcessInspectorRows(const core::ProcessSnapshot&
     const QString threads = InspectorCaption("Threads");
     const QString memory = InspectorCaption("Memory");
     for (auto& row : BuildProcessDetailsText(p)) {
-        if (row.first != threads && row.first != memory) rows.push_back(std::move(row));
+        if (row.label != threads && row.label != memory)
+            rows.emplace_back(std::move(row.label), std::move(row.value));
     }
 
     QString architecture;
