@@ -42,16 +42,24 @@ double GraphTimelineQuarterStart(double b, int k) {
     return t;
 }
 
+// The quarter's curve with its two end scales o = b^(k-1) and r = b^k given, so a caller that
+// steps along one quarter raises b to a power once.
+double GraphTimelineShapeAt(double o, double r, double w) {
+    return o * w + (r - o) * (1.5 * w * w - 0.5 * w * w * w * w);
+}
+
+double GraphTimelineSlopeAt(double o, double r, double w) {
+    return o + (r - o) * (3 * w - 2 * w * w * w);
+}
+
 double GraphTimelineShape(int k, double b, double w) {
     if (k == 0) return w;
-    const double o = std::pow(b, k - 1), r = std::pow(b, k);
-    return o * w + (r - o) * (1.5 * w * w - 0.5 * w * w * w * w);
+    return GraphTimelineShapeAt(std::pow(b, k - 1), std::pow(b, k), w);
 }
 
 double GraphTimelineSlope(int k, double b, double w) {
     if (k == 0) return 1;
-    const double o = std::pow(b, k - 1), r = std::pow(b, k);
-    return o + (r - o) * (3 * w - 2 * w * w * w);
+    return GraphTimelineSlopeAt(std::pow(b, k - 1), std::pow(b, k), w);
 }
 
 quint64 GraphTimelineSaturatingProduct(quint64 a, quint64 b) {
@@ -221,9 +229,16 @@ double CompressedTimeline::TimeToPixel(double t, bool compressed, double multipl
     if (k == 4) return 1 + (t - start) / std::max(b * b * b, 1e-12);
     const double target = 4 * (t - start);
     double w = std::clamp(target / scale, 0.0, 1.0);
+    if (k == 0) {
+        for (int step = 0; step < 8; ++step) w = std::clamp(w - (w - target), 0.0, 1.0);
+        return w / 4;
+    }
+    // The same eight Newton steps as the quarter's shape and slope take, with the quarter's
+    // end scales raised once rather than twice per step.
+    const double o = std::pow(b, k - 1), r = std::pow(b, k);
     for (int step = 0; step < 8; ++step) {
-        w = std::clamp(w - (GraphTimelineShape(k, b, w) - target) /
-                               std::max(GraphTimelineSlope(k, b, w), 1e-12),
+        w = std::clamp(w - (GraphTimelineShapeAt(o, r, w) - target) /
+                               std::max(GraphTimelineSlopeAt(o, r, w), 1e-12),
                        0.0, 1.0);
     }
     return (k + w) / 4;
