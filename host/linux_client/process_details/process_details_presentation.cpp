@@ -1,4 +1,4 @@
-#include "host/linux_client/inspector/process_details_presentation.h"
+#include "host/linux_client/process_details/process_details_presentation.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <map>
 
-#include "host/linux_client/inspector/process_environment_widget.h"
-#include "host/linux_client/inspector/process_inspector_state.h"
+#include "host/linux_client/process_details/process_environment_widget.h"
+#include "host/linux_client/process_details/process_details_state.h"
 
 namespace kavo::host::linux_client {
 namespace {

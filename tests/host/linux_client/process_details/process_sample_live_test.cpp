@@ -5,7 +5,7 @@
 #include <mutex>
 #include <system_error>
 
-#include "host/linux_client/inspector/process_sample_report.h"
+#include "host/linux_client/process_details/process_sample_report.h"
 #include "tests/host/linux_client/pages/processes/processes_test_support.h"
 
 namespace kavo::host::linux_client::testing {

@@ -1,4 +1,4 @@
-#include "host/linux_client/inspector/process_details_presentation.h"
+#include "host/linux_client/process_details/process_details_presentation.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "host/linux_client/inspector/process_environment_widget.h"
+#include "host/linux_client/process_details/process_environment_widget.h"
 
 namespace kavo::host::linux_client {
 namespace {

@@ -1,4 +1,4 @@
-#include "host/linux_client/inspector/process_sample_report.h"
+#include "host/linux_client/process_details/process_sample_report.h"
 
 #include <algorithm>
 #include <cctype>

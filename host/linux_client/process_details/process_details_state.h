@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/model/process_snapshot.h"
-#include "host/linux_client/inspector/process_inspector_dialog.h"
+#include "host/linux_client/process_details/process_details_dialog.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "providers/process/process_details.h"
 

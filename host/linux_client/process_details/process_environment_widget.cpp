@@ -1,4 +1,4 @@
-#include "host/linux_client/inspector/process_environment_widget.h"
+#include "host/linux_client/process_details/process_environment_widget.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

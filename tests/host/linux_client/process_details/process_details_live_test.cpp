@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "host/linux_client/inspector/process_environment_widget.h"
-#include "host/linux_client/inspector/process_inspector_state.h"
+#include "host/linux_client/process_details/process_environment_widget.h"
+#include "host/linux_client/process_details/process_details_state.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "tests/host/linux_client/pages/processes/processes_test_support.h"
 

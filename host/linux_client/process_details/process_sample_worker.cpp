@@ -5,7 +5,7 @@
 
 #include "core/io/durable_files.h"
 #include "host/linux_client/app/invoking_user.h"
-#include "host/linux_client/inspector/process_sample_report.h"
+#include "host/linux_client/process_details/process_sample_report.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 // "Create process sample": the GUI thread queues, the sample worker collects and writes, and

@@ -8,9 +8,9 @@
 #include <mutex>
 
 #include "core/settings/settings_file.h"
-#include "host/linux_client/inspector/process_environment_widget.h"
-#include "host/linux_client/inspector/process_inspector_rows.h"
-#include "host/linux_client/inspector/process_inspector_state.h"
+#include "host/linux_client/process_details/process_environment_widget.h"
+#include "host/linux_client/process_details/process_details_rows.h"
+#include "host/linux_client/process_details/process_details_state.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"

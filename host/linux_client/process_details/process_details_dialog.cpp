@@ -1,4 +1,4 @@
-#include "host/linux_client/inspector/process_inspector_dialog.h"
+#include "host/linux_client/process_details/process_details_dialog.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -15,9 +15,9 @@
 #include <limits>
 
 #include "host/linux_client/format/value_texts.h"
-#include "host/linux_client/inspector/process_environment_widget.h"
-#include "host/linux_client/inspector/process_inspector_rows.h"
-#include "host/linux_client/inspector/process_inspector_state.h"
+#include "host/linux_client/process_details/process_environment_widget.h"
+#include "host/linux_client/process_details/process_details_rows.h"
+#include "host/linux_client/process_details/process_details_state.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"

@@ -5,9 +5,9 @@
 #include <exception>
 
 #include "host/linux_client/format/value_texts.h"
-#include "host/linux_client/inspector/process_environment_widget.h"
-#include "host/linux_client/inspector/process_inspector_rows.h"
-#include "host/linux_client/inspector/process_inspector_state.h"
+#include "host/linux_client/process_details/process_environment_widget.h"
+#include "host/linux_client/process_details/process_details_rows.h"
+#include "host/linux_client/process_details/process_details_state.h"
 #include "host/linux_client/processes/process_table_model.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "providers/process/process_stat.h"

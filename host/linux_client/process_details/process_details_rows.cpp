@@ -1,4 +1,4 @@
-#include "host/linux_client/inspector/process_inspector_rows.h"
+#include "host/linux_client/process_details/process_details_rows.h"
 
 #include <QCoreApplication>
 
