@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "tests/host/linux_client/app/app_probe.h"
+#include "tests/support/nobody_session_lock.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
 
@@ -134,6 +135,9 @@ class AsDesktopUserTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (::geteuid() != 0) GTEST_SKIP() << "an elevated run needs root";
+        // The expected environment follows whether nobody's runtime folder and bus exist,
+        // which the appearance probe tests create and remove while they run.
+        if (!lock_.Held()) GTEST_SKIP() << "no test lock";
         ::chmod(scratch_.path().c_str(), 0755);
         std::filesystem::create_directories(scratch_ / "log");
         test_support::HandToUnprivileged(scratch_ / "log");
@@ -184,6 +188,7 @@ class AsDesktopUserTest : public ::testing::Test {
         return text;
     }
 
+    test_support::NobodySessionLock lock_;
     test_support::ScratchDir scratch_;
 };
 

@@ -19,6 +19,7 @@
 
 #include "providers/dbus/sd_bus_binding.h"
 #include "tests/providers/dbus/private_bus.h"
+#include "tests/support/nobody_session_lock.h"
 #include "tests/support/scratch_dir.h"
 
 namespace kavo::host::linux_client {
@@ -79,9 +80,8 @@ class AppearanceProbeTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (::geteuid() != 0) GTEST_SKIP() << "the probe drops from root to the desktop user";
-        // CTest runs the cases side by side; nobody's bus socket takes one at a time.
-        lock_ = ::open("/tmp/kavo-appearance-probe-test.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (lock_ < 0 || ::flock(lock_, LOCK_EX) != 0) GTEST_SKIP() << "no test lock";
+        lock_.emplace();
+        if (!lock_->Held()) GTEST_SKIP() << "no test lock";
         if (std::filesystem::exists(kBusSocket))
             GTEST_SKIP() << kBusSocket << " belongs to a real session";
         std::error_code error;
@@ -98,7 +98,7 @@ class AppearanceProbeTest : public ::testing::Test {
         std::error_code ignored;
         std::filesystem::remove(kBusSocket, ignored);
         if (createdFolder_) std::filesystem::remove(kRuntimeFolder, ignored);
-        if (lock_ >= 0) ::close(lock_);
+        lock_.reset();
     }
 
     // Starts the bus and the fake portal with these settings; false when they did not start.
@@ -139,7 +139,7 @@ class AppearanceProbeTest : public ::testing::Test {
         return out;
     }
 
-    int lock_ = -1;
+    std::optional<test_support::NobodySessionLock> lock_;
     bool createdFolder_ = false;
     test_support::ScratchDir scratch_;
     std::unique_ptr<PrivateSystemBus> portalBus_;
