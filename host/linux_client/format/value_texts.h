@@ -49,6 +49,7 @@ QString FormatReading(const core::ObservedValue<T>& figure, Format format) {
 // shows per-core CPU figures.
 QString FormatDeviceUtilization(const TaskManagerWindow& window,
                                 const core::DeviceSnapshot& device);
+QString FormatDeviceUtilization(const core::DeviceSnapshot& device, double cpuScale);
 
 // What assistive technology speaks for a displayed value text: "Unavailable" for an empty or
 // blank text and for the lone placeholder dash, else the text as shown.

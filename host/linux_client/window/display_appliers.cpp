@@ -1,5 +1,7 @@
 #include "host/linux_client/window/display_appliers.h"
 
+#include "host/linux_client/widgets/history_graph.h"
+
 #include <QListWidget>
 #include <QTimer>
 #include <algorithm>
@@ -91,11 +93,16 @@ void TaskManagerWindow::ApplyDisplaySaturation() {
         label->update();
     }
     for (QWidget* graph : HistoryGraphs()) {
+        if (auto* real = dynamic_cast<GraphWidget*>(graph)) {
+            real->SetBloomEnabled(true);
+            real->SetBloomStrength(strength);
+            continue;
+        }
         CallWidgetSetter(graph, "SetBloomEnabled", true);
         CallWidgetSetter(graph, "SetBloomStrength", strength);
     }
     CallWidgetSetter(flightRecorderWidget_, "SetSaturation", strength);
-    if (performanceDeviceList_) performanceDeviceList_->viewport()->update();
+    if (performance_device_list_) performance_device_list_->viewport()->update();
     ForEachDescendantOfClass(this, "VfdMeterWidget", [&](QWidget* meter) {
         CallWidgetSetter(meter, "SetBloomLevel", strength);
     });

@@ -92,10 +92,10 @@ void TaskManagerWindow::ApplyDesignScale() {
 }
 
 void TaskManagerWindow::SizePerformanceDeviceRows() {
-    if (!performanceDeviceList_) return;
+    if (!performance_device_list_) return;
     const QSize size(285, int(std::lround(62 * CurrentDesignMetrics().uiScale)));
-    for (int row = 0; row < performanceDeviceList_->count(); ++row)
-        performanceDeviceList_->item(row)->setSizeHint(size);
+    for (int row = 0; row < performance_device_list_->count(); ++row)
+        performance_device_list_->item(row)->setSizeHint(size);
 }
 
 void TaskManagerWindow::SetTextSizePercent(std::uint32_t percent) {

@@ -1,5 +1,8 @@
 #include "host/linux_client/window/graph_history.h"
 
+#include "host/linux_client/widgets/cpu_core_grid.h"
+#include "host/linux_client/widgets/history_graph.h"
+
 #include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QLabel>
@@ -94,14 +97,18 @@ std::uint64_t TaskManagerWindow::HistoryCapacity() {
 }
 
 std::array<QWidget*, 5> TaskManagerWindow::HistoryGraphs() const {
-    return {summaryCpuGraph_, summaryMemoryGraph_, performanceGraph_, gpuMemoryGraph_,
-            diskIoGraph_};
+    return {summaryCpuGraph_, summaryMemoryGraph_, performance_graph_, gpu_memory_graph_,
+            disk_io_graph_};
 }
 
 void TaskManagerWindow::ApplyHistoryCapacity() {
     const std::uint64_t capacity = HistoryCapacity();
-    for (QWidget* graph : HistoryGraphs())
-        CallWidgetSetter(graph, "SetHistoryCapacity", QVariant::fromValue<quint64>(capacity));
+    for (QWidget* graph : HistoryGraphs()) {
+        if (auto* real = dynamic_cast<GraphWidget*>(graph))
+            real->SetHistoryCapacity(capacity);
+        else
+            CallWidgetSetter(graph, "SetHistoryCapacity", QVariant::fromValue<quint64>(capacity));
+    }
     histories_.TrimAll(capacity);
 }
 
@@ -114,20 +121,24 @@ bool TaskManagerWindow::GraphPagesShown() const {
 
 void TaskManagerWindow::ApplyColorKeyedGraphs() {
     const bool keyed = liveSettings_.colorKeyedGraphs;
-    const bool mainKeyed = keyed && performanceMainGraphDevice_ &&
-                           performanceMainGraphDevice_->kind != core::DeviceKind::memory &&
-                           performanceMainGraphDevice_->kind != core::DeviceKind::gpu &&
-                           performanceMainGraphDevice_->kind != core::DeviceKind::thermals;
+    const bool mainKeyed = keyed && main_graph_device_ &&
+                           main_graph_device_->kind != core::DeviceKind::memory &&
+                           main_graph_device_->kind != core::DeviceKind::gpu &&
+                           main_graph_device_->kind != core::DeviceKind::thermals;
     CallWidgetSetter(summaryCpuGraph_, "SetColorKeyed", keyed);
     CallWidgetSetter(summaryMemoryGraph_, "SetColorKeyed", false);
-    CallWidgetSetter(performanceGraph_, "SetColorKeyed", mainKeyed);
-    CallWidgetSetter(gpuMemoryGraph_, "SetColorKeyed", false);
-    CallWidgetSetter(diskIoGraph_, "SetColorKeyed", keyed);
+    if (performance_graph_) performance_graph_->SetColorKeyed(mainKeyed);
+    if (gpu_memory_graph_) gpu_memory_graph_->SetColorKeyed(false);
+    if (disk_io_graph_) disk_io_graph_->SetColorKeyed(keyed);
 }
 
 void TaskManagerWindow::ApplySmoothGraphCurves() {
-    for (QWidget* graph : HistoryGraphs())
-        CallWidgetSetter(graph, "SetSmoothCurves", liveSettings_.smoothGraphCurves);
+    for (QWidget* graph : HistoryGraphs()) {
+        if (auto* real = dynamic_cast<GraphWidget*>(graph))
+            real->SetSmoothCurves(liveSettings_.smoothGraphCurves);
+        else
+            CallWidgetSetter(graph, "SetSmoothCurves", liveSettings_.smoothGraphCurves);
+    }
     CallWidgetSetter(flightRecorderWidget_, "SetSmoothCurves", liveSettings_.smoothGraphCurves);
 }
 
@@ -159,7 +170,14 @@ void TaskManagerWindow::UpdateSummaryCpuGraphLegend() {
 
 void TaskManagerWindow::SetGraphScrollPhase() {
     graphScrollPainted_ = graphScrollPosition_;
+    const unsigned multiplier =
+        std::clamp<std::uint32_t>(liveSettings_.graphHistoryMultiplier, 4, 63);
     for (QWidget* graph : HistoryGraphs()) {
+        if (auto* real = dynamic_cast<GraphWidget*>(graph)) {
+            real->SetNewestSequence(graphScrollPosition_);
+            real->SetHistoryCompression(liveSettings_.compressedGraphTime, multiplier);
+            continue;
+        }
         CallWidgetSetter(graph, "SetNewestSequence",
                          QVariant::fromValue<quint64>(graphScrollPosition_));
         CallWidgetSetter(
@@ -167,9 +185,9 @@ void TaskManagerWindow::SetGraphScrollPhase() {
             QVariantList{liveSettings_.compressedGraphTime,
                          std::clamp<std::uint32_t>(liveSettings_.graphHistoryMultiplier, 4, 63)});
     }
-    RepaintViewport(performanceDeviceList_);
-    RepaintViewport(cpuCoreGrid_);
-    RepaintViewport(gpuEngineGrid_);
+    RepaintViewport(performance_device_list_);
+    RepaintViewport(cpu_core_grid_);
+    RepaintViewport(gpu_engine_grid_);
 }
 
 void TaskManagerWindow::UpdateGraphScrollClock() {
@@ -213,8 +231,12 @@ void TaskManagerWindow::AdvanceGraphScroll() {
 void TaskManagerWindow::ApplyGraphPixelsPerUpdate() {
     ApplyHistoryCapacity();
     const std::uint64_t pixelNs = GraphPixelIntervalNs();
-    for (QWidget* graph : HistoryGraphs())
-        CallWidgetSetter(graph, "SetPixelsPerUpdate", QVariant::fromValue<quint64>(pixelNs));
+    for (QWidget* graph : HistoryGraphs()) {
+        if (auto* real = dynamic_cast<GraphWidget*>(graph))
+            real->SetTimePerPixel(pixelNs);
+        else
+            CallWidgetSetter(graph, "SetPixelsPerUpdate", QVariant::fromValue<quint64>(pixelNs));
+    }
     scrollClock_.restart();
     if (frameClock_) UpdateGraphScrollClock();
 }

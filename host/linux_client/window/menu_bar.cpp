@@ -338,8 +338,8 @@ void TaskManagerWindow::RebuildPerformanceMenu() {
         QObject::connect(entry, &QAction::triggered, this, [this, row] {
             ShowPage(kPerformancePage);
             // The list may have shrunk since the menu was built.
-            if (performanceDeviceList_ && row < performanceDeviceList_->count())
-                performanceDeviceList_->setCurrentRow(row);
+            if (performance_device_list_ && row < performance_device_list_->count())
+                performance_device_list_->setCurrentRow(row);
         });
     }
 }

@@ -157,31 +157,12 @@ QStackedWidget* TaskManagerWindow::BuildSummaryPage() {
     return summaryStack_;
 }
 
-void TaskManagerWindow::BuildPerformanceDeviceList(QSplitter* splitter) {
-    performanceDeviceList_ = new QListWidget(splitter);
-    performanceDeviceList_->setObjectName(QStringLiteral("PerformanceDeviceList"));
-    // Rows are painted from the window's device list once the Performance page fills it.
-    performanceDeviceList_->setItemDelegate(new MiniGraphDelegate(
-        performanceDeviceList_, [](int, const QRectF&) { return DeviceRowGraph{}; }));
-}
-
-QWidget* TaskManagerWindow::BuildPerformanceDetailArea(QSplitter* splitter) {
-    auto* area = new PerformanceDetailScrollArea(splitter);
-    area->setObjectName(QStringLiteral("PerformanceDetailArea"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget;
-    new QVBoxLayout(content);
-    area->setWidget(content);
-    return area;
-}
-
 QSplitter* TaskManagerWindow::BuildPerformancePage() {
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->setChildrenCollapsible(false);
     BuildPerformanceDeviceList(splitter);
     QWidget* detail = BuildPerformanceDetailArea(splitter);
-    splitter->addWidget(performanceDeviceList_);
+    splitter->addWidget(performance_device_list_);
     splitter->addWidget(detail);
     splitter->setSizes({310, 700});
     return splitter;

@@ -32,11 +32,20 @@ bool TaskManagerWindow::AdvanceSummarySampleClock(std::int64_t sampledAt, std::i
     return false;
 }
 
-// Until the Performance device list lands, its step feeds the device histories it will read.
-void TaskManagerWindow::RefreshPerformanceDeviceList(std::int64_t sampledAt,
-                                                     const core::SystemSnapshot& snapshot) {
-    AppendDeviceHistories(sampledAt, snapshot);
+// The Performance detail area's mode setters and graph menu, as the pickers call them. A
+// refused mode changes nothing; an accepted one is kept for the run.
+void TaskManagerWindow::SetCpuGraphMode(int mode) {
+    if (mode == 2 && !HasHybridCpu()) return;
+    textMapState_.cpuGraphMode = mode;
+    RefreshPerformanceSelection();
 }
+void TaskManagerWindow::SetGpuGraphMode(int mode) {
+    const core::DeviceSnapshot* device = SelectedPerformanceDevice();
+    if (mode == 1 && (!device || device->engines.empty())) return;
+    textMapState_.gpuGraphMode = mode;
+    RefreshPerformanceSelection();
+}
+void TaskManagerWindow::ShowPerformanceGraphMenu(const QPoint&) {}
 
 }  // namespace kavo::host::linux_client
 

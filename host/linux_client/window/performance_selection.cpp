@@ -12,10 +12,10 @@ void CopyTextToClipboard(const QString& text) {
 }
 
 void TaskManagerWindow::SelectPerformanceDevice(const core::DeviceKey& key) {
-    if (!performanceDeviceList_) return;
+    if (!performance_device_list_) return;
     const auto select = [this](std::size_t row) {
         ShowPage(1);
-        performanceDeviceList_->setCurrentRow(int(row));
+        performance_device_list_->setCurrentRow(int(row));
     };
     for (std::size_t i = 0; i < devices_.size(); ++i) {
         if (devices_[i].key == key) return select(i);

@@ -281,7 +281,7 @@ void TaskManagerWindow::RefreshProcessorGraphs(std::int64_t sampledAt,
         // The overlay never changes how many processors there are.
         const int count =
             textMapState_.cpuGraphMode == 2 ? 2 : int(snapshot.system.logicalProcessors.size());
-        CallWidgetSetter(cpuCoreGrid_, "SetProcessorGraphCount", count);
+        SetProcessorGraphCount(count);
     }
     AppendProcessorHistories(sampledAt, snapshot);
 }

@@ -99,10 +99,14 @@ void TaskManagerWindow::PrepareDisplayedSnapshot() {
 
 QString FormatDeviceUtilization(const TaskManagerWindow& window,
                                 const core::DeviceSnapshot& device) {
+    return FormatDeviceUtilization(device, window.CpuPercentScale());
+}
+
+QString FormatDeviceUtilization(const core::DeviceSnapshot& device, double cpuScale) {
     if (device.key.kind != core::DeviceKind::cpu)
         return FormatPercentReading(device.utilizationPercent);
     core::ObservedValue<double> scaled = device.utilizationPercent;
-    if (scaled.value) *scaled.value *= window.CpuPercentScale();
+    if (scaled.value) *scaled.value *= cpuScale;
     return FormatPercentReading(scaled);
 }
 

@@ -34,6 +34,7 @@
 #include "host/linux_client/pages/table_columns.h"
 #include "host/linux_client/pages/processes/processes_page_state.h"
 #include "host/linux_client/processes/process_history.h"
+#include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/sample_histories.h"
@@ -66,6 +67,10 @@ class QVBoxLayout;
 namespace kavo::host::linux_client {
 
 class BrandingWidget;
+class CpuCoreGridWidget;
+class GraphWidget;
+class MetricsPanelWidget;
+class VfdMeterWidget;
 class ElidedLabel;
 class ProcessFilterProxyModel;
 class ProcessTableModel;
@@ -319,8 +324,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QStackedWidget* BuildSummaryPage();
     QWidget* BuildSummaryWaitingView();
     QSplitter* BuildPerformancePage();
-    void BuildPerformanceDeviceList(QSplitter* splitter);
-    QWidget* BuildPerformanceDetailArea(QSplitter* splitter);
 
     PageHooks pageHooks_;
     QFrame* navigationRail_ = nullptr;
@@ -336,7 +339,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QWidget* summaryTopRow_ = nullptr;
     QWidget* summaryTileRowWidget_ = nullptr;
     QHBoxLayout* summaryTileRow_ = nullptr;
-    QListWidget* performanceDeviceList_ = nullptr;
 
     // Menus, status bar, window commands and the System Info page.
   public:
@@ -623,8 +625,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // Sequence numbers of the kept Summary samples, newest last.
     std::deque<std::uint64_t> summaryHistorySequences_;
     std::vector<core::ServiceSnapshot> serviceRows_;
-    std::optional<core::DeviceKey> performanceMainGraphDevice_;
-    std::optional<core::DeviceKey> gpuMemoryGraphDevice_;
     bool processColumnsRestoring_ = false;
     bool mayGrowToFitSummary_ = false;
     std::function<void(const char*)> pageRefreshSpy_;
@@ -706,17 +706,12 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::uint64_t graphScrollPosition_ = 0;
     std::uint64_t graphScrollPainted_ = 0;
     std::uint64_t graphScrollTarget_ = 0;
-    QWidget* performanceGraph_ = nullptr;
-    QWidget* gpuMemoryGraph_ = nullptr;
-    QWidget* diskIoGraph_ = nullptr;
     QLabel* summaryCpuUtilizationLegend_ = nullptr;
     QLabel* summaryCpuTemperatureLegend_ = nullptr;
     QLabel* summaryCpuKernelLegend_ = nullptr;
     QWidget* summaryCpuReadout_ = nullptr;
     QWidget* summaryClockReadout_ = nullptr;
     QWidget* summaryTopTitleReadout_ = nullptr;
-    QWidget* cpuCoreGrid_ = nullptr;
-    QWidget* gpuEngineGrid_ = nullptr;
     QWidget* flightRecorderWidget_ = nullptr;
     QWidget* diskSpacePage_ = nullptr;
     QTimer* rankGlowTimer_ = nullptr;
@@ -783,6 +778,70 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void SizePerformanceDeviceRows();
 
     double lastAppliedDesignScale_ = 1.0;
+
+    // ---- Performance page: device list, detail area, row and tile records, graph modes ----
+  public:
+    // The two detail lines of a device-list row; the CPU scale multiplies the CPU's figure.
+    QStringList DescribePerformanceDevice(const core::DeviceSnapshot& device,
+                                          double cpuScale) const;
+    DeviceRowGraph MakeDeviceRowGraph(int row, const QRectF& plot) const;
+    CoreTileGraph MakeCpuTileGraph(int index, const QRectF& plot) const;
+    CoreTileGraph MakeCoreClassTileGraph(int index, const QRectF& plot, CoreTileGraph base) const;
+    CoreTileGraph MakeGpuEngineTileGraph(int index, const QRectF& plot) const;
+    CoreTileGraph FillTileCurves(const SampleHistory& history, const QRectF& plot,
+                                 CoreTileGraph base) const;
+    QString DescribeCpuTile(int index) const;
+    QString DescribeGpuEngineTile(int index) const;
+    // The glow of rows and tiles: none under high contrast, weaker on a light palette.
+    double CurrentColorStrength() const;
+    bool HasHybridCpu() const;
+    void SetCpuGraphMode(int mode);
+    void SetGpuGraphMode(int mode);
+    void ShowPerformanceGraphMenu(const QPoint& globalPosition);
+    void ShowPerformanceGraphArea(const core::DeviceSnapshot& device);
+    void SetProcessorGraphCount(int count);
+    void SetEngineGraphCount(int count);
+    void UpdateGraphModeButtons(const core::DeviceSnapshot& device);
+    void RememberSelectedPerformanceDevice(int row);
+    void MovePerformanceDevices(int sourceStart, int sourceEnd, int destinationRow);
+    // The selected row's device, or null.
+    const core::DeviceSnapshot* SelectedPerformanceDevice() const;
+
+  private:
+    friend struct PerformancePageTestAccess;
+    void BuildPerformanceDeviceList(QSplitter* splitter);
+    QWidget* BuildPerformanceDetailArea(QSplitter* splitter);
+    void BuildPerformanceGraphStack(QWidget* content);
+    QWidget* BuildPerformanceGpuMemoryPanel(QWidget* content);
+    QWidget* BuildPerformanceDiskTransferPanel(QWidget* content);
+    void BuildCpuGraphModePicker(QWidget* content);
+    void BuildGpuGraphModePicker(QWidget* content);
+    // The detail area with no device to show.
+    void ShowEmptyPerformanceDetail();
+
+    // The graph modes themselves live in textMapState_ (cpuGraphMode, gpuGraphMode).
+    QListWidget* performance_device_list_ = nullptr;
+    QLabel* performance_title_label_ = nullptr;
+    QLabel* performance_subtitle_label_ = nullptr;
+    VfdMeterWidget* performance_meter_ = nullptr;
+    QLabel* performance_graph_title_label_ = nullptr;
+    QPushButton* cpu_graph_mode_button_ = nullptr;
+    QPushButton* gpu_graph_mode_button_ = nullptr;
+    QAction* efficiency_mode_action_ = nullptr;
+    QStackedWidget* performance_graph_stack_ = nullptr;
+    GraphWidget* performance_graph_ = nullptr;
+    CpuCoreGridWidget* cpu_core_grid_ = nullptr;
+    CpuCoreGridWidget* gpu_engine_grid_ = nullptr;
+    QWidget* gpu_memory_panel_ = nullptr;
+    QLabel* gpu_memory_value_label_ = nullptr;
+    GraphWidget* gpu_memory_graph_ = nullptr;
+    QWidget* disk_io_panel_ = nullptr;
+    GraphWidget* disk_io_graph_ = nullptr;
+    MetricsPanelWidget* performance_metrics_panel_ = nullptr;
+    // The devices whose histories the main, GPU memory and disk transfer graphs hold.
+    std::optional<core::DeviceKey> main_graph_device_;
+    std::optional<core::DeviceKey> gpu_memory_graph_device_;
+    std::optional<core::DeviceKey> disk_io_graph_device_;
 };
 
 

@@ -56,8 +56,8 @@ void TaskManagerWindow::RefreshPageNow(int page) {
             RefreshPerformanceDeviceList(s.sampledAt, s);
             RefreshProcessorGraphs(s.sampledAt, s);
             // Rebuilt from the full history rather than appended to.
-            performanceMainGraphDevice_.reset();
-            gpuMemoryGraphDevice_.reset();
+            main_graph_device_.reset();
+            gpu_memory_graph_device_.reset();
             RefreshPerformanceSelection();
             SetGraphScrollPhase();
             break;

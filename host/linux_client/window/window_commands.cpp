@@ -92,13 +92,13 @@ void TaskManagerWindow::SetCombinedDevices(core::DeviceKind kind, bool combined)
 }
 
 void TaskManagerWindow::ShowDeviceListContextMenu(const QPoint& point) {
-    if (!performanceDeviceList_) return;
-    QListWidgetItem* item = performanceDeviceList_->itemAt(point);
-    if (!item) item = performanceDeviceList_->currentItem();
+    if (!performance_device_list_) return;
+    QListWidgetItem* item = performance_device_list_->itemAt(point);
+    if (!item) item = performance_device_list_->currentItem();
     if (!item) return;
-    const int row = performanceDeviceList_->row(item);
+    const int row = performance_device_list_->row(item);
     if (row < 0 || std::size_t(row) >= devices_.size()) return;
-    performanceDeviceList_->setCurrentRow(row);
+    performance_device_list_->setCurrentRow(row);
     const core::DeviceKind kind = devices_[std::size_t(row)].key.kind;
     if (!OffersCombinedChoice(kind)) return;
 
@@ -112,16 +112,16 @@ void TaskManagerWindow::ShowDeviceListContextMenu(const QPoint& point) {
     QAction* apart = menu.addAction(tr("Show Separate"));
     apart->setCheckable(true);
     apart->setChecked(!combined);
-    QAction* chosen = menu.exec(performanceDeviceList_->viewport()->mapToGlobal(point));
+    QAction* chosen = menu.exec(performance_device_list_->viewport()->mapToGlobal(point));
     if (chosen == together) SetCombinedDevices(kind, true);
     if (chosen == apart) SetCombinedDevices(kind, false);
 }
 
 void TaskManagerWindow::SelectPerformanceDeviceKind(core::DeviceKind kind) {
-    if (!currentSnapshot_ || !performanceDeviceList_ || devices_.empty()) return;
+    if (!currentSnapshot_ || !performance_device_list_ || devices_.empty()) return;
     for (std::size_t i = 0; i < devices_.size(); ++i) {
         if (devices_[i].key.kind == kind) {
-            performanceDeviceList_->setCurrentRow(int(i));
+            performance_device_list_->setCurrentRow(int(i));
             return;
         }
     }

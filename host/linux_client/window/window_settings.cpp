@@ -1,5 +1,7 @@
 #include "host/linux_client/window/window_settings.h"
 
+#include "host/linux_client/pages/performance/performance_graph_modes.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -32,8 +34,6 @@ constexpr std::array<std::string_view, 7> kDisplayModes{"color", "mono", "green"
                                                         "blue",  "red",  "purple"};
 constexpr std::array<std::string_view, 4> kVfdTextColors{"automatic", "amber", "green", "blue"};
 constexpr std::array<std::string_view, 4> kPopoutModes{"off", "desktop", "normal", "topMost"};
-constexpr std::array<std::string_view, 3> kCpuGraphModes{"overall", "logical", "efficiency"};
-constexpr std::array<std::string_view, 2> kGpuGraphModes{"overall", "engines"};
 constexpr std::array<std::uint32_t, 6> kTextSizePresets{100, 110, 125, 150, 175, 200};
 
 }  // namespace
@@ -66,10 +66,8 @@ void ReadWindowTextMap(const TextMap& map, WindowTextMapState& state) {
     const auto skin = map.find("popoutSkin");
     state.popoutSkinId = NormalizePopoutSkinId(skin == map.end() ? std::string() : skin->second);
     state.statusBarVisible = ReadBool(map, "statusBarVisible", true);
-    // Any word but the other two reads as logical processors.
-    const int cpu = ReadWord(map, "cpuGraphMode", kCpuGraphModes, 1);
-    state.cpuGraphMode = cpu;
-    state.gpuGraphMode = ReadWord(map, "gpuGraphMode", kGpuGraphModes, 0);
+    state.cpuGraphMode = ParseCpuGraphMode(WindowSettingString(map, "cpuGraphMode"));
+    state.gpuGraphMode = ParseGpuGraphMode(WindowSettingString(map, "gpuGraphMode"));
 }
 
 double TextScaleForPercent(std::uint32_t percent) {

@@ -12,7 +12,7 @@ namespace kavo::host::linux_client {
 // Reaches the window's private state from tests.
 struct TaskManagerWindowTestAccess {
     static std::vector<core::DeviceSnapshot>& Devices(TaskManagerWindow& w) { return w.devices_; }
-    static QListWidget*& DeviceList(TaskManagerWindow& w) { return w.performanceDeviceList_; }
+    static QListWidget*& DeviceList(TaskManagerWindow& w) { return w.performance_device_list_; }
     static WindowTextMapState& TextMap(TaskManagerWindow& w) { return w.textMapState_; }
     static QStackedWidget* PageStack(TaskManagerWindow& w) { return w.pageStack_; }
     static QLabel* ProviderDot(TaskManagerWindow& w) { return w.providerDot_; }

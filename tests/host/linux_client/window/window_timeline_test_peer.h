@@ -12,9 +12,9 @@ namespace kavo::host::linux_client {
 // Reaches the graph timeline's state and puts spy widgets where graphs, readouts and repaint
 // clocks built by other pages will sit.
 struct WindowTimelineTestPeer {
-    static void SetGraphs(TaskManagerWindow& w, QWidget* summaryCpu, QWidget* performance) {
+    static void SetGraphs(TaskManagerWindow& w, QWidget* summaryCpu, GraphWidget* performance) {
         w.summaryCpuGraph_ = summaryCpu;
-        w.performanceGraph_ = performance;
+        w.performance_graph_ = performance;
     }
     static void SetReadout(TaskManagerWindow& w, QWidget* readout) {
         w.summaryCpuReadout_ = readout;

@@ -1,0 +1,198 @@
+#include "host/linux_client/pages/performance/performance_graph_modes.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include "host/linux_client/widgets/cpu_core_grid.h"
+#include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+namespace kavo::host::linux_client {
+
+namespace {
+
+QString PerformanceModeText(const char* text) {
+    return QCoreApplication::translate("QMainWindow", text);
+}
+
+// Gives a grid `count` blank tiles; an unchanged count only repaints.
+bool ResizePerformanceGrid(CpuCoreGridWidget* grid, int count) {
+    if (!grid) return false;
+    if (grid->count() == count) {
+        grid->viewport()->update();
+        return false;
+    }
+    grid->clear();
+    for (int i = 0; i < count; ++i) {
+        auto* item = new QListWidgetItem(grid);
+        item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+    }
+    return true;
+}
+
+}  // namespace
+
+const char* CpuGraphModeName(int mode) {
+    if (mode == 0) return "overall";
+    if (mode == 2) return "efficiency";
+    return "logical";
+}
+
+int ParseCpuGraphMode(std::string_view word) {
+    if (word == "overall") return 0;
+    if (word == "efficiency") return 2;
+    return 1;
+}
+
+const char* GpuGraphModeName(int mode) { return mode == 1 ? "engines" : "overall"; }
+
+int ParseGpuGraphMode(std::string_view word) { return word == "engines" ? 1 : 0; }
+
+QString CpuGraphModeText(int mode) {
+    if (mode == 0) return PerformanceModeText("All CPUs Combined");
+    if (mode == 2) return PerformanceModeText("Efficiency vs Performance");
+    return PerformanceModeText("CPUs Expanded");
+}
+
+QString GpuGraphModeText(int mode) {
+    return mode == 1 ? PerformanceModeText("Engines") : PerformanceModeText("Overall");
+}
+
+QString PerformanceGraphTitle(int cpuGraphMode, int gpuGraphMode,
+                              const core::DeviceSnapshot& device) {
+    switch (device.key.kind) {
+        case core::DeviceKind::cpu:
+            if (cpuGraphMode == 0) return PerformanceModeText("% Utilization");
+            if (cpuGraphMode == 2) return PerformanceModeText("% Utilization by processor class");
+            return PerformanceModeText("% Utilization by logical processor");
+        case core::DeviceKind::memory:
+            return PerformanceModeText("Memory pressure");
+        case core::DeviceKind::disk:
+            return PerformanceModeText("% Active time");
+        case core::DeviceKind::network:
+            return PerformanceModeText("Throughput");
+        case core::DeviceKind::gpu:
+            return !device.engines.empty() && gpuGraphMode == 1
+                       ? PerformanceModeText("% Utilization by engine")
+                       : PerformanceModeText("% Utilization");
+        case core::DeviceKind::energy:
+            return PerformanceModeText("Power consumption");
+        case core::DeviceKind::thermals:
+            return PerformanceModeText("Temperature");
+        default:
+            return PerformanceModeText("Utilization");
+    }
+}
+
+bool TaskManagerWindow::HasHybridCpu() const {
+    if (!displayedSnapshot_) return false;
+    bool performance = false;
+    bool efficiency = false;
+    for (const auto& processor : displayedSnapshot_->system.logicalProcessors) {
+        performance |= processor.processorClass == core::LogicalProcessorClass::performance;
+        efficiency |= processor.processorClass == core::LogicalProcessorClass::efficiency;
+    }
+    return performance && efficiency;
+}
+
+void TaskManagerWindow::ShowPerformanceGraphArea(const core::DeviceSnapshot& device) {
+    if (!performance_graph_stack_) return;
+    if (device.key.kind == core::DeviceKind::cpu) {
+        const std::size_t processors =
+            displayedSnapshot_ ? displayedSnapshot_->system.logicalProcessors.size() : 0;
+        // Only the window's mode falls back; the stored word stays for a hybrid machine.
+        if (textMapState_.cpuGraphMode == 2 && !HasHybridCpu())
+            textMapState_.cpuGraphMode = processors > 0 ? 1 : 0;
+        if (textMapState_.cpuGraphMode == 0 || processors == 0) {
+            performance_graph_stack_->setCurrentWidget(performance_graph_);
+            return;
+        }
+        SetProcessorGraphCount(textMapState_.cpuGraphMode == 2 ? 2 : int(processors));
+        performance_graph_stack_->setCurrentWidget(cpu_core_grid_);
+        return;
+    }
+    if (device.key.kind == core::DeviceKind::gpu && !device.engines.empty() &&
+        textMapState_.gpuGraphMode == 1) {
+        SetEngineGraphCount(int(device.engines.size()));
+        performance_graph_stack_->setCurrentWidget(gpu_engine_grid_);
+        return;
+    }
+    performance_graph_stack_->setCurrentWidget(performance_graph_);
+}
+
+void TaskManagerWindow::SetProcessorGraphCount(int count) {
+    if (!ResizePerformanceGrid(cpu_core_grid_, count)) return;
+    cpu_core_grid_->setAccessibleName(tr("%1 processor utilization history graphs").arg(count));
+    cpu_core_grid_->UpdateCellLayout();
+}
+
+void TaskManagerWindow::SetEngineGraphCount(int count) {
+    if (!ResizePerformanceGrid(gpu_engine_grid_, count)) return;
+    gpu_engine_grid_->UpdateCellLayout();
+}
+
+void TaskManagerWindow::UpdateGraphModeButtons(const core::DeviceSnapshot& device) {
+    const bool cpu = device.key.kind == core::DeviceKind::cpu;
+    const bool gpu = device.key.kind == core::DeviceKind::gpu && !device.engines.empty();
+    if (cpu_graph_mode_button_) {
+        cpu_graph_mode_button_->setVisible(cpu);
+        if (cpu) cpu_graph_mode_button_->setText(CpuGraphModeText(textMapState_.cpuGraphMode));
+    }
+    if (cpu && efficiency_mode_action_) efficiency_mode_action_->setEnabled(HasHybridCpu());
+    if (gpu_graph_mode_button_) {
+        gpu_graph_mode_button_->setVisible(gpu);
+        if (gpu) gpu_graph_mode_button_->setText(GpuGraphModeText(textMapState_.gpuGraphMode));
+    }
+}
+
+void TaskManagerWindow::BuildCpuGraphModePicker(QWidget* content) {
+    cpu_graph_mode_button_ = new QPushButton(CpuGraphModeText(1), content);
+    cpu_graph_mode_button_->setFlat(true);
+    cpu_graph_mode_button_->setCursor(Qt::PointingHandCursor);
+    cpu_graph_mode_button_->setObjectName(QStringLiteral("LinkButton"));
+    cpu_graph_mode_button_->setToolTip(tr("Choose how CPU utilization is grouped"));
+    auto* menu = new QMenu(cpu_graph_mode_button_);
+    for (int mode = 0; mode < 3; ++mode) {
+        QAction* action = menu->addAction(CpuGraphModeText(mode));
+        action->setCheckable(true);
+        action->setData(mode);
+        if (mode == 2) efficiency_mode_action_ = action;
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        efficiency_mode_action_->setEnabled(HasHybridCpu());
+        for (QAction* action : menu->actions())
+            action->setChecked(action->data().toInt() == textMapState_.cpuGraphMode);
+    });
+    connect(menu, &QMenu::triggered, this,
+            [this](QAction* action) { SetCpuGraphMode(action->data().toInt()); });
+    cpu_graph_mode_button_->setMenu(menu);
+}
+
+void TaskManagerWindow::BuildGpuGraphModePicker(QWidget* content) {
+    gpu_graph_mode_button_ = new QPushButton(GpuGraphModeText(0), content);
+    gpu_graph_mode_button_->setFlat(true);
+    gpu_graph_mode_button_->setCursor(Qt::PointingHandCursor);
+    gpu_graph_mode_button_->setObjectName(QStringLiteral("LinkButton"));
+    gpu_graph_mode_button_->setToolTip(tr("Choose how GPU utilization is grouped"));
+    gpu_graph_mode_button_->setAccessibleName(tr("GPU graph mode"));
+    auto* menu = new QMenu(gpu_graph_mode_button_);
+    for (int mode = 0; mode < 2; ++mode) {
+        QAction* action = menu->addAction(GpuGraphModeText(mode));
+        action->setCheckable(true);
+        action->setData(mode);
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        for (QAction* action : menu->actions())
+            action->setChecked(action->data().toInt() == textMapState_.gpuGraphMode);
+    });
+    connect(menu, &QMenu::triggered, this,
+            [this](QAction* action) { SetGpuGraphMode(action->data().toInt()); });
+    gpu_graph_mode_button_->setMenu(menu);
+    gpu_graph_mode_button_->hide();
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,230 @@
+#include <QAbstractItemModel>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/widgets/cpu_core_grid.h"
+#include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/widgets/metrics_panel.h"
+#include "host/linux_client/widgets/vfd_meter.h"
+#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+// The widgets of the Performance page: the device list on the left, the detail area of the
+// selected device on the right. What they show per sample is written by the refreshes.
+namespace kavo::host::linux_client {
+
+namespace {
+
+// Muted one-line labels keep exactly their font's height so the column does not breathe.
+QLabel* MakePerformanceTightLabel(const QString& text, QWidget* parent, bool secondary) {
+    auto* label = new QLabel(text, parent);
+    if (secondary) label->setObjectName(QStringLiteral("SecondaryText"));
+    label->setProperty("kavoTightToFont", true);
+    label->setFixedHeight(QFontMetrics(label->font()).height());
+    return label;
+}
+
+void SetPerformanceGraphMenuPolicy(TaskManagerWindow* window, QWidget* widget) {
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget, &QWidget::customContextMenuRequested, window,
+                     [window, widget](const QPoint& pos) {
+                         window->ShowPerformanceGraphMenu(widget->mapToGlobal(pos));
+                     });
+}
+
+QString FormatWholeBytesValue(double value) {
+    // A negative figure is noise around zero, not a debt of memory.
+    const double bytes = std::isfinite(value) && value > 0 ? std::trunc(value) : 0.0;
+    return FormatByteSize(std::uint64_t(bytes));
+}
+
+}  // namespace
+
+void TaskManagerWindow::BuildPerformanceDeviceList(QSplitter* splitter) {
+    performance_device_list_ = new QListWidget(splitter);
+    performance_device_list_->setObjectName(QStringLiteral("DeviceList"));
+    performance_device_list_->setAccessibleName(tr("Performance devices"));
+    SetDesignGeometry(performance_device_list_, 0, 260);
+    SetDesignGeometry(performance_device_list_, 2, 360);
+    performance_device_list_->setSpacing(3);
+    performance_device_list_->setItemDelegate(new MiniGraphDelegate(
+        performance_device_list_,
+        [this](int row, const QRectF& plot) { return MakeDeviceRowGraph(row, plot); }));
+    performance_device_list_->setDragDropMode(QAbstractItemView::InternalMove);
+    // Queued: the order is rewritten only after the view has finished the drop.
+    connect(
+        performance_device_list_->model(), &QAbstractItemModel::rowsMoved, this,
+        [this](const QModelIndex&, int start, int end, const QModelIndex&, int destination) {
+            MovePerformanceDevices(start, end, destination);
+        },
+        Qt::QueuedConnection);
+    connect(performance_device_list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        RememberSelectedPerformanceDevice(row);
+        RefreshPerformanceSelection();
+    });
+    performance_device_list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(performance_device_list_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { ShowDeviceListContextMenu(pos); });
+}
+
+QWidget* TaskManagerWindow::BuildPerformanceDetailArea(QSplitter* splitter) {
+    auto* area = new PerformanceDetailScrollArea(splitter);
+    area->setObjectName(QStringLiteral("PerformanceDetailArea"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFocusPolicy(Qt::NoFocus);
+
+    auto* content = new QWidget;
+    content->setProperty("kavoSurface", QStringLiteral("panel"));
+    area->viewport()->setProperty("kavoSurface", QStringLiteral("panel"));
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(16, 4, 16, 16);
+    layout->setSpacing(0);
+
+    performance_title_label_ = new QLabel(tr("Performance"), content);
+    ApplyDisplayHeadingFont(performance_title_label_, 20);
+    performance_title_label_->setProperty("kavoTightToFont", true);
+    performance_title_label_->setFixedHeight(
+        QFontMetrics(performance_title_label_->font()).height());
+    layout->addWidget(performance_title_label_);
+
+    performance_subtitle_label_ =
+        MakePerformanceTightLabel(tr("Select a Linux device"), content, true);
+
+    layout->addSpacing(4);
+    performance_meter_ = new VfdMeterWidget(Qt::Horizontal, content);
+    performance_meter_->SetReadoutPixelSize(22);
+    performance_meter_->SetReservedValueText(QStringLiteral("0000 MB/sec"));
+    SetDesignGeometry(performance_meter_, 5, 58);
+    layout->addWidget(performance_meter_);
+    layout->addSpacing(3);
+    layout->addWidget(performance_subtitle_label_);
+    layout->addSpacing(10);
+
+    performance_graph_title_label_ = MakePerformanceTightLabel(QString(), content, true);
+    auto* captionRow = new QHBoxLayout;
+    captionRow->setContentsMargins(0, 0, 0, 0);
+    captionRow->setSpacing(8);
+    captionRow->addWidget(performance_graph_title_label_);
+    captionRow->addStretch(1);
+    BuildCpuGraphModePicker(content);
+    captionRow->addWidget(cpu_graph_mode_button_);
+    BuildGpuGraphModePicker(content);
+    captionRow->addWidget(gpu_graph_mode_button_);
+    layout->addLayout(captionRow);
+    layout->addSpacing(2);
+
+    BuildPerformanceGraphStack(content);
+    layout->addWidget(performance_graph_stack_, 100);
+    layout->addWidget(BuildPerformanceGpuMemoryPanel(content));
+    layout->addWidget(BuildPerformanceDiskTransferPanel(content));
+    layout->addSpacing(10);
+
+    performance_metrics_panel_ = new MetricsPanelWidget(content);
+    layout->addWidget(performance_metrics_panel_);
+    area->setWidget(content);
+    return area;
+}
+
+void TaskManagerWindow::BuildPerformanceGraphStack(QWidget* content) {
+    performance_graph_ = new GraphWidget(content);
+    performance_graph_->SetCaption(QString());
+    performance_graph_->SetSeriesColor(2, QColor(0xA0, 0x5A, 0xFF));
+    SetDesignGeometry(performance_graph_, 1, 80);
+
+    const auto makeGrid = [this, content](const char* name, CpuCoreGridDelegate::TileGraph tile) {
+        auto* grid = new CpuCoreGridWidget(content);
+        grid->setObjectName(QString::fromLatin1(name));
+        SetDesignGeometry(grid, 1, 80);
+        grid->setItemDelegate(new CpuCoreGridDelegate(grid, std::move(tile)));
+        return grid;
+    };
+    cpu_core_grid_ = makeGrid("CpuCoreGrid", [this](int index, const QRectF& plot) {
+        return MakeCpuTileGraph(index, plot);
+    });
+    cpu_core_grid_->SetCellNameProvider(
+        [this](int index) { return MakeCpuTileGraph(index, QRectF()).title; });
+    cpu_core_grid_->SetCellDescriptionProvider(
+        [this](int index) { return DescribeCpuTile(index); });
+
+    gpu_engine_grid_ = makeGrid("GpuEngineGrid", [this](int index, const QRectF& plot) {
+        return MakeGpuEngineTileGraph(index, plot);
+    });
+    gpu_engine_grid_->setAccessibleName(tr("GPU engine utilization history"));
+    gpu_engine_grid_->SetCellNameProvider(
+        [this](int index) { return MakeGpuEngineTileGraph(index, QRectF()).title; });
+    gpu_engine_grid_->SetCellDescriptionProvider(
+        [this](int index) { return DescribeGpuEngineTile(index); });
+
+    performance_graph_stack_ = new QStackedWidget(content);
+    performance_graph_stack_->addWidget(performance_graph_);
+    performance_graph_stack_->addWidget(cpu_core_grid_);
+    performance_graph_stack_->addWidget(gpu_engine_grid_);
+    performance_graph_stack_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    for (QWidget* graph :
+         {static_cast<QWidget*>(performance_graph_), static_cast<QWidget*>(cpu_core_grid_),
+          static_cast<QWidget*>(gpu_engine_grid_)})
+        SetPerformanceGraphMenuPolicy(this, graph);
+}
+
+QWidget* TaskManagerWindow::BuildPerformanceGpuMemoryPanel(QWidget* content) {
+    gpu_memory_panel_ = new QWidget(content);
+    auto* layout = new QVBoxLayout(gpu_memory_panel_);
+    layout->setContentsMargins(0, 8, 0, 0);
+    layout->setSpacing(3);
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(0, 0, 0, 0);
+    auto* caption = new QLabel(tr("GPU memory in use"), gpu_memory_panel_);
+    caption->setObjectName(QStringLiteral("SecondaryText"));
+    gpu_memory_value_label_ = new QLabel(QStringLiteral("\u2014"), gpu_memory_panel_);
+    gpu_memory_value_label_->setObjectName(QStringLiteral("SecondaryText"));
+    header->addWidget(caption);
+    header->addStretch(1);
+    header->addWidget(gpu_memory_value_label_);
+    layout->addLayout(header);
+
+    gpu_memory_graph_ = new GraphWidget(gpu_memory_panel_);
+    gpu_memory_graph_->SetCaption(QString());
+    SetDesignGeometry(gpu_memory_graph_, 5, 69);
+    gpu_memory_graph_->setAccessibleName(tr("GPU memory usage history"));
+    gpu_memory_graph_->SetSeriesAccessibleText(0, tr("GPU memory in use"), FormatWholeBytesValue);
+    SetPerformanceGraphMenuPolicy(this, gpu_memory_graph_);
+    layout->addWidget(gpu_memory_graph_);
+    gpu_memory_panel_->hide();
+    return gpu_memory_panel_;
+}
+
+QWidget* TaskManagerWindow::BuildPerformanceDiskTransferPanel(QWidget* content) {
+    disk_io_panel_ = new QWidget(content);
+    auto* layout = new QVBoxLayout(disk_io_panel_);
+    layout->setContentsMargins(0, 8, 0, 0);
+    layout->setSpacing(3);
+    auto* caption = new QLabel(tr("Disk transfer rate"), disk_io_panel_);
+    caption->setObjectName(QStringLiteral("SecondaryText"));
+    layout->addWidget(caption);
+
+    disk_io_graph_ = new GraphWidget(disk_io_panel_);
+    disk_io_graph_->SetCaption(QString());
+    SetDesignGeometry(disk_io_graph_, 5, 96);
+    disk_io_graph_->setAccessibleName(tr("Disk read and write throughput history"));
+    disk_io_graph_->SetSeriesAccessibleText(0, tr("Read"), FormatByteRate);
+    disk_io_graph_->SetSeriesAccessibleText(1, tr("Write"), FormatByteRate);
+    disk_io_graph_->SetSeriesColor(0, QColor(0x36, 0xD3, 0x66));
+    disk_io_graph_->SetSeriesColor(1, QColor(0x63, 0xE6, 0xE2));
+    SetPerformanceGraphMenuPolicy(this, disk_io_graph_);
+    layout->addWidget(disk_io_graph_);
+    disk_io_panel_->hide();
+    return disk_io_panel_;
+}
+
+}  // namespace kavo::host::linux_client

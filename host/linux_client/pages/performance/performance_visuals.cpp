@@ -1,0 +1,312 @@
+#include "host/linux_client/pages/performance/performance_visuals.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QPalette>
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/glyph_icons.h"
+#include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/window/display_appliers.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+namespace kavo::host::linux_client {
+
+namespace {
+
+constexpr QRgb kPerformanceDefaultTileColor = 0xFF31D1FF;
+constexpr QRgb kPerformanceEngineTileColor = 0xFF39B1FF;
+constexpr QRgb kPerformanceCoreColor = 0xFF36D366;
+constexpr QRgb kEfficiencyCoreColor = 0xFF31D1FF;
+
+using DeviceIconKey = std::tuple<std::int32_t, QRgb, int>;
+
+std::map<DeviceIconKey, QIcon>& DeviceIconCache() {
+    static std::map<DeviceIconKey, QIcon> cache;
+    return cache;
+}
+
+CoreTileGraph DefaultPerformanceTile(QRgb color, double glow) {
+    CoreTileGraph tile;
+    tile.series_color = QColor::fromRgba(color);
+    tile.glow = glow;
+    return tile;
+}
+
+// The timeline the Performance rows and tiles scroll on.
+struct PerformanceTimeScale {
+    quint64 newest = 0;
+    quint64 timePerPixel = 0;
+    bool compressed = false;
+    int multiplier = 4;
+};
+
+// The oldest position a plot of that width shows; 0 shows everything.
+std::uint64_t OldestVisiblePosition(const PerformanceTimeScale& scale, const QRectF& plot) {
+    const auto position = TimelinePositionAtFraction(
+        1.0, scale.newest, scale.timePerPixel, plot.width(), scale.compressed, scale.multiplier);
+    return position.value_or(0);
+}
+
+}  // namespace
+
+QColor DeviceKindAccentColor(core::DeviceKind kind) {
+    switch (kind) {
+        case core::DeviceKind::memory:
+            return QColor(0xBE, 0x69, 0xFF);
+        case core::DeviceKind::disk:
+            return QColor(0x36, 0xD3, 0x66);
+        case core::DeviceKind::network:
+        case core::DeviceKind::gpu:
+            return QColor(0x39, 0xB1, 0xFF);
+        case core::DeviceKind::npu:
+        case core::DeviceKind::thermals:
+            return QColor(0xFF, 0x9D, 0x40);
+        case core::DeviceKind::energy:
+            return QColor(0xFF, 0xD6, 0x0A);
+        default:
+            return QColor(0x31, 0xD1, 0xFF);
+    }
+}
+
+int DeviceKindGlyph(core::DeviceKind kind) {
+    switch (kind) {
+        case core::DeviceKind::cpu:
+            return 0;
+        case core::DeviceKind::memory:
+            return 5;
+        case core::DeviceKind::disk:
+            return 6;
+        case core::DeviceKind::network:
+            return 7;
+        case core::DeviceKind::gpu:
+            return 8;
+        case core::DeviceKind::npu:
+            return 9;
+        default:
+            return 2;
+    }
+}
+
+QIcon CachedDeviceKindIcon(core::DeviceKind kind, const QColor& displayColor, int size) {
+    auto& cache = DeviceIconCache();
+    const DeviceIconKey key{std::int32_t(kind), displayColor.rgba(), size};
+    auto it = cache.find(key);
+    if (it == cache.end())
+        it = cache.emplace(key, MakeGlyphIcon(DeviceKindGlyph(kind), displayColor, size)).first;
+    return it->second;
+}
+
+std::size_t DeviceKindIconCount() { return DeviceIconCache().size(); }
+
+QString DescribeHistorySummary(const SampleHistory* history) {
+    const QString unavailable = QCoreApplication::translate("QObject", "Unavailable");
+    if (!history) return unavailable;
+    std::size_t count = 0;
+    double sum = 0.0;
+    double peak = 0.0;
+    double newest = 0.0;
+    for (const HistorySample& sample : history->primary) {
+        if (!sample.valid || !std::isfinite(sample.value)) continue;
+        peak = count == 0 ? sample.value : std::max(peak, sample.value);
+        sum += sample.value;
+        newest = sample.value;
+        ++count;
+    }
+    if (count == 0) return unavailable;
+    const auto percent = [](double value) { return QString::asprintf("%.1f%%", value); };
+    if (count == 1) return percent(newest);
+    return FillPlaceholders(QCoreApplication::translate("QObject", "%1, average %2, peak %3"),
+                            {percent(newest), percent(sum / double(count)), percent(peak)});
+}
+
+void CopyVisibleHistory(const std::deque<HistorySample>& history, std::uint64_t oldest,
+                        GraphSampleSeries& out) {
+    out.clear();
+    auto first = std::lower_bound(history.begin(), history.end(), oldest,
+                                  [](const HistorySample& sample, std::uint64_t position) {
+                                      return sample.sequence < position;
+                                  });
+    for (int valid = 0; first != history.begin() && valid < 2;) {
+        --first;
+        if (first->valid) ++valid;
+    }
+    for (auto it = first; it != history.end(); ++it) {
+        GraphSample sample;
+        sample.sequence = it->sequence;
+        if (it->valid) sample.value = it->value;
+        sample.marker = it->marker;
+        out.push_back(sample);
+    }
+}
+
+double PerformanceGlowStrength(std::uint32_t bloomLevel, bool highContrast, bool lightPalette) {
+    return GlowStrength(int(std::min<std::uint32_t>(bloomLevel, 11)), highContrast, lightPalette);
+}
+
+double TaskManagerWindow::CurrentColorStrength() const {
+    // Only the palette's lightness counts here, whatever the display colour.
+    const bool light = QApplication::palette().color(QPalette::Window).lightness() >= 128;
+    return PerformanceGlowStrength(liveSettings_.visualBloomLevel,
+                                   CurrentHighContrastPalette().active, light);
+}
+
+CoreTileGraph TaskManagerWindow::FillTileCurves(const SampleHistory& history, const QRectF& plot,
+                                                CoreTileGraph base) const {
+    const PerformanceTimeScale scale{
+        graphScrollPosition_, GraphPixelIntervalNs(), liveSettings_.compressedGraphTime,
+        int(std::clamp<std::uint32_t>(liveSettings_.graphHistoryMultiplier, 4, 63))};
+    const bool smooth = liveSettings_.smoothGraphCurves;
+    static thread_local GraphSampleSeries series;
+    const std::uint64_t oldest = OldestVisiblePosition(scale, plot);
+    CopyVisibleHistory(history.primary, oldest, series);
+    base.series_path = BuildHistoryPath(series, plot, scale.newest, scale.timePerPixel,
+                                        scale.compressed, 100.0, 0.0, scale.multiplier, smooth);
+    if (const auto caret =
+            ProjectNewestValuePoint(series, plot, scale.newest, scale.timePerPixel, 100.0, 0.0)) {
+        base.caret = *caret;
+        base.caret_visible = true;
+    }
+    CopyVisibleHistory(history.secondary, oldest, series);
+    base.kernel_path = BuildHistoryPath(series, plot, scale.newest, scale.timePerPixel,
+                                        scale.compressed, 100.0, 0.0, scale.multiplier, smooth);
+    if (const auto caret =
+            ProjectNewestValuePoint(series, plot, scale.newest, scale.timePerPixel, 100.0, 0.0)) {
+        base.kernel_caret = *caret;
+        base.kernel_caret_visible = true;
+    }
+    base.grid_x = TimeGridLinePositions(plot, scale.newest, scale.timePerPixel, scale.compressed,
+                                        scale.multiplier);
+    return base;
+}
+
+DeviceRowGraph TaskManagerWindow::MakeDeviceRowGraph(int row, const QRectF& plot) const {
+    DeviceRowGraph graph;
+    graph.series_color = QColor::fromRgba(kPerformanceDefaultTileColor);
+    if (!currentSnapshot_ || row < 0 || std::size_t(row) >= devices_.size()) return graph;
+    const core::DeviceSnapshot& device = devices_[std::size_t(row)];
+    const QColor accent = DeviceKindAccentColor(device.key.kind);
+    graph.series_color = accent;
+    graph.glow = CurrentColorStrength();
+    graph.icon = CachedDeviceKindIcon(device.key.kind, AdjustColorForDisplay(accent),
+                                      int(std::lround(20 * CurrentDesignMetrics().uiScale)));
+    if (performance_device_list_) {
+        if (const QListWidgetItem* item = performance_device_list_->item(row)) {
+            graph.title = item->data(Qt::UserRole + 10).toString();
+            graph.lines = item->data(Qt::UserRole + 11).toStringList();
+        }
+    }
+    const auto history = histories_.devices.find(device.key);
+    if (history == histories_.devices.end()) return graph;
+    double maximum =
+        core::HasUsableFiniteValue(device.utilizationPercent) ? 100.0 : history->second.peak * 1.15;
+    if (device.key.kind == core::DeviceKind::thermals) maximum = 110.0;
+    const PerformanceTimeScale scale{
+        graphScrollPosition_, GraphPixelIntervalNsDoubled(), liveSettings_.compressedGraphTime,
+        int(std::clamp<std::uint32_t>(liveSettings_.graphHistoryMultiplier, 4, 63))};
+    static thread_local GraphSampleSeries series;
+    CopyVisibleHistory(history->second.primary, OldestVisiblePosition(scale, plot), series);
+    graph.line_path =
+        BuildHistoryPath(series, plot, scale.newest, scale.timePerPixel, scale.compressed, maximum,
+                         0.0, scale.multiplier, liveSettings_.smoothGraphCurves);
+    if (const auto caret =
+            ProjectNewestValuePoint(series, plot, scale.newest, scale.timePerPixel, maximum, 0.0)) {
+        graph.marker_y = caret->y();
+        graph.has_marker = true;
+    }
+    graph.grid_x = TimeGridLinePositions(plot, scale.newest, scale.timePerPixel, scale.compressed,
+                                         scale.multiplier);
+    return graph;
+}
+
+CoreTileGraph TaskManagerWindow::MakeCpuTileGraph(int index, const QRectF& plot) const {
+    CoreTileGraph tile =
+        DefaultPerformanceTile(kPerformanceDefaultTileColor, CurrentColorStrength());
+    if (!currentSnapshot_ || index < 0) return tile;
+    if (textMapState_.cpuGraphMode == 2) return MakeCoreClassTileGraph(index, plot, tile);
+    const auto& processors = currentSnapshot_->system.logicalProcessors;
+    if (std::size_t(index) >= processors.size()) return tile;
+    const core::LogicalProcessorSnapshot& processor = processors[std::size_t(index)];
+    tile.series_color =
+        QColor::fromRgba(processor.processorClass == core::LogicalProcessorClass::performance
+                             ? kPerformanceCoreColor
+                             : kPerformanceDefaultTileColor);
+    tile.title = processor.group != 0 ? tr("G%1:CPU %2").arg(processor.group).arg(processor.number)
+                                      : tr("CPU %1").arg(processor.number);
+    const auto history = histories_.processors.find(processor.number);
+    if (history != histories_.processors.end())
+        return FillTileCurves(history->second, plot, std::move(tile));
+    return tile;
+}
+
+CoreTileGraph TaskManagerWindow::MakeCoreClassTileGraph(int index, const QRectF& plot,
+                                                        CoreTileGraph base) const {
+    if (index != 0 && index != 1) return base;
+    base.title = index == 0 ? tr("Performance cores") : tr("Efficiency cores");
+    base.series_color = QColor::fromRgba(index == 0 ? kPerformanceCoreColor : kEfficiencyCoreColor);
+    const auto history = histories_.coreTypes.find(index + 1);
+    if (history != histories_.coreTypes.end())
+        return FillTileCurves(history->second, plot, std::move(base));
+    return base;
+}
+
+CoreTileGraph TaskManagerWindow::MakeGpuEngineTileGraph(int index, const QRectF& plot) const {
+    CoreTileGraph tile =
+        DefaultPerformanceTile(kPerformanceEngineTileColor, CurrentColorStrength());
+    const core::DeviceSnapshot* device = currentSnapshot_ ? SelectedPerformanceDevice() : nullptr;
+    if (!device || index < 0 || device->key.kind != core::DeviceKind::gpu ||
+        std::size_t(index) >= device->engines.size())
+        return tile;
+    const core::DeviceEngineRecord& engine = device->engines[std::size_t(index)];
+    tile.title = QString::fromStdString(engine.displayName);
+    if (engine.displayName == "Video encode" || engine.displayName == "Video decode")
+        tile.title = QCoreApplication::translate("QMainWindow", engine.displayName.c_str());
+    const auto history = histories_.engines.find(
+        core::DeviceKeyText{device->key, engine.engineId, engine.engineIndex});
+    if (history != histories_.engines.end())
+        return FillTileCurves(history->second, plot, std::move(tile));
+    return tile;
+}
+
+QString TaskManagerWindow::DescribeCpuTile(int index) const {
+    if (index < 0) return DescribeHistorySummary(nullptr);
+    if (textMapState_.cpuGraphMode == 2) {
+        if (index > 1) return DescribeHistorySummary(nullptr);
+        const auto history = histories_.coreTypes.find(index + 1);
+        return DescribeHistorySummary(history == histories_.coreTypes.end() ? nullptr
+                                                                            : &history->second);
+    }
+    if (!currentSnapshot_ ||
+        std::size_t(index) >= currentSnapshot_->system.logicalProcessors.size())
+        return DescribeHistorySummary(nullptr);
+    const auto history = histories_.processors.find(
+        currentSnapshot_->system.logicalProcessors[std::size_t(index)].number);
+    return DescribeHistorySummary(history == histories_.processors.end() ? nullptr
+                                                                         : &history->second);
+}
+
+QString TaskManagerWindow::DescribeGpuEngineTile(int index) const {
+    const core::DeviceSnapshot* device = currentSnapshot_ ? SelectedPerformanceDevice() : nullptr;
+    if (!device || index < 0 || device->key.kind != core::DeviceKind::gpu ||
+        std::size_t(index) >= device->engines.size())
+        return DescribeHistorySummary(nullptr);
+    const core::DeviceEngineRecord& engine = device->engines[std::size_t(index)];
+    const auto history = histories_.engines.find(
+        core::DeviceKeyText{device->key, engine.engineId, engine.engineIndex});
+    return DescribeHistorySummary(history == histories_.engines.end() ? nullptr : &history->second);
+}
+
+const core::DeviceSnapshot* TaskManagerWindow::SelectedPerformanceDevice() const {
+    if (!performance_device_list_) return nullptr;
+    const int row = performance_device_list_->currentRow();
+    if (row < 0 || std::size_t(row) >= devices_.size()) return nullptr;
+    return &devices_[std::size_t(row)];
+}
+
+}  // namespace kavo::host::linux_client
