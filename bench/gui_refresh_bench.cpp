@@ -123,6 +123,22 @@ double LargeMachineMsPerSample(kavo::host::linux_client::TaskManagerWindow& wind
     return TimedBuiltPasses(window, builder, 200, sampledAt);
 }
 
+// The Performance page current with the processor selected in per-processor mode on a
+// 64-processor machine: the device list, the histories and 64 tiles repainted per sample.
+double PerformancePageMsPerSample(kavo::host::linux_client::TaskManagerWindow& window,
+                                  std::int64_t& sampledAt) {
+    kavo::test::SnapshotBuilder builder;
+    builder.LogicalProcessors(64, true).CpuDevice(35).MemoryFigures(64ULL << 30, 20ULL << 30);
+    builder.Disk("nvme0n1", 1e6, 5e5).NetworkInterface("eth0", 2e5, 5e4);
+    for (std::uint32_t pid = 1; pid <= 300; ++pid)
+        builder.Process(pid, "process-" + std::to_string(pid), 1000 + pid).Cpu(pid % 7);
+    window.ShowPage(1);
+    TimedBuiltPasses(window, builder, 2, sampledAt);
+    window.ShowPerformanceDeviceKind(kavo::core::DeviceKind::cpu);
+    window.SetCpuGraphMode(1);
+    return TimedBuiltPasses(window, builder, 200, sampledAt);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -200,6 +216,7 @@ int main(int argc, char** argv) {
     const double systemInfoMs = BuiltMsPerSample(*window, 1000, sampledAt);
     window->ShowPage(1);
     const double largeMachineMs = LargeMachineMsPerSample(*window, sampledAt);
+    const double performancePageMs = PerformancePageMsPerSample(*window, sampledAt);
     window->close();
     window.reset();
     std::error_code ignored;
@@ -208,7 +225,9 @@ int main(int argc, char** argv) {
     std::printf(
         "processes=%zu gui_ms_per_sample=%.3f system_info_built_1000_gui_ms_per_sample=%.3f "
         "large_machine_64cpu_16disk_8engine_gui_ms_per_sample=%.3f "
+        "performance_page_64cpu_mode1_gui_ms_per_sample=%.3f "
         "startup_ms_to_first_frame=%.1f\n",
-        processes, guiNs / kSamples / 1e6, systemInfoMs, largeMachineMs, startupMs);
+        processes, guiNs / kSamples / 1e6, systemInfoMs, largeMachineMs, performancePageMs,
+        startupMs);
     return 0;
 }

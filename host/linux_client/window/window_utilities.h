@@ -7,6 +7,8 @@
 #include "core/model/device_snapshot.h"
 #include "core/model/session_snapshot.h"
 
+class QWidget;
+
 namespace kavo::host::linux_client {
 
 // "session|<number>|<discriminator>|<length>:<id>": the length prefix keeps the key
@@ -22,5 +24,8 @@ std::vector<std::string> DeviceOrderKeys(const core::DeviceSnapshot* devices, st
 std::vector<std::string> MoveStringBlock(const std::string* items, std::size_t count,
                                          std::size_t first, std::size_t last,
                                          std::size_t destination);
+
+// Lets Tab reach a clickable widget and rings it while it has keyboard focus; null is ignored.
+void EnableKeyboardFocusRing(QWidget* widget, int radius);
 
 }  // namespace kavo::host::linux_client

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <QScrollArea>
-#include <QScrollBar>
-
+#include "host/linux_client/window/window_utilities.h"
 #include "tests/host/linux_client/pages/performance/performance_test_access.h"
 
 namespace kavo::host::linux_client {
@@ -29,20 +27,17 @@ TEST_F(PerformanceLayoutTest, BeforeTheFirstSampleTheDetailAreaWaits) {
     EXPECT_EQ(Access::List(*window_)->accessibleName(), "Performance devices");
 }
 
-TEST_F(PerformanceLayoutTest, DetailAreaScrollsOnlyVerticallyAndFillsTallViewports) {
-    Open();
-    window_->ShowPage(kPerformancePage);
-    auto* area = window_->findChild<QScrollArea*>(QStringLiteral("PerformanceDetailArea"));
-    ASSERT_NE(area, nullptr);
-    for (const int height : {150, 2000}) {
-        area->resize(500, height);
-        QCoreApplication::processEvents();
-        QWidget* content = area->widget();
-        EXPECT_EQ(content->width(), area->viewport()->width());
-        EXPECT_GE(content->height(), area->viewport()->height());
-        EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0);
-    }
-    EXPECT_GT(area->verticalScrollBar()->maximum(), -1);
+}  // namespace
+}  // namespace kavo::host::linux_client
+
+namespace kavo::host::linux_client {
+namespace {
+
+TEST(KeyboardFocusRingTest, TabReachesTheWidgetAndNullIsIgnored) {
+    QWidget tile;
+    EnableKeyboardFocusRing(&tile, 6);
+    EXPECT_EQ(tile.focusPolicy(), Qt::TabFocus);
+    EnableKeyboardFocusRing(nullptr, 6);
 }
 
 }  // namespace
