@@ -165,6 +165,13 @@ TEST_F(PerformanceDeviceListTest, DraggedRowsRewriteTheStoredOrder) {
     EXPECT_EQ(window_->Devices().front().key.kind, DeviceKind::network);
     EXPECT_EQ(Access::List(*window_)->count(), int(window_->Devices().size()));
 
+    // A drag in the view reaches the stored order only once the drop has been processed.
+    const int cpu = RowOf(DeviceKind::cpu);
+    ASSERT_TRUE(Access::List(*window_)->model()->moveRow(QModelIndex(), cpu, QModelIndex(), 0));
+    EXPECT_EQ(window_->LiveSettings().performanceDeviceOrder.front(), "network:eth0");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window_->LiveSettings().performanceDeviceOrder.front(), "cpu:cpu0");
+
     // Out-of-range moves change nothing.
     const auto order = window_->LiveSettings().performanceDeviceOrder;
     window_->MovePerformanceDevices(3, 2, 0);
