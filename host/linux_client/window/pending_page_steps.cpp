@@ -13,8 +13,6 @@ void TaskManagerWindow::RefreshPopoutIfVisible(const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshSummaryTiles(const core::SystemSnapshot&) {}
 void TaskManagerWindow::FitWindowToSummary() {}
 void TaskManagerWindow::RelayoutSummary() {}
-void TaskManagerWindow::RefreshUsersTable(const core::SystemSnapshot&) {}
-void TaskManagerWindow::RefreshUserDetails() {}
 void TaskManagerWindow::RefreshPerformanceSelection() {}
 void TaskManagerWindow::AppendSummaryGraphSamples(std::int64_t, bool, const core::SystemSnapshot&) {
 }
@@ -67,9 +65,5 @@ bool TaskManagerWindow::StepSummaryHistoryCursor(int, bool) { return false; }
 void TaskManagerWindow::ExplainSystemPressure() {}
 void TaskManagerWindow::DockSettingsPage() {}
 void TaskManagerWindow::AnimateRankGlow() {}
-std::optional<core::SessionSnapshot> TaskManagerWindow::SelectedUserSession() const {
-    return std::nullopt;
-}
-bool TaskManagerWindow::CanDisconnectSession(const core::SessionSnapshot&) const { return false; }
 
 }  // namespace kavo::host::linux_client

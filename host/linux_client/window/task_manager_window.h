@@ -33,6 +33,7 @@
 #include "host/linux_client/pages/system_info/system_info_catalog.h"
 #include "host/linux_client/pages/table_columns.h"
 #include "host/linux_client/pages/processes/processes_page_state.h"
+#include "host/linux_client/pages/users/users_rows.h"
 #include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/surface_presence.h"
@@ -78,6 +79,7 @@ class ProcessTreeView;
 class RemoteViewerIndicator;
 class LinuxUpdateChecker;
 struct LinuxUpdateResult;
+struct UserSessionSeams;
 
 // Replaceable pieces of the window's machinery. The defaults are the real ones; tests swap
 // in failing or counting stand-ins.
@@ -105,6 +107,8 @@ struct WindowSeams {
     std::function<std::optional<std::uint64_t>(std::uint32_t pid)> readProcessStartIdentity;
     // Reads one file for the process sample report: its content and whether it was read whole.
     std::function<std::pair<std::string, bool>(const std::string& path)> readSampleFile;
+    // What the user session actions ask of the system; null for the real one.
+    std::shared_ptr<const UserSessionSeams> userSessions;
 };
 
 // One queue that the GUI thread fills and one worker thread drains.
@@ -604,8 +608,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void DockSettingsPage();
     void UpdateDiskLightsPolling();
     void AnimateRankGlow();
-    std::optional<core::SessionSnapshot> SelectedUserSession() const;
-    bool CanDisconnectSession(const core::SessionSnapshot& session) const;
 
     std::array<bool, kPageCount> visitedPages_{};
     int pageBeforeSettings_ = 0;
@@ -674,6 +676,39 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::vector<core::StartupItemSnapshot> startup_rows_;
     // Tests stand a fake steady clock in for the pending service actions' deadlines.
     std::function<std::chrono::steady_clock::time_point()> service_clock_;
+
+    // ---- Users page: session rows, details, session actions; the table-header self-test ----
+  public:
+    void FilterUserRows(const QString& text);
+    const core::SessionSnapshot* FindSession(const UserSessionTarget& target) const;
+    QString SessionUserName(const UserSessionTarget& target) const;
+    bool SessionActionsAvailable() const;
+    std::optional<UserSessionTarget> SelectedUserSession() const;
+    bool CanDisconnectSession(const UserSessionTarget& target) const;
+    void DisconnectSelectedSession();
+    void LockUserSession(const UserSessionTarget& target);
+    void SignOffUserSession(const UserSessionTarget& target);
+    void SendSessionMessage(const UserSessionTarget& target);
+    void SwitchUserAccount();
+    void ManageUserAccounts();
+    void ShowUsersContextMenu(const QPoint& point);
+    void ShowUserProcessContextMenu(const UserSessionTarget& target, const core::ProcessKey& key,
+                                    const QPoint& point);
+    void ToggleUserExpanded(const UserSessionTarget& target);
+    const std::vector<UsersRowKey>& UsersRowKeys() const { return users_row_keys_; }
+
+    bool SelfTestServicesPage();
+    bool SelfTestHeaderColumns(int table);
+    bool SelfTestHeaderSort(int table);
+    std::vector<SortKey> CollectTableSortKeys(int table, int column) const;
+
+  private:
+    friend struct UsersPageTestPeer;
+    const UserSessionSeams& SessionSeams() const;
+    void RequestSampleAfterSessionAction();
+
+    std::vector<UsersRowKey> users_row_keys_;
+    UsersBranchIcons users_branch_icons_;
 
     // ---- Window device list, sample histories, graph timeline and display appliers ----
   public:

@@ -20,10 +20,15 @@ constexpr std::size_t kMaxStoredGeometryBytes = 65536;
 
 }  // namespace
 
+std::string SessionRowKey(const core::SessionKey& key) {
+    const auto& [number, discriminator, account] = key;
+    return "session|" + std::to_string(number) + "|" + std::to_string(discriminator) + "|" +
+           std::to_string(account.size()) + ":" + account;
+}
+
 std::string SessionRowKey(const core::SessionSnapshot& session) {
-    return "session|" + std::to_string(session.sessionNumber) + "|" +
-           std::to_string(session.discriminator) + "|" +
-           std::to_string(session.accountName.size()) + ":" + session.accountName;
+    return SessionRowKey(
+        core::SessionKey{session.sessionNumber, session.discriminator, session.accountName});
 }
 
 std::vector<std::string> DeviceOrderKeys(const core::DeviceSnapshot* devices, std::size_t count) {

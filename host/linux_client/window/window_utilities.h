@@ -14,6 +14,7 @@ namespace kavo::host::linux_client {
 // "session|<number>|<discriminator>|<length>:<id>": the length prefix keeps the key
 // unambiguous whatever the id text holds. Entries of expandedUserIDs and Users-page row ids.
 std::string SessionRowKey(const core::SessionSnapshot& session);
+std::string SessionRowKey(const core::SessionKey& key);
 
 // "<kind word>:<device id>" for each device, in the given order: the performanceDeviceOrder
 // entries.

@@ -1,0 +1,208 @@
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPointingDevice>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <cstdio>
+
+#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+// The self-test's walk over the Startup apps, Users and Services headers: hide and show a
+// column, try to hide the one that must stay, widen two columns and sort both ways, the way a
+// user's clicks would, then put the user's layout back.
+namespace kavo::host::linux_client {
+namespace {
+
+// The column each table sorts by during the walk.
+constexpr int kHeaderSelfTestSortColumn[kColumnTableCount] = {1, 3, 0};
+constexpr int kHeaderSelfTestPage[kColumnTableCount] = {kStartupPage, kUsersPage, kServicesPage};
+
+void ClickHeaderSection(QHeaderView* header, int section) {
+    QWidget* viewport = header->viewport();
+    const QPointF local(
+        header->sectionViewportPosition(section) + header->sectionSize(section) * 0.5,
+        viewport->height() * 0.5);
+    const QPointF global = viewport->mapToGlobal(local);
+    QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+    QCoreApplication::sendEvent(viewport, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier, QPointingDevice::primaryPointingDevice());
+    QCoreApplication::sendEvent(viewport, &release);
+}
+
+bool HeaderSelfTestIsIdentity(const std::vector<std::size_t>& order) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (order[i] != i) return false;
+    }
+    return true;
+}
+
+bool HeaderSelfTestContains(const std::vector<std::string>& ids, std::string_view id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+}  // namespace
+
+bool TaskManagerWindow::SelfTestServicesPage() {
+    const int page = pageStack_ ? pageStack_->currentIndex() : 0;
+    const core::SettingsRecord saved = liveSettings_;
+    bool ok = true;
+    for (int table = 0; table < kColumnTableCount; ++table) {
+        if (!SortableTableView(table)) {
+            ok = false;
+            continue;
+        }
+        ShowPage(kHeaderSelfTestPage[table]);
+        if (table == int(ColumnTable::services) && ok) {
+            const bool notice = services_stack_ && services_stack_->currentIndex() == 1;
+            bool unsupported = false;
+            if (displayedSnapshot_) {
+                const auto found = displayedSnapshot_->collectorStatus.find("services");
+                unsupported = found != displayedSnapshot_->collectorStatus.end() &&
+                              found->second.status == core::CapabilityStatus::unsupported;
+            }
+            if (notice) {
+                std::fputs(
+                    "self-test note: this machine's service manager is not one the provider "
+                    "reads, so the Services page shows its notice and its header walk was not "
+                    "done\n",
+                    stderr);
+                if (!unsupported) ok = false;
+                continue;
+            }
+            if (unsupported) ok = false;
+        }
+        const bool columns = SelfTestHeaderColumns(table);
+        const bool sort = SelfTestHeaderSort(table);
+        ok = ok && columns && sort;
+        const ColumnTableSpec& spec = ColumnTableSpecFor(ColumnTable(table));
+        liveSettings_.*spec.hiddenColumns = saved.*spec.hiddenColumns;
+        liveSettings_.*spec.columnWidths = saved.*spec.columnWidths;
+        ApplyStoredColumnLayout(table);
+    }
+    RequestSettingsSave();
+    ShowPage(page);
+    return ok;
+}
+
+bool TaskManagerWindow::SelfTestHeaderColumns(int table) {
+    QTableWidget* view = SortableTableView(table);
+    if (!view) return false;
+    QHeaderView* header = view->horizontalHeader();
+    const ColumnTableSpec& spec = ColumnTableSpecFor(ColumnTable(table));
+    const int always = spec.alwaysVisibleColumn;
+    const int stretch = spec.stretchColumn;
+    const int column = always == 0 ? 1 : 0;
+    const std::string id(ColumnId(ColumnTable(table), column));
+
+    SetTableColumnHidden(table, column, true);
+    QMenu menu;
+    FillColumnMenu(table, &menu);
+    const QList<QAction*> entries = menu.actions();
+    const bool hidden = header->isSectionHidden(column) &&
+                        HeaderSelfTestContains(liveSettings_.*spec.hiddenColumns, id) &&
+                        entries.size() == view->columnCount() && column < entries.size() &&
+                        !entries[column]->isChecked() && always < entries.size() &&
+                        !entries[always]->isEnabled();
+    if (!hidden)
+        std::fprintf(stderr, "self-test: table %d did not hide column %d\n", table, column);
+
+    SetTableColumnHidden(table, column, false);
+    SetTableColumnHidden(table, always, true);
+    const bool shown = hidden && !header->isSectionHidden(column) &&
+                       !HeaderSelfTestContains(liveSettings_.*spec.hiddenColumns, id) &&
+                       !header->isSectionHidden(always);
+    if (hidden && !shown)
+        std::fprintf(stderr, "self-test: table %d did not show column %d again or hid column %d\n",
+                     table, column, always);
+
+    const int width = header->sectionSize(column) + 17;
+    header->resizeSection(column, width);
+    header->resizeSection(stretch, header->sectionSize(stretch) + 17);
+    RefreshSortableTable(table);
+    const auto& widths = liveSettings_.*spec.columnWidths;
+    const auto stored = widths.find(id);
+    const bool sized = stored != widths.end() && stored->second == std::uint32_t(width) &&
+                       header->sectionSize(column) == width &&
+                       !widths.contains(std::string(ColumnId(ColumnTable(table), stretch)));
+    if (!sized)
+        std::fprintf(stderr, "self-test: table %d did not keep column %d's width\n", table, column);
+    return shown && sized;
+}
+
+bool TaskManagerWindow::SelfTestHeaderSort(int table) {
+    QTableWidget* view = SortableTableView(table);
+    if (!view) return false;
+    QHeaderView* header = view->horizontalHeader();
+    const int column = kHeaderSelfTestSortColumn[table];
+    const auto fail = [&](const char* what) {
+        std::fprintf(stderr, "self-test: table %d %s\n", table, what);
+        return false;
+    };
+    const auto state = [&] { return table_sort_states_[std::size_t(table)]; };
+
+    ClickHeaderSection(header, column);
+    if (state().column != column || state().order != Qt::AscendingOrder ||
+        header->sortIndicatorSection() != column) {
+        ClickHeaderSection(header, column);
+        header->setSortIndicator(-1, Qt::AscendingOrder);
+        return fail("did not sort ascending on a click");
+    }
+    if (!HeaderSelfTestIsIdentity(
+            SortedRowOrder(CollectTableSortKeys(table, column), Qt::AscendingOrder))) {
+        ClickHeaderSection(header, column);
+        header->setSortIndicator(-1, Qt::AscendingOrder);
+        return fail("rows are not in ascending order");
+    }
+    ClickHeaderSection(header, column);
+    if (state().column != column || state().order != Qt::DescendingOrder ||
+        header->sortIndicatorOrder() != Qt::DescendingOrder) {
+        header->setSortIndicator(-1, Qt::AscendingOrder);
+        return fail("did not sort descending on a second click");
+    }
+    if (!HeaderSelfTestIsIdentity(
+            SortedRowOrder(CollectTableSortKeys(table, column), Qt::DescendingOrder))) {
+        header->setSortIndicator(-1, Qt::AscendingOrder);
+        return fail("rows are not in descending order");
+    }
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    if (state().column != -1 || state().order != Qt::AscendingOrder)
+        return fail("kept its sort after the indicator was cleared");
+    return true;
+}
+
+std::vector<SortKey> TaskManagerWindow::CollectTableSortKeys(int table, int column) const {
+    std::vector<SortKey> keys;
+    switch (table) {
+        case int(ColumnTable::startup):
+            for (const core::StartupItemSnapshot& item : startup_rows_)
+                keys.push_back(StartupItemSortKey(item, column));
+            break;
+        case int(ColumnTable::services):
+            for (const core::ServiceSnapshot& service : serviceRows_)
+                keys.push_back(ServiceSortKey(service, column));
+            break;
+        case int(ColumnTable::users): {
+            if (!displayedSnapshot_) break;
+            for (const UsersRowKey& row : users_row_keys_) {
+                if (!row.isSessionRow) continue;
+                for (const core::SessionSnapshot& session : displayedSnapshot_->sessions) {
+                    if (SessionTargetOf(session) == row.session) {
+                        keys.push_back(UserSessionSortKey(session, column));
+                        break;
+                    }
+                }
+            }
+            break;
+        }
+        default:
+            break;
+    }
+    return keys;
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,383 @@
+#include "host/linux_client/window/user_session_actions.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QInputDialog>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <cstdlib>
+
+#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/invoking_user_programs.h"
+#include "host/linux_client/window/service_actions.h"
+#include "host/linux_client/window/task_manager_window.h"
+#include "providers/dbus/sd_bus_binding.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+constexpr const char* kSessionActionsLogind = "org.freedesktop.login1";
+constexpr const char* kSessionActionsLogindPath = "/org/freedesktop/login1";
+constexpr const char* kSessionActionsLogindManager = "org.freedesktop.login1.Manager";
+
+core::ActionResult SessionActionFailure(core::ActionOutcome outcome, const char* messageKey,
+                                        std::int64_t systemError = 0) {
+    core::ActionResult result;
+    result.outcome = outcome;
+    result.systemError = systemError;
+    result.messageKey = messageKey;
+    return result;
+}
+
+// A fresh connection whose calls give up well inside a second: they block the GUI thread.
+sd_bus* OpenSessionActionBus(bool system) {
+    sd_bus* bus = nullptr;
+    const int opened = system ? providers::SdBusOpenSystem(&bus) : providers::SdBusOpenUser(&bus);
+    if (opened < 0 || bus == nullptr) {
+        if (bus) providers::SdBusUnref(bus);
+        return nullptr;
+    }
+    providers::SdBusSetMethodCallTimeout(bus, kSessionActionCallTimeoutUsec);
+    return bus;
+}
+
+// Locks or ends one logind session on an open bus.
+core::ActionResult CallLogindSessionMethod(sd_bus* bus, const std::string& sessionId,
+                                           LogindSessionAction action) {
+    sd_bus_error error = providers::SdBusErrorNull();
+    sd_bus_message* reply = nullptr;
+    const int called = providers::SdBusCallMethod(
+        bus, kSessionActionsLogind, kSessionActionsLogindPath, kSessionActionsLogindManager,
+        action == LogindSessionAction::lock ? "LockSession" : "TerminateSession", &error, &reply,
+        "s", sessionId.c_str());
+    providers::SdBusMessageUnref(reply);
+    if (called < 0) return MakeBusFailureResult(&error, called, "action.session.failed");
+    providers::SdBusErrorFree(&error);
+    return core::MakeActionSuccess();
+}
+
+// A failed call or an unreadable reply counts as no owner.
+bool SessionActionNameHasOwner(sd_bus* bus, const char* name) {
+    sd_bus_error error = providers::SdBusErrorNull();
+    sd_bus_message* reply = nullptr;
+    int owned = 0;
+    const bool answered =
+        providers::SdBusCallMethod(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                   "org.freedesktop.DBus", "NameHasOwner", &error, &reply, "s",
+                                   name) >= 0 &&
+        reply != nullptr && providers::SdBusMessageRead(reply, "b", &owned) > 0;
+    providers::SdBusMessageUnref(reply);
+    providers::SdBusErrorFree(&error);
+    return answered && owned != 0;
+}
+
+std::optional<std::string> OwnLogindSessionFromLibrary() {
+    char* own = nullptr;
+    std::optional<std::string> id;
+    if (providers::SdPidGetSession(0, &own) >= 0 && own != nullptr && *own != '\0') id = own;
+    std::free(own);
+    return id;
+}
+
+bool IsExecutableFile(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) &&
+           (status.st_mode & 0111) != 0;
+}
+
+bool IsMessageBlank(QChar c) {
+    const char16_t code = c.unicode();
+    return (code >= 0x09 && code <= 0x0D) || code == 0x20 || code == 0xA0;
+}
+
+}  // namespace
+
+const UserSessionSeams& DefaultUserSessionSeams() {
+    static const UserSessionSeams seams{
+        OwnLogindSessionFromLibrary,
+        [] { return ::geteuid(); },
+        [](const char* name) { return GetEnvironmentValue(name); },
+        [](QWidget* parent, const QString& title, const QString& label) {
+            bool accepted = false;
+            const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal,
+                                                       QString(), &accepted);
+            return accepted ? std::optional<QString>(text) : std::nullopt;
+        },
+        [] { return InvokingUser().hasValue; },
+        {"/usr/bin", "/bin", "/usr/sbin", "/sbin"},
+        [](const QString& name) { return QStandardPaths::findExecutable(name); },
+        [](const QString& program, const QStringList& arguments) {
+            return QProcess::startDetached(program, arguments);
+        },
+        StartProgramAsInvokingUser,
+    };
+    return seams;
+}
+
+UserAccountsLaunch LaunchUserAccountsSettings(const UserSessionSeams& seams) {
+    const bool elevated = seams.elevated();
+    for (const UserAccountsProgram& program : kUserAccountsPrograms) {
+        const QString name = QString::fromLatin1(program.name);
+        const QStringList arguments =
+            program.argument ? QStringList{QString::fromLatin1(program.argument)} : QStringList{};
+        if (elevated) {
+            // The user's own PATH could name anything; root only runs what the system installed.
+            for (const std::string& folder : seams.systemProgramFolders) {
+                const std::string path = folder + "/" + program.name;
+                if (!IsExecutableFile(path)) continue;
+                return seams.startAsInvokingUser(QString::fromStdString(path), arguments)
+                           ? UserAccountsLaunch::started
+                           : UserAccountsLaunch::startFailed;
+            }
+            continue;
+        }
+        if (seams.findExecutable(name).isEmpty()) continue;
+        return seams.startDetached(name, arguments) ? UserAccountsLaunch::started
+                                                    : UserAccountsLaunch::startFailed;
+    }
+    return UserAccountsLaunch::notInstalled;
+}
+
+core::ActionResult RunLogindSessionAction(const UserSessionTarget& target,
+                                          LogindSessionAction action) {
+    const std::optional<std::string> sessionId = LookupLogindSessionId(target);
+    if (!sessionId || sessionId->empty())
+        return SessionActionFailure(core::ActionOutcome::invalidArgument,
+                                    "action.session.invalidId");
+    sd_bus* bus = OpenSessionActionBus(true);
+    if (!bus)
+        return SessionActionFailure(core::ActionOutcome::transientFailure,
+                                    "action.session.busUnavailable");
+    core::ActionResult result = CallLogindSessionMethod(bus, *sessionId, action);
+    providers::SdBusUnref(bus);
+    return result;
+}
+
+core::ActionResult SendSessionNotification(const QString& userName, const QString& body) {
+    const QByteArray summary = (QStringLiteral("Task Manager KAVO — ") + userName).toUtf8();
+    const QByteArray text = body.toUtf8();
+    sd_bus* bus = OpenSessionActionBus(false);
+    if (!bus)
+        return SessionActionFailure(core::ActionOutcome::transientFailure,
+                                    "action.session.busUnavailable");
+    sd_bus_error error = providers::SdBusErrorNull();
+    sd_bus_message* reply = nullptr;
+    const int called = providers::SdBusCallMethod(
+        bus, "org.freedesktop.Notifications", "/org/freedesktop/Notifications",
+        "org.freedesktop.Notifications", "Notify", &error, &reply, "susssasa{sv}i",
+        "Task Manager KAVO", 0u, "com.kavo.taskmanager", summary.constData(), text.constData(), 0,
+        0, -1);
+    providers::SdBusMessageUnref(reply);
+    providers::SdBusUnref(bus);
+    providers::SdBusErrorFree(&error);
+    if (called < 0)
+        return SessionActionFailure(core::ActionOutcome::transientFailure,
+                                    "action.session.messageFailed", called);
+    return core::MakeActionSuccess();
+}
+
+bool IsValidBusObjectPath(const std::string& path) {
+    if (path.empty() || path.front() != '/') return false;
+    if (path.size() == 1) return true;
+    if (path.back() == '/') return false;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const char c = path[i];
+        const bool plain =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        if (!plain && !(c == '/' && path[i - 1] != '/')) return false;
+    }
+    return true;
+}
+
+core::ActionResult SwitchToLoginScreen(const UserSessionSeams& seams) {
+    sd_bus* bus = OpenSessionActionBus(true);
+    if (!bus)
+        return SessionActionFailure(core::ActionOutcome::transientFailure,
+                                    "action.session.busUnavailable");
+    const std::optional<std::string> seatPath = seams.environment("XDG_SEAT_PATH");
+    const std::optional<std::string> gdmSession = seams.environment("GDMSESSION");
+    const bool displayManager = SessionActionNameHasOwner(bus, "org.freedesktop.DisplayManager");
+    const bool gnomeDisplayManager = SessionActionNameHasOwner(bus, "org.gnome.DisplayManager");
+    const bool seatRoute = displayManager && seatPath && IsValidBusObjectPath(*seatPath);
+    if (!seatRoute && !(gnomeDisplayManager && gdmSession && !gdmSession->empty())) {
+        providers::SdBusUnref(bus);
+        return SessionActionFailure(core::ActionOutcome::unsupported,
+                                    "action.session.switchUnavailable");
+    }
+    const std::optional<std::string> own = seams.ownLogindSession();
+    if (!own || own->empty()) {
+        providers::SdBusUnref(bus);
+        return SessionActionFailure(core::ActionOutcome::invalidArgument,
+                                    "action.session.invalidId");
+    }
+    // The screen is locked before the greeter appears, so the session is never left open.
+    const core::ActionResult locked = CallLogindSessionMethod(bus, *own, LogindSessionAction::lock);
+    if (locked.outcome != core::ActionOutcome::success) {
+        providers::SdBusUnref(bus);
+        return locked;
+    }
+    sd_bus_error error = providers::SdBusErrorNull();
+    sd_bus_message* reply = nullptr;
+    const int called =
+        seatRoute
+            ? providers::SdBusCallMethod(bus, "org.freedesktop.DisplayManager", seatPath->c_str(),
+                                         "org.freedesktop.DisplayManager.Seat", "SwitchToGreeter",
+                                         &error, &reply, "")
+            : providers::SdBusCallMethod(bus, "org.gnome.DisplayManager",
+                                         "/org/gnome/DisplayManager/LocalDisplayFactory",
+                                         "org.gnome.DisplayManager.LocalDisplayFactory",
+                                         "CreateTransientDisplay", &error, &reply, "");
+    providers::SdBusMessageUnref(reply);
+    core::ActionResult result =
+        called < 0 ? MakeBusFailureResult(&error, called, "action.session.switchFailed")
+                   : core::MakeActionSuccess();
+    providers::SdBusErrorFree(&error);
+    providers::SdBusUnref(bus);
+    return result;
+}
+
+QString StripMessageBlanks(const QString& text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && IsMessageBlank(text[first])) ++first;
+    while (last > first && IsMessageBlank(text[last - 1])) --last;
+    return text.mid(first, last - first);
+}
+
+// ---- The window's session commands ----
+
+const UserSessionSeams& TaskManagerWindow::SessionSeams() const {
+    return seams_.userSessions ? *seams_.userSessions : DefaultUserSessionSeams();
+}
+
+void TaskManagerWindow::RequestSampleAfterSessionAction() {
+    if (engine_) engine_->RequestImmediateSample();
+}
+
+const core::SessionSnapshot* TaskManagerWindow::FindSession(const UserSessionTarget& target) const {
+    if (!currentSnapshot_) return nullptr;
+    for (const core::SessionSnapshot& session : currentSnapshot_->sessions) {
+        if (SessionTargetOf(session) == target) return &session;
+    }
+    return nullptr;
+}
+
+QString TaskManagerWindow::SessionUserName(const UserSessionTarget& target) const {
+    const core::SessionSnapshot* session = FindSession(target);
+    return session ? QString::fromStdString(session->userName) : QString();
+}
+
+bool TaskManagerWindow::SessionActionsAvailable() const {
+    if (!currentSnapshot_) return false;
+    const auto found = currentSnapshot_->collectorStatus.find("sessions");
+    return found != currentSnapshot_->collectorStatus.end() &&
+           found->second.status == core::CapabilityStatus::supported;
+}
+
+std::optional<UserSessionTarget> TaskManagerWindow::SelectedUserSession() const {
+    if (!users_table_) return std::nullopt;
+    const int row = users_table_->currentRow();
+    if (row < 0 || std::size_t(row) >= users_row_keys_.size()) return std::nullopt;
+    const UsersRowKey& key = users_row_keys_[std::size_t(row)];
+    if (!key.isSessionRow) return std::nullopt;
+    return key.session;
+}
+
+bool TaskManagerWindow::CanDisconnectSession(const UserSessionTarget& target) const {
+    const core::SessionSnapshot* session = FindSession(target);
+    if (!session) return false;
+    if (!SessionActionsAvailable() || std::get<0>(target) == 0) return false;
+    const uid_t effective = SessionSeams().effectiveUserId();
+    if (const std::uint32_t* userId = core::UsableValue(session->linuxUserId))
+        return *userId == effective;
+    std::string ownName;
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested >= 1024 && suggested <= 1048576 ? std::size_t(suggested)
+                                                                       : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(effective, &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
+        found->pw_name)
+        ownName = found->pw_name;
+    return !session->userName.empty() && !ownName.empty() && session->userName == ownName;
+}
+
+void TaskManagerWindow::DisconnectSelectedSession() {
+    const std::optional<UserSessionTarget> target = SelectedUserSession();
+    if (target && CanDisconnectSession(*target)) LockUserSession(*target);
+}
+
+void TaskManagerWindow::LockUserSession(const UserSessionTarget& target) {
+    const core::ActionResult result = RunLogindSessionAction(target, LogindSessionAction::lock);
+    if (result.outcome != core::ActionOutcome::success) {
+        Ask(PromptKind::warning, tr("Disconnect"), tr("Could not lock the session."));
+        return;
+    }
+    RequestSampleAfterSessionAction();
+}
+
+void TaskManagerWindow::SignOffUserSession(const UserSessionTarget& target) {
+    const std::optional<std::string> sessionId = LookupLogindSessionId(target);
+    const std::optional<std::string> own = SessionSeams().ownLogindSession();
+    const bool ownSession = sessionId && own && !own->empty() && *sessionId == *own;
+    const QString question =
+        ownSession
+            ? tr("This ends your own session and closes Task Manager KAVO with it. Continue?")
+            : tr("This ends the session and closes everything running in it. Continue?");
+    if (!Ask(PromptKind::question, tr("Sign off"), question)) return;
+    const core::ActionResult result =
+        RunLogindSessionAction(target, LogindSessionAction::terminate);
+    if (result.outcome != core::ActionOutcome::success) {
+        Ask(PromptKind::warning, tr("Sign off"), tr("Could not sign off the session."));
+        return;
+    }
+    RequestSampleAfterSessionAction();
+}
+
+void TaskManagerWindow::SendSessionMessage(const UserSessionTarget& target) {
+    const QString userName = SessionUserName(target);
+    if (userName.isEmpty()) return;
+    const std::optional<QString> typed =
+        SessionSeams().askText(this, tr("Send message to %1").arg(userName),
+                               tr("The message will appear as a desktop notification."));
+    if (!typed) return;
+    const QString body = StripMessageBlanks(*typed);
+    if (body.isEmpty()) return;
+    const core::ActionResult result = SendSessionNotification(userName, body);
+    if (result.outcome != core::ActionOutcome::success)
+        Ask(PromptKind::warning, tr("Send message"), tr("Could not send the message."));
+}
+
+void TaskManagerWindow::SwitchUserAccount() {
+    const core::ActionResult result = SwitchToLoginScreen(SessionSeams());
+    if (result.outcome == core::ActionOutcome::success) {
+        RequestSampleAfterSessionAction();
+        return;
+    }
+    QString text = tr("Could not lock the session.");
+    if (result.outcome == core::ActionOutcome::unsupported)
+        text = tr("Switching user accounts is not available on this desktop.");
+    else if (result.messageKey == "action.session.switchFailed")
+        text = tr("Could not switch to the login screen.");
+    Ask(PromptKind::warning, tr("Switch user account"), text);
+}
+
+void TaskManagerWindow::ManageUserAccounts() {
+    switch (LaunchUserAccountsSettings(SessionSeams())) {
+        case UserAccountsLaunch::started:
+            return;
+        case UserAccountsLaunch::startFailed:
+            Ask(PromptKind::warning, tr("Manage user accounts"),
+                tr("Could not open the user accounts settings."));
+            return;
+        case UserAccountsLaunch::notInstalled:
+            Ask(PromptKind::warning, tr("Manage user accounts"),
+                tr("No user accounts settings panel is installed."));
+            return;
+    }
+}
+
+}  // namespace kavo::host::linux_client
