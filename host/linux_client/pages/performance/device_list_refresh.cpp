@@ -115,24 +115,4 @@ void TaskManagerWindow::RememberSelectedPerformanceDevice(int row) {
     RequestSettingsSave();
 }
 
-void TaskManagerWindow::MovePerformanceDevices(int sourceStart, int sourceEnd, int destinationRow) {
-    if (!currentSnapshot_ || sourceStart < 0 || destinationRow < 0 || sourceEnd < sourceStart ||
-        std::size_t(sourceEnd) >= devices_.size() || std::size_t(destinationRow) > devices_.size())
-        return;
-    // The view has already moved its rows; the device vector follows the same move.
-    std::vector<core::DeviceSnapshot> moved(devices_.begin() + sourceStart,
-                                            devices_.begin() + sourceEnd + 1);
-    std::vector<core::DeviceSnapshot> order;
-    order.reserve(devices_.size());
-    for (int i = 0; i <= int(devices_.size()); ++i) {
-        if (i == destinationRow) order.insert(order.end(), moved.begin(), moved.end());
-        if (i < int(devices_.size()) && (i < sourceStart || i > sourceEnd))
-            order.push_back(devices_[std::size_t(i)]);
-    }
-    liveSettings_.performanceDeviceOrder = DeviceOrderKeys(order.data(), order.size());
-    RequestSettingsSave();
-    RebuildDeviceList(displayedSnapshot_ ? *displayedSnapshot_ : *currentSnapshot_);
-    RefreshPageNow(kPerformancePage);
-}
-
 }  // namespace kavo::host::linux_client
