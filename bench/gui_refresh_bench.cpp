@@ -217,6 +217,16 @@ int main(int argc, char** argv) {
     window->ShowPage(1);
     const double largeMachineMs = LargeMachineMsPerSample(*window, sampledAt);
     const double performancePageMs = PerformancePageMsPerSample(*window, sampledAt);
+    // The Performance page's detail area current on one device of each heavy kind.
+    double performanceDetailMs[3] = {};
+    const kavo::core::DeviceKind detailKinds[3] = {kavo::core::DeviceKind::disk,
+                                                   kavo::core::DeviceKind::gpu,
+                                                   kavo::core::DeviceKind::cpu};
+    for (int k = 0; k < 3; ++k) {
+        BuiltMsPerSample(*window, 1000, sampledAt);
+        window->ShowPerformanceDeviceKind(detailKinds[k]);
+        performanceDetailMs[k] = BuiltMsPerSample(*window, 1000, sampledAt);
+    }
     window->close();
     window.reset();
     std::error_code ignored;
@@ -226,8 +236,9 @@ int main(int argc, char** argv) {
         "processes=%zu gui_ms_per_sample=%.3f system_info_built_1000_gui_ms_per_sample=%.3f "
         "large_machine_64cpu_16disk_8engine_gui_ms_per_sample=%.3f "
         "performance_page_64cpu_mode1_gui_ms_per_sample=%.3f "
-        "startup_ms_to_first_frame=%.1f\n",
+        "performance_disk_gui_ms_per_sample=%.3f performance_gpu_gui_ms_per_sample=%.3f "
+        "performance_cpu_gui_ms_per_sample=%.3f startup_ms_to_first_frame=%.1f\n",
         processes, guiNs / kSamples / 1e6, systemInfoMs, largeMachineMs, performancePageMs,
-        startupMs);
+        performanceDetailMs[0], performanceDetailMs[1], performanceDetailMs[2], startupMs);
     return 0;
 }

@@ -127,8 +127,7 @@ void AppendActivityRateRow(SystemInfoRows& rows, const char* caption,
     AppendSystemInfoRow(rows, SystemInfoTr(caption), SystemInfoGapText(figure.status, showGaps));
 }
 
-void AppendRemedyRows(SystemInfoRows& rows, core::FailureClass failureClass,
-                      const std::string& affects, const std::string& reference) {
+QString FailureActionText(core::FailureClass failureClass) {
     static constexpr const char* kActions[] = {
         nullptr,
         QT_TRANSLATE_NOOP("SystemInfoCatalog", "Nothing to do; this is how the source works"),
@@ -142,10 +141,15 @@ void AppendRemedyRows(SystemInfoRows& rows, core::FailureClass failureClass,
         QT_TRANSLATE_NOOP("SystemInfoCatalog",
                           "Nothing to install or grant; report it if it persists"),
     };
-    AppendSystemInfoRow(rows, SystemInfoTr("Affects"), QString::fromStdString(affects));
     const auto index = static_cast<std::int32_t>(failureClass);
-    if (index >= 1 && index <= 6)
-        AppendSystemInfoRow(rows, SystemInfoTr("Action"), SystemInfoTr(kActions[index]));
+    if (index < 1 || index > 6) return {};
+    return SystemInfoTr(kActions[index]);
+}
+
+void AppendRemedyRows(SystemInfoRows& rows, core::FailureClass failureClass,
+                      const std::string& affects, const std::string& reference) {
+    AppendSystemInfoRow(rows, SystemInfoTr("Affects"), QString::fromStdString(affects));
+    AppendSystemInfoRow(rows, SystemInfoTr("Action"), FailureActionText(failureClass));
     AppendSystemInfoRow(rows, SystemInfoTr("Reference"), QString::fromStdString(reference));
 }
 

@@ -58,6 +58,9 @@ void AppendActivityBytesRow(SystemInfoRows& rows, const char* caption,
 void AppendActivityRateRow(SystemInfoRows& rows, const char* caption,
                            const core::ObservedValue<double>& figure, bool showGaps);
 
+// What the user can do about a failure of this class, translated; empty for unclassified.
+QString FailureActionText(core::FailureClass failureClass);
+
 // "Affects", "Action" (what to do about the failure class) and "Reference"; empty texts and
 // unclassified failures leave their rows out.
 void AppendRemedyRows(SystemInfoRows& rows, core::FailureClass failureClass,

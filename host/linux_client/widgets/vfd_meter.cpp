@@ -181,6 +181,8 @@ void VfdMeterWidget::SetFrameRate(int framesPerSecond) {
     update();
 }
 
+const QString& VfdMeterWidget::ContentKey() const { return impl_->contentKey; }
+
 void VfdMeterWidget::SetContentKey(const QString& key) {
     Impl& d = *impl_;
     if (key == d.contentKey) return;

@@ -55,6 +55,7 @@ class VfdMeterWidget : public QWidget, public SurfacePresenceListener {
     void ForceNextStepElapsed(qint64 milliseconds);
 
     const QString& Title() const;
+    const QString& ContentKey() const;
     const QString& ValueText() const;
     const std::optional<double>& Value() const;
 

@@ -17,14 +17,12 @@
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "host/linux_client/window/window_operation_stand_ins.h"
+#include "host/linux_client/window/window_utilities.h"
 
 namespace kavo::host::linux_client {
 namespace {
 
 constexpr int kRailPages = kNavigationRowCount;
-
-// Where the product's feedback and privacy pages live.
-constexpr char kProductSite[] = "https://kavo-task-manager.github.io";
 
 // A data name as a menu text: every ampersand shows instead of marking an accelerator.
 QString MenuText(QString name) { return name.replace(u'&', QStringLiteral("&&")); }

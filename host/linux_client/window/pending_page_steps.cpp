@@ -13,7 +13,6 @@ void TaskManagerWindow::RefreshPopoutIfVisible(const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshSummaryTiles(const core::SystemSnapshot&) {}
 void TaskManagerWindow::FitWindowToSummary() {}
 void TaskManagerWindow::RelayoutSummary() {}
-void TaskManagerWindow::RefreshPerformanceSelection() {}
 void TaskManagerWindow::AppendSummaryGraphSamples(std::int64_t, bool, const core::SystemSnapshot&) {
 }
 void TaskManagerWindow::PublishRemoteSnapshot() {}
@@ -29,21 +28,6 @@ bool TaskManagerWindow::AdvanceSummarySampleClock(std::int64_t sampledAt, std::i
     }
     return false;
 }
-
-// The Performance detail area's mode setters and graph menu, as the pickers call them. A
-// refused mode changes nothing; an accepted one is kept for the run.
-void TaskManagerWindow::SetCpuGraphMode(int mode) {
-    if (mode == 2 && !HasHybridCpu()) return;
-    textMapState_.cpuGraphMode = mode;
-    RefreshPerformanceSelection();
-}
-void TaskManagerWindow::SetGpuGraphMode(int mode) {
-    const core::DeviceSnapshot* device = SelectedPerformanceDevice();
-    if (mode == 1 && (!device || device->engines.empty())) return;
-    textMapState_.gpuGraphMode = mode;
-    RefreshPerformanceSelection();
-}
-void TaskManagerWindow::ShowPerformanceGraphMenu(const QPoint&) {}
 
 }  // namespace kavo::host::linux_client
 

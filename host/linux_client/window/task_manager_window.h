@@ -877,6 +877,23 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::optional<core::DeviceKey> main_graph_device_;
     std::optional<core::DeviceKey> gpu_memory_graph_device_;
     std::optional<core::DeviceKey> disk_io_graph_device_;
+
+    // ---- Performance detail area: readout, detail graphs, kernel times, graph menu, Copy ----
+  public:
+    void SetShowKernelTimes(bool shown);
+    void CopyPerformanceSummary();
+
+  private:
+    friend struct PerformanceDetailTestAccess;
+    void FeedMainGraph(const core::DeviceSnapshot& device);
+    void FeedGpuMemoryGraph(const core::DeviceSnapshot& device);
+    void RefreshGpuMemoryPanel(const core::DeviceSnapshot& device);
+    void FeedDiskIoGraph(const core::DeviceSnapshot& device);
+    void RefreshDiskIoPanel(const core::DeviceSnapshot& device);
+    void RefreshPerformanceReadout(const core::DeviceSnapshot& device);
+
+    // Kernel time as the CPU graph's second series; for this run only.
+    bool show_kernel_times_ = false;
 };
 
 

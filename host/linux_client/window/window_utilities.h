@@ -11,6 +11,9 @@ class QWidget;
 
 namespace kavo::host::linux_client {
 
+// The maker's web site; help pages and hints append their paths to it.
+inline constexpr char kProductSite[] = "https://kavo-task-manager.github.io";
+
 // "session|<number>|<discriminator>|<length>:<id>": the length prefix keeps the key
 // unambiguous whatever the id text holds. Entries of expandedUserIDs and Users-page row ids.
 std::string SessionRowKey(const core::SessionSnapshot& session);

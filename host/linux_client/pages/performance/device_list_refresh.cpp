@@ -115,18 +115,4 @@ void TaskManagerWindow::RememberSelectedPerformanceDevice(int row) {
     RequestSettingsSave();
 }
 
-void TaskManagerWindow::MovePerformanceDevices(int sourceStart, int sourceEnd, int destinationRow) {
-    if (!currentSnapshot_ || sourceStart < 0 || destinationRow < 0 || sourceEnd < sourceStart ||
-        std::size_t(sourceEnd) >= devices_.size() || std::size_t(destinationRow) > devices_.size())
-        return;
-    // The view has already moved its rows; the stored order follows the same move.
-    const std::vector<std::string> keys = DeviceOrderKeys(devices_.data(), devices_.size());
-    liveSettings_.performanceDeviceOrder =
-        MoveStringBlock(keys.data(), keys.size(), std::size_t(sourceStart), std::size_t(sourceEnd),
-                        std::size_t(destinationRow));
-    RequestSettingsSave();
-    RebuildDeviceList(displayedSnapshot_ ? *displayedSnapshot_ : *currentSnapshot_);
-    RefreshPageNow(kPerformancePage);
-}
-
 }  // namespace kavo::host::linux_client

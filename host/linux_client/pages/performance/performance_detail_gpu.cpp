@@ -1,0 +1,163 @@
+#include "host/linux_client/pages/performance/performance_detail_gpu.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+#include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/performance/performance_detail_rows.h"
+
+namespace kavo::host::linux_client {
+
+using core::ObservedValue;
+using core::ObservedValueStatus;
+
+namespace {
+
+bool GpuDetailUnavailableByNature(ObservedValueStatus status) {
+    return status == ObservedValueStatus::notApplicable ||
+           status == ObservedValueStatus::unsupported;
+}
+
+// RPM first, then percent; a fan the adapter cannot report at all gives no row.
+std::optional<QString> GpuFanSpeedText(const core::GpuDetails& gpu) {
+    const ObservedValue<double>& rpm = gpu.fanSpeedRpm;
+    const ObservedValue<double>& percent = gpu.fanSpeedPercent;
+    if (core::HasUsableFiniteValue(rpm)) {
+        const double whole = std::round(std::max(*rpm.value, 0.0));
+        return AppendStaleSuffix(QStringLiteral("%1 RPM").arg(static_cast<qulonglong>(whole)),
+                                 rpm.status);
+    }
+    if (core::HasUsableFiniteValue(percent)) return FormatPercentReading(percent);
+    if (rpm.value || !GpuDetailUnavailableByNature(rpm.status))
+        return MissingReadingText(rpm.status);
+    if (percent.value || !GpuDetailUnavailableByNature(percent.status))
+        return FormatPercentReading(percent);
+    return std::nullopt;
+}
+
+// The merged device's word for a property, else the property's own reading.
+QString GpuPropertyText(const core::DeviceSnapshot& device,
+                        const ObservedValue<std::string>& property) {
+    QString combined = CombinedDeviceValueText(device, &property);
+    return combined.isEmpty() ? FormatTextReading(property) : combined;
+}
+
+int HeadlineSeverity(ObservedValueStatus status) {
+    switch (status) {
+        case ObservedValueStatus::notApplicable:
+            return 1;
+        case ObservedValueStatus::unsupported:
+            return 2;
+        case ObservedValueStatus::transientError:
+            return 3;
+        case ObservedValueStatus::notYetAvailable:
+            return 4;
+        case ObservedValueStatus::accessDenied:
+            return 5;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+QString GraphicsApiText(const core::GpuDetails& gpu) {
+    if (const std::string* api = core::UsableValue(gpu.graphicsApi))
+        return AppendStaleSuffix(QString::fromStdString(*api), gpu.graphicsApi.status);
+    QStringList parts;
+    if (const std::string* gl = core::UsableValue(gpu.openGlVersion)) {
+        parts.push_back(AppendStaleSuffix(QStringLiteral("OpenGL %1").arg(QString::fromStdString(*gl)),
+                                          gpu.openGlVersion.status));
+    }
+    if (const std::string* vulkan = core::UsableValue(gpu.vulkanVersion)) {
+        parts.push_back(
+            AppendStaleSuffix(QStringLiteral("Vulkan %1").arg(QString::fromStdString(*vulkan)),
+                              gpu.vulkanVersion.status));
+    }
+    if (!parts.isEmpty()) return parts.join(QStringLiteral(" \u00b7 "));
+    return ObservedValueStatusText(gpu.graphicsApi.status);
+}
+
+void AppendGpuDetailRows(PerformanceDetailRows& rows, const core::DeviceSnapshot& device) {
+    const core::GpuDetails& gpu = device.gpuDetails;
+    rows.primary.push_back(
+        {PerformanceDetailTr("Utilization"), FormatPercentReading(device.utilizationPercent)});
+    AppendFrequencyRow(rows.primary, PerformanceDetailTr("Current clock"), gpu.currentClockHz);
+    AppendWattsRow(rows.primary, PerformanceDetailTr("Power draw"), gpu.powerDrawWatts);
+    if (core::HasUsableFiniteValue(gpu.temperatureCelsius)) {
+        rows.primary.push_back(
+            {PerformanceDetailTr("Temperature"),
+             AppendStaleSuffix(FormatTemperature(*gpu.temperatureCelsius.value, 0),
+                               gpu.temperatureCelsius.status)});
+    }
+    if (std::optional<QString> fan = GpuFanSpeedText(gpu))
+        rows.primary.push_back({PerformanceDetailTr("Fan speed"), std::move(*fan)});
+
+    AppendFrequencyRow(rows.secondary, PerformanceDetailTr("Max clock"), gpu.maximumClockHz);
+    AppendFrequencyRow(rows.secondary, PerformanceDetailTr("Memory clock"),
+                       gpu.currentMemoryClockHz);
+    AppendFrequencyRow(rows.secondary, PerformanceDetailTr("Max memory clock"),
+                       gpu.maximumMemoryClockHz);
+    AppendWattsRow(rows.secondary, PerformanceDetailTr("Power limit"), gpu.maximumPowerWatts);
+    rows.secondary.push_back({PerformanceDetailTr("Dedicated GPU memory"),
+                              FormatByteSizeReading(device.dedicatedMemoryBytes)});
+    rows.secondary.push_back({PerformanceDetailTr("Shared GPU memory"),
+                              FormatByteSizeReading(device.sharedMemoryBytes)});
+    rows.secondary.push_back(
+        {PerformanceDetailTr("Video encode"), FormatPercentReading(gpu.videoEncodePercent)});
+    rows.secondary.push_back(
+        {PerformanceDetailTr("Video decode"), FormatPercentReading(gpu.videoDecodePercent)});
+
+    QString api;
+    if (core::HasUsableValue(gpu.graphicsApi) || core::HasUsableValue(gpu.openGlVersion) ||
+        core::HasUsableValue(gpu.vulkanVersion)) {
+        api = GraphicsApiText(gpu);
+    } else if (!CombinedDeviceValueText(device, &gpu.graphicsApi).isEmpty() ||
+               !CombinedDeviceValueText(device, &gpu.openGlVersion).isEmpty() ||
+               !CombinedDeviceValueText(device, &gpu.vulkanVersion).isEmpty()) {
+        api = PerformanceDetailTr("Multiple");
+    } else {
+        api = GraphicsApiText(gpu);
+    }
+    rows.secondary.push_back({PerformanceDetailTr("Graphics API"), std::move(api)});
+    rows.secondary.push_back(
+        {PerformanceDetailTr("PCI Express"), GpuPropertyText(device, gpu.pciExpressLink)});
+    rows.secondary.push_back(
+        {PerformanceDetailTr("Driver version"), GpuPropertyText(device, gpu.driverVersion)});
+    rows.secondary.push_back(
+        {PerformanceDetailTr("Physical location"), GpuPropertyText(device, gpu.pciBusAddress)});
+}
+
+ObservedValueStatus DeviceHeadlineStatus(const core::DeviceSnapshot& device) {
+    if (device.key.kind == core::DeviceKind::thermals) return device.activityPercent.status;
+    if (core::HasUsableFiniteValue(device.utilizationPercent))
+        return device.utilizationPercent.status;
+    const ObservedValue<double>& read = device.readBytesPerSecond;
+    const ObservedValue<double>& write = device.writeBytesPerSecond;
+    const bool readUsable = core::HasUsableFiniteValue(read);
+    const bool writeUsable = core::HasUsableFiniteValue(write);
+    if (readUsable || writeUsable) {
+        const bool stale = (readUsable && read.status == ObservedValueStatus::stale) ||
+                           (writeUsable && write.status == ObservedValueStatus::stale);
+        return stale ? ObservedValueStatus::stale : ObservedValueStatus::valid;
+    }
+    ObservedValueStatus worst = device.utilizationPercent.status;
+    for (ObservedValueStatus status : {read.status, write.status}) {
+        if (HeadlineSeverity(status) > HeadlineSeverity(worst)) worst = status;
+    }
+    return HeadlineSeverity(worst) == 0 ? ObservedValueStatus::transientError : worst;
+}
+
+std::string FormatPercentString(double percent) {
+    char buffer[64] = {};
+    char* const end = buffer + sizeof buffer - 2;
+    auto result = std::to_chars(buffer, end, percent, std::chars_format::fixed, 1);
+    if (result.ec != std::errc()) result = std::to_chars(buffer, end, percent);
+    *result.ptr++ = '%';
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,178 @@
+#include "host/linux_client/pages/performance/performance_detail_rows.h"
+
+#include <QCoreApplication>
+#include <cmath>
+#include <type_traits>
+
+#include "core/telemetry/hardware_telemetry_frame.h"
+#include "host/linux_client/format/telemetry_value_texts.h"
+#include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/performance/performance_detail_gpu.h"
+#include "host/linux_client/readings/telemetry_overlay.h"
+#include "host/linux_client/window/window_utilities.h"
+
+namespace kavo::host::linux_client {
+
+using core::DeviceKind;
+using core::ObservedValue;
+
+namespace {
+
+// A usable value, and for doubles a finite one; null otherwise.
+template <typename T>
+const T* DetailRowValue(const ObservedValue<T>& figure) {
+    const T* value = core::UsableValue(figure);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (value && !std::isfinite(*value)) return nullptr;
+    }
+    return value;
+}
+
+template <typename T, typename Format>
+void AppendDetailFigure(DetailRowList& rows, const QString& label, const ObservedValue<T>& figure,
+                        Format format) {
+    const T* value = DetailRowValue(figure);
+    if (!value) return;
+    rows.push_back({label, AppendStaleSuffix(format(*value), figure.status)});
+}
+
+}  // namespace
+
+QString PerformanceDetailTr(const char* text) {
+    return QCoreApplication::translate("QMainWindow", text);
+}
+
+QString PerformanceHelpAddress(const char* path) {
+    return QString::fromLatin1(kProductSite) + QLatin1String(path);
+}
+
+void AppendYesNoRow(DetailRowList& rows, const QString& label, const ObservedValue<bool>& figure) {
+    AppendDetailFigure(rows, label, figure, [](bool yes) {
+        return PerformanceDetailTr(yes ? QT_TRANSLATE_NOOP("QMainWindow", "Yes")
+                                       : QT_TRANSLATE_NOOP("QMainWindow", "No"));
+    });
+}
+
+void AppendFrequencyRow(DetailRowList& rows, const QString& label,
+                        const ObservedValue<std::uint64_t>& hertz) {
+    AppendDetailFigure(rows, label, hertz, [](std::uint64_t value) { return FormatFrequency(value); });
+}
+
+void AppendCountRow(DetailRowList& rows, const QString& label,
+                    const ObservedValue<std::uint64_t>& figure) {
+    AppendDetailFigure(rows, label, figure,
+                       [](std::uint64_t value) { return QString::number(value, 10); });
+}
+
+void AppendByteSizeRow(DetailRowList& rows, const QString& label,
+                       const ObservedValue<std::uint64_t>& bytes) {
+    AppendDetailFigure(rows, label, bytes, [](std::uint64_t value) { return FormatByteSize(value); });
+}
+
+void AppendTextRow(DetailRowList& rows, const QString& label,
+                   const ObservedValue<std::string>& figure) {
+    AppendDetailFigure(rows, label, figure,
+                       [](const std::string& text) { return QString::fromStdString(text); });
+}
+
+void AppendWattsRow(DetailRowList& rows, const QString& label, const ObservedValue<double>& watts) {
+    AppendDetailFigure(rows, label, watts, [](double value) {
+        return QStringLiteral("%1 W").arg(QString::number(value, 'f', 1));
+    });
+}
+
+void AppendTextOrFallbackRow(PerformanceDetailRows& rows, bool combined, const QString& label,
+                             const ObservedValue<std::string>& figure, const QString& fallback) {
+    if (combined && !core::HasUsableValue(figure)) {
+        rows.secondary.push_back({label, fallback});
+        return;
+    }
+    AppendTextRow(rows.secondary, label, figure);
+}
+
+void AppendStatusRow(DetailRowList& rows, const QString& label, QString reading) {
+    rows.push_back({label, std::move(reading)});
+}
+
+void AppendCommonDeviceRows(PerformanceDetailRows& rows, const core::DeviceSnapshot& device) {
+    const bool network = device.key.kind == DeviceKind::network;
+    AppendByteSizeRow(rows.primary, PerformanceDetailTr("Capacity"), device.capacityBytes);
+    AppendByteSizeRow(rows.primary, PerformanceDetailTr("Used"), device.usedBytes);
+    const auto throughput = [&device](double rate) { return FormatDeviceThroughput(device, rate); };
+    AppendDetailFigure(rows.primary, PerformanceDetailTr(network ? "Receive" : "Read"),
+                       device.readBytesPerSecond, throughput);
+    AppendDetailFigure(rows.primary, PerformanceDetailTr(network ? "Send" : "Write"),
+                       device.writeBytesPerSecond, throughput);
+    AppendDetailFigure(rows.secondary, PerformanceDetailTr("Link speed"),
+                       device.networkDetails.linuxLinkSpeedBitsPerSecond,
+                       [](std::uint64_t bits) {
+                           return PerformanceDetailTr("%1 Mb/s")
+                               .arg(QString::number(bits / 1'000'000ULL));
+                       });
+}
+
+void AppendTelemetryRow(const core::SystemSnapshot* snapshot, DetailRowList& rows,
+                        const QString& label, std::string_view deviceId,
+                        std::string_view metricId, int unitKind) {
+    if (!snapshot || !snapshot->hardwareTelemetry) return;
+    const core::HardwareTelemetryReading* reading =
+        snapshot->hardwareTelemetry->FindReading(deviceId, metricId);
+    if (!reading) return;
+    AppendDetailFigure(rows, label, reading->current, [unitKind](double value) {
+        if (unitKind == int(core::TelemetryUnit::celsius)) return FormatTemperature(value, 0);
+        return QString::fromStdString(FormatMetricValue(unitKind, 0, value));
+    });
+}
+
+PerformanceDetailRows BuildPerformanceDetailRows(const PerformanceDetailSource& source,
+                                                 const core::DeviceSnapshot& device) {
+    PerformanceDetailRows rows;
+    AppendCommonDeviceRows(rows, device);
+    switch (device.key.kind) {
+        case DeviceKind::cpu:
+            if (source.snapshot)
+                AppendCpuDetailRows(rows, *source.snapshot, source.cpuPercentScale, device);
+            break;
+        case DeviceKind::memory:
+            if (source.snapshot) AppendMemoryDetailRows(rows, *source.snapshot);
+            break;
+        case DeviceKind::disk:
+            AppendDiskDetailRows(rows, source.snapshot, device);
+            break;
+        case DeviceKind::network:
+            AppendNetworkDetailRows(rows, device);
+            break;
+        case DeviceKind::gpu:
+            AppendGpuDetailRows(rows, device);
+            break;
+        case DeviceKind::energy:
+            if (source.snapshot) AppendPowerDetailRows(rows, *source.snapshot);
+            break;
+        case DeviceKind::thermals:
+            if (source.snapshot) AppendThermalsDetailRows(rows, *source.snapshot, device);
+            break;
+        default:
+            break;
+    }
+    return rows;
+}
+
+QString PerformanceHeaderSubtitle(const PerformanceDetailSource& source,
+                                  const core::DeviceSnapshot& device) {
+    if (!device.detail.empty()) return QString::fromStdString(device.detail);
+    if (!source.snapshot) return DeviceKindLabel(device.key.kind);
+    const core::SystemSnapshot& snapshot = *source.snapshot;
+    switch (device.key.kind) {
+        case DeviceKind::cpu:
+            return QCoreApplication::translate("QMainWindow", "%n logical processors", nullptr,
+                                               int(snapshot.system.logicalProcessorCount));
+        case DeviceKind::memory:
+            return FormatByteSizeReading(FindTelemetryCount(snapshot, "memory:system",
+                                                            "memory.physical.total_bytes",
+                                                            snapshot.system.physicalMemoryTotalBytes));
+        default:
+            return DeviceKindLabel(device.key.kind);
+    }
+}
+
+}  // namespace kavo::host::linux_client
