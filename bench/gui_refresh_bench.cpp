@@ -198,6 +198,9 @@ int main(int argc, char** argv) {
     // The System Info page current, which rebuilds its catalogue on every sample.
     window->ShowPage(3);
     const double systemInfoMs = BuiltMsPerSample(*window, 1000, sampledAt);
+    // The Summary page current: panels, meters, tiles and graphs on every sample.
+    window->ShowPage(0);
+    const double summaryMs = BuiltMsPerSample(*window, 1000, sampledAt);
     window->ShowPage(1);
     const double largeMachineMs = LargeMachineMsPerSample(*window, sampledAt);
     window->close();
@@ -207,8 +210,8 @@ int main(int argc, char** argv) {
 
     std::printf(
         "processes=%zu gui_ms_per_sample=%.3f system_info_built_1000_gui_ms_per_sample=%.3f "
-        "large_machine_64cpu_16disk_8engine_gui_ms_per_sample=%.3f "
+        "summary_built_1000_gui_ms_per_sample=%.3f large_machine_64cpu_16disk_8engine_gui_ms_per_sample=%.3f "
         "startup_ms_to_first_frame=%.1f\n",
-        processes, guiNs / kSamples / 1e6, systemInfoMs, largeMachineMs, startupMs);
+        processes, guiNs / kSamples / 1e6, systemInfoMs, summaryMs, largeMachineMs, startupMs);
     return 0;
 }
