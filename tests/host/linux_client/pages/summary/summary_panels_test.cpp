@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/settings/settings_file.h"
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/pages/summary/summary_panel_parts.h"
 #include "host/linux_client/pages/summary/summary_refresh.h"
@@ -81,7 +82,11 @@ TEST_F(SummaryPanelsTest, TemperatureTextsFollowTheUnit) {
     qApp->setProperty("kavoTemperatureUnit", true);
     EXPECT_EQ(SummaryTemperatureText(50), QStringLiteral("122.0 °F"));
 
-    // The right axis is worded at build time; the series keeps its Celsius maximum.
+    // The right axis is worded at build time from the saved unit.
+    window_.reset();
+    core::SettingsRecord record;
+    record.temperatureUnit = core::TemperatureUnit::fahrenheit;
+    ASSERT_TRUE(core::SaveSettingsFile(SettingsFile(), record));
     MakeWindow();
     EXPECT_EQ(LabelTexts(Peer::TemperatureAxis(*window_)), (QStringList{"230°", "131°", "32°"}));
 }
