@@ -214,6 +214,9 @@ int main(int argc, char** argv) {
     // The System Info page current, which rebuilds its catalogue on every sample.
     window->ShowPage(3);
     const double systemInfoMs = BuiltMsPerSample(*window, 1000, sampledAt);
+    // The Summary page current: panels, meters, tiles and graphs on every sample.
+    window->ShowPage(0);
+    const double summaryMs = BuiltMsPerSample(*window, 1000, sampledAt);
     window->ShowPage(1);
     const double largeMachineMs = LargeMachineMsPerSample(*window, sampledAt);
     const double performancePageMs = PerformancePageMsPerSample(*window, sampledAt);
@@ -234,11 +237,11 @@ int main(int argc, char** argv) {
 
     std::printf(
         "processes=%zu gui_ms_per_sample=%.3f system_info_built_1000_gui_ms_per_sample=%.3f "
-        "large_machine_64cpu_16disk_8engine_gui_ms_per_sample=%.3f "
+        "summary_built_1000_gui_ms_per_sample=%.3f large_machine_64cpu_16disk_8engine_gui_ms_per_sample=%.3f "
         "performance_page_64cpu_mode1_gui_ms_per_sample=%.3f "
         "performance_disk_gui_ms_per_sample=%.3f performance_gpu_gui_ms_per_sample=%.3f "
         "performance_cpu_gui_ms_per_sample=%.3f startup_ms_to_first_frame=%.1f\n",
-        processes, guiNs / kSamples / 1e6, systemInfoMs, largeMachineMs, performancePageMs,
+        processes, guiNs / kSamples / 1e6, systemInfoMs, summaryMs, largeMachineMs, performancePageMs,
         performanceDetailMs[0], performanceDetailMs[1], performanceDetailMs[2], startupMs);
     return 0;
 }

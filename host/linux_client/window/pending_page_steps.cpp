@@ -6,27 +6,10 @@
 // call until its page's own source file takes it over.
 namespace kavo::host::linux_client {
 
-void TaskManagerWindow::RecordExitTimes(const core::SystemSnapshot&) {}
-void TaskManagerWindow::RefreshSummaryPanels(std::int64_t, bool, const core::SystemSnapshot&) {}
-void TaskManagerWindow::RefreshSummaryMeters(const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshPopoutIfVisible(const core::SystemSnapshot&) {}
-void TaskManagerWindow::RefreshSummaryTiles(const core::SystemSnapshot&) {}
 void TaskManagerWindow::FitWindowToSummary() {}
 void TaskManagerWindow::RelayoutSummary() {}
-void TaskManagerWindow::AppendSummaryGraphSamples(std::int64_t, bool, const core::SystemSnapshot&) {
-}
-void TaskManagerWindow::PublishRemoteSnapshot() {}
-
-// Until the Summary sample clock lands every sample extends the histories, and the graphs'
-// scroll target follows the newest sample.
-bool TaskManagerWindow::AdvanceSummarySampleClock(std::int64_t sampledAt, std::int64_t) {
-    historyAppendDue_ = true;
-    if (sampledAt > 0) {
-        graphScrollTarget_ = std::max(graphScrollTarget_, std::uint64_t(sampledAt));
-        if (graphScrollPosition_ == 0 || liveSettings_.visualFrameRate == 0)
-            graphScrollPosition_ = graphScrollTarget_;
-    }
-    return false;
+void TaskManagerWindow::PublishRemoteSnapshot() {
 }
 
 }  // namespace kavo::host::linux_client
@@ -45,9 +28,11 @@ void TaskManagerWindow::BeginSummaryHistoryInspection(std::uint64_t, int) {
     summaryInspectionActive_ = true;
 }
 void TaskManagerWindow::PinSummaryHistorySample(std::uint64_t, int) { summarySamplePinned_ = true; }
+void TaskManagerWindow::SelectSummaryHistoryRange(std::uint64_t, std::uint64_t, int) {}
+std::optional<std::uint64_t> TaskManagerWindow::InspectedSummarySample() const { return std::nullopt; }
 bool TaskManagerWindow::StepSummaryHistoryCursor(int, bool) { return false; }
-void TaskManagerWindow::ExplainSystemPressure() {}
 void TaskManagerWindow::DockSettingsPage() {}
 void TaskManagerWindow::AnimateRankGlow() {}
+QColor TaskManagerWindow::RankGlowColor(int) const { return {}; }
 
 }  // namespace kavo::host::linux_client

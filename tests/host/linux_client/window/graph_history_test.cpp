@@ -38,14 +38,14 @@ TEST(GraphHistoryTest, CapacityFillsTheScreenWithinTheMemoryBudget) {
 }
 
 TEST(GraphHistoryTest, FrameIntervals) {
-    EXPECT_EQ(AnimationFrameIntervalMs(31'250'000, 0), 0);
-    EXPECT_EQ(AnimationFrameIntervalMs(31'250'000, 60), 17);
-    EXPECT_EQ(AnimationFrameIntervalMs(62'500'000, 60), 31);   // half a pixel is longer
-    EXPECT_EQ(AnimationFrameIntervalMs(134'000'000, 60), 67);  // long pixels cap at 67 ms
-    EXPECT_TRUE(IsIntervalDue(10, 5, 0));
-    EXPECT_TRUE(IsIntervalDue(4, 5, 100));  // went backwards
-    EXPECT_FALSE(IsIntervalDue(50, 5, 100));
-    EXPECT_TRUE(IsIntervalDue(105, 5, 100));
+    EXPECT_EQ(AnimationFrameIntervalMs(std::uint64_t{31'250'000}, 0), 0);
+    EXPECT_EQ(AnimationFrameIntervalMs(std::uint64_t{31'250'000}, 60), 17);
+    EXPECT_EQ(AnimationFrameIntervalMs(std::uint64_t{62'500'000}, 60), 31);   // half a pixel is longer
+    EXPECT_EQ(AnimationFrameIntervalMs(std::uint64_t{134'000'000}, 60), 67);  // long pixels cap at 67 ms
+    EXPECT_TRUE(IsIntervalDue(std::uint64_t{10}, std::uint64_t{5}, std::uint64_t{0}));
+    EXPECT_TRUE(IsIntervalDue(std::uint64_t{4}, std::uint64_t{5}, std::uint64_t{100}));  // went backwards
+    EXPECT_FALSE(IsIntervalDue(std::uint64_t{50}, std::uint64_t{5}, std::uint64_t{100}));
+    EXPECT_TRUE(IsIntervalDue(std::uint64_t{105}, std::uint64_t{5}, std::uint64_t{100}));
 }
 
 class ScrollClockTest : public testing::TemporaryHome {
@@ -57,7 +57,7 @@ class ScrollClockTest : public testing::TemporaryHome {
             return std::unique_ptr<providers::PlatformServices>();
         };
         window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
-        graph_ = new QWidget(window_.get());
+        graph_ = new GraphWidget(window_.get());
         Peer::SetGraphs(*window_, graph_, nullptr);
     }
     void TearDown() override { window_.reset(); }
@@ -68,7 +68,7 @@ class ScrollClockTest : public testing::TemporaryHome {
     }
 
     std::unique_ptr<TaskManagerWindow> window_;
-    QWidget* graph_ = nullptr;
+    GraphWidget* graph_ = nullptr;
 };
 
 TEST_F(ScrollClockTest, RunsOnlyWhileGraphsAreSeenAndLagging) {
