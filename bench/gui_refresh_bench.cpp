@@ -198,6 +198,16 @@ int main(int argc, char** argv) {
     // The System Info page current, which rebuilds its catalogue on every sample.
     window->ShowPage(3);
     const double systemInfoMs = BuiltMsPerSample(*window, 1000, sampledAt);
+    // The Summary page current while a range of its history is inspected: the top list reads
+    // the range's averages on every sample.
+    window->ShowPage(0);
+    const auto& history = window->History().Entries();
+    double summaryRangeMs = -1.0;
+    if (history.size() >= 2) {
+        window->SelectSummaryHistoryRange(std::uint64_t(history.front().sampled_at_ns),
+                                          std::uint64_t(history.back().sampled_at_ns), 0);
+        summaryRangeMs = BuiltMsPerSample(*window, 1000, sampledAt);
+    }
     window->ShowPage(1);
     const double largeMachineMs = LargeMachineMsPerSample(*window, sampledAt);
     window->close();
@@ -208,7 +218,9 @@ int main(int argc, char** argv) {
     std::printf(
         "processes=%zu gui_ms_per_sample=%.3f system_info_built_1000_gui_ms_per_sample=%.3f "
         "large_machine_64cpu_16disk_8engine_gui_ms_per_sample=%.3f "
+        "summary_range_inspected_built_1000_gui_ms_per_sample=%.3f "
         "startup_ms_to_first_frame=%.1f\n",
-        processes, guiNs / kSamples / 1e6, systemInfoMs, largeMachineMs, startupMs);
+        processes, guiNs / kSamples / 1e6, systemInfoMs, largeMachineMs, summaryRangeMs,
+        startupMs);
     return 0;
 }

@@ -11,8 +11,6 @@ void TaskManagerWindow::RefreshSummaryPanels(std::int64_t, bool, const core::Sys
 void TaskManagerWindow::RefreshSummaryMeters(const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshPopoutIfVisible(const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshSummaryTiles(const core::SystemSnapshot&) {}
-void TaskManagerWindow::FitWindowToSummary() {}
-void TaskManagerWindow::RelayoutSummary() {}
 void TaskManagerWindow::RefreshUsersTable(const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshUserDetails() {}
 void TaskManagerWindow::RefreshPerformanceSelection() {}
@@ -40,24 +38,12 @@ void TaskManagerWindow::RefreshPerformanceDeviceList(std::int64_t sampledAt,
 
 }  // namespace kavo::host::linux_client
 
-// The Summary history inspection, the Performance and Settings pages' own steps and the disk
-// lights, as page switching and the input guards call them. The inspection keeps only its two
-// flags until the Summary history lands.
+// The Performance and Settings pages' own steps and the disk lights, as page switching and the
+// input guards call them.
 namespace kavo::host::linux_client {
 
-void TaskManagerWindow::EndSummaryHistoryInspection() {
-    summaryInspectionActive_ = false;
-    summarySamplePinned_ = false;
-}
-void TaskManagerWindow::ShowSummaryHistorySample(std::optional<std::uint64_t>, int) {}
-void TaskManagerWindow::BeginSummaryHistoryInspection(std::uint64_t, int) {
-    summaryInspectionActive_ = true;
-}
-void TaskManagerWindow::PinSummaryHistorySample(std::uint64_t, int) { summarySamplePinned_ = true; }
-bool TaskManagerWindow::StepSummaryHistoryCursor(int, bool) { return false; }
 void TaskManagerWindow::ExplainSystemPressure() {}
 void TaskManagerWindow::DockSettingsPage() {}
-void TaskManagerWindow::AnimateRankGlow() {}
 std::optional<core::SessionSnapshot> TaskManagerWindow::SelectedUserSession() const {
     return std::nullopt;
 }

@@ -33,6 +33,9 @@
 #include "host/linux_client/pages/system_info/system_info_catalog.h"
 #include "host/linux_client/pages/table_columns.h"
 #include "host/linux_client/pages/processes/processes_page_state.h"
+#include "host/linux_client/pages/summary/summary_inspection.h"
+#include "host/linux_client/pages/summary/summary_rank_glow.h"
+#include "host/linux_client/pages/summary/summary_top_lists.h"
 #include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/window/page_stack.h"
@@ -44,6 +47,8 @@
 
 class QAbstractButton;
 class QAction;
+class QColor;
+class QComboBox;
 class QFrame;
 class QHBoxLayout;
 class QHeaderView;
@@ -55,6 +60,7 @@ class QMenuBar;
 class QModelIndex;
 class QMouseEvent;
 class QPushButton;
+class QResizeEvent;
 class QScrollArea;
 class QSplitter;
 class QStackedWidget;
@@ -70,6 +76,7 @@ class ElidedLabel;
 class ProcessFilterProxyModel;
 class ProcessTableModel;
 class ProcessTreeView;
+class VfdMeterWidget;
 class RemoteViewerIndicator;
 class LinuxUpdateChecker;
 struct LinuxUpdateResult;
@@ -570,7 +577,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void SetProcessColumnHidden(int column, bool hidden);
     void SaveProcessColumnWidth(int logicalIndex, int oldSize, int newSize);
     void SaveHeaderState(const char* key, QHeaderView* header);
-    bool IsSummaryHistoryInspectionActive() const { return summaryInspectionActive_; }
+    bool IsSummaryHistoryInspectionActive() const { return summaryInspection_.Active(); }
     bool WasPageVisited(int page) const {
         return page >= 0 && page < kPageCount && visitedPages_[std::size_t(page)];
     }
@@ -591,7 +598,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     }
     // Steps that belong to the Summary history, the Performance and Settings pages and the
     // disk lights; each stays a stand-in until its own code takes it over.
-    void EndSummaryHistoryInspection();
+    bool EndSummaryHistoryInspection();
     void ShowSummaryHistorySample(std::optional<std::uint64_t> sequence, int series);
     void BeginSummaryHistoryInspection(std::uint64_t sequence, int series);
     void PinSummaryHistorySample(std::uint64_t sequence, int series);
@@ -610,8 +617,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QTimer* frameClock_ = nullptr;
     QElapsedTimer scrollClock_;
     QTimer* startupUpdateTimer_ = nullptr;
-    bool summaryInspectionActive_ = false;
-    bool summarySamplePinned_ = false;
     QWidget* summaryCpuGraph_ = nullptr;
     QWidget* summaryMemoryGraph_ = nullptr;
     // The first and second graph cards of the Summary page.
@@ -620,8 +625,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::map<std::string, QWidget*> summaryFooterTiles_;
     std::map<core::DeviceKey, QWidget*, core::DeviceKeyLess> summaryDeviceCards_;
     std::map<QWidget*, SummaryCardTarget> summaryCardTargets_;
-    // Sequence numbers of the kept Summary samples, newest last.
-    std::deque<std::uint64_t> summaryHistorySequences_;
     std::vector<core::ServiceSnapshot> serviceRows_;
     std::optional<core::DeviceKey> performanceMainGraphDevice_;
     std::optional<core::DeviceKey> gpuMemoryGraphDevice_;
@@ -783,6 +786,63 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void SizePerformanceDeviceRows();
 
     double lastAppliedDesignScale_ = 1.0;
+
+    // ---- Summary top lists, history inspection, rank glow, page fitting, live self-test ----
+  public:
+    void RefreshSummaryTopLists(const core::SystemSnapshot& displayed);
+    void RefitSummaryTopLists();
+    QColor RankGlowColor(int row) const;
+    QColor RankGlowColorForPid(std::uint32_t pid) const;
+    std::optional<double> RankGlowStrength(const core::ProcessKey& key) const;
+    void ToggleSummaryHistoryPin(std::uint64_t sampledAt, int series);
+    void SelectSummaryHistoryRange(std::uint64_t first, std::uint64_t last, int series);
+    const SummaryHistoryInspection& SummaryInspection() const { return summaryInspection_; }
+    int TopListRowCapacity() const;
+    int TopListContentWidth() const;
+    int TopPanelMinimumWidth() const;
+    void FitTopListColumns();
+    void FitSummaryTiles();
+    void GrowWindowToFit(int needed);
+    bool SelfTestSummaryKeyboard();
+    bool SelfTestBenchmarksPage();
+    bool SelfTestSurfacePresence();
+    bool SelfTestVisualFrameRate();
+
+  private:
+    friend struct SummaryWindowTestPeer;
+    std::int64_t SummaryNowMs() const;
+    void ApplySummaryInspection(const SummaryInspectionEffects& effects);
+    void FillTopProcessRow(int row, const ProcessAttributionRow& data);
+    void UpdateRankGlow(const std::vector<ProcessAttributionRow>& rows, bool inspecting);
+    bool SelfTestSummaryHistoryKeys();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+
+    SummaryHistoryInspection summaryInspection_;
+    DepartingTopRows departingTopRows_;
+    RankGlowTracker rankGlow_;
+    // The row capacity the last top-list refresh used.
+    int topListRows_ = 0;
+    // Whether the top table kept its first cell's item across refreshes; cleared by a self-test.
+    std::optional<bool> summaryTopItemsKept_;
+    QWidget* benchmarksPage_ = nullptr;
+    // The Settings page's frame-rate box (60, 30, 15, 0); null until that page builds it.
+    QComboBox* visualFrameRateBox_ = nullptr;
+    // The Summary panels' widgets, null until the panels are built.
+    QTableWidget* summary_top_table_ = nullptr;
+    QFrame* summary_meters_panel_ = nullptr;
+    QFrame* summary_cpu_panel_ = nullptr;
+    QFrame* summary_top_processes_panel_ = nullptr;
+    QFrame* summary_memory_panel_ = nullptr;
+    VfdMeterWidget* summary_cpu_meter_ = nullptr;
+    VfdMeterWidget* summary_memory_meter_ = nullptr;
+    // Steady-clock milliseconds at which each recently exited process was first seen exited.
+    std::map<core::ProcessKey, std::int64_t, core::ProcessKeyLess> exited_at_times_;
+    // Every time of the top lists and the glow; tests stand a fake steady clock in.
+    std::function<std::chrono::steady_clock::time_point()> summaryClock_;
 };
 
 
