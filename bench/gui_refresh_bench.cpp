@@ -198,9 +198,11 @@ int main(int argc, char** argv) {
     // The System Info page current, which rebuilds its catalogue on every sample.
     window->ShowPage(3);
     const double systemInfoMs = BuiltMsPerSample(*window, 1000, sampledAt);
-    // The Summary page current while a range of its history is inspected: the top list reads
-    // the range's averages on every sample.
+    // The Summary page current: panels, meters, tiles and graphs on every sample.
     window->ShowPage(0);
+    const double summaryMs = BuiltMsPerSample(*window, 1000, sampledAt);
+    // The same while a range of its history is inspected: the top list reads the range's
+    // averages on every sample.
     const auto& history = window->History().Entries();
     double summaryRangeMs = -1.0;
     if (history.size() >= 2) {
@@ -217,10 +219,11 @@ int main(int argc, char** argv) {
 
     std::printf(
         "processes=%zu gui_ms_per_sample=%.3f system_info_built_1000_gui_ms_per_sample=%.3f "
-        "large_machine_64cpu_16disk_8engine_gui_ms_per_sample=%.3f "
+        "summary_built_1000_gui_ms_per_sample=%.3f "
         "summary_range_inspected_built_1000_gui_ms_per_sample=%.3f "
+        "large_machine_64cpu_16disk_8engine_gui_ms_per_sample=%.3f "
         "startup_ms_to_first_frame=%.1f\n",
-        processes, guiNs / kSamples / 1e6, systemInfoMs, largeMachineMs, summaryRangeMs,
-        startupMs);
+        processes, guiNs / kSamples / 1e6, systemInfoMs, summaryMs, summaryRangeMs,
+        largeMachineMs, startupMs);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/window/graph_history.h"
+#include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -85,7 +86,7 @@ void TaskManagerWindow::ApplyDisplaySaturation() {
         GlowStrength(int(std::min<std::uint32_t>(liveSettings_.visualBloomLevel, 11)),
                      CurrentHighContrastPalette().active, AppliersLightUntintedDisplay(*this));
     const double readout = strength * ReadoutSaturationFactor(CurrentDesignMetrics().colorStrength);
-    for (QWidget* label : {summaryClockReadout_, summaryCpuReadout_, summaryTopTitleReadout_}) {
+    for (QWidget* label : {summary_clock_readout_, summary_cpu_readout_, summary_top_title_readout_}) {
         if (!label) continue;
         label->setProperty("vfdBloomMultiplier", readout);
         label->update();

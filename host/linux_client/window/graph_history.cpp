@@ -8,10 +8,13 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <algorithm>
+#include <string_view>
 
 #include "core/engine/update_speed.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -32,8 +35,40 @@ void RepaintViewport(QWidget* view) {
 
 }  // namespace
 
+namespace {
+
+// The setters the Summary graphs and meters take themselves; other widgets keep the value as a
+// property until their own code takes the call.
+void GraphHistoryCallGraph(GraphWidget& graph, std::string_view setter, const QVariant& value) {
+    if (setter == "SetNewestSequence") graph.SetNewestSequence(value.toULongLong());
+    else if (setter == "SetPixelsPerUpdate") graph.SetTimePerPixel(value.toULongLong());
+    else if (setter == "SetHistoryCapacity") graph.SetHistoryCapacity(value.toULongLong());
+    else if (setter == "SetColorKeyed") graph.SetColorKeyed(value.toBool());
+    else if (setter == "SetDashedSeries") graph.SetDashedSeries(value.toBool());
+    else if (setter == "SetBloomEnabled") graph.SetBloomEnabled(value.toBool());
+    else if (setter == "SetBloomStrength") graph.SetBloomStrength(value.toDouble());
+    else if (setter == "SetSmoothCurves") graph.SetSmoothCurves(value.toBool());
+    else if (setter == "SetHistoryCompression") {
+        const QVariantList pair = value.toList();
+        if (pair.size() == 2) graph.SetHistoryCompression(pair[0].toBool(), pair[1].toUInt());
+    }
+}
+
+void GraphHistoryCallMeter(VfdMeterWidget& meter, std::string_view setter, const QVariant& value) {
+    if (setter == "SetFrameRate") meter.SetFrameRate(value.toInt());
+    else if (setter == "SetBloomLevel") meter.SetBloomLevel(value.toDouble());
+    else if (setter == "SetColorKeyed") meter.SetColorKeyed(value.toBool());
+}
+
+}  // namespace
+
 void CallWidgetSetter(QObject* widget, const char* setter, const QVariant& value) {
-    if (widget) widget->setProperty(setter, value);
+    if (!widget) return;
+    if (auto* graph = dynamic_cast<GraphWidget*>(widget))
+        GraphHistoryCallGraph(*graph, setter, value);
+    else if (auto* meter = dynamic_cast<VfdMeterWidget*>(widget))
+        GraphHistoryCallMeter(*meter, setter, value);
+    widget->setProperty(setter, value);
 }
 
 std::uint64_t ComputeHistoryCapacity(std::uint64_t screenWidth, std::uint32_t pixelsPerUpdate,
@@ -94,7 +129,7 @@ std::uint64_t TaskManagerWindow::HistoryCapacity() {
 }
 
 std::array<QWidget*, 5> TaskManagerWindow::HistoryGraphs() const {
-    return {summaryCpuGraph_, summaryMemoryGraph_, performanceGraph_, gpuMemoryGraph_,
+    return {summary_cpu_graph_, summary_memory_graph_, performanceGraph_, gpuMemoryGraph_,
             diskIoGraph_};
 }
 
@@ -118,8 +153,8 @@ void TaskManagerWindow::ApplyColorKeyedGraphs() {
                            performanceMainGraphDevice_->kind != core::DeviceKind::memory &&
                            performanceMainGraphDevice_->kind != core::DeviceKind::gpu &&
                            performanceMainGraphDevice_->kind != core::DeviceKind::thermals;
-    CallWidgetSetter(summaryCpuGraph_, "SetColorKeyed", keyed);
-    CallWidgetSetter(summaryMemoryGraph_, "SetColorKeyed", false);
+    CallWidgetSetter(summary_cpu_graph_, "SetColorKeyed", keyed);
+    CallWidgetSetter(summary_memory_graph_, "SetColorKeyed", false);
     CallWidgetSetter(performanceGraph_, "SetColorKeyed", mainKeyed);
     CallWidgetSetter(gpuMemoryGraph_, "SetColorKeyed", false);
     CallWidgetSetter(diskIoGraph_, "SetColorKeyed", keyed);
@@ -134,21 +169,21 @@ void TaskManagerWindow::ApplySmoothGraphCurves() {
 void TaskManagerWindow::UpdateSummaryCpuGraphLegend() {
     const bool dashed =
         liveSettings_.dashedSummaryGraphLines || CurrentHighContrastPalette().active;
-    if (summaryCpuGraph_) {
-        CallWidgetSetter(summaryCpuGraph_, "SetDashedSeries", dashed);
-        summaryCpuGraph_->setToolTip(
+    if (summary_cpu_graph_) {
+        CallWidgetSetter(summary_cpu_graph_, "SetDashedSeries", dashed);
+        summary_cpu_graph_->setToolTip(
             dashed ? tr("Solid: utilization; dashed: temperature; dotted: kernel CPU.")
                    : QString());
-        summaryCpuGraph_->update();
+        summary_cpu_graph_->update();
     }
     const struct {
         QLabel* label;
         const char* prefix;
         QString word;
     } legends[] = {
-        {summaryCpuUtilizationLegend_, "\u2014 ", tr("Utilization")},
-        {summaryCpuTemperatureLegend_, "\u2504 ", tr("Temperature")},
-        {summaryCpuKernelLegend_, "\u00B7\u00B7 ", tr("Kernel")},
+        {summary_cpu_utilization_legend_, "\u2014 ", tr("Utilization")},
+        {summary_cpu_temperature_legend_, "\u2504 ", tr("Temperature")},
+        {summary_cpu_kernel_legend_, "\u00B7\u00B7 ", tr("Kernel")},
     };
     for (const auto& legend : legends) {
         if (!legend.label) continue;

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 // Input rules that keep stray input harmless: the keys and clicks of the Summary history
@@ -30,8 +31,8 @@ std::optional<bool> TaskManagerWindow::HandleSummaryInspectionClick(QObject* wat
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || event->button() != Qt::LeftButton) return std::nullopt;
     // The graphs handle their own presses: they move the inspected sample.
-    if ((summaryCpuGraph_ && widget == summaryCpuGraph_) ||
-        (summaryMemoryGraph_ && widget == summaryMemoryGraph_))
+    if ((summary_cpu_graph_ && widget == summary_cpu_graph_) ||
+        (summary_memory_graph_ && widget == summary_memory_graph_))
         return std::nullopt;
     EndSummaryHistoryInspection();
     const auto* area = qobject_cast<QScrollArea*>(summaryContent_);

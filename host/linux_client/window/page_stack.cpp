@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/window/task_manager_window.h"
 
@@ -109,14 +110,19 @@ void TaskManagerWindow::InstallPage(int index, QWidget* page) {
 }
 
 QWidget* TaskManagerWindow::BuildSummaryWaitingView() {
-    auto* view = new QWidget;
+    auto* view = new QWidget(summaryStack_);
     auto* layout = new QVBoxLayout(view);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(8);
     layout->addStretch(1);
-    for (const QString& text : {tr("Ready!"), tr("Waiting for all sensors to report...")}) {
-        auto* label = new QLabel(text, view);
-        label->setAlignment(Qt::AlignHCenter);
-        layout->addWidget(label);
-    }
+    auto* ready = new QLabel(tr("Ready!"), view);
+    ready->setAlignment(Qt::AlignHCenter);
+    ApplyDisplayHeadingFont(ready, 11.5);
+    layout->addWidget(ready);
+    auto* waiting = new QLabel(tr("Waiting for all sensors to report..."), view);
+    waiting->setAlignment(Qt::AlignHCenter);
+    waiting->setStyleSheet(QStringLiteral("color: palette(mid);"));
+    layout->addWidget(waiting);
     layout->addStretch(1);
     return view;
 }
@@ -141,9 +147,12 @@ QStackedWidget* TaskManagerWindow::BuildSummaryPage() {
     auto* topRow = new QHBoxLayout(summaryTopRow_);
     topRow->setContentsMargins(0, 0, 0, 0);
     topRow->setSpacing(10);
-    // The meters, CPU and top-process panels join this row when their code lands.
+    topRow->addWidget(BuildSummaryMetersPanel(), 0);
+    topRow->addWidget(BuildSummaryCpuOverviewPanel(), 2);
+    topRow->addWidget(BuildSummaryTopProcessesPanel(), 2);
 
     column->addWidget(summaryTopRow_, 2);
+    column->addWidget(BuildSummaryMemoryPanel(), 0);
     summaryTileRowWidget_ = new QWidget(inner);
     summaryTileRow_ = new QHBoxLayout(summaryTileRowWidget_);
     summaryTileRow_->setContentsMargins(0, 0, 0, 0);

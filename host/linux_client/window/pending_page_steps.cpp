@@ -6,29 +6,11 @@
 // call until its page's own source file takes it over.
 namespace kavo::host::linux_client {
 
-void TaskManagerWindow::RecordExitTimes(const core::SystemSnapshot&) {}
-void TaskManagerWindow::RefreshSummaryPanels(std::int64_t, bool, const core::SystemSnapshot&) {}
-void TaskManagerWindow::RefreshSummaryMeters(const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshPopoutIfVisible(const core::SystemSnapshot&) {}
-void TaskManagerWindow::RefreshSummaryTiles(const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshUsersTable(const core::SystemSnapshot&) {}
 void TaskManagerWindow::RefreshUserDetails() {}
 void TaskManagerWindow::RefreshPerformanceSelection() {}
-void TaskManagerWindow::AppendSummaryGraphSamples(std::int64_t, bool, const core::SystemSnapshot&) {
-}
 void TaskManagerWindow::PublishRemoteSnapshot() {}
-
-// Until the Summary sample clock lands every sample extends the histories, and the graphs'
-// scroll target follows the newest sample.
-bool TaskManagerWindow::AdvanceSummarySampleClock(std::int64_t sampledAt, std::int64_t) {
-    historyAppendDue_ = true;
-    if (sampledAt > 0) {
-        graphScrollTarget_ = std::max(graphScrollTarget_, std::uint64_t(sampledAt));
-        if (graphScrollPosition_ == 0 || liveSettings_.visualFrameRate == 0)
-            graphScrollPosition_ = graphScrollTarget_;
-    }
-    return false;
-}
 
 // Until the Performance device list lands, its step feeds the device histories it will read.
 void TaskManagerWindow::RefreshPerformanceDeviceList(std::int64_t sampledAt,
@@ -42,7 +24,6 @@ void TaskManagerWindow::RefreshPerformanceDeviceList(std::int64_t sampledAt,
 // input guards call them.
 namespace kavo::host::linux_client {
 
-void TaskManagerWindow::ExplainSystemPressure() {}
 void TaskManagerWindow::DockSettingsPage() {}
 std::optional<core::SessionSnapshot> TaskManagerWindow::SelectedUserSession() const {
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "host/linux_client/format/reading_texts.h"
 #include "host/linux_client/format/value_texts.h"
@@ -63,6 +64,11 @@ int SummaryTileStatusRank(ObservedValueStatus status) {
         default:
             return -1;
     }
+}
+
+// Severity for picking the worst status; every status that carries a value counts as 0.
+int SummaryTileStatusSeverity(ObservedValueStatus status) {
+    return std::max(0, SummaryTileStatusRank(status));
 }
 
 }  // namespace
@@ -161,6 +167,233 @@ QString FormatTileValueText(std::optional<double> value, ObservedValueStatus sta
         text = FormatTemperature(*value, 0);
     }
     return AppendStaleSuffix(text, status);
+}
+
+bool IsSystemPressureDevice(const core::DeviceSnapshot& device) {
+    return device.key.kind == core::DeviceKind::other && device.key.id == kSystemPressureDeviceId;
+}
+
+core::DeviceSnapshot MakeSystemPressureDevice(const SystemPressureSummary& summary) {
+    core::DeviceSnapshot device;
+    device.key.kind = core::DeviceKind::other;
+    device.key.id = kSystemPressureDeviceId;
+    device.key.discriminator = 1;
+    device.name = QCoreApplication::translate("QMainWindow", "System Pressure").toStdString();
+    device.utilizationPercent = summary.overall;
+    return device;
+}
+
+int SummaryTileRank(const core::DeviceSnapshot& device) {
+    if (IsSystemPressureDevice(device)) return 0;
+    switch (device.key.kind) {
+        case core::DeviceKind::network:
+            return 1;
+        case core::DeviceKind::disk:
+            return 2;
+        case core::DeviceKind::gpu:
+            return 3;
+        default:
+            return 4;
+    }
+}
+
+std::optional<double> DeviceActivityRate(const core::DeviceSnapshot& device) {
+    if (device.key.kind == core::DeviceKind::thermals) {
+        if (SummaryTileUsable(device.activityPercent)) return *device.activityPercent.value;
+        return std::nullopt;
+    }
+    if (SummaryTileUsable(device.utilizationPercent)) return *device.utilizationPercent.value;
+    const bool read = SummaryTileUsable(device.readBytesPerSecond);
+    const bool write = SummaryTileUsable(device.writeBytesPerSecond);
+    if (read && write) {
+        const double sum = *device.readBytesPerSecond.value + *device.writeBytesPerSecond.value;
+        if (std::isfinite(sum)) return sum;
+        return std::nullopt;
+    }
+    if (read) return *device.readBytesPerSecond.value;
+    if (write) return *device.writeBytesPerSecond.value;
+    return std::nullopt;
+}
+
+ObservedValueStatus SummaryTileHeadlineStatus(const core::DeviceSnapshot& device) {
+    if (device.key.kind == core::DeviceKind::thermals) return device.activityPercent.status;
+    if (SummaryTileUsable(device.utilizationPercent)) return device.utilizationPercent.status;
+    const ObservedValue<double>* rates[] = {&device.readBytesPerSecond,
+                                            &device.writeBytesPerSecond};
+    bool anyUsable = false;
+    bool anyStale = false;
+    for (const auto* rate : rates) {
+        if (!SummaryTileUsable(*rate)) continue;
+        anyUsable = true;
+        anyStale = anyStale || rate->status == ObservedValueStatus::stale;
+    }
+    if (anyUsable) return anyStale ? ObservedValueStatus::stale : ObservedValueStatus::valid;
+    ObservedValueStatus worst = device.utilizationPercent.status;
+    for (const auto* rate : rates) {
+        if (SummaryTileStatusSeverity(rate->status) > SummaryTileStatusSeverity(worst))
+            worst = rate->status;
+    }
+    return SummaryTileStatusSeverity(worst) == 0 ? ObservedValueStatus::transientError : worst;
+}
+
+bool ContainsIgnoringCase(const QString& text, const QString& needle) {
+    if (needle.isEmpty()) return true;
+    QString lowered = text;
+    for (QChar& c : lowered) {
+        if (c.unicode() >= 'A' && c.unicode() <= 'Z') c = QChar(c.unicode() + ('a' - 'A'));
+    }
+    return lowered.contains(needle);
+}
+
+std::optional<QString> NetworkLinkText(const core::DeviceSnapshot& device) {
+    const auto& details = device.networkDetails;
+    const std::uint64_t* speed = core::UsableValue(details.linkSpeedBitsPerSecond);
+    if (!speed || *speed == 0) return std::nullopt;
+    const std::string* typeValue = core::UsableValue(details.connectionType);
+    const QString type = typeValue ? QString::fromStdString(*typeValue) : QString();
+    const double s = double(*speed);
+    QString text;
+    if (*speed >= 1'000'000'000ull) {
+        const double number = s / 1e9;
+        const QString shown =
+            QString::asprintf("%.*f", number == std::floor(number) ? 0 : 1, number);
+        const char* pattern = ContainsIgnoringCase(type, QStringLiteral("ethernet")) ? "%1 GbE"
+                              : ContainsIgnoringCase(type, QStringLiteral("combined"))
+                                  ? "%1 Gb/s combined"
+                                  : "%1 Gb/s";
+        text = QCoreApplication::translate("WholeMachineTile", pattern).arg(shown);
+    } else {
+        const QString shown = QString::asprintf("%.*f", 0, s / 1e6);
+        const char* pattern =
+            ContainsIgnoringCase(type, QStringLiteral("wi-fi")) ? "%1 Mb/s Wi-Fi" : "%1 Mb/s";
+        text = QCoreApplication::translate("WholeMachineTile", pattern).arg(shown);
+    }
+    bool stale = details.linkSpeedBitsPerSecond.status == ObservedValueStatus::stale ||
+                 (typeValue && details.connectionType.status == ObservedValueStatus::stale);
+    std::optional<double> sum;
+    for (const ObservedValue<double>* rate :
+         {&device.readBytesPerSecond, &device.writeBytesPerSecond}) {
+        if (!SummaryTileUsable(*rate)) continue;
+        sum = sum.value_or(0.0) + *rate->value;
+        stale = stale || rate->status == ObservedValueStatus::stale;
+    }
+    if (sum && std::isfinite(*sum) && *sum >= 0 && std::isfinite(s) && s > 0)
+        text += QLatin1Char(' ') + QString::asprintf("%.1f%%", *sum * 8 / s * 100);
+    return stale ? AppendStaleSuffix(text, ObservedValueStatus::stale) : text;
+}
+
+QString PressureSeverityWord(const ObservedValue<double>& score) {
+    const char* word = "Unavailable";
+    if (SummaryTileUsable(score)) {
+        const double value = *score.value;
+        word = value >= 85 ? "CRITICAL" : value >= 65 ? "HIGH" : value >= 40 ? "ELEVATED" : "LOW";
+    }
+    return QCoreApplication::translate("QMainWindow", word);
+}
+
+GpuTileSummary BuildGpuTileSummary(const std::vector<core::DeviceSnapshot>& devices) {
+    GpuTileSummary summary;
+    for (const core::DeviceSnapshot& device : devices) {
+        if (device.key.kind != core::DeviceKind::gpu) continue;
+        ++summary.count;
+        const ObservedValue<double>& temperature = device.gpuDetails.temperatureCelsius;
+        if (SummaryTileUsable(temperature) &&
+            (!summary.hasTemperature || *temperature.value > summary.temperature)) {
+            summary.hasTemperature = true;
+            summary.temperature = *temperature.value;
+            summary.hasTemperatureStatus = true;
+            summary.temperatureStatus = temperature.status;
+        } else if (!summary.hasTemperature &&
+                   (!summary.hasTemperatureStatus ||
+                    SummaryTileStatusSeverity(temperature.status) >
+                        SummaryTileStatusSeverity(summary.temperatureStatus))) {
+            summary.hasTemperatureStatus = true;
+            summary.temperatureStatus = temperature.status;
+        }
+        const ObservedValue<double>& power = device.gpuDetails.powerDrawWatts;
+        if (SummaryTileUsable(power)) {
+            summary.powerWatts += *power.value;
+            summary.hasPower = true;
+            summary.powerStale = summary.powerStale || power.status == ObservedValueStatus::stale;
+        }
+    }
+    return summary;
+}
+
+double GrowNetworkTileScale(double stored, double rate, double historyPeak) {
+    const auto sane = [](double v) { return std::isfinite(v) && v >= 0 ? v : 0.0; };
+    return std::max({sane(rate), std::max(sane(stored), 65536.0), sane(historyPeak)});
+}
+
+QStringList SystemPressureParagraphs(
+    const core::SystemSnapshot& snapshot,
+    const std::function<bool(const core::ProcessSnapshot&)>& hidden) {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("QMainWindow", text); };
+    const SystemPressureSummary summary = BuildSystemPressureSummary(snapshot);
+    QStringList paragraphs;
+    paragraphs << tr("Each signal is placed on the severity ladder every platform's pressure "
+                     "tile shares: LOW below its first threshold, then ELEVATED from %1, HIGH "
+                     "from %2 and CRITICAL from %3 on the meter. The higher score sets the card.")
+                      .arg(FormatOneDecimalPercent(40), FormatOneDecimalPercent(65),
+                           FormatOneDecimalPercent(85));
+    const std::uint32_t processors = snapshot.system.logicalProcessorCount;
+    paragraphs << tr("Load demand: %1 (%2)\nOne-minute Linux load average (runnable or "
+                     "uninterruptibly waiting tasks) ÷ %3 logical processors × 100. ELEVATED "
+                     "from %4, HIGH from %5, CRITICAL from %6.")
+                      .arg(FormatPercentReading(summary.loadDemand.reading),
+                           PressureSeverityWord(summary.loadDemand.severity),
+                           QString::number(processors == 0 ? 1 : processors),
+                           FormatOneDecimalPercent(100), FormatOneDecimalPercent(150),
+                           FormatOneDecimalPercent(200));
+    paragraphs << tr("Memory stalls: %1 (%2)\nLinux PSI ‘some’ avg10: the percentage of the last "
+                     "10 seconds in which at least one task was stalled on memory. ELEVATED from "
+                     "%3, HIGH from %4, CRITICAL from %5.")
+                      .arg(FormatPercentReading(summary.memoryStalls.reading),
+                           PressureSeverityWord(summary.memoryStalls.severity),
+                           FormatOneDecimalPercent(10), FormatOneDecimalPercent(25),
+                           FormatOneDecimalPercent(50));
+    if (!summary.primaryDriver) {
+        paragraphs << tr("Primary driver: %1").arg(tr("Unavailable"));
+        return paragraphs;
+    }
+    const bool memory = *summary.primaryDriver == 1;
+    paragraphs << tr("Primary driver: %1").arg(memory ? tr("Memory stalls") : tr("Load demand"));
+
+    std::vector<std::pair<double, const core::ProcessSnapshot*>> counted;
+    for (const core::ProcessSnapshot& process : snapshot.processes) {
+        if (hidden && hidden(process)) continue;
+        std::optional<double> figure;
+        const auto take = [&](const auto& observed) {
+            if ((observed.status == ObservedValueStatus::valid ||
+                 observed.status == ObservedValueStatus::zero) &&
+                observed.value) {
+                const double v = double(*observed.value);
+                if (std::isfinite(v) && v >= 0) figure = v;
+            }
+        };
+        if (memory)
+            take(process.residentMemoryBytes);
+        else
+            take(process.cpuPercent);
+        if (figure) counted.emplace_back(*figure, &process);
+    }
+    const std::size_t kept = std::min<std::size_t>(3, counted.size());
+    std::partial_sort(counted.begin(), counted.begin() + std::ptrdiff_t(kept), counted.end(),
+                      [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (kept == 0) return paragraphs;
+    paragraphs << (memory ? tr("Top memory contributors now") : tr("Top CPU contributors now"));
+    for (std::size_t i = 0; i < kept; ++i) {
+        const auto& [figure, process] = counted[i];
+        const QString name = process->name.empty()
+                                 ? tr("PID %1").arg(process->key.pid)
+                                 : QString::fromStdString(process->name);
+        paragraphs << tr("%1 — %2").arg(name, memory ? FormatByteSize(std::uint64_t(figure))
+                                                     : FormatOneDecimalPercent(figure));
+    }
+    paragraphs << tr("These are current contributors. Load average includes runnable and "
+                     "uninterruptibly waiting tasks, and both load average and PSI describe time "
+                     "windows; neither can be attributed exactly to this instant.");
+    return paragraphs;
 }
 
 }  // namespace kavo::host::linux_client

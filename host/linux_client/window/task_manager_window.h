@@ -33,6 +33,7 @@
 #include "host/linux_client/pages/system_info/system_info_catalog.h"
 #include "host/linux_client/pages/table_columns.h"
 #include "host/linux_client/pages/processes/processes_page_state.h"
+#include "host/linux_client/pages/summary/summary_device_tile.h"
 #include "host/linux_client/pages/summary/summary_inspection.h"
 #include "host/linux_client/pages/summary/summary_rank_glow.h"
 #include "host/linux_client/pages/summary/summary_top_lists.h"
@@ -57,6 +58,7 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QMenuBar;
+class QMessageBox;
 class QModelIndex;
 class QMouseEvent;
 class QPushButton;
@@ -73,10 +75,12 @@ namespace kavo::host::linux_client {
 
 class BrandingWidget;
 class ElidedLabel;
+class GraphWidget;
+class SummaryCpuVfdLabel;
+class VfdMeterWidget;
 class ProcessFilterProxyModel;
 class ProcessTableModel;
 class ProcessTreeView;
-class VfdMeterWidget;
 class RemoteViewerIndicator;
 class LinuxUpdateChecker;
 struct LinuxUpdateResult;
@@ -100,6 +104,8 @@ struct WindowSeams {
     PromptSeam prompt;
     // Runs a context menu and gives the chosen entry, or null.
     std::function<QAction*(QMenu&, const QPoint&)> execMenu;
+    // Shows the System Pressure explanation; tests read it without running the dialog.
+    std::function<void(QMessageBox&)> showPressureExplanation;
     // The clock that times how long a status message holds against the status line.
     std::function<std::chrono::steady_clock::time_point()> statusClock;
     // The start identity in a process's stat file, or nothing when it cannot be read; the
@@ -602,6 +608,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void ShowSummaryHistorySample(std::optional<std::uint64_t> sequence, int series);
     void BeginSummaryHistoryInspection(std::uint64_t sequence, int series);
     void PinSummaryHistorySample(std::uint64_t sequence, int series);
+    void SelectSummaryHistoryRange(std::uint64_t press, std::uint64_t current, int series);
+    // The pinned Summary history sample, else the hovered one.
+    std::optional<std::uint64_t> InspectedSummarySample() const;
     bool StepSummaryHistoryCursor(int step, bool moveRangeEnd);
     void AdvanceGraphScroll();
     void ApplyVisualFrameRate();
@@ -617,8 +626,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QTimer* frameClock_ = nullptr;
     QElapsedTimer scrollClock_;
     QTimer* startupUpdateTimer_ = nullptr;
-    QWidget* summaryCpuGraph_ = nullptr;
-    QWidget* summaryMemoryGraph_ = nullptr;
     // The first and second graph cards of the Summary page.
     std::array<QWidget*, 2> summaryGraphCards_{};
     std::set<QWidget*> summaryKeyboardTargets_;
@@ -631,6 +638,80 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     bool processColumnsRestoring_ = false;
     bool mayGrowToFitSummary_ = false;
     std::function<void(const char*)> pageRefreshSpy_;
+
+    // ---- Summary page: meters, CPU overview, top-processes and memory panels ----
+  public:
+    QFrame* BuildSummaryMetersPanel();
+    QWidget* BuildSummaryCpuOverviewPanel();
+    QWidget* BuildSummaryTopProcessesPanel();
+    QWidget* BuildSummaryMemoryPanel();
+    void ShowMemoryGraphMenu(QPoint position);
+    // Clicks and Space on the widget open the first Performance device of `kind`.
+    void MakeDeviceTileClickable(QWidget* widget, core::DeviceKind kind);
+    void MakeTileClickable(QWidget* widget, int page, const QString& tooltip);
+    bool MemoryGraphFixedScale() const { return memory_graph_fixed_scale_; }
+    // The memory graph's range and notes for the snapshot; `total` is the usable total memory.
+    void RefreshMemoryPanel(const core::SystemSnapshot& snapshot,
+                            std::optional<std::uint64_t> total);
+    // The CPU readout from the live figure or the inspected history sample.
+    void RefreshSummaryCpuReadout();
+    // The tile devices in row order; refreshes the System Pressure device first.
+    std::vector<const core::DeviceSnapshot*> SummaryTileDevices(
+        const SystemPressureSummary& pressure);
+    const std::map<core::DeviceKey, SummaryTile, core::DeviceKeyLess>& SummaryTiles() const {
+        return summary_tiles_;
+    }
+
+  private:
+    friend struct SummaryPageTestPeer;
+    void RegisterSummaryTarget(QWidget* widget, const SummaryCardTarget& target, int ringStyle);
+    void RebuildSummaryTiles(const std::vector<const core::DeviceSnapshot*>& list);
+    SummaryTile BuildSummaryTile(const core::DeviceSnapshot& device);
+    void UpdateSummaryTile(const SummaryTile& tile, const core::DeviceSnapshot& device,
+                           const core::SystemSnapshot& snapshot,
+                           const SystemPressureSummary& pressure, const GpuTileSummary& gpus);
+    void UpdateTileReading(const SummaryTile& tile, const core::DeviceSnapshot& device);
+    double NetworkTileScale(const core::DeviceSnapshot& device, double rate);
+
+    QFrame* summary_meters_panel_ = nullptr;
+    SummaryCpuVfdLabel* summary_clock_readout_ = nullptr;
+    VfdMeterWidget* summary_cpu_meter_ = nullptr;
+    VfdMeterWidget* summary_clock_meter_ = nullptr;
+    VfdMeterWidget* summary_temp_meter_ = nullptr;
+    VfdMeterWidget* summary_gpu_meter_ = nullptr;
+    QFrame* summary_cpu_panel_ = nullptr;
+    SummaryCpuVfdLabel* summary_cpu_readout_ = nullptr;
+    GraphWidget* summary_cpu_graph_ = nullptr;
+    QLabel* summary_cpu_utilization_legend_ = nullptr;
+    QLabel* summary_cpu_temperature_legend_ = nullptr;
+    QLabel* summary_cpu_kernel_legend_ = nullptr;
+    QWidget* summary_cpu_axis_ = nullptr;
+    QWidget* summary_temperature_axis_ = nullptr;
+    QLabel* summary_logical_processors_label_ = nullptr;
+    QLabel* summary_cpu_note_label_ = nullptr;
+    QFrame* summary_top_processes_panel_ = nullptr;
+    SummaryCpuVfdLabel* summary_top_title_readout_ = nullptr;
+    QTableWidget* summary_top_table_ = nullptr;
+    QFrame* summary_memory_panel_ = nullptr;
+    VfdMeterWidget* summary_memory_meter_ = nullptr;
+    GraphWidget* summary_memory_graph_ = nullptr;
+    QLabel* summary_memory_value_label_ = nullptr;
+    QLabel* summary_memory_available_label_ = nullptr;
+    QLabel* summary_memory_cached_label_ = nullptr;
+    QLabel* summary_memory_swap_label_ = nullptr;
+    bool memory_graph_fixed_scale_ = false;
+    std::map<core::DeviceKey, SummaryTile, core::DeviceKeyLess> summary_tiles_;
+    // Full scale of each network tile, bytes per second.
+    std::map<core::DeviceKey, double, core::DeviceKeyLess> tile_rate_peaks_;
+    std::optional<core::DeviceSnapshot> system_pressure_device_;
+    // Sample times of the last admitted samples, oldest first, at most three.
+    std::deque<std::int64_t> summary_sample_times_;
+    std::optional<double> summary_cpu_utilization_;
+    // Lowest and highest non-zero clock seen since the window opened.
+    std::optional<std::uint64_t> summary_clock_min_hz_;
+    std::optional<std::uint64_t> summary_clock_max_hz_;
+    // Steady-clock milliseconds at which each recently exited process was first seen exited.
+    std::map<core::ProcessKey, std::int64_t, core::ProcessKeyLess> exited_at_times_;
 
     // ---- Startup apps and Services pages: sortable headers, rows, details and actions ----
   public:
@@ -712,12 +793,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QWidget* performanceGraph_ = nullptr;
     QWidget* gpuMemoryGraph_ = nullptr;
     QWidget* diskIoGraph_ = nullptr;
-    QLabel* summaryCpuUtilizationLegend_ = nullptr;
-    QLabel* summaryCpuTemperatureLegend_ = nullptr;
-    QLabel* summaryCpuKernelLegend_ = nullptr;
-    QWidget* summaryCpuReadout_ = nullptr;
-    QWidget* summaryClockReadout_ = nullptr;
-    QWidget* summaryTopTitleReadout_ = nullptr;
     QWidget* cpuCoreGrid_ = nullptr;
     QWidget* gpuEngineGrid_ = nullptr;
     QWidget* flightRecorderWidget_ = nullptr;
@@ -795,7 +870,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QColor RankGlowColorForPid(std::uint32_t pid) const;
     std::optional<double> RankGlowStrength(const core::ProcessKey& key) const;
     void ToggleSummaryHistoryPin(std::uint64_t sampledAt, int series);
-    void SelectSummaryHistoryRange(std::uint64_t first, std::uint64_t last, int series);
     const SummaryHistoryInspection& SummaryInspection() const { return summaryInspection_; }
     int TopListRowCapacity() const;
     int TopListContentWidth() const;
@@ -831,16 +905,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QWidget* benchmarksPage_ = nullptr;
     // The Settings page's frame-rate box (60, 30, 15, 0); null until that page builds it.
     QComboBox* visualFrameRateBox_ = nullptr;
-    // The Summary panels' widgets, null until the panels are built.
-    QTableWidget* summary_top_table_ = nullptr;
-    QFrame* summary_meters_panel_ = nullptr;
-    QFrame* summary_cpu_panel_ = nullptr;
-    QFrame* summary_top_processes_panel_ = nullptr;
-    QFrame* summary_memory_panel_ = nullptr;
-    VfdMeterWidget* summary_cpu_meter_ = nullptr;
-    VfdMeterWidget* summary_memory_meter_ = nullptr;
-    // Steady-clock milliseconds at which each recently exited process was first seen exited.
-    std::map<core::ProcessKey, std::int64_t, core::ProcessKeyLess> exited_at_times_;
     // Every time of the top lists and the glow; tests stand a fake steady clock in.
     std::function<std::chrono::steady_clock::time_point()> summaryClock_;
 };

@@ -113,8 +113,8 @@ void TaskManagerWindow::RelayoutSummary() {
 
 void TaskManagerWindow::FitSummaryTiles() {
     QWidget* viewport = SummaryFitViewport(summaryContent_);
-    if (!viewport || summaryDeviceCards_.empty() || !summaryTileRow_) return;
-    const QWidget* firstTile = summaryDeviceCards_.begin()->second;
+    if (!viewport || summary_tiles_.empty() || !summaryTileRow_) return;
+    const QWidget* firstTile = summary_tiles_.begin()->second.frame;
     const QMargins margins = firstTile ? firstTile->contentsMargins() : QMargins();
     const std::optional<int> fit =
         SummaryTilesThatFit(viewport->width(), margins.left() + margins.right());

@@ -7,14 +7,14 @@
 namespace kavo::host::linux_client {
 
 void TaskManagerWindow::ApplySummaryInspection(const SummaryInspectionEffects& effects) {
-    for (QWidget* widget : {summaryCpuGraph_, summaryMemoryGraph_}) {
-        auto* graph = dynamic_cast<GraphWidget*>(widget);
+    for (GraphWidget* graph : {summary_cpu_graph_, summary_memory_graph_}) {
         if (!graph) continue;
         if (effects.graphsInspecting) graph->SetHistoryInspectionEnabled(*effects.graphsInspecting);
         if (effects.setHover) graph->SetSharedHoverSample(effects.hover);
         if (effects.setSelection)
             graph->SetSharedSelection(summaryInspection_.Pinned(), summaryInspection_.RangeEnd());
     }
+    if (effects.refreshReadout) RefreshSummaryCpuReadout();
     if (effects.refreshTopLists && displayedSnapshot_) RefreshSummaryTopLists(*displayedSnapshot_);
 }
 
@@ -52,6 +52,10 @@ bool TaskManagerWindow::StepSummaryHistoryCursor(int step, bool moveRangeEnd) {
     if (!effects) return false;
     ApplySummaryInspection(*effects);
     return true;
+}
+
+std::optional<std::uint64_t> TaskManagerWindow::InspectedSummarySample() const {
+    return summaryInspection_.Pinned() ? summaryInspection_.Pinned() : summaryInspection_.Hovered();
 }
 
 }  // namespace kavo::host::linux_client

@@ -64,7 +64,7 @@ bool TaskManagerWindow::SelfTestSummaryKeyboard() {
 
     std::vector<const QWidget*> cards;
     for (const auto& [card, target] : summaryCardTargets_) cards.push_back(card);
-    for (const auto& [key, tile] : summaryDeviceCards_) cards.push_back(tile);
+    for (const auto& [key, tile] : summary_tiles_) cards.push_back(tile.frame);
     const bool cardsHold =
         cards.size() > 6 && std::all_of(cards.begin(), cards.end(), LivePageSelfTestIsCard);
 

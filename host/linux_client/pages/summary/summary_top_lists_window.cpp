@@ -7,6 +7,7 @@
 
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/pages/summary/summary_top_lists.h"
 #include "host/linux_client/widgets/accessibility_factory.h"
 #include "host/linux_client/widgets/display_color.h"
@@ -75,10 +76,10 @@ void TaskManagerWindow::RefreshSummaryTopLists(const core::SystemSnapshot& displ
     const int n = int(rows.size());
     table->setRowCount(n);
     const QTableWidgetItem* firstBefore = table->item(0, 0);
-    if (summaryTopTitleReadout_) {
-        summaryTopTitleReadout_->setProperty("vfdTitle",
-                                             TopListTitle(range, inspecting, series, n));
-        summaryTopTitleReadout_->update();
+    if (summary_top_title_readout_) {
+        summary_top_title_readout_->setProperty("vfdTitle",
+                                                TopListTitle(range, inspecting, series, n));
+        summary_top_title_readout_->update();
     }
     for (int i = 0; i < n; ++i) FillTopProcessRow(i, rows[std::size_t(i)]);
     if (RankedListChangedHook && QAccessible::isActive()) RankedListChangedHook(table);

@@ -52,8 +52,8 @@ class DisplayAppliersWindowTest : public testing::TemporaryHome {
             return std::unique_ptr<providers::PlatformServices>();
         };
         window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
-        graph_ = new QWidget(window_.get());
-        readout_ = new QWidget(window_.get());
+        graph_ = new GraphWidget(window_.get());
+        readout_ = new SummaryCpuVfdLabel(window_.get());
         Peer::SetGraphs(*window_, graph_, nullptr);
         Peer::SetReadout(*window_, readout_);
     }
@@ -64,8 +64,8 @@ class DisplayAppliersWindowTest : public testing::TemporaryHome {
     }
 
     std::unique_ptr<TaskManagerWindow> window_;
-    QWidget* graph_ = nullptr;
-    QWidget* readout_ = nullptr;
+    GraphWidget* graph_ = nullptr;
+    SummaryCpuVfdLabel* readout_ = nullptr;
 };
 
 TEST_F(DisplayAppliersWindowTest, GlowReachesGraphsAndReadouts) {

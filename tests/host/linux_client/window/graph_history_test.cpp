@@ -57,7 +57,7 @@ class ScrollClockTest : public testing::TemporaryHome {
             return std::unique_ptr<providers::PlatformServices>();
         };
         window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
-        graph_ = new QWidget(window_.get());
+        graph_ = new GraphWidget(window_.get());
         Peer::SetGraphs(*window_, graph_, nullptr);
     }
     void TearDown() override { window_.reset(); }
@@ -68,7 +68,7 @@ class ScrollClockTest : public testing::TemporaryHome {
     }
 
     std::unique_ptr<TaskManagerWindow> window_;
-    QWidget* graph_ = nullptr;
+    GraphWidget* graph_ = nullptr;
 };
 
 TEST_F(ScrollClockTest, RunsOnlyWhileGraphsAreSeenAndLagging) {

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <cstdint>
 
+#include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
+#include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -12,12 +14,12 @@ namespace kavo::host::linux_client {
 // Reaches the graph timeline's state and puts spy widgets where graphs, readouts and repaint
 // clocks built by other pages will sit.
 struct WindowTimelineTestPeer {
-    static void SetGraphs(TaskManagerWindow& w, QWidget* summaryCpu, QWidget* performance) {
-        w.summaryCpuGraph_ = summaryCpu;
+    static void SetGraphs(TaskManagerWindow& w, GraphWidget* summaryCpu, QWidget* performance) {
+        w.summary_cpu_graph_ = summaryCpu;
         w.performanceGraph_ = performance;
     }
-    static void SetReadout(TaskManagerWindow& w, QWidget* readout) {
-        w.summaryCpuReadout_ = readout;
+    static void SetReadout(TaskManagerWindow& w, SummaryCpuVfdLabel* readout) {
+        w.summary_cpu_readout_ = readout;
     }
     static void SetRepaintClocks(TaskManagerWindow& w, QTimer* highlight, QTimer* rankGlow) {
         w.processHighlightTimer_ = highlight;

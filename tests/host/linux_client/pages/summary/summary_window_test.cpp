@@ -156,6 +156,7 @@ TEST_F(SummaryWindowTest, ExitedRowsFadeRedOverFiveSeconds) {
 TEST_F(SummaryWindowTest, TopPanelAndColumnsGiveWayAsThePageNarrows) {
     if (!PanelsBuilt()) GTEST_SKIP() << "the Summary panels are not built";
     ShowOnSummary();
+    Peer::ShowContentWithTile(*window_);
     auto* area = qobject_cast<QScrollArea*>(Peer::Content(*window_));
     ASSERT_NE(area, nullptr);
     QFrame* top = Peer::TopPanel(*window_);

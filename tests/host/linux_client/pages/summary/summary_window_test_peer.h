@@ -9,6 +9,7 @@
 #include <chrono>
 #include <functional>
 
+#include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/task_manager_window.h"
 
@@ -21,7 +22,7 @@ struct SummaryWindowTestPeer {
         window.summaryClock_ = std::move(clock);
     }
     static QTableWidget* TopTable(TaskManagerWindow& window) { return window.summary_top_table_; }
-    static QWidget* TopTitle(TaskManagerWindow& window) { return window.summaryTopTitleReadout_; }
+    static QWidget* TopTitle(TaskManagerWindow& window) { return window.summary_top_title_readout_; }
     static QFrame* TopPanel(TaskManagerWindow& window) {
         return window.summary_top_processes_panel_;
     }

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+#include "core/model/device_snapshot.h"
+#include "core/model/system_snapshot.h"
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace kavo::host::linux_client {
+
+class ElidedLabel;
+class VfdMeterWidget;
+struct GpuTileSummary;
+struct SystemPressureSummary;
+
+// One card of the Summary device-tile row. The widgets belong to `frame` through Qt's parent
+// chain; the record only points at them.
+struct SummaryTile {
+    QFrame* frame = nullptr;
+    ElidedLabel* titleLabel = nullptr;
+    QWidget* detailRow = nullptr;
+    ElidedLabel* detailLabel = nullptr;
+    QLabel* noteLabel = nullptr;
+    VfdMeterWidget* meter = nullptr;
+    ElidedLabel* valueLabel = nullptr;
+
+    void ShowPressureDetail(const SystemPressureSummary& pressure) const;
+    void ShowNetworkDetail(const core::DeviceSnapshot& device, double scale) const;
+    void ShowNetworkRate(const core::DeviceSnapshot& device, std::optional<double> rate,
+                         double scale) const;
+    void ShowDiskDetail(const core::DeviceSnapshot& device,
+                        const core::SystemSnapshot& snapshot) const;
+    void ShowGpuDetail(const GpuTileSummary& gpus) const;
+    void ShowGpuTemperature(const GpuTileSummary& gpus) const;
+    void SetNote(const QString& text) const;
+};
+
+}  // namespace kavo::host::linux_client

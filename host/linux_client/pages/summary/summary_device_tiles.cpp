@@ -1,0 +1,383 @@
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "core/telemetry/hardware_telemetry_frame.h"
+#include "host/linux_client/format/reading_texts.h"
+#include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/summary/summary_device_tile.h"
+#include "host/linux_client/pages/summary/summary_panel_parts.h"
+#include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/elided_label.h"
+#include "host/linux_client/widgets/focus_ring.h"
+#include "host/linux_client/widgets/painting.h"
+#include "host/linux_client/widgets/vfd_meter.h"
+#include "host/linux_client/window/appearance.h"
+#include "host/linux_client/window/summary_tiles.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+// The device tiles under the Summary panels: System Pressure, the network, the first disk and
+// the graphics processors, rebuilt only when the set of tile devices changes.
+namespace kavo::host::linux_client {
+
+namespace {
+
+const QColor kTileGreen{0x36, 0xD3, 0x66};
+const QColor kTileBlue{0x39, 0xB1, 0xFF};
+const QColor kTileSmartErrors{0xFF, 0x45, 0x3A};
+const QColor kTileSmartHealthy{0x34, 0xC7, 0x59};
+
+QString TileTr(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
+
+void TileSetFullText(ElidedLabel* label, const QString& text) {
+    if (label && label->FullText() != text) label->SetFullText(text);
+}
+
+std::optional<double> TileUsable(const core::ObservedValue<double>& figure) {
+    if (!core::HasUsableFiniteValue(figure)) return std::nullopt;
+    return *figure.value;
+}
+
+QColor TileColour(const core::DeviceSnapshot& device) {
+    if (IsSystemPressureDevice(device)) return kTileGreen;
+    switch (device.key.kind) {
+        case core::DeviceKind::network:
+        case core::DeviceKind::gpu:
+            return kTileBlue;
+        default:
+            return kTileGreen;
+    }
+}
+
+QString TileMeterName(const core::DeviceSnapshot& device) {
+    if (IsSystemPressureDevice(device)) return QString::fromStdString(device.name);
+    switch (device.key.kind) {
+        case core::DeviceKind::network:
+            return TileTr("Instantaneous network activity relative to recent peak");
+        case core::DeviceKind::disk:
+            return TileTr("Instantaneous disk activity");
+        case core::DeviceKind::gpu:
+            return TileTr("GPU Temperature");
+        default:
+            return QString::fromStdString(device.name);
+    }
+}
+
+// A missing figure shows its status word, or "—" for statuses whose word is empty (a valid or
+// zero figure that still carries no value), so a tile never reads blank.
+QString TileMissingText(core::ObservedValueStatus status) { return MissingReadingText(status); }
+
+}  // namespace
+
+void SummaryTile::SetNote(const QString& text) const {
+    if (noteLabel && noteLabel->text() != text) noteLabel->setText(text);
+}
+
+void SummaryTile::ShowPressureDetail(const SystemPressureSummary& pressure) const {
+    TileSetFullText(valueLabel, PressureSeverityWord(pressure.overall));
+    TileSetFullText(detailLabel, TileTr("Load demand %1 · Memory stalls %2")
+                                     .arg(FormatPercentReading(pressure.loadDemand.reading),
+                                          FormatPercentReading(pressure.memoryStalls.reading)));
+    SetNote({});
+}
+
+void SummaryTile::ShowNetworkDetail(const core::DeviceSnapshot& device, double scale) const {
+    const std::optional<QString> link = NetworkLinkText(device);
+    TileSetFullText(detailLabel,
+                    link ? *link
+                         : TileTr("R %1 · S %2")
+                               .arg(FormatThroughputReading(device.readBytesPerSecond),
+                                    FormatThroughputReading(device.writeBytesPerSecond)));
+    SetNote(TileTr("Scale %1").arg(FormatThroughput(scale)));
+}
+
+void SummaryTile::ShowNetworkRate(const core::DeviceSnapshot& device, std::optional<double> rate,
+                                  double scale) const {
+    const core::ObservedValueStatus status = SummaryTileHeadlineStatus(device);
+    if (rate) {
+        meter->SetValue(scale > 0 ? std::clamp(*rate / scale * 100.0, 0.0, 100.0) : 0.0);
+        TileSetFullText(valueLabel, AppendStaleSuffix(FormatThroughput(*rate), status));
+    } else {
+        meter->SetValue(std::nullopt);
+        TileSetFullText(valueLabel, TileMissingText(status));
+    }
+}
+
+void SummaryTile::ShowDiskDetail(const core::DeviceSnapshot& device,
+                                 const core::SystemSnapshot& snapshot) const {
+    TileSetFullText(detailLabel, TileTr("R %1 · W %2")
+                                     .arg(FormatByteRateReading(device.readBytesPerSecond),
+                                          FormatByteRateReading(device.writeBytesPerSecond)));
+    const core::HardwareTelemetryFrame* frame = snapshot.hardwareTelemetry.get();
+    if (!frame) {
+        SetNote({});
+        return;
+    }
+    const bool combined = device.key.id.size() > 13 && device.key.id.starts_with("kavo.combined.");
+    const std::string telemetryId = combined ? std::string() : core::TelemetryDeviceIdFor(device);
+    bool anyHealthy = false;
+    for (const core::HardwareTelemetryMetric& metric : frame->metrics) {
+        if (metric.metricId != "storage.health.critical_warning" &&
+            metric.metricId != "storage.health.smart_threshold_exceeded")
+            continue;
+        if (!telemetryId.empty() && metric.deviceId != telemetryId) continue;
+        const core::HardwareTelemetryReading* reading =
+            frame->FindReading(metric.deviceId, metric.metricId);
+        if (!reading || !core::HasUsableFiniteValue(reading->current)) continue;
+        if (*reading->current.value != 0) {
+            SetNote(TileTr("SMART: Errors"));
+            ApplyDisplayTint(noteLabel, kTileSmartErrors);
+            return;
+        }
+        anyHealthy = true;
+    }
+    if (anyHealthy) {
+        SetNote(TileTr("SMART: Healthy"));
+        ApplyDisplayTint(noteLabel, kTileSmartHealthy);
+    } else {
+        SetNote({});
+    }
+}
+
+void SummaryTile::ShowGpuDetail(const GpuTileSummary& gpus) const {
+    QString text = TileTr("GPU Temperature");
+    if (gpus.hasPower) {
+        text = TileTr("GPU Power: %1")
+                   .arg(AppendStaleSuffix(
+                       QString::number(gpus.powerWatts, 'f', 1) + QStringLiteral(" W"),
+                       gpus.powerStale ? core::ObservedValueStatus::stale
+                                       : core::ObservedValueStatus::valid));
+    }
+    TileSetFullText(detailLabel, text);
+    SetNote({});
+}
+
+void SummaryTile::ShowGpuTemperature(const GpuTileSummary& gpus) const {
+    if (gpus.hasTemperature) {
+        meter->SetValue(std::clamp(gpus.temperature / 110.0 * 100.0, 0.0, 100.0));
+        const QString text = FormatTemperature(gpus.temperature, 0);
+        TileSetFullText(valueLabel, gpus.hasTemperatureStatus
+                                        ? AppendStaleSuffix(text, gpus.temperatureStatus)
+                                        : text);
+    } else {
+        meter->SetValue(std::nullopt);
+        TileSetFullText(valueLabel, gpus.hasTemperatureStatus
+                                        ? TileMissingText(gpus.temperatureStatus)
+                                        : QStringLiteral("\u2014"));
+    }
+}
+
+std::vector<const core::DeviceSnapshot*> TaskManagerWindow::SummaryTileDevices(
+    const SystemPressureSummary& pressure) {
+    system_pressure_device_.emplace(MakeSystemPressureDevice(pressure));
+    std::vector<const core::DeviceSnapshot*> list{&*system_pressure_device_};
+    std::set<core::DeviceKind> added;
+    for (const core::DeviceSnapshot& device : devices_) {
+        const core::DeviceKind kind = device.key.kind;
+        if (kind != core::DeviceKind::disk && kind != core::DeviceKind::network &&
+            kind != core::DeviceKind::gpu)
+            continue;
+        if (added.contains(kind)) continue;
+        added.insert(kind);
+        list.push_back(kind == core::DeviceKind::network && combinedNetworkSummary_
+                           ? &*combinedNetworkSummary_
+                           : &device);
+    }
+    std::stable_sort(list.begin(), list.end(), [](const auto* a, const auto* b) {
+        return SummaryTileRank(*a) < SummaryTileRank(*b);
+    });
+    return list;
+}
+
+void TaskManagerWindow::RefreshSummaryTiles(const core::SystemSnapshot& snapshot) {
+    const GpuTileSummary gpus = BuildGpuTileSummary(devices_);
+    const SystemPressureSummary pressure = BuildSystemPressureSummary(snapshot);
+    const std::vector<const core::DeviceSnapshot*> list = SummaryTileDevices(pressure);
+    std::set<core::DeviceKey, core::DeviceKeyLess> keys;
+    for (const auto* device : list) keys.insert(device->key);
+    std::erase_if(tile_rate_peaks_, [&](const auto& entry) { return !keys.contains(entry.first); });
+    const bool same = keys.size() == summary_tiles_.size() &&
+                      std::all_of(keys.begin(), keys.end(),
+                                  [&](const auto& key) { return summary_tiles_.contains(key); });
+    if (!same) RebuildSummaryTiles(list);
+    for (const auto* device : list) {
+        const auto tile = summary_tiles_.find(device->key);
+        if (tile != summary_tiles_.end())
+            UpdateSummaryTile(tile->second, *device, snapshot, pressure, gpus);
+    }
+    RelayoutSummary();
+}
+
+void TaskManagerWindow::RebuildSummaryTiles(const std::vector<const core::DeviceSnapshot*>& list) {
+    for (auto& [key, tile] : summary_tiles_) {
+        if (summaryTileRow_) summaryTileRow_->removeWidget(tile.frame);
+        summaryKeyboardTargets_.erase(tile.frame);
+        summaryDeviceCards_.erase(key);
+        tile.frame->hide();
+        tile.frame->deleteLater();
+    }
+    summary_tiles_.clear();
+    for (const auto* device : list) summary_tiles_.emplace(device->key, BuildSummaryTile(*device));
+}
+
+SummaryTile TaskManagerWindow::BuildSummaryTile(const core::DeviceSnapshot& device) {
+    SummaryTile tile;
+    const QColor colour = TileColour(device);
+    const bool pressure = IsSystemPressureDevice(device);
+
+    tile.titleLabel = new ElidedLabel;
+    ApplyDisplayHeadingFont(tile.titleLabel, 9);
+    tile.detailLabel = new ElidedLabel;
+    tile.detailLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    tile.noteLabel = new QLabel;
+
+    tile.meter = new VfdMeterWidget(Qt::Horizontal);
+    tile.meter->SetFrameRate(int(liveSettings_.visualFrameRate));
+    SetDesignGeometry(tile.meter, 0, 60);
+    tile.meter->SetColor(colour);
+    tile.meter->SetColorKeyed(pressure);
+    tile.meter->SetTitle({});
+    tile.meter->setAccessibleName(TileMeterName(device));
+    std::uint32_t level = std::min<std::uint32_t>(liveSettings_.visualBloomLevel, 11);
+    if (level == 0) level = 1;
+    double bloom = (level - 1) / 10.0;
+    if (IsLightUntintedDisplay(this)) bloom *= 5.0 / 7.0;
+    tile.meter->SetBloomLevel(bloom);
+
+    tile.valueLabel = new ElidedLabel;
+    tile.valueLabel->SetSizeToText(true);
+    tile.valueLabel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    tile.valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QFont valueFont = tile.valueLabel->font();
+    valueFont.setWeight(QFont::DemiBold);
+    valueFont.setPointSizeF(9 * CurrentDesignMetrics().uiScale);
+    tile.valueLabel->setFont(valueFont);
+    tile.valueLabel->setProperty("kavoDesignPointSize", 9.0);
+    ApplyDisplayTint(tile.valueLabel, colour);
+
+    auto* heading = new QWidget;
+    heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* headingRow = new QHBoxLayout(heading);
+    headingRow->setContentsMargins(0, 0, 0, 0);
+    headingRow->setSpacing(8);
+    headingRow->addWidget(tile.titleLabel, 1);
+    headingRow->addWidget(tile.valueLabel, 0);
+
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    column->addWidget(heading);
+    tile.detailRow = new QWidget;
+    tile.detailRow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    auto* detailRow = new QHBoxLayout(tile.detailRow);
+    detailRow->setContentsMargins(0, 0, 0, 0);
+    detailRow->setSpacing(6);
+    detailRow->addWidget(tile.detailLabel, 1);
+    detailRow->addWidget(tile.noteLabel, 0);
+    column->addWidget(tile.detailRow);
+    column->addWidget(tile.meter);
+
+    tile.frame = MakePanelFrame(content, {}, nullptr, {}, nullptr);
+    tile.frame->installEventFilter(this);
+    tile.frame->setCursor(Qt::PointingHandCursor);
+    tile.frame->setToolTip(
+        pressure ? tr("Explain System Pressure")
+                 : tr("Show %1 on the Performance page").arg(QString::fromStdString(device.name)));
+    tile.frame->setFocusPolicy(Qt::TabFocus);
+    AttachKeyboardFocusRing(tile.frame, 8);
+    summaryDeviceCards_[device.key] = tile.frame;
+    summaryKeyboardTargets_.insert(tile.frame);
+    if (summaryTileRow_) summaryTileRow_->addWidget(tile.frame, 1);
+    return tile;
+}
+
+void TaskManagerWindow::UpdateSummaryTile(const SummaryTile& tile,
+                                          const core::DeviceSnapshot& device,
+                                          const core::SystemSnapshot& snapshot,
+                                          const SystemPressureSummary& pressure,
+                                          const GpuTileSummary& gpus) {
+    const bool gpu = device.key.kind == core::DeviceKind::gpu;
+    TileSetFullText(tile.titleLabel,
+                    gpu && gpus.count > 1 ? tr("GPUs") : QString::fromStdString(device.name));
+    tile.detailRow->setVisible(true);
+    if (IsSystemPressureDevice(device)) {
+        tile.ShowPressureDetail(pressure);
+        UpdateTileReading(tile, device);
+    } else if (device.key.kind == core::DeviceKind::network) {
+        const std::optional<double> rate = DeviceActivityRate(device);
+        const double scale = NetworkTileScale(device, rate.value_or(0.0));
+        tile.ShowNetworkDetail(device, scale);
+        tile.ShowNetworkRate(device, rate, scale);
+    } else if (device.key.kind == core::DeviceKind::disk) {
+        tile.ShowDiskDetail(device, snapshot);
+        UpdateTileReading(tile, device);
+    } else if (gpu) {
+        tile.ShowGpuDetail(gpus);
+        tile.ShowGpuTemperature(gpus);
+    }
+    tile.meter->SetValueText(tile.valueLabel->FullText());
+}
+
+void TaskManagerWindow::UpdateTileReading(const SummaryTile& tile,
+                                          const core::DeviceSnapshot& device) {
+    if (IsSystemPressureDevice(device)) {
+        const std::optional<double> score = TileUsable(device.utilizationPercent);
+        tile.meter->SetValue(score ? std::optional<double>(std::clamp(*score, 0.0, 100.0))
+                                   : std::nullopt);
+        return;
+    }
+    if (const std::optional<double> utilization = TileUsable(device.utilizationPercent)) {
+        tile.meter->SetValue(*utilization);
+        TileSetFullText(tile.valueLabel, FormatDeviceUtilization(*this, device));
+        return;
+    }
+    const core::ObservedValueStatus status = SummaryTileHeadlineStatus(device);
+    if (const std::optional<double> rate = DeviceActivityRate(device)) {
+        const auto history = histories_.devices.find(device.key);
+        const double peak = history == histories_.devices.end() ? 1.0 : history->second.peak;
+        tile.meter->SetValue(
+            peak > 0 ? std::optional<double>(std::clamp(*rate / peak * 100.0, 0.0, 100.0))
+                     : std::nullopt);
+        TileSetFullText(tile.valueLabel, AppendStaleSuffix(FormatByteRate(*rate), status));
+    } else {
+        tile.meter->SetValue(std::nullopt);
+        TileSetFullText(tile.valueLabel, TileMissingText(status));
+    }
+}
+
+double TaskManagerWindow::NetworkTileScale(const core::DeviceSnapshot& device, double rate) {
+    double& stored = tile_rate_peaks_[device.key];
+    const auto history = histories_.devices.find(device.key);
+    const double peak = history == histories_.devices.end() ? 0.0 : history->second.peak;
+    stored = GrowNetworkTileScale(stored, rate, peak);
+    return stored;
+}
+
+void TaskManagerWindow::ExplainSystemPressure() {
+    if (!displayedSnapshot_) return;
+    const core::SystemSnapshot& snapshot = *displayedSnapshot_;
+    const SystemPressureSummary summary = BuildSystemPressureSummary(snapshot);
+    const QStringList paragraphs = SystemPressureParagraphs(
+        snapshot,
+        [this](const core::ProcessSnapshot& process) { return IsProcessHidden(process); });
+    QMessageBox box(QMessageBox::Information, tr("System Pressure"),
+                    tr("System Pressure %1").arg(FormatPercentReading(summary.overall)),
+                    QMessageBox::Close, this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(paragraphs.join(QStringLiteral("\n\n")));
+    box.setWindowModality(Qt::WindowModal);
+    if (seams_.showPressureExplanation) {
+        seams_.showPressureExplanation(box);
+        return;
+    }
+    box.exec();
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,334 @@
+#include <QAccessible>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
+#include "host/linux_client/pages/summary/summary_panel_parts.h"
+#include "host/linux_client/pages/table_page.h"
+#include "host/linux_client/readings/telemetry_overlay.h"
+#include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/focus_ring.h"
+#include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/widgets/painting.h"
+#include "host/linux_client/widgets/vfd_meter.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+// The four panels above the Summary device tiles, built once with the window, and the clickable
+// targets that lead from a panel or meter to what it stands for.
+namespace kavo::host::linux_client {
+
+namespace {
+
+const QColor kSummaryCpuColour{0x36, 0xD3, 0x66};
+const QColor kSummaryClockColour{0xFF, 0x45, 0x3A};
+const QColor kSummaryTempColour{0xF0, 0xC8, 0x3C};
+const QColor kSummaryGpuColour{0x39, 0xB1, 0xFF};
+const QColor kSummaryTemperatureSeriesColour{0xFF, 0x9F, 0x0A};
+const QColor kSummaryKernelColour{0xA0, 0x5A, 0xFF};
+const QColor kSummaryMemoryColour{0xBE, 0x69, 0xFF};
+
+// Geometry kinds of SetDesignGeometry.
+constexpr int kSummaryMinimumWidth = 0;
+constexpr int kSummaryMinimumHeight = 1;
+constexpr int kSummaryMaximumWidth = 2;
+constexpr int kSummaryFixedWidth = 4;
+
+SummaryCpuVfdLabel* MakeSummaryReadout(int hintCells) {
+    auto* readout = new SummaryCpuVfdLabel;
+    readout->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    readout->setProperty("kavoVfdReadout", true);
+    // An interface made before the property was set would be a plain label's.
+    if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(readout))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+    readout->SetHintCells(hintCells);
+    return readout;
+}
+
+// The translated title loses a "Summary meter: " prefix the translation kept.
+QString SummaryMeterTitle(const QString& translated) {
+    static const QString prefix = QStringLiteral("Summary meter: ");
+    return translated.startsWith(prefix) ? translated.mid(prefix.size()) : translated;
+}
+
+QHBoxLayout* SummaryPanelRow(int spacing) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(spacing);
+    return row;
+}
+
+}  // namespace
+
+QFrame* TaskManagerWindow::BuildSummaryMetersPanel() {
+    auto* meterRow = new QWidget;
+    auto* row = SummaryPanelRow(5);
+    meterRow->setLayout(row);
+    row->addStretch(1);
+    const struct {
+        VfdMeterWidget** member;
+        QString title;
+        QColor colour;
+        core::DeviceKind kind;
+        QString accessibleName;
+    } meters[] = {
+        {&summary_cpu_meter_, SummaryMeterTitle(tr("Summary meter: CPU")), kSummaryCpuColour,
+         core::DeviceKind::cpu, tr("CPU")},
+        {&summary_clock_meter_, SummaryMeterTitle(tr("Summary meter: Clock")), kSummaryClockColour,
+         core::DeviceKind::cpu, tr("Clock")},
+        {&summary_temp_meter_, tr("Temp"), kSummaryTempColour, core::DeviceKind::thermals, {}},
+        {&summary_gpu_meter_, tr("GPU"), kSummaryGpuColour, core::DeviceKind::gpu, {}},
+    };
+    for (const auto& m : meters) {
+        auto* meter = new VfdMeterWidget(Qt::Vertical, meterRow);
+        SetDesignGeometry(meter, kSummaryFixedWidth, 39);
+        meter->SetTitle(m.title);
+        meter->SetColor(m.colour);
+        if (!m.accessibleName.isEmpty()) meter->setAccessibleName(m.accessibleName);
+        row->addWidget(meter, 0);
+        MakeDeviceTileClickable(meter, m.kind);
+        *m.member = meter;
+    }
+    summary_cpu_meter_->SetColorKeyed(true);
+    row->addStretch(1);
+
+    summary_clock_readout_ = MakeSummaryReadout(12);
+    summary_clock_readout_->setText(QStringLiteral("\u2014"));
+    summary_clock_readout_->setProperty("vfdTitle", QStringLiteral("SYS"));
+    summary_clock_readout_->setProperty("vfdValueCells", 6);
+    summary_clock_readout_->setAccessibleName(tr("CPU clock rate"));
+
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(7);
+    layout->addWidget(summary_clock_readout_, 0);
+    layout->addWidget(meterRow, 1);
+    summary_meters_panel_ = MakePanelFrame(column, {}, nullptr, {}, nullptr);
+    return summary_meters_panel_;
+}
+
+QWidget* TaskManagerWindow::BuildSummaryCpuOverviewPanel() {
+    summary_cpu_readout_ = MakeSummaryReadout(17);
+    summary_cpu_readout_->setText(QStringLiteral("\u2014"));
+    summary_cpu_readout_->setAccessibleName(tr("CPU utilization"));
+
+    summary_cpu_graph_ = new GraphWidget;
+    summary_cpu_graph_->SetSeriesColor(0, kSummaryCpuColour);
+    summary_cpu_graph_->SetSeriesColor(1, kSummaryTemperatureSeriesColour);
+    summary_cpu_graph_->SetSeriesMaximum(1, 110);
+    summary_cpu_graph_->SetSeriesColor(2, kSummaryKernelColour);
+    summary_cpu_graph_->SetCaption(tr("CPU utilization"));
+    summary_cpu_graph_->setAccessibleName(tr("CPU utilization and temperature history"));
+    summary_cpu_graph_->SetSeriesAccessibleText(0, tr("CPU"), &SummaryPercentText);
+    summary_cpu_graph_->SetSeriesAccessibleText(1, tr("Temperature"), &SummaryTemperatureText);
+    summary_cpu_graph_->SetInteractionCallbacks(
+        [this](std::optional<quint64> sequence) { ShowSummaryHistorySample(sequence, 0); },
+        [this](quint64 sequence) { BeginSummaryHistoryInspection(sequence, 0); },
+        [this](quint64 sequence) { ToggleSummaryHistoryPin(sequence, 0); },
+        [this](quint64 press, quint64 current) { SelectSummaryHistoryRange(press, current, 0); },
+        [this] { EndSummaryHistoryInspection(); });
+
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(7);
+
+    auto* legend = SummaryPanelRow(14);
+    legend->addWidget(
+        MakeLegendEntry(tr("Utilization"), 2, kSummaryCpuColour, &summary_cpu_utilization_legend_));
+    legend->addWidget(MakeLegendEntry(tr("Temperature"), 4, kSummaryTemperatureSeriesColour,
+                                      &summary_cpu_temperature_legend_));
+    legend->addWidget(
+        MakeLegendEntry(tr("Kernel"), 0, kSummaryKernelColour, &summary_cpu_kernel_legend_));
+    UpdateSummaryCpuGraphLegend();
+    legend->addStretch(1);
+    layout->addLayout(legend);
+
+    auto* graphRow = SummaryPanelRow(3);
+    summary_cpu_axis_ =
+        MakeGraphAxisLabels({QStringLiteral("100%"), QStringLiteral("50%"), QStringLiteral("0%")},
+                            kSummaryCpuColour, Qt::AlignRight);
+    graphRow->addWidget(summary_cpu_axis_);
+    graphRow->addWidget(summary_cpu_graph_, 1);
+    const bool fahrenheit = TemperatureInFahrenheit();
+    QStringList degrees;
+    for (int value : fahrenheit ? std::array{230, 131, 32} : std::array{110, 55, 0})
+        degrees << QStringLiteral("%1\u00B0").arg(value);
+    summary_temperature_axis_ =
+        MakeGraphAxisLabels(degrees, kSummaryTemperatureSeriesColour, Qt::AlignLeft);
+    graphRow->addWidget(summary_temperature_axis_);
+    layout->addLayout(graphRow, 1);
+
+    auto* readoutRow = SummaryPanelRow(0);
+    readoutRow->addWidget(summary_cpu_readout_);
+    layout->insertLayout(0, readoutRow);
+
+    summary_logical_processors_label_ = new QLabel(QStringLiteral("\u2014"));
+    summary_cpu_note_label_ = new QLabel(QStringLiteral("\u2014"));
+    layout->addWidget(
+        MakeGraphCaptionRow({summary_logical_processors_label_, summary_cpu_note_label_}));
+
+    summary_cpu_panel_ = MakePanelFrame(column, {}, nullptr, {}, nullptr);
+    MakeDeviceTileClickable(summary_cpu_panel_, core::DeviceKind::cpu);
+    SetDesignGeometry(summary_cpu_panel_, kSummaryMinimumWidth, 200);
+    summaryGraphCards_[0] = summary_cpu_panel_;
+    return summary_cpu_panel_;
+}
+
+QWidget* TaskManagerWindow::BuildSummaryTopProcessesPanel() {
+    summary_top_table_ = new QTableWidget(0, 5);
+    summary_top_table_->setHorizontalHeaderLabels(
+        {tr("PID"), tr("Name"), tr("CPU"), tr("GPU"), tr("Memory")});
+    ConfigurePageTable(summary_top_table_);
+    summary_top_table_->setProperty("kavoAccessibleRanked", true);
+    summary_top_table_->setProperty("kavoAccessibleRankedNameColumn", 1);
+    if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(summary_top_table_))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+    summary_top_table_->setProperty("kavoDesignRowHeight", QVariant());
+    summary_top_table_->setWordWrap(false);
+    summary_top_table_->setTextElideMode(Qt::ElideRight);
+    summary_top_table_->setSelectionMode(QAbstractItemView::NoSelection);
+    summary_top_table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summary_top_table_->setItemDelegate(
+        new RankGlowDelegate(summary_top_table_, [this](int row) { return RankGlowColor(row); }));
+    QHeaderView* header = summary_top_table_->horizontalHeader();
+    for (int column = 0; column < 5; ++column)
+        header->setSectionResizeMode(column,
+                                     column == 1 ? QHeaderView::Stretch : QHeaderView::Interactive);
+    const auto openRow = [this](int row, int) {
+        const QTableWidgetItem* item = summary_top_table_->item(row, 0);
+        if (!item) return;
+        const auto pid = item->data(Qt::UserRole).toUInt();
+        const auto start = item->data(Qt::UserRole + 1).toULongLong();
+        if (pid != 0) GoToProcess(core::ProcessKey{std::int32_t(pid), start});
+    };
+    connect(summary_top_table_, &QTableWidget::cellClicked, this, openRow);
+    connect(summary_top_table_, &QTableWidget::cellActivated, this, openRow);
+
+    summary_top_title_readout_ = MakeSummaryReadout(17);
+    summary_top_title_readout_->setProperty("vfdTitle", tr("Top %1 CPU Processes").arg(0));
+
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    layout->addWidget(summary_top_title_readout_);
+    layout->addWidget(summary_top_table_, 1);
+
+    summary_top_processes_panel_ = MakePanelFrame(column, {}, nullptr, {}, nullptr);
+    SetDesignGeometry(summary_top_processes_panel_, kSummaryMaximumWidth, 360);
+    MakeTileClickable(summary_top_processes_panel_, kProcessesPage, tr("Show the Processes page"));
+    return summary_top_processes_panel_;
+}
+
+QWidget* TaskManagerWindow::BuildSummaryMemoryPanel() {
+    auto* rowWidget = new QWidget;
+    auto* row = SummaryPanelRow(10);
+    rowWidget->setLayout(row);
+
+    summary_memory_meter_ = new VfdMeterWidget(Qt::Vertical);
+    summary_memory_meter_->SetColor(kSummaryMemoryColour);
+    SetDesignGeometry(summary_memory_meter_, kSummaryFixedWidth, 39);
+    summary_memory_meter_->setAccessibleName(tr("Memory utilization"));
+
+    summary_memory_graph_ = new GraphWidget;
+    SetDesignGeometry(summary_memory_graph_, kSummaryMinimumHeight, 113);
+    summary_memory_graph_->SetColor(kSummaryMemoryColour);
+    summary_memory_graph_->SetCaption(tr("Physical memory in use"));
+    summary_memory_graph_->setAccessibleName(tr("Memory utilization history"));
+    summary_memory_graph_->SetSeriesAccessibleText(0, tr("Memory"), &SummaryPercentText);
+    summary_memory_graph_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(summary_memory_graph_, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& position) { ShowMemoryGraphMenu(position); });
+    summary_memory_graph_->SetInteractionCallbacks(
+        [this](std::optional<quint64> sequence) { ShowSummaryHistorySample(sequence, 1); },
+        [this](quint64 sequence) { BeginSummaryHistoryInspection(sequence, 1); },
+        [this](quint64 sequence) { ToggleSummaryHistoryPin(sequence, 1); },
+        [this](quint64 press, quint64 current) { SelectSummaryHistoryRange(press, current, 1); },
+        [this] { EndSummaryHistoryInspection(); });
+
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(5);
+    auto* header = SummaryPanelRow(6);
+    auto* heading = new QLabel(tr("Memory Utilization"));
+    ApplyDisplayHeadingFont(heading, 11.5);
+    header->addWidget(heading);
+    header->addStretch(1);
+    summary_memory_value_label_ = new QLabel(QStringLiteral("\u2014"));
+    QFont valueFont = summary_memory_value_label_->font();
+    valueFont.setPointSizeF(12 * CurrentDesignMetrics().uiScale);
+    summary_memory_value_label_->setFont(valueFont);
+    summary_memory_value_label_->setProperty("kavoDesignPointSize", 12.0);
+    summary_memory_value_label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ApplyDisplayTint(summary_memory_value_label_, kSummaryMemoryColour);
+    header->addWidget(summary_memory_value_label_);
+    right->addLayout(header);
+    right->addWidget(summary_memory_graph_, 1);
+    summary_memory_available_label_ = new QLabel(QStringLiteral("\u2014"));
+    summary_memory_cached_label_ = new QLabel(QStringLiteral("\u2014"));
+    summary_memory_swap_label_ = new QLabel(QStringLiteral("\u2014"));
+    right->addWidget(
+        MakeGraphCaptionRow({summary_memory_available_label_, summary_memory_cached_label_,
+                             summary_memory_swap_label_}));
+
+    row->addWidget(summary_memory_meter_, 0);
+    row->addLayout(right, 1);
+
+    summary_memory_panel_ = MakePanelFrame(rowWidget, {}, nullptr, {}, nullptr);
+    MakeDeviceTileClickable(summary_memory_panel_, core::DeviceKind::memory);
+    summaryGraphCards_[1] = summary_memory_panel_;
+    return summary_memory_panel_;
+}
+
+void TaskManagerWindow::ShowMemoryGraphMenu(QPoint position) {
+    if (!summary_memory_graph_) return;
+    QMenu menu(this);
+    QAction* fixed = menu.addAction(tr("Fixed full-capacity scale"));
+    fixed->setCheckable(true);
+    fixed->setChecked(memory_graph_fixed_scale_);
+    const QPoint global = summary_memory_graph_->mapToGlobal(position);
+    QAction* chosen = seams_.execMenu ? seams_.execMenu(menu, global) : menu.exec(global);
+    if (chosen != fixed) return;
+    memory_graph_fixed_scale_ = !memory_graph_fixed_scale_;
+    if (!displayedSnapshot_) return;
+    // The graph switches scale now rather than at the next sample.
+    const core::SystemRecord system = OverlaySystemTelemetry(*displayedSnapshot_);
+    const auto& total = system.physicalMemoryTotalBytes;
+    const std::uint64_t* usable = core::UsableValue(total);
+    RefreshMemoryPanel(*displayedSnapshot_,
+                       usable ? std::optional<std::uint64_t>(*usable) : std::nullopt);
+}
+
+void TaskManagerWindow::RegisterSummaryTarget(QWidget* widget, const SummaryCardTarget& target,
+                                              int ringStyle) {
+    widget->installEventFilter(this);
+    widget->setCursor(Qt::PointingHandCursor);
+    summaryCardTargets_.try_emplace(widget, target);
+    summaryKeyboardTargets_.insert(widget);
+    widget->setFocusPolicy(Qt::TabFocus);
+    AttachKeyboardFocusRing(widget, ringStyle);
+}
+
+void TaskManagerWindow::MakeDeviceTileClickable(QWidget* widget, core::DeviceKind kind) {
+    if (!widget) return;
+    widget->setToolTip(tr("Show %1 on the Performance page").arg(DeviceKindLabel(kind)));
+    RegisterSummaryTarget(widget, SummaryCardTarget{kind, std::nullopt},
+                          dynamic_cast<VfdMeterWidget*>(widget) ? 2 : 8);
+}
+
+void TaskManagerWindow::MakeTileClickable(QWidget* widget, int page, const QString& tooltip) {
+    if (!widget) return;
+    widget->setToolTip(tooltip);
+    RegisterSummaryTarget(widget, SummaryCardTarget{std::nullopt, page}, 8);
+}
+
+}  // namespace kavo::host::linux_client

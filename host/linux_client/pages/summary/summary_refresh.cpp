@@ -1,0 +1,323 @@
+#include "host/linux_client/pages/summary/summary_refresh.h"
+
+#include <QLabel>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <set>
+
+#include "core/engine/update_speed.h"
+#include "core/telemetry/hardware_telemetry_frame.h"
+#include "host/linux_client/format/reading_texts.h"
+#include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
+#include "host/linux_client/pages/summary/summary_panel_parts.h"
+#include "host/linux_client/pages/summary/summary_sample_clock.h"
+#include "host/linux_client/readings/telemetry_overlay.h"
+#include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/widgets/vfd_meter.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+// The per-sample refresh of the Summary page's upper half: the sample clock that decides which
+// samples extend the graphs, the CPU and memory panels, and the four meters.
+namespace kavo::host::linux_client {
+
+namespace {
+
+const QColor kSummaryRefreshMemoryColour{0xBE, 0x69, 0xFF};
+const QString kSummaryRefreshDash = QStringLiteral("\u2014");
+
+template <typename T>
+std::optional<T> SummaryRefreshUsable(const core::ObservedValue<T>& figure) {
+    const T* value = core::UsableValue(figure);
+    if (!value) return std::nullopt;
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(*value)) return std::nullopt;
+    }
+    return *value;
+}
+
+// A graph point counts as valid only for valid and zero figures; stale ones leave a hole.
+bool SummaryRefreshPointValid(const core::ObservedValue<double>& figure) {
+    return (figure.status == core::ObservedValueStatus::valid ||
+            figure.status == core::ObservedValueStatus::zero) &&
+           figure.value && std::isfinite(*figure.value);
+}
+
+bool SummaryRefreshPointValid(const core::ObservedValue<std::uint64_t>& figure) {
+    return (figure.status == core::ObservedValueStatus::valid ||
+            figure.status == core::ObservedValueStatus::zero) &&
+           figure.value.has_value();
+}
+
+void SummaryRefreshSetText(QLabel* label, const QString& text) {
+    if (label && label->text() != text) label->setText(text);
+}
+
+std::int64_t SummaryRefreshSteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+double SummaryMemoryMinimumSpan(std::optional<std::uint64_t> total) {
+    if (!total || *total == 0) return 1.0;
+    return std::clamp(268'435'456.0 / double(*total) * 100.0, 0.02, 10.0);
+}
+
+std::optional<double> SummaryClockFill(std::optional<std::uint64_t> hertz,
+                                       std::optional<std::uint64_t>& minimum,
+                                       std::optional<std::uint64_t>& maximum) {
+    if (!hertz || *hertz == 0) return std::nullopt;
+    if (!minimum || !maximum) {
+        minimum = maximum = *hertz;
+        return 50.0;
+    }
+    minimum = std::min(*minimum, *hertz);
+    maximum = std::max(*maximum, *hertz);
+    if (*maximum == *minimum) return 50.0;
+    return std::clamp(double(*hertz - *minimum) / double(*maximum - *minimum) * 100.0, 0.0, 100.0);
+}
+
+bool TaskManagerWindow::AdvanceSummarySampleClock(std::int64_t sampledAt,
+                                                  std::int64_t requestedInterval) {
+    core::UpdateSpeed speed = liveSettings_.updateSpeed;
+    if (speed == core::UpdateSpeed::paused) speed = core::UpdateSpeed::normal;
+    const SummaryClockStep step = StepSummarySampleClock(
+        summary_sample_times_, sampledAt, requestedInterval, core::UpdateSpeedInterval(speed));
+    historyAppendDue_ = step.due;
+    if (step.admitted && summary_sample_times_.size() == 3) {
+        const auto oldest = std::uint64_t(summary_sample_times_.front());
+        graphScrollTarget_ = std::max(graphScrollTarget_, oldest);
+        if (graphScrollPosition_ == 0 || liveSettings_.visualFrameRate == 0 ||
+            graphScrollTarget_ - std::min(graphScrollPosition_, graphScrollTarget_) >
+                8'000'000'000ull)
+            graphScrollPosition_ = graphScrollTarget_;
+    }
+    return step.gap;
+}
+
+void TaskManagerWindow::AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
+                                                  const core::SystemSnapshot& snapshot) {
+    if (!historyAppendDue_ || !summary_cpu_graph_ || !summary_memory_graph_) return;
+    const auto t = quint64(sampledAt);
+    const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
+    const auto append = [&](GraphWidget* graph, int series, const core::ObservedValue<double>& v) {
+        graph->AppendSeriesSample(series, t, SummaryRefreshPointValid(v), gap,
+                                  v.value.value_or(0.0));
+    };
+    append(summary_cpu_graph_, 0, system.cpuPercent);
+    append(summary_cpu_graph_, 2, system.cpuKernelPercent);
+    append(summary_cpu_graph_, 1, core::FindThermalHotspot(snapshot));
+    const bool memoryValid = SummaryRefreshPointValid(system.physicalMemoryInUseBytes) &&
+                             SummaryRefreshPointValid(system.physicalMemoryTotalBytes) &&
+                             *system.physicalMemoryTotalBytes.value != 0;
+    const double memory =
+        memoryValid ? std::min(100.0, double(*system.physicalMemoryInUseBytes.value) /
+                                          double(*system.physicalMemoryTotalBytes.value) * 100.0)
+                    : 0.0;
+    summary_memory_graph_->AppendSeriesSample(0, t, memoryValid, gap, memory);
+}
+
+void TaskManagerWindow::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
+                                             const core::SystemSnapshot& snapshot) {
+    if (summary_cpu_graph_) {
+        summary_cpu_graph_->SetMaximum(100);
+        summary_cpu_graph_->SetSeriesMaximum(2, 100);
+    }
+    if (summary_cpu_axis_) {
+        const QList<QLabel*> labels = summary_cpu_axis_->findChildren<QLabel*>();
+        if (labels.size() >= 3) {
+            const double s = cpuPercentScale_;
+            SummaryRefreshSetText(labels[0], QStringLiteral("%1%").arg(std::lround(s * 100)));
+            SummaryRefreshSetText(labels[1], QStringLiteral("%1%").arg(std::lround(s * 100 * 0.5)));
+            SummaryRefreshSetText(labels[2], QStringLiteral("0%"));
+            int widest = 0;
+            for (QLabel* label : labels) widest = std::max(widest, label->sizeHint().width());
+            if (summary_cpu_axis_->width() != widest || summary_cpu_axis_->minimumWidth() != widest)
+                summary_cpu_axis_->setFixedWidth(widest);
+        }
+    }
+    AppendSummaryGraphSamples(sampledAt, gap, snapshot);
+
+    const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
+    SummaryRefreshSetText(summary_logical_processors_label_,
+                          tr("%n logical processors", nullptr, int(system.logicalProcessorCount)));
+    const auto& frequency = system.cpuDetails.currentFrequencyHz;
+    SummaryRefreshSetText(
+        summary_cpu_note_label_,
+        tr("Speed") + QLatin1Char(' ') +
+            FormatReading(frequency, [](std::uint64_t hz) { return FormatFrequency(hz); }));
+
+    const std::optional<std::uint64_t> total =
+        SummaryRefreshUsable(system.physicalMemoryTotalBytes);
+    const std::optional<std::uint64_t> inUse =
+        SummaryRefreshUsable(system.physicalMemoryInUseBytes);
+    const std::optional<std::uint64_t> usableTotal =
+        total && inUse && *total != 0 ? total : std::nullopt;
+    if (summary_memory_meter_) {
+        if (usableTotal) {
+            const double p = std::min(100.0, double(*inUse) / double(*usableTotal) * 100.0);
+            summary_memory_meter_->SetValue(p);
+            summary_memory_meter_->SetValueText(FormatWholePercent(p));
+        } else {
+            summary_memory_meter_->SetValue(std::nullopt);
+            summary_memory_meter_->SetValueText(kSummaryRefreshDash);
+        }
+    }
+    summary_cpu_utilization_ = SummaryRefreshUsable(system.cpuPercent);
+    RefreshSummaryCpuReadout();
+    SummaryRefreshSetText(
+        summary_memory_value_label_,
+        tr("%1 / %2").arg(FormatByteSizeReading(system.physicalMemoryInUseBytes),
+                          FormatByteSizeReading(system.physicalMemoryTotalBytes)));
+    RefreshMemoryPanel(snapshot, usableTotal);
+}
+
+void TaskManagerWindow::RefreshSummaryCpuReadout() {
+    if (!summary_cpu_readout_) return;
+    QString title = tr("CPU Overview");
+    std::optional<double> x = summary_cpu_utilization_;
+    if (const std::optional<std::uint64_t> inspected = InspectedSummarySample()) {
+        title = tr("CPU History");
+        x.reset();
+        const auto device = std::find_if(devices_.begin(), devices_.end(), [](const auto& d) {
+            return d.key.kind == core::DeviceKind::cpu;
+        });
+        const auto history = device == devices_.end() ? histories_.devices.end()
+                                                      : histories_.devices.find(device->key);
+        if (history != histories_.devices.end() && !history->second.primary.empty()) {
+            const auto& series = history->second.primary;
+            if (*inspected >= series.front().sequence) {
+                auto it = std::lower_bound(
+                    series.begin(), series.end(), *inspected,
+                    [](const HistorySample& s, std::uint64_t t) { return s.sequence < t; });
+                const HistorySample* nearest = nullptr;
+                if (it == series.end()) {
+                    nearest = &series.back();
+                } else if (it == series.begin()) {
+                    nearest = &*it;
+                } else {
+                    const HistorySample& later = *it;
+                    const HistorySample& earlier = *std::prev(it);
+                    nearest = later.sequence - *inspected < *inspected - earlier.sequence
+                                  ? &later
+                                  : &earlier;
+                }
+                if (nearest->valid) x = nearest->value;
+            }
+        }
+    }
+    const double full = 100.0 * cpuPercentScale_;
+    summary_cpu_readout_->setProperty("vfdTitle", title);
+    summary_cpu_readout_->setProperty("vfdValueCells",
+                                      std::max<int>(4, int(FormatScorePercent(full).size())));
+    const QString text =
+        x && std::isfinite(*x)
+            ? FormatScorePercent(std::min(full, std::max(0.0, *x * cpuPercentScale_)))
+            : kSummaryRefreshDash;
+    summary_cpu_readout_->setText(text);
+    summary_cpu_readout_->update();
+}
+
+void TaskManagerWindow::RefreshMemoryPanel(const core::SystemSnapshot& snapshot,
+                                           std::optional<std::uint64_t> total) {
+    if (!summary_memory_graph_) return;
+    const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
+    if (memory_graph_fixed_scale_)
+        summary_memory_graph_->SetRange(0, 100);
+    else
+        summary_memory_graph_->FitRangeToVisibleSamples(100, SummaryMemoryMinimumSpan(total));
+
+    const auto& totalFigure = system.physicalMemoryTotalBytes;
+    const auto bytesText = [&](double bound) {
+        if (!total || *total == 0) return ObservedValueStatusText(totalFigure.status);
+        const double bytes = bound < 0     ? 0.0
+                             : bound > 100 ? double(*total)
+                                           : double(*total) * bound / 100.0;
+        return AppendStaleSuffix(FormatByteSize(std::uint64_t(bytes)), totalFigure.status);
+    };
+    summary_memory_graph_->SetAnnotation(bytesText(summary_memory_graph_->Maximum()),
+                                         bytesText(summary_memory_graph_->Minimum()),
+                                         kSummaryRefreshMemoryColour);
+    SummaryRefreshSetText(
+        summary_memory_available_label_,
+        tr("%1 %2").arg(tr("Available"),
+                        FormatByteSizeReading(system.physicalMemoryAvailableBytes)));
+    SummaryRefreshSetText(
+        summary_memory_cached_label_,
+        tr("%1 %2").arg(tr("Cached"), FormatByteSizeReading(system.cachedMemoryBytes)));
+    SummaryRefreshSetText(summary_memory_swap_label_,
+                          tr("%1 %2").arg(tr("Swap"), FormatByteSizeReading(system.swapUsedBytes)));
+}
+
+void TaskManagerWindow::RefreshSummaryMeters(const core::SystemSnapshot& snapshot) {
+    const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
+    if (summary_cpu_meter_) {
+        const std::optional<double> cpu = SummaryRefreshUsable(system.cpuPercent);
+        summary_cpu_meter_->SetValue(cpu);
+        summary_cpu_meter_->SetValueText(cpu ? FormatWholePercent(cpuPercentScale_ * *cpu)
+                                             : kSummaryRefreshDash);
+    }
+
+    const std::optional<std::uint64_t> hertz =
+        SummaryRefreshUsable(system.cpuDetails.currentFrequencyHz);
+    const std::optional<double> clockFill =
+        SummaryClockFill(hertz, summary_clock_min_hz_, summary_clock_max_hz_);
+    const QString gigahertz = hertz ? QString::number(double(*hertz) / 1e9, 'f', 1) : QString();
+    if (summary_clock_meter_) {
+        summary_clock_meter_->SetValue(clockFill);
+        summary_clock_meter_->SetValueText(hertz ? gigahertz + QStringLiteral("G")
+                                                 : kSummaryRefreshDash);
+    }
+    if (summary_clock_readout_) {
+        const QString text = hertz ? gigahertz + QStringLiteral("GHZ") : kSummaryRefreshDash;
+        if (summary_clock_readout_->text() != text) summary_clock_readout_->setText(text);
+    }
+
+    if (summary_temp_meter_) {
+        const std::optional<double> hotspot =
+            SummaryRefreshUsable(core::FindThermalHotspot(snapshot));
+        if (hotspot) {
+            summary_temp_meter_->SetValue(std::clamp(*hotspot / 110.0 * 100.0, 0.0, 100.0));
+            const double shown = TemperatureInFahrenheit() ? *hotspot * 9 / 5 + 32 : *hotspot;
+            summary_temp_meter_->SetValueText(QString::number(shown, 'f', 0) + QChar(0x00B0));
+        } else {
+            summary_temp_meter_->SetValue(std::nullopt);
+            summary_temp_meter_->SetValueText(kSummaryRefreshDash);
+        }
+    }
+
+    if (summary_gpu_meter_) {
+        std::optional<double> busiest;
+        for (const core::DeviceSnapshot& device : devices_) {
+            if (device.key.kind != core::DeviceKind::gpu) continue;
+            if (const auto u = SummaryRefreshUsable(device.utilizationPercent))
+                busiest = std::max(busiest.value_or(*u), *u);
+        }
+        summary_gpu_meter_->SetValue(busiest);
+        summary_gpu_meter_->SetValueText(busiest ? FormatWholePercent(*busiest)
+                                                 : kSummaryRefreshDash);
+    }
+}
+
+void TaskManagerWindow::RecordExitTimes(const core::SystemSnapshot& snapshot) {
+    const std::int64_t now = SummaryRefreshSteadyMs();
+    std::set<core::ProcessKey, core::ProcessKeyLess> listed;
+    for (const core::ExitedProcessSnapshot& exited : snapshot.recentlyExited) {
+        const core::ProcessKey key{exited.key.pid, exited.key.startIdentity};
+        listed.insert(key);
+        if (exited_at_times_.contains(key)) continue;
+        const std::int64_t age = exited.exitedAt < snapshot.sampledAt
+                                     ? (snapshot.sampledAt - exited.exitedAt) / 1'000'000
+                                     : 0;
+        exited_at_times_.emplace(key, age < now ? now - age : 0);
+    }
+    std::erase_if(exited_at_times_,
+                  [&](const auto& entry) { return !listed.contains(entry.first); });
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,112 @@
+#include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "tests/host/linux_client/widgets/accessibility_recorder.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+const QString kDash = QStringLiteral("\u2014");
+
+TEST(SummaryReadoutTest, ValueFitsTheRoomAfterTheTitleAndItsCells) {
+    const struct {
+        int cells;
+        QString title;
+        int valueCells;
+        QString text;
+        QString shown;
+    } cases[] = {
+        // 17 cells after "CPU Overview" leave 4 for the value.
+        {17, "CPU Overview", 4, "12.5", "CPU Overview 12.5"},
+        {17, "CPU Overview", 4, "100.0%", "CPU Overview    " + kDash},
+        // Six value cells with room 10 allow six characters; room 3 allows three.
+        {15, "SYS", 6, "3.60GHZ", "SYS           " + kDash},
+        {15, "SYS", 6, "3.6GHZ", "SYS      3.6GHZ"},
+        {8, "SYS1", 6, "1.2", "SYS1 1.2"},
+        {8, "SYS1", 6, "1.25", "SYS1   " + kDash},
+        // A title longer than the room is cut where the value begins; no room, no value.
+        {6, "Top 5 CPU Processes", 4, "", "Top 5 "},
+        {5, "CPU Overview", 4, "9", "CPU O"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SummaryReadoutCells(c.cells, c.title, c.valueCells, c.text), c.shown)
+            << c.cells << " " << c.text.toStdString();
+}
+
+TEST(SummaryReadoutTest, StrongBloomGlowsLikeOneAndAHalf) {
+    const auto passes = [](double b) { return SummaryReadoutGlowPasses(b); };
+    EXPECT_DOUBLE_EQ(passes(2)[0].radius, passes(1.5)[0].radius);
+    EXPECT_DOUBLE_EQ(passes(2)[1].alpha, passes(1.5)[1].alpha);
+    EXPECT_DOUBLE_EQ(passes(1)[0].radius, 1.25);
+    EXPECT_DOUBLE_EQ(passes(1)[1].alpha, 0.09);
+
+    // The drawn readouts agree too.
+    const auto draw = [](double bloom) {
+        SummaryCpuVfdLabel label;
+        label.resize(220, 30);
+        label.setText("42.0");
+        label.setProperty("vfdBloomMultiplier", bloom);
+        QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        label.Render(painter);
+        return image;
+    };
+    EXPECT_EQ(draw(2.0), draw(1.5));
+    EXPECT_NE(draw(1.0), draw(1.5));
+}
+
+TEST(SummaryReadoutTest, CachedBackgroundOnlyForWholeNumberScales) {
+    const struct {
+        double ratio;
+        bool rotated;
+        int cachedRatio;  // 0: no cache used
+    } cases[] = {{1, false, 1}, {2, false, 2}, {3, false, 3}, {1.5, false, 0}, {1, true, 0}};
+    for (const auto& c : cases) {
+        SummaryCpuVfdLabel label;
+        label.resize(200, 30);
+        label.setText("7.5");
+        QImage image(int(200 * c.ratio), int(30 * c.ratio), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(c.ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        if (c.rotated) painter.rotate(10);
+        label.Render(painter);
+        EXPECT_EQ(label.CachedBackground().isNull(), c.cachedRatio == 0) << c.ratio;
+        if (c.cachedRatio != 0) {
+            EXPECT_EQ(label.CachedParameters().devicePixelRatio, c.cachedRatio);
+            EXPECT_EQ(label.CachedBackground().width(), 200 * c.cachedRatio);
+        }
+    }
+}
+
+TEST(SummaryReadoutTest, AnnouncesBlankAsUnavailableAndEmptyNotAtAll) {
+    test::AccessibilityRecorder recorder;
+    if (!recorder.Listening()) GTEST_SKIP() << "accessibility cannot be switched on here";
+    SummaryCpuVfdLabel label;
+    label.resize(200, 30);
+    label.setText(QString());
+    label.grab();
+    EXPECT_EQ(recorder.Count(QAccessible::ValueChanged), 0u);
+
+    label.setText(QStringLiteral("  "));
+    label.grab();
+    ASSERT_EQ(recorder.Count(QAccessible::ValueChanged), 1u);
+    EXPECT_EQ(recorder.Events().front().value.toString(), QStringLiteral("Unavailable"));
+
+    // A new text within the second waits; after it, it is spoken.
+    label.setText(QStringLiteral("12.5"));
+    recorder.Advance(500);
+    label.grab();
+    EXPECT_EQ(recorder.Count(QAccessible::ValueChanged), 1u);
+    recorder.Advance(600);
+    label.grab();
+    EXPECT_EQ(recorder.Count(QAccessible::ValueChanged), 2u);
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <memory>
+
+#include "host/linux_client/window/task_manager_window.h"
+
+namespace kavo::host::linux_client {
+
+// Reaches the Summary page's widgets and per-sample steps.
+struct SummaryPageTestPeer {
+    using W = TaskManagerWindow;
+    static VfdMeterWidget* CpuMeter(W& w) { return w.summary_cpu_meter_; }
+    static VfdMeterWidget* ClockMeter(W& w) { return w.summary_clock_meter_; }
+    static VfdMeterWidget* TempMeter(W& w) { return w.summary_temp_meter_; }
+    static VfdMeterWidget* MemoryMeter(W& w) { return w.summary_memory_meter_; }
+    static SummaryCpuVfdLabel* CpuReadout(W& w) { return w.summary_cpu_readout_; }
+    static SummaryCpuVfdLabel* ClockReadout(W& w) { return w.summary_clock_readout_; }
+    static QWidget* CpuAxis(W& w) { return w.summary_cpu_axis_; }
+    static QWidget* TemperatureAxis(W& w) { return w.summary_temperature_axis_; }
+    static QFrame* CpuPanel(W& w) { return w.summary_cpu_panel_; }
+    static QFrame* MemoryPanel(W& w) { return w.summary_memory_panel_; }
+    static QFrame* TopPanel(W& w) { return w.summary_top_processes_panel_; }
+    static QTableWidget* TopTable(W& w) { return w.summary_top_table_; }
+    static GraphWidget* CpuGraph(W& w) { return w.summary_cpu_graph_; }
+    static GraphWidget* MemoryGraph(W& w) { return w.summary_memory_graph_; }
+    static QStackedWidget* PageStack(W& w) { return w.pageStack_; }
+    static void ShowContent(W& w) { w.summaryStack_->setCurrentWidget(w.summaryContent_); }
+    static bool HistoryDue(W& w) { return w.historyAppendDue_; }
+    static std::vector<core::DeviceSnapshot>& Devices(W& w) { return w.devices_; }
+    static std::optional<core::DeviceSnapshot>& CombinedNetwork(W& w) {
+        return w.combinedNetworkSummary_;
+    }
+    static std::map<core::DeviceKey, double, core::DeviceKeyLess>& RatePeaks(W& w) {
+        return w.tile_rate_peaks_;
+    }
+    static std::optional<TaskManagerWindow::SummaryCardTarget> Target(W& w, QWidget* widget) {
+        const auto it = w.summaryCardTargets_.find(widget);
+        if (it == w.summaryCardTargets_.end()) return std::nullopt;
+        return it->second;
+    }
+    static void SetDisplayed(W& w, std::shared_ptr<const core::SystemSnapshot> snapshot) {
+        w.currentSnapshot_ = snapshot;
+        w.displayedSnapshot_ = std::move(snapshot);
+    }
+    static void SetCpuPercentScale(W& w, double scale) { w.cpuPercentScale_ = scale; }
+    static bool AdvanceClock(W& w, std::int64_t at, std::int64_t interval) {
+        return w.AdvanceSummarySampleClock(at, interval);
+    }
+    static void Panels(W& w, const core::SystemSnapshot& s) {
+        w.RefreshSummaryPanels(s.sampledAt, false, s);
+    }
+    static void Meters(W& w, const core::SystemSnapshot& s) { w.RefreshSummaryMeters(s); }
+    static void Tiles(W& w, const core::SystemSnapshot& s) { w.RefreshSummaryTiles(s); }
+    static void Explain(W& w) { w.ExplainSystemPressure(); }
+};
+
+}  // namespace kavo::host::linux_client
