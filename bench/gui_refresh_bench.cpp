@@ -217,6 +217,15 @@ int main(int argc, char** argv) {
     // The Summary page current: panels, meters, tiles and graphs on every sample.
     window->ShowPage(0);
     const double summaryMs = BuiltMsPerSample(*window, 1000, sampledAt);
+    // The same while a range of its history is inspected: the top list reads the range's
+    // averages on every sample.
+    const auto& history = window->History().Entries();
+    double summaryRangeMs = -1.0;
+    if (history.size() >= 2) {
+        window->SelectSummaryHistoryRange(std::uint64_t(history.front().sampled_at_ns),
+                                          std::uint64_t(history.back().sampled_at_ns), 0);
+        summaryRangeMs = BuiltMsPerSample(*window, 1000, sampledAt);
+    }
     window->ShowPage(1);
     const double largeMachineMs = LargeMachineMsPerSample(*window, sampledAt);
     const double performancePageMs = PerformancePageMsPerSample(*window, sampledAt);
@@ -237,11 +246,13 @@ int main(int argc, char** argv) {
 
     std::printf(
         "processes=%zu gui_ms_per_sample=%.3f system_info_built_1000_gui_ms_per_sample=%.3f "
-        "summary_built_1000_gui_ms_per_sample=%.3f large_machine_64cpu_16disk_8engine_gui_ms_per_sample=%.3f "
+        "summary_built_1000_gui_ms_per_sample=%.3f "
+        "summary_range_inspected_built_1000_gui_ms_per_sample=%.3f "
+        "large_machine_64cpu_16disk_8engine_gui_ms_per_sample=%.3f "
         "performance_page_64cpu_mode1_gui_ms_per_sample=%.3f "
         "performance_disk_gui_ms_per_sample=%.3f performance_gpu_gui_ms_per_sample=%.3f "
         "performance_cpu_gui_ms_per_sample=%.3f startup_ms_to_first_frame=%.1f\n",
-        processes, guiNs / kSamples / 1e6, systemInfoMs, summaryMs, largeMachineMs, performancePageMs,
+        processes, guiNs / kSamples / 1e6, systemInfoMs, summaryMs, summaryRangeMs, largeMachineMs, performancePageMs,
         performanceDetailMs[0], performanceDetailMs[1], performanceDetailMs[2], startupMs);
     return 0;
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <map>
 
 namespace kavo::host::linux_client {
 namespace {
@@ -169,6 +171,78 @@ void ProcessHistory::Clear() { *this = ProcessHistory(limits_); }
 const ProcessHistoryName* ProcessHistory::FindName(const core::ProcessKey& key) const {
     const auto found = names_.find(key);
     return found == names_.end() ? nullptr : &found->second;
+}
+
+std::shared_ptr<const std::vector<ProcessAttributionRow>> ProcessHistory::AverageRange(
+    std::int64_t first, std::int64_t last, int series) const {
+    if (first > last) std::swap(first, last);
+    const auto begin = std::lower_bound(
+        entries_.begin(), entries_.end(), first,
+        [](const ProcessHistoryEntry& entry, std::int64_t t) { return entry.sampled_at_ns < t; });
+    const auto end = std::upper_bound(
+        begin, entries_.end(), last,
+        [](std::int64_t t, const ProcessHistoryEntry& entry) { return t < entry.sampled_at_ns; });
+    const std::uint64_t firstSequence = begin == end ? 0 : begin->sequence;
+    const std::uint64_t lastSequence = begin == end ? 0 : std::prev(end)->sequence;
+    if (range_cache_.rows && range_cache_.first == first && range_cache_.last == last &&
+        range_cache_.series == series && range_cache_.firstSequence == firstSequence &&
+        range_cache_.lastSequence == lastSequence)
+        return range_cache_.rows;
+
+    struct Sums {
+        ProcessAttributionRow row;
+        double cpu = 0.0;
+        std::uint64_t cpuCount = 0;
+        // Ten minutes of multi-gigabyte figures overflow 64 bits; the extended type keeps them.
+        long double memory = 0.0L;
+        std::uint64_t memoryCount = 0;
+        double gpu = 0.0;
+        std::uint64_t gpuCount = 0;
+    };
+    std::map<std::pair<std::uint32_t, std::uint64_t>, Sums> sums;
+    for (auto entry = begin; entry != end; ++entry) {
+        for (const ProcessSample& sample : entry->all) {
+            const auto pid = static_cast<std::uint32_t>(sample.pid);
+            auto [at, fresh] = sums.try_emplace({pid, sample.startIdentity});
+            Sums& acc = at->second;
+            if (fresh) {
+                const core::ProcessKey key{pid, sample.startIdentity, std::nullopt};
+                if (const ProcessHistoryName* name = FindName(key)) {
+                    acc.row.key = name->key;
+                    acc.row.name = name->name;
+                } else {
+                    acc.row.key = key;
+                }
+            }
+            if (!std::isnan(sample.cpuPercent)) {
+                acc.cpu += sample.cpuPercent;
+                ++acc.cpuCount;
+            }
+            if (sample.residentMemoryBytes != ~std::uint64_t{0}) {
+                acc.memory += static_cast<long double>(sample.residentMemoryBytes);
+                ++acc.memoryCount;
+            }
+            if (!std::isnan(sample.gpuPercent)) {
+                acc.gpu += sample.gpuPercent;
+                ++acc.gpuCount;
+            }
+        }
+    }
+    auto rows = std::make_shared<std::vector<ProcessAttributionRow>>();
+    rows->reserve(sums.size());
+    for (auto& [key, acc] : sums) {
+        ProcessAttributionRow& row = rows->emplace_back(std::move(acc.row));
+        if (acc.cpuCount) row.cpu = acc.cpu / double(acc.cpuCount);
+        if (acc.memoryCount)
+            row.memory = static_cast<std::uint64_t>(acc.memory / (long double)acc.memoryCount);
+        if (acc.gpuCount) row.gpu = acc.gpu / double(acc.gpuCount);
+    }
+    std::stable_sort(rows->begin(), rows->end(),
+                     [series](const ProcessAttributionRow& a, const ProcessAttributionRow& b) {
+                         return AttributionRowLess(a, b, series);
+                     });
+    range_cache_ = {first, last, series, firstSequence, lastSequence, std::move(rows)};
+    return range_cache_.rows;
 }
 
 }  // namespace kavo::host::linux_client

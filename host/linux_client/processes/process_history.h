@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "core/model/system_snapshot.h"
+#include "host/linux_client/processes/process_attribution.h"
 #include "host/linux_client/processes/process_cell.h"
 
 namespace kavo::host::linux_client {
@@ -67,11 +69,28 @@ class ProcessHistory {
     std::uint64_t NextSequence() const { return next_sequence_; }
     std::size_t NameCount() const { return names_.size(); }
 
+    // Every process of the entries between the two times (both included, in either order),
+    // each figure averaged over the entries that had it, ranked for `series` (0 CPU, 1 memory).
+    // The last answer is kept: a selected range is re-read on every refresh.
+    std::shared_ptr<const std::vector<ProcessAttributionRow>> AverageRange(std::int64_t first,
+                                                                          std::int64_t last,
+                                                                          int series) const;
+
   private:
     void ReleaseNames(const ProcessHistoryEntry& entry);
     void Evict(std::int64_t newest);
 
+    struct RangeAverageCache {
+        std::int64_t first = 0;
+        std::int64_t last = 0;
+        int series = 0;
+        std::uint64_t firstSequence = 0;
+        std::uint64_t lastSequence = 0;
+        std::shared_ptr<const std::vector<ProcessAttributionRow>> rows;
+    };
+
     ProcessHistoryLimits limits_;
+    mutable RangeAverageCache range_cache_;
     std::deque<ProcessHistoryEntry> entries_;
     std::unordered_map<core::ProcessKey, ProcessHistoryName, ProcessKeyHash> names_;
     std::uint64_t total_bytes_ = 0;

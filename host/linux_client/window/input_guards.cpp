@@ -16,7 +16,7 @@ namespace kavo::host::linux_client {
 
 std::optional<bool> TaskManagerWindow::FilterSummaryInspectionInput(QObject* watched,
                                                                     QEvent* event) {
-    if (!summaryInspectionActive_ || !event || !pageStack_ ||
+    if (!summaryInspection_.Active() || !event || !pageStack_ ||
         pageStack_->currentIndex() != kSummaryPage)
         return std::nullopt;
     if (event->type() == QEvent::MouseButtonPress)
@@ -48,7 +48,7 @@ std::optional<bool> TaskManagerWindow::HandleSummaryInspectionKey(QKeyEvent* eve
             return true;
         case Qt::Key_Left:
         case Qt::Key_Right:
-            if (!summarySamplePinned_) return false;
+            if (!summaryInspection_.Pinned()) return false;
             return StepSummaryHistoryCursor(event->key() == Qt::Key_Left ? -1 : 1,
                                             event->modifiers().testFlag(Qt::ShiftModifier));
         default:
@@ -66,8 +66,9 @@ bool TaskManagerWindow::IsSummaryKeyboardTarget(QWidget* widget) const {
 }
 
 void TaskManagerWindow::InspectNewestSample(int series) {
-    if (summaryHistorySequences_.empty()) return;
-    const std::uint64_t newest = summaryHistorySequences_.back();
+    const auto& entries = processHistory_.Entries();
+    if (entries.empty()) return;
+    const auto newest = std::uint64_t(entries.back().sampled_at_ns);
     BeginSummaryHistoryInspection(newest, series);
     PinSummaryHistorySample(newest, series);
 }

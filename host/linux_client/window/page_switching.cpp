@@ -213,7 +213,7 @@ bool TaskManagerWindow::HandleSummaryCardKey(QWidget* watched, QKeyEvent* event)
     const int key = event->key();
     if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
     if (!watched->hasFocus()) return false;
-    if (summaryInspectionActive_) {
+    if (summaryInspection_.Active()) {
         EndSummaryHistoryInspection();
         return true;
     }

@@ -16,6 +16,7 @@
 #include "host/linux_client/desktop/portal_settings.h"
 #include "host/linux_client/desktop/screen_lock_watcher.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/window/benchmarks_page_stand_in.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -57,6 +58,8 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     pageHooks_.showSettings = [this] { ShowSettings(); };
     pageHooks_.showRunNewTask = [this] { ShowRunNewTaskDialog(this); };
     InstallSystemInfoPage();
+    benchmarksPage_ = BuildBenchmarksPageStandIn();
+    InstallPage(kBenchmarksPage, benchmarksPage_);
     if (QCoreApplication::instance()) qApp->installEventFilter(this);
     if (!settingsLoadMessage_.isEmpty()) ShowStatusMessage(settingsLoadMessage_);
     BuildMenuBar();

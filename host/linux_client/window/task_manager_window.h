@@ -35,6 +35,9 @@
 #include "host/linux_client/pages/processes/processes_page_state.h"
 #include "host/linux_client/pages/users/users_rows.h"
 #include "host/linux_client/pages/summary/summary_device_tile.h"
+#include "host/linux_client/pages/summary/summary_inspection.h"
+#include "host/linux_client/pages/summary/summary_rank_glow.h"
+#include "host/linux_client/pages/summary/summary_top_lists.h"
 #include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/surface_presence.h"
@@ -47,6 +50,8 @@
 
 class QAbstractButton;
 class QAction;
+class QColor;
+class QComboBox;
 class QFrame;
 class QHBoxLayout;
 class QHeaderView;
@@ -59,6 +64,7 @@ class QMessageBox;
 class QModelIndex;
 class QMouseEvent;
 class QPushButton;
+class QResizeEvent;
 class QScrollArea;
 class QSplitter;
 class QStackedWidget;
@@ -583,7 +589,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void SetProcessColumnHidden(int column, bool hidden);
     void SaveProcessColumnWidth(int logicalIndex, int oldSize, int newSize);
     void SaveHeaderState(const char* key, QHeaderView* header);
-    bool IsSummaryHistoryInspectionActive() const { return summaryInspectionActive_; }
+    bool IsSummaryHistoryInspectionActive() const { return summaryInspection_.Active(); }
     bool WasPageVisited(int page) const {
         return page >= 0 && page < kPageCount && visitedPages_[std::size_t(page)];
     }
@@ -604,7 +610,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     }
     // Steps that belong to the Summary history, the Performance and Settings pages and the
     // disk lights; each stays a stand-in until its own code takes it over.
-    void EndSummaryHistoryInspection();
+    bool EndSummaryHistoryInspection();
     void ShowSummaryHistorySample(std::optional<std::uint64_t> sequence, int series);
     void BeginSummaryHistoryInspection(std::uint64_t sequence, int series);
     void PinSummaryHistorySample(std::uint64_t sequence, int series);
@@ -618,23 +624,18 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void DockSettingsPage();
     void UpdateDiskLightsPolling();
     void AnimateRankGlow();
-    QColor RankGlowColor(int row) const;
 
     std::array<bool, kPageCount> visitedPages_{};
     int pageBeforeSettings_ = 0;
     QTimer* frameClock_ = nullptr;
     QElapsedTimer scrollClock_;
     QTimer* startupUpdateTimer_ = nullptr;
-    bool summaryInspectionActive_ = false;
-    bool summarySamplePinned_ = false;
     // The first and second graph cards of the Summary page.
     std::array<QWidget*, 2> summaryGraphCards_{};
     std::set<QWidget*> summaryKeyboardTargets_;
     std::map<std::string, QWidget*> summaryFooterTiles_;
     std::map<core::DeviceKey, QWidget*, core::DeviceKeyLess> summaryDeviceCards_;
     std::map<QWidget*, SummaryCardTarget> summaryCardTargets_;
-    // Sequence numbers of the kept Summary samples, newest last.
-    std::deque<std::uint64_t> summaryHistorySequences_;
     std::vector<core::ServiceSnapshot> serviceRows_;
     bool processColumnsRestoring_ = false;
     bool mayGrowToFitSummary_ = false;
@@ -971,6 +972,51 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     // Kernel time as the CPU graph's second series; for this run only.
     bool show_kernel_times_ = false;
+    // ---- Summary top lists, history inspection, rank glow, page fitting, live self-test ----
+  public:
+    void RefreshSummaryTopLists(const core::SystemSnapshot& displayed);
+    void RefitSummaryTopLists();
+    QColor RankGlowColor(int row) const;
+    QColor RankGlowColorForPid(std::uint32_t pid) const;
+    std::optional<double> RankGlowStrength(const core::ProcessKey& key) const;
+    void ToggleSummaryHistoryPin(std::uint64_t sampledAt, int series);
+    const SummaryHistoryInspection& SummaryInspection() const { return summaryInspection_; }
+    int TopListRowCapacity() const;
+    int TopListContentWidth() const;
+    int TopPanelMinimumWidth() const;
+    void FitTopListColumns();
+    void FitSummaryTiles();
+    void GrowWindowToFit(int needed);
+    bool SelfTestSummaryKeyboard();
+    bool SelfTestBenchmarksPage();
+    bool SelfTestSurfacePresence();
+    bool SelfTestVisualFrameRate();
+
+  private:
+    friend struct SummaryWindowTestPeer;
+    std::int64_t SummaryNowMs() const;
+    void ApplySummaryInspection(const SummaryInspectionEffects& effects);
+    void FillTopProcessRow(int row, const ProcessAttributionRow& data);
+    void UpdateRankGlow(const std::vector<ProcessAttributionRow>& rows, bool inspecting);
+    bool SelfTestSummaryHistoryKeys();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+
+    SummaryHistoryInspection summaryInspection_;
+    DepartingTopRows departingTopRows_;
+    RankGlowTracker rankGlow_;
+    // The row capacity the last top-list refresh used.
+    int topListRows_ = 0;
+    // Whether the top table kept its first cell's item across refreshes; cleared by a self-test.
+    std::optional<bool> summaryTopItemsKept_;
+    QWidget* benchmarksPage_ = nullptr;
+    // The Settings page's frame-rate box (60, 30, 15, 0); null until that page builds it.
+    QComboBox* visualFrameRateBox_ = nullptr;
+    // Every time of the top lists and the glow; tests stand a fake steady clock in.
+    std::function<std::chrono::steady_clock::time_point()> summaryClock_;
 };
 
 

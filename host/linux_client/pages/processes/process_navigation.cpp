@@ -149,6 +149,8 @@ void TaskManagerWindow::SetHighlightProcessUpdates(bool enabled) {
     RequestSettingsSave();
     if (processModel_) processModel_->SetHighlightUpdates(enabled);
     if (processView_) processView_->viewport()->update();
+    // The Summary glow clock stops or resumes at once.
+    AnimateRankGlow();
 }
 
 }  // namespace kavo::host::linux_client

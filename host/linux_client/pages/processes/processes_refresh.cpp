@@ -87,11 +87,14 @@ void TaskManagerWindow::RefreshProcessesPage(const core::SystemSnapshot& snapsho
     if (!pageStack_ || !ShouldRefreshLive()) return;
     const int page = pageStack_->currentIndex();
     if (!launchOptions_.automation && page != kProcessesPage) {
-        // The Summary page's top lists arrive with the Summary panels.
-        (void)kSummaryPage;
+        // Both present the sample's processes: on Summary its top lists stand for this page.
+        if (page == kSummaryPage) RefreshSummaryTopLists(snapshot);
         return;
     }
-    if (!processView_ || !processModel_ || !processProxyModel_) return;
+    if (!processView_ || !processModel_ || !processProxyModel_) {
+        if (launchOptions_.automation) RefreshSummaryTopLists(snapshot);
+        return;
+    }
 
     const bool autoScroll = processView_->hasAutoScroll();
     processView_->setAutoScroll(false);
@@ -166,6 +169,7 @@ void TaskManagerWindow::RefreshProcessesPage(const core::SystemSnapshot& snapsho
         }
     }
     processView_->setAutoScroll(autoScroll);
+    if (launchOptions_.automation) RefreshSummaryTopLists(snapshot);
 }
 
 bool TaskManagerWindow::IsRowCollapsedByUser(const QModelIndex& index) const {

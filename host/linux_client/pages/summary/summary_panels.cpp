@@ -132,7 +132,7 @@ QWidget* TaskManagerWindow::BuildSummaryCpuOverviewPanel() {
     summary_cpu_graph_->SetInteractionCallbacks(
         [this](std::optional<quint64> sequence) { ShowSummaryHistorySample(sequence, 0); },
         [this](quint64 sequence) { BeginSummaryHistoryInspection(sequence, 0); },
-        [this](quint64 sequence) { PinSummaryHistorySample(sequence, 0); },
+        [this](quint64 sequence) { ToggleSummaryHistoryPin(sequence, 0); },
         [this](quint64 press, quint64 current) { SelectSummaryHistoryRange(press, current, 0); },
         [this] { EndSummaryHistoryInspection(); });
 
@@ -251,7 +251,7 @@ QWidget* TaskManagerWindow::BuildSummaryMemoryPanel() {
     summary_memory_graph_->SetInteractionCallbacks(
         [this](std::optional<quint64> sequence) { ShowSummaryHistorySample(sequence, 1); },
         [this](quint64 sequence) { BeginSummaryHistoryInspection(sequence, 1); },
-        [this](quint64 sequence) { PinSummaryHistorySample(sequence, 1); },
+        [this](quint64 sequence) { ToggleSummaryHistoryPin(sequence, 1); },
         [this](quint64 press, quint64 current) { SelectSummaryHistoryRange(press, current, 1); },
         [this] { EndSummaryHistoryInspection(); });
 

@@ -83,10 +83,15 @@ struct TaskManagerWindowTestPeer {
         window.summaryDeviceCards_[key] = card;
         window.summaryKeyboardTargets_.insert(card);
     }
-    static void KeepSummarySample(TaskManagerWindow& window, std::uint64_t sequence) {
-        window.summaryHistorySequences_.push_back(sequence);
+    // A process-history entry at `sampledAt`, the moment the newest-sample inspection pins.
+    static void KeepSummarySample(TaskManagerWindow& window, std::uint64_t sampledAt) {
+        core::SystemSnapshot snapshot;
+        snapshot.sampledAt = std::int64_t(sampledAt);
+        window.processHistory_.Record(snapshot, {}, false);
     }
-    static bool SamplePinned(TaskManagerWindow& window) { return window.summarySamplePinned_; }
+    static bool SamplePinned(TaskManagerWindow& window) {
+        return window.summaryInspection_.Pinned().has_value();
+    }
     static void SetServiceRows(TaskManagerWindow& window, std::vector<core::ServiceSnapshot> rows) {
         window.serviceRows_ = std::move(rows);
     }

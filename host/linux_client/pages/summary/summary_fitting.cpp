@@ -1,0 +1,165 @@
+#include "host/linux_client/pages/summary/summary_fitting.h"
+
+#include <QHeaderView>
+#include <QLayout>
+#include <QRect>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <algorithm>
+#include <array>
+
+#include "host/linux_client/widgets/vfd_meter.h"
+#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+constexpr int kSummaryFitDefaultRows = 8;
+constexpr int kSummaryFitPageMargins = 44;
+constexpr int kSummaryFitTopPanelSpare = 199;
+constexpr int kSummaryFitTileWidth = 70;
+constexpr int kSummaryFitTileStripMargins = 13;
+// The columns the top table gives up, first to last, as it narrows.
+constexpr std::array kSummaryFitSheddableColumns{3, 0, 4};
+constexpr int kSummaryFitNameColumn = 1;
+constexpr int kSummaryFitCpuColumn = 2;
+
+QWidget* SummaryFitViewport(QWidget* content) {
+    auto* area = qobject_cast<QScrollArea*>(content);
+    return area ? area->viewport() : nullptr;
+}
+
+}  // namespace
+
+std::optional<SummaryGrowTarget> SummaryGrowGeometry(const QRect& frame, int windowHeight,
+                                                     int viewportHeight, int needed,
+                                                     const QRect& available) {
+    const int decoration = frame.height() - windowHeight;
+    const int extra = needed - viewportHeight;
+    if (extra <= 0) return std::nullopt;
+    const int target = windowHeight + extra;
+    const int room = available.height() - decoration;
+    int height = 0;
+    if (room >= target) {
+        height = target;
+    } else if (room > windowHeight) {
+        height = room;
+    } else {
+        return std::nullopt;
+    }
+    SummaryGrowTarget grown{frame.topLeft(), height};
+    const int overflow = (frame.top() + decoration + height - 1) - available.bottom();
+    if (overflow > 0) grown.topLeft.setY(std::max(frame.top() - overflow, available.top()));
+    return grown;
+}
+
+std::optional<int> SummaryTilesThatFit(int viewportWidth, int tileMargins) {
+    const int w = viewportWidth - 1;
+    if (w <= 23) return std::nullopt;
+    return std::max(1, (w - kSummaryFitTileStripMargins) / (kSummaryFitTileWidth + tileMargins));
+}
+
+int TaskManagerWindow::TopListRowCapacity() const {
+    if (!summary_top_table_) return kSummaryFitDefaultRows;
+    const int h = summary_top_table_->viewport()->height();
+    if (h <= 0) return kSummaryFitDefaultRows;
+    return std::max(1, h / std::max(1, summary_top_table_->verticalHeader()->defaultSectionSize()));
+}
+
+int TaskManagerWindow::TopListContentWidth() const {
+    if (!summary_top_table_) return 0;
+    int width = 10 * summary_top_table_->fontMetrics().averageCharWidth();
+    const QHeaderView* header = summary_top_table_->horizontalHeader();
+    for (int column = 0; column < summary_top_table_->columnCount(); ++column) {
+        if (column == kSummaryFitNameColumn || summary_top_table_->isColumnHidden(column)) continue;
+        width += header->sectionSizeHint(column);
+    }
+    return width;
+}
+
+int TaskManagerWindow::TopPanelMinimumWidth() const {
+    if (!summary_top_table_ || !summary_top_processes_panel_) return 0;
+    const QMargins margins = summary_top_processes_panel_->contentsMargins();
+    return 10 * summary_top_table_->fontMetrics().averageCharWidth() +
+           summary_top_table_->horizontalHeader()->sectionSizeHint(kSummaryFitCpuColumn) +
+           margins.left() + margins.right();
+}
+
+void TaskManagerWindow::FitTopListColumns() {
+    QTableWidget* table = summary_top_table_;
+    if (!table) return;
+    for (int column : kSummaryFitSheddableColumns) table->setColumnHidden(column, false);
+    const int width = table->viewport()->width();
+    if (width <= 0) return;
+    for (int column : kSummaryFitSheddableColumns) {
+        if (width >= TopListContentWidth()) return;
+        table->setColumnHidden(column, true);
+    }
+}
+
+void TaskManagerWindow::RelayoutSummary() {
+    QWidget* viewport = SummaryFitViewport(summaryContent_);
+    if (!viewport || !summary_top_processes_panel_ || !summary_meters_panel_) return;
+    const int spare = viewport->width() - kSummaryFitPageMargins -
+                      summary_meters_panel_->sizeHint().width() - TopPanelMinimumWidth();
+    summary_top_processes_panel_->setVisible(spare > kSummaryFitTopPanelSpare);
+    FitTopListColumns();
+    FitSummaryTiles();
+}
+
+void TaskManagerWindow::FitSummaryTiles() {
+    QWidget* viewport = SummaryFitViewport(summaryContent_);
+    if (!viewport || summary_tiles_.empty() || !summaryTileRow_) return;
+    const QWidget* firstTile = summary_tiles_.begin()->second.frame;
+    const QMargins margins = firstTile ? firstTile->contentsMargins() : QMargins();
+    const std::optional<int> fit =
+        SummaryTilesThatFit(viewport->width(), margins.left() + margins.right());
+    if (!fit) return;
+    for (int i = 0; i < summaryTileRow_->count(); ++i) {
+        if (QWidget* tile = summaryTileRow_->itemAt(i)->widget()) tile->setVisible(i < *fit);
+    }
+}
+
+void TaskManagerWindow::FitWindowToSummary() {
+    QWidget* viewport = SummaryFitViewport(summaryContent_);
+    if (!viewport || !summaryTileRowWidget_ || !summaryTopRow_ || !summary_memory_panel_) return;
+    const int needed = summaryTopRow_->sizeHint().height() +
+                       summary_memory_panel_->sizeHint().height() +
+                       summaryTileRowWidget_->sizeHint().height() + kSummaryFitPageMargins;
+    GrowWindowToFit(needed);
+    summaryTileRowWidget_->setVisible(needed <= viewport->height());
+}
+
+void TaskManagerWindow::GrowWindowToFit(int needed) {
+    if (!mayGrowToFitSummary_) return;
+    if (!pageStack_ || pageStack_->currentIndex() != kSummaryPage || isMaximized() ||
+        isFullScreen() || !screen()) {
+        mayGrowToFitSummary_ = false;
+        return;
+    }
+    QWidget* viewport = SummaryFitViewport(summaryContent_);
+    // Not laid out yet: the next call tries again.
+    if (!viewport || !summaryContent_->isVisible() || !summaryTileRow_ ||
+        summaryTileRow_->count() == 0)
+        return;
+    mayGrowToFitSummary_ = false;
+    const auto grown = SummaryGrowGeometry(frameGeometry(), height(), viewport->height(), needed,
+                                           screen()->availableGeometry());
+    if (!grown) return;
+    resize(width(), grown->height);
+    if (grown->topLeft.y() != frameGeometry().top()) move(x(), grown->topLeft.y());
+}
+
+void TaskManagerWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FitWindowToSummary();
+    RelayoutSummary();
+    RefitSummaryTopLists();
+    if (summary_memory_meter_) summary_memory_meter_->update();
+}
+
+}  // namespace kavo::host::linux_client

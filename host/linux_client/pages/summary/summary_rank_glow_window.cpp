@@ -1,0 +1,113 @@
+#include <QTableWidget>
+#include <QTableWidgetItem>
+#include <QTimer>
+#include <unordered_map>
+
+#include "host/linux_client/pages/summary/summary_rank_glow.h"
+#include "host/linux_client/pages/summary/summary_top_lists.h"
+#include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/window/display_appliers.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+// The window's side of the top list's rank glow: the colour behind each row, and the fade clock
+// that repaints only the rows whose glow changed.
+namespace kavo::host::linux_client {
+namespace {
+
+const QColor kRankGlowGreen(0x57, 0xFF, 0x73);
+const QColor kRankGlowRed(0xFF, 0x5F, 0x57);
+
+QColor RankGlowPaint(const QColor& base, int alpha) {
+    if (alpha <= 0) return {};
+    QColor color = AdjustColorForDisplay(base);
+    color.setAlpha(alpha);
+    return color;
+}
+
+}  // namespace
+
+void TaskManagerWindow::UpdateRankGlow(const std::vector<ProcessAttributionRow>& rows,
+                                       bool inspecting) {
+    rankGlow_.Update(rows, inspecting, summaryInspection_.Series(),
+                     liveSettings_.highlightProcessUpdates, SummaryNowMs());
+    AnimateRankGlow();
+}
+
+QColor TaskManagerWindow::RankGlowColorForPid(std::uint32_t pid) const {
+    return RankGlowPaint(kRankGlowGreen, rankGlow_.GreenAlpha(pid, SummaryNowMs()));
+}
+
+QColor TaskManagerWindow::RankGlowColor(int row) const {
+    if (!summary_top_table_) return {};
+    const QTableWidgetItem* item = summary_top_table_->item(row, 0);
+    if (!item) return {};
+    const std::uint32_t pid = item->data(Qt::UserRole).toUInt();
+    if (!item->data(kTopListDepartingRole).toBool()) return RankGlowColorForPid(pid);
+    const std::uint64_t start = item->data(Qt::UserRole + 1).toULongLong();
+    const std::int64_t now = SummaryNowMs();
+    double level = 0.0;
+    if (const auto departed = departingTopRows_.DepartureTime({pid, start})) {
+        level = DepartedRowLevel(*departed, now);
+    } else if (const auto exited = RankGlowStrength(core::ProcessKey{pid, start, std::nullopt})) {
+        level = *exited;
+    } else {
+        return {};
+    }
+    return RankGlowPaint(kRankGlowRed, DepartingGlowAlpha(level));
+}
+
+std::optional<double> TaskManagerWindow::RankGlowStrength(const core::ProcessKey& key) const {
+    const auto exited = exited_at_times_.find(key);
+    if (exited == exited_at_times_.end()) return std::nullopt;
+    return ExitedGlowStrength(exited->second, SummaryNowMs());
+}
+
+void TaskManagerWindow::AnimateRankGlow() {
+    QTableWidget* table = summary_top_table_;
+    if (!table) return;
+    rankGlow_.DropFaded(SummaryNowMs());
+    std::unordered_map<std::uint32_t, int>& painted = rankGlow_.PaintedAlpha();
+    std::unordered_map<std::uint32_t, int> next;
+    bool departingVisible = false;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem* item = table->item(row, 0);
+        if (!item) continue;
+        const std::uint32_t pid = item->data(Qt::UserRole).toUInt();
+        const QColor color = RankGlowColor(row);
+        const auto before = painted.find(pid);
+        const int last = before == painted.end() ? 0 : before->second;
+        int alpha = 0;
+        if (color.isValid() && color.alpha() > 0) {
+            alpha = color.alpha();
+            next.try_emplace(pid, alpha);
+            if (item->data(kTopListDepartingRole).toBool()) departingVisible = true;
+        } else if (!color.isValid() && before == painted.end()) {
+            continue;
+        }
+        if (alpha != last) {
+            QWidget* viewport = table->viewport();
+            viewport->update(0, table->rowViewportPosition(row), viewport->width(),
+                             table->rowHeight(row));
+        }
+    }
+    painted.swap(next);
+
+    const int rate = int(std::min<std::uint32_t>(liveSettings_.visualFrameRate, 1000));
+    if (rate == 0) {
+        if (rankGlowTimer_ && rankGlowTimer_->isActive()) rankGlowTimer_->stop();
+        return;
+    }
+    if (IsWindowPresent() && (rankGlow_.HasGlows() || departingVisible)) {
+        if (!rankGlowTimer_) {
+            rankGlowTimer_ = new QTimer(this);
+            rankGlowTimer_->setObjectName(QStringLiteral("RankGlowTimer"));
+            rankGlowTimer_->setInterval(AnimationClockIntervalMs(rate));
+            QObject::connect(rankGlowTimer_, &QTimer::timeout, this, [this] { AnimateRankGlow(); });
+        }
+        if (!rankGlowTimer_->isActive()) rankGlowTimer_->start();
+    } else if (rankGlowTimer_ && rankGlowTimer_->isActive()) {
+        rankGlowTimer_->stop();
+    }
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,158 @@
+#include <QAccessible>
+#include <QApplication>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTableWidgetItem>
+#include <array>
+
+#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
+#include "host/linux_client/pages/summary/summary_top_lists.h"
+#include "host/linux_client/widgets/accessibility_factory.h"
+#include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/ranked_list_rows.h"
+#include "host/linux_client/widgets/table_updates.h"
+#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+// The window's Summary top-process table: which rows it lists, and how each is written.
+namespace kavo::host::linux_client {
+namespace {
+
+constexpr int kTopListPidColumn = 0;
+constexpr int kTopListNameColumn = 1;
+constexpr int kTopListCpuColumn = 2;
+constexpr int kTopListGpuColumn = 3;
+constexpr int kTopListMemoryColumn = 4;
+constexpr std::array kTopListFittedColumns{kTopListPidColumn, kTopListCpuColumn, kTopListGpuColumn,
+                                           kTopListMemoryColumn};
+
+QString TopListPercentText(const std::optional<double>& percent) {
+    return percent ? QString::number(*percent, 'f', 1) + QLatin1Char('%') : QStringLiteral("—");
+}
+
+void TopListSetForeground(QTableWidgetItem* item, const QVariant& color) {
+    if (item->data(Qt::ForegroundRole) != color) item->setData(Qt::ForegroundRole, color);
+}
+
+}  // namespace
+
+std::int64_t TaskManagerWindow::SummaryNowMs() const {
+    const auto now = summaryClock_ ? summaryClock_() : std::chrono::steady_clock::now();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+}
+
+void TaskManagerWindow::RefreshSummaryTopLists(const core::SystemSnapshot& displayed) {
+    QTableWidget* table = summary_top_table_;
+    if (!table) return;
+    const bool inspecting = summaryInspection_.Inspecting();
+    const bool range = summaryInspection_.IsRange();
+    const int series = summaryInspection_.Series();
+    const int count = TopListRowCapacity();
+    topListRows_ = count;
+
+    TopListQuery query;
+    query.count = count;
+    query.inspecting = inspecting;
+    query.range = range;
+    query.series = series;
+    query.inspectedTime = summaryInspection_.InspectedTime();
+    query.rangeEndTime = summaryInspection_.RangeEndTime();
+    query.cpuScale = cpuPercentScale_;
+    const TopListHiddenPredicate hidden = [this](const core::ProcessSnapshot& process) {
+        return IsProcessHidden(process);
+    };
+    std::vector<ProcessAttributionRow> rows =
+        BuildTopProcessRows(displayed, processHistory_, query, hidden);
+    if (inspecting) {
+        departingTopRows_.Retain(rows, count, series, SummaryNowMs());
+    } else {
+        if (textMapState_.showExitedProcesses && !displayed.recentlyExited.empty())
+            AppendExitedRows(rows, displayed, count, hidden);
+        departingTopRows_.Clear();
+    }
+
+    const int n = int(rows.size());
+    table->setRowCount(n);
+    const QTableWidgetItem* firstBefore = table->item(0, 0);
+    if (summary_top_title_readout_) {
+        summary_top_title_readout_->setProperty("vfdTitle",
+                                                TopListTitle(range, inspecting, series, n));
+        summary_top_title_readout_->update();
+    }
+    for (int i = 0; i < n; ++i) FillTopProcessRow(i, rows[std::size_t(i)]);
+    if (RankedListChangedHook && QAccessible::isActive()) RankedListChangedHook(table);
+    if (firstBefore && n > 0) {
+        summaryTopItemsKept_ =
+            summaryTopItemsKept_.value_or(true) && table->item(0, 0) == firstBefore;
+    }
+    for (int column : kTopListFittedColumns) table->resizeColumnToContents(column);
+
+    if (QTableWidgetItem* header = table->horizontalHeaderItem(kTopListGpuColumn)) {
+        QString note;
+        if (!IsRunningAsRoot() &&
+            std::any_of(displayed.processes.begin(), displayed.processes.end(), UsesDrmFdinfoGpu)) {
+            note =
+                tr("GPU use is measured for your own processes only. Other users' and system "
+                   "processes show a dash.");
+        }
+        if (header->toolTip() != note) header->setData(Qt::ToolTipRole, note);
+    }
+    UpdateRankGlow(rows, inspecting);
+}
+
+void TaskManagerWindow::FillTopProcessRow(int row, const ProcessAttributionRow& data) {
+    QTableWidget* table = summary_top_table_;
+    const std::array<QString, 5> texts{
+        QString::number(data.key.pid),
+        QString::fromStdString(data.name),
+        TopListPercentText(data.cpu),
+        TopListPercentText(data.gpu),
+        data.memory ? FormatByteSize(*data.memory) : QStringLiteral("—"),
+    };
+    std::array<QTableWidgetItem*, 5> items{};
+    for (int column = 0; column < 5; ++column) {
+        items[std::size_t(column)] = EnsureTableItem(table, row, column);
+        SetItemTextIfChanged(items[std::size_t(column)], texts[std::size_t(column)]);
+    }
+    QTableWidgetItem* first = items[kTopListPidColumn];
+    SetItemDataIfChanged(first, Qt::UserRole, QVariant::fromValue(uint(data.key.pid)));
+    SetItemDataIfChanged(first, Qt::UserRole + 1,
+                         QVariant::fromValue(qulonglong(data.key.startIdentity)));
+    SetItemDataIfChanged(first, kTopListDepartingRole, data.departing);
+    SetItemDataIfChanged(first, RowKeyRole,
+                         QStringLiteral("%1:%2").arg(data.key.pid).arg(data.key.startIdentity));
+
+    if (data.departing) {
+        const QPalette& palette = table->palette();
+        const QColor text = palette.color(palette.currentColorGroup(), QPalette::Text);
+        const QColor base = palette.color(palette.currentColorGroup(), QPalette::Base);
+        const auto mix = [](int t, int b) { return int(t + (b - t) * 0.45 + 0.5); };
+        const QVariant muted = QColor(mix(text.red(), base.red()), mix(text.green(), base.green()),
+                                      mix(text.blue(), base.blue()));
+        for (QTableWidgetItem* item : items) TopListSetForeground(item, muted);
+        return;
+    }
+    const QPalette application = QApplication::palette();
+    const bool light =
+        application.color(application.currentColorGroup(), QPalette::Window).lightness() > 127;
+    for (int column = 0; column < 5; ++column) {
+        QVariant color;
+        if (light && column == kTopListCpuColumn) {
+            const QColor cpu(0x0F, 0x2B, 0x80);
+            const HighContrastPalette& contrast = CurrentHighContrastPalette();
+            color = contrast.active ? MapToHighContrast(cpu, contrast) : cpu;
+        }
+        TopListSetForeground(items[std::size_t(column)], color);
+    }
+}
+
+void TaskManagerWindow::RefitSummaryTopLists() {
+    if (!summary_top_table_ || !displayedSnapshot_ || !pageStack_ ||
+        pageStack_->currentIndex() != kSummaryPage)
+        return;
+    if (TopListRowCapacity() != topListRows_) RefreshProcessesPage(*displayedSnapshot_);
+}
+
+}  // namespace kavo::host::linux_client

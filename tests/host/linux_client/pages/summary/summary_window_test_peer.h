@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+
+#include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
+#include "host/linux_client/widgets/vfd_meter.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+namespace kavo::host::linux_client {
+
+// Reaches the Summary page's top list, history, glow clock and fitting state.
+struct SummaryWindowTestPeer {
+    static void SetClock(TaskManagerWindow& window,
+                         std::function<std::chrono::steady_clock::time_point()> clock) {
+        window.summaryClock_ = std::move(clock);
+    }
+    static QTableWidget* TopTable(TaskManagerWindow& window) { return window.summary_top_table_; }
+    static QWidget* TopTitle(TaskManagerWindow& window) { return window.summary_top_title_readout_; }
+    static QFrame* TopPanel(TaskManagerWindow& window) {
+        return window.summary_top_processes_panel_;
+    }
+    static QFrame* MetersPanel(TaskManagerWindow& window) { return window.summary_meters_panel_; }
+    static QWidget* Content(TaskManagerWindow& window) { return window.summaryContent_; }
+    static QWidget* TileRow(TaskManagerWindow& window) { return window.summaryTileRowWidget_; }
+    static QTimer* GlowTimer(TaskManagerWindow& window) { return window.rankGlowTimer_; }
+    static std::optional<bool> ItemsKept(TaskManagerWindow& window) {
+        return window.summaryTopItemsKept_;
+    }
+    static void Record(TaskManagerWindow& window, const core::SystemSnapshot& snapshot) {
+        window.processHistory_.Record(snapshot, {}, false);
+    }
+    static void SetExitedAt(TaskManagerWindow& window, const core::ProcessKey& key,
+                            std::int64_t ms) {
+        window.exited_at_times_[key] = ms;
+    }
+    static void SetFrameRateBox(TaskManagerWindow& window, QComboBox* box) {
+        window.visualFrameRateBox_ = box;
+    }
+    static void SetGrowPending(TaskManagerWindow& window, bool pending) {
+        window.mayGrowToFitSummary_ = pending;
+    }
+    static void SetFrameRate(TaskManagerWindow& window, std::uint32_t rate) {
+        window.liveSettings_.visualFrameRate = rate;
+        window.ApplyVisualFrameRate();
+    }
+    static void Begin(TaskManagerWindow& window, std::uint64_t sampledAt, int series) {
+        window.BeginSummaryHistoryInspection(sampledAt, series);
+    }
+    static bool End(TaskManagerWindow& window) { return window.EndSummaryHistoryInspection(); }
+    static void Relayout(TaskManagerWindow& window) { window.RelayoutSummary(); }
+    static void Animate(TaskManagerWindow& window) { window.AnimateRankGlow(); }
+    // The Summary content in place of the waiting view, with one tile in its strip.
+    static void ShowContentWithTile(TaskManagerWindow& window) {
+        window.summaryStack_->setCurrentWidget(window.summaryContent_);
+        if (window.summaryTileRow_->count() == 0)
+            window.summaryTileRow_->addWidget(new QWidget(window.summaryTileRowWidget_));
+    }
+    static QFrame* CpuPanel(TaskManagerWindow& window) { return window.summary_cpu_panel_; }
+    static QFrame* MemoryPanel(TaskManagerWindow& window) { return window.summary_memory_panel_; }
+    static VfdMeterWidget* CpuMeter(TaskManagerWindow& window) { return window.summary_cpu_meter_; }
+    static void SetCpuMeter(TaskManagerWindow& window, VfdMeterWidget* meter) {
+        window.summary_cpu_meter_ = meter;
+    }
+    static void ForgetGraphCards(TaskManagerWindow& window) { window.summaryGraphCards_ = {}; }
+    static void ForgetCardTarget(TaskManagerWindow& window, QWidget* card) {
+        window.summaryCardTargets_.erase(card);
+    }
+    static QWidget* ProviderDot(TaskManagerWindow& window) { return window.providerDot_; }
+    static void SetHighlight(TaskManagerWindow& window, bool on) {
+        window.liveSettings_.highlightProcessUpdates = on;
+    }
+};
+
+}  // namespace kavo::host::linux_client
