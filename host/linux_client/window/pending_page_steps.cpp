@@ -56,7 +56,6 @@ void TaskManagerWindow::BeginSummaryHistoryInspection(std::uint64_t, int) {
 void TaskManagerWindow::PinSummaryHistorySample(std::uint64_t, int) { summarySamplePinned_ = true; }
 bool TaskManagerWindow::StepSummaryHistoryCursor(int, bool) { return false; }
 void TaskManagerWindow::ExplainSystemPressure() {}
-void TaskManagerWindow::DockSettingsPage() {}
 void TaskManagerWindow::AnimateRankGlow() {}
 std::optional<core::SessionSnapshot> TaskManagerWindow::SelectedUserSession() const {
     return std::nullopt;

@@ -33,6 +33,7 @@
 #include "host/linux_client/pages/system_info/system_info_catalog.h"
 #include "host/linux_client/pages/table_columns.h"
 #include "host/linux_client/pages/processes/processes_page_state.h"
+#include "host/linux_client/pages/settings/popout_tray_stand_ins.h"
 #include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/window/page_stack.h"
@@ -44,6 +45,8 @@
 
 class QAbstractButton;
 class QAction;
+class QComboBox;
+class QFormLayout;
 class QFrame;
 class QHBoxLayout;
 class QHeaderView;
@@ -56,6 +59,8 @@ class QModelIndex;
 class QMouseEvent;
 class QPushButton;
 class QScrollArea;
+class QSlider;
+class QSpinBox;
 class QSplitter;
 class QStackedWidget;
 class QTableWidget;
@@ -67,6 +72,8 @@ namespace kavo::host::linux_client {
 
 class BrandingWidget;
 class ElidedLabel;
+class LinuxSwitch;
+class SettingsInterlude;
 class ProcessFilterProxyModel;
 class ProcessTableModel;
 class ProcessTreeView;
@@ -783,6 +790,75 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void SizePerformanceDeviceRows();
 
     double lastAppliedDesignScale_ = 1.0;
+
+    // ---- Settings page: frame, cards and their rows, docking as a dialog, interlude ----
+  public:
+    QWidget* BuildSettingsPage();
+    void BuildAppearanceSection(QFormLayout* form);
+    void BuildNetworkThroughputSetting(QFormLayout* form);
+    void BuildPopoutSettings(QFormLayout* form);
+    void BuildGraphSettings(QFormLayout* form);
+    void BuildGeneralSettings(QFormLayout* form);
+    void BuildWindowManagementSettings(QFormLayout* form);
+    void BuildRemoteConnectionsSettings(QFormLayout* form);
+    // `card` is the card frame; its layout holds the card's form.
+    void FillGlobalShortcutCard(QWidget* card);
+    void FillAboutCard(QWidget* card);
+    void RelaunchForLanguage(int index);
+    void ApplyProcessListFilters();
+    QString TrayGadgetsHelpText() const;
+    void SetPopoutSkin(const std::string& id);
+    void PopulateSkinSelector();
+    void ShowSkinLoadProblems();
+    void SyncPopoutControls();
+    void RefreshPopoutReadouts(const core::SystemSnapshot& snapshot);
+    void ShowSettingsDialog();
+    void RehomeSettings();
+    SettingsInterlude* SettingsContent() const { return settings_interlude_; }
+
+  private:
+    friend struct SettingsPageTestPeer;
+    void OnDisplayFontChanged(int index);
+    void OnTemperatureUnitChanged(int index);
+    void OnNetworkThroughputChanged(int index);
+    void OnPopoutOpacityChanged(int value);
+    void OnPopoutOpaqueOnHoverToggled(bool on);
+    void OnUpdateSpeedChanged(int index);
+    void RelabelTemperatureAxis();
+    void RefreshForUnitChange();
+
+    QWidget* settings_page_ = nullptr;
+    SettingsInterlude* settings_interlude_ = nullptr;
+    QWidget* settings_focus_widget_ = nullptr;
+    QComboBox* languageSelector_ = nullptr;
+    QComboBox* displayFontSelector_ = nullptr;
+    QComboBox* textSizeSelector_ = nullptr;
+    QComboBox* temperatureSelector_ = nullptr;
+    QComboBox* frameRateSelector_ = nullptr;
+    LinuxSwitch* highlightSwitch_ = nullptr;
+    LinuxSwitch* settingsDialogSwitch_ = nullptr;
+    QComboBox* networkThroughputSelector_ = nullptr;
+    QComboBox* popoutModeSelector_ = nullptr;
+    QComboBox* popoutSkinSelector_ = nullptr;
+    QSlider* popoutOpacitySlider_ = nullptr;
+    QLabel* popoutOpacityLabel_ = nullptr;
+    QLabel* popoutSkinProblemsLabel_ = nullptr;
+    LinuxSwitch* popoutOpaqueOnHoverSwitch_ = nullptr;
+    std::array<LinuxSwitch*, 4> graphSwitches_{};
+    QSpinBox* historyMultiplierSpin_ = nullptr;
+    QSpinBox* pixelsPerUpdateSpin_ = nullptr;
+    QComboBox* updateSpeedSelector_ = nullptr;
+    QComboBox* defaultPageSelector_ = nullptr;
+    LinuxSwitch* showSelfSwitch_ = nullptr;
+    LinuxSwitch* hideKernelThreadsSwitch_ = nullptr;
+    LinuxSwitch* perCoreCpuSwitch_ = nullptr;
+    LinuxSwitch* trayIconsSwitch_ = nullptr;
+    QPushButton* trayItemsButton_ = nullptr;
+    QLabel* trayHelpLabel_ = nullptr;
+    // The Summary CPU panel's temperature axis labels (110, 55 and 0 degrees, top to bottom).
+    QWidget* summaryCpuTemperatureAxis_ = nullptr;
+    PopoutSkinCatalog popoutSkinCatalog_;
+    std::unique_ptr<TrayGadgets> trayGadgets_;
 };
 
 
