@@ -29,7 +29,13 @@ using Peer = SettingsPageTestPeer;
 
 class SettingsPageTest : public testing::TemporaryHome {
   protected:
+    // Text size and font are process-wide: later tests expect the defaults back.
     void TearDown() override {
+        if (window_) {
+            window_->LiveSettings().applicationFont = "Michroma";
+            window_->SetTextSizePercent(100);
+            window_->ApplyAppearance();
+        }
         window_.reset();
         CurrentDesignMetrics().uiScale = 1.0;
     }
