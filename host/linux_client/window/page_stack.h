@@ -69,6 +69,10 @@ struct PageHooks {
     std::function<bool()> colorsPanelVisible;
     std::function<void()> showRunNewTask;
     std::function<void()> showRemoteConnections;
+    // The Settings page's update speed reaches the Connections page's own refresh and the
+    // remote server, which pauses with the sampling.
+    std::function<void(core::UpdateSpeed)> setConnectionsUpdateSpeed;
+    std::function<void(bool)> setRemoteServerPaused;
 };
 
 // The scroll area of the Performance detail area: its content always spans the viewport width,

@@ -16,6 +16,5 @@ void TaskManagerWindow::PublishRemoteSnapshot() {
 // input guards call them.
 namespace kavo::host::linux_client {
 
-void TaskManagerWindow::DockSettingsPage() {}
 
 }  // namespace kavo::host::linux_client

@@ -33,11 +33,12 @@
 #include "host/linux_client/pages/system_info/system_info_catalog.h"
 #include "host/linux_client/pages/table_columns.h"
 #include "host/linux_client/pages/processes/processes_page_state.h"
-#include "host/linux_client/pages/users/users_rows.h"
+#include "host/linux_client/pages/settings/popout_tray_stand_ins.h"
 #include "host/linux_client/pages/summary/summary_device_tile.h"
 #include "host/linux_client/pages/summary/summary_inspection.h"
 #include "host/linux_client/pages/summary/summary_rank_glow.h"
 #include "host/linux_client/pages/summary/summary_top_lists.h"
+#include "host/linux_client/pages/users/users_rows.h"
 #include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/surface_presence.h"
@@ -52,6 +53,9 @@ class QAbstractButton;
 class QAction;
 class QColor;
 class QComboBox;
+
+class QComboBox;
+class QFormLayout;
 class QFrame;
 class QHBoxLayout;
 class QHeaderView;
@@ -66,6 +70,8 @@ class QMouseEvent;
 class QPushButton;
 class QResizeEvent;
 class QScrollArea;
+class QSlider;
+class QSpinBox;
 class QSplitter;
 class QStackedWidget;
 class QTableWidget;
@@ -84,6 +90,9 @@ class ElidedLabel;
 class GraphWidget;
 class SummaryCpuVfdLabel;
 class VfdMeterWidget;
+
+class LinuxSwitch;
+class SettingsInterlude;
 class ProcessFilterProxyModel;
 class ProcessTableModel;
 class ProcessTreeView;
@@ -1017,6 +1026,75 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QComboBox* visualFrameRateBox_ = nullptr;
     // Every time of the top lists and the glow; tests stand a fake steady clock in.
     std::function<std::chrono::steady_clock::time_point()> summaryClock_;
+
+    // ---- Settings page: frame, cards and their rows, docking as a dialog, interlude ----
+  public:
+    QWidget* BuildSettingsPage();
+    void BuildAppearanceSection(QFormLayout* form);
+    void BuildNetworkThroughputSetting(QFormLayout* form);
+    void BuildPopoutSettings(QFormLayout* form);
+    void BuildGraphSettings(QFormLayout* form);
+    void BuildGeneralSettings(QFormLayout* form);
+    void BuildWindowManagementSettings(QFormLayout* form);
+    void BuildRemoteConnectionsSettings(QFormLayout* form);
+    // `card` is the card frame; its layout holds the card's form.
+    void FillGlobalShortcutCard(QWidget* card);
+    void FillAboutCard(QWidget* card);
+    void RelaunchForLanguage(int index);
+    void ApplyProcessListFilters();
+    QString TrayGadgetsHelpText() const;
+    void SetPopoutSkin(const std::string& id);
+    void PopulateSkinSelector();
+    void ShowSkinLoadProblems();
+    void SyncPopoutControls();
+    void RefreshPopoutReadouts(const core::SystemSnapshot& snapshot);
+    void ShowSettingsDialog();
+    void RehomeSettings();
+    SettingsInterlude* SettingsContent() const { return settings_interlude_; }
+
+  private:
+    friend struct SettingsPageTestPeer;
+    void OnDisplayFontChanged(int index);
+    void OnTemperatureUnitChanged(int index);
+    void OnNetworkThroughputChanged(int index);
+    void OnPopoutOpacityChanged(int value);
+    void OnPopoutOpaqueOnHoverToggled(bool on);
+    void OnUpdateSpeedChanged(int index);
+    void RelabelTemperatureAxis();
+    void RefreshForUnitChange();
+
+    QWidget* settings_page_ = nullptr;
+    SettingsInterlude* settings_interlude_ = nullptr;
+    QWidget* settings_focus_widget_ = nullptr;
+    QComboBox* languageSelector_ = nullptr;
+    QComboBox* displayFontSelector_ = nullptr;
+    QComboBox* textSizeSelector_ = nullptr;
+    QComboBox* temperatureSelector_ = nullptr;
+    QComboBox* frameRateSelector_ = nullptr;
+    LinuxSwitch* highlightSwitch_ = nullptr;
+    LinuxSwitch* settingsDialogSwitch_ = nullptr;
+    QComboBox* networkThroughputSelector_ = nullptr;
+    QComboBox* popoutModeSelector_ = nullptr;
+    QComboBox* popoutSkinSelector_ = nullptr;
+    QSlider* popoutOpacitySlider_ = nullptr;
+    QLabel* popoutOpacityLabel_ = nullptr;
+    QLabel* popoutSkinProblemsLabel_ = nullptr;
+    LinuxSwitch* popoutOpaqueOnHoverSwitch_ = nullptr;
+    std::array<LinuxSwitch*, 4> graphSwitches_{};
+    QSpinBox* historyMultiplierSpin_ = nullptr;
+    QSpinBox* pixelsPerUpdateSpin_ = nullptr;
+    QComboBox* updateSpeedSelector_ = nullptr;
+    QComboBox* defaultPageSelector_ = nullptr;
+    LinuxSwitch* showSelfSwitch_ = nullptr;
+    LinuxSwitch* hideKernelThreadsSwitch_ = nullptr;
+    LinuxSwitch* perCoreCpuSwitch_ = nullptr;
+    LinuxSwitch* trayIconsSwitch_ = nullptr;
+    QPushButton* trayItemsButton_ = nullptr;
+    QLabel* trayHelpLabel_ = nullptr;
+    // The Summary CPU panel's temperature axis labels (110, 55 and 0 degrees, top to bottom).
+    QWidget* summaryCpuTemperatureAxis_ = nullptr;
+    PopoutSkinCatalog popoutSkinCatalog_;
+    std::unique_ptr<TrayGadgets> trayGadgets_;
 };
 
 

@@ -27,12 +27,6 @@ void TaskManagerWindow::CloseAndQuit() {
     close();
 }
 
-void TaskManagerWindow::SyncTextSizeSelector() {
-    const std::uint32_t percent = liveSettings_.textSizePercent;
-    if (textBiggerAction_) textBiggerAction_->setEnabled(percent < 200);
-    if (textSmallerAction_) textSmallerAction_->setEnabled(percent > 100);
-}
-
 void TaskManagerWindow::SetVfdTextColor(int mode) {
     static constexpr const char* kWords[] = {"color", "mono", "green", "amber",
                                              "blue",  "red",  "purple"};
@@ -47,8 +41,6 @@ void TaskManagerWindow::SetVfdTextColor(int mode) {
 // The Colors panel's appearance pass arrives with the panel.
 void TaskManagerWindow::SyncColorsPanel() {}
 
-void TaskManagerWindow::SetPopoutMode(PopoutMode) {}
-void TaskManagerWindow::ShowSettings() { ShowPage(kPageCount - 1); }
 void TaskManagerWindow::PresentRecordingOptions() {}
 void TaskManagerWindow::UpdateRecordingAction() {}
 void TaskManagerWindow::RelaunchElevated() {}

@@ -1,0 +1,169 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include "host/linux_client/pages/settings/settings_interlude.h"
+#include "host/linux_client/pages/settings/settings_rows.h"
+#include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/switch_widget.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+// The Settings page: a scrolling column of titled cards, each filled by its own builder, all
+// wrapped in the interlude.
+namespace kavo::host::linux_client {
+namespace {
+
+// The system's general font at the application font's size: the page reads as body text.
+QFont SettingsBodyFont() {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    const QFont application = QApplication::font();
+    if (application.pointSizeF() > 0) {
+        font.setPointSizeF(application.pointSizeF());
+    } else if (application.pixelSize() > 0) {
+        font.setPixelSize(application.pixelSize());
+    }
+    return font;
+}
+
+// Gives `widget` body text moved by `relativePoints`, and remembers the offset so a change of
+// text size scales it again.
+void SetSettingsRelativeFont(QWidget* widget, QFont font, double relativePoints) {
+    const DesignMetrics& metrics = CurrentDesignMetrics();
+    widget->setProperty("kavoBodyRelativePoints", relativePoints);
+    font.setPointSizeF((metrics.basePointSize + relativePoints) * metrics.uiScale);
+    widget->setFont(font);
+}
+
+}  // namespace
+
+QFormLayout* MakeSettingsCard(QWidget* parent, QVBoxLayout* column, const QString& title,
+                              const IconSpec& icon) {
+    auto* section = new QWidget(parent);
+    auto* sectionLayout = new QVBoxLayout(section);
+    sectionLayout->setContentsMargins(0, 0, 0, 0);
+    sectionLayout->setSpacing(7);
+
+    auto* header = new QWidget(section);
+    auto* headerLayout = new QHBoxLayout(header);
+    headerLayout->setContentsMargins(2, 0, 0, 0);
+    headerLayout->setSpacing(8);
+    auto* iconLabel = new QLabel(header);
+    SetTintedLabelIcon(iconLabel, icon);
+    auto* titleLabel = new QLabel(title, header);
+    titleLabel->setObjectName(QStringLiteral("SettingsCardTitle"));
+    QFont titleFont = SettingsBodyFont();
+    titleFont.setWeight(QFont::Weight(600));
+    SetSettingsRelativeFont(titleLabel, titleFont, 0.5);
+    headerLayout->addWidget(iconLabel);
+    headerLayout->addWidget(titleLabel);
+    headerLayout->addStretch(1);
+    sectionLayout->addWidget(header);
+
+    auto* card = new QFrame(section);
+    card->setObjectName(QStringLiteral("SettingsCard"));
+    auto* cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(16, 14, 16, 15);
+    cardLayout->setSpacing(0);
+    sectionLayout->addWidget(card);
+
+    auto* form = new QFormLayout;
+    form->setContentsMargins(0, 0, 0, 0);
+    form->setHorizontalSpacing(18);
+    form->setVerticalSpacing(10);
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    cardLayout->addLayout(form);
+
+    column->addWidget(section, 0);
+    return form;
+}
+
+QLabel* AddSettingsExplanationRow(QFormLayout* form, const QString& text) {
+    auto* label = new QLabel(text);
+    label->setObjectName(QStringLiteral("SecondaryText"));
+    label->setWordWrap(true);
+    SetSettingsRelativeFont(label, label->font(), -1.0);
+    form->addRow(label);
+    return label;
+}
+
+LinuxSwitch* AddSettingsSwitchRow(QFormLayout* form, const QString& text, bool checked) {
+    auto* toggle = new LinuxSwitch(text);
+    toggle->setChecked(checked);
+    form->addRow(toggle);
+    return toggle;
+}
+
+QWidget* TaskManagerWindow::BuildSettingsPage() {
+    auto* area = new QScrollArea;
+    area->setObjectName(QStringLiteral("SettingsScrollArea"));
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFocusPolicy(Qt::NoFocus);
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("SettingsContent"));
+    SetDesignGeometry(content, 2, 760);
+    SetSettingsRelativeFont(content, SettingsBodyFont(), 0.0);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(18);
+
+    using FormFiller = void (TaskManagerWindow::*)(QFormLayout*);
+    using CardFiller = void (TaskManagerWindow::*)(QWidget*);
+    struct CardRow {
+        QString title;
+        IconSpec icon;
+        FormFiller formFiller;
+        CardFiller cardFiller;
+    };
+    const auto glyph = [](int number) { return MakeGlyphIconSpec(number, kIconGrey, 18); };
+    const auto svg = [](const char* path) { return MakeIconSpec(QString::fromLatin1(path), 18); };
+    const CardRow cards[] = {
+        {tr("Appearance"), glyph(10), &TaskManagerWindow::BuildAppearanceSection, nullptr},
+        {tr("Graphs"), svg(":/kavo/icons/data_area_24_regular.svg"),
+         &TaskManagerWindow::BuildGraphSettings, nullptr},
+        {tr("General"), svg(":/kavo/icons/settings_24_regular.svg"),
+         &TaskManagerWindow::BuildGeneralSettings, nullptr},
+        {QCoreApplication::translate("RemoteSettings", "Remote connections"), glyph(-3),
+         &TaskManagerWindow::BuildRemoteConnectionsSettings, nullptr},
+        {tr("Global shortcut"), glyph(12), nullptr, &TaskManagerWindow::FillGlobalShortcutCard},
+        {tr("Window management"), glyph(11), &TaskManagerWindow::BuildWindowManagementSettings,
+         nullptr},
+        {tr("About"), svg(":/kavo/icons/info_24_regular.svg"), nullptr,
+         &TaskManagerWindow::FillAboutCard},
+    };
+    for (const CardRow& card : cards) {
+        QFormLayout* form = MakeSettingsCard(content, column, card.title, card.icon);
+        if (card.formFiller) (this->*card.formFiller)(form);
+        if (card.cardFiller) (this->*card.cardFiller)(form->parentWidget());
+    }
+    column->addStretch(1);
+
+    // A wheel turned while scrolling the page must not change a value under the pointer.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             languageSelector_, temperatureSelector_, displayFontSelector_, textSizeSelector_,
+             popoutModeSelector_, updateSpeedSelector_, defaultPageSelector_, pixelsPerUpdateSpin_,
+             historyMultiplierSpin_, networkThroughputSelector_}) {
+        GuardAgainstStrayWheel(control);
+    }
+
+    area->setWidget(content);
+    settings_interlude_ = new SettingsInterlude(area, nullptr);
+    settings_page_ = new QWidget;
+    auto* pageLayout = new QVBoxLayout(settings_page_);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageLayout->addWidget(settings_interlude_);
+    return settings_page_;
+}
+
+}  // namespace kavo::host::linux_client
