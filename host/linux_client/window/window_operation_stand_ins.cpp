@@ -20,7 +20,6 @@ QStringList BenchmarkCategoryTitles() {
 }
 
 void SelectBenchmarkCategory(int) {}
-void ShowAboutDialog(QWidget*) {}
 
 void TaskManagerWindow::CloseAndQuit() {
     quitRequested_ = true;
@@ -33,25 +32,10 @@ void TaskManagerWindow::SyncTextSizeSelector() {
     if (textSmallerAction_) textSmallerAction_->setEnabled(percent > 100);
 }
 
-void TaskManagerWindow::SetVfdTextColor(int mode) {
-    static constexpr const char* kWords[] = {"color", "mono", "green", "amber",
-                                             "blue",  "red",  "purple"};
-    if (mode < 0 || mode > 6 || mode == textMapState_.displayMode) return;
-    textMapState_.displayMode = mode;
-    CurrentDesignMetrics().displayMode = mode;
-    liveSettings_.extraStrings["displayMode"] = kWords[mode];
-    RequestSettingsSave();
-    ApplyAppearance();
-}
-
-// The Colors panel's appearance pass arrives with the panel.
-void TaskManagerWindow::SyncColorsPanel() {}
-
 void TaskManagerWindow::SetPopoutMode(PopoutMode) {}
 void TaskManagerWindow::ShowSettings() { ShowPage(kPageCount - 1); }
 void TaskManagerWindow::PresentRecordingOptions() {}
 void TaskManagerWindow::UpdateRecordingAction() {}
-void TaskManagerWindow::RelaunchElevated() {}
 void TaskManagerWindow::PostDiskLightsSettingsDialog() {}
 
 }  // namespace kavo::host::linux_client
