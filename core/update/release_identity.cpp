@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "core/json/json_reader.h"
+#include "kavo/build_identity.h"
 
 namespace kavo::core {
 
 namespace {
 
-// The number part of the product's display version "KAVO 1.1.1".
-constexpr std::string_view kRunningReleaseVersion = "1.1.1";
+constexpr std::string_view kRunningReleaseVersion = kavo::build::kReleaseVersion;
 
 }  // namespace
 

@@ -29,11 +29,12 @@
 #include "host/linux_client/widgets/accessibility_factory.h"
 #include "host/linux_client/widgets/sort_indicator_style.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "kavo/build_identity.h"
 
 namespace kavo::host::linux_client {
 namespace {
 
-constexpr const char* kReleaseVersion = "1.1.1";
+constexpr const char* kReleaseVersion = kavo::build::kReleaseVersion;
 const char* const kHelperPrefix = "KAVO screensaver helper";
 
 constexpr std::array<const char*, 10> kAutomationPrefixes{

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <cstdint>
 #include <functional>
 
@@ -30,6 +31,9 @@ inline constexpr char kUpdateArchitecture[] = "x86_64";
 inline constexpr char kUpdatePlatform[] = "Linux";
 inline constexpr std::int64_t kUpdateManifestMaxBytes = 65536;
 inline constexpr int kUpdateRequestDeadlineMs = 8000;
+
+// Whether a manifest's download page may be opened in a browser: an https address with a host.
+bool IsOpenableDownloadPage(const QUrl& url);
 
 // "https://www.<update host>": where manifests are fetched from.
 QString DefaultUpdateServiceBase();

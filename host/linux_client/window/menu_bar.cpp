@@ -12,6 +12,8 @@
 #include <array>
 #include <cmath>
 
+#include "host/linux_client/about/about_dialog.h"
+#include "host/linux_client/about/version_identity.h"
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
@@ -143,7 +145,7 @@ std::vector<QAction*> TaskManagerWindow::BuildDisplayColorMenu(QMenu* view) {
         QAction* entry =
             menu->addAction(QCoreApplication::translate("SummaryDisplayMode", kNames[mode]));
         entry->setCheckable(true);
-        QObject::connect(entry, &QAction::triggered, this, [this, mode] { SetVfdTextColor(mode); });
+        QObject::connect(entry, &QAction::triggered, this, [this, mode] { SetDisplayColor(mode); });
         entries.push_back(entry);
     }
     return entries;
@@ -302,11 +304,15 @@ void TaskManagerWindow::BuildHelpMenu(QMenuBar* bar) {
                      [this] { OpenHelpPage(QStringLiteral("/privacy.html")); });
     help->addSeparator();
     QAction* about = help->addAction(tr("&About Task Manager KAVO…"));
-    QObject::connect(about, &QAction::triggered, this, [this] { ShowAboutDialog(this); });
+    QObject::connect(about, &QAction::triggered, this, [this] {
+        ShowAboutDialog(this, [this](const QUrl& url) {
+            return seams_.openUrl ? seams_.openUrl(url.toString()) : OpenUrlAsInvokingUser(url);
+        });
+    });
 }
 
 void TaskManagerWindow::OpenHelpPage(const QString& path) {
-    const QString url = QString::fromLatin1(kProductSite) + path;
+    const QString url = QString::fromLatin1(kProductWebSite) + path;
     const bool opened = seams_.openUrl ? seams_.openUrl(url) : OpenUrlAsInvokingUser(url);
     if (opened) return;
     if (QGuiApplication::clipboard()) CopyTextToClipboard(url);

@@ -15,34 +15,71 @@ namespace kavo::host::linux_client {
 void TaskManagerWindow::StartSettingsWorker() {
     try {
         settingsThread_ = StartThread([this](std::stop_token stop) {
-            const auto save = seams_.saveSettings ? seams_.saveSettings : core::SaveSettingsFile;
             for (;;) {
                 std::optional<core::SettingsRecord> record;
                 {
                     std::unique_lock lock(settingsMutex_);
-                    settingsWake_.wait(lock, stop, [this] { return pendingSettings_.has_value(); });
+                    settingsWake_.wait(lock, stop, [this] {
+                        return pendingSettings_.has_value() && !settingsWriterBusy_;
+                    });
                     // A stop with a record still pending writes it first.
-                    if (!pendingSettings_) return;
+                    if (!pendingSettings_ || settingsWriterBusy_) return;
                     record = std::move(pendingSettings_);
                     pendingSettings_.reset();
+                    settingsWriterBusy_ = true;
                 }
-                try {
-                    std::string error;
-                    if (save(settingsPath_, *record, &error)) {
-                        ChownTreeToInvokingUser(settingsPath_.parent_path());
-                    } else {
-                        ReportSettingsSaveFailure(std::move(error));
-                    }
-                } catch (const std::exception& e) {
-                    ReportSettingsSaveFailure(e.what());
-                } catch (...) {
-                    ReportSettingsSaveFailure("unknown settings exception");
+                WriteSettingsFile(*record);
+                {
+                    std::lock_guard lock(settingsMutex_);
+                    settingsWriterBusy_ = false;
                 }
+                settingsWake_.notify_all();
             }
         });
     } catch (const std::exception&) {
         ShowStatusMessage(tr("Settings persistence unavailable"));
     }
+}
+
+bool TaskManagerWindow::WriteSettingsFile(const core::SettingsRecord& record) noexcept {
+    try {
+        const auto save = seams_.saveSettings ? seams_.saveSettings : core::SaveSettingsFile;
+        std::string error;
+        if (save(settingsPath_, record, &error)) {
+            ChownTreeToInvokingUser(settingsPath_.parent_path());
+            return true;
+        }
+        ReportSettingsSaveFailure(std::move(error));
+    } catch (const std::exception& e) {
+        ReportSettingsSaveFailure(e.what());
+    } catch (...) {
+        ReportSettingsSaveFailure("unknown settings exception");
+    }
+    return false;
+}
+
+bool TaskManagerWindow::SaveSettingsNow() {
+    if (settingsWritesBlocked_) {
+        RequestSettingsSave();
+        return false;
+    }
+    core::SettingsRecord record = liveSettings_;
+    // A theme given on the command line is for this run only.
+    if (savedTheme_) record.theme = *savedTheme_;
+    {
+        std::unique_lock lock(settingsMutex_);
+        // A write the worker already began must land first, or it would replace this one.
+        settingsWake_.wait(lock, [this] { return !settingsWriterBusy_; });
+        pendingSettings_.reset();
+        settingsWriterBusy_ = true;
+    }
+    const bool written = WriteSettingsFile(record);
+    {
+        std::lock_guard lock(settingsMutex_);
+        settingsWriterBusy_ = false;
+    }
+    settingsWake_.notify_all();
+    return written;
 }
 
 void TaskManagerWindow::ReportSettingsSaveFailure(std::string error) noexcept {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <chrono>
@@ -56,6 +57,10 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     ApplyAppearance();
     BuildCentralWidget();
     pageHooks_.showSettings = [this] { ShowSettings(); };
+    pageHooks_.toggleColorsPanel = [this] { ToggleColorsPanel(); };
+    pageHooks_.colorsPanelVisible = [this] {
+        return colorsPanel_.panel && colorsPanel_.panel->isVisible();
+    };
     pageHooks_.showRunNewTask = [this] { ShowRunNewTaskDialog(this); };
     InstallSystemInfoPage();
     benchmarksPage_ = BuildBenchmarksPageStandIn();
@@ -183,6 +188,9 @@ void TaskManagerWindow::keyReleaseEvent(QKeyEvent* event) {
 
 bool TaskManagerWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
+    // A click outside closes the pop-up on its own; the Colors button follows it.
+    if (event->type() == QEvent::Hide && widget && widget == colorsPanel_.panel && colorsButton_)
+        colorsButton_->setChecked(false);
     if (widget && HandleNavigationMouseButtons(widget, event)) return true;
     if (const std::optional<bool> decided = FilterSummaryInspectionInput(watched, event))
         return *decided;
@@ -227,7 +235,6 @@ void TaskManagerWindow::InitializeSystemDarkPreference() {
         [this](bool high) { OnDesktopContrastChanged(high); });
 }
 
-void TaskManagerWindow::AttachSummonShortcut() {}
 void TaskManagerWindow::AllowRemoteServerStart() {}
 void TaskManagerWindow::AttachScreenLockWatcher() {
     AttachLogindLockWatcher(this, [](bool locked) { SetSurfacesLocked(locked); });

@@ -29,6 +29,7 @@
 #include "core/engine/shutdown_watchdog.h"
 #include "core/model/system_snapshot.h"
 #include "core/settings/settings_record.h"
+#include "host/linux_client/about/about_seams.h"
 #include "host/linux_client/app/startup_options.h"
 #include "host/linux_client/pages/system_info/system_info_catalog.h"
 #include "host/linux_client/pages/table_columns.h"
@@ -42,6 +43,7 @@
 #include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/surface_presence.h"
+#include "host/linux_client/window/colors_panel.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/sample_histories.h"
 #include "host/linux_client/window/service_actions.h"
@@ -52,8 +54,6 @@
 class QAbstractButton;
 class QAction;
 class QColor;
-class QComboBox;
-
 class QComboBox;
 class QFormLayout;
 class QFrame;
@@ -97,6 +97,7 @@ class ProcessFilterProxyModel;
 class ProcessTableModel;
 class ProcessTreeView;
 class RemoteViewerIndicator;
+class LinuxSwitch;
 class LinuxUpdateChecker;
 struct LinuxUpdateResult;
 struct UserSessionSeams;
@@ -131,6 +132,8 @@ struct WindowSeams {
     std::function<std::pair<std::string, bool>(const std::string& path)> readSampleFile;
     // What the user session actions ask of the system; null for the real one.
     std::shared_ptr<const UserSessionSeams> userSessions;
+    // Relaunching and the summon-shortcut registrar.
+    AboutSeams about;
 };
 
 // One queue that the GUI thread fills and one worker thread drains.
@@ -878,6 +881,45 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::jthread retiredDetailsWorker_;
     std::shared_ptr<std::atomic<bool>> retiredDetailsWorkerFinished_;
     bool hasRetiredDetailsWorker_ = false;
+
+    // ---- Identity, relaunch, summon shortcut and the Colours panel ----
+  public:
+    static QString ProductDisplayName();
+    static QString VersionDisplayText();
+    void BuildAboutSection(QFormLayout* form);
+    // Starts this program again in the language at `index` of the language selector.
+    void RelaunchForLanguage(int index);
+    bool IsGlobalHotkeyEnabled() const;
+    void SetGlobalHotkeyEnabled(bool enabled);
+    void ShowSummonShortcutStatus(const SummonShortcutStatus& status);
+    void BuildGlobalShortcutSection(QFormLayout* form);
+    void ToggleColorsPanel();
+    void SetDisplayColor(int mode);
+    void SetDisplaySaturation(double strength);
+    void SetVisualBloomLevel(int value);
+    void ApplyDisplayColorSettings();
+    // Writes the live settings before returning, ahead of any queued save; false when they
+    // could not be written (the failure is reported).
+    bool SaveSettingsNow();
+
+  private:
+    friend struct AboutTestAccess;
+    bool WriteSettingsFile(const core::SettingsRecord& record) noexcept;
+    void BuildColorsPanel();
+    void WatchElevatedInstance(int pid);
+    SummonShortcutStatus CurrentSummonStatus() const;
+    bool RunningAsRoot() const;
+    int PackageKind() const;
+
+    LinuxSwitch* summonSwitch_ = nullptr;
+    QLabel* summonStatusLabel_ = nullptr;
+    bool summonStatusUpdating_ = false;
+    QLabel* aboutTitleLabel_ = nullptr;
+    ColorsPanelWidgets colorsPanel_;
+    bool colorsPanelSyncing_ = false;
+    // Set while a settings file write runs, by the worker or by SaveSettingsNow, so that the
+    // two never write at once.
+    bool settingsWriterBusy_ = false;
 
     // ---- Appearance: theme, palette, style sheet, fonts and text size ----
   public:

@@ -10,6 +10,10 @@
 
 namespace kavo::host::linux_client {
 
+bool IsOpenableDownloadPage(const QUrl& url) {
+    return url.isValid() && url.scheme() == QStringLiteral("https") && !url.host().isEmpty();
+}
+
 void TaskManagerWindow::CheckForUpdates(bool interactive) {
     // A check asked for by hand makes the pending start-up check redundant.
     if (startupUpdateTimer_) startupUpdateTimer_->stop();
@@ -42,6 +46,15 @@ void TaskManagerWindow::UpdateCheckOutcome(const LinuxUpdateResult& result) {
             return;
         }
         const QUrl link(result.downloadUrl, QUrl::TolerantMode);
+        // The address comes from the downloaded manifest: only a web page is ever opened, never
+        // a local file, a script or another program's scheme.
+        if (!IsOpenableDownloadPage(link)) {
+            Ask(PromptKind::information, title,
+                tr("The download page address is not an https web address, so it was not "
+                   "opened:\n\n%1")
+                    .arg(result.downloadUrl));
+            return;
+        }
         const QString address = link.toString();
         const bool opened = seams_.openUrl ? seams_.openUrl(address) : OpenUrlAsInvokingUser(link);
         if (opened) return;

@@ -20,30 +20,14 @@ QStringList BenchmarkCategoryTitles() {
 }
 
 void SelectBenchmarkCategory(int) {}
-void ShowAboutDialog(QWidget*) {}
 
 void TaskManagerWindow::CloseAndQuit() {
     quitRequested_ = true;
     close();
 }
 
-void TaskManagerWindow::SetVfdTextColor(int mode) {
-    static constexpr const char* kWords[] = {"color", "mono", "green", "amber",
-                                             "blue",  "red",  "purple"};
-    if (mode < 0 || mode > 6 || mode == textMapState_.displayMode) return;
-    textMapState_.displayMode = mode;
-    CurrentDesignMetrics().displayMode = mode;
-    liveSettings_.extraStrings["displayMode"] = kWords[mode];
-    RequestSettingsSave();
-    ApplyAppearance();
-}
-
-// The Colors panel's appearance pass arrives with the panel.
-void TaskManagerWindow::SyncColorsPanel() {}
-
 void TaskManagerWindow::PresentRecordingOptions() {}
 void TaskManagerWindow::UpdateRecordingAction() {}
-void TaskManagerWindow::RelaunchElevated() {}
 void TaskManagerWindow::PostDiskLightsSettingsDialog() {}
 
 }  // namespace kavo::host::linux_client

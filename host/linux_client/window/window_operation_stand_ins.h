@@ -13,6 +13,5 @@ namespace kavo::host::linux_client {
 
 QStringList BenchmarkCategoryTitles();
 void SelectBenchmarkCategory(int row);
-void ShowAboutDialog(QWidget* parent);
 
 }  // namespace kavo::host::linux_client

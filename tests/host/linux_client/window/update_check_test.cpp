@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "host/linux_client/network/update_checker.h"
 #include "tests/host/linux_client/network/https_test_server.h"
@@ -121,6 +122,50 @@ TEST_F(UpdateCheckWindowTest, FailedInteractiveCheckShowsTheReason) {
     EXPECT_EQ(prompts_[0].title, "Software Update");
     EXPECT_TRUE(prompts_[0].text.startsWith(
         "KAVO could not check for updates.\n\nThe update server returned HTTP 404."));
+}
+
+TEST_F(UpdateCheckWindowTest, ManualCheckJoinsOneRunningCheckAndCancelsTheStartupTimer) {
+    Serve("1.1.1");
+    auto window = Window();
+    QAction* action = CheckAction(*window);
+    QTimer* startup = new QTimer(window.get());
+    startup->setSingleShot(true);
+    startup->start(5000);
+    TaskManagerWindowTestAccess::StartupUpdateTimer(*window) = startup;
+
+    window->CheckForUpdates(true);
+    window->CheckForUpdates(true);
+    EXPECT_FALSE(startup->isActive());
+    EXPECT_FALSE(action->isEnabled());
+    ASSERT_TRUE(SpinUntil([&] { return action->isEnabled(); }));
+    EXPECT_EQ(server_.Hits().size(), 1);
+    ASSERT_EQ(prompts_.size(), 1u);
+}
+
+// The download address comes from a downloaded manifest; only an https page with a host is
+// ever handed to a browser.
+TEST_F(UpdateCheckWindowTest, OnlyHttpsDownloadPagesWithAHostAreOpened) {
+    auto window = Window();
+    struct Case {
+        const char* address;
+        bool opens;
+    };
+    for (const Case c : {Case{"https://example.org/download?v=2", true},
+                         Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
+                         Case{"http://example.org/download", false}, Case{"https:///path", false},
+                         Case{"/relative/page.html", false}, Case{"", false}}) {
+        opened_.clear();
+        prompts_.clear();
+        LinuxUpdateResult result;
+        result.outcome = 2;
+        result.version = QStringLiteral("9.0");
+        result.downloadUrl = QString::fromUtf8(c.address);
+        window->UpdateCheckOutcome(result);
+        EXPECT_EQ(opened_.size(), c.opens ? 1 : 0) << c.address;
+        if (c.opens) continue;
+        ASSERT_EQ(prompts_.size(), 2u) << c.address;
+        EXPECT_TRUE(prompts_[1].text.endsWith(QString::fromUtf8(c.address))) << c.address;
+    }
 }
 
 }  // namespace

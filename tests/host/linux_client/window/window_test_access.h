@@ -37,6 +37,7 @@ struct TaskManagerWindowTestAccess {
         return w.desktopPrefersDark_;
     }
     static bool& DesktopHighContrast(TaskManagerWindow& w) { return w.desktopHighContrast_; }
+    static QTimer*& StartupUpdateTimer(TaskManagerWindow& w) { return w.startupUpdateTimer_; }
 };
 
 namespace testing {

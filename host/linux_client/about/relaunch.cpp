@@ -1,0 +1,131 @@
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStackedWidget>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "host/linux_client/about/version_identity.h"
+#include "host/linux_client/app/elevated_relaunch.h"
+#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/startup_options.h"
+#include "host/linux_client/widgets/painting.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+// Starting this program again: elevated through pkexec, or in another interface language.
+namespace kavo::host::linux_client {
+namespace {
+
+constexpr int kRelaunchPollMs = 300;
+constexpr std::int64_t kRelaunchGiveUpMs = 120000;
+
+// Language codes by position of the Settings page's language selector.
+constexpr std::array<const char*, 9> kRelaunchLanguageCodes{"",   "en", "es",      "de",     "fr",
+                                                            "nl", "cs", "zh-Hans", "zh-Hant"};
+
+QStringList RelaunchCandidatesFor(int packageKind) {
+    return RelaunchExecutableCandidates(packageKind, QCoreApplication::applicationFilePath(),
+                                        qEnvironmentVariable("APPIMAGE"));
+}
+
+}  // namespace
+
+bool TaskManagerWindow::RunningAsRoot() const {
+    return seams_.about.runningAsRoot ? seams_.about.runningAsRoot() : IsRunningAsRoot();
+}
+
+int TaskManagerWindow::PackageKind() const {
+    return seams_.about.packageKind ? seams_.about.packageKind() : RunningPackageKind();
+}
+
+void TaskManagerWindow::RelaunchElevated() {
+    if (RunningAsRoot()) return;
+    std::vector<std::string> arguments;
+    if (pageStack_) {
+        const int index = pageStack_->currentIndex();
+        if (index >= 0 && index < kPageCount) {
+            const QString id = PageIdForIndex(index);
+            if (!id.isEmpty()) arguments.push_back(("--start-page=" + id).toStdString());
+        }
+    }
+    arguments.push_back(std::string("--system-color-scheme=") +
+                        (SystemPrefersDark() ? "dark" : "light"));
+    arguments.push_back(std::string("--system-contrast=") +
+                        (desktopHighContrast_ ? "high" : "normal"));
+
+    int pid = 0;
+    for (const QString& candidate : RelaunchCandidatesFor(PackageKind())) {
+        const std::string executable = candidate.toStdString();
+        pid = seams_.about.launchElevated ? seams_.about.launchElevated(executable, arguments)
+                                          : LaunchElevatedInstance(executable, arguments);
+        if (pid > 0) break;
+    }
+    if (pid <= 0) {
+        Ask(PromptKind::warning, tr("Run as administrator"),
+            tr("An elevated instance could not be started. Running the client as administrator "
+               "needs polkit's pkexec."));
+        return;
+    }
+    WatchElevatedInstance(pid);
+}
+
+// Polls without blocking: authorisation can take as long as the user needs to type a password,
+// and the window stays usable meanwhile.
+void TaskManagerWindow::WatchElevatedInstance(int pid) {
+    auto* timer = new QTimer(this);
+    timer->setInterval(kRelaunchPollMs);
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    const auto now = [this, clock]() -> std::int64_t {
+        return seams_.about.monotonicMs ? seams_.about.monotonicMs() : clock->elapsed();
+    };
+    const std::int64_t launchedAt = now();
+    connect(timer, &QTimer::timeout, this, [this, timer, now, launchedAt, pid] {
+        const int state = seams_.about.pollElevated ? seams_.about.pollElevated(pid)
+                                                    : int(PollElevatedInstance(pid));
+        if (state == 0 && now() - launchedAt < kRelaunchGiveUpMs) return;
+        timer->stop();
+        timer->deleteLater();
+        if (state == 3) {
+            Ask(PromptKind::warning, tr("Run as administrator"),
+                tr("An elevated instance could not be started. polkit did not authorize it: "
+                   "there may be no authentication agent in this session."));
+        } else if (state == 1) {
+            CloseAndQuit();
+        }
+    });
+    timer->start();
+}
+
+void TaskManagerWindow::RelaunchForLanguage(int index) {
+    const int position = std::clamp(index, 0, int(kRelaunchLanguageCodes.size()) - 1);
+    const std::string code = kRelaunchLanguageCodes[std::size_t(position)];
+    liveSettings_.applicationLanguage = code;
+    // The successor reads the settings file as it starts: the new language must be on disk
+    // first, and no queued older copy may land after it.
+    if (!SaveSettingsNow()) {
+        // The failure is on the status line; the change stays queued for the next write.
+        RequestSettingsSave();
+        return;
+    }
+
+    QStringList arguments{QStringLiteral("--language-relaunch")};
+    if (!code.empty()) arguments << QStringLiteral("--language") << QString::fromStdString(code);
+    for (const QString& candidate : RelaunchCandidatesFor(PackageKind())) {
+        const bool started = seams_.about.startDetached
+                                 ? seams_.about.startDetached(candidate, arguments)
+                                 : QProcess::startDetached(candidate, arguments, QString());
+        if (started) {
+            if (seams_.about.quitApplication) {
+                seams_.about.quitApplication();
+            } else {
+                QCoreApplication::quit();
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace kavo::host::linux_client
