@@ -335,10 +335,18 @@ void ProcessTableModel::SetCollapsedRows(const ProcessKeySet& collapsed) {
     if (collapsed == collapsed_) return;
     collapsed_ = collapsed;
     if (rows_.empty()) return;
+    // A subtree's total does not depend on which rows are collapsed, so only rows that start or
+    // stop showing their total change. Signalling every row made the view measure every row
+    // again each time a process arrived under a collapsed parent.
+    static thread_local std::vector<std::uint8_t> aggregatedBefore;
+    aggregatedBefore.resize(rows_.size());
+    for (std::size_t slot = 0; slot < rows_.size(); ++slot)
+        aggregatedBefore[slot] = rows_[slot].aggregated ? 1 : 0;
     RecomputeDisplayedValues();
     UpdateChangeHighlights();
     for (std::size_t slot = 0; slot < rows_.size(); ++slot) {
-        if (rows_[slot].free) continue;
+        if (rows_[slot].free || (aggregatedBefore[slot] != 0) == rows_[slot].aggregated)
+            continue;
         const auto position = rows_[slot].position;
         emit dataChanged(IndexOfSlot(static_cast<std::int32_t>(slot), 4),
                          createIndex(position, 10, static_cast<quintptr>(slot)), {});

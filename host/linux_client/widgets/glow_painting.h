@@ -1,8 +1,15 @@
 #pragma once
 
+#include <QBrush>
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
+#include <QPoint>
 #include <QPointF>
+
+#include <array>
+#include <cstdint>
+#include <vector>
 
 class QPainter;
 
@@ -15,5 +22,46 @@ void DrawGlowingPath(QPainter* painter, const QPainterPath& path, const QColor& 
 
 // The small left-pointing marker of a graph's current value, its tip at `point`.
 void DrawValueCaret(QPainter* painter, const QPointF& point, double size);
+
+// One translucent stroke of a glow: the path moved down by `offset`, `width` wide, with round
+// caps and joins, in the curve's colour at `alpha` (0-255). Lengths in logical pixels.
+struct GlowStrokePass {
+    double offset = 0;
+    double width = 0;
+    int alpha = 0;
+};
+
+// Draws the two glow strokes of a history curve straight into a premultiplied layer.
+// Qt's general stroker turns a history path (thousands of points, four per pixel column where
+// time is compressed) into an outline of thousands of overlapping edges and pays for every one
+// when filling it. A curve runs left to right, so each round-joined stroke is one band per
+// column: the curve's extent in the column widened by a disc of half the width, which is
+// cheap to find and to fill. Buffers are kept from call to call.
+class GlowStrokeRasterizer {
+  public:
+    // Composites the passes of `path` (logical coordinates), coloured by `opaqueBrush`, source
+    // over onto `layer` (Format_ARGB32_Premultiplied), whose pixel (0, 0) is the device pixel
+    // `deviceOrigin` at the layer's device pixel ratio. Subpaths of fewer than two points draw
+    // nothing, as with a pen.
+    void Composite(QImage& layer, QPoint deviceOrigin, const QPainterPath& path,
+                   const QBrush& opaqueBrush, const std::array<GlowStrokePass, 2>& passes);
+
+  private:
+    void Flatten(const QPainterPath& path, double dpr, QPoint deviceOrigin);
+    void CoverPass(int pass, double radius, double offset, int width, int height);
+    void CoverRun(int pass, std::size_t first, std::size_t end, double radius, double offset,
+                  int width, int height);
+
+    std::vector<QPointF> points_;           // flattened subpaths, device pixels of the layer
+    std::vector<std::size_t> runStarts_;    // index in points_ where each subpath begins
+    std::vector<float> low_, high_;         // the curve's extent per sub-column
+    std::vector<float> top_, bottom_;       // the stroke's extent per sub-column
+    std::vector<float> discHalfHeights_;
+    std::vector<float> columnCoverage_, wholeRows_;
+    std::array<std::vector<std::uint8_t>, 2> coverage_;  // per pass, column-major
+    std::array<std::vector<int>, 2> firstRow_, lastRow_;  // per pass and column; empty when first > last
+    std::vector<QRgb> rowColors_;
+    QImage brushStrip_;
+};
 
 }  // namespace kavo::host::linux_client

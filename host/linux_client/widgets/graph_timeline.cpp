@@ -220,9 +220,10 @@ double CompressedTimeline::TimeToPixel(double t, bool compressed, double multipl
     if (!compressed || t < 0) return t;
     const double b = Base(multiplier);
     int k = 0;
-    double start = 0, scale = 1;
+    double start = 0, scale = 1, previousScale = 1;
     while (k < 4 && t > start + scale / 4) {
         start += scale / 4;
+        previousScale = scale;
         scale *= b;
         ++k;
     }
@@ -234,8 +235,8 @@ double CompressedTimeline::TimeToPixel(double t, bool compressed, double multipl
         return w / 4;
     }
     // The same eight Newton steps as the quarter's shape and slope take, with the quarter's
-    // end scales raised once rather than twice per step.
-    const double o = std::pow(b, k - 1), r = std::pow(b, k);
+    // end scales b^(k-1) and b^k taken from the walk above instead of two calls to pow.
+    const double o = previousScale, r = scale;
     for (int step = 0; step < 8; ++step) {
         w = std::clamp(w - (GraphTimelineShapeAt(o, r, w) - target) /
                                std::max(GraphTimelineSlopeAt(o, r, w), 1e-12),
@@ -313,9 +314,18 @@ QPainterPath BuildHistoryPath(const GraphSampleSeries& series, const QRectF& plo
                               quint64 timePerPixel, bool compressed, double max, double min,
                               int multiplier, bool smooth) {
     QPainterPath path;
+    BuildHistoryPathInto(path, series, plot, newest, timePerPixel, compressed, max, min,
+                         multiplier, smooth);
+    return path.isEmpty() ? QPainterPath() : path;
+}
+
+void BuildHistoryPathInto(QPainterPath& path, const GraphSampleSeries& series, const QRectF& plot,
+                          quint64 newest, quint64 timePerPixel, bool compressed, double max,
+                          double min, int multiplier, bool smooth) {
+    path.clear();
     if (newest == 0 || timePerPixel == 0 || series.size() < 2 || !std::isfinite(max) || max <= 0 ||
         !std::isfinite(min) || max <= min || !(plot.width() > 0) || !(plot.height() > 0))
-        return path;
+        return;
     const quint64 span = GraphTimelineSaturatingProduct(
         timePerPixel, quint64(std::min<double>(std::ceil(plot.width()), 1.8e19)));
     const int m = compressed ? std::clamp(multiplier, 4, 63) : 4;
@@ -344,7 +354,6 @@ QPainterPath BuildHistoryPath(const GraphSampleSeries& series, const QRectF& plo
         decimator.Add(QPointF(right - W * f, GraphTimelineY(*sample.value, plot, max, min)));
     }
     decimator.EndRun();
-    return path;
 }
 
 std::optional<QPointF> ProjectNewestValuePoint(const GraphSampleSeries& series, const QRectF& plot,

@@ -64,6 +64,10 @@ std::pair<std::size_t, std::size_t> VisibleSampleRange(const GraphSampleSeries& 
 QPainterPath BuildHistoryPath(const GraphSampleSeries& series, const QRectF& plot, quint64 newest,
                               quint64 timePerPixel, bool compressed, double max, double min,
                               int multiplier, bool smooth);
+// The same into `path`, cleared first, whose storage a caller that paints often keeps.
+void BuildHistoryPathInto(QPainterPath& path, const GraphSampleSeries& series, const QRectF& plot,
+                          quint64 newest, quint64 timePerPixel, bool compressed, double max,
+                          double min, int multiplier, bool smooth);
 
 // Where the series' current value sits on the plot's right edge.
 std::optional<QPointF> ProjectNewestValuePoint(const GraphSampleSeries& series, const QRectF& plot,

@@ -344,57 +344,7 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     painter.restore();
 
     if (d.newest != 0) {
-        painter.save();
-        painter.setClipRect(plot);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        const double G =
-            GlowStrengthFactor(CurrentDesignMetrics().colorStrength) * d.glowStrength * 1.5;
-        const bool dashedMode = d.dashedSeries || contrast.active;
-        for (int i = 0; i < kSeriesCount; ++i) {
-            const auto& series = d.series[i];
-            if (series.samples.size() < 2) continue;
-            const QPainterPath path =
-                BuildHistoryPath(series.samples, plot, d.newest, d.timePerPixel, d.compressed,
-                                 series.rangeMax, series.rangeMin, d.multiplier, d.smoothCurves);
-            if (path.isEmpty()) continue;
-            const QColor color = AdjustColorForDisplay(series.color);
-            const bool keyed = d.colorKeyed && i == 0;
-            const auto strokeBrush = [&](int alpha) {
-                if (keyed) return ColorKeyBrush(plot, alpha);
-                QColor c = color;
-                c.setAlpha(alpha);
-                return QBrush(c);
-            };
-            const double coreWidth = contrast.active ? 2 : 1;
-            if (dashedMode && i > 0) {
-                painter.setBrush(Qt::NoBrush);
-                painter.setPen(QPen(strokeBrush(255), coreWidth,
-                                    i == 1 ? Qt::DashLine : Qt::DotLine, Qt::RoundCap,
-                                    Qt::RoundJoin));
-                painter.drawPath(path);
-                continue;
-            }
-            if (G > 0) {
-                const struct {
-                    double offset, width, alpha;
-                } offsetPasses[] = {{4, 5, 46}, {2, 3, 107}},
-                  haloPasses[] = {{0, 7, 40}, {0, 3.5, 105}};
-                for (const auto& pass : d.offsetGlow ? offsetPasses : haloPasses) {
-                    painter.save();
-                    painter.translate(0, pass.offset * G);
-                    painter.setBrush(Qt::NoBrush);
-                    painter.setPen(QPen(strokeBrush(int(pass.alpha * G + 0.5)), pass.width * G,
-                                        Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                    painter.drawPath(path);
-                    painter.restore();
-                }
-            }
-            painter.setBrush(Qt::NoBrush);
-            painter.setPen(
-                QPen(strokeBrush(255), coreWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.drawPath(path);
-        }
-        painter.restore();
+        PaintCurves(painter, plot, contrast.active);
         DrawValueCarets(painter, plot);
         if (d.inspected) DrawInspection(painter, plot, light);
     }
@@ -425,6 +375,74 @@ void GraphWidget::paintEvent(QPaintEvent*) {
                      Qt::AlignLeft | Qt::AlignVCenter, d.caption);
 
     DrawHoverReadout(painter, plot);
+}
+
+void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highContrast) {
+    Impl& d = *impl_;
+    // The curves and their glows are composed in a layer the size of the plot's clip, so the
+    // glows can be written straight into its pixels between the curves Qt strokes.
+    const double dpr = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const QPoint origin(qRound(plot.left() * dpr), qRound(plot.top() * dpr));
+    const QSize size(qRound(plot.right() * dpr) - origin.x(),
+                     qRound(plot.bottom() * dpr) - origin.y());
+    if (size.isEmpty()) return;
+    QImage& layer = d.curveLayer;
+    if (layer.size() != size || layer.devicePixelRatio() != dpr) {
+        layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        layer.setDevicePixelRatio(dpr);
+    }
+    layer.fill(Qt::transparent);
+
+    const double G = GlowStrengthFactor(CurrentDesignMetrics().colorStrength) * d.glowStrength * 1.5;
+    const bool dashedMode = d.dashedSeries || highContrast;
+    const double coreWidth = highContrast ? 2 : 1;
+    QPainter curves;
+    const auto beginCurves = [&] {
+        curves.begin(&layer);
+        curves.setRenderHint(QPainter::Antialiasing, true);
+        curves.translate(-origin.x() / dpr, -origin.y() / dpr);
+        curves.setBrush(Qt::NoBrush);
+    };
+    beginCurves();
+    for (int i = 0; i < kSeriesCount; ++i) {
+        const auto& series = d.series[i];
+        if (series.samples.size() < 2) continue;
+        QPainterPath& path = d.curvePaths[std::size_t(i)];
+        BuildHistoryPathInto(path, series.samples, plot, d.newest, d.timePerPixel, d.compressed,
+                             series.rangeMax, series.rangeMin, d.multiplier, d.smoothCurves);
+        if (path.isEmpty()) continue;
+        const QColor color = AdjustColorForDisplay(series.color);
+        const bool keyed = d.colorKeyed && i == 0;
+        const auto strokeBrush = [&](int alpha) {
+            if (keyed) return ColorKeyBrush(plot, alpha);
+            QColor c = color;
+            c.setAlpha(alpha);
+            return QBrush(c);
+        };
+        if (dashedMode && i > 0) {
+            curves.setPen(QPen(strokeBrush(255), coreWidth, i == 1 ? Qt::DashLine : Qt::DotLine,
+                               Qt::RoundCap, Qt::RoundJoin));
+            curves.drawPath(path);
+            continue;
+        }
+        if (G > 0) {
+            const std::array<GlowStrokePass, 2> offsetPasses = {
+                GlowStrokePass{4 * G, 5 * G, int(46 * G + 0.5)},
+                GlowStrokePass{2 * G, 3 * G, int(107 * G + 0.5)}};
+            const std::array<GlowStrokePass, 2> haloPasses = {
+                GlowStrokePass{0, 7 * G, int(40 * G + 0.5)},
+                GlowStrokePass{0, 3.5 * G, int(105 * G + 0.5)}};
+            curves.end();
+            d.glow.Composite(layer, origin, path, strokeBrush(255),
+                             d.offsetGlow ? offsetPasses : haloPasses);
+            beginCurves();
+        }
+        curves.setPen(
+            QPen(strokeBrush(255), coreWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        curves.drawPath(path);
+    }
+    curves.end();
+    painter.drawImage(QPointF(origin.x() / dpr, origin.y() / dpr), layer);
 }
 
 void GraphWidget::DrawValueCarets(QPainter& painter, const QRectF& plot) {

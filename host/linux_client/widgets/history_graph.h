@@ -107,6 +107,7 @@ class GraphWidget : public QWidget {
   private:
     struct Impl;
     void UpdateHover(const QPointF& point);
+    void PaintCurves(QPainter& painter, const QRectF& plot, bool highContrast);
     void DrawValueCarets(QPainter& painter, const QRectF& plot);
     void DrawInspection(QPainter& painter, const QRectF& plot, bool lightTheme);
     void DrawHoverReadout(QPainter& painter, const QRectF& plot);

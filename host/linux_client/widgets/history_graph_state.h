@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainterPath>
 #include <QPointF>
 #include <QTimer>
 
@@ -35,6 +37,12 @@ struct GraphWidget::Impl {
     bool smoothCurves = false;
     int multiplier = 15;
     quint64 capacity = 2435;
+
+    // Reused by every paint: the curves' paths, the plot-sized layer they are composed in and
+    // the glow's buffers.
+    std::array<QPainterPath, kSeriesCount> curvePaths;
+    QImage curveLayer;
+    GlowStrokeRasterizer glow;
 
     std::optional<quint64> inspected, rangeEnd, hover, pressPosition;
     QPointF pressPoint;

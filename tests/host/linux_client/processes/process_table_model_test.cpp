@@ -290,6 +290,24 @@ TEST(ProcessTableModelFigures, CollapsedRowShowsSubtreeTotals) {
     EXPECT_EQ(changed.count(), 0);
 }
 
+TEST(ProcessTableModelFigures, CollapsingSignalsOnlyRowsThatStartOrStopShowingTotals) {
+    Fixture f;
+    f.model.SetSmoothCpu(false);
+    f.Update(Family());
+    QSignalSpy changed(&f.model, &QAbstractItemModel::dataChanged);
+    f.model.SetProcessCollapsed(Key(10), true);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(f.model.ProcessKeyOf(changed[0][0].value<QModelIndex>())->pid, 10u);
+    EXPECT_EQ(f.Text(Key(10), 4), "6.0%");
+    changed.clear();
+    f.model.SetProcessCollapsed(Key(20), true);  // no children: it shows its own figures still
+    EXPECT_EQ(changed.count(), 0);
+    f.model.SetCollapsedRows(ProcessKeySet{Key(20)});
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(f.model.ProcessKeyOf(changed[0][0].value<QModelIndex>())->pid, 10u);
+    EXPECT_EQ(f.Text(Key(10), 4), "5.0%");
+}
+
 TEST(ProcessTableModelCells, FigureAndTextRules) {
     Fixture f;
     f.model.SetSmoothCpu(false);
