@@ -43,6 +43,12 @@ void FillGlobalShortcutCardFor(TaskManagerWindow& window, QWidget* card) {
     if (card) window.BuildGlobalShortcutSection(SettingsCardForm(card));
 }
 
+void TaskManagerWindow::FillAboutCard(QWidget* card) { FillAboutCardFor(*this, card); }
+
+void TaskManagerWindow::FillGlobalShortcutCard(QWidget* card) {
+    FillGlobalShortcutCardFor(*this, card);
+}
+
 QString TaskManagerWindow::ProductDisplayName() { return ApplicationDisplayName(); }
 
 QString TaskManagerWindow::VersionDisplayText() { return ReleaseVersionText(); }

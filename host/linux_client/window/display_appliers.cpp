@@ -94,11 +94,6 @@ void TaskManagerWindow::ApplyDisplaySaturation() {
         label->update();
     }
     for (QWidget* graph : HistoryGraphs()) {
-        if (auto* real = dynamic_cast<GraphWidget*>(graph)) {
-            real->SetBloomEnabled(true);
-            real->SetBloomStrength(strength);
-            continue;
-        }
         CallWidgetSetter(graph, "SetBloomEnabled", true);
         CallWidgetSetter(graph, "SetBloomStrength", strength);
     }

@@ -40,8 +40,8 @@ void RepaintViewport(QWidget* view) {
 
 namespace {
 
-// The setters the Summary graphs and meters take themselves; other widgets keep the value as a
-// property until their own code takes the call.
+// The setters history graphs and meters take themselves. Every widget also keeps the value as a
+// property, so a widget without the setter still holds what it was given.
 void GraphHistoryCallGraph(GraphWidget& graph, std::string_view setter, const QVariant& value) {
     if (setter == "SetNewestSequence") graph.SetNewestSequence(value.toULongLong());
     else if (setter == "SetPixelsPerUpdate") graph.SetTimePerPixel(value.toULongLong());
@@ -139,10 +139,7 @@ std::array<QWidget*, 5> TaskManagerWindow::HistoryGraphs() const {
 void TaskManagerWindow::ApplyHistoryCapacity() {
     const std::uint64_t capacity = HistoryCapacity();
     for (QWidget* graph : HistoryGraphs()) {
-        if (auto* real = dynamic_cast<GraphWidget*>(graph))
-            real->SetHistoryCapacity(capacity);
-        else
-            CallWidgetSetter(graph, "SetHistoryCapacity", QVariant::fromValue<quint64>(capacity));
+        CallWidgetSetter(graph, "SetHistoryCapacity", QVariant::fromValue<quint64>(capacity));
     }
     histories_.TrimAll(capacity);
 }
@@ -169,10 +166,7 @@ void TaskManagerWindow::ApplyColorKeyedGraphs() {
 
 void TaskManagerWindow::ApplySmoothGraphCurves() {
     for (QWidget* graph : HistoryGraphs()) {
-        if (auto* real = dynamic_cast<GraphWidget*>(graph))
-            real->SetSmoothCurves(liveSettings_.smoothGraphCurves);
-        else
-            CallWidgetSetter(graph, "SetSmoothCurves", liveSettings_.smoothGraphCurves);
+        CallWidgetSetter(graph, "SetSmoothCurves", liveSettings_.smoothGraphCurves);
     }
     CallWidgetSetter(flightRecorderWidget_, "SetSmoothCurves", liveSettings_.smoothGraphCurves);
 }
@@ -208,17 +202,10 @@ void TaskManagerWindow::SetGraphScrollPhase() {
     const unsigned multiplier =
         std::clamp<std::uint32_t>(liveSettings_.graphHistoryMultiplier, 4, 63);
     for (QWidget* graph : HistoryGraphs()) {
-        if (auto* real = dynamic_cast<GraphWidget*>(graph)) {
-            real->SetNewestSequence(graphScrollPosition_);
-            real->SetHistoryCompression(liveSettings_.compressedGraphTime, multiplier);
-            continue;
-        }
         CallWidgetSetter(graph, "SetNewestSequence",
                          QVariant::fromValue<quint64>(graphScrollPosition_));
-        CallWidgetSetter(
-            graph, "SetHistoryCompression",
-            QVariantList{liveSettings_.compressedGraphTime,
-                         std::clamp<std::uint32_t>(liveSettings_.graphHistoryMultiplier, 4, 63)});
+        CallWidgetSetter(graph, "SetHistoryCompression",
+                         QVariantList{liveSettings_.compressedGraphTime, multiplier});
     }
     RepaintViewport(performance_device_list_);
     RepaintViewport(cpu_core_grid_);
@@ -267,10 +254,7 @@ void TaskManagerWindow::ApplyGraphPixelsPerUpdate() {
     ApplyHistoryCapacity();
     const std::uint64_t pixelNs = GraphPixelIntervalNs();
     for (QWidget* graph : HistoryGraphs()) {
-        if (auto* real = dynamic_cast<GraphWidget*>(graph))
-            real->SetTimePerPixel(pixelNs);
-        else
-            CallWidgetSetter(graph, "SetPixelsPerUpdate", QVariant::fromValue<quint64>(pixelNs));
+        CallWidgetSetter(graph, "SetPixelsPerUpdate", QVariant::fromValue<quint64>(pixelNs));
     }
     scrollClock_.restart();
     if (frameClock_) UpdateGraphScrollClock();

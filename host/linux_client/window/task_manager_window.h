@@ -620,8 +620,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void NotePageRefresh(const char* step) {
         if (pageRefreshSpy_) pageRefreshSpy_(step);
     }
-    // Steps that belong to the Summary history, the Performance and Settings pages and the
-    // disk lights; each stays a stand-in until its own code takes it over.
+
+  public:
+    // The Summary history inspection, as the graphs' callbacks and the keyboard drive it.
     bool EndSummaryHistoryInspection();
     void ShowSummaryHistorySample(std::optional<std::uint64_t> sequence, int series);
     void BeginSummaryHistoryInspection(std::uint64_t sequence, int series);
@@ -630,6 +631,8 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // The pinned Summary history sample, else the hovered one.
     std::optional<std::uint64_t> InspectedSummarySample() const;
     bool StepSummaryHistoryCursor(int step, bool moveRangeEnd);
+
+  private:
     void AdvanceGraphScroll();
     void ApplyVisualFrameRate();
     void ExplainSystemPressure();
@@ -1082,7 +1085,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // `card` is the card frame; its layout holds the card's form.
     void FillGlobalShortcutCard(QWidget* card);
     void FillAboutCard(QWidget* card);
-    void RelaunchForLanguage(int index);
     void ApplyProcessListFilters();
     QString TrayGadgetsHelpText() const;
     void SetPopoutSkin(const std::string& id);
