@@ -36,7 +36,7 @@
 #include "host/linux_client/pages/processes/processes_page_state.h"
 #include "host/linux_client/pages/settings/popout_tray_stand_ins.h"
 #include "host/linux_client/pages/summary/summary_device_tile.h"
-#include "host/linux_client/pages/summary/summary_inspection.h"
+#include "host/linux_client/pages/summary/summary_history_focus.h"
 #include "host/linux_client/pages/summary/summary_rank_glow.h"
 #include "host/linux_client/pages/summary/summary_top_lists.h"
 #include "host/linux_client/pages/users/users_rows.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <set>
 
-#include "host/linux_client/pages/summary/summary_inspection.h"
+#include "host/linux_client/pages/summary/summary_history_focus.h"
 
 namespace kavo::host::linux_client {
 namespace {

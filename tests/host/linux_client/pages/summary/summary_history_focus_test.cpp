@@ -1,4 +1,4 @@
-#include "host/linux_client/pages/summary/summary_inspection.h"
+#include "host/linux_client/pages/summary/summary_history_focus.h"
 
 #include <gtest/gtest.h>
 
