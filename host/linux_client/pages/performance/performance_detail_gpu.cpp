@@ -69,8 +69,9 @@ QString GraphicsApiText(const core::GpuDetails& gpu) {
         return AppendStaleSuffix(QString::fromStdString(*api), gpu.graphicsApi.status);
     QStringList parts;
     if (const std::string* gl = core::UsableValue(gpu.openGlVersion)) {
-        parts.push_back(AppendStaleSuffix(QStringLiteral("OpenGL %1").arg(QString::fromStdString(*gl)),
-                                          gpu.openGlVersion.status));
+        parts.push_back(
+            AppendStaleSuffix(QStringLiteral("OpenGL %1").arg(QString::fromStdString(*gl)),
+                              gpu.openGlVersion.status));
     }
     if (const std::string* vulkan = core::UsableValue(gpu.vulkanVersion)) {
         parts.push_back(

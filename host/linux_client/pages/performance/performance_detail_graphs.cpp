@@ -96,8 +96,8 @@ void TaskManagerWindow::RefreshGpuMemoryPanel(const core::DeviceSnapshot& device
     }
     gpu_memory_graph_->SetMaximum(maximum);
     if (gpu_memory_value_label_) {
-        gpu_memory_value_label_->setText(tr("%1 / %2").arg(FormatByteSizeReading(device.usedBytes),
-                                                           FormatByteSizeReading(device.capacityBytes)));
+        gpu_memory_value_label_->setText(tr("%1 / %2").arg(
+            FormatByteSizeReading(device.usedBytes), FormatByteSizeReading(device.capacityBytes)));
     }
 }
 

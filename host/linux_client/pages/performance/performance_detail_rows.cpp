@@ -55,7 +55,8 @@ void AppendYesNoRow(DetailRowList& rows, const QString& label, const ObservedVal
 
 void AppendFrequencyRow(DetailRowList& rows, const QString& label,
                         const ObservedValue<std::uint64_t>& hertz) {
-    AppendDetailFigure(rows, label, hertz, [](std::uint64_t value) { return FormatFrequency(value); });
+    AppendDetailFigure(rows, label, hertz,
+                       [](std::uint64_t value) { return FormatFrequency(value); });
 }
 
 void AppendCountRow(DetailRowList& rows, const QString& label,
@@ -66,7 +67,8 @@ void AppendCountRow(DetailRowList& rows, const QString& label,
 
 void AppendByteSizeRow(DetailRowList& rows, const QString& label,
                        const ObservedValue<std::uint64_t>& bytes) {
-    AppendDetailFigure(rows, label, bytes, [](std::uint64_t value) { return FormatByteSize(value); });
+    AppendDetailFigure(rows, label, bytes,
+                       [](std::uint64_t value) { return FormatByteSize(value); });
 }
 
 void AppendTextRow(DetailRowList& rows, const QString& label,
@@ -103,17 +105,16 @@ void AppendCommonDeviceRows(PerformanceDetailRows& rows, const core::DeviceSnaps
                        device.readBytesPerSecond, throughput);
     AppendDetailFigure(rows.primary, PerformanceDetailTr(network ? "Send" : "Write"),
                        device.writeBytesPerSecond, throughput);
-    AppendDetailFigure(rows.secondary, PerformanceDetailTr("Link speed"),
-                       device.networkDetails.linuxLinkSpeedBitsPerSecond,
-                       [](std::uint64_t bits) {
-                           return PerformanceDetailTr("%1 Mb/s")
-                               .arg(QString::number(bits / 1'000'000ULL));
-                       });
+    AppendDetailFigure(
+        rows.secondary, PerformanceDetailTr("Link speed"),
+        device.networkDetails.linuxLinkSpeedBitsPerSecond, [](std::uint64_t bits) {
+            return PerformanceDetailTr("%1 Mb/s").arg(QString::number(bits / 1'000'000ULL));
+        });
 }
 
 void AppendTelemetryRow(const core::SystemSnapshot* snapshot, DetailRowList& rows,
-                        const QString& label, std::string_view deviceId,
-                        std::string_view metricId, int unitKind) {
+                        const QString& label, std::string_view deviceId, std::string_view metricId,
+                        int unitKind) {
     if (!snapshot || !snapshot->hardwareTelemetry) return;
     const core::HardwareTelemetryReading* reading =
         snapshot->hardwareTelemetry->FindReading(deviceId, metricId);
@@ -167,9 +168,9 @@ QString PerformanceHeaderSubtitle(const PerformanceDetailSource& source,
             return QCoreApplication::translate("QMainWindow", "%n logical processors", nullptr,
                                                int(snapshot.system.logicalProcessorCount));
         case DeviceKind::memory:
-            return FormatByteSizeReading(FindTelemetryCount(snapshot, "memory:system",
-                                                            "memory.physical.total_bytes",
-                                                            snapshot.system.physicalMemoryTotalBytes));
+            return FormatByteSizeReading(
+                FindTelemetryCount(snapshot, "memory:system", "memory.physical.total_bytes",
+                                   snapshot.system.physicalMemoryTotalBytes));
         default:
             return DeviceKindLabel(device.key.kind);
     }

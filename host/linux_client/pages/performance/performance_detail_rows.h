@@ -59,8 +59,8 @@ void AppendCommonDeviceRows(PerformanceDetailRows& rows, const core::DeviceSnaps
 // One row from the telemetry reading (device id, metric id), in the unit of `unitKind` (the
 // telemetry unit code; 3 prints the user's temperature unit). Nothing without a usable reading.
 void AppendTelemetryRow(const core::SystemSnapshot* snapshot, DetailRowList& rows,
-                        const QString& label, std::string_view deviceId,
-                        std::string_view metricId, int unitKind);
+                        const QString& label, std::string_view deviceId, std::string_view metricId,
+                        int unitKind);
 
 // Panels by kind; those that read the whole machine need the snapshot.
 void AppendCpuDetailRows(PerformanceDetailRows& rows, const core::SystemSnapshot& snapshot,

@@ -50,7 +50,8 @@ QColor PerformanceDeviceColor(DeviceKind kind) {
     }
 }
 
-void ConfigurePerformanceGraphAccessibility(GraphWidget& graph, const core::DeviceSnapshot& device) {
+void ConfigurePerformanceGraphAccessibility(GraphWidget& graph,
+                                            const core::DeviceSnapshot& device) {
     const char* name = QT_TRANSLATE_NOOP("QMainWindow", "Utilization history");
     switch (device.key.kind) {
         case DeviceKind::cpu:
@@ -140,8 +141,8 @@ void TaskManagerWindow::RefreshPerformanceSelection() {
     RefreshGpuMemoryPanel(device);
     RefreshDiskIoPanel(device);
     if (performance_graph_title_label_) {
-        performance_graph_title_label_->setText(PerformanceGraphTitle(
-            textMapState_.cpuGraphMode, textMapState_.gpuGraphMode, device));
+        performance_graph_title_label_->setText(
+            PerformanceGraphTitle(textMapState_.cpuGraphMode, textMapState_.gpuGraphMode, device));
     }
     RefreshPerformanceReadout(device);
     if (performance_metrics_panel_) {

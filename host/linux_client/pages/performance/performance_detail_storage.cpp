@@ -53,10 +53,10 @@ void AppendDiskDetailRows(PerformanceDetailRows& rows, const core::SystemSnapsho
 
     rows.secondary.push_back(
         {PerformanceDetailTr("Formatted"), FormatByteSizeReading(disk.formattedCapacityBytes)});
-    rows.secondary.push_back({PerformanceDetailTr("System disk"),
-                              FormatReading(disk.systemDisk, [](bool yes) {
-                                  return PerformanceDetailTr(yes ? "Yes" : "No");
-                              })});
+    rows.secondary.push_back(
+        {PerformanceDetailTr("System disk"), FormatReading(disk.systemDisk, [](bool yes) {
+             return PerformanceDetailTr(yes ? "Yes" : "No");
+         })});
     rows.secondary.push_back({PerformanceDetailTr("Type"), FormatTextReading(disk.type)});
     AppendCountRow(rows.secondary, PerformanceDetailTr("Logical block size"),
                    disk.linuxLogicalBlockSizeBytes);
@@ -64,10 +64,9 @@ void AppendDiskDetailRows(PerformanceDetailRows& rows, const core::SystemSnapsho
     if (core::HasUsableFiniteValue(disk.averageResponseTimeMs)) {
         rows.secondary.push_back(
             {PerformanceDetailTr("Average response"),
-             AppendStaleSuffix(
-                 PerformanceDetailTr("%1 ms").arg(QString::number(*disk.averageResponseTimeMs.value,
-                                                                  'f', 2)),
-                 disk.averageResponseTimeMs.status)});
+             AppendStaleSuffix(PerformanceDetailTr("%1 ms").arg(
+                                   QString::number(*disk.averageResponseTimeMs.value, 'f', 2)),
+                               disk.averageResponseTimeMs.status)});
     }
     AppendSmartRows(rows, snapshot, device);
 }
@@ -86,8 +85,8 @@ void AppendSmartRows(PerformanceDetailRows& rows, const core::SystemSnapshot* sn
                      const core::DeviceSnapshot& device) {
     const bool combined = IsCombinedDevice(device);
     const std::string key = combined ? std::string() : core::TelemetryDeviceIdFor(device);
-    rows.secondary.push_back({PerformanceDetailTr("SMART"),
-                              PerformanceDetailTr(SmartVerdict(snapshot, key))});
+    rows.secondary.push_back(
+        {PerformanceDetailTr("SMART"), PerformanceDetailTr(SmartVerdict(snapshot, key))});
 
     if (const core::CollectorStatus* source = FindSmartCapability(snapshot, device)) {
         if (source->status == core::CapabilityStatus::supported) {
@@ -122,8 +121,8 @@ void AppendNetworkDetailRows(PerformanceDetailRows& rows, const core::DeviceSnap
                       network.totalReceivedBytes);
     AppendByteSizeRow(rows.primary, PerformanceDetailTr("Total sent"), network.totalSentBytes);
 
-    AppendTextOrFallbackRow(rows, combined, PerformanceDetailTr("Interface"),
-                            network.interfaceName, PerformanceDetailTr("All interfaces"));
+    AppendTextOrFallbackRow(rows, combined, PerformanceDetailTr("Interface"), network.interfaceName,
+                            PerformanceDetailTr("All interfaces"));
     AppendTextRow(rows.secondary, PerformanceDetailTr("Type"), network.connectionType);
     const std::string* type = core::UsableValue(network.connectionType);
     if (type && *type == "Wi-Fi") {

@@ -21,8 +21,7 @@ void AppendRestrictedSourceRows(DetailRowList& rows, const char* source, const c
     rows.push_back({PerformanceDetailTr("Restricted source"), QString::fromLatin1(source)});
     rows.push_back({PerformanceDetailTr("Access needed"),
                     QStringLiteral("Read permission, which by default only root has")});
-    rows.push_back(
-        {PerformanceDetailTr("Least-privilege path"), PerformanceHelpAddress(helpPath)});
+    rows.push_back({PerformanceDetailTr("Least-privilege path"), PerformanceHelpAddress(helpPath)});
 }
 
 bool SystemDetailFiniteUsable(const ObservedValue<double>& figure) {
@@ -38,18 +37,18 @@ void AppendCpuDetailRows(PerformanceDetailRows& rows, const core::SystemSnapshot
 
     rows.primary.push_back(
         {PerformanceDetailTr("Utilization"), FormatDeviceUtilization(device, cpuPercentScale)});
-    rows.primary.push_back(
-        {PerformanceDetailTr("Speed"),
-         FormatReading(cpu.currentFrequencyHz, [](std::uint64_t hz) { return FormatFrequency(hz); })});
+    rows.primary.push_back({PerformanceDetailTr("Speed"),
+                            FormatReading(cpu.currentFrequencyHz,
+                                          [](std::uint64_t hz) { return FormatFrequency(hz); })});
     std::uint64_t threads = 0;
     for (const core::ProcessSnapshot& process : snapshot.processes) threads += process.threadCount;
     rows.primary.push_back(
         {PerformanceDetailTr("Processes"), QString::number(snapshot.processes.size())});
     rows.primary.push_back({PerformanceDetailTr("Threads"), QString::number(threads)});
-    rows.primary.push_back(
-        {PerformanceDetailTr("Up time"),
-         FormatUptime(snapshot.system.uptimeNs) +
-             PerformanceDetailTr(" \u00b7 %1").arg(FormatTextReading(snapshot.system.lastBootReason))});
+    rows.primary.push_back({PerformanceDetailTr("Up time"),
+                            FormatUptime(snapshot.system.uptimeNs) +
+                                PerformanceDetailTr(" \u00b7 %1")
+                                    .arg(FormatTextReading(snapshot.system.lastBootReason))});
 
     AppendFrequencyRow(rows.secondary, PerformanceDetailTr("Base speed"), cpu.baseFrequencyHz);
     AppendCountRow(rows.secondary, PerformanceDetailTr("Sockets"), cpu.socketCount);
@@ -71,11 +70,12 @@ void AppendMemoryDetailRows(PerformanceDetailRows& rows, const core::SystemSnaps
     AppendByteSizeRow(rows.primary, PerformanceDetailTr("Cached"), system.cachedMemoryBytes);
     AppendByteSizeRow(rows.primary, PerformanceDetailTr("Swap used"), system.swapUsedBytes);
     const auto& compressed = system.compressedMemoryBytes;
-    const bool compressionAbsent = !compressed.value &&
-                                   (compressed.status == ObservedValueStatus::notApplicable ||
-                                    compressed.status == ObservedValueStatus::unsupported);
+    const bool compressionAbsent =
+        !compressed.value && (compressed.status == ObservedValueStatus::notApplicable ||
+                              compressed.status == ObservedValueStatus::unsupported);
     if (!compressionAbsent)
-        rows.primary.push_back({PerformanceDetailTr("Compressed"), FormatByteSizeReading(compressed)});
+        rows.primary.push_back(
+            {PerformanceDetailTr("Compressed"), FormatByteSizeReading(compressed)});
 
     if (const std::uint64_t* speed = core::UsableValue(memory.speedTransfersPerSecond)) {
         const long long megaTransfers = std::llround(double(*speed) / 1'000'000.0);
@@ -88,23 +88,25 @@ void AppendMemoryDetailRows(PerformanceDetailRows& rows, const core::SystemSnaps
         const std::uint64_t* total = core::UsableValue(memory.totalSlotCount);
         QString text = total ? PerformanceDetailTr("%1 of %2").arg(*populated).arg(*total)
                              : QString::number(*populated);
-        rows.secondary.push_back({PerformanceDetailTr("Slots used"),
-                                  AppendStaleSuffix(std::move(text),
-                                                    memory.populatedSlotCount.status)});
+        rows.secondary.push_back(
+            {PerformanceDetailTr("Slots used"),
+             AppendStaleSuffix(std::move(text), memory.populatedSlotCount.status)});
     }
     AppendTextRow(rows.secondary, PerformanceDetailTr("Form factor"), memory.formFactor);
     AppendTextRow(rows.secondary, PerformanceDetailTr("Type"), memory.type);
     if (memory.populatedSlotCount.status == ObservedValueStatus::accessDenied)
         AppendRestrictedSourceRows(rows.secondary, "/sys/firmware/dmi/tables/DMI",
                                    "/linux.html#memory-hardware");
-    AppendByteSizeRow(rows.secondary, PerformanceDetailTr("Buffers"), system.linuxBufferMemoryBytes);
+    AppendByteSizeRow(rows.secondary, PerformanceDetailTr("Buffers"),
+                      system.linuxBufferMemoryBytes);
     AppendByteSizeRow(rows.secondary, PerformanceDetailTr("Shared"), system.linuxSharedMemoryBytes);
     AppendByteSizeRow(rows.secondary, PerformanceDetailTr("Slab"), system.linuxSlabMemoryBytes);
     const auto& psi = system.linuxMemoryPsiSomeAvg10Percent;
     if (SystemDetailFiniteUsable(psi)) {
         rows.secondary.push_back(
             {PerformanceDetailTr("Memory PSI some avg10"),
-             AppendStaleSuffix(QString::number(*psi.value, 'f', 2) + QLatin1Char('%'), psi.status)});
+             AppendStaleSuffix(QString::number(*psi.value, 'f', 2) + QLatin1Char('%'),
+                               psi.status)});
     }
 }
 
@@ -141,11 +143,12 @@ void AppendPowerDetailRows(PerformanceDetailRows& rows, const core::SystemSnapsh
 
 void AppendThermalsDetailRows(PerformanceDetailRows& rows, const core::SystemSnapshot& snapshot,
                               const core::DeviceSnapshot& device) {
-    rows.primary.push_back(
-        {PerformanceDetailTr("Temperature"),
-         FormatReading(device.activityPercent,
-                       [](double celsius) { return FormatTemperature(celsius, 0); })});
-    AppendTextRow(rows.secondary, PerformanceDetailTr("Thermal state"), snapshot.system.thermalState);
+    rows.primary.push_back({PerformanceDetailTr("Temperature"),
+                            FormatReading(device.activityPercent, [](double celsius) {
+                                return FormatTemperature(celsius, 0);
+                            })});
+    AppendTextRow(rows.secondary, PerformanceDetailTr("Thermal state"),
+                  snapshot.system.thermalState);
 }
 
 }  // namespace kavo::host::linux_client

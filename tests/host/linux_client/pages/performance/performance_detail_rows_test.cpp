@@ -51,8 +51,9 @@ TEST(PerformanceDetailCommonRows, LeaveOutMissingFiguresAndPrintLinkSpeedInWhole
 
 TEST(PerformanceDetailTelemetryRow, PrintsUsableReadingsInTheirUnitAndSkipsTheRest) {
     test::SnapshotBuilder builder;
-    builder.Telemetry("nvme0", "storage.temperature.composite_c",
-                      Figure<double>(ObservedValueStatus::stale, 41.4))
+    builder
+        .Telemetry("nvme0", "storage.temperature.composite_c",
+                   Figure<double>(ObservedValueStatus::stale, 41.4))
         .Telemetry("nvme0", "storage.life_used_pct", 3.0)
         .Telemetry("nvme0", "storage.smart.power_on_seconds", Valid(kNaN));
     const core::SystemSnapshot& snapshot = builder.Get();
@@ -121,8 +122,8 @@ TEST(PerformanceDetailMemoryPanel, RootOnlyDmiAddsTheAccessHintAfterType) {
                            "Least-privilege path", "Memory PSI some avg10"}));
     EXPECT_EQ(RowValue(rows.secondary, "Speed"), "3200 MT/s");
     EXPECT_EQ(RowValue(rows.secondary, "Restricted source"), "/sys/firmware/dmi/tables/DMI");
-    EXPECT_TRUE(RowValue(rows.secondary, "Least-privilege path")
-                    ->endsWith("/linux.html#memory-hardware"));
+    EXPECT_TRUE(
+        RowValue(rows.secondary, "Least-privilege path")->endsWith("/linux.html#memory-hardware"));
     EXPECT_EQ(RowValue(rows.secondary, "Memory PSI some avg10"), "1.23%");
 }
 
@@ -203,10 +204,10 @@ TEST(PerformanceDetailPowerPanel, ChoosesThePowerSourceAndExplainsDeniedCounters
             BuildPerformanceDetailRows({&snapshot, 1.0}, SyntheticDevice(DeviceKind::energy));
         EXPECT_EQ(RowLabels(rows.primary), QStringList{"Power"}) << c.name << ": desktop";
         EXPECT_EQ(rows.primary[0].value, c.power) << c.name;
-        const QStringList expected =
-            c.restricted ? QStringList{"Restricted source", "Access needed",
-                                       "Least-privilege path", "Thermal state"}
-                         : QStringList{"Thermal state"};
+        const QStringList expected = c.restricted
+                                         ? QStringList{"Restricted source", "Access needed",
+                                                       "Least-privilege path", "Thermal state"}
+                                         : QStringList{"Thermal state"};
         EXPECT_EQ(RowLabels(rows.secondary), expected) << c.name;
         if (c.restricted) {
             EXPECT_EQ(rows.secondary[0].value, "/sys/class/powercap/*/energy_uj");

@@ -32,7 +32,9 @@ struct PerformanceDetailTestAccess {
     static QWidget* GpuMemoryPanel(TaskManagerWindow& w) { return w.gpu_memory_panel_; }
     static VfdMeterWidget* Meter(TaskManagerWindow& w) { return w.performance_meter_; }
     static QLabel* Title(TaskManagerWindow& w) { return w.performance_title_label_; }
-    static MetricsPanelWidget* Metrics(TaskManagerWindow& w) { return w.performance_metrics_panel_; }
+    static MetricsPanelWidget* Metrics(TaskManagerWindow& w) {
+        return w.performance_metrics_panel_;
+    }
     static std::vector<core::DeviceSnapshot>& Devices(TaskManagerWindow& w) { return w.devices_; }
     static int CpuMode(TaskManagerWindow& w) { return w.textMapState_.cpuGraphMode; }
     static int GpuMode(TaskManagerWindow& w) { return w.textMapState_.gpuGraphMode; }
@@ -52,7 +54,9 @@ class PerformanceDetailSelectionTest : public testing::TemporaryHome {
   protected:
     void Open() {
         WindowSeams seams;
-        seams.createPlatformServices = [] { return std::unique_ptr<providers::PlatformServices>(); };
+        seams.createPlatformServices = [] {
+            return std::unique_ptr<providers::PlatformServices>();
+        };
         seams.saveSettings = [this](const std::filesystem::path&, const core::SettingsRecord&,
                                     std::string*) {
             ++saves_;
@@ -173,8 +177,7 @@ TEST_F(PerformanceDetailSelectionTest, MeterAndPanelsFollowTheDevice) {
     VfdMeterWidget* meter = Access::Meter(*window_);
     EXPECT_EQ(meter->ValueText(), QString::fromUtf8("—")) << "a quiet adapter";
     EXPECT_FALSE(meter->Value().has_value());
-    EXPECT_EQ(meter->accessibleName(),
-              "Instantaneous network activity relative to recent peak");
+    EXPECT_EQ(meter->accessibleName(), "Instantaneous network activity relative to recent peak");
     EXPECT_EQ(meter->ContentKey(), "3:eth0");
 
     Select(DeviceKind::gpu);
@@ -220,8 +223,8 @@ TEST_F(PerformanceDetailSelectionTest, DiskTransferPanelNeedsAFiniteRate) {
 TEST_F(PerformanceDetailSelectionTest, ReorderIsStoredOnceAndOnlyWhenItMoves) {
     Open();
     Deliver(Machine(1).Share());
-    const std::string first = core::DeviceKindName(window_->Devices()[0].key.kind) + ":" +
-                              window_->Devices()[0].key.id;
+    const std::string first =
+        core::DeviceKindName(window_->Devices()[0].key.kind) + ":" + window_->Devices()[0].key.id;
     // A drag: the view moves the row, the window follows once the drop is done.
     const int before = saves_;
     QAbstractItemModel* model = Access::List(*window_)->model();
@@ -231,9 +234,9 @@ TEST_F(PerformanceDetailSelectionTest, ReorderIsStoredOnceAndOnlyWhenItMoves) {
     const std::vector<std::string> stored = window_->LiveSettings().performanceDeviceOrder;
     ASSERT_EQ(stored.size(), window_->Devices().size());
     EXPECT_EQ(stored[2], first);
-    EXPECT_EQ(core::DeviceKindName(window_->Devices()[2].key.kind) + ":" +
-                  window_->Devices()[2].key.id,
-              first)
+    EXPECT_EQ(
+        core::DeviceKindName(window_->Devices()[2].key.kind) + ":" + window_->Devices()[2].key.id,
+        first)
         << "the device list was rebuilt in the new order";
 
     window_->MovePerformanceDevices(1, 1, 1);
@@ -272,8 +275,7 @@ TEST_F(PerformanceDetailSelectionTest, GraphMenuOffersWhatTheDeviceSupportsAndCo
     Select(DeviceKind::cpu);
     window_->ShowPerformanceGraphMenu({});
     EXPECT_EQ(menuTexts_, (QStringList{"Change graph to", "  Overall utilization",
-                                       "  Logical processors (off)", "Show kernel times",
-                                       "Copy"}));
+                                       "  Logical processors (off)", "Show kernel times", "Copy"}));
     for (DeviceKind kind : {DeviceKind::gpu, DeviceKind::disk, DeviceKind::memory}) {
         if (Row(kind) < 0) continue;
         Select(kind);

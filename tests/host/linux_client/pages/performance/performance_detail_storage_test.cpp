@@ -77,10 +77,9 @@ TEST(PerformanceDetailSmartRows, VerdictCountsTheDisksHealthReadingsOnly) {
 
 TEST(PerformanceDetailSmartRows, SourceRowsSayWhatToDoAboutAFailure) {
     core::DeviceSnapshot disk = Disk("sda");
-    disk.diskDetails.smartRoute = core::CollectorStatus{core::CapabilityStatus::accessDenied,
-                                                        "opening /dev/sda needs root",
-                                                        core::FailureClass::elevationRequired,
-                                                        "SMART health", "man 7 capabilities"};
+    disk.diskDetails.smartRoute = core::CollectorStatus{
+        core::CapabilityStatus::accessDenied, "opening /dev/sda needs root",
+        core::FailureClass::elevationRequired, "SMART health", "man 7 capabilities"};
     PerformanceDetailRows rows;
     AppendSmartRows(rows, nullptr, disk);
     EXPECT_EQ(RowLabels(rows.secondary), (QStringList{"SMART", "Reason", "Action", "Reference"}));
