@@ -215,27 +215,6 @@ std::optional<double> DeviceActivityRate(const core::DeviceSnapshot& device) {
     return std::nullopt;
 }
 
-ObservedValueStatus SummaryTileHeadlineStatus(const core::DeviceSnapshot& device) {
-    if (device.key.kind == core::DeviceKind::thermals) return device.activityPercent.status;
-    if (SummaryTileUsable(device.utilizationPercent)) return device.utilizationPercent.status;
-    const ObservedValue<double>* rates[] = {&device.readBytesPerSecond,
-                                            &device.writeBytesPerSecond};
-    bool anyUsable = false;
-    bool anyStale = false;
-    for (const auto* rate : rates) {
-        if (!SummaryTileUsable(*rate)) continue;
-        anyUsable = true;
-        anyStale = anyStale || rate->status == ObservedValueStatus::stale;
-    }
-    if (anyUsable) return anyStale ? ObservedValueStatus::stale : ObservedValueStatus::valid;
-    ObservedValueStatus worst = device.utilizationPercent.status;
-    for (const auto* rate : rates) {
-        if (SummaryTileStatusSeverity(rate->status) > SummaryTileStatusSeverity(worst))
-            worst = rate->status;
-    }
-    return SummaryTileStatusSeverity(worst) == 0 ? ObservedValueStatus::transientError : worst;
-}
-
 bool ContainsIgnoringCase(const QString& text, const QString& needle) {
     if (needle.isEmpty()) return true;
     QString lowered = text;

@@ -10,6 +10,7 @@
 #include "core/telemetry/hardware_telemetry_frame.h"
 #include "host/linux_client/format/reading_texts.h"
 #include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/performance/performance_detail_gpu.h"
 #include "host/linux_client/pages/summary/summary_device_tile.h"
 #include "host/linux_client/pages/summary/summary_panel_parts.h"
 #include "host/linux_client/widgets/design_geometry.h"
@@ -99,7 +100,7 @@ void SummaryTile::ShowNetworkDetail(const core::DeviceSnapshot& device, double s
 
 void SummaryTile::ShowNetworkRate(const core::DeviceSnapshot& device, std::optional<double> rate,
                                   double scale) const {
-    const core::ObservedValueStatus status = SummaryTileHeadlineStatus(device);
+    const core::ObservedValueStatus status = DeviceHeadlineStatus(device);
     if (rate) {
         meter->SetValue(scale > 0 ? std::clamp(*rate / scale * 100.0, 0.0, 100.0) : 0.0);
         TileSetFullText(valueLabel, AppendStaleSuffix(FormatThroughput(*rate), status));
@@ -338,7 +339,7 @@ void TaskManagerWindow::UpdateTileReading(const SummaryTile& tile,
         TileSetFullText(tile.valueLabel, FormatDeviceUtilization(*this, device));
         return;
     }
-    const core::ObservedValueStatus status = SummaryTileHeadlineStatus(device);
+    const core::ObservedValueStatus status = DeviceHeadlineStatus(device);
     if (const std::optional<double> rate = DeviceActivityRate(device)) {
         const auto history = histories_.devices.find(device.key);
         const double peak = history == histories_.devices.end() ? 1.0 : history->second.peak;
