@@ -9,6 +9,10 @@
 
 #include "host/linux_client/widgets/display_color.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace kavo::host::linux_client {
 
 void DrawGlowingPath(QPainter* painter, const QPainterPath& path, const QColor& color, double size,
@@ -34,6 +38,19 @@ void DrawGlowingPath(QPainter* painter, const QPainterPath& path, const QColor& 
     painter->setPen(QPen(color, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter->drawPath(path);
 }
+
+#if defined(__x86_64__) || defined(__i386__)
+namespace {
+__attribute__((target("avx"))) void GlowZeroUpperVectorHalves() { _mm256_zeroupper(); }
+}  // namespace
+
+void ClearUpperVectorState() {
+    static const bool hasAvx = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
+    if (hasAvx) GlowZeroUpperVectorHalves();
+}
+#else
+void ClearUpperVectorState() {}
+#endif
 
 void DrawValueCaret(QPainter* painter, const QPointF& point, double size) {
     if (!painter || size <= 0) return;
@@ -278,6 +295,7 @@ void GlowStrokeRasterizer::Composite(QImage& layer, QPoint deviceOrigin, const Q
         return;
     const int width = layer.width(), height = layer.height();
     const double dpr = layer.devicePixelRatio();
+    ClearUpperVectorState();
     Flatten(path, dpr, deviceOrigin);
     if (points_.size() < 2) return;
 

@@ -20,6 +20,12 @@ namespace kavo::host::linux_client {
 void DrawGlowingPath(QPainter* painter, const QPainterPath& path, const QColor& color, double size,
                      double strength);
 
+// Long runs of scalar floating-point code run at a fraction of their speed on some x86
+// processors while a library routine (Qt's raster drawing among them) has left the upper halves
+// of the 256-bit vector registers dirty. The graph's heavy geometry calls this first; it does
+// nothing where the processor lacks those registers.
+void ClearUpperVectorState();
+
 // The small left-pointing marker of a graph's current value, its tip at `point`.
 void DrawValueCaret(QPainter* painter, const QPointF& point, double size);
 

@@ -349,6 +349,7 @@ void BuildHistoryPathInto(QPainterPath& path, const GraphSampleSeries& series, c
 
     const double W = plot.width();
     const double right = plot.left() + W;
+    ClearUpperVectorState();
     const double base = compressed ? CompressedTimeline::Base(m) : 0;
     GraphTimelineRunWriter writer(path, smooth);
     GraphTimelineColumnDecimator decimator(writer);
