@@ -9,6 +9,10 @@
 
 #include "host/linux_client/widgets/display_color.h"
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#endif
+
 namespace kavo::host::linux_client {
 
 void DrawGlowingPath(QPainter* painter, const QPainterPath& path, const QColor& color, double size,
@@ -35,6 +39,19 @@ void DrawGlowingPath(QPainter* painter, const QPainterPath& path, const QColor& 
     painter->drawPath(path);
 }
 
+#if defined(__x86_64__) || defined(__i386__)
+namespace {
+__attribute__((target("avx"))) void GlowZeroUpperVectorHalves() { _mm256_zeroupper(); }
+}  // namespace
+
+void ClearUpperVectorState() {
+    static const bool hasAvx = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
+    if (hasAvx) GlowZeroUpperVectorHalves();
+}
+#else
+void ClearUpperVectorState() {}
+#endif
+
 void DrawValueCaret(QPainter* painter, const QPointF& point, double size) {
     if (!painter || size <= 0) return;
     painter->save();
@@ -56,6 +73,15 @@ constexpr int kGlowSubcolumns = 2;
 constexpr float kGlowEmpty = 1e30f;
 
 int GlowMultiply255(int a, int b) { return (a * b + 127) / 255; }
+
+// GlowMultiply255 of every channel of a packed pixel by `a`, two channels per multiply.
+inline QRgb GlowScalePixel(QRgb x, std::uint32_t a) {
+    std::uint32_t t = (x & 0xff00ffu) * a + 0x800080u;
+    t = ((t + ((t >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+    std::uint32_t u = ((x >> 8) & 0xff00ffu) * a + 0x800080u;
+    u = (u + ((u >> 8) & 0xff00ffu)) & 0xff00ff00u;
+    return u | t;
+}
 
 }  // namespace
 
@@ -84,8 +110,8 @@ void GlowStrokeRasterizer::Flatten(const QPainterPath& path, double dpr, QPoint 
             i += 2;
             // The history's curves span a few pixels; a piece per two pixels of control
             // polygon keeps them within a small fraction of a pixel.
-            const double hull = QLineF(p0, p1).length() + QLineF(p1, p2).length() +
-                                QLineF(p2, p3).length();
+            const auto length = [](const QPointF& d) { return std::sqrt(QPointF::dotProduct(d, d)); };
+            const double hull = length(p1 - p0) + length(p2 - p1) + length(p3 - p2);
             const int pieces = std::clamp(int(hull / 2) + 1, 1, 32);
             for (int k = 1; k <= pieces; ++k) {
                 const double t = double(k) / pieces, u = 1 - t;
@@ -96,10 +122,9 @@ void GlowStrokeRasterizer::Flatten(const QPainterPath& path, double dpr, QPoint 
     }
 }
 
-void GlowStrokeRasterizer::CoverRun(int pass, std::size_t first, std::size_t end, double radius,
-                                    double offset, int width, int height) {
+bool GlowStrokeRasterizer::TraceRun(std::size_t first, std::size_t end, int width) {
     const int S = kGlowSubcolumns;
-    const int reach = int(std::floor(radius * S));
+    const int reach = reach_;
     const int subcolumns = width * S;
     // Sub-column j (index j + reach) spans device x in [j / S, (j + 1) / S).
     const auto clampIndex = [&](double j) {
@@ -110,11 +135,12 @@ void GlowStrokeRasterizer::CoverRun(int pass, std::size_t first, std::size_t end
         minX = std::min(minX, points_[i].x());
         maxX = std::max(maxX, points_[i].x());
     }
-    if (maxX + radius < 0 || minX - radius > width) return;
-    const int runFirst = clampIndex(std::floor(minX * S));
-    const int runLast = clampIndex(std::floor(maxX * S));
-    std::fill(low_.begin() + runFirst + reach, low_.begin() + runLast + reach + 1, kGlowEmpty);
-    std::fill(high_.begin() + runFirst + reach, high_.begin() + runLast + reach + 1, -kGlowEmpty);
+    const double radius = double(reach + 1) / S;
+    if (maxX + radius < 0 || minX - radius > width) return false;
+    runFirst_ = clampIndex(std::floor(minX * S));
+    runLast_ = clampIndex(std::floor(maxX * S));
+    std::fill(low_.begin() + runFirst_ + reach, low_.begin() + runLast_ + reach + 1, kGlowEmpty);
+    std::fill(high_.begin() + runFirst_ + reach, high_.begin() + runLast_ + reach + 1, -kGlowEmpty);
 
     for (std::size_t i = first + 1; i < end; ++i) {
         QPointF a = points_[i - 1], b = points_[i];
@@ -122,88 +148,106 @@ void GlowStrokeRasterizer::CoverRun(int pass, std::size_t first, std::size_t end
         const double dx = b.x() - a.x();
         const int j0 = clampIndex(std::floor(a.x() * S));
         const int j1 = clampIndex(std::floor(b.x() * S));
+        const double slope = dx > 1e-9 ? (b.y() - a.y()) / dx : 0.0;
         for (int j = j0; j <= j1; ++j) {
             double y0 = a.y(), y1 = b.y();
             if (dx > 1e-9) {
-                const double x0 = std::max(a.x(), double(j) / S);
-                const double x1 = std::min(b.x(), double(j + 1) / S);
-                y0 = a.y() + (b.y() - a.y()) * ((x0 - a.x()) / dx);
-                y1 = a.y() + (b.y() - a.y()) * ((x1 - a.x()) / dx);
+                y0 = a.y() + slope * (std::max(a.x(), double(j) / S) - a.x());
+                y1 = a.y() + slope * (std::min(b.x(), double(j + 1) / S) - a.x());
             }
             float& lo = low_[std::size_t(j + reach)];
             float& hi = high_[std::size_t(j + reach)];
-            lo = std::min(lo, float(std::min(y0, y1) + offset));
-            hi = std::max(hi, float(std::max(y0, y1) + offset));
+            lo = std::min(lo, float(std::min(y0, y1)));
+            hi = std::max(hi, float(std::max(y0, y1)));
         }
+    }
+    return true;
+}
+
+void GlowStrokeRasterizer::CoverBand(int pass, double radius, double offset, int height) {
+    const int S = kGlowSubcolumns;
+    const int reach = std::min(int(std::floor(radius * S)), reach_);
+    const int subcolumns = int(top_.size());
+    discHalfHeights_.resize(std::size_t(2 * reach + 1));
+    for (int k = -reach; k <= reach; ++k) {
+        const double d = double(k) / S;
+        discHalfHeights_[std::size_t(k + reach)] =
+            float(std::sqrt(std::max(0.0, radius * radius - d * d)));
     }
 
     // The stroke's extent per sub-column: the curve's extent widened by the disc, one disc
     // offset at a time so the inner loop runs over independent sub-columns.
-    const int bandFirst = std::max(runFirst - reach, 0);
-    const int bandLast = std::min(runLast + reach, subcolumns - 1);
+    const int bandFirst = std::max(runFirst_ - reach, 0);
+    const int bandLast = std::min(runLast_ + reach, subcolumns - 1);
     if (bandFirst > bandLast) return;
     float* __restrict top = top_.data();
     float* __restrict bottom = bottom_.data();
-    const float* __restrict low = low_.data() + reach;
-    const float* __restrict high = high_.data() + reach;
+    const float* __restrict low = low_.data() + reach_;
+    const float* __restrict high = high_.data() + reach_;
+    const float shift = float(offset);
     std::fill(top + bandFirst, top + bandLast + 1, kGlowEmpty);
     std::fill(bottom + bandFirst, bottom + bandLast + 1, -kGlowEmpty);
     for (int k = -reach; k <= reach; ++k) {
-        const float h = discHalfHeights_[std::size_t(k + reach)];
-        const int jFirst = std::max(bandFirst, runFirst - k);
-        const int jLast = std::min(bandLast, runLast - k);
+        const float above = shift - discHalfHeights_[std::size_t(k + reach)];
+        const float below = shift + discHalfHeights_[std::size_t(k + reach)];
+        const int jFirst = std::max(bandFirst, runFirst_ - k);
+        const int jLast = std::min(bandLast, runLast_ - k);
         for (int j = jFirst; j <= jLast; ++j) {
-            const float t = low[j + k] - h, b = high[j + k] + h;
+            const float t = low[j + k] + above, b = high[j + k] + below;
             top[j] = t < top[j] ? t : top[j];
             bottom[j] = b > bottom[j] ? b : bottom[j];
         }
     }
 
     // Fill the bands pixel column by pixel column; a second run over the same pixel keeps the
-    // larger coverage.
+    // larger coverage. A row's coverage is the share of its sub-columns' bands inside it.
     auto& coverage = coverage_[std::size_t(pass)];
     for (int px = bandFirst / S; px <= bandLast / S; ++px) {
-        float top = kGlowEmpty, bottom = -kGlowEmpty;
+        std::array<float, kGlowSubcolumns> tops{}, bottoms{};
+        int bands = 0;
+        float columnTop = kGlowEmpty, columnBottom = -kGlowEmpty;
         for (int s = 0; s < S; ++s) {
             const int j = px * S + s;
-            if (j < bandFirst || j > bandLast || top_[std::size_t(j)] > bottom_[std::size_t(j)])
-                continue;
-            top = std::min(top, top_[std::size_t(j)]);
-            bottom = std::max(bottom, bottom_[std::size_t(j)]);
+            if (j < bandFirst || j > bandLast || !(top[j] <= bottom[j])) continue;
+            tops[std::size_t(bands)] = top[j];
+            bottoms[std::size_t(bands)] = bottom[j];
+            columnTop = std::min(columnTop, top[j]);
+            columnBottom = std::max(columnBottom, bottom[j]);
+            ++bands;
         }
-        if (!(top <= bottom)) continue;
-        const int rowFirst = std::max(0, int(std::floor(top)));
-        const int rowLast = std::min(height - 1, int(std::ceil(bottom)) - 1);
+        if (bands == 0) continue;
+        const int rowFirst = std::max(0, int(std::floor(columnTop)));
+        const int rowLast = std::min(height - 1, int(std::ceil(columnBottom)) - 1);
         if (rowFirst > rowLast) continue;
-        // Each sub-column adds its partial end rows directly and its whole rows through a
-        // running difference, so a tall band costs one pass over its rows.
-        std::fill(columnCoverage_.begin() + rowFirst, columnCoverage_.begin() + rowLast + 2, 0.f);
-        std::fill(wholeRows_.begin() + rowFirst, wholeRows_.begin() + rowLast + 2, 0.f);
-        for (int s = 0; s < S; ++s) {
-            const int j = px * S + s;
-            if (j < bandFirst || j > bandLast) continue;
-            const float t = std::max(top_[std::size_t(j)], float(rowFirst));
-            const float b = std::min(bottom_[std::size_t(j)], float(rowLast + 1));
+        int kept = 0;
+        for (int i = 0; i < bands; ++i) {
+            const float t = std::max(tops[std::size_t(i)], float(rowFirst));
+            const float b = std::min(bottoms[std::size_t(i)], float(rowLast + 1));
             if (!(t < b)) continue;
-            const int y0 = int(t), y1 = int(b);
-            if (y0 == y1) {
-                columnCoverage_[std::size_t(y0)] += b - t;
-                continue;
-            }
-            columnCoverage_[std::size_t(y0)] += float(y0 + 1) - t;
-            columnCoverage_[std::size_t(y1)] += b - float(y1);
-            wholeRows_[std::size_t(y0 + 1)] += 1.f;
-            wholeRows_[std::size_t(y1)] -= 1.f;
+            tops[std::size_t(kept)] = t;
+            bottoms[std::size_t(kept)] = b;
+            ++kept;
         }
-        float whole = 0;
-        for (int y = rowFirst; y <= rowLast; ++y) {
-            whole += wholeRows_[std::size_t(y)];
-            columnCoverage_[std::size_t(y)] += whole;
+        // Rows inside every sub-column's band are fully covered.
+        int fullFirst = height, fullLast = -1;
+        if (kept == S) {
+            fullFirst = int(std::ceil(*std::max_element(tops.begin(), tops.end())));
+            fullLast = int(std::floor(*std::min_element(bottoms.begin(), bottoms.end()))) - 1;
         }
         std::uint8_t* column = coverage.data() + std::size_t(px) * std::size_t(height);
         for (int y = rowFirst; y <= rowLast; ++y) {
-            const int c = std::clamp(int(columnCoverage_[std::size_t(y)] * (255.f / S) + 0.5f), 0,
-                                     255);
+            if (y == fullFirst && fullFirst <= fullLast) {
+                std::fill(column + fullFirst, column + fullLast + 1, std::uint8_t(255));
+                y = fullLast;
+                continue;
+            }
+            float share = 0;
+            for (int i = 0; i < kept; ++i) {
+                const float inside = std::min(bottoms[std::size_t(i)], float(y + 1)) -
+                                     std::max(tops[std::size_t(i)], float(y));
+                share += inside > 0 ? inside : 0.f;
+            }
+            const int c = std::clamp(int(share * (255.f / S) + 0.5f), 0, 255);
             column[y] = std::uint8_t(std::max<int>(column[y], c));
         }
         int& first = firstRow_[std::size_t(pass)][std::size_t(px)];
@@ -213,25 +257,35 @@ void GlowStrokeRasterizer::CoverRun(int pass, std::size_t first, std::size_t end
     }
 }
 
-void GlowStrokeRasterizer::CoverPass(int pass, double radius, double offset, int width,
-                                     int height) {
-    const int S = kGlowSubcolumns;
-    const int reach = int(std::floor(radius * S));
-    const std::size_t span = std::size_t(width * S + 2 * reach);
-    low_.resize(span);
-    high_.resize(span);
-    top_.resize(std::size_t(width * S));
-    bottom_.resize(std::size_t(width * S));
-    discHalfHeights_.resize(std::size_t(2 * reach + 1));
-    for (int k = -reach; k <= reach; ++k) {
-        const double d = double(k) / S;
-        discHalfHeights_[std::size_t(k + reach)] = float(std::sqrt(std::max(0.0, radius * radius - d * d)));
+void GlowStrokeRasterizer::PrepareRowColors(const QBrush& opaqueBrush, QPoint deviceOrigin,
+                                            double dpr, int height) {
+    if (rowColors_.size() == std::size_t(height) && rowColorsBrush_ == opaqueBrush &&
+        rowColorsOrigin_ == deviceOrigin && rowColorsDpr_ == dpr)
+        return;
+    rowColors_.resize(std::size_t(height));
+    rowColorsBrush_ = opaqueBrush;
+    rowColorsOrigin_ = deviceOrigin;
+    rowColorsDpr_ = dpr;
+    if (opaqueBrush.style() == Qt::SolidPattern) {
+        std::fill(rowColors_.begin(), rowColors_.end(), opaqueBrush.color().rgb());
+        return;
     }
-    for (std::size_t r = 0; r < runStarts_.size(); ++r) {
-        const std::size_t first = runStarts_[r];
-        const std::size_t end = r + 1 < runStarts_.size() ? runStarts_[r + 1] : points_.size();
-        if (end - first >= 2) CoverRun(pass, first, end, radius, offset, width, height);
+    // The brush's colour per row, from Qt's own fill so gradients match stroked ones exactly.
+    if (brushStrip_.size() != QSize(1, height))
+        brushStrip_ = QImage(1, height, QImage::Format_ARGB32_Premultiplied);
+    brushStrip_.fill(Qt::transparent);
+    {
+        QPainter strip(&brushStrip_);
+        strip.translate(-deviceOrigin.x(), -deviceOrigin.y());
+        strip.scale(dpr, dpr);
+        strip.fillRect(
+            QRectF(deviceOrigin.x() / dpr, deviceOrigin.y() / dpr, 1 / dpr, height / dpr),
+            opaqueBrush);
     }
+    // The glow's own alpha replaces the brush's.
+    for (int y = 0; y < height; ++y)
+        rowColors_[std::size_t(y)] =
+            reinterpret_cast<const QRgb*>(brushStrip_.constScanLine(y))[0] | 0xff000000u;
 }
 
 void GlowStrokeRasterizer::Composite(QImage& layer, QPoint deviceOrigin, const QPainterPath& path,
@@ -241,6 +295,7 @@ void GlowStrokeRasterizer::Composite(QImage& layer, QPoint deviceOrigin, const Q
         return;
     const int width = layer.width(), height = layer.height();
     const double dpr = layer.devicePixelRatio();
+    ClearUpperVectorState();
     Flatten(path, dpr, deviceOrigin);
     if (points_.size() < 2) return;
 
@@ -249,60 +304,56 @@ void GlowStrokeRasterizer::Composite(QImage& layer, QPoint deviceOrigin, const Q
         firstRow_[p].assign(std::size_t(width), height);
         lastRow_[p].assign(std::size_t(width), -1);
     }
-    columnCoverage_.resize(std::size_t(height) + 1);
-    wholeRows_.resize(std::size_t(height) + 1);
-    for (int p = 0; p < 2; ++p) {
-        const GlowStrokePass& pass = passes[std::size_t(p)];
-        if (pass.alpha <= 0 || !(pass.width > 0)) continue;
-        CoverPass(p, pass.width * dpr / 2, pass.offset * dpr, width, height);
+    std::array<bool, 2> active{};
+    std::array<double, 2> radius{}, offset{};
+    reach_ = 0;
+    for (std::size_t p = 0; p < 2; ++p) {
+        active[p] = passes[p].alpha > 0 && passes[p].width > 0;
+        radius[p] = passes[p].width * dpr / 2;
+        offset[p] = passes[p].offset * dpr;
+        if (active[p]) reach_ = std::max(reach_, int(std::floor(radius[p] * kGlowSubcolumns)));
     }
-
-    // The brush's colour per row, from Qt's own fill so gradients match stroked ones exactly.
-    rowColors_.resize(std::size_t(height));
-    if (opaqueBrush.style() == Qt::SolidPattern) {
-        std::fill(rowColors_.begin(), rowColors_.end(), opaqueBrush.color().rgb());
-    } else {
-        if (brushStrip_.size() != QSize(1, height))
-            brushStrip_ = QImage(1, height, QImage::Format_ARGB32_Premultiplied);
-        brushStrip_.fill(Qt::transparent);
-        {
-            QPainter strip(&brushStrip_);
-            strip.translate(-deviceOrigin.x(), -deviceOrigin.y());
-            strip.scale(dpr, dpr);
-            strip.fillRect(QRectF(deviceOrigin.x() / dpr, deviceOrigin.y() / dpr, 1 / dpr,
-                                  height / dpr),
-                           opaqueBrush);
-        }
-        for (int y = 0; y < height; ++y)
-            rowColors_[std::size_t(y)] =
-                reinterpret_cast<const QRgb*>(brushStrip_.constScanLine(y))[0];
+    low_.resize(std::size_t(width * kGlowSubcolumns + 2 * reach_));
+    high_.resize(low_.size());
+    top_.resize(std::size_t(width * kGlowSubcolumns));
+    bottom_.resize(top_.size());
+    // The curve's extent is traced once per subpath and widened for each pass.
+    for (std::size_t r = 0; r < runStarts_.size(); ++r) {
+        const std::size_t first = runStarts_[r];
+        const std::size_t end = r + 1 < runStarts_.size() ? runStarts_[r + 1] : points_.size();
+        if (end - first < 2 || !TraceRun(first, end, width)) continue;
+        for (int p = 0; p < 2; ++p)
+            if (active[std::size_t(p)])
+                CoverBand(p, radius[std::size_t(p)], offset[std::size_t(p)], height);
     }
+    PrepareRowColors(opaqueBrush, deviceOrigin, dpr, height);
 
+    // Two translucent strokes of one colour, one over the other.
     const int a1 = std::clamp(passes[0].alpha, 0, 255), a2 = std::clamp(passes[1].alpha, 0, 255);
+    std::array<std::uint8_t, 256> clear1{}, clear2{};
+    for (int c = 0; c < 256; ++c) {
+        clear1[std::size_t(c)] = std::uint8_t(255 - GlowMultiply255(a1, c));
+        clear2[std::size_t(c)] = std::uint8_t(255 - GlowMultiply255(a2, c));
+    }
     const qsizetype stride = layer.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb* pixels = reinterpret_cast<QRgb*>(layer.bits());
+    const QRgb* colors = rowColors_.data();
     for (int px = 0; px < width; ++px) {
         const std::size_t column = std::size_t(px);
         const int rowFirst = std::min(firstRow_[0][column], firstRow_[1][column]);
         const int rowLast = std::max(lastRow_[0][column], lastRow_[1][column]);
         std::uint8_t* c1 = coverage_[0].data() + column * std::size_t(height);
         std::uint8_t* c2 = coverage_[1].data() + column * std::size_t(height);
-        for (int y = rowFirst; y <= rowLast; ++y) {
-            // Two translucent strokes of one colour, one over the other.
-            const int t1 = GlowMultiply255(a1, c1[y]), t2 = GlowMultiply255(a2, c2[y]);
+        QRgb* target = pixels + qsizetype(rowFirst) * stride + px;
+        for (int y = rowFirst; y <= rowLast; ++y, target += stride) {
+            const int keep = GlowMultiply255(clear1[c1[y]], clear2[c2[y]]);
             c1[y] = 0;
             c2[y] = 0;
-            const int alpha = 255 - GlowMultiply255(255 - t1, 255 - t2);
-            if (alpha == 0) continue;
-            const QRgb color = rowColors_[std::size_t(y)];
-            QRgb& target = pixels[qsizetype(y) * stride + px];
-            const int keep = 255 - alpha;
-            target = qRgba(GlowMultiply255(qRed(color), alpha) + GlowMultiply255(qRed(target), keep),
-                           GlowMultiply255(qGreen(color), alpha) +
-                               GlowMultiply255(qGreen(target), keep),
-                           GlowMultiply255(qBlue(color), alpha) +
-                               GlowMultiply255(qBlue(target), keep),
-                           alpha + GlowMultiply255(qAlpha(target), keep));
+            if (keep == 255) continue;
+            const QRgb color = colors[y];
+            *target = keep == 0 ? color
+                                : GlowScalePixel(color, std::uint32_t(255 - keep)) +
+                                      GlowScalePixel(*target, std::uint32_t(keep));
         }
     }
 }

@@ -20,6 +20,12 @@ namespace kavo::host::linux_client {
 void DrawGlowingPath(QPainter* painter, const QPainterPath& path, const QColor& color, double size,
                      double strength);
 
+// Long runs of scalar floating-point code run at a fraction of their speed on some x86
+// processors while a library routine (Qt's raster drawing among them) has left the upper halves
+// of the 256-bit vector registers dirty. The graph's heavy geometry calls this first; it does
+// nothing where the processor lacks those registers.
+void ClearUpperVectorState();
+
 // The small left-pointing marker of a graph's current value, its tip at `point`.
 void DrawValueCaret(QPainter* painter, const QPointF& point, double size);
 
@@ -48,19 +54,26 @@ class GlowStrokeRasterizer {
 
   private:
     void Flatten(const QPainterPath& path, double dpr, QPoint deviceOrigin);
-    void CoverPass(int pass, double radius, double offset, int width, int height);
-    void CoverRun(int pass, std::size_t first, std::size_t end, double radius, double offset,
-                  int width, int height);
+    bool TraceRun(std::size_t first, std::size_t end, int width);
+    void CoverBand(int pass, double radius, double offset, int height);
+    void PrepareRowColors(const QBrush& opaqueBrush, QPoint deviceOrigin, double dpr, int height);
 
     std::vector<QPointF> points_;           // flattened subpaths, device pixels of the layer
     std::vector<std::size_t> runStarts_;    // index in points_ where each subpath begins
-    std::vector<float> low_, high_;         // the curve's extent per sub-column
+    // The curve's extent per sub-column of the current subpath, shared by both passes (each
+    // adds its own offset), padded by the widest pass's reach on both sides.
+    std::vector<float> low_, high_;
+    int reach_ = 0;                         // padding of low_ and high_, in sub-columns
+    int runFirst_ = 0, runLast_ = -1;       // sub-columns the current subpath touches
     std::vector<float> top_, bottom_;       // the stroke's extent per sub-column
     std::vector<float> discHalfHeights_;
-    std::vector<float> columnCoverage_, wholeRows_;
     std::array<std::vector<std::uint8_t>, 2> coverage_;  // per pass, column-major
     std::array<std::vector<int>, 2> firstRow_, lastRow_;  // per pass and column; empty when first > last
     std::vector<QRgb> rowColors_;
+    // The brush's colours are kept while the brush and the layer's placement stay the same.
+    QBrush rowColorsBrush_;
+    QPoint rowColorsOrigin_;
+    double rowColorsDpr_ = 0;
     QImage brushStrip_;
 };
 

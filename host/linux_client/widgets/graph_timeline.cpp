@@ -57,9 +57,44 @@ double GraphTimelineShape(int k, double b, double w) {
     return GraphTimelineShapeAt(std::pow(b, k - 1), std::pow(b, k), w);
 }
 
-double GraphTimelineSlope(int k, double b, double w) {
-    if (k == 0) return 1;
-    return GraphTimelineSlopeAt(std::pow(b, k - 1), std::pow(b, k), w);
+// Time fractions to pixel fractions on the compressed timeline of base b, written over `t`;
+// negative times stay linear. The Newton solves run step by step across the whole batch, so
+// the solves of neighbouring samples overlap in the processor instead of waiting on each other.
+template <std::size_t N>
+void GraphTimelineTimesToPixels(std::array<double, N>& t, std::size_t count, double b) {
+    std::array<double, N> target, w, o, r;
+    std::array<int, N> quarter;
+    for (std::size_t i = 0; i < count; ++i) {
+        int k = 0;
+        double start = 0, scale = 1, previousScale = 1;
+        while (k < 4 && t[i] > start + scale / 4) {
+            start += scale / 4;
+            previousScale = scale;
+            scale *= b;
+            ++k;
+        }
+        quarter[i] = t[i] < 0 ? -1 : k;
+        target[i] = k == 4 ? (t[i] - start) / std::max(b * b * b, 1e-12) : 4 * (t[i] - start);
+        w[i] = std::clamp(target[i] / scale, 0.0, 1.0);
+        // The first quarter is linear: with both end scales 1 each step lands on the target.
+        o[i] = previousScale;
+        r[i] = scale;
+    }
+    // Eight Newton steps on the quarter's shape, its end scales b^(k-1) and b^k taken from the
+    // walk above instead of two calls to pow.
+    for (int step = 0; step < 8; ++step) {
+        for (std::size_t i = 0; i < count; ++i) {
+            w[i] = std::clamp(w[i] - (GraphTimelineShapeAt(o[i], r[i], w[i]) - target[i]) /
+                                         std::max(GraphTimelineSlopeAt(o[i], r[i], w[i]), 1e-12),
+                              0.0, 1.0);
+        }
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (quarter[i] == 4)
+            t[i] = 1 + target[i];
+        else if (quarter[i] >= 0)
+            t[i] = (quarter[i] + w[i]) / 4;
+    }
 }
 
 quint64 GraphTimelineSaturatingProduct(quint64 a, quint64 b) {
@@ -218,31 +253,9 @@ double CompressedTimeline::PixelToTime(double f, bool compressed, double multipl
 
 double CompressedTimeline::TimeToPixel(double t, bool compressed, double multiplier) {
     if (!compressed || t < 0) return t;
-    const double b = Base(multiplier);
-    int k = 0;
-    double start = 0, scale = 1, previousScale = 1;
-    while (k < 4 && t > start + scale / 4) {
-        start += scale / 4;
-        previousScale = scale;
-        scale *= b;
-        ++k;
-    }
-    if (k == 4) return 1 + (t - start) / std::max(b * b * b, 1e-12);
-    const double target = 4 * (t - start);
-    double w = std::clamp(target / scale, 0.0, 1.0);
-    if (k == 0) {
-        for (int step = 0; step < 8; ++step) w = std::clamp(w - (w - target), 0.0, 1.0);
-        return w / 4;
-    }
-    // The same eight Newton steps as the quarter's shape and slope take, with the quarter's
-    // end scales b^(k-1) and b^k taken from the walk above instead of two calls to pow.
-    const double o = previousScale, r = scale;
-    for (int step = 0; step < 8; ++step) {
-        w = std::clamp(w - (GraphTimelineShapeAt(o, r, w) - target) /
-                               std::max(GraphTimelineSlopeAt(o, r, w), 1e-12),
-                       0.0, 1.0);
-    }
-    return (k + w) / 4;
+    std::array<double, 1> times{t};
+    GraphTimelineTimesToPixels(times, 1, Base(multiplier));
+    return times[0];
 }
 
 std::optional<quint64> TimelinePositionAtFraction(double pixelFraction, quint64 newest,
@@ -336,22 +349,36 @@ void BuildHistoryPathInto(QPainterPath& path, const GraphSampleSeries& series, c
 
     const double W = plot.width();
     const double right = plot.left() + W;
+    ClearUpperVectorState();
+    const double base = compressed ? CompressedTimeline::Base(m) : 0;
     GraphTimelineRunWriter writer(path, smooth);
     GraphTimelineColumnDecimator decimator(writer);
     bool breakPending = false, started = false;
-    for (std::size_t i = first; i < end; ++i) {
-        const GraphSample& sample = series[i];
-        if (!sample.value) {
-            breakPending = true;
-            continue;
+    // The samples' x positions are found a block at a time, apart from the path writing.
+    constexpr std::size_t kBlock = 128;
+    std::array<double, kBlock> xs;
+    for (std::size_t blockFirst = first; blockFirst < end; blockFirst += kBlock) {
+        const std::size_t blockEnd = std::min(end, blockFirst + kBlock);
+        for (std::size_t i = blockFirst; i < blockEnd; ++i) {
+            const quint64 sequence = series[i].sequence;
+            const double age =
+                sequence <= newest ? double(newest - sequence) : -double(sequence - newest);
+            xs[i - blockFirst] = age / double(span);
         }
-        if (started && (breakPending || sample.marker)) decimator.EndRun();
-        started = true;
-        breakPending = false;
-        const double age = sample.sequence <= newest ? double(newest - sample.sequence)
-                                                     : -double(sample.sequence - newest);
-        const double f = CompressedTimeline::TimeToPixel(age / double(span), compressed, m);
-        decimator.Add(QPointF(right - W * f, GraphTimelineY(*sample.value, plot, max, min)));
+        if (compressed) GraphTimelineTimesToPixels(xs, blockEnd - blockFirst, base);
+        for (std::size_t i = 0; i < blockEnd - blockFirst; ++i) xs[i] = right - W * xs[i];
+        for (std::size_t i = blockFirst; i < blockEnd; ++i) {
+            const GraphSample& sample = series[i];
+            if (!sample.value) {
+                breakPending = true;
+                continue;
+            }
+            if (started && (breakPending || sample.marker)) decimator.EndRun();
+            started = true;
+            breakPending = false;
+            decimator.Add(
+                QPointF(xs[i - blockFirst], GraphTimelineY(*sample.value, plot, max, min)));
+        }
     }
     decimator.EndRun();
 }

@@ -162,5 +162,37 @@ TEST(GlowStrokeRasterizerTest, CompositesOverWhatTheLayerHolds) {
     EXPECT_EQ(qAlpha(edge), 255);
 }
 
+// The brush's colours are kept between calls; a new brush or a moved layer must not reuse them.
+TEST(GlowStrokeRasterizerTest, EachCallTakesItsOwnBrushAndPlacement) {
+    GlowStrokeRasterizer rasterizer;
+    QPainterPath path;
+    path.moveTo(-10, 20);
+    path.lineTo(70, 20);
+    const std::array<GlowStrokePass, 2> opaque = {GlowStrokePass{0, 6, 255},
+                                                  GlowStrokePass{0, 2, 255}};
+    QLinearGradient gradient(QPointF(0, 40), QPointF(0, 0));
+    gradient.setColorAt(0, QColor(0, 255, 0));
+    gradient.setColorAt(1, QColor(255, 0, 0));
+    const struct {
+        QBrush brush;
+        QPoint origin;
+    } calls[] = {{QBrush(QColor(255, 0, 0)), {0, 0}},
+                 {QBrush(QColor(0, 0, 255)), {0, 0}},
+                 {QBrush(gradient), {0, 0}},
+                 {QBrush(gradient), {0, 10}}};
+    for (const auto& call : calls) {
+        QImage layer = TransparentLayer(QSize(60, 40), 1);
+        rasterizer.Composite(layer, call.origin, path, call.brush, opaque);
+        QImage expected = TransparentLayer(QSize(1, 40), 1);
+        {
+            QPainter painter(&expected);
+            painter.translate(-call.origin);
+            painter.fillRect(QRectF(call.origin, QSizeF(1, 40)), call.brush);
+        }
+        const int row = 20 - call.origin.y();
+        EXPECT_EQ(layer.pixel(30, row), expected.pixel(0, row)) << call.brush.color().name().toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace kavo::host::linux_client
