@@ -299,6 +299,61 @@ QVariant ProcessTableModel::MemorySortValue(const ProcessCellRecord& cell) const
     return QVariant::fromValue<qulonglong>(*memory.value);
 }
 
+namespace {
+
+// A missing value sorts before any value, as an invalid QVariant does.
+template <typename T>
+bool ProcessValueSortsBefore(const std::optional<T>& left, const std::optional<T>& right) {
+    if (left.has_value() != right.has_value()) return right.has_value();
+    return left && *left < *right;
+}
+
+}  // namespace
+
+std::optional<bool> ProcessTableModel::SortsBefore(const ProcessCellRecord& a,
+                                                   const ProcessCellRecord& b, int column,
+                                                   Qt::CaseSensitivity caseSensitivity) const {
+    if (a.groupRow || b.groupRow) return std::nullopt;
+    switch (column) {
+        case 0: return QString::compare(a.name, b.name, caseSensitivity) < 0;
+        case 1: return a.key.pid < b.key.pid;
+        case 3: return QString::compare(a.userName, b.userName, caseSensitivity) < 0;
+        case 4: return ProcessValueSortsBefore(a.cpuPercent.value, b.cpuPercent.value);
+        case 5: {
+            const auto& left = a.residentMemoryBytes.value;
+            const auto& right = b.residentMemoryBytes.value;
+            if (show_percents_ && physical_memory_total_ && *physical_memory_total_ != 0) {
+                // Compared as the percentages data() gives, so equal percentages stay ties.
+                const auto percent = [this](const std::optional<std::uint64_t>& bytes) {
+                    return bytes ? std::optional<double>(static_cast<double>(*bytes) /
+                                                         static_cast<double>(
+                                                             *physical_memory_total_) *
+                                                         100.0)
+                                 : std::nullopt;
+                };
+                return ProcessValueSortsBefore(percent(left), percent(right));
+            }
+            return ProcessValueSortsBefore(left, right);
+        }
+        case 6:
+            return ProcessValueSortsBefore(a.diskReadBytesPerSecond.value,
+                                           b.diskReadBytesPerSecond.value);
+        case 7:
+            return ProcessValueSortsBefore(a.diskWriteBytesPerSecond.value,
+                                           b.diskWriteBytesPerSecond.value);
+        case 8: return a.threadCount < b.threadCount;
+        case 9:
+            return ProcessValueSortsBefore(a.virtualMemoryBytes.value, b.virtualMemoryBytes.value);
+        case 10:
+            return ProcessValueSortsBefore(a.fileDescriptorCount.value,
+                                           b.fileDescriptorCount.value);
+        case 11: return ProcessValueSortsBefore(a.niceValue.value, b.niceValue.value);
+        case 12:
+            return QString::compare(a.executablePath, b.executablePath, caseSensitivity) < 0;
+        default: return std::nullopt;
+    }
+}
+
 QVariant ProcessTableModel::headerData(int section, Qt::Orientation orientation,
                                        int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||

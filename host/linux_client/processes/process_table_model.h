@@ -167,6 +167,10 @@ public:
         return cell.groupRow ? QVariant(cell.groupSortKey) : SortValue(cell, column);
     }
     QVariant MemorySortValue(const ProcessCellRecord& cell) const;
+    // Whether `a` sorts before `b` by the sort-role values data() gives, without boxing them:
+    // the proxy compares thousands of pairs per sample. Empty where only the boxed values tell.
+    std::optional<bool> SortsBefore(const ProcessCellRecord& a, const ProcessCellRecord& b,
+                                    int column, Qt::CaseSensitivity caseSensitivity) const;
 
     // Milliseconds since construction unless a test supplies its own clock.
     void SetClockForTesting(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
