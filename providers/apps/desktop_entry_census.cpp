@@ -19,19 +19,29 @@ constexpr std::uint64_t kDesktopFileLimit = 262144;
 
 // The walk builds every path by appending to its root, so the relative part is the text after
 // the root and its separator.
-std::string DesktopIdFor(const std::filesystem::path& root, const std::filesystem::path& path) {
-    std::string_view rest(path.native());
-    const std::string_view base(root.native());
-    if (!rest.starts_with(base)) {
+std::string DesktopIdFor(std::string_view root, std::string_view path) {
+    if (!path.starts_with(root)) {
         return {};
     }
-    rest.remove_prefix(base.size());
-    while (!rest.empty() && rest.front() == '/') {
-        rest.remove_prefix(1);
+    path.remove_prefix(root.size());
+    while (!path.empty() && path.front() == '/') {
+        path.remove_prefix(1);
     }
-    std::string id(rest);
+    std::string id(path);
     std::replace(id.begin(), id.end(), '/', '-');
     return id;
+}
+
+// `directory / name` as std::filesystem::path joins them, without its parsing and allocations:
+// a separator unless the folder is empty or already ends in one.
+void DesktopJoinPath(std::string& out, const std::filesystem::path& directory,
+                     std::string_view name) {
+    const std::string& base = directory.native();
+    out.assign(base);
+    if (!base.empty() && base.back() != '/') {
+        out.push_back('/');
+    }
+    out.append(name);
 }
 
 bool IsDesktopFileName(std::string_view name) {
@@ -77,7 +87,7 @@ bool ForEachDesktopEntryKey(std::string_view text, const std::stop_token& stop, 
 // Only the five keys the census judges are kept, as views into the file's text; the last
 // assignment of a key wins, as in the full group reader.
 std::optional<DesktopApplicationEntry> ParseDesktopApplicationEntry(std::string_view text,
-                                                                    std::filesystem::path path,
+                                                                    std::string_view path,
                                                                     bool user,
                                                                     const std::stop_token& stop) {
     std::string_view type;
@@ -108,13 +118,13 @@ std::optional<DesktopApplicationEntry> ParseDesktopApplicationEntry(std::string_
     DesktopApplicationEntry entry;
     entry.name = std::string(entryName);
     if (entry.name.empty()) {
-        entry.name = path.stem().string();
+        entry.name = std::filesystem::path(path).stem().string();
     }
     if (entry.name.empty()) {
         return std::nullopt;
     }
     entry.exec = std::string(exec);
-    entry.path = path.string();
+    entry.path = std::string(path);
     entry.user = user;
     return entry;
 }
@@ -172,8 +182,8 @@ bool DesktopEntryScan::ScanDirectory(const std::filesystem::path& root, bool use
         if (!isRegular || !IsDesktopFileName(name)) {
             continue;
         }
-        std::filesystem::path path = directory / name;
-        std::string id = DesktopIdFor(root, path);
+        DesktopJoinPath(pathBuffer, directory, name);
+        std::string id = DesktopIdFor(root.native(), pathBuffer);
         if (id.empty() || !seenDesktopIds.insert(id).second) {
             continue;
         }
@@ -182,7 +192,7 @@ bool DesktopEntryScan::ScanDirectory(const std::filesystem::path& root, bool use
                                            text) != 0) {
             continue;
         }
-        if (auto entry = ParseDesktopApplicationEntry(text, std::move(path), user, stop)) {
+        if (auto entry = ParseDesktopApplicationEntry(text, pathBuffer, user, stop)) {
             entry->desktopId = std::move(id);
             entries.push_back(std::move(*entry));
         }
@@ -194,6 +204,7 @@ bool DesktopEntryScan::ScanDirectory(const std::filesystem::path& root, bool use
 std::vector<DesktopApplicationEntry> CollectDesktopApplicationEntries(
     const std::vector<ApplicationsDirectory>& directories, const std::stop_token& stop) {
     DesktopEntryScan scan;
+    scan.seenDesktopIds.reserve(kDesktopWalkMaxEntries);
     std::vector<std::filesystem::path> pending;
     for (const ApplicationsDirectory& applications : directories) {
         if (stop.stop_requested() || scan.LimitReached()) {
@@ -224,7 +235,7 @@ std::optional<DesktopApplicationEntry> ReadDesktopApplicationEntry(
     if (!file.complete) {
         return std::nullopt;
     }
-    return ParseDesktopApplicationEntry(file.content, path, user, stop);
+    return ParseDesktopApplicationEntry(file.content, path.native(), user, stop);
 }
 
 std::optional<std::map<std::string, std::string>> ReadDesktopEntryGroup(

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 #include <stop_token>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "providers/apps/census_roots.h"
@@ -29,9 +29,12 @@ inline constexpr std::size_t kDesktopWalkMaxEntries = 4096;
 // One walk over the applications folders: the first folder to yield a desktop id wins it.
 struct DesktopEntryScan {
     std::vector<DesktopApplicationEntry> entries;
-    std::set<std::string, std::less<>> seenDesktopIds;
+    // Hashed: the ids of one folder share long prefixes, which an ordered set compares again
+    // and again.
+    std::unordered_set<std::string> seenDesktopIds;
     std::uint64_t visitedEntries = 0;
     std::vector<char> readBuffer;  // reused by every file the walk reads
+    std::string pathBuffer;        // the path of the entry in hand
 
     bool LimitReached() const noexcept;
 

@@ -27,7 +27,4 @@ void TrackSurfacePresence(QWidget* window);
 void SetSurfacesLocked(bool locked);
 bool IsScreenLocked();
 
-// Whether the widget's window can be seen now: exposed, visible, not minimised, screen unlocked.
-bool IsSurfacePresent(const QWidget* widget);
-
 }  // namespace kavo::host::linux_client

@@ -9,6 +9,7 @@
 
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/graph_history.h"
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -31,6 +32,14 @@ template <typename Apply>
 void ForEachDescendantOfClass(QWidget* root, const char* className, Apply apply) {
     for (QWidget* child : root->findChildren<QWidget*>()) {
         if (std::string_view(child->metaObject()->className()).ends_with(className)) apply(child);
+    }
+}
+
+// The meters carry no meta-object of their own, so their class name reads as QWidget's.
+template <typename Apply>
+void AppliersForEachMeter(QWidget* root, Apply apply) {
+    for (QWidget* child : root->findChildren<QWidget*>()) {
+        if (dynamic_cast<VfdMeterWidget*>(child)) apply(child);
     }
 }
 
@@ -57,9 +66,8 @@ int AnimationClockIntervalMs(int framesPerSecond) {
 
 void TaskManagerWindow::ApplyVisualFrameRate() {
     const int rate = int(std::min<std::uint32_t>(liveSettings_.visualFrameRate, 1000));
-    ForEachDescendantOfClass(this, "VfdMeterWidget", [&](QWidget* meter) {
-        CallWidgetSetter(meter, "SetFrameRate", rate);
-    });
+    AppliersForEachMeter(this,
+                         [&](QWidget* meter) { CallWidgetSetter(meter, "SetFrameRate", rate); });
     ForEachDescendantOfClass(this, "AdaptiveGaugeWidget", [&](QWidget* gauge) {
         CallWidgetSetter(gauge, "SetFrameRate", rate);
     });

@@ -1,15 +1,12 @@
 #include <QCoreApplication>
 #include <QStackedWidget>
-#include <QWindow>
 #include <span>
 
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
-bool TaskManagerWindow::IsWindowPresent() const {
-    const QWindow* window = windowHandle();
-    return isVisible() && !isMinimized() && window && window->isExposed();
-}
+// The one presence test every animated widget asks, so a locked screen counts as absent.
+bool TaskManagerWindow::IsWindowPresent() const { return IsSurfacePresent(this); }
 
 bool TaskManagerWindow::ShouldRefreshLive() const {
     return launchOptions_.automation || IsRecordingActive() || IsWindowPresent();

@@ -1067,8 +1067,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // Whether the top table kept its first cell's item across refreshes; cleared by a self-test.
     std::optional<bool> summaryTopItemsKept_;
     QWidget* benchmarksPage_ = nullptr;
-    // The Settings page's frame-rate box (60, 30, 15, 0); null until that page builds it.
-    QComboBox* visualFrameRateBox_ = nullptr;
     // Every time of the top lists and the glow; tests stand a fake steady clock in.
     std::function<std::chrono::steady_clock::time_point()> summaryClock_;
 

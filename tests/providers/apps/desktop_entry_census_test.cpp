@@ -29,6 +29,28 @@ TEST(DesktopEntryCensus, KdeSubfolderAndDashedNameShareOneIdAndTheFirstMetWins) 
     EXPECT_EQ(entries[0].exec, entries[0].name + " %U");
 }
 
+// The walk joins paths by hand; a root written with a trailing separator must give the same
+// ids and the same single-separator paths as one written without.
+TEST(DesktopEntryCensus, IdsAndPathsDoNotDependOnTheRootsTrailingSeparator) {
+    ScratchDir tree;
+    tree.Write("apps/a/b/deep.desktop", App("Deep"));
+    tree.Write("apps/top.desktop", App("", "Name=\n"));
+    for (const std::string root :
+         {(tree.path() / "apps").string(), (tree.path() / "apps").string() + "/"}) {
+        SCOPED_TRACE(root);
+        auto entries = CollectDesktopApplicationEntries({{root, false}}, {});
+        std::sort(entries.begin(), entries.end(),
+                  [](const auto& a, const auto& b) { return a.desktopId < b.desktopId; });
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0].desktopId, "a-b-deep.desktop");
+        EXPECT_EQ(entries[0].path, (tree.path() / "apps/a/b/deep.desktop").string());
+        EXPECT_EQ(entries[1].desktopId, "top.desktop");
+        EXPECT_EQ(entries[1].path, (tree.path() / "apps/top.desktop").string());
+        // Without a Name the file's stem names the entry.
+        EXPECT_EQ(entries[1].name, "top");
+    }
+}
+
 TEST(DesktopEntryCensus, AHiddenUserEntryRemovesTheSystemOne) {
     ScratchDir tree;
     tree.Write("user/editor.desktop", App("Mine", "Hidden=TRUE \n"));

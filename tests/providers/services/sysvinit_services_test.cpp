@@ -148,8 +148,9 @@ TEST(RunInitScriptStatus, RunsWithOnlyPathAndNoStreamsAndKillsTheGroupAtTheLimit
     const auto pidFile = tree.path() / "grandchild";
     const auto sleeper = WriteExecutable(
         tree, "sleeper", "#!/bin/sh\nsleep 30 &\necho $! > " + pidFile.string() + "\nwait\n");
+    // The limit leaves the shell time to start and write the pid even on a loaded machine.
     const auto started = std::chrono::steady_clock::now();
-    EXPECT_FALSE(RunInitScriptStatus(sleeper, 200 * test_support::kSanitizerSlowdown).has_value());
+    EXPECT_FALSE(RunInitScriptStatus(sleeper, 500 * test_support::kSanitizerSlowdown).has_value());
     EXPECT_LT(std::chrono::steady_clock::now() - started,
               std::chrono::seconds(5 * test_support::kSanitizerSlowdown));
     std::ifstream pidStream(pidFile);

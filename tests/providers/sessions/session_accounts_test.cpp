@@ -136,6 +136,9 @@ class AdministratorAccounts : public ::testing::Test {
                                         "NSS_WRAPPER_GROUP=" + groupPath_};
         // nss_wrapper takes some of its locks where ThreadSanitizer cannot see them, so the
         // sanitizer reports their unlocks as misuse; its race reports stay on.
+        // An AddressSanitizer build wants its runtime first among the loaded libraries, and the
+        // preloaded wrapper comes before it; other builds ignore the variable.
+        env.push_back("ASAN_OPTIONS=verify_asan_link_order=0");
         if (test_support::kThreadSanitizerBuild) {
             env.push_back("TSAN_OPTIONS=report_mutex_bugs=0 ignore_noninstrumented_modules=1");
         }

@@ -154,7 +154,7 @@ bool TaskManagerWindow::SelfTestBenchmarksPage() {
 }
 
 bool TaskManagerWindow::SelfTestVisualFrameRate() {
-    QComboBox* box = visualFrameRateBox_;
+    QComboBox* box = frameRateSelector_;
     VfdMeterWidget* meter = summary_cpu_meter_;
     if (!box || !meter || box->count() != 4) return false;
     const int remembered = box->currentIndex();
@@ -188,7 +188,7 @@ bool TaskManagerWindow::SelfTestVisualFrameRate() {
 }
 
 bool TaskManagerWindow::SelfTestSurfacePresence() {
-    QComboBox* box = visualFrameRateBox_;
+    QComboBox* box = frameRateSelector_;
     VfdMeterWidget* meter = summary_cpu_meter_;
     if (!box || !meter || !frameClock_ || !pageStack_) return false;
     if (IsScreenLocked() || !IsWindowPresent()) {

@@ -16,13 +16,15 @@
 #include <thread>
 
 #include "providers/linux_platform_services.h"
+#include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
 
 namespace kavo::host::linux_client::testing {
 
 // Runs the event loop until `done` holds or the time is up; returns whether it held.
-inline bool WaitFor(const std::function<bool()>& done,
-                    std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+inline bool WaitFor(
+    const std::function<bool()>& done,
+    std::chrono::milliseconds limit = std::chrono::seconds(5 * test_support::kSanitizerSlowdown)) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;

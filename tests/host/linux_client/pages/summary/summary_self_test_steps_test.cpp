@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
 
+#include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -16,7 +23,38 @@ namespace kavo::host::linux_client {
 namespace {
 
 using Peer = SummaryWindowTestPeer;
+constexpr std::int64_t kSecond = 1'000'000'000;
 
+// Swallows one key sent to one widget, as a broken key path would. It filters the whole
+// application because the window does too, and a later filter runs first.
+class KeySwallower : public QObject {
+  public:
+    KeySwallower(int key, QWidget* target) : QObject(target), key_(key), target_(target) {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return watched == target_ && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == key_;
+    }
+
+  private:
+    int key_;
+    QObject* target_;
+};
+
+// A widget of the window that hears its presence flips after every other listener, so it
+// can undo what the window did on a lock or an unlock.
+class PresenceSaboteur : public QWidget, public SurfacePresenceListener {
+  public:
+    PresenceSaboteur(QWidget* window, std::function<void(bool)> act)
+        : QWidget(window), act_(std::move(act)) {}
+    void SurfacePresenceChanged(bool present) override { act_(present); }
+
+  private:
+    std::function<void(bool)> act_;
+};
+
+// The real window on the offscreen screen at a known size, fed samples through its mailbox.
 class SummarySelfTestStepsTest : public testing::TemporaryHome {
   protected:
     void SetUp() override {
@@ -26,24 +64,38 @@ class SummarySelfTestStepsTest : public testing::TemporaryHome {
             return std::unique_ptr<providers::PlatformServices>();
         };
         window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
-        // The Settings page's frame-rate box as that page wires it.
-        box_ = new QComboBox(window_.get());
-        for (int rate : {60, 30, 15, 0}) box_->addItem(QString::number(rate), rate);
-        QObject::connect(box_, &QComboBox::currentIndexChanged, window_.get(), [this](int index) {
-            Peer::SetFrameRate(*window_, std::uint32_t(box_->itemData(index).toInt()));
-        });
-        Peer::SetFrameRateBox(*window_, box_);
+        Peer::SetClock(*window_, [this] { return now_; });
         window_->resize(1400, 900);
         window_->show();
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        ASSERT_TRUE(testing::WaitFor([&] { return window_->IsWindowPresent(); }));
         window_->ShowPage(kSummaryPage);
-        test::SnapshotBuilder builder;
-        builder.SampledAt(5'000'000'000);
-        builder.Process(1, "init").Cpu(1.0);
-        Peer::Record(*window_, builder.Get());
+        for (int s = 1; s <= 3; ++s) Feed(s);
+        box_ = Peer::FrameRateBox(*window_);
     }
-    void TearDown() override { window_.reset(); }
+    void TearDown() override {
+        SetSurfacesLocked(false);
+        window_.reset();
+    }
+
+    void Feed(int seconds) {
+        test::SnapshotBuilder builder;
+        builder.SampledAt(seconds * kSecond)
+            .Cadence(kSecond)
+            .LogicalProcessors(4)
+            .CpuDevice(20.0 + seconds)
+            .MemoryFigures(8ull << 30, (2ull + std::uint64_t(seconds)) << 30)
+            .Disk("sda", 1000.0, 2000.0)
+            .NetworkInterface("eth0", 300.0, 400.0);
+        for (std::uint32_t pid = 1; pid <= 12; ++pid)
+            builder.Process(pid, "p" + std::to_string(pid))
+                .Cpu(double(pid * seconds % 13))
+                .Memory(std::uint64_t(pid) << 20);
+        window_->EnqueueSnapshot(builder.Share());
+        QCoreApplication::processEvents();
+        now_ += std::chrono::seconds(1);
+    }
 
     // Runs `step`; returns its verdict and what it wrote to standard error.
     static std::pair<bool, std::string> Run(const std::function<bool()>& step) {
@@ -52,11 +104,158 @@ class SummarySelfTestStepsTest : public testing::TemporaryHome {
         return {passed, ::testing::internal::GetCapturedStderr()};
     }
 
+    std::chrono::steady_clock::time_point now_{std::chrono::hours(1)};
     std::unique_ptr<TaskManagerWindow> window_;
     QComboBox* box_ = nullptr;
 };
 
-TEST_F(SummarySelfTestStepsTest, TheFrameRateAndBenchmarksStepsFailWithoutTheirControls) {
+TEST_F(SummarySelfTestStepsTest, EveryStepPassesOnTheRealWindowAndRestoresIt) {
+    ASSERT_NE(box_, nullptr);
+    // The samples set the graphs scrolling and the Disk Lights polling, so no check is skipped.
+    ASSERT_GE(Peer::ScrollTarget(*window_), 2u);
+    ASSERT_TRUE(Peer::DiskLightsPolling(*window_));
+    box_->setCurrentIndex(2);
+    window_->ShowPage(kProcessesPage);
+    const std::pair<bool, std::string> quiet{true, ""};
+    EXPECT_EQ(Run([&] { return window_->SelfTestSummaryKeyboard(); }), quiet);
+    EXPECT_EQ(Run([&] { return window_->SelfTestBenchmarksPage(); }), quiet);
+    EXPECT_EQ(Run([&] { return window_->SelfTestVisualFrameRate(); }), quiet);
+    EXPECT_EQ(Run([&] { return window_->SelfTestSurfacePresence(); }), quiet);
+    EXPECT_EQ(box_->currentIndex(), 2);
+    EXPECT_EQ(window_->LiveSettings().visualFrameRate, 15u);
+    EXPECT_EQ(Peer::Stack(*window_)->currentIndex(), kProcessesPage);
+    EXPECT_FALSE(IsScreenLocked());
+}
+
+TEST_F(SummarySelfTestStepsTest, TheKeyboardStepNamesWhatBroke) {
+    struct Case {
+        const char* name;
+        std::function<void(TaskManagerWindow&)> breakIt;
+        std::string line;
+    };
+    const std::string cards = "Summary keyboard: cards or focus chain wrong\n";
+    const Case cases[] = {
+        {"a card lost its focus ring",
+         [](TaskManagerWindow& w) {
+             delete Peer::CpuPanel(w)->findChild<QWidget*>(QStringLiteral("KeyboardFocusRing"),
+                                                           Qt::FindDirectChildrenOnly);
+         },
+         cards},
+        {"a device tile no longer takes Tab",
+         [](TaskManagerWindow& w) { Peer::FirstTileFrame(w)->setFocusPolicy(Qt::ClickFocus); },
+         cards},
+        {"the chain puts the CPU panel after the top list",
+         [](TaskManagerWindow& w) { QWidget::setTabOrder(Peer::TopPanel(w), Peer::CpuPanel(w)); },
+         cards},
+        {"Space on the memory panel is lost",
+         [](TaskManagerWindow& w) { new KeySwallower(Qt::Key_Space, Peer::MemoryPanel(w)); },
+         "Summary keyboard: Space did not open\n"},
+        {"Return on the CPU panel is lost",
+         [](TaskManagerWindow& w) { new KeySwallower(Qt::Key_Return, Peer::CpuPanel(w)); },
+         "Summary keyboard: no Return toggle\n"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.breakIt(*window_);
+        EXPECT_EQ(Run([&] { return window_->SelfTestSummaryKeyboard(); }),
+                  std::make_pair(false, c.line))
+            << c.name;
+        TearDown();
+    }
+}
+
+TEST_F(SummarySelfTestStepsTest, ThePresenceStepNamesTheClockThatKeptRunning) {
+    struct Case {
+        const char* name;
+        // Acts on the window right after the window handled a presence flip.
+        std::function<void(TaskManagerWindow&, bool present)> sabotage;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"the graph clock restarts on the lock",
+         [](TaskManagerWindow& w, bool present) {
+             if (!present) Peer::GraphClock(w)->start();
+         },
+         "the graph clock ran while locked"},
+        {"the meter clock restarts on the lock",
+         [](TaskManagerWindow& w, bool present) {
+             if (!present) Peer::CpuMeter(w)->findChild<QTimer*>()->start();
+         },
+         "a meter clock ran while locked"},
+        {"a glow clock restarts on the lock",
+         [](TaskManagerWindow& w, bool present) {
+             if (!present) Peer::EnsureGlowTimer(w)->start();
+         },
+         "a glow clock ran while locked"},
+        {"the Disk Lights keep polling on the lock",
+         [](TaskManagerWindow& w, bool present) {
+             if (!present) Peer::SetDiskLightsPolling(w, true);
+         },
+         "Disk Lights polled while locked"},
+        {"the Disk Lights stay off after the unlock",
+         [](TaskManagerWindow& w, bool present) {
+             if (present) Peer::SetDiskLightsPolling(w, false);
+         },
+         "the unlock did not restore the Disk Lights poll"},
+        {"the window stays away after the unlock",
+         [](TaskManagerWindow& w, bool present) {
+             if (present) w.setWindowState(Qt::WindowMinimized);
+         },
+         "an unlocked window was not presentable"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        ASSERT_TRUE(Peer::DiskLightsPolling(*window_));
+        TaskManagerWindow& w = *window_;
+        new PresenceSaboteur(window_.get(), [&](bool present) { c.sabotage(w, present); });
+        const auto [passed, lines] = Run([&] { return window_->SelfTestSurfacePresence(); });
+        EXPECT_FALSE(passed) << c.name;
+        EXPECT_NE(lines.find("surface presence: " + c.reason + "\n"), std::string::npos)
+            << c.name << ": " << lines;
+        TearDown();
+    }
+
+    // A screen that is already locked is not a screen the step can judge.
+    SetUp();
+    SetSurfacesLocked(true);
+    EXPECT_EQ(
+        Run([&] { return window_->SelfTestSurfacePresence(); }),
+        std::make_pair(false, std::string("surface presence: the window was not on screen\n")));
+}
+
+TEST_F(SummarySelfTestStepsTest, TheFrameRateStepFailsOnABrokenBox) {
+    struct Case {
+        const char* name;
+        std::function<void(QComboBox&)> breakIt;
+    };
+    const Case cases[] = {
+        {"an item missing", [](QComboBox& box) { box.removeItem(3); }},
+        {"an extra item", [](QComboBox& box) { box.addItem(QStringLiteral("5 fps"), 5u); }},
+        {"wrong item data", [](QComboBox& box) { box.setItemData(1, 45u); }},
+        {"items out of order",
+         [](QComboBox& box) {
+             box.setItemData(0, 30u);
+             box.setItemData(1, 60u);
+         }},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.breakIt(*box_);
+        EXPECT_EQ(Run([&] { return window_->SelfTestVisualFrameRate(); }),
+                  std::make_pair(false, std::string()))
+            << c.name;
+        TearDown();
+    }
+
+    // A box that no longer stores what it shows.
+    SetUp();
+    auto* silent = new QComboBox(window_.get());
+    for (std::uint32_t rate : {60u, 30u, 15u, 0u}) silent->addItem(QString::number(rate), rate);
+    Peer::SetFrameRateBox(*window_, silent);
+    EXPECT_FALSE(window_->SelfTestVisualFrameRate());
+}
+
+TEST_F(SummarySelfTestStepsTest, TheBenchmarksStepCountsOnlyTheListsOwnReturnKeys) {
     auto* categories = window_->findChild<QListWidget*>(QStringLiteral("BenchmarkCategories"));
     ASSERT_NE(categories, nullptr);
     auto* third = new QShortcut(QKeySequence(Qt::Key_Return), categories);
@@ -64,15 +263,6 @@ TEST_F(SummarySelfTestStepsTest, TheFrameRateAndBenchmarksStepsFailWithoutTheirC
     EXPECT_FALSE(window_->SelfTestBenchmarksPage());
     third->setContext(Qt::ApplicationShortcut);
     EXPECT_TRUE(window_->SelfTestBenchmarksPage());
-
-    if (!Peer::CpuMeter(*window_)) GTEST_SKIP() << "the Summary panels are not built";
-    box_->removeItem(3);
-    EXPECT_FALSE(window_->SelfTestVisualFrameRate());
-    // A box that no longer stores what it shows.
-    auto* silent = new QComboBox(window_.get());
-    for (int rate : {60, 30, 15, 0}) silent->addItem(QString::number(rate), rate);
-    Peer::SetFrameRateBox(*window_, silent);
-    EXPECT_FALSE(window_->SelfTestVisualFrameRate());
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ struct SummaryWindowTestPeer {
         window.exited_at_times_[key] = ms;
     }
     static void SetFrameRateBox(TaskManagerWindow& window, QComboBox* box) {
-        window.visualFrameRateBox_ = box;
+        window.frameRateSelector_ = box;
     }
     static void SetGrowPending(TaskManagerWindow& window, bool pending) {
         window.mayGrowToFitSummary_ = pending;
@@ -73,6 +73,24 @@ struct SummaryWindowTestPeer {
         window.summaryCardTargets_.erase(card);
     }
     static QWidget* ProviderDot(TaskManagerWindow& window) { return window.providerDot_; }
+    static QComboBox* FrameRateBox(TaskManagerWindow& window) { return window.frameRateSelector_; }
+    static QStackedWidget* Stack(TaskManagerWindow& window) { return window.pageStack_; }
+    static QTimer* GraphClock(TaskManagerWindow& window) { return window.frameClock_; }
+    static std::uint64_t ScrollTarget(TaskManagerWindow& window) {
+        return window.graphScrollTarget_;
+    }
+    static QTimer* EnsureGlowTimer(TaskManagerWindow& window) {
+        if (!window.rankGlowTimer_) window.rankGlowTimer_ = new QTimer(&window);
+        return window.rankGlowTimer_;
+    }
+    static bool DiskLightsPolling(TaskManagerWindow& window) { return window.diskLightsPolling_; }
+    static void SetDiskLightsPolling(TaskManagerWindow& window, bool polling) {
+        window.diskLightsPolling_ = polling;
+    }
+    static QWidget* FirstTileFrame(TaskManagerWindow& window) {
+        return window.summary_tiles_.empty() ? nullptr
+                                             : window.summary_tiles_.begin()->second.frame;
+    }
     static void SetHighlight(TaskManagerWindow& window, bool on) {
         window.liveSettings_.highlightProcessUpdates = on;
     }
