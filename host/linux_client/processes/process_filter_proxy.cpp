@@ -69,6 +69,10 @@ bool ProcessFilterProxyModel::lessThan(const QModelIndex& left, const QModelInde
         return sortOrder() == Qt::AscendingOrder ? a->groupSortKey < b->groupSortKey
                                                  : a->groupSortKey > b->groupSortKey;
     }
+    if (a && b) {
+        if (const auto before = source_->SortsBefore(*a, *b, left.column(), sortCaseSensitivity()))
+            return *before;
+    }
     // Fetched once per side and compared here: the base class would fetch both again, and a
     // sort of thousands of rows per sample makes that the largest share of its time.
     const QVariant l = a ? source_->SortValueOf(*a, left.column()) : left.data(kProcessSortRole);

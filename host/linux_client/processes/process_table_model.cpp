@@ -299,6 +299,61 @@ QVariant ProcessTableModel::MemorySortValue(const ProcessCellRecord& cell) const
     return QVariant::fromValue<qulonglong>(*memory.value);
 }
 
+namespace {
+
+// A missing value sorts before any value, as an invalid QVariant does.
+template <typename T>
+bool ProcessValueSortsBefore(const std::optional<T>& left, const std::optional<T>& right) {
+    if (left.has_value() != right.has_value()) return right.has_value();
+    return left && *left < *right;
+}
+
+}  // namespace
+
+std::optional<bool> ProcessTableModel::SortsBefore(const ProcessCellRecord& a,
+                                                   const ProcessCellRecord& b, int column,
+                                                   Qt::CaseSensitivity caseSensitivity) const {
+    if (a.groupRow || b.groupRow) return std::nullopt;
+    switch (column) {
+        case 0: return QString::compare(a.name, b.name, caseSensitivity) < 0;
+        case 1: return a.key.pid < b.key.pid;
+        case 3: return QString::compare(a.userName, b.userName, caseSensitivity) < 0;
+        case 4: return ProcessValueSortsBefore(a.cpuPercent.value, b.cpuPercent.value);
+        case 5: {
+            const auto& left = a.residentMemoryBytes.value;
+            const auto& right = b.residentMemoryBytes.value;
+            if (show_percents_ && physical_memory_total_ && *physical_memory_total_ != 0) {
+                // Compared as the percentages data() gives, so equal percentages stay ties.
+                const auto percent = [this](const std::optional<std::uint64_t>& bytes) {
+                    return bytes ? std::optional<double>(static_cast<double>(*bytes) /
+                                                         static_cast<double>(
+                                                             *physical_memory_total_) *
+                                                         100.0)
+                                 : std::nullopt;
+                };
+                return ProcessValueSortsBefore(percent(left), percent(right));
+            }
+            return ProcessValueSortsBefore(left, right);
+        }
+        case 6:
+            return ProcessValueSortsBefore(a.diskReadBytesPerSecond.value,
+                                           b.diskReadBytesPerSecond.value);
+        case 7:
+            return ProcessValueSortsBefore(a.diskWriteBytesPerSecond.value,
+                                           b.diskWriteBytesPerSecond.value);
+        case 8: return a.threadCount < b.threadCount;
+        case 9:
+            return ProcessValueSortsBefore(a.virtualMemoryBytes.value, b.virtualMemoryBytes.value);
+        case 10:
+            return ProcessValueSortsBefore(a.fileDescriptorCount.value,
+                                           b.fileDescriptorCount.value);
+        case 11: return ProcessValueSortsBefore(a.niceValue.value, b.niceValue.value);
+        case 12:
+            return QString::compare(a.executablePath, b.executablePath, caseSensitivity) < 0;
+        default: return std::nullopt;
+    }
+}
+
 QVariant ProcessTableModel::headerData(int section, Qt::Orientation orientation,
                                        int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
@@ -812,60 +867,18 @@ void ProcessTableModel::ApplyIncrementalUpdate(bool forceAll) {
     leaving_.clear();
 
     if (!batch_.empty()) {
-        std::vector<const PendingProcessRow*> waiting;
+        arrivals_waiting_.clear();
         for (const auto& pending : batch_) {
             const auto found = row_by_key_.find(pending.key);
             if (found == row_by_key_.end()) {
-                waiting.push_back(&pending);
+                arrivals_waiting_.push_back(&pending);
                 continue;
             }
             auto& row = rows_[static_cast<std::size_t>(found->second)];
             if (UpdateCell(row.own, row.sources, pending)) row.dirty = true;
             row.reportedParent = pending.reportedParent;
         }
-        // Arrivals under one parent that follow each other go in as one range, so a sample
-        // that brings many processes costs the views one insert per parent, not one per row.
-        // A row whose parent is still in the unflushed range flushes it first, so rows land
-        // exactly where one-by-one inserts would put them.
-        in_insert_run_.assign(batch_.size(), 0);
-        std::int32_t runParent = -2;
-        const auto flush = [&] {
-            if (insert_run_.empty()) return;
-            InsertRows(runParent, insert_run_);
-            for (const PendingProcessRow* member : insert_run_) {
-                in_insert_run_[static_cast<std::size_t>(member - batch_.data())] = 0;
-            }
-            insert_run_.clear();
-        };
-        bool inserted = true;
-        while (!waiting.empty() && inserted) {
-            inserted = false;
-            std::erase_if(waiting, [&](const PendingProcessRow* pending) {
-                std::int32_t parentSlot = -1;
-                if (pending->attachParent) {
-                    auto found = row_by_key_.find(*pending->attachParent);
-                    if (found == row_by_key_.end()) {
-                        const std::int32_t position = batch_index_.Find(*pending->attachParent);
-                        if (position < 0 || !in_insert_run_[static_cast<std::size_t>(position)]) {
-                            return false;
-                        }
-                        flush();
-                        found = row_by_key_.find(*pending->attachParent);
-                        if (found == row_by_key_.end()) return false;
-                    }
-                    parentSlot = found->second;
-                }
-                if (parentSlot != runParent) {
-                    flush();
-                    runParent = parentSlot;
-                }
-                insert_run_.push_back(pending);
-                in_insert_run_[static_cast<std::size_t>(pending - batch_.data())] = 1;
-                inserted = true;
-                return true;
-            });
-            flush();
-        }
+        InsertArrivals();
     }
     RecomputeDisplayedValues();
     for (const auto& [slot, before] : collapsed_before_) {
@@ -878,6 +891,68 @@ void ProcessTableModel::ApplyIncrementalUpdate(bool forceAll) {
     UpdateChangeHighlights();
 
     EmitChangedRuns(top_level_, forceAll);
+}
+
+// Arrivals go in as one range per parent, so a sample that brings many processes costs the
+// views one insert per parent. Every row still lands where inserting one at a time would put
+// it: in batch order, each once its parent stands. The passes below find that order without
+// touching the rows; a parent's range then goes in before the ranges of its new children,
+// because its own place comes before the first of theirs.
+void ProcessTableModel::InsertArrivals() {
+    arrival_rank_.assign(batch_.size(), -1);
+    first_child_rank_of_slot_.assign(rows_.size(), -1);
+    first_child_rank_of_arrival_.assign(batch_.size(), -1);
+    std::int32_t firstTopLevelRank = -1;
+    arrival_order_.clear();
+    std::int32_t placed = 0;
+    bool progress = true;
+    while (!arrivals_waiting_.empty() && progress) {
+        progress = false;
+        std::erase_if(arrivals_waiting_, [&](const PendingProcessRow* pending) {
+            std::int32_t* groupRank = &firstTopLevelRank;
+            if (pending->attachParent) {
+                const auto found = row_by_key_.find(*pending->attachParent);
+                if (found != row_by_key_.end()) {
+                    groupRank = &first_child_rank_of_slot_[static_cast<std::size_t>(found->second)];
+                } else {
+                    const std::int32_t parent = batch_index_.Find(*pending->attachParent);
+                    if (parent < 0 || arrival_rank_[static_cast<std::size_t>(parent)] < 0) {
+                        return false;
+                    }
+                    groupRank = &first_child_rank_of_arrival_[static_cast<std::size_t>(parent)];
+                }
+            }
+            if (*groupRank < 0) *groupRank = placed;
+            const auto position = static_cast<std::int32_t>(pending - batch_.data());
+            arrival_rank_[static_cast<std::size_t>(position)] = placed;
+            arrival_order_.push_back({*groupRank, placed, position});
+            ++placed;
+            progress = true;
+            return true;
+        });
+    }
+    std::sort(arrival_order_.begin(), arrival_order_.end(),
+              [](const ArrivalPlace& a, const ArrivalPlace& b) {
+                  return a.group != b.group ? a.group < b.group : a.rank < b.rank;
+              });
+    for (std::size_t first = 0; first < arrival_order_.size();) {
+        std::size_t end = first;
+        insert_run_.clear();
+        while (end < arrival_order_.size() &&
+               arrival_order_[end].group == arrival_order_[first].group) {
+            insert_run_.push_back(&batch_[static_cast<std::size_t>(arrival_order_[end].position)]);
+            ++end;
+        }
+        std::int32_t parentSlot = -1;
+        if (const auto& attach = insert_run_.front()->attachParent) {
+            // Present by now: either it stood before this sample or its range went in earlier.
+            parentSlot = row_by_key_.at(*attach);
+        }
+        InsertRows(parentSlot, insert_run_);
+        first = end;
+    }
+    insert_run_.clear();
+    arrival_order_.clear();
 }
 
 // One signal per run of neighbouring changed rows under one parent: the proxy and the view

@@ -167,6 +167,10 @@ public:
         return cell.groupRow ? QVariant(cell.groupSortKey) : SortValue(cell, column);
     }
     QVariant MemorySortValue(const ProcessCellRecord& cell) const;
+    // Whether `a` sorts before `b` by the sort-role values data() gives, without boxing them:
+    // the proxy compares thousands of pairs per sample. Empty where only the boxed values tell.
+    std::optional<bool> SortsBefore(const ProcessCellRecord& a, const ProcessCellRecord& b,
+                                    int column, Qt::CaseSensitivity caseSensitivity) const;
 
     // Milliseconds since construction unless a test supplies its own clock.
     void SetClockForTesting(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
@@ -197,6 +201,7 @@ private:
     bool CanUpdateIncrementally() const;
     void ApplyIncrementalUpdate(bool forceAll);
     void RemoveRows(std::int32_t parentSlot, std::int32_t first, std::int32_t last);
+    void InsertArrivals();
     void EmitChangedRuns(const std::vector<std::int32_t>& siblings, bool forceAll);
     void FreeRowSubtree(std::int32_t slot);
     // Appends the rows under one parent slot (-1: top level) with one insert signal.
@@ -269,7 +274,18 @@ private:
     std::vector<std::pair<std::int32_t, ProcessCellRecord>> collapsed_before_;
     std::vector<const PendingProcessRow*> insert_run_;
     std::vector<std::pair<std::int32_t, std::int32_t>> leaving_;  // (parent slot, position)
-    std::vector<char> in_insert_run_;
+    // Arrivals: which wait for their parent, the order each was placed in (-1: not yet), and
+    // for each parent the rank of its first placed child, which orders the parents' ranges.
+    struct ArrivalPlace {
+        std::int32_t group = 0;
+        std::int32_t rank = 0;
+        std::int32_t position = 0;
+    };
+    std::vector<const PendingProcessRow*> arrivals_waiting_;
+    std::vector<std::int32_t> arrival_rank_;
+    std::vector<std::int32_t> first_child_rank_of_slot_;
+    std::vector<std::int32_t> first_child_rank_of_arrival_;
+    std::vector<ArrivalPlace> arrival_order_;
     std::vector<std::int32_t> insert_slots_;
     std::vector<SubtreeFigures> subtree_memo_;
     std::vector<char> subtree_state_;

@@ -37,6 +37,9 @@ std::vector<std::shared_ptr<const core::SystemSnapshot>> TakeSnapshotBatch(
 }
 
 void TaskManagerWindow::EnqueueSnapshot(std::shared_ptr<const core::SystemSnapshot> snapshot) {
+    // Checked on the caller's thread, the sampling thread in the program, so the GUI thread
+    // never spends a pass on it and a broken sample never pushes a good one out.
+    if (!snapshot || !core::ValidateSnapshot(*snapshot).empty()) return;
     {
         std::lock_guard lock(snapshotMailbox_.mutex);
         snapshotMailbox_.pending.push_back(std::move(snapshot));
@@ -61,9 +64,6 @@ void TaskManagerWindow::DrainSnapshotMailbox() {
     auto batch = TakeSnapshotBatch(snapshotMailbox_);
     // A drain event can outlive the shutdown that emptied the mailbox; it must not refresh.
     if (shutdownStarted_.load()) return;
-    std::erase_if(batch, [](const std::shared_ptr<const core::SystemSnapshot>& snapshot) {
-        return !snapshot || !core::ValidateSnapshot(*snapshot).empty();
-    });
     if (batch.empty()) return;
     for (std::size_t i = 0; i + 1 < batch.size(); ++i) AppendSnapshotToHistories(*batch[i]);
     currentSnapshot_ = batch.back();

@@ -6,11 +6,20 @@
 #include <algorithm>
 #include <map>
 
+#include "host/linux_client/processes/process_filter_proxy.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
 namespace {
 
+
+// A proxy row can have children only where its source row has: asking the source first spares
+// the proxy from mapping the children of every new leaf row.
+bool ProcessesRefreshHasChildren(const ProcessFilterProxyModel& proxy, const QModelIndex& index) {
+    const QModelIndex source = proxy.mapToSource(index);
+    if (proxy.sourceModel()->rowCount(source) == 0) return false;
+    return proxy.rowCount(index) != 0;
+}
 
 void SelectOnly(QAbstractItemView* view, const QModelIndex& index) {
     view->setCurrentIndex(index);
@@ -186,7 +195,7 @@ void TaskManagerWindow::ApplyProcessTreeExpansion(const QModelIndex& parent) {
     const int rows = processProxyModel_->rowCount(parent);
     for (int row = 0; row < rows; ++row) {
         const QModelIndex index = processProxyModel_->index(row, 0, parent);
-        if (processProxyModel_->rowCount(index) == 0) continue;
+        if (!ProcessesRefreshHasChildren(*processProxyModel_, index)) continue;
         processView_->setExpanded(index, !IsRowCollapsedByUser(index));
         ApplyProcessTreeExpansion(index);
     }
@@ -197,7 +206,7 @@ void TaskManagerWindow::ExpandInsertedProcessRows(const QModelIndex& parent, int
     if (parent.isValid() && !IsRowCollapsedByUser(parent)) processView_->setExpanded(parent, true);
     for (int row = first; row <= last; ++row) {
         const QModelIndex index = processProxyModel_->index(row, 0, parent);
-        if (processProxyModel_->rowCount(index) == 0) continue;
+        if (!ProcessesRefreshHasChildren(*processProxyModel_, index)) continue;
         if (!IsRowCollapsedByUser(index)) processView_->setExpanded(index, true);
         ApplyProcessTreeExpansion(index);
     }

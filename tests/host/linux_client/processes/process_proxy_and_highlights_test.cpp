@@ -108,6 +108,46 @@ TEST(ProcessFilterProxy, SortsAgainOnlyAfterAChange) {
     EXPECT_EQ(f.Names(f.proxy.index(0, 0)), (QStringList{"alpha", "beta", "delta", "gamma"}));
 }
 
+TEST(ProcessFilterProxy, DirectSortComparisonAgreesWithSortRoleValues) {
+    Fixture f;
+    f.model.SetTreeEnabled(false);
+    const std::uint64_t huge = std::uint64_t(1) << 60;
+    SnapshotBuilder b;
+    // 1 and 2 differ by a byte but show the same percentage; 3 and 30 miss figures.
+    b.PhysicalMemoryTotal(huge * 4)
+        .Process(1, "beta").Cpu(1).Memory(huge + 1).DiskRead(5).User("Bob")
+        .Process(2, "Alpha").Cpu(1).Memory(huge).User("alice")
+        .Process(3, "alpha").Memory(7)
+        .Process(30, "").Cpu(0.5).Memory(7).DiskRead(5);
+    f.Update(b);
+    std::vector<const ProcessCellRecord*> cells;
+    for (const std::uint32_t pid : {1u, 2u, 3u, 30u}) {
+        cells.push_back(f.model.CellAt(f.model.IndexOfProcess(Key(pid))));
+        ASSERT_NE(cells.back(), nullptr);
+    }
+    for (const bool percents : {false, true}) {
+        f.model.SetShowPercents(percents);
+        for (int column = 0; column < kProcessColumnCount; ++column) {
+            for (const auto* a : cells) {
+                for (const auto* c : cells) {
+                    const QVariant l = f.model.SortValueOf(*a, column);
+                    const QVariant r = f.model.SortValueOf(*c, column);
+                    const bool expected =
+                        l.isValid() != r.isValid() ? r.isValid()
+                        : l.userType() == QMetaType::QString
+                            ? QString::compare(l.toString(), r.toString(), Qt::CaseInsensitive) < 0
+                            : QVariant::compare(l, r) == QPartialOrdering::Less;
+                    const auto before = f.model.SortsBefore(*a, *c, column, Qt::CaseInsensitive);
+                    if (column == 2) continue;  // the status word is compared as translated
+                    ASSERT_TRUE(before.has_value()) << column;
+                    EXPECT_EQ(*before, expected) << "column " << column << " pids " << a->key.pid
+                                                 << ' ' << c->key.pid << " percents " << percents;
+                }
+            }
+        }
+    }
+}
+
 TEST(ProcessChangeHighlights, IntensityFadeAndSwitchOff) {
     Fixture f;
     SnapshotBuilder b;

@@ -179,6 +179,42 @@ TEST(ProcessTableModelUpdates, ArrivalsAndExitsAreRowInsertsAndRemoves) {
     EXPECT_EQ(f.model.ProcessKeyOf(f.ParentOf(Key(30))), Key(10));
 }
 
+TEST(ProcessTableModelUpdates, InterleavedArrivalsGoInAsOneRangePerParentInArrivalOrder) {
+    Fixture f;
+    f.model.SetSmoothCpu(false);
+    const auto machine = [](bool arrivals) {
+        SnapshotBuilder b;
+        b.Process(10, "ten").Process(11, "ten-old").Parent(10).Process(20, "twenty");
+        if (!arrivals) return b;
+        // 51 comes before its parent 50, so it finds its place only after 52 has.
+        b.Process(31, "a").Parent(10).Process(41, "b").Parent(20).Process(51, "c").Parent(50)
+            .Process(32, "d").Parent(10).Process(50, "e").Parent(10).Process(42, "f").Parent(20)
+            .Process(52, "g").Parent(50);
+        return b;
+    };
+    f.Update(machine(false));
+    QSignalSpy inserted(&f.model, &QAbstractItemModel::rowsInserted);
+    EXPECT_FALSE(f.Update(machine(true)));
+    const auto children = [&](std::uint32_t pid) {
+        std::vector<std::uint32_t> pids;
+        const QModelIndex parent = f.model.IndexOfProcess(Key(pid));
+        for (int row = 0; row < f.model.rowCount(parent); ++row) {
+            pids.push_back(f.model.ProcessKeyOf(f.model.index(row, 0, parent))->pid);
+        }
+        return pids;
+    };
+    EXPECT_EQ(children(10), (std::vector<std::uint32_t>{11, 31, 32, 50}));
+    EXPECT_EQ(children(20), (std::vector<std::uint32_t>{41, 42}));
+    EXPECT_EQ(children(50), (std::vector<std::uint32_t>{52, 51}));
+    // One range under 10, one under 20, one under the new 50 after 50 itself went in.
+    std::vector<std::pair<std::uint32_t, int>> ranges;
+    for (const auto& signal : inserted) {
+        const auto parent = f.model.ProcessKeyOf(signal[0].value<QModelIndex>());
+        ranges.emplace_back(parent ? parent->pid : 0, signal[2].toInt() - signal[1].toInt() + 1);
+    }
+    EXPECT_EQ(ranges, (std::vector<std::pair<std::uint32_t, int>>{{10, 3}, {20, 2}, {50, 2}}));
+}
+
 TEST(ProcessTableModelUpdates, ShapeChangesReset) {
     {
         Fixture f;

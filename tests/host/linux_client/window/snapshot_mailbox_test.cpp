@@ -122,7 +122,8 @@ TEST_F(SnapshotMailboxTest, InvalidBatchChangesNothing) {
     auto broken = SnapshotBuilder().Generation(0).SampledAt(5 * kSecond).Process(1, "x").Share();
     PushFromSamplingThread({broken, nullptr, broken});
     Deliver();
-    EXPECT_EQ(events_.count, 2);
+    // Turned away at the door: no drain is even asked for.
+    EXPECT_EQ(events_.count, 1);
     EXPECT_EQ(passes_, 1);
     EXPECT_EQ(historyOnly_, 0);
     EXPECT_EQ(window_->CurrentSnapshot(), shown);
