@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 
+#include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
 
 namespace kavo::host::linux_client::testing_probe {
@@ -39,7 +40,8 @@ inline QProcessEnvironment ProbeEnvironment(const std::map<std::string, std::str
 
 inline ProbeRun RunProbe(const QStringList& arguments,
                          const std::map<std::string, std::string>& set = {},
-                         const QStringList& removed = {}, int timeoutMs = 20000) {
+                         const QStringList& removed = {},
+                         int timeoutMs = 20000 * test_support::kSanitizerSlowdown) {
     QProcess process;
     QProcessEnvironment environment = ProbeEnvironment(set);
     for (const QString& name : removed) environment.remove(name);
