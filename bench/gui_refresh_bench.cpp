@@ -207,9 +207,9 @@ int main(int argc, char** argv) {
                 processesPageNs / kSamples / 1e6);
     window->ShowPage(0);
     // Built samples start after the newest live one, so every one is a new sample.
-    std::int64_t sampledAt = std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                 Clock::now().time_since_epoch())
-                                 .count();
+    std::int64_t sampledAt =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+            .count();
     for (std::size_t size : {std::size_t(1000), std::size_t(5000)}) {
         std::printf("built_processes=%zu gui_ms_per_sample=%.3f\n", size,
                     BuiltMsPerSample(*window, size, sampledAt));
@@ -239,9 +239,8 @@ int main(int argc, char** argv) {
     const double performancePageMs = PerformancePageMsPerSample(*window, sampledAt);
     // The Performance page's detail area current on one device of each heavy kind.
     double performanceDetailMs[3] = {};
-    const kavo::core::DeviceKind detailKinds[3] = {kavo::core::DeviceKind::disk,
-                                                   kavo::core::DeviceKind::gpu,
-                                                   kavo::core::DeviceKind::cpu};
+    const kavo::core::DeviceKind detailKinds[3] = {
+        kavo::core::DeviceKind::disk, kavo::core::DeviceKind::gpu, kavo::core::DeviceKind::cpu};
     for (int k = 0; k < 3; ++k) {
         BuiltMsPerSample(*window, 1000, sampledAt);
         window->ShowPerformanceDeviceKind(detailKinds[k]);
@@ -260,7 +259,8 @@ int main(int argc, char** argv) {
         "performance_page_64cpu_mode1_gui_ms_per_sample=%.3f "
         "performance_disk_gui_ms_per_sample=%.3f performance_gpu_gui_ms_per_sample=%.3f "
         "performance_cpu_gui_ms_per_sample=%.3f startup_ms_to_first_frame=%.1f\n",
-        processes, guiNs / kSamples / 1e6, systemInfoMs, summaryMs, summaryRangeMs, largeMachineMs, performancePageMs,
-        performanceDetailMs[0], performanceDetailMs[1], performanceDetailMs[2], startupMs);
+        processes, guiNs / kSamples / 1e6, systemInfoMs, summaryMs, summaryRangeMs, largeMachineMs,
+        performancePageMs, performanceDetailMs[0], performanceDetailMs[1], performanceDetailMs[2],
+        startupMs);
     return 0;
 }

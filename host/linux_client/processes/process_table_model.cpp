@@ -4,7 +4,6 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -21,9 +20,9 @@ namespace {
 
 constexpr int kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr int kRight = Qt::AlignRight | Qt::AlignVCenter;
-constexpr std::array<int, kProcessColumnCount> kAlignment = {
-    kLeft, kRight, kLeft, kLeft, kRight, kRight, kRight, kRight, kRight, kRight, kRight, kRight,
-    kLeft};
+constexpr std::array<int, kProcessColumnCount> kAlignment = {kLeft,  kRight, kLeft,  kLeft,  kRight,
+                                                             kRight, kRight, kRight, kRight, kRight,
+                                                             kRight, kRight, kLeft};
 constexpr std::array<const char*, kProcessColumnCount> kHeaders = {
     QT_TRANSLATE_NOOP("ProcessTableModel", "Name"),
     QT_TRANSLATE_NOOP("ProcessTableModel", "PID"),
@@ -60,12 +59,17 @@ CellFigure<T> TakeFigure(const core::ObservedValue<T>& figure) {
 
 int StatusRank(ObservedValueStatus status) {
     switch (status) {
-        case ObservedValueStatus::accessDenied: return 3;
-        case ObservedValueStatus::notYetAvailable: return 2;
-        case ObservedValueStatus::transientError: return 1;
+        case ObservedValueStatus::accessDenied:
+            return 3;
+        case ObservedValueStatus::notYetAvailable:
+            return 2;
+        case ObservedValueStatus::transientError:
+            return 1;
         case ObservedValueStatus::notApplicable:
-        case ObservedValueStatus::unsupported: return 0;
-        default: return -1;
+        case ObservedValueStatus::unsupported:
+            return 0;
+        default:
+            return -1;
     }
 }
 
@@ -78,10 +82,10 @@ void AddFigure(CellFigure<T>& total, const CellFigure<T>& child) {
         } else {
             total.value = *total.value + *child.value;
         }
-        total.status = total.status == ObservedValueStatus::stale ||
-                               child.status == ObservedValueStatus::stale
-                           ? ObservedValueStatus::stale
-                           : ObservedValueStatus::valid;
+        total.status =
+            total.status == ObservedValueStatus::stale || child.status == ObservedValueStatus::stale
+                ? ObservedValueStatus::stale
+                : ObservedValueStatus::valid;
     } else if (child.value) {
         total = child;
     } else if (!total.value && StatusRank(child.status) > StatusRank(total.status)) {
@@ -133,13 +137,20 @@ QString ProcessStatusText(const ProcessCellRecord& cell) {
 QString ProcessStatusWord(std::int32_t state, bool exited) {
     if (exited) return QCoreApplication::translate("ProcessTableModel", "Exited");
     switch (state) {
-        case 0: return QCoreApplication::translate("ProcessTableModel", "Running");
-        case 1: return QCoreApplication::translate("ProcessTableModel", "Sleeping");
-        case 2: return QCoreApplication::translate("ProcessTableModel", "Stopped");
-        case 3: return QCoreApplication::translate("ProcessTableModel", "Suspended");
-        case 4: return QCoreApplication::translate("ProcessTableModel", "Zombie");
-        case 5: return QCoreApplication::translate("ProcessTableModel", "Not responding");
-        default: return QCoreApplication::translate("ProcessTableModel", "Unknown");
+        case 0:
+            return QCoreApplication::translate("ProcessTableModel", "Running");
+        case 1:
+            return QCoreApplication::translate("ProcessTableModel", "Sleeping");
+        case 2:
+            return QCoreApplication::translate("ProcessTableModel", "Stopped");
+        case 3:
+            return QCoreApplication::translate("ProcessTableModel", "Suspended");
+        case 4:
+            return QCoreApplication::translate("ProcessTableModel", "Zombie");
+        case 5:
+            return QCoreApplication::translate("ProcessTableModel", "Not responding");
+        default:
+            return QCoreApplication::translate("ProcessTableModel", "Unknown");
     }
 }
 
@@ -189,11 +200,15 @@ QVariant ProcessTableModel::data(const QModelIndex& index, int role) const {
     if (!cell || column >= kProcessColumnCount) return {};
     if (cell->groupRow) return GroupRowData(*cell, column, role);
     switch (role) {
-        case kProcessSortRole: return SortValue(*cell, column);
+        case kProcessSortRole:
+            return SortValue(*cell, column);
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole: return DisplayText(*cell, column, role);
-        case Qt::TextAlignmentRole: return kAlignment[static_cast<std::size_t>(column)];
-        case Qt::BackgroundRole: return BackgroundColor(*cell, column);
+        case Qt::AccessibleTextRole:
+            return DisplayText(*cell, column, role);
+        case Qt::TextAlignmentRole:
+            return kAlignment[static_cast<std::size_t>(column)];
+        case Qt::BackgroundRole:
+            return BackgroundColor(*cell, column);
         case Qt::ForegroundRole: {
             if (!cell->exited) return {};
             const QPalette palette = QGuiApplication::palette();
@@ -205,7 +220,8 @@ QVariant ProcessTableModel::data(const QModelIndex& index, int role) const {
             return QColor(mix(text.red(), base.red()), mix(text.green(), base.green()),
                           mix(text.blue(), base.blue()));
         }
-        default: return {};
+        default:
+            return {};
     }
 }
 
@@ -213,65 +229,89 @@ QVariant ProcessTableModel::GroupRowData(const ProcessCellRecord& cell, int colu
                                          int role) const {
     switch (role) {
         case Qt::DisplayRole:
-        case Qt::AccessibleTextRole: return column == 0 ? QVariant(cell.name) : QVariant();
+        case Qt::AccessibleTextRole:
+            return column == 0 ? QVariant(cell.name) : QVariant();
         case Qt::FontRole: {
             QFont font = QGuiApplication::font();
             font.setWeight(QFont::Bold);
             return font;
         }
-        case Qt::TextAlignmentRole: return kLeft;
+        case Qt::TextAlignmentRole:
+            return kLeft;
         case Qt::BackgroundRole:
             return QGuiApplication::palette().color(QPalette::Current, QPalette::AlternateBase);
-        case kProcessSortRole: return cell.groupSortKey;
-        default: return {};
+        case kProcessSortRole:
+            return cell.groupSortKey;
+        default:
+            return {};
     }
 }
 
-QString ProcessTableModel::DisplayText(const ProcessCellRecord& cell, int column,
-                                       int role) const {
+QString ProcessTableModel::DisplayText(const ProcessCellRecord& cell, int column, int role) const {
     switch (column) {
         case 0:
             if (role == Qt::DisplayRole && followed_ && *followed_ == cell.key) {
                 return QStringLiteral("\u2691 ") + cell.name;
             }
             return cell.name;
-        case 1: return QString::number(cell.key.pid);
-        case 2: return ProcessStatusText(cell);
-        case 3: return TextRule(cell.userName, cell.userNameStatus);
+        case 1:
+            return QString::number(cell.key.pid);
+        case 2:
+            return ProcessStatusText(cell);
+        case 3:
+            return TextRule(cell.userName, cell.userNameStatus);
         case 4:
             return FigureText<double>(cell.cpuPercent,
                                       [](double v) { return ProcessCpuText(v, {}); });
-        case 5: return MemoryText(cell);
-        case 6: return FigureText<double>(cell.diskReadBytesPerSecond, FormatByteRate);
-        case 7: return FigureText<double>(cell.diskWriteBytesPerSecond, FormatByteRate);
-        case 8: return QString::number(cell.threadCount);
-        case 9: return FigureText<std::uint64_t>(cell.virtualMemoryBytes, FormatByteSize);
+        case 5:
+            return MemoryText(cell);
+        case 6:
+            return FigureText<double>(cell.diskReadBytesPerSecond, FormatByteRate);
+        case 7:
+            return FigureText<double>(cell.diskWriteBytesPerSecond, FormatByteRate);
+        case 8:
+            return QString::number(cell.threadCount);
+        case 9:
+            return FigureText<std::uint64_t>(cell.virtualMemoryBytes, FormatByteSize);
         case 10:
-            return FigureText<std::uint64_t>(cell.fileDescriptorCount, [](std::uint64_t v) {
-                return QString::number(v);
-            });
+            return FigureText<std::uint64_t>(cell.fileDescriptorCount,
+                                             [](std::uint64_t v) { return QString::number(v); });
         case 11:
             return FigureText<std::int32_t>(cell.niceValue,
                                             [](std::int32_t v) { return QString::number(v); });
-        default: return TextRule(cell.executablePath, cell.executablePathStatus);
+        default:
+            return TextRule(cell.executablePath, cell.executablePathStatus);
     }
 }
 
 QVariant ProcessTableModel::SortValue(const ProcessCellRecord& cell, int column) const {
     switch (column) {
-        case 0: return cell.name;
-        case 1: return QVariant::fromValue<uint>(cell.key.pid);
-        case 2: return ProcessStatusText(cell);
-        case 3: return cell.userName;
-        case 4: return FigureSort(cell.cpuPercent);
-        case 5: return MemorySortValue(cell);
-        case 6: return FigureSort(cell.diskReadBytesPerSecond);
-        case 7: return FigureSort(cell.diskWriteBytesPerSecond);
-        case 8: return QVariant::fromValue<uint>(cell.threadCount);
-        case 9: return FigureSort(cell.virtualMemoryBytes);
-        case 10: return FigureSort(cell.fileDescriptorCount);
-        case 11: return FigureSort(cell.niceValue);
-        default: return cell.executablePath;
+        case 0:
+            return cell.name;
+        case 1:
+            return QVariant::fromValue<uint>(cell.key.pid);
+        case 2:
+            return ProcessStatusText(cell);
+        case 3:
+            return cell.userName;
+        case 4:
+            return FigureSort(cell.cpuPercent);
+        case 5:
+            return MemorySortValue(cell);
+        case 6:
+            return FigureSort(cell.diskReadBytesPerSecond);
+        case 7:
+            return FigureSort(cell.diskWriteBytesPerSecond);
+        case 8:
+            return QVariant::fromValue<uint>(cell.threadCount);
+        case 9:
+            return FigureSort(cell.virtualMemoryBytes);
+        case 10:
+            return FigureSort(cell.fileDescriptorCount);
+        case 11:
+            return FigureSort(cell.niceValue);
+        default:
+            return cell.executablePath;
     }
 }
 
@@ -293,8 +333,8 @@ QVariant ProcessTableModel::MemorySortValue(const ProcessCellRecord& cell) const
     const auto& memory = cell.residentMemoryBytes;
     if (!memory.value) return {};
     if (show_percents_ && physical_memory_total_ && *physical_memory_total_ != 0) {
-        return static_cast<double>(*memory.value) /
-               static_cast<double>(*physical_memory_total_) * 100.0;
+        return static_cast<double>(*memory.value) / static_cast<double>(*physical_memory_total_) *
+               100.0;
     }
     return QVariant::fromValue<qulonglong>(*memory.value);
 }
@@ -315,20 +355,23 @@ std::optional<bool> ProcessTableModel::SortsBefore(const ProcessCellRecord& a,
                                                    Qt::CaseSensitivity caseSensitivity) const {
     if (a.groupRow || b.groupRow) return std::nullopt;
     switch (column) {
-        case 0: return QString::compare(a.name, b.name, caseSensitivity) < 0;
-        case 1: return a.key.pid < b.key.pid;
-        case 3: return QString::compare(a.userName, b.userName, caseSensitivity) < 0;
-        case 4: return ProcessValueSortsBefore(a.cpuPercent.value, b.cpuPercent.value);
+        case 0:
+            return QString::compare(a.name, b.name, caseSensitivity) < 0;
+        case 1:
+            return a.key.pid < b.key.pid;
+        case 3:
+            return QString::compare(a.userName, b.userName, caseSensitivity) < 0;
+        case 4:
+            return ProcessValueSortsBefore(a.cpuPercent.value, b.cpuPercent.value);
         case 5: {
             const auto& left = a.residentMemoryBytes.value;
             const auto& right = b.residentMemoryBytes.value;
             if (show_percents_ && physical_memory_total_ && *physical_memory_total_ != 0) {
                 // Compared as the percentages data() gives, so equal percentages stay ties.
                 const auto percent = [this](const std::optional<std::uint64_t>& bytes) {
-                    return bytes ? std::optional<double>(static_cast<double>(*bytes) /
-                                                         static_cast<double>(
-                                                             *physical_memory_total_) *
-                                                         100.0)
+                    return bytes ? std::optional<double>(
+                                       static_cast<double>(*bytes) /
+                                       static_cast<double>(*physical_memory_total_) * 100.0)
                                  : std::nullopt;
                 };
                 return ProcessValueSortsBefore(percent(left), percent(right));
@@ -341,21 +384,23 @@ std::optional<bool> ProcessTableModel::SortsBefore(const ProcessCellRecord& a,
         case 7:
             return ProcessValueSortsBefore(a.diskWriteBytesPerSecond.value,
                                            b.diskWriteBytesPerSecond.value);
-        case 8: return a.threadCount < b.threadCount;
+        case 8:
+            return a.threadCount < b.threadCount;
         case 9:
             return ProcessValueSortsBefore(a.virtualMemoryBytes.value, b.virtualMemoryBytes.value);
         case 10:
             return ProcessValueSortsBefore(a.fileDescriptorCount.value,
                                            b.fileDescriptorCount.value);
-        case 11: return ProcessValueSortsBefore(a.niceValue.value, b.niceValue.value);
+        case 11:
+            return ProcessValueSortsBefore(a.niceValue.value, b.niceValue.value);
         case 12:
             return QString::compare(a.executablePath, b.executablePath, caseSensitivity) < 0;
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 
-QVariant ProcessTableModel::headerData(int section, Qt::Orientation orientation,
-                                       int role) const {
+QVariant ProcessTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= kProcessColumnCount) {
         return {};
@@ -400,8 +445,7 @@ void ProcessTableModel::SetCollapsedRows(const ProcessKeySet& collapsed) {
     RecomputeDisplayedValues();
     UpdateChangeHighlights();
     for (std::size_t slot = 0; slot < rows_.size(); ++slot) {
-        if (rows_[slot].free || (aggregatedBefore[slot] != 0) == rows_[slot].aggregated)
-            continue;
+        if (rows_[slot].free || (aggregatedBefore[slot] != 0) == rows_[slot].aggregated) continue;
         const auto position = rows_[slot].position;
         emit dataChanged(IndexOfSlot(static_cast<std::int32_t>(slot), 4),
                          createIndex(position, 10, static_cast<quintptr>(slot)), {});
@@ -471,7 +515,7 @@ void ProcessKeyFlatIndex::Reset(std::size_t expected) {
 
 bool ProcessKeyFlatIndex::TryEmplace(const ProcessKey& key, std::int32_t value) {
     if (slots_.empty()) Reset(1);
-    for (std::size_t i = (ProcessKeyHash{}(key) * 0x9E3779B97F4A7C15ULL) >> 7;; ++i) {
+    for (std::size_t i = (ProcessKeyHash{}(key)*0x9E3779B97F4A7C15ULL) >> 7;; ++i) {
         Slot& slot = slots_[i & mask_];
         if (slot.value < 0) {
             slot.key = key;
@@ -484,7 +528,7 @@ bool ProcessKeyFlatIndex::TryEmplace(const ProcessKey& key, std::int32_t value) 
 
 std::int32_t ProcessKeyFlatIndex::Find(const ProcessKey& key) const {
     if (slots_.empty()) return -1;
-    for (std::size_t i = (ProcessKeyHash{}(key) * 0x9E3779B97F4A7C15ULL) >> 7;; ++i) {
+    for (std::size_t i = (ProcessKeyHash{}(key)*0x9E3779B97F4A7C15ULL) >> 7;; ++i) {
         const Slot& slot = slots_[i & mask_];
         if (slot.value < 0) return -1;
         if (slot.key == key) return slot.value;
@@ -510,9 +554,8 @@ bool ProcessTableModel::UpdateCellFromProcess(ProcessCellRecord& cell, ProcessCe
                           bool dashWhenEmpty, bool searched) {
         if (!fresh && source == from) return;
         source = from;
-        AssignIfChanged(target,
-                        dashWhenEmpty && from.empty() ? Dash() : QString::fromStdString(from),
-                        changed);
+        AssignIfChanged(
+            target, dashWhenEmpty && from.empty() ? Dash() : QString::fromStdString(from), changed);
         searchStale = searchStale || searched;
     };
     AssignIfChanged(cell.key, process.key, changed);
@@ -532,8 +575,7 @@ bool ProcessTableModel::UpdateCellFromProcess(ProcessCellRecord& cell, ProcessCe
     AssignIfChanged(cell.diskWriteBytesPerSecond, TakeFigure(process.diskWriteBytesPerSecond),
                     changed);
     AssignIfChanged(cell.residentMemoryBytes, TakeFigure(process.residentMemoryBytes), changed);
-    AssignIfChanged(cell.virtualMemoryBytes, TakeFigure(process.linuxVirtualMemoryBytes),
-                    changed);
+    AssignIfChanged(cell.virtualMemoryBytes, TakeFigure(process.linuxVirtualMemoryBytes), changed);
     AssignIfChanged(cell.fileDescriptorCount, TakeFigure(process.linuxFileDescriptorCount),
                     changed);
     AssignIfChanged(cell.niceValue, TakeFigure(process.linuxNiceValue), changed);
@@ -747,9 +789,9 @@ void ProcessTableModel::AddGroupRows() {
             text = pending.cell->applicationIdentity.toStdString();
         } else {
             char buffer[48];
-            const int length = std::snprintf(buffer, sizeof buffer, "%u:%llu", pending.key.pid,
-                                             static_cast<unsigned long long>(
-                                                 pending.key.startIdentity));
+            const int length =
+                std::snprintf(buffer, sizeof buffer, "%u:%llu", pending.key.pid,
+                              static_cast<unsigned long long>(pending.key.startIdentity));
             text.assign(buffer, static_cast<std::size_t>(std::max(length, 0)));
         }
         identity_views_.emplace_back(text);
@@ -1131,9 +1173,12 @@ const ProcessTableModel::SubtreeFigures& ProcessTableModel::AggregateSubtree(std
         return alone;
     }
     subtree_state_[index] = 1;
-    SubtreeFigures total{own.cpuPercent,          own.residentMemoryBytes,
-                         own.diskReadBytesPerSecond, own.diskWriteBytesPerSecond,
-                         own.virtualMemoryBytes,  own.fileDescriptorCount,
+    SubtreeFigures total{own.cpuPercent,
+                         own.residentMemoryBytes,
+                         own.diskReadBytesPerSecond,
+                         own.diskWriteBytesPerSecond,
+                         own.virtualMemoryBytes,
+                         own.fileDescriptorCount,
                          own.threadCount};
     for (const auto child : rows_[index].children) {
         const SubtreeFigures& part = AggregateSubtree(child);

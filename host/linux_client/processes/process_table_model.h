@@ -3,7 +3,6 @@
 #include <QAbstractItemModel>
 #include <QColor>
 #include <QElapsedTimer>
-
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -76,7 +75,7 @@ struct PendingProcessRow {
 // Process key to batch position, open addressing; cleared without freeing, so a sample of the
 // same size reuses its memory.
 class ProcessKeyFlatIndex {
-public:
+  public:
     void Reset(std::size_t expected);
     // False when the key is already present (the first position stays).
     bool TryEmplace(const core::ProcessKey& key, std::int32_t value);
@@ -84,7 +83,7 @@ public:
     std::int32_t Find(const core::ProcessKey& key) const;
     bool Contains(const core::ProcessKey& key) const { return Find(key) >= 0; }
 
-private:
+  private:
     struct Slot {
         core::ProcessKey key;
         std::int32_t value = -1;
@@ -107,7 +106,7 @@ QString ProcessStatusWord(std::int32_t state, bool exited);
 // "Background processes" group rows, nested by parent in tree mode. Updated in place whenever
 // the tree shape allows, so views keep selection, scrolling and expansion.
 class ProcessTableModel : public QAbstractItemModel {
-public:
+  public:
     explicit ProcessTableModel(QObject* parent = nullptr);
     ~ProcessTableModel() override;
 
@@ -175,7 +174,7 @@ public:
     // Milliseconds since construction unless a test supplies its own clock.
     void SetClockForTesting(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
 
-private:
+  private:
     struct Highlight {
         double intensity = 0.0;
         std::int64_t stamp = 0;

@@ -57,7 +57,8 @@ void DrawValueCaret(QPainter* painter, const QPointF& point, double size) {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setBrush(AdjustColorForDisplay(Qt::white));
-    painter->setPen(QPen(AdjustColorForDisplay(Qt::black), 1.3, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    painter->setPen(
+        QPen(AdjustColorForDisplay(Qt::black), 1.3, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
     const QPolygonF caret{QPointF(point.x(), point.y() - size),
                           QPointF(point.x() - size, point.y()),
                           QPointF(point.x(), point.y() + size)};
@@ -110,7 +111,9 @@ void GlowStrokeRasterizer::Flatten(const QPainterPath& path, double dpr, QPoint 
             i += 2;
             // The history's curves span a few pixels; a piece per two pixels of control
             // polygon keeps them within a small fraction of a pixel.
-            const auto length = [](const QPointF& d) { return std::sqrt(QPointF::dotProduct(d, d)); };
+            const auto length = [](const QPointF& d) {
+                return std::sqrt(QPointF::dotProduct(d, d));
+            };
             const double hull = length(p1 - p0) + length(p2 - p1) + length(p3 - p2);
             const int pieces = std::clamp(int(hull / 2) + 1, 1, 32);
             for (int k = 1; k <= pieces; ++k) {

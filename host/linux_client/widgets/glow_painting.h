@@ -6,7 +6,6 @@
 #include <QPainterPath>
 #include <QPoint>
 #include <QPointF>
-
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -58,17 +57,18 @@ class GlowStrokeRasterizer {
     void CoverBand(int pass, double radius, double offset, int height);
     void PrepareRowColors(const QBrush& opaqueBrush, QPoint deviceOrigin, double dpr, int height);
 
-    std::vector<QPointF> points_;           // flattened subpaths, device pixels of the layer
-    std::vector<std::size_t> runStarts_;    // index in points_ where each subpath begins
+    std::vector<QPointF> points_;         // flattened subpaths, device pixels of the layer
+    std::vector<std::size_t> runStarts_;  // index in points_ where each subpath begins
     // The curve's extent per sub-column of the current subpath, shared by both passes (each
     // adds its own offset), padded by the widest pass's reach on both sides.
     std::vector<float> low_, high_;
-    int reach_ = 0;                         // padding of low_ and high_, in sub-columns
-    int runFirst_ = 0, runLast_ = -1;       // sub-columns the current subpath touches
-    std::vector<float> top_, bottom_;       // the stroke's extent per sub-column
+    int reach_ = 0;                    // padding of low_ and high_, in sub-columns
+    int runFirst_ = 0, runLast_ = -1;  // sub-columns the current subpath touches
+    std::vector<float> top_, bottom_;  // the stroke's extent per sub-column
     std::vector<float> discHalfHeights_;
     std::array<std::vector<std::uint8_t>, 2> coverage_;  // per pass, column-major
-    std::array<std::vector<int>, 2> firstRow_, lastRow_;  // per pass and column; empty when first > last
+    std::array<std::vector<int>, 2> firstRow_,
+        lastRow_;  // per pass and column; empty when first > last
     std::vector<QRgb> rowColors_;
     // The brush's colours are kept while the brush and the layer's placement stay the same.
     QBrush rowColorsBrush_;

@@ -106,7 +106,8 @@ quint64 GraphTimelineSaturatingProduct(quint64 a, quint64 b) {
 bool GraphTimelineIsValid(const GraphSample& sample) { return sample.value.has_value(); }
 
 double GraphTimelineY(double value, const QRectF& plot, double max, double min) {
-    return plot.top() + plot.height() - std::clamp((value - min) / (max - min), 0.0, 1.0) * plot.height();
+    return plot.top() + plot.height() -
+           std::clamp((value - min) / (max - min), 0.0, 1.0) * plot.height();
 }
 
 // Emits the points of one run, joining them by lines or monotone cubic segments. A segment's
@@ -293,10 +294,9 @@ std::vector<double> TimeGridLinePositions(const QRectF& plot, quint64 newest, qu
     for (int i = 0; i < 4096; ++i) {
         const double age = first + double(spacing) * i;
         if (age > span + double(spacing)) break;
-        const double f =
-            std::isfinite(uw) && uw > 0
-                ? CompressedTimeline::TimeToPixel(age / uw, compressed, multiplier)
-                : 0.0;
+        const double f = std::isfinite(uw) && uw > 0
+                             ? CompressedTimeline::TimeToPixel(age / uw, compressed, multiplier)
+                             : 0.0;
         const double x = plot.left() + W - W * f;
         if (x >= plot.left() - 0.5 && x <= plot.left() + W + 0.5) xs.push_back(x);
     }
@@ -312,11 +312,10 @@ std::pair<std::size_t, std::size_t> VisibleSampleRange(const GraphSampleSeries& 
         --first;
         if (GraphTimelineIsValid(series[first])) ++taken;
     }
-    std::size_t end = std::upper_bound(series.begin(), series.end(), to,
-                                       [](quint64 q, const GraphSample& s) {
-                                           return q < s.sequence;
-                                       }) -
-                      series.begin();
+    std::size_t end =
+        std::upper_bound(series.begin(), series.end(), to,
+                         [](quint64 q, const GraphSample& s) { return q < s.sequence; }) -
+        series.begin();
     for (int taken = 0; end < series.size() && taken < 2; ++end) {
         if (GraphTimelineIsValid(series[end])) ++taken;
     }
@@ -327,8 +326,8 @@ QPainterPath BuildHistoryPath(const GraphSampleSeries& series, const QRectF& plo
                               quint64 timePerPixel, bool compressed, double max, double min,
                               int multiplier, bool smooth) {
     QPainterPath path;
-    BuildHistoryPathInto(path, series, plot, newest, timePerPixel, compressed, max, min,
-                         multiplier, smooth);
+    BuildHistoryPathInto(path, series, plot, newest, timePerPixel, compressed, max, min, multiplier,
+                         smooth);
     return path.isEmpty() ? QPainterPath() : path;
 }
 

@@ -1,17 +1,16 @@
 #include "host/linux_client/window/display_appliers.h"
 
-#include "host/linux_client/widgets/history_graph.h"
-
 #include <QListWidget>
 #include <QTimer>
 #include <algorithm>
 #include <string_view>
 
+#include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/graph_history.h"
-#include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -96,7 +95,8 @@ void TaskManagerWindow::ApplyDisplaySaturation() {
         GlowStrength(int(std::min<std::uint32_t>(liveSettings_.visualBloomLevel, 11)),
                      CurrentHighContrastPalette().active, AppliersLightUntintedDisplay(*this));
     const double readout = strength * ReadoutSaturationFactor(CurrentDesignMetrics().colorStrength);
-    for (QWidget* label : {summary_clock_readout_, summary_cpu_readout_, summary_top_title_readout_}) {
+    for (QWidget* label :
+         {summary_clock_readout_, summary_cpu_readout_, summary_top_title_readout_}) {
         if (!label) continue;
         label->setProperty("vfdBloomMultiplier", readout);
         label->update();

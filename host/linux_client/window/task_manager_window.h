@@ -31,14 +31,14 @@
 #include "core/settings/settings_record.h"
 #include "host/linux_client/about/about_seams.h"
 #include "host/linux_client/app/startup_options.h"
-#include "host/linux_client/pages/system_info/system_info_catalog.h"
-#include "host/linux_client/pages/table_columns.h"
 #include "host/linux_client/pages/processes/processes_page_state.h"
 #include "host/linux_client/pages/settings/popout_tray_stand_ins.h"
 #include "host/linux_client/pages/summary/summary_device_tile.h"
 #include "host/linux_client/pages/summary/summary_history_focus.h"
 #include "host/linux_client/pages/summary/summary_rank_glow.h"
 #include "host/linux_client/pages/summary/summary_top_lists.h"
+#include "host/linux_client/pages/system_info/system_info_catalog.h"
+#include "host/linux_client/pages/table_columns.h"
 #include "host/linux_client/pages/users/users_rows.h"
 #include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/widgets/item_delegates.h"
@@ -224,7 +224,8 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void RunProcessAction(QAction* action, const ProcessMenuActions& actions,
                           const std::vector<core::ProcessKey>& keys);
     void ShowExitedProcessMenu(const core::ProcessKey& key, const QPoint& point);
-    std::vector<core::ProcessKey> CollectProcessTrees(const std::vector<core::ProcessKey>& keys) const;
+    std::vector<core::ProcessKey> CollectProcessTrees(
+        const std::vector<core::ProcessKey>& keys) const;
     void OpenProcessFileLocation(const std::string& executablePath);
     void OpenWebSearch(const QString& text);
     void CopyProcessNames(const std::vector<core::ProcessKey>& keys);
@@ -480,9 +481,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     bool ShouldRefreshLive() const;
     bool IsWindowPresent() const;
     bool IsRecordingActive() const { return recordingActive_; }
-    bool IsPageBeingRecorded(int page) const {
-        return recordingActive_ && recordingPage_ == page;
-    }
+    bool IsPageBeingRecorded(int page) const { return recordingActive_ && recordingPage_ == page; }
     // The program's own pid while the user keeps it out of lists and reports.
     std::optional<std::int32_t> ExcludedOwnPid() const;
     bool IsProcessHidden(const core::ProcessSnapshot& process) const;
@@ -533,8 +532,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
                               const core::SystemSnapshot& snapshot);
     void RefreshSummaryMeters(const core::SystemSnapshot& snapshot);
     void RefreshPopoutIfVisible(const core::SystemSnapshot& snapshot);
-    void RefreshPerformanceDeviceList(std::int64_t sampledAt,
-                                      const core::SystemSnapshot& snapshot);
+    void RefreshPerformanceDeviceList(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
     void RefreshProcessorGraphs(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
     void RefreshSummaryTiles(const core::SystemSnapshot& snapshot);
     void FitWindowToSummary();
@@ -850,9 +848,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     struct ProcessInspectorState;
     void ShowProcessInspector(const core::ProcessKey& key);
     void RequestProcessSample(const core::ProcessKey& key);
-    const std::shared_ptr<ProcessInspectorState>& InspectorState() const {
-        return inspectorState_;
-    }
+    const std::shared_ptr<ProcessInspectorState>& InspectorState() const { return inspectorState_; }
     // Details threads still owned: the current one and a retired one.
     int DetailsWorkerCount() const {
         return (detailsWorker_.joinable() ? 1 : 0) + (hasRetiredDetailsWorker_ ? 1 : 0);
@@ -1058,7 +1054,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-
     SummaryHistoryInspection summaryInspection_;
     DepartingTopRows departingTopRows_;
     RankGlowTracker rankGlow_;
@@ -1138,7 +1133,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     PopoutSkinCatalog popoutSkinCatalog_;
     std::unique_ptr<TrayGadgets> trayGadgets_;
 };
-
 
 // How long a status message outlives the per-sample status line.
 inline constexpr std::chrono::seconds kStatusMessageHold{5};

@@ -12,7 +12,6 @@
 namespace kavo::host::linux_client {
 namespace {
 
-
 // A proxy row can have children only where its source row has: asking the source first spares
 // the proxy from mapping the children of every new leaf row.
 bool ProcessesRefreshHasChildren(const ProcessFilterProxyModel& proxy, const QModelIndex& index) {
@@ -23,8 +22,8 @@ bool ProcessesRefreshHasChildren(const ProcessFilterProxyModel& proxy, const QMo
 
 void SelectOnly(QAbstractItemView* view, const QModelIndex& index) {
     view->setCurrentIndex(index);
-    view->selectionModel()->select(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->selectionModel()->select(index,
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 }  // namespace
@@ -49,11 +48,10 @@ std::vector<DefaultCollapseCandidate> ComputeDefaultCollapseCandidates(
                               [](const KeyClass& a, const KeyClass& b) { return a.key == b.key; }),
                   classes.end());
     const auto classOf = [&](const core::ProcessKey& key) -> const KeyClass* {
-        const auto found = std::lower_bound(
-            classes.begin(), classes.end(), key,
-            [](const KeyClass& a, const core::ProcessKey& b) {
-                return core::ProcessKeyLess{}(a.key, b);
-            });
+        const auto found = std::lower_bound(classes.begin(), classes.end(), key,
+                                            [](const KeyClass& a, const core::ProcessKey& b) {
+                                                return core::ProcessKeyLess{}(a.key, b);
+                                            });
         return found != classes.end() && found->key == key ? &*found : nullptr;
     };
     // Parents with a same-class child, and whether that class is background.
@@ -142,9 +140,9 @@ void TaskManagerWindow::RefreshProcessesPage(const core::SystemSnapshot& snapsho
 
     process_table_refreshed_ = true;
     process_table_coherent_ =
-        std::int64_t(snapshot.processes.size()) ==
-        std::int64_t(processModel_->ProcessRowCount()) - processModel_->ExitedRowCount() +
-            processModel_->ExcludedProcessCount();
+        std::int64_t(snapshot.processes.size()) == std::int64_t(processModel_->ProcessRowCount()) -
+                                                       processModel_->ExitedRowCount() +
+                                                       processModel_->ExcludedProcessCount();
 
     std::erase_if(collapsed_rows_.processes, [this](const auto& key) {
         return !processModel_->IndexOfProcess(key).isValid();

@@ -31,12 +31,22 @@ struct Fixture : test::ProcessModelFixture {
 
 SnapshotBuilder Tree() {
     SnapshotBuilder b;
-    b.Process(1, "init").Cpu(1)
-        .Process(2, "shell").Parent(1).User("alice").Cpu(3)
-        .Process(3, "Editor").Parent(2).Cpu(2)
-        .Process(4, "sibling").Parent(1)
-        .Process(1234, "daemon").Cpu(5)
-        .Process(40, "browser").App().Cpu(9);
+    b.Process(1, "init")
+        .Cpu(1)
+        .Process(2, "shell")
+        .Parent(1)
+        .User("alice")
+        .Cpu(3)
+        .Process(3, "Editor")
+        .Parent(2)
+        .Cpu(2)
+        .Process(4, "sibling")
+        .Parent(1)
+        .Process(1234, "daemon")
+        .Cpu(5)
+        .Process(40, "browser")
+        .App()
+        .Cpu(9);
     return b;
 }
 
@@ -63,8 +73,15 @@ TEST(ProcessFilterProxy, FilterShowsMatchesWithAncestorsOnly) {
 TEST(ProcessFilterProxy, SortOrderRules) {
     Fixture f;
     SnapshotBuilder b;
-    b.Process(1, "beta").Cpu(1).Process(2, "Alpha").Process(3, "alpha").Cpu(3)
-        .Process(4, "gamma").Cpu(2).Process(9, "app").App();
+    b.Process(1, "beta")
+        .Cpu(1)
+        .Process(2, "Alpha")
+        .Process(3, "alpha")
+        .Cpu(3)
+        .Process(4, "gamma")
+        .Cpu(2)
+        .Process(9, "app")
+        .App();
     f.model.SetTreeEnabled(false);
     f.Update(b);
     f.proxy.sort(0, Qt::AscendingOrder);
@@ -115,10 +132,21 @@ TEST(ProcessFilterProxy, DirectSortComparisonAgreesWithSortRoleValues) {
     SnapshotBuilder b;
     // 1 and 2 differ by a byte but show the same percentage; 3 and 30 miss figures.
     b.PhysicalMemoryTotal(huge * 4)
-        .Process(1, "beta").Cpu(1).Memory(huge + 1).DiskRead(5).User("Bob")
-        .Process(2, "Alpha").Cpu(1).Memory(huge).User("alice")
-        .Process(3, "alpha").Memory(7)
-        .Process(30, "").Cpu(0.5).Memory(7).DiskRead(5);
+        .Process(1, "beta")
+        .Cpu(1)
+        .Memory(huge + 1)
+        .DiskRead(5)
+        .User("Bob")
+        .Process(2, "Alpha")
+        .Cpu(1)
+        .Memory(huge)
+        .User("alice")
+        .Process(3, "alpha")
+        .Memory(7)
+        .Process(30, "")
+        .Cpu(0.5)
+        .Memory(7)
+        .DiskRead(5);
     f.Update(b);
     std::vector<const ProcessCellRecord*> cells;
     for (const std::uint32_t pid : {1u, 2u, 3u, 30u}) {
@@ -175,9 +203,12 @@ TEST(ProcessChangeHighlights, IntensityFadeAndSwitchOff) {
 TEST(ProcessChangeHighlights, ExitFade) {
     Fixture f;
     SnapshotBuilder b;
-    b.SampledAt(20'000'000'000).Process(1, "live")
-        .Process(2, "recent").ExitedAt(18'000'000'000)
-        .Process(3, "old").ExitedAt(14'000'000'000);
+    b.SampledAt(20'000'000'000)
+        .Process(1, "live")
+        .Process(2, "recent")
+        .ExitedAt(18'000'000'000)
+        .Process(3, "old")
+        .ExitedAt(14'000'000'000);
     f.Update(b);
     EXPECT_DOUBLE_EQ(*f.model.ExitFadeStrength(Key(2)), 0.6);
     EXPECT_FALSE(f.model.ExitFadeStrength(Key(3)));

@@ -2,7 +2,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
-
 #include <limits>
 #include <set>
 
@@ -23,17 +22,23 @@ struct Fixture : test::ProcessModelFixture {
         const QModelIndex at = model.IndexOfProcess(key);
         return model.index(at.row(), column, at.parent()).data(role).toString();
     }
-    QModelIndex ParentOf(const ProcessKey& key) const {
-        return model.IndexOfProcess(key).parent();
-    }
+    QModelIndex ParentOf(const ProcessKey& key) const { return model.IndexOfProcess(key).parent(); }
 };
 
 SnapshotBuilder Family() {
     SnapshotBuilder b;
     b.PhysicalMemoryTotal(1000)
-        .Process(10, "parent").Cpu(5).Memory(100)
-        .Process(11, "child").Parent(10).Cpu(1).Memory(50)
-        .Process(20, "app").App("linux-application-scope:a").Cpu(2).Memory(10);
+        .Process(10, "parent")
+        .Cpu(5)
+        .Memory(100)
+        .Process(11, "child")
+        .Parent(10)
+        .Cpu(1)
+        .Memory(50)
+        .Process(20, "app")
+        .App("linux-application-scope:a")
+        .Cpu(2)
+        .Memory(10);
     return b;
 }
 
@@ -187,9 +192,20 @@ TEST(ProcessTableModelUpdates, InterleavedArrivalsGoInAsOneRangePerParentInArriv
         b.Process(10, "ten").Process(11, "ten-old").Parent(10).Process(20, "twenty");
         if (!arrivals) return b;
         // 51 comes before its parent 50, so it finds its place only after 52 has.
-        b.Process(31, "a").Parent(10).Process(41, "b").Parent(20).Process(51, "c").Parent(50)
-            .Process(32, "d").Parent(10).Process(50, "e").Parent(10).Process(42, "f").Parent(20)
-            .Process(52, "g").Parent(50);
+        b.Process(31, "a")
+            .Parent(10)
+            .Process(41, "b")
+            .Parent(20)
+            .Process(51, "c")
+            .Parent(50)
+            .Process(32, "d")
+            .Parent(10)
+            .Process(50, "e")
+            .Parent(10)
+            .Process(42, "f")
+            .Parent(20)
+            .Process(52, "g")
+            .Parent(50);
         return b;
     };
     f.Update(machine(false));
@@ -246,8 +262,14 @@ TEST(ProcessTableModelUpdates, ShapeChangesReset) {
 TEST(ProcessTableModelShape, ParentInOtherGroupAndCycles) {
     Fixture f;
     SnapshotBuilder b;
-    b.Process(1, "bg").Process(2, "app").App().Parent(1)
-        .Process(5, "a").Parent(6).Process(6, "b").Parent(5);
+    b.Process(1, "bg")
+        .Process(2, "app")
+        .App()
+        .Parent(1)
+        .Process(5, "a")
+        .Parent(6)
+        .Process(6, "b")
+        .Parent(5);
     f.Update(b);
     EXPECT_EQ(f.model.GroupIdOf(f.ParentOf(Key(2))), 0u);
     // The earlier member of the cycle goes under its group, the other stays under it.
@@ -259,11 +281,22 @@ TEST(ProcessTableModelShape, GroupCountsAndCountCheck) {
     Fixture f;
     SnapshotBuilder b;
     b.SampledAt(10'000'000'000)
-        .Process(1, "a1").App("scope:x").Process(2, "a2").App("scope:x")
-        .Process(3, "a3").App().Process(4, "a4").App()
-        .Process(99, "self").Process(7, "kthread").KernelThread().Process(8, "bg")
-        .Process(50, "gone").ExitedAt(9'000'000'000)
-        .Process(99, "self-exited", 5).ExitedAt(9'000'000'000);
+        .Process(1, "a1")
+        .App("scope:x")
+        .Process(2, "a2")
+        .App("scope:x")
+        .Process(3, "a3")
+        .App()
+        .Process(4, "a4")
+        .App()
+        .Process(99, "self")
+        .Process(7, "kthread")
+        .KernelThread()
+        .Process(8, "bg")
+        .Process(50, "gone")
+        .ExitedAt(9'000'000'000)
+        .Process(99, "self-exited", 5)
+        .ExitedAt(9'000'000'000);
     f.model.SetExcludedPid(99);
     f.model.SetHideKernelThreads(true);
     f.Update(b);
@@ -271,9 +304,9 @@ TEST(ProcessTableModelShape, GroupCountsAndCountCheck) {
     EXPECT_EQ(f.model.index(1, 0).data().toString(), "Background processes (2)");
     EXPECT_EQ(f.model.ExcludedProcessCount(), 2);
     EXPECT_EQ(f.model.ExitedRowCount(), 1);
-    EXPECT_EQ(static_cast<int>(b.Get().processes.size()),
-              f.model.ProcessRowCount() + f.model.ExcludedProcessCount() -
-                  f.model.ExitedRowCount());
+    EXPECT_EQ(
+        static_cast<int>(b.Get().processes.size()),
+        f.model.ProcessRowCount() + f.model.ExcludedProcessCount() - f.model.ExitedRowCount());
     EXPECT_TRUE(f.model.IsExitedProcess(Key(50)));
     EXPECT_FALSE(f.model.IndexOfProcess(Key(99, 5)).isValid());
 }
@@ -308,14 +341,23 @@ TEST(ProcessTableModelFigures, CollapsedRowShowsSubtreeTotals) {
     f.model.SetSmoothCpu(false);
     SnapshotBuilder b;
     const auto huge = std::numeric_limits<std::uint64_t>::max() - 10;
-    b.Process(1, "root").Cpu(50).Memory(huge)
-        .Process(2, "c1").Parent(1).Cpu(100).Memory(100)
-        .Process(3, "c2").Parent(1).Cpu(100).Memory(5);
+    b.Process(1, "root")
+        .Cpu(50)
+        .Memory(huge)
+        .Process(2, "c1")
+        .Parent(1)
+        .Cpu(100)
+        .Memory(100)
+        .Process(3, "c2")
+        .Parent(1)
+        .Cpu(100)
+        .Memory(5);
     f.Update(b);
     f.model.SetProcessCollapsed(Key(1), true);
     EXPECT_EQ(f.Text(Key(1), 4), "100.0%");
-    EXPECT_EQ(f.model.index(f.model.IndexOfProcess(Key(1)).row(), 5,
-                            f.ParentOf(Key(1))).data(kProcessSortRole).toULongLong(),
+    EXPECT_EQ(f.model.index(f.model.IndexOfProcess(Key(1)).row(), 5, f.ParentOf(Key(1)))
+                  .data(kProcessSortRole)
+                  .toULongLong(),
               std::numeric_limits<std::uint64_t>::max());
     EXPECT_EQ(f.Text(Key(1), 8), "3");
     f.model.SetCpuPercentCeiling(400);
@@ -349,9 +391,13 @@ TEST(ProcessTableModelCells, FigureAndTextRules) {
     f.model.SetSmoothCpu(false);
     SnapshotBuilder b;
     b.PhysicalMemoryTotal(0)
-        .Process(1, "stale").Cpu(12.34, 0, ObservedValueStatus::stale).DiskRead(1536)
-        .User("root", ObservedValueStatus::accessDenied).Memory(2048)
-        .Process(2, "denied").DiskRead(std::numeric_limits<double>::quiet_NaN())
+        .Process(1, "stale")
+        .Cpu(12.34, 0, ObservedValueStatus::stale)
+        .DiskRead(1536)
+        .User("root", ObservedValueStatus::accessDenied)
+        .Memory(2048)
+        .Process(2, "denied")
+        .DiskRead(std::numeric_limits<double>::quiet_NaN())
         .Process(3, "");
     b.Mutable().processes[1].cpuPercent.status = ObservedValueStatus::accessDenied;
     b.Mutable().processes[2].cpuPercent.status = ObservedValueStatus::notYetAvailable;

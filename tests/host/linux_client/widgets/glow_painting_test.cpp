@@ -154,7 +154,7 @@ TEST(GlowStrokeRasterizerTest, CompositesOverWhatTheLayerHolds) {
     path.lineTo(70, 20);
     rasterizer.Composite(layer, QPoint(0, 0), path, QBrush(Qt::white),
                          {GlowStrokePass{0, 6, 128}, GlowStrokePass{0, 2, 255}});
-    EXPECT_EQ(layer.pixel(30, 2), qRgba(0, 0, 255, 255));  // outside: untouched
+    EXPECT_EQ(layer.pixel(30, 2), qRgba(0, 0, 255, 255));       // outside: untouched
     EXPECT_EQ(layer.pixel(30, 19), qRgba(255, 255, 255, 255));  // under the opaque core
     const QRgb edge = layer.pixel(30, 22);  // only the wide pass: half white over blue
     EXPECT_NEAR(qRed(edge), 128, 2);
@@ -190,7 +190,8 @@ TEST(GlowStrokeRasterizerTest, EachCallTakesItsOwnBrushAndPlacement) {
             painter.fillRect(QRectF(call.origin, QSizeF(1, 40)), call.brush);
         }
         const int row = 20 - call.origin.y();
-        EXPECT_EQ(layer.pixel(30, row), expected.pixel(0, row)) << call.brush.color().name().toStdString();
+        EXPECT_EQ(layer.pixel(30, row), expected.pixel(0, row))
+            << call.brush.color().name().toStdString();
     }
 }
 

@@ -22,7 +22,9 @@ struct SummaryWindowTestPeer {
         window.summaryClock_ = std::move(clock);
     }
     static QTableWidget* TopTable(TaskManagerWindow& window) { return window.summary_top_table_; }
-    static QWidget* TopTitle(TaskManagerWindow& window) { return window.summary_top_title_readout_; }
+    static QWidget* TopTitle(TaskManagerWindow& window) {
+        return window.summary_top_title_readout_;
+    }
     static QFrame* TopPanel(TaskManagerWindow& window) {
         return window.summary_top_processes_panel_;
     }
