@@ -8,12 +8,15 @@ namespace kavo::test_support {
 #if defined(__SANITIZE_THREAD__)
 inline constexpr int kSanitizerSlowdown = 5;
 inline constexpr bool kThreadSanitizerBuild = true;
+inline constexpr bool kAddressSanitizerBuild = false;
 #elif defined(__SANITIZE_ADDRESS__)
 inline constexpr int kSanitizerSlowdown = 3;
 inline constexpr bool kThreadSanitizerBuild = false;
+inline constexpr bool kAddressSanitizerBuild = true;
 #else
 inline constexpr int kSanitizerSlowdown = 1;
 inline constexpr bool kThreadSanitizerBuild = false;
+inline constexpr bool kAddressSanitizerBuild = false;
 #endif
 
 }  // namespace kavo::test_support

@@ -160,6 +160,9 @@ TEST_F(ElevatedProbeTest, SupplementaryGroupsThroughNssWrapper) {
     if (test_support::kThreadSanitizerBuild)
         GTEST_SKIP() << "the probe, a Qt program, does not start with nss_wrapper preloaded "
                         "under ThreadSanitizer";
+    if (test_support::kAddressSanitizerBuild)
+        GTEST_SKIP() << "nss_wrapper preloaded ahead of AddressSanitizer reads this 70,000-group "
+                        "file for minutes (well under a second without the sanitizer)";
     test_support::ScratchDir scratch;
     const auto users = testing_probe::WriteNssUsers(scratch);
     struct Case {
