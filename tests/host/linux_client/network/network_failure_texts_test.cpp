@@ -100,7 +100,7 @@ TEST(NetworkFailureTextsTest, NamesCertificateProblemsAndTheInterceptionHint) {
         {{E::CertificateSignatureFailed}, i + ' ' + h},
         {{E::CertificateExpired, E::CertificateSignatureFailed}, x + ' ' + h},
         {{E::NoPeerCertificate}, QString(kSecurityCheck)},
-        {{static_cast<E::SslError>(99)}, QString(kSecurityCheck)},
+        {{E::UnspecifiedError}, QString(kSecurityCheck)},
         {{E::NoError}, QString()},
         {{}, u + ' ' + h},
     };
