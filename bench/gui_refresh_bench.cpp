@@ -48,12 +48,14 @@ void EnqueueFromSamplingThread(kavo::host::linux_client::TaskManagerWindow& wind
     producer.join();
 }
 
-// Live snapshots, each grown to the wanted process count with copies of its own rows under
-// fresh ids when the machine runs fewer.
-std::vector<std::shared_ptr<const SystemSnapshot>> CollectLive() {
+// Live snapshots, each grown to the wanted process count with copies of its own rows when the
+// machine runs fewer. The k-th copy keeps one id in every snapshot, so the copies live on from
+// sample to sample as a busier machine's processes do; with `freshCopies` each snapshot's copies
+// take new ids instead, so every sample ends and starts hundreds of processes.
+std::vector<std::shared_ptr<const SystemSnapshot>> CollectLive(bool freshCopies) {
     kavo::providers::LinuxPlatformServices services;
     std::vector<std::shared_ptr<const SystemSnapshot>> snapshots;
-    std::uint32_t nextPid = 4'000'000;
+    std::uint32_t freshPid = 4'000'000;
     for (int i = 0; i < kDistinctLiveSamples; ++i) {
         kavo::core::SampleRequest request;
         request.sequence = std::uint64_t(i + 1);
@@ -64,7 +66,7 @@ std::vector<std::shared_ptr<const SystemSnapshot>> CollectLive() {
         const std::size_t live = snapshot->processes.size();
         for (std::size_t k = 0; snapshot->processes.size() < kMinimumProcesses; ++k) {
             auto copy = snapshot->processes[k % live];
-            copy.key.pid = nextPid++;
+            copy.key.pid = freshCopies ? freshPid++ : std::uint32_t(4'000'000 + k);
             snapshot->processes.push_back(std::move(copy));
         }
         snapshot->generation = std::uint64_t(i + 1);
@@ -165,8 +167,9 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(home / "KAVO/Task Manager KAVO");
     kavo::core::SaveSettingsFile(home / "KAVO/Task Manager KAVO/settings.json", settings);
 
-    const auto snapshots = CollectLive();
-    if (snapshots.empty()) {
+    const auto snapshots = CollectLive(false);
+    const auto freshSnapshots = CollectLive(true);
+    if (snapshots.empty() || freshSnapshots.empty()) {
         std::fputs("no live snapshot could be collected\n", stderr);
         return 1;
     }
@@ -205,6 +208,24 @@ int main(int argc, char** argv) {
     }
     std::printf("processes_page processes=%zu gui_ms_per_sample=%.3f\n", processes,
                 processesPageNs / kSamples / 1e6);
+    // The worst case: every sample ends the padded copies and starts as many new ones.
+    double churnNs = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        auto snapshot = freshSnapshots[std::size_t(i) % freshSnapshots.size()];
+        EnqueueFromSamplingThread(*window, std::move(snapshot));
+        const auto start = Clock::now();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        churnNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    }
+    std::printf(
+        "processes_page processes=%zu copies_renewed_each_sample=%zu "
+        "gui_ms_per_sample=%.3f\n",
+        freshSnapshots.front()->processes.size(),
+        freshSnapshots.front()->processes.size() -
+            std::size_t(std::count_if(freshSnapshots.front()->processes.begin(),
+                                      freshSnapshots.front()->processes.end(),
+                                      [](const auto& p) { return p.key.pid < 4'000'000; })),
+        churnNs / kSamples / 1e6);
     window->ShowPage(0);
     // Built samples start after the newest live one, so every one is a new sample.
     std::int64_t sampledAt =
