@@ -83,7 +83,16 @@ void TaskManagerWindow::BuildStatusBar(QWidget* central, QVBoxLayout* layout) {
     QObject::connect(statusLabel_, &QLabel::linkActivated, this, [this](const QString& link) {
         if (link == u"performance-network") ShowPerformanceDeviceKind(core::DeviceKind::network);
     });
-    row->addWidget(statusLabel_);
+    statusGenerationLabel_ = new QLabel(statusBar_);
+    statusGenerationLabel_->setObjectName(QStringLiteral("StatusGeneration"));
+    statusGenerationLabel_->setTextFormat(Qt::PlainText);
+    statusGenerationLabel_->setVisible(false);
+    // No gap between the two, so they read as the one line they are.
+    auto* line = new QHBoxLayout;
+    line->setSpacing(0);
+    line->addWidget(statusLabel_);
+    line->addWidget(statusGenerationLabel_);
+    row->addLayout(line);
     row->addStretch(1);
 
     QFrame* lightsDivider = MakeDivider(statusBar_, QFrame::VLine);
@@ -114,14 +123,18 @@ std::chrono::steady_clock::time_point TaskManagerWindow::StatusNow() const {
 void TaskManagerWindow::ShowStatusMessage(const QString& text) {
     if (!statusLabel_) return;
     statusLabel_->setText(text.toHtmlEscaped());
+    if (statusGenerationLabel_) statusGenerationLabel_->setVisible(false);
     // At the fastest speed the next sample comes within 250 ms; a failure shown only that
     // long would go unseen.
     statusMessageHeldUntil_ = StatusNow() + kStatusMessageHold;
 }
 
 QString TaskManagerWindow::StatusMessage() const {
-    return statusLabel_ ? QTextDocumentFragment::fromHtml(statusLabel_->text()).toPlainText()
-                        : QString();
+    if (!statusLabel_) return QString();
+    QString text = QTextDocumentFragment::fromHtml(statusLabel_->text()).toPlainText();
+    if (statusGenerationLabel_ && !statusGenerationLabel_->isHidden())
+        text += statusGenerationLabel_->text();
+    return text;
 }
 
 void TaskManagerWindow::RefreshStatusLine(const core::SystemSnapshot& snapshot) {
@@ -160,8 +173,13 @@ void TaskManagerWindow::RefreshStatusLine(const core::SystemSnapshot& snapshot) 
         line += tr(" • <a href=\"performance-network\">IP %1</a>")
                     .arg(QString::fromStdString(*address).toHtmlEscaped());
     }
-    line += tr(" • Generation %1").arg(qulonglong(snapshot.generation));
-    statusLabel_->setText(line);
+    // Setting the same markup again would still parse and lay it out anew.
+    if (statusLabel_->text() != line) statusLabel_->setText(line);
+    if (statusGenerationLabel_) {
+        statusGenerationLabel_->setText(
+            tr(" • Generation %1").arg(qulonglong(snapshot.generation)));
+        statusGenerationLabel_->setVisible(true);
+    }
 }
 
 std::optional<std::string> PickStatusLineAddress(const core::SystemSnapshot& snapshot) {

@@ -441,6 +441,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QWidget* statusBar_ = nullptr;
     QLabel* providerDot_ = nullptr;
     QLabel* statusLabel_ = nullptr;
+    // The per-sample generation, plain text beside the rich status line, so a new sample does
+    // not parse and lay out the line's markup again when nothing else in it changed.
+    QLabel* statusGenerationLabel_ = nullptr;
     // A message holds against the per-sample status line until this time.
     std::optional<std::chrono::steady_clock::time_point> statusMessageHeldUntil_;
 
