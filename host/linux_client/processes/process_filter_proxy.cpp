@@ -18,9 +18,30 @@ ProcessFilterProxyModel::ProcessFilterProxyModel(ProcessTableModel* source, QObj
 }
 
 void ProcessFilterProxyModel::SortIfStale(int column, Qt::SortOrder order) {
-    if (!sort_stale_ && column == sortColumn() && order == sortOrder()) return;
-    sort(column, order);
+    const bool sameOrder = column == sortColumn() && order == sortOrder();
+    if (!sort_stale_ && sameOrder) return;
+    if (!sameOrder || column < 0 || !InSortOrder(QModelIndex())) sort(column, order);
     sort_stale_ = false;
+}
+
+bool ProcessFilterProxyModel::InSortOrder(const QModelIndex& parent) const {
+    const int rows = rowCount(parent);
+    const int column = sortColumn();
+    const bool ascending = sortOrder() == Qt::AscendingOrder;
+    QModelIndex before;
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex at = mapToSource(index(row, column, parent));
+        // The base class sorts stably with lessThan ascending and with its arguments swapped
+        // descending; a row that sorts before its upper neighbour would move.
+        if (before.isValid() && (ascending ? lessThan(at, before) : lessThan(before, at)))
+            return false;
+        before = at;
+    }
+    for (int row = 0; row < rows; ++row) {
+        const QModelIndex child = index(row, 0, parent);
+        if (source_->rowCount(mapToSource(child)) > 0 && !InSortOrder(child)) return false;
+    }
+    return true;
 }
 
 ProcessFilterProxyModel::~ProcessFilterProxyModel() = default;

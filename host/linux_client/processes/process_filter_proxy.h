@@ -22,7 +22,9 @@ public:
         invalidateFilter();
     }
     // Sorts unless the rows already stand in this order: nothing in the model moved or changed
-    // since the last sort by the same column and order.
+    // since the last sort by the same column and order, or what changed left every level in
+    // order. A sort relays out the whole tree and its header, so it is skipped when it would
+    // move nothing.
     void SortIfStale(int column, Qt::SortOrder order);
 
     std::optional<core::ProcessKey> ProcessKeyAt(const QModelIndex& index) const;
@@ -35,6 +37,10 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    // Whether no two neighbouring rows under `parent`, or under any of its descendants, stand
+    // against the current sort column and order; a stable sort of such rows moves none.
+    bool InSortOrder(const QModelIndex& parent) const;
+
     ProcessTableModel* source_;
     QString filter_text_;
     bool sort_stale_ = true;

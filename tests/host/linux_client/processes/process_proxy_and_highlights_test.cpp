@@ -125,6 +125,40 @@ TEST(ProcessFilterProxy, SortsAgainOnlyAfterAChange) {
     EXPECT_EQ(f.Names(f.proxy.index(0, 0)), (QStringList{"alpha", "beta", "delta", "gamma"}));
 }
 
+TEST(ProcessFilterProxy, ChangesThatLeaveEveryLevelInOrderMoveNothing) {
+    Fixture f;
+    SnapshotBuilder b;
+    b.Process(1, "init").Cpu(1);
+    b.Process(2, "a").Parent(1).Cpu(4).Process(3, "b").Parent(1).Cpu(2);
+    b.Process(4, "c").Parent(2).Cpu(7).Process(5, "d").Parent(2).Cpu(6);
+    b.Process(6, "e").Parent(2).Cpu(6);
+    f.Update(b);
+    f.proxy.SortIfStale(4, Qt::DescendingOrder);
+    EXPECT_EQ(f.Names(f.proxy.IndexOfProcess(Key(1))), (QStringList{"a", "b"}));
+    EXPECT_EQ(f.Names(f.proxy.IndexOfProcess(Key(2))), (QStringList{"c", "d", "e"}));
+    QSignalSpy layout(&f.proxy, &QAbstractItemModel::layoutChanged);
+
+    // New figures on two levels, each level still in order and the tie still a tie.
+    b.Mutable().processes[1].cpuPercent.value = 3.0;
+    b.Mutable().processes[3].cpuPercent.value = 6.5;
+    f.Update(b);
+    f.proxy.SortIfStale(4, Qt::DescendingOrder);
+    EXPECT_EQ(layout.count(), 0);
+    EXPECT_EQ(f.Names(f.proxy.IndexOfProcess(Key(2))), (QStringList{"c", "d", "e"}));
+
+    // A grandchild overtakes its siblings: the tree sorts again.
+    b.Mutable().processes[5].cpuPercent.value = 8.0;
+    f.Update(b);
+    f.proxy.SortIfStale(4, Qt::DescendingOrder);
+    EXPECT_EQ(layout.count(), 1);
+    EXPECT_EQ(f.Names(f.proxy.IndexOfProcess(Key(2))), (QStringList{"e", "c", "d"}));
+
+    // The other direction is a new order, whatever the rows hold.
+    f.proxy.SortIfStale(4, Qt::AscendingOrder);
+    EXPECT_EQ(layout.count(), 2);
+    EXPECT_EQ(f.Names(f.proxy.IndexOfProcess(Key(2))), (QStringList{"d", "c", "e"}));
+}
+
 TEST(ProcessFilterProxy, DirectSortComparisonAgreesWithSortRoleValues) {
     Fixture f;
     f.model.SetTreeEnabled(false);
