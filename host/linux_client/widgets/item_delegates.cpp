@@ -265,8 +265,18 @@ void RankGlowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->restore();
         item.backgroundBrush = QBrush();
     }
+    if (CachedItemText::Handles(item) && text_.Paint(painter, item)) return;
     const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
     style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+}
+
+QSize RankGlowDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                 const QModelIndex& index) const {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    if (!CachedItemText::Handles(item) || index.data(Qt::SizeHintRole).isValid())
+        return QStyledItemDelegate::sizeHint(option, index);
+    return text_.SizeHint(item, [&] { return QStyledItemDelegate::sizeHint(option, index); });
 }
 
 CpuCoreGridDelegate::CpuCoreGridDelegate(QObject* parent, TileGraph tileGraph)

@@ -11,6 +11,8 @@
 #include <functional>
 #include <vector>
 
+#include "host/linux_client/widgets/cached_item_text.h"
+
 class QAbstractItemView;
 
 namespace kavo::host::linux_client {
@@ -94,9 +96,13 @@ class RankGlowDelegate : public QStyledItemDelegate {
     ~RankGlowDelegate() override = default;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // Kept per text: the table fits its columns to their contents on every sample.
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
   private:
     std::function<QColor(int)> glowColor_;
+    // The table repaints its rows on every sample.
+    CachedItemText text_;
 };
 
 // One tile of a processor or GPU-engine grid: optional title header and a small graph.

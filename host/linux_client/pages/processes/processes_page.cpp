@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "host/linux_client/pages/table_page.h"
+#include "host/linux_client/processes/process_cell_delegate.h"
 #include "host/linux_client/processes/process_sort_settings.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -43,6 +44,7 @@ QWidget* TaskManagerWindow::BuildProcessesPage() {
     processModel_->SetHighlightUpdates(liveSettings_.highlightProcessUpdates);
     processProxyModel_ = new ProcessFilterProxyModel(processModel_, processView_);
     processView_->setModel(processProxyModel_);
+    processView_->setItemDelegate(new ProcessCellDelegate(processView_));
 
     processView_->setAlternatingRowColors(false);
     processView_->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -266,6 +266,35 @@ TEST_F(ItemDelegatesTest, RankGlowBandOnlyForVisibleColours) {
     }
 }
 
+TEST_F(ItemDelegatesTest, RankGlowSizeHintIsTheStandardOneKeptPerText) {
+    QStandardItemModel model(1, 1);
+    QTableView view;
+    view.setModel(&model);
+    RankGlowDelegate glow(nullptr, {});
+    QStyledItemDelegate standard;
+    QStyleOptionViewItem option;
+    option.widget = &view;
+    option.font = view.font();
+    QFont larger = option.font;
+    larger.setPointSizeF(option.font.pointSizeF() * 1.8);
+    const struct {
+        QString text;
+        QFont font;
+    } cases[] = {{"4242", option.font}, {"12.5%", option.font}, {"4242", option.font},
+                 {"—", option.font},    {"4242", larger},       {"12.5%", larger}};
+    for (const auto& c : cases) {
+        model.setData(model.index(0, 0), c.text);
+        option.font = c.font;
+        option.fontMetrics = QFontMetrics(c.font);
+        EXPECT_EQ(glow.sizeHint(option, model.index(0, 0)),
+                  standard.sizeHint(option, model.index(0, 0)))
+            << c.text.toStdString();
+    }
+    // An item that states its own size keeps it.
+    model.setData(model.index(0, 0), QSize(300, 40), Qt::SizeHintRole);
+    EXPECT_EQ(glow.sizeHint(option, model.index(0, 0)), QSize(300, 40));
+}
+
 TEST(GlowStrengthFactorTest, AtMostTwentyPercentAboveFullStrength) {
     const std::pair<double, double> cases[] = {{-0.5, 0},  {0, 0},   {0.5, 0.5}, {1, 1},
                                                {1.5, 1.1}, {2, 1.2}, {3, 1.2}};

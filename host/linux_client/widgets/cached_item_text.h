@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QStaticText>
+#include <QString>
+#include <QStyleOptionViewItem>
+
+class QPainter;
+
+namespace kavo::host::linux_client {
+
+// Paints a view item's ground and its one line of text as the style does, with the text shaped
+// once and kept: the style lays out every visible cell's text three times on each repaint, and
+// the tables that repaint every sample spend most of their time there.
+class CachedItemText {
+  public:
+    // Whether `option`, filled as the standard delegate fills it, can be drawn the same way
+    // here: plain text without line breaks, left or right aligned, left to right, with no icon,
+    // check box or focus frame. The callers' style sheets give their items no rules of their own.
+    static bool Handles(const QStyleOptionViewItem& option);
+
+    // Paints an option `Handles` accepts. Text that may wrap and does not fit on one line is
+    // laid out over lines by the style; then nothing is painted and the result is false.
+    bool Paint(QPainter* painter, const QStyleOptionViewItem& option) const;
+
+    // The size the standard delegate would give `option`, asked of `measure` once per text and
+    // kept while the option's other particulars stay the same.
+    template <typename Measure>
+    QSize SizeHint(const QStyleOptionViewItem& option, Measure&& measure) const {
+        Shaped& entry = Shape(option.text, option.font);
+        if (!entry.hint.isValid() || entry.hintFeatures != option.features ||
+            entry.hintAlignment != option.displayAlignment ||
+            entry.hintRect != option.rect.size()) {
+            entry.hint = measure();
+            entry.hintFeatures = option.features;
+            entry.hintAlignment = option.displayAlignment;
+            entry.hintRect = option.rect.size();
+        }
+        return entry.hint;
+    }
+
+    // How many texts are kept shaped; for tests of the bound.
+    qsizetype Count() const { return texts_.size(); }
+
+    // Texts kept at most; a new text past it starts the cache afresh.
+    static constexpr qsizetype kLimit = 4096;
+
+  private:
+    struct Shaped {
+        QStaticText whole;
+        qreal wholeWidth = 0;
+        // The elided form for the width it was made for; -1 when none is made.
+        QStaticText elided;
+        qreal elidedWidth = 0;
+        int elidedFor = -1;
+        // The standard delegate's size for the text, and what it was measured with.
+        QSize hint;
+        QStyleOptionViewItem::ViewItemFeatures hintFeatures;
+        Qt::Alignment hintAlignment;
+        QSize hintRect;
+    };
+
+    // The kept shaping of `text`, made now when it is new; a font other than the last one
+    // starts the cache afresh.
+    Shaped& Shape(const QString& text, const QFont& font) const;
+
+    mutable QHash<QString, Shaped> texts_;
+    mutable QFont font_;
+    mutable bool fontKnown_ = false;
+    // Height of one line in `font_`, rounded up as the style's text layout rounds it.
+    mutable int lineHeight_ = 0;
+};
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,123 @@
+#include "host/linux_client/processes/process_cell_delegate.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+#include "tests/host/linux_client/support/item_pixels.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+class OptionView : public QTreeView {
+  public:
+    QStyleOptionViewItem Option() const {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        return option;
+    }
+};
+
+test::PaintedCell PaintCell(const QAbstractItemDelegate& delegate,
+                            const QStyleOptionViewItem& option, const QModelIndex& index) {
+    return test::PaintOnGround(option.rect.size(),
+                               [&](QPainter& painter) { delegate.paint(&painter, option, index); });
+}
+
+TEST(ProcessCellDelegate, PaintsPlainCellsAsTheStandardDelegateDoes) {
+    struct Case {
+        const char* name;
+        QString text;
+        int alignment;
+        int width;
+        bool selected;
+        bool active;
+        QVariant foreground;
+        QVariant background;
+    };
+    const int left = Qt::AlignLeft | Qt::AlignVCenter;
+    const int right = Qt::AlignRight | Qt::AlignVCenter;
+    const Case cases[] = {
+        {"left", "systemd-journald", left, 220, false, true, {}, {}},
+        {"right", "12.5 MB", right, 90, false, true, {}, {}},
+        {"right, odd width", "12.5 MB", right, 91, false, true, {}, {}},
+        {"right, other width", "0.3%", right, 73, false, true, {}, {}},
+        {"right, another width", "1,024 KB/s", right, 100, false, true, {}, {}},
+        {"right, narrow", "17", right, 41, false, true, {}, {}},
+        {"centred, odd", "Rw", Qt::AlignHCenter | Qt::AlignVCenter, 61, false, true, {}, {}},
+        {"centred", "R", Qt::AlignHCenter | Qt::AlignVCenter, 60, false, true, {}, {}},
+        {"elided left",
+         "/usr/lib/systemd/systemd-logind --some --arguments",
+         left,
+         90,
+         false,
+         true,
+         {},
+         {}},
+        {"elided right", "1234567890123 KB/s", right, 50, false, true, {}, {}},
+        {"selected", "bash", left, 120, true, true, {}, {}},
+        {"selected, window inactive", "bash", left, 120, true, false, {}, {}},
+        {"muted exited row", "sleep", left, 120, false, true, QColor(160, 160, 160), {}},
+        {"highlighted change", "3.2%", right, 70, false, true, {}, QColor(255, 200, 0, 120)},
+        {"markup shown as text", "<b>x</b>", left, 120, false, true, {}, {}},
+        {"empty with ground", "", left, 70, false, true, {}, QColor(40, 120, 220)},
+    };
+    OptionView view;
+    QStandardItemModel model(1, 1);
+    view.setModel(&model);
+    ProcessCellDelegate fast;
+    QStyledItemDelegate standard;
+    for (const Case& c : cases) {
+        auto* item = new QStandardItem(c.text);
+        item->setData(c.alignment, Qt::TextAlignmentRole);
+        if (c.foreground.isValid()) item->setData(c.foreground, Qt::ForegroundRole);
+        if (c.background.isValid()) item->setData(c.background, Qt::BackgroundRole);
+        model.setItem(0, 0, item);
+        QStyleOptionViewItem option = view.Option();
+        option.rect = QRect(0, 0, c.width, 26);
+        option.state |= QStyle::State_Enabled;
+        option.state.setFlag(QStyle::State_Active, c.active);
+        option.state.setFlag(QStyle::State_Selected, c.selected);
+        option.state &= ~QStyle::State_HasFocus;
+        const QModelIndex index = model.index(0, 0);
+
+        const auto expected = PaintCell(standard, option, index);
+        const auto actual = PaintCell(fast, option, index);
+        EXPECT_LE(test::DifferingPixels(expected.image, actual.image), 6) << c.name;
+        EXPECT_TRUE(test::InkWithinAPixel(expected.ink, actual.ink)) << c.name;
+    }
+}
+
+TEST(ProcessCellDelegate, KeepsABoundedSetOfShapedTextsPerFont) {
+    OptionView view;
+    QStandardItemModel model(1, 1);
+    view.setModel(&model);
+    ProcessCellDelegate delegate;
+    QImage image(100, 26, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QStyleOptionViewItem option = view.Option();
+    option.rect = QRect(0, 0, 100, 26);
+    const auto paint = [&](const QString& text, const QFont& font) {
+        model.setItem(0, 0, new QStandardItem(text));
+        option.font = font;
+        delegate.paint(&painter, option, model.index(0, 0));
+    };
+    const QFont font = view.font();
+    for (int i = 0; i <= CachedItemText::kLimit; ++i) paint(QString::number(i), font);
+    EXPECT_LE(delegate.TextCache().Count(), CachedItemText::kLimit);
+    EXPECT_GE(delegate.TextCache().Count(), 1);
+
+    paint(QStringLiteral("again"), font);
+    paint(QStringLiteral("again"), font);
+    const qsizetype before = delegate.TextCache().Count();
+    QFont larger = font;
+    larger.setPointSizeF(font.pointSizeF() * 2);
+    paint(QStringLiteral("again"), larger);
+    EXPECT_EQ(delegate.TextCache().Count(), 1) << "a new font starts afresh, was " << before;
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,137 @@
+#include "host/linux_client/widgets/cached_item_text.h"
+
+#include <gtest/gtest.h>
+
+#include <QStandardItemModel>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include "tests/host/linux_client/support/item_pixels.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+class OptionView : public QTableView {
+  public:
+    QStyleOptionViewItem Option() const {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        return option;
+    }
+};
+
+class FillingDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::initStyleOption;
+};
+
+struct Fixture {
+    Fixture() {
+        // As the window's style sheet styles its tables: a ground and a translucent selection.
+        view.setStyleSheet(QStringLiteral(
+            "QTableView { border: none; background: white; "
+            "selection-background-color: rgba(0, 122, 255, 55); selection-color: black; }"));
+        view.setModel(&model);
+        view.ensurePolished();
+    }
+    // The option the standard delegate would paint the only cell with.
+    QStyleOptionViewItem Filled(QStandardItem* item, int width, QStyle::State extra = {}) {
+        model.setItem(0, 0, item);
+        QStyleOptionViewItem option = view.Option();
+        option.rect = QRect(0, 0, width, 26);
+        option.state |= QStyle::State_Enabled | QStyle::State_Active | extra;
+        option.state &= ~QStyle::State_HasFocus;
+        delegate.initStyleOption(&option, model.index(0, 0));
+        return option;
+    }
+    QStandardItemModel model{1, 1};
+    OptionView view;
+    FillingDelegate delegate;
+};
+
+QStandardItem* Item(const QString& text, int alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* item = new QStandardItem(text);
+    item->setData(alignment, Qt::TextAlignmentRole);
+    return item;
+}
+
+TEST(CachedItemText, PaintsAsTheStyleUnderAStyleSheet) {
+    const int right = Qt::AlignRight | Qt::AlignVCenter;
+    struct Case {
+        const char* name;
+        QStyleOptionViewItem option;
+        bool fits;
+    };
+    // Tables wrap words unless told not to; text that fits on a line wraps nowhere.
+    for (const bool wordWrap : {true, false}) {
+        Fixture f;
+        f.view.setWordWrap(wordWrap);
+        QStandardItem* grounded = Item(QStringLiteral("4.2 MB/s"), right);
+        grounded->setData(QColor(255, 180, 0, 140), Qt::BackgroundRole);
+        QStandardItem* muted = Item(QStringLiteral("firefox"));
+        muted->setData(QColor(150, 150, 150), Qt::ForegroundRole);
+        std::vector<Case> cases;
+        cases.push_back({"plain", f.Filled(Item(QStringLiteral("systemd")), 140), true});
+        cases.push_back({"right", f.Filled(Item(QStringLiteral("12.5 MB"), right), 95), true});
+        cases.push_back({"elided",
+                         f.Filled(Item(QStringLiteral("/usr/bin/a-long-command --flag")), 80),
+                         false});
+        cases.push_back(
+            {"elided right", f.Filled(Item(QStringLiteral("123456789 KB"), right), 45), false});
+        cases.push_back({"selected",
+                         f.Filled(Item(QStringLiteral("bash")), 100, QStyle::State_Selected),
+                         true});
+        cases.push_back({"ground", f.Filled(grounded, 90), true});
+        cases.push_back({"foreground", f.Filled(muted, 100), true});
+        QStyleOptionViewItem alternate = f.Filled(Item(QStringLiteral("cron")), 100);
+        alternate.features |= QStyleOptionViewItem::Alternate;
+        cases.push_back({"alternate row", alternate, true});
+
+        CachedItemText cache;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (wordWrap ? ", word wrap" : ""));
+            ASSERT_TRUE(CachedItemText::Handles(c.option));
+            const auto expected = test::PaintOnGround(c.option.rect.size(), [&](QPainter& p) {
+                f.view.style()->drawControl(QStyle::CE_ItemViewItem, &c.option, &p, &f.view);
+            });
+            // Twice: the second paint draws the kept text.
+            for (int pass = 0; pass < 2; ++pass) {
+                bool painted = false;
+                const auto actual = test::PaintOnGround(c.option.rect.size(), [&](QPainter& p) {
+                    painted = cache.Paint(&p, c.option);
+                });
+                EXPECT_EQ(painted, !wordWrap || c.fits);
+                if (!painted) {
+                    EXPECT_TRUE(actual.ink.isNull()) << "nothing drawn when it declines";
+                    continue;
+                }
+                EXPECT_LE(test::DifferingPixels(expected.image, actual.image), 6);
+                EXPECT_TRUE(test::InkWithinAPixel(expected.ink, actual.ink));
+            }
+        }
+    }
+}
+
+TEST(CachedItemText, LeavesWhatItCannotDrawTheSameWayToTheStyle) {
+    Fixture f;
+    const QStyleOptionViewItem plain = f.Filled(Item(QStringLiteral("init")), 100);
+    ASSERT_TRUE(CachedItemText::Handles(plain));
+    const std::pair<const char*, std::function<void(QStyleOptionViewItem&)>> cases[] = {
+        {"icon", [](auto& o) { o.features |= QStyleOptionViewItem::HasDecoration; }},
+        {"check box", [](auto& o) { o.features |= QStyleOptionViewItem::HasCheckIndicator; }},
+        {"focused", [](auto& o) { o.state |= QStyle::State_HasFocus; }},
+        {"centred", [](auto& o) { o.displayAlignment = Qt::AlignCenter; }},
+        {"right to left", [](auto& o) { o.direction = Qt::RightToLeft; }},
+        {"line break", [](auto& o) { o.text = QStringLiteral("two\nlines"); }},
+        {"line separator", [](auto& o) { o.text = QStringLiteral("two") + QChar(0x2028); }},
+    };
+    for (const auto& [name, change] : cases) {
+        QStyleOptionViewItem option = plain;
+        change(option);
+        EXPECT_FALSE(CachedItemText::Handles(option)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
