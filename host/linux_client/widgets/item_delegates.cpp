@@ -255,14 +255,23 @@ void RankGlowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const int rowHeight = item.rect.height();
         const int inset =
             std::max(0, int(std::floor((rowHeight - (item.fontMetrics.height() + 2)) / 2.0)));
-        painter->save();
-        painter->setRenderHint(QPainter::Antialiasing, true);
-        painter->setClipRect(item.rect);
-        painter->setPen(Qt::NoPen);
-        painter->setBrush(band);
-        painter->drawRoundedRect(
-            QRectF(bandLeft, item.rect.top() + inset, bandWidth, rowHeight - 2 * inset), 3, 3);
-        painter->restore();
+        constexpr double kBandRadius = 3;
+        const QRectF whole(bandLeft, item.rect.top() + inset, bandWidth, rowHeight - 2 * inset);
+        if (item.rect.left() >= whole.left() + kBandRadius &&
+            item.rect.right() + 1 <= whole.right() - kBandRadius) {
+            // A cell between the rounded ends holds only the band's straight middle, whose
+            // edges fall on whole pixels: a plain fill covers what the rounded shape would.
+            painter->fillRect(
+                QRectF(item.rect.left(), whole.top(), item.rect.width(), whole.height()), band);
+        } else {
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            painter->setClipRect(item.rect);
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(band);
+            painter->drawRoundedRect(whole, kBandRadius, kBandRadius);
+            painter->restore();
+        }
         item.backgroundBrush = QBrush();
     }
     if (CachedItemText::Handles(item) && text_.Paint(painter, item)) return;

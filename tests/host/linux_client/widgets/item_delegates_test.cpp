@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTableWidget>
 #include <algorithm>
 #include <optional>
 
@@ -264,6 +265,43 @@ TEST_F(ItemDelegatesTest, RankGlowBandOnlyForVisibleColours) {
         EXPECT_EQ(image.pixelColor(40, 0).rgba(), c.top.rgba());
         EXPECT_EQ(image.pixelColor(40, 18).rgba(), c.middle.rgba());
     }
+}
+
+TEST_F(ItemDelegatesTest, RankGlowCellsOfARowPaintOneRoundedBand) {
+    QTableWidget table(1, 4);
+    const int widths[] = {50, 31, 70, 60};
+    for (int column = 0; column < 4; ++column) {
+        table.setColumnWidth(column, widths[column]);
+        ASSERT_EQ(table.columnWidth(column), widths[column]);
+    }
+    const QColor glow(0, 160, 90);
+    RankGlowDelegate delegate(nullptr, [&](int) { return glow; });
+    const int rowHeight = 30;
+    const int rowWidth = 50 + 31 + 70 + 60;
+    QImage cells(rowWidth, rowHeight, QImage::Format_ARGB32);
+    cells.fill(Qt::transparent);
+    QPainter painter(&cells);
+    QStyleOptionViewItem option;
+    option.widget = &table;
+    option.font = table.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    for (int column = 0, left = 0; column < 4; left += widths[column++]) {
+        option.rect = QRect(left, 0, widths[column], rowHeight);
+        delegate.paint(&painter, option, table.model()->index(0, column));
+    }
+    painter.end();
+
+    // The band as one shape over the whole row.
+    QImage band(rowWidth, rowHeight, QImage::Format_ARGB32);
+    band.fill(Qt::transparent);
+    QPainter reference(&band);
+    reference.setRenderHint(QPainter::Antialiasing, true);
+    reference.setPen(Qt::NoPen);
+    reference.setBrush(glow);
+    const int inset = std::max(0, (rowHeight - (option.fontMetrics.height() + 2)) / 2);
+    reference.drawRoundedRect(QRectF(0, inset, rowWidth, rowHeight - 2 * inset), 3, 3);
+    reference.end();
+    EXPECT_EQ(cells, band);
 }
 
 TEST_F(ItemDelegatesTest, RankGlowSizeHintIsTheStandardOneKeptPerText) {
