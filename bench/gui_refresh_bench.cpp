@@ -75,6 +75,19 @@ std::vector<std::shared_ptr<const SystemSnapshot>> CollectLive(bool freshCopies)
     return snapshots;
 }
 
+// GUI-thread time per sample for `kSamples` passes over the live snapshots in turn.
+double LiveMsPerSample(kavo::host::linux_client::TaskManagerWindow& window,
+                       const std::vector<std::shared_ptr<const SystemSnapshot>>& snapshots) {
+    double guiNs = 0;
+    for (int i = 0; i < kSamples; ++i) {
+        EnqueueFromSamplingThread(window, snapshots[std::size_t(i) % snapshots.size()]);
+        const auto start = Clock::now();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        guiNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+    }
+    return guiNs / kSamples / 1e6;
+}
+
 // A machine of `processes` processes under a few parents, a tenth of them apps and a twentieth
 // kernel threads, with eight processors, memory, a disk, an interface and a GPU.
 kavo::test::SnapshotBuilder BuiltMachine(std::size_t processes) {
@@ -187,45 +200,21 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 50; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 
     std::size_t processes = snapshots.front()->processes.size();
-    double guiNs = 0;
-    for (int i = 0; i < kSamples; ++i) {
-        auto snapshot = snapshots[std::size_t(i) % snapshots.size()];
+    for (const auto& snapshot : snapshots)
         processes = std::min(processes, snapshot->processes.size());
-        EnqueueFromSamplingThread(*window, std::move(snapshot));
-        const auto start = Clock::now();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        guiNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-    }
+    const double firstPageMs = LiveMsPerSample(*window, snapshots);
     // The same passes with the Processes page current.
     window->ShowPage(2);
-    double processesPageNs = 0;
-    for (int i = 0; i < kSamples; ++i) {
-        auto snapshot = snapshots[std::size_t(i) % snapshots.size()];
-        EnqueueFromSamplingThread(*window, std::move(snapshot));
-        const auto start = Clock::now();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        processesPageNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-    }
     std::printf("processes_page processes=%zu gui_ms_per_sample=%.3f\n", processes,
-                processesPageNs / kSamples / 1e6);
+                LiveMsPerSample(*window, snapshots));
     // The worst case: every sample ends the padded copies and starts as many new ones.
-    double churnNs = 0;
-    for (int i = 0; i < kSamples; ++i) {
-        auto snapshot = freshSnapshots[std::size_t(i) % freshSnapshots.size()];
-        EnqueueFromSamplingThread(*window, std::move(snapshot));
-        const auto start = Clock::now();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        churnNs += std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-    }
+    const auto& renewed = freshSnapshots.front()->processes;
+    const auto copies = std::size_t(std::count_if(
+        renewed.begin(), renewed.end(), [](const auto& p) { return p.key.pid >= 4'000'000; }));
     std::printf(
         "processes_page processes=%zu copies_renewed_each_sample=%zu "
         "gui_ms_per_sample=%.3f\n",
-        freshSnapshots.front()->processes.size(),
-        freshSnapshots.front()->processes.size() -
-            std::size_t(std::count_if(freshSnapshots.front()->processes.begin(),
-                                      freshSnapshots.front()->processes.end(),
-                                      [](const auto& p) { return p.key.pid < 4'000'000; })),
-        churnNs / kSamples / 1e6);
+        renewed.size(), copies, LiveMsPerSample(*window, freshSnapshots));
     window->ShowPage(0);
     // Built samples start after the newest live one, so every one is a new sample.
     std::int64_t sampledAt =
@@ -280,7 +269,7 @@ int main(int argc, char** argv) {
         "performance_page_64cpu_mode1_gui_ms_per_sample=%.3f "
         "performance_disk_gui_ms_per_sample=%.3f performance_gpu_gui_ms_per_sample=%.3f "
         "performance_cpu_gui_ms_per_sample=%.3f startup_ms_to_first_frame=%.1f\n",
-        processes, guiNs / kSamples / 1e6, systemInfoMs, summaryMs, summaryRangeMs, largeMachineMs,
+        processes, firstPageMs, systemInfoMs, summaryMs, summaryRangeMs, largeMachineMs,
         performancePageMs, performanceDetailMs[0], performanceDetailMs[1], performanceDetailMs[2],
         startupMs);
     return 0;
