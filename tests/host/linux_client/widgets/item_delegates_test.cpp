@@ -269,15 +269,17 @@ TEST_F(ItemDelegatesTest, RankGlowBandOnlyForVisibleColours) {
 
 TEST_F(ItemDelegatesTest, RankGlowCellsOfARowPaintOneRoundedBand) {
     QTableWidget table(1, 4);
-    const int widths[] = {50, 31, 70, 60};
+    // Narrow and wide columns; the header may hold a section to its minimum width.
+    int widths[] = {50, 31, 70, 60};
+    int rowWidth = 0;
     for (int column = 0; column < 4; ++column) {
         table.setColumnWidth(column, widths[column]);
-        ASSERT_EQ(table.columnWidth(column), widths[column]);
+        widths[column] = table.columnWidth(column);
+        rowWidth += widths[column];
     }
     const QColor glow(0, 160, 90);
     RankGlowDelegate delegate(nullptr, [&](int) { return glow; });
     const int rowHeight = 30;
-    const int rowWidth = 50 + 31 + 70 + 60;
     QImage cells(rowWidth, rowHeight, QImage::Format_ARGB32);
     cells.fill(Qt::transparent);
     QPainter painter(&cells);
