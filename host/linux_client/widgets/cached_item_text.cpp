@@ -54,6 +54,13 @@ CachedItemText::Shaped& CachedItemText::Shape(const QString& text, const QFont& 
     return *texts_.insert(text, std::move(shaped));
 }
 
+void CachedItemText::PaintItem(QPainter* painter, const QStyleOptionViewItem& option) const {
+    if (Handles(option) && Paint(painter, option)) return;
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &option, painter, widget);
+}
+
 bool CachedItemText::Paint(QPainter* painter, const QStyleOptionViewItem& option) const {
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();

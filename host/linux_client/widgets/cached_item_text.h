@@ -24,6 +24,10 @@ class CachedItemText {
     // laid out over lines by the style; then nothing is painted and the result is false.
     bool Paint(QPainter* painter, const QStyleOptionViewItem& option) const;
 
+    // Paints an option filled as the standard delegate fills it: here when it can, otherwise
+    // through the style's item drawing, as the standard delegate would.
+    void PaintItem(QPainter* painter, const QStyleOptionViewItem& option) const;
+
     // The size the standard delegate would give `option`, asked of `measure` once per text and
     // kept while the option's other particulars stay the same.
     template <typename Measure>

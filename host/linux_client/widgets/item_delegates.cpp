@@ -274,9 +274,7 @@ void RankGlowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         }
         item.backgroundBrush = QBrush();
     }
-    if (CachedItemText::Handles(item) && text_.Paint(painter, item)) return;
-    const QStyle* style = item.widget ? item.widget->style() : QApplication::style();
-    style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+    text_.PaintItem(painter, item);
 }
 
 QSize RankGlowDelegate::sizeHint(const QStyleOptionViewItem& option,
