@@ -5,6 +5,9 @@ CMAKE_FLAGS ?=
 # Objects do not depend on the folder they are built in, so clones and worktrees share the
 # compiler cache.
 export CCACHE_NOHASHDIR ?= 1
+# Paths below the checkout are hashed relative to it, so a second clone or worktree hits the
+# objects the first one built.
+export CCACHE_BASEDIR ?= $(CURDIR)
 
 .PHONY: run test deps configure build test-tsan test-asan fuzz
 
