@@ -11,6 +11,7 @@
 #include "providers/procfs/sysfs_directory.h"
 #include "providers/procfs/text_parsers.h"
 #include "providers/storage/block_device_chain.h"
+#include "providers/storage/mount_table.h"
 
 namespace kavo::providers {
 
@@ -95,33 +96,10 @@ std::set<std::string> RootFilesystemDiskNames(const std::filesystem::path& procR
 
 std::optional<std::string> RootMountSource(std::string_view mountinfo) {
     std::optional<std::string> result;
-    std::size_t start = 0;
-    while (start < mountinfo.size()) {
-        std::size_t end = mountinfo.find('\n', start);
-        if (end == std::string_view::npos) end = mountinfo.size();
-        const std::string_view line = mountinfo.substr(start, end - start);
-        start = end + 1;
-        if (line.empty()) continue;
-        // Fields before the mount point: mount id, parent id, major:minor, root.
-        std::size_t mountPoint = 0;
-        bool enoughFields = true;
-        for (int spaces = 0; spaces < 4; ++spaces) {
-            const std::size_t space = line.find(' ', mountPoint);
-            if (space == std::string_view::npos) {
-                enoughFields = false;
-                break;
-            }
-            mountPoint = space + 1;
-        }
-        if (!enoughFields) continue;
-        const std::size_t separator = line.find(" - ");
-        if (separator == std::string_view::npos) continue;
-        if (!line.substr(mountPoint).starts_with("/ ")) continue;
-        const std::string_view tail = line.substr(separator + 3);
-        const std::size_t typeEnd = tail.find(' ');
-        if (typeEnd == std::string_view::npos) continue;
-        const std::string_view rest = tail.substr(typeEnd + 1);
-        result = std::string(rest.substr(0, rest.find(' ')));
+    std::string_view line;
+    while (NextLine(mountinfo, line)) {
+        const std::optional<MountInfoFields> fields = ParseMountInfoLine(line);
+        if (fields && fields->mountPoint == "/") result = std::string(fields->source);
     }
     return result;
 }
