@@ -1,0 +1,51 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stop_token>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/linux_client/diskspace/disk_scan_update.h"
+
+namespace kavo::host::linux_client::diskspace {
+
+using DiskScanUpdateCallback = std::function<void(std::unique_ptr<DiskScanUpdate>)>;
+
+// Walks every root (in order) within its own file system and counts each regular file once,
+// by the space it occupies, into the seven categories; keeps the largest folders and files;
+// notes what could not be read. Reports through `onUpdate`, on the calling thread and inside
+// the call: a progress update at most every half second, then exactly one final update.
+// Only reads; never follows a symbolic link below a root (a root itself may be one); keeps at
+// most 32 directory streams open however deep the tree. A stop request ends the walk within
+// one directory entry, or within 120 ms while `pauseFlag` (may be null) holds it paused.
+// `expectedBytes` only scales `progress`; 0 means no estimate. Only allocation failures
+// escape, as exceptions.
+void RunDiskScan(const std::vector<std::string>& roots, std::uint64_t expectedBytes,
+                 const std::atomic<bool>* pauseFlag, std::stop_token stopToken,
+                 DiskScanUpdateCallback onUpdate);
+
+// Lets a test watch the walk from inside: `streamOpened` runs after every directory stream
+// the scan opens, with the folder's path.
+struct DiskScanHooks {
+    std::function<void(const std::string& folderPath)> streamOpened;
+};
+void RunDiskScan(const std::vector<std::string>& roots, std::uint64_t expectedBytes,
+                 const std::atomic<bool>* pauseFlag, std::stop_token stopToken,
+                 DiskScanUpdateCallback onUpdate, const DiskScanHooks& hooks);
+
+// The bytes a file counts for: what is allocated to it, unless the allocation exceeds its
+// length by more than max(1 MiB, length / 64) (a preallocated file counts its length) or the
+// block count is implausible (2^55 blocks or more).
+std::uint64_t MeasuredFileBytes(std::int64_t size, std::uint64_t blocks);
+
+// counted / expected, at most 0.99; 0 without an estimate.
+double ScanProgressFraction(std::uint64_t counted, std::uint64_t expected);
+
+// folder + "/" + name, without doubling a trailing "/".
+std::string JoinScanPath(std::string_view folder, std::string_view name);
+
+}  // namespace kavo::host::linux_client::diskspace
