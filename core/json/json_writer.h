@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ enum class JsonWriterStyle : std::int32_t {
 class JsonWriter {
   public:
     explicit JsonWriter(JsonWriterStyle style = JsonWriterStyle::compact, bool escapeSlash = false);
+
+    // Room for `bytes` of text up front, for callers that know roughly how long it gets.
+    void Reserve(std::size_t bytes) { text_.reserve(bytes); }
 
     void BeginObject();
     void EndObject();

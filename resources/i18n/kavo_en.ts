@@ -10,5 +10,19 @@
             <numerusform>%n files</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n saved scan(s) could not be read and are not listed.</source>
+        <translation>
+            <numerusform>%n saved scan could not be read and is not listed.</numerusform>
+            <numerusform>%n saved scans could not be read and are not listed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n saved scan(s) will be removed. This cannot be undone.</source>
+        <translation>
+            <numerusform>%n saved scan will be removed. This cannot be undone.</numerusform>
+            <numerusform>%n saved scans will be removed. This cannot be undone.</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,11 @@ ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent) 
     SetFullText(text);
 }
 
+ElidedLabel::ElidedLabel(QWidget* parent, QPalette::ColorRole foreground) : QLabel(parent) {
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    setForegroundRole(foreground);
+}
+
 void ElidedLabel::SetFullText(const QString& text) {
     if (text == fullText_) return;
     fullText_ = text;
@@ -30,8 +35,7 @@ void ElidedLabel::SetSizeToText(bool sizeToText) {
 
 QSize ElidedLabel::sizeHint() const {
     const QFontMetricsF metrics(font());
-    const int width =
-        sizeToText_ ? int(std::ceil(metrics.horizontalAdvance(fullText_))) + 1 : 0;
+    const int width = sizeToText_ ? int(std::ceil(metrics.horizontalAdvance(fullText_))) + 1 : 0;
     return {width, fontMetrics().height()};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPalette>
 #include <QString>
 
 namespace kavo::host::linux_client {
@@ -11,6 +12,9 @@ class ElidedLabel : public QLabel {
   public:
     explicit ElidedLabel(QWidget* parent = nullptr);
     ElidedLabel(const QString& text, QWidget* parent);
+    // A label that takes the width its layout gives it and one line's height, drawn in the
+    // palette's `foreground` colour.
+    ElidedLabel(QWidget* parent, QPalette::ColorRole foreground);
 
     // Stores the text, tool tip and accessible name; nothing when the text is unchanged.
     void SetFullText(const QString& text);

@@ -104,6 +104,7 @@ constexpr AppearanceRule kAppearanceMainRules[] = {
     {"QMenu::item:disabled, QMenu::item:disabled:selected",
      "{ color: %4; background: transparent; }"},
     {"#SecondaryText", "{ color: palette(placeholder-text); }"},
+    {"QLabel[kavoMuted=\"true\"]", "{ color: palette(placeholder-text); }"},
     {"QPushButton",
      "{ border: 1px solid palette(mid); border-radius: 6px; padding: 6px 10px; "
      "background: palette(button); }"},

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "host/diskscan/disk_scan_history_records.h"
+#include "host/diskscan/disk_scan_store.h"
+
+class QObject;
+
+namespace kavo::host::linux_client {
+
+// The Disk Space page's way to its saved scans. Listings, saves and loads each run on a thread
+// of their own and come back to `context`'s thread by queued call; a result that a later
+// request has made stale is dropped there. Every member is called on the GUI thread, and the
+// context (the page) must outlive the client: results still queued when it goes are discarded
+// by Qt with it.
+class DiskScanHistoryClient {
+  public:
+    using ListingCallback = std::function<void(diskscan::DiskScanHistoryListing)>;
+    // The error text when the save failed, and a listing taken after it in every case.
+    using SaveCallback =
+        std::function<void(std::optional<std::string>, diskscan::DiskScanHistoryListing)>;
+    using LoadCallback =
+        std::function<void(std::optional<diskscan::DiskScanSnapshot>, std::string)>;
+    // Gives the folder back to the desktop user after a save in an elevated run.
+    using HandBackFunction = std::function<void(const std::filesystem::path&)>;
+
+    DiskScanHistoryClient(QObject* context, std::filesystem::path folder);
+    // With file calls of the caller's choosing; the folder is the store's.
+    DiskScanHistoryClient(QObject* context, diskscan::DiskScanStore store);
+    ~DiskScanHistoryClient();
+
+    DiskScanHistoryClient(const DiskScanHistoryClient&) = delete;
+    DiskScanHistoryClient& operator=(const DiskScanHistoryClient&) = delete;
+
+    // Runs `task` on a new thread; when no thread can be started, on this one.
+    void Dispatch(std::function<void()> task);
+
+    void RefreshListing(ListingCallback callback);
+    void Save(diskscan::DiskScanSnapshot snapshot, SaveCallback callback);
+    void Load(std::string id, LoadCallback callback);
+    // Removes both files at once, on this thread; false when the id is no UUID or a file stays.
+    bool Delete(std::string_view id);
+    // No Load made so far is delivered any more.
+    void InvalidatePendingLoad();
+    // Waits for every request thread; results they posted are still delivered by the loop.
+    void JoinRequests();
+
+    void SetHandBack(HandBackFunction handBack) { handBack_ = std::move(handBack); }
+    const diskscan::DiskScanStore& Store() const { return store_; }
+
+  private:
+    struct RequestThread {
+        std::jthread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+    struct SaveResult {
+        std::optional<std::string> error;
+        diskscan::DiskScanHistoryListing listing;
+    };
+
+    void DeliverSave(std::uint64_t generation, const SaveCallback& callback, SaveResult result);
+    void ListAgainForSave(std::optional<std::string> error, SaveCallback callback);
+
+    QObject* context_;
+    diskscan::DiskScanStore store_;
+    std::uint64_t loadGeneration_ = 0;
+    std::uint64_t listingGeneration_ = 0;
+    std::vector<RequestThread> requests_;
+    HandBackFunction handBack_;
+};
+
+// The writable application data location joined with "DiskScans"; empty without one.
+std::filesystem::path ScanHistoryFolder();
+
+// The user's sentence for a save's error text: the translation of one of the save failures,
+// or the text itself.
+QString SaveFailureText(const std::string& error);
+
+// What to tell the user about saved scans that could not be listed; empty when all were.
+QString HistoryListingMessage(const std::vector<diskscan::DiskScanUnreadableEntry>& unreadable);
+
+}  // namespace kavo::host::linux_client
