@@ -86,15 +86,18 @@ void JsonWriter::ValueStart() {
     if (frames_.empty()) {
         if (rootWritten_) throw std::logic_error("multiple JSON root values");
         rootWritten_ = true;
+        ++valueCount_;
         return;
     }
     Frame& frame = frames_.back();
     if (frame.kind == FrameKind::array) {
         Separator(frame);
+        ++valueCount_;
         return;
     }
     if (!frame.keyPending) throw std::logic_error("JSON object value without key");
     frame.keyPending = false;
+    ++valueCount_;
 }
 
 void JsonWriter::Close(char closing) {
@@ -190,6 +193,8 @@ void JsonWriter::RawNumber(std::string_view text) {
     ValueStart();
     text_.append(text);
 }
+
+void JsonWriter::Reserve(std::size_t bytes) { text_.reserve(bytes); }
 
 std::string JsonWriter::Finish() {
     if (!frames_.empty()) throw std::logic_error("unfinished JSON document");
