@@ -58,6 +58,27 @@ TEST(FlightTraceFilesTest, NamesTheFirstFreeTraceFile) {
               dir / "KAVO_AI_20240101_0930-3.kavotrace");
 }
 
+// A folder the saver may not look into still gets a name at once, and the save then says why
+// it cannot be used.
+TEST(FlightTraceFilesTest, NamesAFileInAFolderItCannotSearch) {
+    if (const std::string why = test_support::WhyPermissionTestCannotRun(); !why.empty()) {
+        GTEST_SKIP() << why;
+    }
+    ScratchDir dir;
+    const fs::path folder = dir / "closed";
+    fs::create_directory(folder);
+    ::chmod(dir.path().c_str(), 0755);
+    ::chmod(folder.c_str(), 0700);
+    const FlightTrace trace = SmallTrace(2);
+    const std::optional<int> code = test_support::RunUnprivileged([&] {
+        const fs::path path = BuildTraceFilePath(folder, "20240101_0930");
+        if (path != folder / "KAVO_AI_20240101_0930.kavotrace") return 1;
+        return SaveFlightTrace(trace, path) == std::optional<std::string>(kExists) ? 0 : 2;
+    });
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(*code, 0);
+}
+
 TEST(FlightTraceFilesTest, SavedTraceLoadsBackEqualAndNothingElseRemains) {
     ScratchDir dir;
     const FlightTrace trace = SmallTrace(50);
