@@ -236,6 +236,15 @@ TEST(FlightTraceFilesTest, KilledSaversLeaveWholeTracesOrRefusedFiles) {
     const auto saveTime = std::chrono::steady_clock::now() - started;
     fs::remove(dir / "probe.kavotrace");
 
+    // A file holding exactly this text loads as the trace; checking the bytes of the others
+    // keeps fifty rounds quick.
+    const std::string text = SerializeFlightTrace(trace);
+    test_support::WriteFile(dir / "expected.kavotrace", text);
+    const FlightTraceLoadResult expected = LoadFlightTraceFile(dir / "expected.kavotrace");
+    ASSERT_EQ(expected.status, FlightTraceLoadStatus::ok);
+    ASSERT_TRUE(*expected.trace == trace);
+    fs::remove(dir / "expected.kavotrace");
+
     std::mt19937 random(66);
     std::uniform_int_distribution<std::int64_t> moment(
         0, std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count() * 3 / 2);
@@ -258,12 +267,13 @@ TEST(FlightTraceFilesTest, KilledSaversLeaveWholeTracesOrRefusedFiles) {
 
         for (const std::string& name : Entries(dir.path())) {
             if (name.starts_with("KAVO_AI_kill")) {
-                const FlightTraceLoadResult result = LoadFlightTraceFile(dir / name);
-                if (result.status == FlightTraceLoadStatus::ok) {
+                if (ReadFile(dir / name) == text) {
                     ++whole;
-                    EXPECT_TRUE(*result.trace == trace) << name << " in round " << round;
                 } else {
                     ++refused;
+                    const FlightTraceLoadResult result = LoadFlightTraceFile(dir / name);
+                    EXPECT_NE(result.status, FlightTraceLoadStatus::ok)
+                        << name << " in round " << round;
                     EXPECT_FALSE(result.trace.has_value());
                 }
             } else {

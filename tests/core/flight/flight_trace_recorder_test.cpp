@@ -154,22 +154,25 @@ TEST(FlightTraceRecorderTest, CountsTheSavedDocumentExactlyUpToTheSampleLimit) {
     EXPECT_EQ(ValueCountOf(*trace), values);
 }
 
-// Headers wide enough that a budget is reached long before 21,600 samples: nulls make many
-// short values (the value budget), seventeen-digit readings make long ones (the byte budget).
-// Either way what was kept still saves and loads.
+// Headers wide enough that a budget is reached before 21,600 samples: nulls make many short
+// values (the value budget), seventeen-digit readings make long ones (the byte budget). Either
+// way what was kept still saves and loads.
 TEST(FlightTraceRecorderTest, ValueAndByteBudgetsStopBeforeTheReaderWould) {
     for (const bool longValues : {false, true}) {
         SCOPED_TRACE(longValues ? "bytes" : "values");
         // Cores above 100 percent are recorded as null.
-        SystemSnapshot snapshot = MachineSnapshot(kStart, 200, 56, 120, 33.333333333333336);
+        SystemSnapshot snapshot = MachineSnapshot(kStart, 96, 0, 8, 133.33333333333334);
         if (longValues) {
             int i = 0;
             for (auto& core : snapshot.system.logicalProcessors) {
                 core.utilizationPercent = flight_test::Percent(100.0 / (3 + i++));
             }
         }
+        // Without labels the cores are taken by position, which keeps this long run quick.
+        FlightTraceHeader header = HeaderFor(snapshot);
+        header.performanceCoreLabels.clear();
         FlightTraceRecorder recorder;
-        ASSERT_TRUE(recorder.Start(HeaderFor(snapshot), "start"));
+        ASSERT_TRUE(recorder.Start(header, "start"));
         std::int64_t i = 0;
         while (recorder.AddSample(snapshot)) snapshot.sampledAt = kStart + ++i * kSecond;
         EXPECT_TRUE(recorder.limitReached());
