@@ -48,12 +48,8 @@ char* FormatDigits(std::uint64_t value, char* begin, char* end) {
     return out;
 }
 
-std::string FormatDouble(double value) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 17);
-    if (result.ec == std::errc{}) return std::string(buffer.data(), result.ptr);
-
+// For a double that to_chars could not format: the classic-locale stream gives the same text.
+std::string FormatDoubleWithStream(double value) {
     std::ostringstream stream;
     stream.imbue(std::locale::classic());
     stream.precision(17);
@@ -184,9 +180,18 @@ void JsonWriter::Double(double value) {
     if (!(std::fabs(value) <= std::numeric_limits<double>::max())) {
         throw std::invalid_argument("JSON number must be finite");
     }
-    std::string formatted = FormatDouble(value);
+    // Formatted on the stack: a document of many numbers costs no allocation per number.
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::general, 17);
+    if (result.ec != std::errc{}) {
+        std::string formatted = FormatDoubleWithStream(value);
+        ValueStart();
+        text_.append(formatted);
+        return;
+    }
     ValueStart();
-    text_.append(formatted);
+    text_.append(buffer.data(), result.ptr);
 }
 
 void JsonWriter::RawNumber(std::string_view text) {
