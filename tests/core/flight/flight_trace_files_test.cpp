@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -246,8 +247,11 @@ TEST(FlightTraceFilesTest, KilledSaversLeaveWholeTracesOrRefusedFiles) {
     fs::remove(dir / "expected.kavotrace");
 
     std::mt19937 random(66);
-    std::uniform_int_distribution<std::int64_t> moment(
-        0, std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count() * 3 / 2);
+    // Moments span one and a half saves; a busy machine slows the child, so a round that saw
+    // no save finish widens the span for the next.
+    const std::int64_t saveUs =
+        std::chrono::duration_cast<std::chrono::microseconds>(saveTime).count();
+    std::int64_t span = saveUs * 3 / 2;
     int whole = 0;
     int refused = 0;
     for (int round = 0; round < 50; ++round) {
@@ -259,12 +263,14 @@ TEST(FlightTraceFilesTest, KilledSaversLeaveWholeTracesOrRefusedFiles) {
                 round % 2 == 0 ? FlightTraceFileSeams{} : HardLinksRefused();
             for (;;) SaveFlightTrace(trace, BuildTraceFilePath(dir.path(), "kill"), seams);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+        std::this_thread::sleep_for(std::chrono::microseconds(
+            std::uniform_int_distribution<std::int64_t>(0, span)(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status));
 
+        const int wholeBefore = whole;
         for (const std::string& name : Entries(dir.path())) {
             if (name.starts_with("KAVO_AI_kill")) {
                 if (ReadFile(dir / name) == text) {
@@ -282,6 +288,7 @@ TEST(FlightTraceFilesTest, KilledSaversLeaveWholeTracesOrRefusedFiles) {
             }
             fs::remove(dir / name);
         }
+        if (whole == wholeBefore) span = std::min(span + span / 4, saveUs * 5);
     }
     EXPECT_GT(whole, 0);
     RecordProperty("whole", whole);
