@@ -48,12 +48,8 @@ char* FormatDigits(std::uint64_t value, char* begin, char* end) {
     return out;
 }
 
-std::string FormatDouble(double value) {
-    std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, 17);
-    if (result.ec == std::errc{}) return std::string(buffer.data(), result.ptr);
-
+// For a double that to_chars could not format: the classic-locale stream gives the same text.
+std::string FormatDoubleWithStream(double value) {
     std::ostringstream stream;
     stream.imbue(std::locale::classic());
     stream.precision(17);
@@ -86,15 +82,18 @@ void JsonWriter::ValueStart() {
     if (frames_.empty()) {
         if (rootWritten_) throw std::logic_error("multiple JSON root values");
         rootWritten_ = true;
+        ++valueCount_;
         return;
     }
     Frame& frame = frames_.back();
     if (frame.kind == FrameKind::array) {
         Separator(frame);
+        ++valueCount_;
         return;
     }
     if (!frame.keyPending) throw std::logic_error("JSON object value without key");
     frame.keyPending = false;
+    ++valueCount_;
 }
 
 void JsonWriter::Close(char closing) {
@@ -181,15 +180,26 @@ void JsonWriter::Double(double value) {
     if (!(std::fabs(value) <= std::numeric_limits<double>::max())) {
         throw std::invalid_argument("JSON number must be finite");
     }
-    std::string formatted = FormatDouble(value);
+    // Formatted on the stack: a document of many numbers costs no allocation per number.
+    std::array<char, 64> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::general, 17);
+    if (result.ec != std::errc{}) {
+        std::string formatted = FormatDoubleWithStream(value);
+        ValueStart();
+        text_.append(formatted);
+        return;
+    }
     ValueStart();
-    text_.append(formatted);
+    text_.append(buffer.data(), result.ptr);
 }
 
 void JsonWriter::RawNumber(std::string_view text) {
     ValueStart();
     text_.append(text);
 }
+
+void JsonWriter::Reserve(std::size_t bytes) { text_.reserve(bytes); }
 
 std::string JsonWriter::Finish() {
     if (!frames_.empty()) throw std::logic_error("unfinished JSON document");

@@ -35,7 +35,13 @@ class JsonWriter {
     void Double(double value);
     // The caller vouches that `text` is a valid JSON number; it is copied unchecked.
     void RawNumber(std::string_view text);
+    // Grows the output once ahead of a document of about `bytes` bytes.
+    void Reserve(std::size_t bytes);
     std::string Finish();
+
+    // Values started so far (objects, arrays, strings, numbers, booleans, nulls; keys are not
+    // values), as a reader counts them against its value limit. Finish keeps the count.
+    std::uint64_t ValueCount() const noexcept { return valueCount_; }
 
   private:
     enum class FrameKind : std::int32_t { object = 0, array = 1 };
@@ -56,6 +62,7 @@ class JsonWriter {
     JsonWriterStyle style_;
     bool rootWritten_ = false;
     bool escapeSlash_;
+    std::uint64_t valueCount_ = 0;
 };
 
 }  // namespace kavo::core

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/json/json_reader.h"
 #include "core/json/utf8.h"
 
 namespace kavo::core {
@@ -232,6 +233,49 @@ TEST(JsonWriterTest, RawNumberIsCopiedAsGiven) {
                   w.EndArray();
               }),
               "[2.50,-0]");
+}
+
+// The count matches what the reader charges against its value limit: keys are free, every
+// object, array and scalar costs one, and Finish leaves the count readable.
+TEST(JsonWriterTest, CountsValuesAsTheReaderLimitsThem) {
+    JsonWriter writer;
+    EXPECT_EQ(writer.ValueCount(), 0u);
+    writer.BeginObject();
+    writer.Key("list");
+    writer.BeginArray();
+    writer.Bool(true);
+    writer.UInt(7);
+    writer.BeginObject();
+    writer.EndObject();
+    writer.BeginArray();
+    writer.EndArray();
+    writer.EndArray();
+    writer.Key("inner");
+    writer.BeginObject();
+    writer.Key("n");
+    writer.Null();
+    writer.EndObject();
+    writer.Key("s");
+    writer.String("x");
+    writer.Key("d");
+    writer.Double(1.5);
+    writer.EndObject();
+    const std::string text = writer.Finish();
+    EXPECT_EQ(writer.ValueCount(), 10u);
+
+    JsonLimits exact;
+    exact.maxValues = writer.ValueCount();
+    EXPECT_TRUE(ParseJson(text, exact).value.has_value());
+    JsonLimits oneShort;
+    oneShort.maxValues = writer.ValueCount() - 1;
+    EXPECT_EQ(ParseJson(text, oneShort).errorKind, JsonErrorKind::valueLimit);
+}
+
+TEST(JsonWriterTest, MisuseDoesNotCountAValue) {
+    JsonWriter writer;
+    writer.BeginObject();
+    EXPECT_THROW(writer.Null(), std::logic_error);
+    EXPECT_EQ(writer.ValueCount(), 1u);
 }
 
 TEST(Utf8SequenceTest, ReportsLengthAndValidity) {

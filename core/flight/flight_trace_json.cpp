@@ -1,0 +1,320 @@
+#include "core/flight/flight_trace_json.h"
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "core/flight/flight_trace_validation.h"
+#include "core/json/json_reader.h"
+
+namespace kavo::core {
+
+namespace {
+
+// What one trace may cost the parser: enough for the largest trace the recorder captures,
+// nothing more.
+constexpr JsonLimits kFlightTraceJsonLimits{
+    16, kFlightTraceMaxValues, kFlightTraceMaxSamples, 128, 32'768, 128};
+
+// The serialiser's one reservation: a typical sample stays well below this.
+constexpr std::size_t kTraceBytesPerSampleGuess = 768;
+constexpr std::size_t kTraceBytesForHeaderGuess = 2'048;
+
+// An absent reading, and one that is not a finite number, are both written as null.
+void WriteTraceOptional(JsonWriter& writer, const std::optional<double>& value) {
+    if (value && std::isfinite(*value)) {
+        writer.Double(*value);
+    } else {
+        writer.Null();
+    }
+}
+
+void WriteTraceSeries(JsonWriter& writer, std::string_view key,
+                      const std::vector<std::optional<double>>& series) {
+    writer.Key(key);
+    writer.BeginArray();
+    for (const std::optional<double>& value : series) WriteTraceOptional(writer, value);
+    writer.EndArray();
+}
+
+void WriteTraceNames(JsonWriter& writer, std::string_view key,
+                     const std::vector<std::string>& names) {
+    writer.Key(key);
+    writer.BeginArray();
+    for (const std::string& name : names) writer.String(name);
+    writer.EndArray();
+}
+
+FlightTraceLoadResult TraceRefusal(FlightTraceLoadStatus status, std::string message) {
+    FlightTraceLoadResult result;
+    result.status = status;
+    result.message = std::move(message);
+    return result;
+}
+
+// A member that may be null or missing (absent) and is otherwise a number.
+std::optional<double> ReadOptionalTraceNumber(const std::vector<JsonMember>& object,
+                                              std::string_view key, bool& typesOk) {
+    const JsonValue* value = JsonValue::FindMember(object, key);
+    if (value == nullptr || value->IsNull()) return std::nullopt;
+    std::optional<double> number = ReadTraceNumber(*value);
+    if (!number) typesOk = false;
+    return number;
+}
+
+void ReadTraceHeader(const std::vector<JsonMember>& root, FlightTraceHeader& header,
+                     bool& typesOk) {
+    header.machine = ReadTraceString(root, "machine");
+    const auto readCount = [&](std::string_view key, std::uint64_t& count) {
+        const JsonValue* value = JsonValue::FindMember(root, key);
+        if (value == nullptr) return;
+        const std::optional<std::uint64_t> number = ReadTraceUnsigned(*value);
+        if (number) {
+            count = *number;
+        } else {
+            typesOk = false;
+        }
+    };
+    readCount("performanceCoreCount", header.performanceCoreCount);
+    readCount("efficiencyCoreCount", header.efficiencyCoreCount);
+    if (const JsonValue* value = JsonValue::FindMember(root, "gpuCoreCount");
+        value != nullptr && !value->IsNull()) {
+        header.gpuCoreCount = ReadTraceUnsigned(*value);
+        if (!header.gpuCoreCount) typesOk = false;
+    }
+    header.gpuEngineNames = ReadTraceStringArray(root, "gpuEngineNames", typesOk);
+    header.performanceCoreLabels = ReadTraceStringArray(root, "performanceCoreLabels", typesOk);
+    header.efficiencyCoreLabels = ReadTraceStringArray(root, "efficiencyCoreLabels", typesOk);
+    header.npuEngineNames = ReadTraceStringArray(root, "npuEngineNames", typesOk);
+    header.mediaEngineNames = ReadTraceStringArray(root, "mediaEngineNames", typesOk);
+    header.thermalSensorNames = ReadTraceStringArray(root, "thermalSensorNames", typesOk);
+    header.thermalSensorKeys = ReadTraceStringArray(root, "thermalSensorKeys", typesOk);
+    header.npuDetail = ReadTraceString(root, "npuDetail");
+    const JsonValue* residency = JsonValue::FindMember(root, "npuActiveResidency");
+    const bool* flag = residency != nullptr ? residency->AsBool() : nullptr;
+    header.npuActiveResidency = flag != nullptr && *flag;
+    header.memoryTotalBytes = ReadOptionalTraceNumber(root, "memoryTotalBytes", typesOk);
+}
+
+// False when the element is not a sample object or a member has the wrong kind.
+bool ReadTraceSample(const JsonValue& element, FlightTraceSample& sample, bool& typesOk) {
+    const std::vector<JsonMember>* object = element.AsObject();
+    if (object == nullptr) return false;
+    const JsonValue* t = JsonValue::FindMember(*object, "t");
+    const std::optional<double> seconds = t != nullptr ? ReadTraceNumber(*t) : std::nullopt;
+    if (!seconds) return false;
+    sample.t = *seconds;
+    sample.performanceCores = ReadTraceNumberArray(*object, "performanceCores", typesOk);
+    sample.efficiencyCores = ReadTraceNumberArray(*object, "efficiencyCores", typesOk);
+    sample.gpu = ReadOptionalTraceNumber(*object, "gpu", typesOk);
+    sample.gpuEngines = ReadTraceNumberArray(*object, "gpuEngines", typesOk);
+    sample.npu = ReadOptionalTraceNumber(*object, "npu", typesOk);
+    sample.npuEngines = ReadTraceNumberArray(*object, "npuEngines", typesOk);
+    sample.mediaEngines = ReadTraceNumberArray(*object, "mediaEngines", typesOk);
+    sample.memory = ReadOptionalTraceNumber(*object, "memory", typesOk);
+    sample.thermalHotspot = ReadOptionalTraceNumber(*object, "thermalHotspot", typesOk);
+    sample.thermalSensors = ReadTraceNumberArray(*object, "thermalSensors", typesOk);
+    return typesOk;
+}
+
+}  // namespace
+
+void WriteFlightTraceSampleJson(JsonWriter& writer, const FlightTraceSample& sample) {
+    writer.BeginObject();
+    // A trace that passed validation always has a finite t; any other gets null rather than
+    // an exception, and the reader refuses it.
+    writer.Key("t");
+    WriteTraceOptional(writer, sample.t);
+    WriteTraceSeries(writer, "performanceCores", sample.performanceCores);
+    WriteTraceSeries(writer, "efficiencyCores", sample.efficiencyCores);
+    writer.Key("gpu");
+    WriteTraceOptional(writer, sample.gpu);
+    WriteTraceSeries(writer, "gpuEngines", sample.gpuEngines);
+    writer.Key("npu");
+    WriteTraceOptional(writer, sample.npu);
+    WriteTraceSeries(writer, "npuEngines", sample.npuEngines);
+    WriteTraceSeries(writer, "mediaEngines", sample.mediaEngines);
+    writer.Key("memory");
+    WriteTraceOptional(writer, sample.memory);
+    writer.Key("thermalHotspot");
+    WriteTraceOptional(writer, sample.thermalHotspot);
+    WriteTraceSeries(writer, "thermalSensors", sample.thermalSensors);
+    writer.EndObject();
+}
+
+void WriteFlightTraceJson(JsonWriter& writer, std::uint32_t version, std::string_view recordedAt,
+                          const FlightTraceHeader& header,
+                          const std::vector<FlightTraceSample>& samples) {
+    writer.BeginObject();
+    writer.Key("version");
+    writer.UInt(version);
+    writer.Key("recordedAt");
+    writer.String(recordedAt);
+    writer.Key("sourcePlatform");
+    writer.String(header.sourcePlatform);
+    writer.Key("machine");
+    writer.String(header.machine);
+    writer.Key("performanceCoreCount");
+    writer.UInt(header.performanceCoreCount);
+    writer.Key("efficiencyCoreCount");
+    writer.UInt(header.efficiencyCoreCount);
+    writer.Key("gpuCoreCount");
+    if (header.gpuCoreCount) {
+        writer.UInt(*header.gpuCoreCount);
+    } else {
+        writer.Null();
+    }
+    WriteTraceNames(writer, "gpuEngineNames", header.gpuEngineNames);
+    WriteTraceNames(writer, "performanceCoreLabels", header.performanceCoreLabels);
+    WriteTraceNames(writer, "efficiencyCoreLabels", header.efficiencyCoreLabels);
+    WriteTraceNames(writer, "npuEngineNames", header.npuEngineNames);
+    WriteTraceNames(writer, "mediaEngineNames", header.mediaEngineNames);
+    WriteTraceNames(writer, "thermalSensorNames", header.thermalSensorNames);
+    WriteTraceNames(writer, "thermalSensorKeys", header.thermalSensorKeys);
+    writer.Key("npuDetail");
+    writer.String(header.npuDetail);
+    writer.Key("npuActiveResidency");
+    writer.Bool(header.npuActiveResidency);
+    writer.Key("memoryTotalBytes");
+    WriteTraceOptional(writer, header.memoryTotalBytes);
+    writer.Key("samples");
+    writer.BeginArray();
+    for (const FlightTraceSample& sample : samples) WriteFlightTraceSampleJson(writer, sample);
+    writer.EndArray();
+    writer.EndObject();
+}
+
+std::string SerializeFlightTrace(const FlightTrace& trace) {
+    JsonWriter writer(JsonWriterStyle::compact, false);
+    writer.Reserve(trace.samples.size() * kTraceBytesPerSampleGuess + kTraceBytesForHeaderGuess);
+    WriteFlightTraceJson(writer, trace.version, trace.recordedAt, trace.header, trace.samples);
+    return writer.Finish();
+}
+
+std::string ReadTraceString(const std::vector<JsonMember>& object, std::string_view key) {
+    const JsonValue* value = JsonValue::FindMember(object, key);
+    const std::string* text = value != nullptr ? value->AsString() : nullptr;
+    return text != nullptr ? *text : std::string();
+}
+
+std::vector<std::string> ReadTraceStringArray(const std::vector<JsonMember>& object,
+                                              std::string_view key, bool& typesOk) {
+    std::vector<std::string> strings;
+    const JsonValue* value = JsonValue::FindMember(object, key);
+    if (value == nullptr) return strings;
+    const std::vector<JsonValue>* elements = value->AsArray();
+    if (elements == nullptr) {
+        typesOk = false;
+        return strings;
+    }
+    strings.reserve(elements->size());
+    for (const JsonValue& element : *elements) {
+        const std::string* text = element.AsString();
+        if (text == nullptr) {
+            typesOk = false;
+            return {};
+        }
+        strings.push_back(*text);
+    }
+    return strings;
+}
+
+std::vector<std::optional<double>> ReadTraceNumberArray(const std::vector<JsonMember>& object,
+                                                        std::string_view key, bool& typesOk) {
+    std::vector<std::optional<double>> numbers;
+    const JsonValue* value = JsonValue::FindMember(object, key);
+    if (value == nullptr) return numbers;
+    const std::vector<JsonValue>* elements = value->AsArray();
+    if (elements == nullptr) {
+        typesOk = false;
+        return numbers;
+    }
+    numbers.reserve(elements->size());
+    for (const JsonValue& element : *elements) {
+        if (element.IsNull()) {
+            numbers.emplace_back();
+            continue;
+        }
+        const std::optional<double> number = ReadTraceNumber(element);
+        if (!number) {
+            typesOk = false;
+            return {};
+        }
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+std::optional<double> ReadTraceNumber(const JsonValue& value) {
+    const std::string* text = value.AsNumber();
+    return text != nullptr ? ParseJsonNumber(*text) : std::nullopt;
+}
+
+std::optional<std::uint64_t> ReadTraceUnsigned(const JsonValue& value) {
+    const std::string* text = value.AsNumber();
+    return text != nullptr ? ParseUnsignedDecimal(*text) : std::nullopt;
+}
+
+FlightTraceLoadResult ParseFlightTrace(const char* text, std::size_t length) {
+    if (length > kFlightTraceMaxBytes) {
+        return TraceRefusal(FlightTraceLoadStatus::tooLarge, "The selected trace is too large.");
+    }
+    JsonParseResult parsed =
+        ParseJson(std::string_view(length == 0 ? "" : text, length), kFlightTraceJsonLimits);
+    if (!parsed.value) {
+        return TraceRefusal(FlightTraceLoadStatus::invalid,
+                            "The trace is not valid JSON: " + parsed.message);
+    }
+    const std::vector<JsonMember>* root = parsed.value->AsObject();
+    if (root == nullptr) {
+        return TraceRefusal(FlightTraceLoadStatus::invalid,
+                            "The trace root must be a JSON object.");
+    }
+
+    FlightTrace trace;
+    trace.version = kFlightTraceVersion;
+    if (const JsonValue* version = JsonValue::FindMember(*root, "version")) {
+        const std::optional<std::uint64_t> number = ReadTraceUnsigned(*version);
+        if (!number || *number > std::numeric_limits<std::uint32_t>::max()) {
+            return TraceRefusal(FlightTraceLoadStatus::invalid,
+                                std::string(kTraceInvalidVersionMessage));
+        }
+        // Version 0 is read on and refused by the validation below.
+        if (*number > kFlightTraceVersion) {
+            return TraceRefusal(FlightTraceLoadStatus::newerVersion,
+                                std::string(kTraceNewerVersionMessage));
+        }
+        trace.version = static_cast<std::uint32_t>(*number);
+    }
+    trace.recordedAt = ReadTraceString(*root, "recordedAt");
+    trace.header.sourcePlatform = ReadTraceString(*root, "sourcePlatform");
+    if (!IsKnownTracePlatform(trace.header.sourcePlatform)) {
+        return TraceRefusal(FlightTraceLoadStatus::incompatiblePlatform,
+                            std::string(kTraceIncompatiblePlatformMessage));
+    }
+
+    bool typesOk = true;
+    ReadTraceHeader(*root, trace.header, typesOk);
+    const JsonValue* samples = JsonValue::FindMember(*root, "samples");
+    const std::vector<JsonValue>* elements = samples != nullptr ? samples->AsArray() : nullptr;
+    if (elements == nullptr || !typesOk) {
+        return TraceRefusal(FlightTraceLoadStatus::invalid,
+                            "The trace header or sample list has an invalid type.");
+    }
+    trace.samples.resize(elements->size());
+    for (std::size_t i = 0; i < elements->size(); ++i) {
+        if (!ReadTraceSample((*elements)[i], trace.samples[i], typesOk)) {
+            return TraceRefusal(FlightTraceLoadStatus::invalid,
+                                "A trace sample contains an invalid value.");
+        }
+    }
+    if (std::optional<std::string> message = ValidateFlightTrace(trace)) {
+        return TraceRefusal(FlightTraceLoadStatus::invalid, std::move(*message));
+    }
+    FlightTraceLoadResult result;
+    result.status = FlightTraceLoadStatus::ok;
+    result.trace = std::move(trace);
+    return result;
+}
+
+}  // namespace kavo::core
