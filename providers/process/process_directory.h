@@ -38,4 +38,9 @@ class ProcessDirectory {
     std::int32_t openError_ = 0;
 };
 
+// Whether the file the process runs has been removed (its link count dropped to 0), for telling
+// the kernel's " (deleted)" mark on the exe link from a file that is named that way. Also true
+// when the running file cannot be examined.
+bool RunningFileRemoved(const ProcessDirectory& directory);
+
 }  // namespace kavo::providers

@@ -403,22 +403,6 @@ std::string UserNameForUid(std::uint32_t uid, UserNameCache& cache,
     return name;
 }
 
-namespace {
-
-bool RunningFileRemoved(const ProcessDirectory& directory) {
-    // The link is followed through the kernel's own reference to the running file, not by
-    // looking up the name it shows, which the process chose and which may sit on a stalled
-    // file system. Cached attributes are enough for a link count and never wait on one.
-    struct statx running {};
-    if (::statx(directory.Fd(), "exe", AT_STATX_DONT_SYNC, STATX_NLINK, &running) != 0 ||
-        (running.stx_mask & STATX_NLINK) == 0) {
-        return true;
-    }
-    return running.stx_nlink == 0;
-}
-
-}  // namespace
-
 void ReadProcessExecutable(const ProcessDirectory& directory, SampledProcess& record) {
     LinkTargetRead read = directory.ReadLink("exe");
     core::ObservedText& path = record.process.executablePath;

@@ -1,0 +1,186 @@
+// The Connections page's collector on this machine with 10,000 loopback TCP sockets of its own
+// (5,000 connected pairs): a pass between owner walks per socket line, the descriptor walk per
+// descriptor examined, and the collector thread's CPU share when the page asks once a second.
+// The last line is the summary that tooling reads.
+#include <netinet/in.h>
+#include <pthread.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <thread>
+#include <unordered_set>
+#include <vector>
+
+#include "host/linux_client/pages/connections/connection_collector.h"
+#include "providers/network/socket_tables.h"
+
+namespace {
+
+using namespace kavo::host::linux_client;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPairs = 5000;
+constexpr int kSteadyPasses = 20;
+constexpr int kWalks = 5;
+constexpr int kRefreshPasses = 10;
+
+double CpuSeconds(clockid_t clock) {
+    timespec now{};
+    ::clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+double ThreadCpuSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+
+double KernelSeconds() {
+    rusage usage{};
+    ::getrusage(RUSAGE_THREAD, &usage);
+    return static_cast<double>(usage.ru_stime.tv_sec) +
+           static_cast<double>(usage.ru_stime.tv_usec) / 1e6;
+}
+
+// The floor of a pass: the five table files read line by line, nothing parsed.
+void ReadTablesOnly(std::vector<char>& buffer) {
+    for (const char* name : {"tcp", "tcp6", "udp", "udp6", "unix"}) {
+        kavo::providers::ProcLineReader lines(std::filesystem::path("/proc/net") / name, buffer);
+        std::string_view line;
+        while (lines.Next(line)) {
+        }
+    }
+}
+
+// Room for every socket and the program's own descriptors; false when the limit stays too low.
+bool RaiseDescriptorLimit(rlim_t wanted) {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0) return false;
+    if (limit.rlim_cur >= wanted) return true;
+    if (limit.rlim_max < wanted) limit.rlim_max = wanted;  // succeeds only with the privilege
+    limit.rlim_cur = wanted;
+    if (::setrlimit(RLIMIT_NOFILE, &limit) == 0) return true;
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    return ::setrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur >= wanted;
+}
+
+// Connected loopback pairs: each connect completes in the listener's backlog and is accepted
+// at once.
+std::vector<int> OpenLoopbackPairs(int pairs) {
+    std::vector<int> sockets;
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (listener < 0 || ::bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        ::listen(listener, 128) != 0 ||
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        std::perror("listener");
+        return sockets;
+    }
+    sockets.push_back(listener);
+    for (int i = 0; i < pairs; ++i) {
+        const int client = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (client < 0 ||
+            ::connect(client, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            std::perror("connect");
+            if (client >= 0) ::close(client);
+            break;
+        }
+        const int server = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (server < 0) {
+            std::perror("accept");
+            ::close(client);
+            break;
+        }
+        sockets.push_back(client);
+        sockets.push_back(server);
+    }
+    return sockets;
+}
+
+class DroppingSink : public ConnectionResultSink {
+  public:
+    void PostResult(std::uint64_t, std::shared_ptr<CollectionResult>) override {}
+    void PostFailure() override { std::fprintf(stderr, "collector failed\n"); }
+};
+
+}  // namespace
+
+int main() {
+    if (!RaiseDescriptorLimit(2 * kPairs + 1024)) {
+        std::fprintf(stderr, "warning: the descriptor limit could not be raised; fewer sockets\n");
+    }
+    const std::vector<int> sockets = OpenLoopbackPairs(kPairs);
+    const std::size_t opened = sockets.empty() ? 0 : sockets.size() - 1;
+
+    // Steady passes: the owner cache is fresh, so a pass reads the tables and looks owners up.
+    ConnectionCollectorState state;
+    const Clock::time_point start = Clock::now();
+    std::shared_ptr<CollectionResult> result = RunCollectionPass(state, {}, start);
+    std::size_t lines = result ? result->rows.size() : 0;
+    double cpu = ThreadCpuSeconds();
+    double kernel = KernelSeconds();
+    for (int i = 0; i < kSteadyPasses; ++i) {
+        result = RunCollectionPass(state, {}, start + std::chrono::seconds(1));
+    }
+    const double passUs = (ThreadCpuSeconds() - cpu) * 1e6 / kSteadyPasses;
+    const double passKernelUs = (KernelSeconds() - kernel) * 1e6 / kSteadyPasses;
+    lines = result ? result->rows.size() : lines;
+    std::printf("steady pass: %zu rows, %.0f us CPU (%.0f us in the kernel), limit reached: %s\n",
+                lines, passUs, passKernelUs, result && result->limitReached ? "yes" : "no");
+    cpu = ThreadCpuSeconds();
+    for (int i = 0; i < kSteadyPasses; ++i) ReadTablesOnly(state.lineBuffer);
+    std::printf("floor (the table files read, nothing parsed): %.0f us CPU\n",
+                (ThreadCpuSeconds() - cpu) * 1e6 / kSteadyPasses);
+
+    // The descriptor walk over every process for the sockets of that pass.
+    std::unordered_set<std::uint64_t> inodes;
+    if (result) {
+        for (const ConnectionRow& row : result->rows) {
+            if (row.inode != 0) inodes.insert(row.inode);
+        }
+    }
+    std::size_t examined = 0;
+    cpu = ThreadCpuSeconds();
+    kernel = KernelSeconds();
+    for (int i = 0; i < kWalks; ++i) {
+        WalkSocketDescriptors(inodes, "/proc", ConnectionLimits{}, {}, &examined);
+    }
+    const double walkUs = (ThreadCpuSeconds() - cpu) * 1e6 / kWalks;
+    std::printf("owner walk: %zu descriptors, %.0f us CPU (%.0f us in the kernel)\n", examined,
+                walkUs, (KernelSeconds() - kernel) * 1e6 / kWalks);
+
+    // The collector thread as the page drives it at the 1 s update speed: ten requests a second
+    // apart cover one whole owner-walk interval.
+    ConnectionCollectorState shared;
+    DroppingSink sink;
+    std::jthread collector(
+        [&](std::stop_token stop) { RunConnectionCollector(shared, stop, sink); });
+    clockid_t collectorClock{};
+    ::pthread_getcpuclockid(collector.native_handle(), &collectorClock);
+    const Clock::time_point refreshStart = Clock::now();
+    for (int i = 0; i < kRefreshPasses; ++i) {
+        shared.RequestPass();
+        std::this_thread::sleep_until(refreshStart + std::chrono::seconds(i + 1));
+    }
+    const double collectorCpu = CpuSeconds(collectorClock);
+    const double wall = std::chrono::duration<double>(Clock::now() - refreshStart).count();
+    collector.request_stop();
+    shared.collectorWake.notify_all();
+    collector.join();
+    const double cpuPct = collectorCpu / wall * 100.0;
+    std::printf("refresh at 1 s: %.3f s CPU over %.1f s\n", collectorCpu, wall);
+
+    for (const int socket : sockets) ::close(socket);
+    std::printf("sockets=%zu pass_us_per_line=%.3f walk_us_per_fd=%.3f cpu_pct_at_1s=%.2f\n",
+                opened, lines > 0 ? passUs / static_cast<double>(lines) : 0.0,
+                examined > 0 ? walkUs / static_cast<double>(examined) : 0.0, cpuPct);
+    return opened == 2 * kPairs ? EXIT_SUCCESS : EXIT_FAILURE;
+}

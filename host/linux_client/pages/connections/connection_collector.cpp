@@ -1,0 +1,128 @@
+#include "host/linux_client/pages/connections/connection_collector.h"
+
+#include <array>
+#include <utility>
+
+#include "host/linux_client/pages/connections/connection_classification.h"
+#include "host/linux_client/pages/connections/connection_tables.h"
+#include "providers/network/socket_tables.h"
+
+namespace kavo::host::linux_client {
+
+namespace {
+
+struct TableFile {
+    const char* name;
+    QString label;
+    bool ipv6;
+};
+
+}  // namespace
+
+void ConnectionCollectorState::RequestPass() {
+    {
+        const std::lock_guard lock(collectorMutex);
+        passRequested = true;
+    }
+    collectorWake.notify_one();
+}
+
+void ConnectionCollectorState::CancelRequests() {
+    const std::lock_guard lock(collectorMutex);
+    ++requestGeneration;
+    passRequested = false;
+}
+
+bool ConnectionCollectorState::IsCurrentGeneration(std::uint64_t generation) {
+    const std::lock_guard lock(collectorMutex);
+    return generation == requestGeneration;
+}
+
+std::shared_ptr<CollectionResult> RunCollectionPass(ConnectionCollectorState& state,
+                                                    const std::stop_token& stop,
+                                                    std::chrono::steady_clock::time_point now) {
+    const bool scanDue = now >= state.nextOwnerScan;
+    const std::filesystem::path& procRoot = state.sources.procRoot;
+    const std::size_t mostRows = state.limits.mostRows;
+    const ConnectionTexts texts = ConnectionTexts::Translated();
+    const std::array<TableFile, 4> files = {{
+        {"tcp", QStringLiteral("TCP4"), false},
+        {"tcp6", QStringLiteral("TCP6"), true},
+        {"udp", QStringLiteral("UDP4"), false},
+        {"udp6", QStringLiteral("UDP6"), true},
+    }};
+    std::array<SocketTable, kSocketTableCount> tables;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        tables[i] = ReadSocketTable(procRoot / "net" / files[i].name, files[i].label, files[i].ipv6,
+                                    stop, texts, mostRows, state.lineBuffer);
+    }
+    tables[4] =
+        ReadUnixSocketTable(procRoot / "net" / "unix", stop, texts, mostRows, state.lineBuffer);
+    if (stop.stop_requested()) return nullptr;
+
+    std::size_t opened = 0;
+    for (const SocketTable& table : tables) opened += table.opened ? 1 : 0;
+    MergedRows merged = MergeSocketTables(tables, mostRows);
+    AttributeSocketOwners(merged.rows, stop, state.ownerCache, scanDue, procRoot, state.limits);
+    if (stop.stop_requested()) return nullptr;
+
+    auto result = std::make_shared<CollectionResult>();
+    result->limitReached = merged.limitReached || state.ownerCache.limitReached;
+    const std::optional<providers::InterfaceTotals> totals =
+        providers::ReadInterfaceTotals(procRoot, state.sources.sysRoot, stop);
+    if (!totals || stop.stop_requested()) return nullptr;
+    result->receivedBytes = totals->receivedBytes;
+    result->transmittedBytes = totals->transmittedBytes;
+    result->interfaceCountersValid = totals->valid;
+    result->statusText =
+        ComposeConnectionsStatus(opened, state.ownerCache.procfsReadable, result->limitReached);
+    // An empty pass leaves the time alone, so the next pass with sockets walks at once.
+    if (scanDue && !merged.rows.empty()) {
+        state.nextOwnerScan = now + state.limits.ownerScanInterval;
+    }
+    result->rows = std::move(merged.rows);
+    return result;
+}
+
+void RunConnectionCollector(ConnectionCollectorState& state, std::stop_token stop,
+                            ConnectionResultSink& sink) {
+    RunConnectionCollector(state, std::move(stop), sink,
+                           [](ConnectionCollectorState& shared, const std::stop_token& token) {
+                               return RunCollectionPass(shared, token,
+                                                        std::chrono::steady_clock::now());
+                           });
+}
+
+void RunConnectionCollector(ConnectionCollectorState& state, std::stop_token stop,
+                            ConnectionResultSink& sink, const CollectionPass& pass) {
+    try {
+        std::unique_lock lock(state.collectorMutex);
+        for (;;) {
+            if (stop.stop_requested()) return;
+            if (!state.collectorWake.wait(lock, stop, [&] { return state.passRequested; })) {
+                return;
+            }
+            const std::uint64_t generation = state.requestGeneration;
+            state.passRequested = false;
+            lock.unlock();
+            std::shared_ptr<CollectionResult> result = pass(state, stop);
+            lock.lock();
+            // A pass that saw a stop request is discarded; the page is going away.
+            if (result && !stop.stop_requested()) {
+                lock.unlock();
+                sink.PostResult(generation, std::move(result));
+                lock.lock();
+            }
+            result.reset();
+        }
+    } catch (...) {
+        state.collectorFailed.store(true);
+        try {
+            sink.PostFailure();
+        } catch (...) {
+            // Nothing is left to report through.
+        }
+    }
+}
+
+}  // namespace kavo::host::linux_client

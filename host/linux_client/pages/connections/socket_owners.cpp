@@ -1,0 +1,259 @@
+#include "host/linux_client/pages/connections/socket_owners.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QSet>
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+#include "host/linux_client/pages/connections/connection_classification.h"
+#include "providers/process/process_directory.h"
+#include "providers/process/process_stat.h"
+#include "providers/procfs/text_parsers.h"
+
+namespace kavo::host::linux_client {
+
+namespace {
+
+using Directory = std::unique_ptr<DIR, int (*)(DIR*)>;
+
+constexpr std::size_t kListingBuffer = 32768;
+constexpr std::size_t kDescriptorLink = 128;
+constexpr std::size_t kExecutableLink = 4096;
+constexpr std::uint64_t kCommCap = 4096;
+constexpr std::size_t kShownNames = 3;
+constexpr std::string_view kSocketPrefix = "socket:[";
+constexpr std::string_view kDeletedMark = " (deleted)";
+
+enum class ProcessScan { done, walkLimit, stopped };
+
+// The inode of a descriptor link "socket:[N]"; 0 for any other link.
+std::uint64_t SocketInodeOfLink(std::string_view link) noexcept {
+    if (link.size() < kSocketPrefix.size() + 2 || !link.starts_with(kSocketPrefix) ||
+        link.back() != ']') {
+        return 0;
+    }
+    std::uint64_t inode = 0;
+    const std::string_view digits = link.substr(kSocketPrefix.size(), link.size() - 9);
+    if (digits.empty() || digits.front() < '0' || digits.front() > '9' ||
+        !providers::ParseTrimmedUInt64(digits, &inode)) {
+        return 0;
+    }
+    return inode;
+}
+
+struct WalkCounters {
+    std::size_t descriptors = 0;
+    bool limitReached = false;
+};
+
+// The wanted sockets one process holds, from its descriptor links. Entries come straight from
+// getdents64 into the caller's buffer: a directory stream would add an allocation and two system
+// calls per process to a walk whose other cost is one readlinkat per descriptor.
+ProcessScan ScanProcessSockets(int procFd, const char* pidName,
+                               const std::unordered_set<std::uint64_t>& inodes,
+                               const ConnectionLimits& limits, const std::stop_token& stop,
+                               std::vector<char>& listing, std::vector<std::uint64_t>& held,
+                               WalkCounters& counters) {
+    char fdDirectory[64];
+    const int written = std::snprintf(fdDirectory, sizeof fdDirectory, "%s/fd", pidName);
+    if (written <= 0 || static_cast<std::size_t>(written) >= sizeof fdDirectory) {
+        return ProcessScan::done;
+    }
+    const int fdDirectoryFd = ::openat(procFd, fdDirectory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fdDirectoryFd < 0) return ProcessScan::done;
+    std::size_t own = 0;
+    ProcessScan outcome = ProcessScan::done;
+    char target[kDescriptorLink];
+    bool finished = false;
+    while (!finished) {
+        const ssize_t got = ::getdents64(fdDirectoryFd, listing.data(), listing.size());
+        if (got <= 0) break;
+        for (ssize_t offset = 0; offset < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(listing.data() + offset);
+            offset += entry->d_reclen;
+            if (stop.stop_requested()) {
+                outcome = ProcessScan::stopped;
+                finished = true;
+                break;
+            }
+            if (entry->d_name[0] == '.') continue;
+            ++own;
+            ++counters.descriptors;
+            if (own > limits.mostDescriptorsPerProcess) {
+                counters.limitReached = true;
+                finished = true;
+                break;
+            }
+            if (counters.descriptors > limits.mostDescriptors) {
+                counters.limitReached = true;
+                outcome = ProcessScan::walkLimit;
+                finished = true;
+                break;
+            }
+            const ssize_t length =
+                ::readlinkat(fdDirectoryFd, entry->d_name, target, sizeof target - 1);
+            if (length < 10) continue;
+            const std::uint64_t inode =
+                SocketInodeOfLink(std::string_view(target, static_cast<std::size_t>(length)));
+            if (inode != 0 && inodes.contains(inode)) held.push_back(inode);
+        }
+    }
+    ::close(fdDirectoryFd);
+    return outcome;
+}
+
+SocketOwner DescribeOwner(const std::filesystem::path& procRoot, std::uint32_t pid,
+                          std::vector<char>& statBuffer) {
+    SocketOwner owner;
+    owner.pid = pid;
+    // One handle for the name and the start time, so both describe the same process.
+    const providers::ProcessDirectory directory(procRoot, pid);
+    owner.name = SocketOwnerName(directory);
+    if (const auto stat = providers::ReadProcessStat(directory, statBuffer, nullptr)) {
+        owner.startTime = stat->starttime;
+    }
+    return owner;
+}
+
+bool PidLess(const SocketOwner& a, const SocketOwner& b) { return a.pid < b.pid; }
+
+}  // namespace
+
+QString SocketOwnerName(const providers::ProcessDirectory& directory) {
+    char target[kExecutableLink];
+    const ssize_t length =
+        directory.Fd() >= 0 ? ::readlinkat(directory.Fd(), "exe", target, sizeof target - 1) : -1;
+    if (length > 0) {
+        std::string_view path(target, static_cast<std::size_t>(length));
+        // The mark is decided on the running file itself: the text is the process's own choice
+        // of name and is never looked up.
+        if (path.ends_with(kDeletedMark) && providers::RunningFileRemoved(directory)) {
+            path.remove_suffix(kDeletedMark.size());
+        }
+        const std::size_t slash = path.rfind('/');
+        const std::string_view name =
+            slash == std::string_view::npos ? path : path.substr(slash + 1);
+        if (!name.empty()) {
+            return QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size()));
+        }
+    }
+    const providers::BoundedFileRead comm = directory.ReadFile("comm", kCommCap);
+    if (comm.complete) {
+        const std::string_view text = comm.contents;
+        const std::string_view first = text.substr(0, text.find('\n'));
+        if (!first.empty()) {
+            return QString::fromLocal8Bit(first.data(), static_cast<qsizetype>(first.size()));
+        }
+    }
+    return ConnectionsText(QT_TRANSLATE_NOOP("ConnectionsWidget", "PID %1")).arg(directory.Pid());
+}
+
+QString SummarizeSocketOwners(const std::vector<SocketOwner>& owners) {
+    QString text;
+    QSet<QString> seen;
+    std::size_t distinct = 0;
+    for (const SocketOwner& owner : owners) {
+        if (seen.contains(owner.name)) continue;
+        seen.insert(owner.name);
+        if (++distinct <= kShownNames) {
+            if (distinct > 1) text += QLatin1String(", ");
+            text += owner.name;
+        }
+    }
+    if (distinct > kShownNames) {
+        text += ConnectionsText(QT_TRANSLATE_NOOP("ConnectionsWidget", " +%1 more"))
+                    .arg(static_cast<qulonglong>(distinct - kShownNames));
+    }
+    return text;
+}
+
+std::optional<SocketOwnerCache> WalkSocketDescriptors(
+    const std::unordered_set<std::uint64_t>& inodes, const std::filesystem::path& procRoot,
+    const ConnectionLimits& limits, const std::stop_token& stop, std::size_t* examined) {
+    SocketOwnerCache found;
+    WalkCounters counters;
+    const int procFd = ::open(procRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const Directory proc(procFd >= 0 ? ::fdopendir(procFd) : nullptr, ::closedir);
+    if (!proc) {
+        if (procFd >= 0) ::close(procFd);
+        found.procfsReadable = false;
+        if (examined != nullptr) *examined = 0;
+        return found;
+    }
+    std::vector<char> listing(kListingBuffer);
+    std::vector<char> statBuffer;
+    std::vector<std::uint64_t> held;
+    std::size_t processes = 0;
+    for (;;) {
+        if (stop.stop_requested()) return std::nullopt;
+        const dirent* entry = ::readdir(proc.get());
+        if (entry == nullptr) break;
+        const std::string_view name = entry->d_name;
+        if (name.empty() || name.front() < '0' || name.front() > '9') continue;
+        if (++processes > limits.mostProcesses) {
+            counters.limitReached = true;
+            break;
+        }
+        std::uint32_t pid = 0;
+        if (!providers::ParseDecimalDigitsUInt32(name, &pid)) continue;
+        held.clear();
+        const ProcessScan scan = ScanProcessSockets(procFd, entry->d_name, inodes, limits, stop,
+                                                    listing, held, counters);
+        if (scan == ProcessScan::stopped) return std::nullopt;
+        if (!held.empty()) {
+            std::sort(held.begin(), held.end());
+            held.erase(std::unique(held.begin(), held.end()), held.end());
+            const SocketOwner owner = DescribeOwner(procRoot, pid, statBuffer);
+            for (const std::uint64_t inode : held) found.owners[inode].push_back(owner);
+        }
+        if (scan == ProcessScan::walkLimit) break;
+    }
+    found.limitReached = counters.limitReached;
+    if (examined != nullptr) *examined = counters.descriptors;
+    return found;
+}
+
+void AttributeSocketOwners(std::vector<ConnectionRow>& rows, const std::stop_token& stop,
+                           SocketOwnerCache& cache, bool walkDue,
+                           const std::filesystem::path& procRoot, const ConnectionLimits& limits) {
+    if (rows.empty()) return;
+    if (walkDue) {
+        std::unordered_set<std::uint64_t> inodes;
+        inodes.reserve(rows.size());
+        for (const ConnectionRow& row : rows) {
+            // No socket has inode 0: those are rows the kernel keeps without one (time wait).
+            if (row.inode != 0) inodes.insert(row.inode);
+        }
+        std::optional<SocketOwnerCache> walked =
+            WalkSocketDescriptors(inodes, procRoot, limits, stop);
+        if (!walked) return;
+        cache = std::move(*walked);
+    }
+    const QString unavailable =
+        ConnectionsText(QT_TRANSLATE_NOOP("ConnectionsWidget", "Kernel / unavailable"));
+    for (ConnectionRow& row : rows) {
+        const auto found = row.inode == 0 ? cache.owners.end() : cache.owners.find(row.inode);
+        if (found == cache.owners.end() || found->second.empty()) {
+            row.ownerText = unavailable;
+            continue;
+        }
+        row.owners = found->second;
+        if (!std::is_sorted(row.owners.begin(), row.owners.end(), PidLess)) {
+            std::stable_sort(row.owners.begin(), row.owners.end(), PidLess);
+        }
+        row.owners.erase(
+            std::unique(row.owners.begin(), row.owners.end(),
+                        [](const SocketOwner& a, const SocketOwner& b) { return a.pid == b.pid; }),
+            row.owners.end());
+        row.pid = row.owners.front().pid;
+        row.ownerText = SummarizeSocketOwners(row.owners);
+    }
+}
+
+}  // namespace kavo::host::linux_client

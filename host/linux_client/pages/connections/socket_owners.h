@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stop_token>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "host/linux_client/pages/connections/connection_row.h"
+
+namespace kavo::providers {
+class ProcessDirectory;
+}
+
+// Which processes hold each socket: the kernel's tables name none, so the owners are found by
+// walking every process's descriptors for links "socket:[inode]". The walk is the dearest step
+// of a collection pass and runs at most once per scan interval; passes between walks reuse what
+// the last one found.
+namespace kavo::host::linux_client {
+
+// What the last completed walk found. Touched by the collector thread only.
+struct SocketOwnerCache {
+    // Each inode's owners in the order the walk found the processes.
+    std::unordered_map<std::uint64_t, std::vector<SocketOwner>> owners;
+    bool limitReached = false;   // the walk stopped at one of its limits
+    bool procfsReadable = true;  // the walk could list procRoot
+};
+
+// Walks the descriptors under `procRoot` for the sockets in `inodes`. Empty when a stop was
+// requested. `examined` (optional) receives the number of descriptors looked at.
+std::optional<SocketOwnerCache> WalkSocketDescriptors(
+    const std::unordered_set<std::uint64_t>& inodes, const std::filesystem::path& procRoot,
+    const ConnectionLimits& limits, const std::stop_token& stop, std::size_t* examined = nullptr);
+
+// Fills `owners`, `pid` and `ownerText` of every row from the cache, after a walk first when
+// `walkDue`. Rows without owners read "Kernel / unavailable". A walk ended by a stop request
+// leaves the rows and the cache untouched. No rows: nothing is walked or filled.
+void AttributeSocketOwners(std::vector<ConnectionRow>& rows, const std::stop_token& stop,
+                           SocketOwnerCache& cache, bool walkDue,
+                           const std::filesystem::path& procRoot, const ConnectionLimits& limits);
+
+// The name a socket's owner shows: the running file's name (without the kernel's " (deleted)"
+// mark when the file is gone), else the comm line, else "PID n".
+QString SocketOwnerName(const providers::ProcessDirectory& directory);
+
+// The distinct names of `owners` (sorted by pid) in order, at most three, then " +n more".
+QString SummarizeSocketOwners(const std::vector<SocketOwner>& owners);
+
+}  // namespace kavo::host::linux_client
