@@ -1,0 +1,256 @@
+#include "host/linux_client/remote/linux_remote_store.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+
+#include "core/remote/secret_bytes.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+using core::remote::LoadResult;
+using core::remote::SecureWipe;
+
+constexpr const char* kStateFileName = "remote-state.json";
+constexpr std::size_t kStoreReadChunk = 16384;
+
+enum class StoreLoadCode : std::int32_t { loaded = 0, missing = 1, rejected = 2, failed = 3 };
+
+enum class PrivateDirectoryState { isPrivate = 0, missing = 1, insecure = 2, failed = 3 };
+
+class StoreFd {
+  public:
+    StoreFd() noexcept = default;
+    explicit StoreFd(int fd) noexcept : fd_(fd) {}
+    StoreFd(StoreFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    StoreFd& operator=(StoreFd&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
+    ~StoreFd() { Reset(); }
+    int get() const noexcept { return fd_; }
+    // Closes now and tells whether close succeeded.
+    bool Close() noexcept { return ::close(std::exchange(fd_, -1)) == 0; }
+
+  private:
+    void Reset() noexcept {
+        if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+    }
+    int fd_ = -1;
+};
+
+// The folder, once found private, stays pinned by this descriptor: every later step works
+// relative to it, so a folder swapped for a link after the check is never written through.
+struct CheckedDirectory {
+    PrivateDirectoryState state = PrivateDirectoryState::failed;
+    StoreFd fd;
+};
+
+CheckedDirectory CheckPrivateDirectory(const std::filesystem::path& directory, uid_t uid) {
+    CheckedDirectory checked;
+    struct stat seen {};
+    if (::lstat(directory.c_str(), &seen) != 0) {
+        checked.state =
+            errno == ENOENT ? PrivateDirectoryState::missing : PrivateDirectoryState::failed;
+        return checked;
+    }
+    if (!S_ISDIR(seen.st_mode) || seen.st_uid != uid || (seen.st_mode & 077) != 0) {
+        checked.state = PrivateDirectoryState::insecure;
+        return checked;
+    }
+    StoreFd fd(::open(directory.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat pinned {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &pinned) != 0) return checked;
+    if (pinned.st_dev != seen.st_dev || pinned.st_ino != seen.st_ino) {
+        checked.state = PrivateDirectoryState::insecure;
+        return checked;
+    }
+    checked.state = PrivateDirectoryState::isPrivate;
+    checked.fd = std::move(fd);
+    return checked;
+}
+
+bool HandsToOwner(const RemoteStoreOwner& owner) { return owner.uid != ::geteuid(); }
+
+// Makes one folder; true when it exists afterwards. Only a folder made here is handed to
+// the owner, so existing folders are never changed.
+bool MakeStoreFolder(const std::filesystem::path& path, mode_t mode,
+                     const RemoteStoreOwner& owner) {
+    if (::mkdir(path.c_str(), mode) != 0) return errno == EEXIST;
+    return !HandsToOwner(owner) || ::lchown(path.c_str(), owner.uid, owner.gid) == 0;
+}
+
+CheckedDirectory EnsurePrivateDirectory(const std::filesystem::path& directory,
+                                        const RemoteStoreOwner& owner) {
+    std::filesystem::path built;
+    for (const std::filesystem::path& part : directory.parent_path()) {
+        built /= part;
+        if (part.empty()) continue;
+        if (!MakeStoreFolder(built, 0777, owner)) return {};
+    }
+    if (!MakeStoreFolder(directory, 0700, owner)) return {};
+    return CheckPrivateDirectory(directory, owner.uid);
+}
+
+// ".remote-state." and six random letters or digits, as mkostemp would name it.
+std::string TemporaryStateName() {
+    static constexpr std::string_view kLetters =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::array<unsigned char, 6> random{};
+    if (::getrandom(random.data(), random.size(), GRND_NONBLOCK) !=
+        static_cast<ssize_t>(random.size())) {
+        // Only names are drawn here: a fallback that repeats merely costs another try.
+        static unsigned counter = 0;
+        const unsigned seed = static_cast<unsigned>(::getpid()) * 2654435761u + ++counter;
+        for (std::size_t i = 0; i < random.size(); ++i) random[i] = (seed >> (i * 5)) & 0xFF;
+    }
+    std::string name = ".remote-state.";
+    for (unsigned char byte : random) name += kLetters[byte % kLetters.size()];
+    return name;
+}
+
+// A new temporary file in the folder, created exclusively and never through a link.
+StoreFd CreateTemporaryState(int directoryFd, std::string& name) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = TemporaryStateName();
+        const int fd = ::openat(directoryFd, name.c_str(),
+                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0) return StoreFd(fd);
+        if (errno != EEXIST) break;
+    }
+    return StoreFd();
+}
+
+bool WriteAllState(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+bool WriteStateAtomically(int directoryFd, std::string_view bytes, const RemoteStoreOwner& owner) {
+    std::string temporary;
+    StoreFd file = CreateTemporaryState(directoryFd, temporary);
+    if (file.get() < 0) return false;
+    const bool written =
+        ::fchmod(file.get(), 0600) == 0 &&
+        (!HandsToOwner(owner) || ::fchown(file.get(), owner.uid, owner.gid) == 0) &&
+        WriteAllState(file.get(), bytes) && ::fsync(file.get()) == 0;
+    if (!written || !file.Close() ||
+        ::renameat(directoryFd, temporary.c_str(), directoryFd, kStateFileName) != 0) {
+        ::unlinkat(directoryFd, temporary.c_str(), 0);
+        return false;
+    }
+    // The rename is durable only once the folder's entry is on disk.
+    StoreFd folder(::openat(directoryFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder.get() >= 0 && ::fsync(folder.get()) == 0;
+}
+
+// Appends without leaving a stray copy of the secret document in freed memory when the
+// string has to grow.
+void AppendWiping(std::string& out, const char* data, std::size_t size) {
+    if (out.capacity() - out.size() < size) {
+        std::string larger;
+        larger.reserve(std::max(out.capacity() * 2, out.size() + size));
+        larger.append(out);
+        SecureWipe(out.data(), out.size());
+        out.swap(larger);
+    }
+    out.append(data, size);
+}
+
+LoadResult LoadFailure(StoreLoadCode code, std::string& partial) {
+    SecureWipe(partial.data(), partial.size());
+    return {static_cast<std::int32_t>(code), {}};
+}
+
+LoadResult ReadState(int fd, std::size_t expectedSize) {
+    std::string bytes;
+    bytes.reserve(expectedSize);
+    std::array<char, kStoreReadChunk> chunk{};
+    LoadResult result;
+    while (true) {
+        // The file may have grown since it was measured.
+        if (bytes.size() > kRemoteStateLimit) {
+            result = LoadFailure(StoreLoadCode::rejected, bytes);
+            break;
+        }
+        const ssize_t got = ::read(fd, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            result = LoadFailure(StoreLoadCode::failed, bytes);
+            break;
+        }
+        if (got == 0) {
+            result.code = static_cast<std::int32_t>(StoreLoadCode::loaded);
+            result.bytes = std::move(bytes);
+            break;
+        }
+        AppendWiping(bytes, chunk.data(), static_cast<std::size_t>(got));
+    }
+    SecureWipe(chunk.data(), chunk.size());
+    return result;
+}
+
+}  // namespace
+
+RemoteStoreOwner CurrentProcessStoreOwner() { return {::geteuid(), ::getegid()}; }
+
+LinuxRemoteStore::LinuxRemoteStore(std::filesystem::path directory, RemoteStoreOwner owner)
+    : directory_(std::move(directory)), owner_(owner) {}
+
+LoadResult LinuxRemoteStore::Load() {
+    const auto code = [](StoreLoadCode value) {
+        return LoadResult{static_cast<std::int32_t>(value), {}};
+    };
+    const CheckedDirectory directory = CheckPrivateDirectory(directory_, owner_.uid);
+    if (directory.state == PrivateDirectoryState::missing) return code(StoreLoadCode::missing);
+    // An insecure folder is not told apart from an unreadable one here.
+    if (directory.state != PrivateDirectoryState::isPrivate) return code(StoreLoadCode::failed);
+    // O_NONBLOCK: a FIFO put in place of the file must not hang the caller until fstat
+    // rejects it.
+    StoreFd file(::openat(directory.fd.get(), kStateFileName,
+                          O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    if (file.get() < 0) {
+        if (errno == ENOENT) return code(StoreLoadCode::missing);
+        return code(errno == ELOOP ? StoreLoadCode::rejected : StoreLoadCode::failed);
+    }
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0) return code(StoreLoadCode::failed);
+    if (!S_ISREG(status.st_mode) || status.st_uid != owner_.uid ||
+        (status.st_mode & 07777) != 0600 ||
+        static_cast<std::uintmax_t>(status.st_size) > kRemoteStateLimit) {
+        return code(StoreLoadCode::rejected);
+    }
+    return ReadState(file.get(), static_cast<std::size_t>(status.st_size));
+}
+
+bool LinuxRemoteStore::Save(std::string_view bytes) {
+    if (bytes.size() > kRemoteStateLimit) return false;
+    const CheckedDirectory directory = EnsurePrivateDirectory(directory_, owner_);
+    if (directory.state != PrivateDirectoryState::isPrivate) return false;
+    return WriteStateAtomically(directory.fd.get(), bytes, owner_);
+}
+
+bool LinuxRemoteStore::Erase() {
+    const CheckedDirectory directory = CheckPrivateDirectory(directory_, owner_.uid);
+    if (directory.state == PrivateDirectoryState::missing) return true;
+    if (directory.state != PrivateDirectoryState::isPrivate) return false;
+    return ::unlinkat(directory.fd.get(), kStateFileName, 0) == 0 || errno == ENOENT;
+}
+
+}  // namespace kavo::host::linux_client
