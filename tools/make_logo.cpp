@@ -1,5 +1,5 @@
-// Draws the product artwork the program embeds: a still picture (JPEG) and a looping
-// animation (GIF), both light strokes glowing on black. The program keys the black away and
+// Draws the product artwork the program embeds: a still picture (JPEG) and an animation
+// (GIF) that plays once, both light strokes glowing on black. The program keys the black away and
 // recolours the rest, so only brightness and hue matter here.
 // Usage: kavo-make-logo still.jpg animation.gif
 #include <QGuiApplication>
@@ -60,7 +60,7 @@ QImage DrawBrightness(int width, int height, double phase) {
     }
 
     for (int bar = 0; bar < 3; ++bar) {
-        const double level = 0.35 + 0.3 * (1 + std::sin(2 * kPi * (phase + bar * 0.29))) ;
+        const double level = 0.35 + 0.3 * (1 + std::sin(2 * kPi * (phase + bar * 0.29)));
         const double h = height * 0.6 * level;
         const QRectF rect(width * (0.06 + bar * 0.065), height * 0.85 - h, width * 0.035, h);
         for (const auto& s : strokes) {
@@ -158,9 +158,8 @@ bool WriteGif(const char* path, int width, int height) {
         std::fputc(qGreen(c), f);
         std::fputc(qBlue(c), f);
     }
-    const unsigned char loop[] = {0x21, 0xFF, 0x0B, 'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E',
-                                  '2',  '.',  '0',  0x03, 0x01, 0x00, 0x00, 0x00};
-    std::fwrite(loop, 1, sizeof loop, f);
+    // No looping extension: the animation plays once and its last frame stays on show, so a
+    // window left open does not decode and recolour frames for as long as it runs.
     for (int frame = 0; frame < kFrames; ++frame) {
         const unsigned char control[] = {0x21, 0xF9, 0x04, 0x04};
         std::fwrite(control, 1, sizeof control, f);

@@ -44,6 +44,17 @@ void BrandingWidget::RefreshForPalette() {
 
 void BrandingWidget::Refresh() { update(); }
 
+void BrandingWidget::SetFrameRate(int framesPerSecond) {
+    if (framesPerSecond > 0 || !movie_) return;
+    // With animations off no frame is decoded or recoloured again: the still picture stays.
+    delete movie_;
+    movie_ = nullptr;
+    if (movieFrame_.isNull()) return;
+    movieFrame_ = QImage();
+    RecolourCurrentArtwork();
+    update();
+}
+
 void BrandingWidget::RecolourCurrentArtwork() {
     shownImage_ = RecolourArtwork(movieFrame_.isNull() ? stillImage_ : movieFrame_);
 }
@@ -56,7 +67,8 @@ void BrandingWidget::StartMovie() {
         movie_ = nullptr;
         return;
     }
-    connect(movie_, &QMovie::frameChanged, this, [this](int) { OnMovieFrame(movie_->currentImage()); });
+    connect(movie_, &QMovie::frameChanged, this,
+            [this](int) { OnMovieFrame(movie_->currentImage()); });
     movie_->start();
 }
 

@@ -11,13 +11,16 @@ namespace kavo::host::linux_client {
 
 // The product artwork at the foot of the navigation rail, keyed out of its black background
 // and recoloured to follow the display colour. The animation replaces the still picture once
-// it plays, and rests while its window cannot be seen.
+// it plays, and rests while its window cannot be seen. It plays once; its last frame stays.
 class BrandingWidget : public QWidget, public SurfacePresenceListener {
   public:
     explicit BrandingWidget(QWidget* parent = nullptr);
 
     void RefreshForPalette();
     void Refresh();
+    // Frames per second of the window's animations; 0 stops the animation and shows the still
+    // picture from then on.
+    void SetFrameRate(int framesPerSecond);
     void SurfacePresenceChanged(bool present) override;
 
     QMovie* Movie() const { return movie_; }

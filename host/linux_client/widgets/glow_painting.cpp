@@ -361,4 +361,63 @@ void GlowStrokeRasterizer::Composite(QImage& layer, QPoint deviceOrigin, const Q
     }
 }
 
+void GlowingPathLayer::Begin(QPainter* painter, const QRectF& area) {
+    painter_ = painter;
+    drawn_ = false;
+    layered_ = false;
+    if (!painter || !painter->device()) return;
+    dpr_ = painter->device()->devicePixelRatio();
+    const QTransform world = painter->worldTransform();
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-9; };
+    if (world.type() > QTransform::TxTranslate || !whole(world.dx() * dpr_) ||
+        !whole(world.dy() * dpr_))
+        return;
+    // The layer covers every device pixel the area touches; the painter's clip trims the rest.
+    origin_ = QPoint(int(std::floor(area.left() * dpr_)), int(std::floor(area.top() * dpr_)));
+    const QSize size(int(std::ceil(area.right() * dpr_)) - origin_.x(),
+                     int(std::ceil(area.bottom() * dpr_)) - origin_.y());
+    if (size.isEmpty()) return;
+    if (layer_.size() != size || layer_.devicePixelRatio() != dpr_) {
+        layer_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        layer_.setDevicePixelRatio(dpr_);
+    }
+    layer_.fill(Qt::transparent);
+    layered_ = true;
+}
+
+void GlowingPathLayer::Add(const QPainterPath& path, const QColor& color, double size,
+                           double strength) {
+    if (!painter_) return;
+    if (!layered_) {
+        DrawGlowingPath(painter_, path, color, size, strength);
+        return;
+    }
+    if (path.isEmpty()) return;
+    drawn_ = true;
+    if (strength > 0) {
+        const auto alpha = [&](double a) { return std::clamp(int(a * strength + 0.5), 0, 255); };
+        // The glow strokes take their own alpha in place of the colour's.
+        QColor opaque = color;
+        opaque.setAlpha(255);
+        const std::array<GlowStrokePass, 2> passes = {
+            GlowStrokePass{4 * size, 5 * size, alpha(46)},
+            GlowStrokePass{2 * size, 3 * size, alpha(107)}};
+        rasterizer_.Composite(layer_, origin_, path, QBrush(opaque), passes);
+    }
+    QPainter core(&layer_);
+    core.setRenderHint(QPainter::Antialiasing, true);
+    core.translate(-origin_.x() / dpr_, -origin_.y() / dpr_);
+    core.setBrush(Qt::NoBrush);
+    core.setPen(QPen(color, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    core.drawPath(path);
+}
+
+void GlowingPathLayer::End() {
+    if (painter_ && layered_ && drawn_)
+        painter_->drawImage(QPointF(origin_.x() / dpr_, origin_.y() / dpr_), layer_);
+    painter_ = nullptr;
+    layered_ = false;
+    drawn_ = false;
+}
+
 }  // namespace kavo::host::linux_client

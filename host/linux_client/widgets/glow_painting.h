@@ -77,4 +77,29 @@ class GlowStrokeRasterizer {
     QImage brushStrip_;
 };
 
+// Draws what DrawGlowingPath draws, glows through GlowStrokeRasterizer: the curves of one area
+// are composed in a layer of its size, which is then drawn onto the painter in one blit. Qt's
+// general stroker pays for every edge of a long round-joined path and hands large antialiased
+// fills to its thread pool; a small graph repainted many times a second cannot afford that.
+// Keeps its buffers from call to call. Where the painter is rotated, sheared, scaled or off
+// the device's pixel grid, the paths are drawn by DrawGlowingPath instead.
+class GlowingPathLayer {
+  public:
+    // Starts a layer over `area`, in the painter's coordinates.
+    void Begin(QPainter* painter, const QRectF& area);
+    // What DrawGlowingPath(painter, path, color, size, strength) would draw, in call order.
+    void Add(const QPainterPath& path, const QColor& color, double size, double strength);
+    // Draws the layer onto the painter under its current clip.
+    void End();
+
+  private:
+    QPainter* painter_ = nullptr;
+    bool layered_ = false;
+    bool drawn_ = false;
+    QPoint origin_;  // device pixel of the layer's pixel (0, 0), before the painter's offset
+    double dpr_ = 1;
+    QImage layer_;
+    GlowStrokeRasterizer rasterizer_;
+};
+
 }  // namespace kavo::host::linux_client

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -253,13 +254,12 @@ void GraphWidget::FitRangeToVisibleSamples(double ceiling, double minimumSpan) {
     bool found = false;
     double lo = 0, hi = 0;
     if (plotWidth > 0 && impl_->newest != 0 && !samples.empty()) {
-        const int k = impl_->compressed && impl_->multiplier > 3 ? std::min(impl_->multiplier, 63) : 4;
+        const int k =
+            impl_->compressed && impl_->multiplier > 3 ? std::min(impl_->multiplier, 63) : 4;
         const double span = plotWidth * double(impl_->timePerPixel) * k / 4;
-        const quint64 oldest =
-            span >= double(impl_->newest) ? 0 : impl_->newest - quint64(span);
-        auto it = std::lower_bound(
-            samples.begin(), samples.end(), oldest,
-            [](const GraphSample& s, quint64 q) { return s.sequence < q; });
+        const quint64 oldest = span >= double(impl_->newest) ? 0 : impl_->newest - quint64(span);
+        auto it = std::lower_bound(samples.begin(), samples.end(), oldest,
+                                   [](const GraphSample& s, quint64 q) { return s.sequence < q; });
         for (; it != samples.end() && it->sequence <= impl_->newest; ++it) {
             if (!it->value || !std::isfinite(*it->value)) continue;
             lo = found ? std::min(lo, *it->value) : *it->value;
@@ -328,13 +328,13 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     painter.setClipRect(plot);
     painter.setRenderHint(QPainter::Antialiasing, false);
     const double gridAlpha = grid.alphaF();
-    for (double x : TimeGridLinePositions(plot, d.newest, d.timePerPixel, d.compressed,
-                                          d.multiplier)) {
+    for (double x :
+         TimeGridLinePositions(plot, d.newest, d.timePerPixel, d.compressed, d.multiplier)) {
         QColor c = grid;
-        c.setAlphaF(float(plot.width() > 0
-                              ? std::clamp(GridLineAlpha((x - plot.left()) / plot.width(), gridAlpha),
-                                           0.0, 1.0)
-                              : gridAlpha));
+        c.setAlphaF(float(
+            plot.width() > 0
+                ? std::clamp(GridLineAlpha((x - plot.left()) / plot.width(), gridAlpha), 0.0, 1.0)
+                : gridAlpha));
         painter.setPen(QPen(c, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     }
@@ -349,12 +349,24 @@ void GraphWidget::paintEvent(QPaintEvent*) {
         if (d.inspected) DrawInspection(painter, plot, light);
     }
 
+    Impl& fonts = *impl_;
+    const QString family = font().family();
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+    if (fonts.fontFamily != family || fonts.fontScale != s || fonts.fontDpi != dpi) {
+        fonts.fontFamily = family;
+        fonts.fontScale = s;
+        fonts.fontDpi = dpi;
+        fonts.annotationFont = QFont(family);
+        fonts.annotationFont.setPointSizeF(8 * s);
+        fonts.captionFont = QFont(family);
+        fonts.captionFont.setPointSizeF(9 * s);
+        fonts.captionReady = false;
+    }
+
     if (!d.annotationA.isEmpty() || !d.annotationB.isEmpty()) {
         painter.save();
         painter.setPen(AdjustColorForDisplay(d.annotationColor));
-        QFont font(this->font().family());
-        font.setPointSizeF(8 * s);
-        painter.setFont(font);
+        painter.setFont(fonts.annotationFont);
         const QRectF area(plot.left() + 5 * s, plot.top() + 3 * s, plot.width() - 10 * s,
                           plot.height() - 7 * s);
         painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, d.annotationA);
@@ -367,12 +379,28 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     painter.drawRect(plot);
 
     painter.setPen(palette().color(QPalette::PlaceholderText));
-    QFont captionFont(font().family());
-    captionFont.setPointSizeF(9 * s);
-    painter.setFont(captionFont);
-    painter.drawText(QRectF(std::lround(4 * s), height() - std::lround(19 * s),
-                            width() - std::lround(8 * s), std::lround(17 * s)),
-                     Qt::AlignLeft | Qt::AlignVCenter, d.caption);
+    painter.setFont(fonts.captionFont);
+    const QRectF captionRect(std::lround(4 * s), height() - std::lround(19 * s),
+                             width() - std::lround(8 * s), std::lround(17 * s));
+    if (d.caption.contains(QLatin1Char('\n'))) {
+        painter.drawText(captionRect, Qt::AlignLeft | Qt::AlignVCenter, d.caption);
+    } else {
+        // One line laid out once: its glyphs are placed as the rectangle's vertical centring
+        // would place them, and drawn afresh in the pen's colour on every paint.
+        if (!fonts.captionReady || fonts.captionLaidOut != d.caption) {
+            fonts.captionText = QStaticText(d.caption);
+            fonts.captionText.setTextFormat(Qt::PlainText);
+            fonts.captionText.setPerformanceHint(QStaticText::AggressiveCaching);
+            fonts.captionText.prepare(painter.transform(), fonts.captionFont);
+            fonts.captionLaidOut = d.caption;
+            fonts.captionLineHeight = QFontMetricsF(fonts.captionFont, painter.device()).height();
+            fonts.captionReady = true;
+        }
+        painter.drawStaticText(
+            QPointF(captionRect.left(),
+                    captionRect.top() + (captionRect.height() - fonts.captionLineHeight) / 2),
+            fonts.captionText);
+    }
 
     DrawHoverReadout(painter, plot);
 }
@@ -393,7 +421,8 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
     }
     layer.fill(Qt::transparent);
 
-    const double G = GlowStrengthFactor(CurrentDesignMetrics().colorStrength) * d.glowStrength * 1.5;
+    const double G =
+        GlowStrengthFactor(CurrentDesignMetrics().colorStrength) * d.glowStrength * 1.5;
     const bool dashedMode = d.dashedSeries || highContrast;
     const double coreWidth = highContrast ? 2 : 1;
     QPainter curves;
@@ -449,9 +478,8 @@ void GraphWidget::DrawValueCarets(QPainter& painter, const QRectF& plot) {
     const Impl& d = *impl_;
     for (const auto& series : d.series) {
         if (series.samples.size() < 2) continue;
-        if (const auto point = ProjectNewestValuePoint(series.samples, plot, d.newest,
-                                                       d.timePerPixel, series.rangeMax,
-                                                       series.rangeMin))
+        if (const auto point = ProjectNewestValuePoint(
+                series.samples, plot, d.newest, d.timePerPixel, series.rangeMax, series.rangeMin))
             DrawValueCaret(&painter, *point, 6);
     }
 }

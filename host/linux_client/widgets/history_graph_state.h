@@ -4,8 +4,8 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPointF>
+#include <QStaticText>
 #include <QTimer>
-
 #include <array>
 
 #include "host/linux_client/widgets/history_graph.h"
@@ -43,6 +43,18 @@ struct GraphWidget::Impl {
     std::array<QPainterPath, kSeriesCount> curvePaths;
     QImage curveLayer;
     GlowStrokeRasterizer glow;
+
+    // The texts' fonts and the caption's laid-out line, made again when the family, the scale,
+    // the caption or the device's resolution changes.
+    QString fontFamily;
+    double fontScale = 0;
+    int fontDpi = 0;
+    QFont annotationFont;
+    QFont captionFont;
+    QStaticText captionText;
+    QString captionLaidOut;
+    double captionLineHeight = 0;
+    bool captionReady = false;
 
     std::optional<quint64> inspected, rangeEnd, hover, pressPosition;
     QPointF pressPoint;

@@ -218,8 +218,10 @@ void MiniGraphDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setClipRect(inner);
     DrawPlotGrid(painter, inner, item.grid_x, grid);
     painter->setRenderHint(QPainter::Antialiasing, true);
-    DrawGlowingPath(painter, item.line_path, curve, 1,
-                    GlowStrengthFactor(CurrentDesignMetrics().colorStrength) * item.glow * 1.5);
+    glow_.Begin(painter, inner);
+    glow_.Add(item.line_path, curve, 1,
+              GlowStrengthFactor(CurrentDesignMetrics().colorStrength) * item.glow * 1.5);
+    glow_.End();
     painter->setClipping(false);
     painter->setPen(GridPen(border));
     painter->setBrush(Qt::NoBrush);
@@ -341,9 +343,10 @@ void CpuCoreGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->setRenderHint(QPainter::Antialiasing, true);
     const double glowSize = std::clamp(plot.height() / 160, 0.4, 1.0);
     const double glow = GlowStrengthFactor(CurrentDesignMetrics().colorStrength) * graph.glow * 1.5;
-    DrawGlowingPath(painter, graph.series_path, series, glowSize, glow);
-    DrawGlowingPath(painter, graph.kernel_path, AdjustColorForDisplay(QColor(0xFF, 0x45, 0x3A)),
-                    glowSize, glow);
+    glow_.Begin(painter, plot);
+    glow_.Add(graph.series_path, series, glowSize, glow);
+    glow_.Add(graph.kernel_path, AdjustColorForDisplay(QColor(0xFF, 0x45, 0x3A)), glowSize, glow);
+    glow_.End();
     painter->setClipping(false);
     painter->setPen(QPen(outline, 1));
     painter->setBrush(Qt::NoBrush);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/linux_client/widgets/cached_item_text.h"
+#include "host/linux_client/widgets/glow_painting.h"
 
 class QAbstractItemView;
 
@@ -87,6 +88,8 @@ class MiniGraphDelegate : public QStyledItemDelegate {
 
   private:
     RowGraph rowGraph_;
+    // Every row's graph repaints with the timeline, many times a second.
+    mutable GlowingPathLayer glow_;
 };
 
 // A row of the Summary top table with a rounded band behind it while its rank glows.
@@ -116,6 +119,8 @@ class CpuCoreGridDelegate : public QStyledItemDelegate {
 
   private:
     TileGraph tileGraph_;
+    // Every tile's graph repaints with the timeline, many times a second.
+    mutable GlowingPathLayer glow_;
 };
 
 // The switch binding of the Services table: a click on the current row's box runs `toggle`;

@@ -86,6 +86,21 @@ struct VfdMeterWidget::Impl {
     qint64 lastAnnouncementTime = 0;
     bool announced = false;
 
+    // What the layout was made from; a paint at up to 60 frames a second reuses it.
+    struct LayoutKey {
+        QSize size;
+        QFont font;
+        double uiScale = 0;
+        int readoutPixelSize = 0;
+        bool readoutVisible = false;
+        QString valueText;
+        QString reservedValueText;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    std::optional<LayoutKey> layoutKey;
+    VfdMeterLayout layout;
+    QFont titleFont;
+
     bool SomeAfterglowFading() const {
         return std::any_of(afterglow.begin(), afterglow.end(),
                            [](double a) { return a > 0 && a < 1; });
@@ -260,13 +275,30 @@ bool VfdMeterWidget::FrameTimerRunning() const {
     return impl_->frameTimer && impl_->frameTimer->isActive();
 }
 
-VfdMeterLayout VfdMeterWidget::Layout() const {
+VfdMeterLayout VfdMeterWidget::Layout() const { return CachedLayout(); }
+
+const VfdMeterLayout& VfdMeterWidget::CachedLayout() const {
+    Impl& d = *impl_;
+    Impl::LayoutKey key{size(),
+                        font(),
+                        CurrentDesignMetrics().uiScale,
+                        d.readoutPixelSize,
+                        d.readoutVisible,
+                        d.valueText,
+                        d.reservedValueText};
+    if (d.layoutKey == key) return d.layout;
+    d.layout = MakeLayout(d.titleFont);
+    d.layoutKey = std::move(key);
+    return d.layout;
+}
+
+VfdMeterLayout VfdMeterWidget::MakeLayout(QFont& titleFont) const {
     const Impl& d = *impl_;
     const double s = CurrentDesignMetrics().uiScale;
     VfdMeterLayout layout;
     const int left = 0, top = 0, right = width() - 1, bottom = height() - 1;
 
-    QFont titleFont = font();
+    titleFont = font();
     titleFont.setPixelSize(std::max(1, VfdMeterScaled(11)));
     QFont readoutFont = font();
     readoutFont.setPixelSize(std::max(1, VfdMeterScaled(d.readoutPixelSize)));
@@ -412,12 +444,10 @@ void VfdMeterWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor textColour = AdjustColorForDisplay(impl_->color);
-    const VfdMeterLayout layout = Layout();
+    const VfdMeterLayout& layout = CachedLayout();
     painter.setPen(textColour);
     if (impl_->orientation == Qt::Vertical) {
-        QFont titleFont = font();
-        titleFont.setPixelSize(std::max(1, VfdMeterScaled(11)));
-        painter.setFont(titleFont);
+        painter.setFont(impl_->titleFont);
         painter.drawText(layout.titleRect, Qt::AlignHCenter | Qt::AlignTop, impl_->title);
     }
     if (!layout.readoutRect.isNull()) {

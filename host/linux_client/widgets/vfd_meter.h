@@ -75,6 +75,9 @@ class VfdMeterWidget : public QWidget, public SurfacePresenceListener {
     void hideEvent(QHideEvent* event) override;
 
   private:
+    // The layout for the current size, font and texts, made again only when one changes.
+    const VfdMeterLayout& CachedLayout() const;
+    VfdMeterLayout MakeLayout(QFont& titleFont) const;
     void StepAnimation(int cellCount);
     // Tells assistive technology about the new value, at most once a second and never twice
     // with the same text.

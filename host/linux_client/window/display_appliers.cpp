@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
+#include "host/linux_client/widgets/branding_widget.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/history_graph.h"
@@ -73,6 +74,7 @@ void TaskManagerWindow::ApplyVisualFrameRate() {
     CallWidgetSetter(diskSpacePage_, "SetDiskSpacePageAnimationRate", rate);
     CallWidgetSetter(popoutWindow_, "SetVisualFrameRate", rate);
     CallWidgetSetter(flightRecorderWidget_, "SetFrameRate", rate);
+    if (brandingWidget_) brandingWidget_->SetFrameRate(rate);
     for (QTimer* timer : {processHighlightTimer_, rankGlowTimer_}) {
         if (!timer) continue;
         if (rate > 0) {

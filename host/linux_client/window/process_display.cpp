@@ -1,7 +1,9 @@
 #include <QCoreApplication>
+#include <QRegion>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "host/linux_client/processes/process_cell.h"
 #include "host/linux_client/processes/process_filter_proxy.h"
@@ -45,30 +47,32 @@ void TaskManagerWindow::RepaintAnimatedProcessCells() {
     if (!processView_ || !processModel_ || !processProxyModel_) return;
     const ProcessHighlightChanges changes = processModel_->CollectHighlights();
     QWidget* viewport = processView_->viewport();
-    // Finding a row's rectangle walks the view's rows, so past a screenful of changed cells one
-    // repaint of the whole viewport is cheaper, and paints no more than is visible anyway.
-    constexpr std::size_t kCellsRepaintedOneByOne = 64;
-    if (changes.cpu.size() + changes.memory.size() + changes.exited.size() >
-        kCellsRepaintedOneByOne) {
-        viewport->update();
-    } else {
-        const auto repaintCells = [&](const std::vector<core::ProcessKey>& keys, int column) {
-            for (const core::ProcessKey& key : keys) {
-                QModelIndex index = processProxyModel_->IndexOfProcess(key);
-                if (!index.isValid()) continue;
-                if (index.column() != column) index = index.siblingAtColumn(column);
-                viewport->update(processView_->visualRect(index));
+    // One region of the changed cells per frame. Finding a process's row walks the view's rows,
+    // so the rows on screen are walked once instead and looked up among the changes.
+    const auto keysOf = [](const std::vector<core::ProcessKey>& keys) {
+        return std::unordered_set<core::ProcessKey, ProcessKeyHash>(keys.begin(), keys.end());
+    };
+    const auto cpu = keysOf(changes.cpu), memory = keysOf(changes.memory),
+               rows = keysOf(changes.exited);
+    if (!cpu.empty() || !memory.empty() || !rows.empty()) {
+        QRegion changed;
+        const int bottom = viewport->height();
+        for (QModelIndex row = processView_->indexAt(QPoint(0, 0)); row.isValid();
+             row = processView_->indexBelow(row)) {
+            const QRect cell = processView_->visualRect(row);
+            if (!cell.isValid() || cell.top() >= bottom) break;
+            const std::optional<core::ProcessKey> key = processProxyModel_->ProcessKeyAt(row);
+            if (!key) continue;
+            if (rows.contains(*key)) {
+                changed += QRect(0, cell.top(), viewport->width(), cell.height());
+                continue;
             }
-        };
-        repaintCells(changes.cpu, kCpuColumn);
-        repaintCells(changes.memory, kMemoryColumn);
-        for (const core::ProcessKey& key : changes.exited) {
-            const QModelIndex index = processProxyModel_->IndexOfProcess(key);
-            if (!index.isValid()) continue;
-            const QRect cell = processView_->visualRect(index);
-            if (cell.isValid())
-                viewport->update(QRect(0, cell.top(), viewport->width(), cell.height()));
+            if (cpu.contains(*key))
+                changed += processView_->visualRect(row.siblingAtColumn(kCpuColumn));
+            if (memory.contains(*key))
+                changed += processView_->visualRect(row.siblingAtColumn(kMemoryColumn));
         }
+        if (!changed.isEmpty()) viewport->update(changed);
     }
 
     const std::uint32_t rate = liveSettings_.visualFrameRate;

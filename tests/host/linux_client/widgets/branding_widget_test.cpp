@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImageReader>
 #include <QMovie>
 #include <QTest>
 
@@ -73,7 +74,62 @@ TEST(BrandingWidgetTest, AnimationRestsWhileItsWindowIsAway) {
     EXPECT_EQ(branding.Movie()->currentFrameNumber(), frame);
     branding.SurfacePresenceChanged(true);
     EXPECT_EQ(branding.Movie()->state(), QMovie::Running);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return branding.Movie()->currentFrameNumber() != frame; }, 2000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return branding.Movie()->currentFrameNumber() != frame; }, 2000));
+}
+
+// The artwork plays once and its last frame stays; a window left open decodes no more frames.
+TEST(BrandingWidgetTest, AnimationPlaysOnceAndKeepsItsLastFrame) {
+    QImageReader reader(QStringLiteral(":/kavo/logo.gif"));
+    ASSERT_TRUE(reader.canRead());
+    EXPECT_EQ(reader.loopCount(), 0) << "no loop: shown once";
+    ASSERT_GT(reader.imageCount(), 1);
+
+    BrandingWidget branding;
+    branding.resize(360, 154);
+    branding.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&branding));
+    ASSERT_NE(branding.Movie(), nullptr);
+    branding.Movie()->setSpeed(1000);  // the whole run in a fraction of its three seconds
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return branding.Movie()->state() == QMovie::NotRunning; }, 5000));
+    const QImage last = branding.ShownImage();
+    EXPECT_NE(last.size(), QImage(QStringLiteral(":/kavo/logo.jpg")).size()) << "a movie frame";
+    const int frame = branding.Movie()->currentFrameNumber();
+    QTest::qWait(200);
+    EXPECT_EQ(branding.Movie()->state(), QMovie::NotRunning);
+    EXPECT_EQ(branding.Movie()->currentFrameNumber(), frame);
+    EXPECT_EQ(branding.ShownImage(), last);
+}
+
+// With animations off the still picture is shown and no frame is decoded again.
+TEST(BrandingWidgetTest, FrameRateZeroHoldsTheStillPicture) {
+    const QImage still = RecolourArtwork(QImage(QStringLiteral(":/kavo/logo.jpg")));
+    {
+        BrandingWidget branding;
+        branding.resize(360, 154);
+        branding.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&branding));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return branding.ShownImage() != still; }, 2000));
+        branding.SetFrameRate(30);
+        EXPECT_NE(branding.Movie(), nullptr);
+        branding.SetFrameRate(0);
+        EXPECT_EQ(branding.Movie(), nullptr);
+        EXPECT_EQ(branding.ShownImage(), still);
+        QTest::qWait(150);
+        EXPECT_EQ(branding.ShownImage(), still);
+        branding.RefreshForPalette();
+        EXPECT_EQ(branding.ShownImage(), still);
+    }
+    // Set before the first frame: the still picture never gives way.
+    BrandingWidget branding;
+    branding.SetFrameRate(0);
+    branding.resize(360, 154);
+    branding.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&branding));
+    QTest::qWait(150);
+    EXPECT_EQ(branding.Movie(), nullptr);
+    EXPECT_EQ(branding.ShownImage(), still);
 }
 
 }  // namespace

@@ -195,5 +195,128 @@ TEST(GlowStrokeRasterizerTest, EachCallTakesItsOwnBrushAndPlacement) {
     }
 }
 
+// A small graph's background: a dark, slightly tinted fill and a grid, as the tiles have.
+QImage TileBackground(QSize size, double dpr) {
+    QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(QColor(14, 19, 25));
+    QPainter painter(&image);
+    painter.setPen(QColor(45, 57, 68));
+    for (int x = 10; x < size.width(); x += 24) painter.drawLine(x, 0, x, size.height());
+    for (int y = 4; y < size.height(); y += 18) painter.drawLine(0, y, size.width(), y);
+    return image;
+}
+
+// A processor tile's utilisation and kernel curves: dense columns of the compressed history.
+QPainterPath TileCurve(double phase, double base, double swing, QRectF plot) {
+    QPainterPath path;
+    path.moveTo(plot.left() - 2, base);
+    for (double x = plot.left(); x <= plot.right() + 2; x += 0.25)
+        path.lineTo(x, base + swing * std::sin(x * 0.21 + phase) * std::cos(x * 0.05));
+    return path;
+}
+
+// The layered glow of the small graphs draws what DrawGlowingPath draws: both curves, their
+// glows and cores, over the tile's background and inside its clip, at the glow sizes and
+// strengths the tiles and device rows use.
+TEST(GlowingPathLayerTest, MatchesTheStrokedGlowOfSmallGraphs) {
+    const struct {
+        const char* name;
+        QSize size;
+        QRectF plot;
+        double dpr;
+        double glowSize;
+        double strength;
+    } cases[] = {
+        {"processor tile", QSize(120, 90), QRectF(5, 17, 110, 70), 1, 0.4375, 1.5},
+        {"device row at full saturation", QSize(80, 56), QRectF(4.5, 3.5, 69, 47), 1, 1, 1.8},
+        {"processor tile at device pixel ratio 2", QSize(120, 90), QRectF(5, 17, 110, 70), 2,
+         0.4375, 1.5},
+        {"large tile, weak glow", QSize(260, 200), QRectF(5, 17, 250, 180), 1, 1, 0.3},
+    };
+    GlowingPathLayer layer;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QPainterPath series =
+            TileCurve(0.3, c.plot.center().y(), c.plot.height() * 0.35, c.plot);
+        const QPainterPath kernel =
+            TileCurve(1.7, c.plot.bottom() - c.plot.height() * 0.2, c.plot.height() * 0.1, c.plot);
+        const QColor seriesColour(65, 198, 255), kernelColour(255, 69, 58);
+
+        QImage expected = TileBackground(c.size, c.dpr);
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setClipRect(c.plot);
+            DrawGlowingPath(&painter, series, seriesColour, c.glowSize, c.strength);
+            DrawGlowingPath(&painter, kernel, kernelColour, c.glowSize, c.strength);
+        }
+        QImage drawn = TileBackground(c.size, c.dpr);
+        {
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setClipRect(c.plot);
+            layer.Begin(&painter, c.plot);
+            layer.Add(series, seriesColour, c.glowSize, c.strength);
+            layer.Add(kernel, kernelColour, c.glowSize, c.strength);
+            layer.End();
+        }
+        const QImage background = TileBackground(c.size, c.dpr);
+        double expectedInk = 0, drawnInk = 0, differenceSum = 0;
+        int worst = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb e = expected.pixel(x, y), d = drawn.pixel(x, y),
+                           b = background.pixel(x, y);
+                const auto distance = [](QRgb p, QRgb q) {
+                    return std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                           std::abs(qBlue(p) - qBlue(q));
+                };
+                expectedInk += distance(e, b);
+                drawnInk += distance(d, b);
+                const int difference = distance(e, d);
+                differenceSum += difference;
+                worst = std::max(worst, difference);
+                // Nothing outside the clip.
+                if (!c.plot.adjusted(-1, -1, 1, 1).contains(QPointF(x / c.dpr, y / c.dpr)))
+                    ASSERT_EQ(d, b) << x << "," << y;
+            }
+        }
+        ASSERT_GT(expectedInk, 0);
+        // A band per half-pixel column errs a little wide on the thinnest glows (a processor
+        // tile's are 1.3 and 2.2 pixels wide): the same curves, a few percent more light.
+        EXPECT_NEAR(drawnInk / expectedInk, 1.0, 0.12);
+        EXPECT_LT(differenceSum / (expected.width() * expected.height()), 4.0);
+        EXPECT_LE(worst, 300);
+    }
+}
+
+// Where the painter is not on the device's pixel grid, the layer hands the paths to the
+// stroker: the result is the stroker's, pixel for pixel.
+TEST(GlowingPathLayerTest, OffTheGridPaintersDrawAsTheStroker) {
+    const QRectF plot(5, 17, 110, 70);
+    const QPainterPath series = TileCurve(0.3, 50, 20, plot);
+    for (const QTransform& transform :
+         {QTransform::fromTranslate(0.5, 0), QTransform().rotate(3)}) {
+        QImage expected = TileBackground(QSize(120, 90), 1), drawn = expected;
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setTransform(transform);
+            DrawGlowingPath(&painter, series, QColor(65, 198, 255), 0.5, 1.5);
+        }
+        GlowingPathLayer layer;
+        {
+            QPainter painter(&drawn);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.setTransform(transform);
+            layer.Begin(&painter, plot);
+            layer.Add(series, QColor(65, 198, 255), 0.5, 1.5);
+            layer.End();
+        }
+        EXPECT_EQ(drawn, expected);
+    }
+}
+
 }  // namespace
 }  // namespace kavo::host::linux_client

@@ -7,6 +7,7 @@
 #include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTest>
 #include <QToolTip>
 #include <algorithm>
@@ -53,8 +54,13 @@ TEST(GraphWidgetSamplesTest, CapacityTrimsEverySeriesAndReplaceSanitises) {
     for (int s = 0; s < 3; ++s) EXPECT_EQ(Sequences(graph, s), (std::vector<quint64>{8, 9, 10}));
 
     graph.SetNewestSequence(10);
-    graph.ReplaceSeriesHistory(1, {{0, 1.0, false}, {5, 1.0, true}, {5, NAN, false}, {4, 1.0, false},
-                                   {6, 1.0, false}, {7, 1.0, false}, {9, 1.0, false}});
+    graph.ReplaceSeriesHistory(1, {{0, 1.0, false},
+                                   {5, 1.0, true},
+                                   {5, NAN, false},
+                                   {4, 1.0, false},
+                                   {6, 1.0, false},
+                                   {7, 1.0, false},
+                                   {9, 1.0, false}});
     EXPECT_EQ(Sequences(graph, 1), (std::vector<quint64>{6, 7, 9}));
     EXPECT_EQ(graph.NewestSequence(), 10u);
     graph.ReplaceHistory({{5, 1.0, true}, {5, NAN, false}});
@@ -185,11 +191,52 @@ TEST(GraphWidgetRenderTest, DarkThemeOrangeSeries) {
     EXPECT_GE(checked, 3);
 }
 
+// The caption is laid out once and kept; it must look as the rectangle-centred text it
+// replaces, in every caption and font the graph is given.
+TEST(GraphWidgetRenderTest, KeptCaptionLooksAsTheCentredText) {
+    GraphWidget graph;
+    graph.resize(320, 120);
+    const auto reference = [&graph] {
+        QImage image = graph.grab().toImage();
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        const QRectF strip(0, graph.height() - 19, graph.width(), 19);
+        painter.fillRect(strip, graph.palette().color(QPalette::Window));
+        painter.setPen(graph.palette().color(QPalette::PlaceholderText));
+        QFont font(graph.font().family());
+        font.setPointSizeF(9);
+        painter.setFont(font);
+        painter.drawText(QRectF(4, graph.height() - 19, graph.width() - 8, 17),
+                         Qt::AlignLeft | Qt::AlignVCenter, graph.property("caption").toString());
+        return image;
+    };
+    const QString captions[] = {QStringLiteral("60 seconds"), QStringLiteral("Scrolling history"),
+                                QStringLiteral("Übergröße, ÿ, 漢字 and g·j·q·y"), QString()};
+    for (const QString& caption : captions) {
+        for (const int pointSize : {9, 13}) {
+            SCOPED_TRACE(caption.toStdString() + " at widget font " + std::to_string(pointSize));
+            QFont widgetFont = graph.font();
+            widgetFont.setPointSize(pointSize);
+            graph.setFont(widgetFont);
+            graph.SetCaption(caption);
+            graph.setProperty("caption", caption);
+            graph.grab();  // lays the caption out
+            const QImage drawn = graph.grab().toImage();
+            EXPECT_EQ(drawn, reference());
+        }
+    }
+}
+
 TEST(GraphWidgetRenderTest, HighContrastDashesSeriesOneAtWidthTwo) {
     auto& contrast = CurrentHighContrastPalette();
     const HighContrastPalette saved = contrast;
-    contrast = {QColor(Qt::black),    QColor(Qt::white),     QColor(Qt::yellow),
-                QColor(Qt::black),    QColor(128, 128, 128), QColor(51, 51, 51), true};
+    contrast = {QColor(Qt::black),
+                QColor(Qt::white),
+                QColor(Qt::yellow),
+                QColor(Qt::black),
+                QColor(128, 128, 128),
+                QColor(51, 51, 51),
+                true};
     GraphWidget graph;
     graph.resize(400, 150);
     graph.SetHistoryCompression(false, 15);
@@ -211,8 +258,8 @@ TEST(GraphWidgetRenderTest, HighContrastDashesSeriesOneAtWidthTwo) {
         dashStarts += on && !previous;
         previous = on;
     }
-    EXPECT_GT(fullWidth, 50);    // two rows covered: width 2
-    EXPECT_GT(dashStarts, 10);   // broken into dashes
+    EXPECT_GT(fullWidth, 50);   // two rows covered: width 2
+    EXPECT_GT(dashStarts, 10);  // broken into dashes
     EXPECT_LT(fullWidth, 270);
 }
 
@@ -239,11 +286,10 @@ class GraphInteractionTest : public ::testing::Test {
     }
 
     void Install() {
-        graph_.SetInteractionCallbacks([this](std::optional<quint64>) { ++log_.hover; },
-                                       [this](quint64) { ++log_.begin; },
-                                       [this](quint64) { ++log_.pick; },
-                                       [this](quint64, quint64) { ++log_.range; },
-                                       [this] { ++log_.end; });
+        graph_.SetInteractionCallbacks(
+            [this](std::optional<quint64>) { ++log_.hover; }, [this](quint64) { ++log_.begin; },
+            [this](quint64) { ++log_.pick; }, [this](quint64, quint64) { ++log_.range; },
+            [this] { ++log_.end; });
     }
 
     GraphWidget graph_;

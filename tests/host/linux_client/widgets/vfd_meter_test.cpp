@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/vfd_cells.h"
 #include "tests/host/linux_client/widgets/accessibility_recorder.h"
 
 namespace kavo::host::linux_client {
@@ -114,6 +115,78 @@ TEST_F(VfdMeterTest, ReservedValueTextKeepsTheCellsStill) {
     // Without a reserved text the column follows the text.
     meter.SetReservedValueText(QString());
     EXPECT_NE(meter.Layout().cells, usual.cells);
+}
+
+// The window hands meters a glow level of 0 to 1 (the bloom setting's tenths, less on light
+// untinted displays). At every such level, colour, saturation and orientation, steadily lit
+// and fading cells come from the meter's cache: one sprite per cell look, no direct drawing.
+TEST_F(VfdMeterTest, GlowLevelsOfTheWindowPaintFromTheCache) {
+    const QColor colours[] = {QColor(54, 211, 102), QColor(0, 120, 255), QColor(255, 200, 0)};
+    for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        for (const double level : {0.0, 0.1, 5.0 / 7.0, 1.0}) {
+            for (const double saturation : {1.0, 2.0, 2.5}) {
+                for (int colour = 0; colour <= 3; ++colour) {
+                    SCOPED_TRACE(testing::Message()
+                                 << "orientation " << orientation << ", level " << level
+                                 << ", saturation " << saturation << ", colour " << colour);
+                    CurrentDesignMetrics().colorStrength = saturation;
+                    VfdMeterWidget meter(orientation);
+                    if (orientation == Qt::Vertical)
+                        meter.resize(40, 200);
+                    else
+                        meter.resize(300, 36);
+                    meter.SetBloomLevel(level);
+                    meter.SetColorKeyed(colour == 3);
+                    if (colour < 3) meter.SetColor(colours[colour]);
+                    meter.SetValue(100);
+                    Paint(meter, 0);
+                    const VfdCellLayerCache& cache = meter.CellLayerCache();
+                    EXPECT_EQ(cache.deviceScale, 1);
+                    ASSERT_FALSE(cache.sprites.empty());
+                    if (colour < 3) EXPECT_EQ(cache.sprites.size(), 1u);
+                    const std::size_t steady = cache.sprites.size();
+
+                    // Halfway through the fade every cell still uses the same sprites.
+                    meter.SetValue(0);
+                    Paint(meter, 0);
+                    Paint(meter, 110);
+                    ASSERT_GT(meter.Afterglow().back(), 0.0);
+                    ASSERT_LT(meter.Afterglow().back(), 1.0);
+                    EXPECT_EQ(cache.sprites.size(), steady);
+                }
+            }
+        }
+    }
+}
+
+// The layout is kept between paints and made again when what it depends on changes.
+TEST_F(VfdMeterTest, KeptLayoutFollowsSizeFontScaleAndTexts) {
+    VfdMeterWidget meter(Qt::Horizontal);
+    meter.resize(300, 36);
+    meter.SetValueText(QStringLiteral("12%"));
+    const VfdMeterLayout first = meter.Layout();
+    EXPECT_EQ(first.readoutText, QStringLiteral("12%"));
+
+    meter.SetValueText(QStringLiteral("1234567 MB"));
+    EXPECT_EQ(meter.Layout().readoutText, QStringLiteral("1234567 MB"));
+    EXPECT_LT(meter.Layout().cells.size(), first.cells.size()) << "a wider value column";
+
+    meter.resize(400, 36);
+    EXPECT_GT(meter.Layout().cells.size(), first.cells.size());
+
+    QFont larger = meter.font();
+    larger.setPixelSize(30);
+    meter.setFont(larger);
+    CurrentDesignMetrics().uiScale = 2;
+    const VfdMeterLayout scaled = meter.Layout();
+    EXPECT_EQ(scaled.readoutFont.pixelSize(), 24);
+    EXPECT_EQ(scaled.readoutFont.family(), larger.family());
+
+    meter.SetReadoutVisible(false);
+    EXPECT_TRUE(meter.Layout().readoutRect.isNull());
+    meter.SetReadoutPixelSize(20);
+    meter.SetReadoutVisible(true);
+    EXPECT_EQ(meter.Layout().readoutFont.pixelSize(), 40);
 }
 
 TEST_F(VfdMeterTest, LitCellsRoundUp) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTimer>
 
+#include "host/linux_client/processes/process_cell.h"
 #include "host/linux_client/processes/process_filter_proxy.h"
 #include "host/linux_client/processes/process_table_model.h"
 #include "host/linux_client/processes/process_tree_view.h"
@@ -108,6 +111,61 @@ TEST_F(ProcessDisplayTest, HighlightClockRunsOnlyWithFramesAndAPresentWindow) {
     window_->hide();
     window_->RepaintAnimatedProcessCells();
     EXPECT_FALSE(Peer::HighlightTimer(*window_)->isActive());
+    Peer::SetProcessViews(*window_, nullptr, nullptr, nullptr);
+    delete view;
+}
+
+// Remembers the region of every paint its object receives.
+class PaintRegions : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion region;
+};
+
+// Many changed figures at once still repaint only their cells: one region per frame, made of
+// the visible rows' changed cells, never the whole view.
+TEST_F(ProcessDisplayTest, ManyChangedCellsRepaintOnlyThoseCells) {
+    ProcessTableModel model;
+    ProcessFilterProxyModel proxy(&model);
+    auto* view = new ProcessTreeView(window_.get());
+    view->setModel(&proxy);
+    Peer::SetProcessViews(*window_, view, &model, &proxy);
+    window_->resize(900, 400);
+    view->setGeometry(0, 0, 880, 300);
+    window_->show();
+    ASSERT_TRUE(testing::WaitFor([&] { return window_->IsWindowPresent(); }));
+    // Two samples in which every one of 200 processes changes its CPU figure.
+    for (const double cpu : {5.0, 60.0}) {
+        test::SnapshotBuilder builder;
+        builder.SampledAt(cpu == 5.0 ? 1'000'000'000 : 2'000'000'000);
+        for (std::uint32_t pid = 1; pid <= 200; ++pid)
+            builder.Process(pid, "worker-" + std::to_string(pid)).Cpu(cpu + pid * 0.01);
+        model.UpdateFromSnapshot(builder.Get());
+    }
+    view->expandAll();  // the processes sit below their group's row
+    QCoreApplication::processEvents();
+    PaintRegions paints;
+    view->viewport()->installEventFilter(&paints);
+    window_->LiveSettings().visualFrameRate = 30;
+    window_->RepaintAnimatedProcessCells();
+    ASSERT_TRUE(testing::WaitFor([&] { return !paints.region.isEmpty(); }));
+    view->viewport()->removeEventFilter(&paints);
+
+    QRegion cpuCells;
+    int rows = 0;
+    for (QModelIndex row = view->indexAt(QPoint(0, 0)); row.isValid();
+         row = view->indexBelow(row)) {
+        if (!proxy.ProcessKeyAt(row)) continue;  // a group's row changed nothing
+        cpuCells += view->visualRect(row.siblingAtColumn(kCpuColumn));
+        ++rows;
+    }
+    ASSERT_GT(rows, 5) << "a screenful of processes";
+    EXPECT_NE(paints.region, QRegion(view->viewport()->rect()));
+    EXPECT_TRUE((paints.region - cpuCells).isEmpty())
+        << "painted beyond the changed cells: " << (paints.region - cpuCells).boundingRect().x();
     Peer::SetProcessViews(*window_, nullptr, nullptr, nullptr);
     delete view;
 }
