@@ -199,8 +199,6 @@ void JsonWriter::RawNumber(std::string_view text) {
     text_.append(text);
 }
 
-void JsonWriter::Reserve(std::size_t bytes) { text_.reserve(bytes); }
-
 std::string JsonWriter::Finish() {
     if (!frames_.empty()) throw std::logic_error("unfinished JSON document");
     if (style_ == JsonWriterStyle::pretty && rootWritten_) text_.push_back('\n');

@@ -35,8 +35,6 @@ class JsonWriter {
     void Double(double value);
     // The caller vouches that `text` is a valid JSON number; it is copied unchecked.
     void RawNumber(std::string_view text);
-    // Grows the output once ahead of a document of about `bytes` bytes.
-    void Reserve(std::size_t bytes);
     std::string Finish();
 
     // Values started so far (objects, arrays, strings, numbers, booleans, nulls; keys are not
