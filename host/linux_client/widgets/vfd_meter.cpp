@@ -260,6 +260,8 @@ bool VfdMeterWidget::FrameTimerRunning() const {
     return impl_->frameTimer && impl_->frameTimer->isActive();
 }
 
+double VfdMeterWidget::BloomStrength() const { return impl_->bloomStrength; }
+
 VfdMeterLayout VfdMeterWidget::Layout() const {
     const Impl& d = *impl_;
     const double s = CurrentDesignMetrics().uiScale;

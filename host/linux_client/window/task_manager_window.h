@@ -48,6 +48,7 @@
 #include "host/linux_client/window/sample_histories.h"
 #include "host/linux_client/window/service_actions.h"
 #include "host/linux_client/window/snapshot_mailbox.h"
+#include "host/linux_client/window/surface_registry.h"
 #include "host/linux_client/window/window_settings.h"
 #include "providers/linux_platform_services.h"
 
@@ -832,7 +833,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
   private:
     friend struct WindowTimelineTestPeer;
-    std::array<QWidget*, 5> HistoryGraphs() const;
 
     std::optional<core::DeviceSnapshot> combinedNetworkSummary_;
     WindowSampleHistories histories_;
@@ -841,8 +841,8 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::uint64_t graphScrollPosition_ = 0;
     std::uint64_t graphScrollPainted_ = 0;
     std::uint64_t graphScrollTarget_ = 0;
-    QWidget* flightRecorderWidget_ = nullptr;
-    QWidget* diskSpacePage_ = nullptr;
+    // The graphs, meters and other animated surfaces the pages built.
+    SurfaceRegistry surfaces_;
     QTimer* rankGlowTimer_ = nullptr;
     bool diskLightsPolling_ = false;
 
