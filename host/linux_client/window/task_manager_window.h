@@ -145,6 +145,16 @@ struct RequestWorker {
     std::condition_variable_any wake;
     std::deque<Request> queue;
     bool accepting = true;
+
+    // The worker thread's wait: the oldest request, or nothing once `stop` is requested.
+    std::optional<Request> WaitAndPop(std::stop_token stop) {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, stop, [this] { return !queue.empty(); });
+        if (stop.stop_requested() || queue.empty()) return std::nullopt;
+        std::optional<Request> request(std::move(queue.front()));
+        queue.pop_front();
+        return request;
+    }
 };
 
 struct ProcessActionRequest {
