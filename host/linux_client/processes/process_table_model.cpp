@@ -9,6 +9,7 @@
 #include <limits>
 #include <unordered_set>
 
+#include "core/model/missing_status.h"
 #include "host/linux_client/format/value_texts.h"
 
 namespace kavo::host::linux_client {
@@ -57,22 +58,6 @@ CellFigure<T> TakeFigure(const core::ObservedValue<T>& figure) {
     return cell;
 }
 
-int StatusRank(ObservedValueStatus status) {
-    switch (status) {
-        case ObservedValueStatus::accessDenied:
-            return 3;
-        case ObservedValueStatus::notYetAvailable:
-            return 2;
-        case ObservedValueStatus::transientError:
-            return 1;
-        case ObservedValueStatus::notApplicable:
-        case ObservedValueStatus::unsupported:
-            return 0;
-        default:
-            return -1;
-    }
-}
-
 template <typename T>
 void AddFigure(CellFigure<T>& total, const CellFigure<T>& child) {
     if (child.value && total.value) {
@@ -88,7 +73,8 @@ void AddFigure(CellFigure<T>& total, const CellFigure<T>& child) {
                 : ObservedValueStatus::valid;
     } else if (child.value) {
         total = child;
-    } else if (!total.value && StatusRank(child.status) > StatusRank(total.status)) {
+    } else if (!total.value && core::MissingStatusWins(child.status, total.status,
+                                                        core::MissingStatusOrder::processTotal)) {
         total.status = child.status;
     }
 }
