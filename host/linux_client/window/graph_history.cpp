@@ -65,9 +65,7 @@ bool IsIntervalDue(std::uint64_t now, std::uint64_t last, std::uint64_t interval
 }
 
 std::uint64_t TaskManagerWindow::GraphPixelIntervalNs() const {
-    core::UpdateSpeed speed = liveSettings_.updateSpeed;
-    if (speed == core::UpdateSpeed::paused) speed = core::UpdateSpeed::normal;
-    const std::int64_t interval = core::UpdateSpeedInterval(speed);
+    const std::int64_t interval = core::UpdateSpeedCadence(liveSettings_.updateSpeed);
     const std::uint64_t pixels = std::max<std::uint32_t>(liveSettings_.graphPixelsPerUpdate, 1);
     return std::max<std::uint64_t>(std::uint64_t(std::max<std::int64_t>(interval, 0)) / pixels, 1);
 }
