@@ -47,7 +47,6 @@ using core::ProviderHealthStatus;
 
 constexpr std::int64_t kDefaultClockTicks = 100;
 constexpr std::int64_t kDefaultPageSize = 4096;
-constexpr std::int32_t kNotImplementedError = 38;  // ENOSYS: the stage is not wired in yet
 
 // The providers whose counters the pass keeps, in the order of their health records.
 enum class Provider : std::size_t {
@@ -65,25 +64,6 @@ constexpr std::array<std::string_view, 9> kProviderIds = {
     "linux.process", "linux.process.network", "linux.system",   "linux.disk",     "linux.network",
     "linux.startup", "linux.services",        "linux.sessions", "linux.gpu.nvml",
 };
-
-// The row of a feature whose collector is not built yet, in the words of its provider-health
-// record, so that no page claims a feature works before it does.
-core::CollectorStatus NotBuiltRow(std::string_view message, std::string_view impact) {
-    core::CollectorStatus row;
-    row.status = CapabilityStatus::unsupported;
-    row.failureClass = FailureClass::missingComponent;
-    row.source = std::string(message);
-    row.impact = std::string(impact);
-    return row;
-}
-
-void MarkRowsNotBuilt(core::SystemSnapshot& snapshot,
-                      std::initializer_list<std::string_view> capabilityIds,
-                      std::string_view message, std::string_view impact) {
-    for (const std::string_view id : capabilityIds) {
-        snapshot.collectorStatus.insert_or_assign(std::string(id), NotBuiltRow(message, impact));
-    }
-}
 
 constexpr char kDiskImpact[] = "The disk tiles on the Performance page";
 constexpr char kNetworkImpact[] = "The network tiles on the Performance page";
@@ -585,10 +565,6 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
     if (results.disk.cancelled || PassStopRequested(request)) {
         return nullptr;
     }
-    if (results.disk.error == kNotImplementedError) {
-        MarkRowsNotBuilt(*snapshot, {"disk.capacity", "disk.performance", "storage.physical"},
-                         results.disk.message, kDiskImpact);
-    }
     if (results.disk.ok) {
         state.CountSuccess(Provider::disk, generation, sampledAt);
     } else {
@@ -598,9 +574,6 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
     results.network = RunNetworkStage(state, *snapshot, request, sampledAt);
     if (results.network.cancelled || PassStopRequested(request)) {
         return nullptr;
-    }
-    if (results.network.error == kNotImplementedError) {
-        MarkRowsNotBuilt(*snapshot, {"network.interface"}, results.network.message, kNetworkImpact);
     }
     if (results.network.ok) {
         state.CountSuccess(Provider::network, generation, sampledAt);

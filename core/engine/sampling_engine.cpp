@@ -166,12 +166,8 @@ void SamplingEngine::Run(std::stop_token stop) {
         attempt.speed = updateSpeed_;
         attempt.immediate = immediateRequested_;
         immediateRequested_ = false;
-        if (attempt.speed == UpdateSpeed::paused) {
-            if (!attempt.immediate) continue;
-            attempt.cadence = UpdateSpeedInterval(UpdateSpeed::normal);
-        } else {
-            attempt.cadence = UpdateSpeedInterval(attempt.speed);
-        }
+        if (attempt.speed == UpdateSpeed::paused && !attempt.immediate) continue;
+        attempt.cadence = UpdateSpeedCadence(attempt.speed);
         attempt.start = clock_.Now();
         attempt.reset = resetBaselinesPending_;
         resetBaselinesPending_ = false;

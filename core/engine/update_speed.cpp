@@ -11,4 +11,8 @@ std::int64_t UpdateSpeedInterval(UpdateSpeed speed) noexcept {
     return index < kIntervals.size() ? kIntervals[index] : 1'000'000'000;
 }
 
+std::int64_t UpdateSpeedCadence(UpdateSpeed speed) noexcept {
+    return UpdateSpeedInterval(speed == UpdateSpeed::paused ? UpdateSpeed::normal : speed);
+}
+
 }  // namespace kavo::core

@@ -17,4 +17,8 @@ enum class UpdateSpeed : std::int32_t {
 // Nanoseconds between samples; 0 for paused and 1 s for any value outside the table.
 std::int64_t UpdateSpeedInterval(UpdateSpeed speed) noexcept;
 
+// The interval that timing derived from the speed works with: paused counts as normal, since a
+// sample taken while paused and the graphs' time scale still need a cadence.
+std::int64_t UpdateSpeedCadence(UpdateSpeed speed) noexcept;
+
 }  // namespace kavo::core

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/model/missing_status.h"
+
 namespace kavo::providers {
 
 namespace {
@@ -94,23 +96,7 @@ ObservedValue<T> SumObserved(const std::vector<ObservedValue<T>>& values,
 }  // namespace
 
 int ObservedStatusSeverity(ObservedValueStatus status) noexcept {
-    switch (status) {
-        case ObservedValueStatus::valid:
-        case ObservedValueStatus::zero:
-            return 1;
-        case ObservedValueStatus::notApplicable:
-            return 2;
-        case ObservedValueStatus::stale:
-            return 3;
-        case ObservedValueStatus::notYetAvailable:
-            return 4;
-        case ObservedValueStatus::unsupported:
-            return 5;
-        case ObservedValueStatus::accessDenied:
-            return 6;
-        default:
-            return 7;
-    }
+    return core::MissingStatusRank(status, core::MissingStatusOrder::arithmetic);
 }
 
 ObservedValue<std::string> MakeObservedText(std::string&& text, ValueProvenance provenance) {

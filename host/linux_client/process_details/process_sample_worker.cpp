@@ -44,16 +44,8 @@ void TaskManagerWindow::RequestProcessSample(const core::ProcessKey& key) {
 void TaskManagerWindow::ProcessSampleWorkerBody(std::stop_token stop) {
     const SampleFileReader readFile =
         seams_.readSampleFile ? seams_.readSampleFile : SampleFileReader(ReadProcessSampleFile);
-    for (;;) {
-        ProcessSampleRequest request;
-        {
-            std::unique_lock lock(processSampleWorker_.mutex);
-            processSampleWorker_.wake.wait(lock, stop,
-                                           [this] { return !processSampleWorker_.queue.empty(); });
-            if (stop.stop_requested() || processSampleWorker_.queue.empty()) return;
-            request = std::move(processSampleWorker_.queue.front());
-            processSampleWorker_.queue.pop_front();
-        }
+    while (std::optional<ProcessSampleRequest> next = processSampleWorker_.WaitAndPop(stop)) {
+        const ProcessSampleRequest& request = *next;
         QString path;
         ProcessSampleReport report;
         bool written = false;

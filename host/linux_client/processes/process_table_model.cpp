@@ -9,6 +9,7 @@
 #include <limits>
 #include <unordered_set>
 
+#include "core/model/missing_status.h"
 #include "host/linux_client/format/value_texts.h"
 
 namespace kavo::host::linux_client {
@@ -20,24 +21,6 @@ namespace {
 
 constexpr int kLeft = Qt::AlignLeft | Qt::AlignVCenter;
 constexpr int kRight = Qt::AlignRight | Qt::AlignVCenter;
-constexpr std::array<int, kProcessColumnCount> kAlignment = {kLeft,  kRight, kLeft,  kLeft,  kRight,
-                                                             kRight, kRight, kRight, kRight, kRight,
-                                                             kRight, kRight, kLeft};
-constexpr std::array<const char*, kProcessColumnCount> kHeaders = {
-    QT_TRANSLATE_NOOP("ProcessTableModel", "Name"),
-    QT_TRANSLATE_NOOP("ProcessTableModel", "PID"),
-    QT_TRANSLATE_NOOP("ProcessTableModel", "Status"),
-    QT_TRANSLATE_NOOP("ProcessTableModel", "User name"),
-    QT_TRANSLATE_NOOP("ProcessTableModel", "CPU"),
-    QT_TRANSLATE_NOOP("ProcessTableModel", "Memory"),
-    QT_TRANSLATE_NOOP("ProcessTableModel", "Disk read"),
-    QT_TRANSLATE_NOOP("ProcessTableModel", "Disk write"),
-    QT_TRANSLATE_NOOP("ProcessTableModel", "Threads"),
-    QT_TRANSLATE_NOOP("ProcessTableModel", "Virtual"),
-    QT_TRANSLATE_NOOP("ProcessTableModel", "FDs"),
-    QT_TRANSLATE_NOOP("ProcessTableModel", "Nice"),
-    QT_TRANSLATE_NOOP("ProcessTableModel", "Command")};
-
 const QString& Dash() {
     static const QString dash = QStringLiteral("\u2014");
     return dash;
@@ -57,22 +40,6 @@ CellFigure<T> TakeFigure(const core::ObservedValue<T>& figure) {
     return cell;
 }
 
-int StatusRank(ObservedValueStatus status) {
-    switch (status) {
-        case ObservedValueStatus::accessDenied:
-            return 3;
-        case ObservedValueStatus::notYetAvailable:
-            return 2;
-        case ObservedValueStatus::transientError:
-            return 1;
-        case ObservedValueStatus::notApplicable:
-        case ObservedValueStatus::unsupported:
-            return 0;
-        default:
-            return -1;
-    }
-}
-
 template <typename T>
 void AddFigure(CellFigure<T>& total, const CellFigure<T>& child) {
     if (child.value && total.value) {
@@ -88,7 +55,8 @@ void AddFigure(CellFigure<T>& total, const CellFigure<T>& child) {
                 : ObservedValueStatus::valid;
     } else if (child.value) {
         total = child;
-    } else if (!total.value && StatusRank(child.status) > StatusRank(total.status)) {
+    } else if (!total.value && core::MissingStatusWins(child.status, total.status,
+                                                       core::MissingStatusOrder::processTotal)) {
         total.status = child.status;
     }
 }
@@ -154,6 +122,22 @@ QString ProcessStatusWord(std::int32_t state, bool exited) {
     }
 }
 
+// The Processes table's columns, in display order (their stored ids are in process_cell.cpp):
+// header, alignment, the text a cell shows, the value the sort role gives, and the direct
+// comparison the proxy uses, absent where only the sort value tells.
+struct ProcessColumns {
+    using Model = ProcessTableModel;
+    using Cell = ProcessCellRecord;
+    struct Column {
+        const char* header;
+        int alignment;
+        QString (*text)(const Model&, const Cell&, int role);
+        QVariant (*sortValue)(const Model&, const Cell&);
+        std::optional<bool> (*before)(const Model&, const Cell&, const Cell&, Qt::CaseSensitivity);
+    };
+    static const std::array<Column, kProcessColumnCount> kTable;
+};
+
 ProcessTableModel::ProcessTableModel(QObject* parent) : QAbstractItemModel(parent) {
     clock_timer_.start();
 }
@@ -206,7 +190,7 @@ QVariant ProcessTableModel::data(const QModelIndex& index, int role) const {
         case Qt::AccessibleTextRole:
             return DisplayText(*cell, column, role);
         case Qt::TextAlignmentRole:
-            return kAlignment[static_cast<std::size_t>(column)];
+            return ProcessColumns::kTable[static_cast<std::size_t>(column)].alignment;
         case Qt::BackgroundRole:
             return BackgroundColor(*cell, column);
         case Qt::ForegroundRole: {
@@ -248,71 +232,11 @@ QVariant ProcessTableModel::GroupRowData(const ProcessCellRecord& cell, int colu
 }
 
 QString ProcessTableModel::DisplayText(const ProcessCellRecord& cell, int column, int role) const {
-    switch (column) {
-        case 0:
-            if (role == Qt::DisplayRole && followed_ && *followed_ == cell.key) {
-                return QStringLiteral("\u2691 ") + cell.name;
-            }
-            return cell.name;
-        case 1:
-            return QString::number(cell.key.pid);
-        case 2:
-            return ProcessStatusText(cell);
-        case 3:
-            return TextRule(cell.userName, cell.userNameStatus);
-        case 4:
-            return FigureText<double>(cell.cpuPercent,
-                                      [](double v) { return ProcessCpuText(v, {}); });
-        case 5:
-            return MemoryText(cell);
-        case 6:
-            return FigureText<double>(cell.diskReadBytesPerSecond, FormatByteRate);
-        case 7:
-            return FigureText<double>(cell.diskWriteBytesPerSecond, FormatByteRate);
-        case 8:
-            return QString::number(cell.threadCount);
-        case 9:
-            return FigureText<std::uint64_t>(cell.virtualMemoryBytes, FormatByteSize);
-        case 10:
-            return FigureText<std::uint64_t>(cell.fileDescriptorCount,
-                                             [](std::uint64_t v) { return QString::number(v); });
-        case 11:
-            return FigureText<std::int32_t>(cell.niceValue,
-                                            [](std::int32_t v) { return QString::number(v); });
-        default:
-            return TextRule(cell.executablePath, cell.executablePathStatus);
-    }
+    return ProcessColumns::kTable[static_cast<std::size_t>(column)].text(*this, cell, role);
 }
 
 QVariant ProcessTableModel::SortValue(const ProcessCellRecord& cell, int column) const {
-    switch (column) {
-        case 0:
-            return cell.name;
-        case 1:
-            return QVariant::fromValue<uint>(cell.key.pid);
-        case 2:
-            return ProcessStatusText(cell);
-        case 3:
-            return cell.userName;
-        case 4:
-            return FigureSort(cell.cpuPercent);
-        case 5:
-            return MemorySortValue(cell);
-        case 6:
-            return FigureSort(cell.diskReadBytesPerSecond);
-        case 7:
-            return FigureSort(cell.diskWriteBytesPerSecond);
-        case 8:
-            return QVariant::fromValue<uint>(cell.threadCount);
-        case 9:
-            return FigureSort(cell.virtualMemoryBytes);
-        case 10:
-            return FigureSort(cell.fileDescriptorCount);
-        case 11:
-            return FigureSort(cell.niceValue);
-        default:
-            return cell.executablePath;
-    }
+    return ProcessColumns::kTable[static_cast<std::size_t>(column)].sortValue(*this, cell);
 }
 
 QString ProcessTableModel::MemoryText(const ProcessCellRecord& cell) const {
@@ -350,54 +274,124 @@ bool ProcessValueSortsBefore(const std::optional<T>& left, const std::optional<T
 
 }  // namespace
 
+namespace {
+
+template <typename T, CellFigure<T> ProcessCellRecord::*figure>
+std::optional<bool> FigureBefore(const ProcessTableModel&, const ProcessCellRecord& a,
+                                 const ProcessCellRecord& b, Qt::CaseSensitivity) {
+    return ProcessValueSortsBefore((a.*figure).value, (b.*figure).value);
+}
+
+template <typename T, CellFigure<T> ProcessCellRecord::*figure>
+QVariant FigureSortValue(const ProcessTableModel&, const ProcessCellRecord& cell) {
+    return FigureSort(cell.*figure);
+}
+
+template <QString ProcessCellRecord::*text>
+std::optional<bool> TextBefore(const ProcessTableModel&, const ProcessCellRecord& a,
+                               const ProcessCellRecord& b, Qt::CaseSensitivity caseSensitivity) {
+    return QString::compare(a.*text, b.*text, caseSensitivity) < 0;
+}
+
+QString CountText(std::uint64_t v) { return QString::number(v); }
+QString NiceText(std::int32_t v) { return QString::number(v); }
+
+}  // namespace
+
+const std::array<ProcessColumns::Column, kProcessColumnCount> ProcessColumns::kTable = {{
+    {QT_TRANSLATE_NOOP("ProcessTableModel", "Name"), kLeft,
+     [](const Model& m, const Cell& c, int role) {
+         if (role == Qt::DisplayRole && m.followed_ && *m.followed_ == c.key)
+             return QStringLiteral("\u2691 ") + c.name;
+         return c.name;
+     },
+     [](const Model&, const Cell& c) { return QVariant(c.name); }, &TextBefore<&Cell::name>},
+    {QT_TRANSLATE_NOOP("ProcessTableModel", "PID"), kRight,
+     [](const Model&, const Cell& c, int) { return QString::number(c.key.pid); },
+     [](const Model&, const Cell& c) { return QVariant::fromValue<uint>(c.key.pid); },
+     [](const Model&, const Cell& a, const Cell& b, Qt::CaseSensitivity) {
+         return std::optional<bool>(a.key.pid < b.key.pid);
+     }},
+    {QT_TRANSLATE_NOOP("ProcessTableModel", "Status"), kLeft,
+     [](const Model&, const Cell& c, int) { return ProcessStatusText(c); },
+     [](const Model&, const Cell& c) { return QVariant(ProcessStatusText(c)); }, nullptr},
+    {QT_TRANSLATE_NOOP("ProcessTableModel", "User name"), kLeft,
+     [](const Model&, const Cell& c, int) { return TextRule(c.userName, c.userNameStatus); },
+     [](const Model&, const Cell& c) { return QVariant(c.userName); },
+     &TextBefore<&Cell::userName>},
+    {QT_TRANSLATE_NOOP("ProcessTableModel", "CPU"), kRight,
+     [](const Model&, const Cell& c, int) {
+         return FigureText<double>(c.cpuPercent, [](double v) { return ProcessCpuText(v, {}); });
+     },
+     &FigureSortValue<double, &Cell::cpuPercent>, &FigureBefore<double, &Cell::cpuPercent>},
+    {QT_TRANSLATE_NOOP("ProcessTableModel", "Memory"), kRight,
+     [](const Model& m, const Cell& c, int) { return m.MemoryText(c); },
+     [](const Model& m, const Cell& c) { return m.MemorySortValue(c); },
+     [](const Model& m, const Cell& a, const Cell& b, Qt::CaseSensitivity) {
+         const auto& left = a.residentMemoryBytes.value;
+         const auto& right = b.residentMemoryBytes.value;
+         if (m.show_percents_ && m.physical_memory_total_ && *m.physical_memory_total_ != 0) {
+             // Compared as the percentages data() gives, so equal percentages stay ties.
+             const auto percent = [&m](const std::optional<std::uint64_t>& bytes) {
+                 return bytes ? std::optional<double>(
+                                    static_cast<double>(*bytes) /
+                                    static_cast<double>(*m.physical_memory_total_) * 100.0)
+                              : std::nullopt;
+             };
+             return std::optional<bool>(ProcessValueSortsBefore(percent(left), percent(right)));
+         }
+         return std::optional<bool>(ProcessValueSortsBefore(left, right));
+     }},
+    {QT_TRANSLATE_NOOP("ProcessTableModel", "Disk read"), kRight,
+     [](const Model&, const Cell& c, int) {
+         return FigureText<double>(c.diskReadBytesPerSecond, FormatByteRate);
+     },
+     &FigureSortValue<double, &Cell::diskReadBytesPerSecond>,
+     &FigureBefore<double, &Cell::diskReadBytesPerSecond>},
+    {QT_TRANSLATE_NOOP("ProcessTableModel", "Disk write"), kRight,
+     [](const Model&, const Cell& c, int) {
+         return FigureText<double>(c.diskWriteBytesPerSecond, FormatByteRate);
+     },
+     &FigureSortValue<double, &Cell::diskWriteBytesPerSecond>,
+     &FigureBefore<double, &Cell::diskWriteBytesPerSecond>},
+    {QT_TRANSLATE_NOOP("ProcessTableModel", "Threads"), kRight,
+     [](const Model&, const Cell& c, int) { return QString::number(c.threadCount); },
+     [](const Model&, const Cell& c) { return QVariant::fromValue<uint>(c.threadCount); },
+     [](const Model&, const Cell& a, const Cell& b, Qt::CaseSensitivity) {
+         return std::optional<bool>(a.threadCount < b.threadCount);
+     }},
+    {QT_TRANSLATE_NOOP("ProcessTableModel", "Virtual"), kRight,
+     [](const Model&, const Cell& c, int) {
+         return FigureText<std::uint64_t>(c.virtualMemoryBytes, FormatByteSize);
+     },
+     &FigureSortValue<std::uint64_t, &Cell::virtualMemoryBytes>,
+     &FigureBefore<std::uint64_t, &Cell::virtualMemoryBytes>},
+    {QT_TRANSLATE_NOOP("ProcessTableModel", "FDs"), kRight,
+     [](const Model&, const Cell& c,
+        int) { return FigureText<std::uint64_t>(c.fileDescriptorCount, CountText); },
+     &FigureSortValue<std::uint64_t, &Cell::fileDescriptorCount>,
+     &FigureBefore<std::uint64_t, &Cell::fileDescriptorCount>},
+    {QT_TRANSLATE_NOOP("ProcessTableModel", "Nice"), kRight,
+     [](const Model&, const Cell& c,
+        int) { return FigureText<std::int32_t>(c.niceValue, NiceText); },
+     &FigureSortValue<std::int32_t, &Cell::niceValue>,
+     &FigureBefore<std::int32_t, &Cell::niceValue>},
+    {QT_TRANSLATE_NOOP("ProcessTableModel", "Command"), kLeft,
+     [](const Model&, const Cell& c, int) {
+         return TextRule(c.executablePath, c.executablePathStatus);
+     },
+     [](const Model&, const Cell& c) { return QVariant(c.executablePath); },
+     &TextBefore<&Cell::executablePath>},
+}};
+
 std::optional<bool> ProcessTableModel::SortsBefore(const ProcessCellRecord& a,
                                                    const ProcessCellRecord& b, int column,
                                                    Qt::CaseSensitivity caseSensitivity) const {
-    if (a.groupRow || b.groupRow) return std::nullopt;
-    switch (column) {
-        case 0:
-            return QString::compare(a.name, b.name, caseSensitivity) < 0;
-        case 1:
-            return a.key.pid < b.key.pid;
-        case 3:
-            return QString::compare(a.userName, b.userName, caseSensitivity) < 0;
-        case 4:
-            return ProcessValueSortsBefore(a.cpuPercent.value, b.cpuPercent.value);
-        case 5: {
-            const auto& left = a.residentMemoryBytes.value;
-            const auto& right = b.residentMemoryBytes.value;
-            if (show_percents_ && physical_memory_total_ && *physical_memory_total_ != 0) {
-                // Compared as the percentages data() gives, so equal percentages stay ties.
-                const auto percent = [this](const std::optional<std::uint64_t>& bytes) {
-                    return bytes ? std::optional<double>(
-                                       static_cast<double>(*bytes) /
-                                       static_cast<double>(*physical_memory_total_) * 100.0)
-                                 : std::nullopt;
-                };
-                return ProcessValueSortsBefore(percent(left), percent(right));
-            }
-            return ProcessValueSortsBefore(left, right);
-        }
-        case 6:
-            return ProcessValueSortsBefore(a.diskReadBytesPerSecond.value,
-                                           b.diskReadBytesPerSecond.value);
-        case 7:
-            return ProcessValueSortsBefore(a.diskWriteBytesPerSecond.value,
-                                           b.diskWriteBytesPerSecond.value);
-        case 8:
-            return a.threadCount < b.threadCount;
-        case 9:
-            return ProcessValueSortsBefore(a.virtualMemoryBytes.value, b.virtualMemoryBytes.value);
-        case 10:
-            return ProcessValueSortsBefore(a.fileDescriptorCount.value,
-                                           b.fileDescriptorCount.value);
-        case 11:
-            return ProcessValueSortsBefore(a.niceValue.value, b.niceValue.value);
-        case 12:
-            return QString::compare(a.executablePath, b.executablePath, caseSensitivity) < 0;
-        default:
-            return std::nullopt;
-    }
+    if (a.groupRow || b.groupRow || column < 0 || column >= kProcessColumnCount)
+        return std::nullopt;
+    const auto before = ProcessColumns::kTable[static_cast<std::size_t>(column)].before;
+    if (!before) return std::nullopt;
+    return before(*this, a, b, caseSensitivity);
 }
 
 QVariant ProcessTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -405,8 +399,8 @@ QVariant ProcessTableModel::headerData(int section, Qt::Orientation orientation,
         section >= kProcessColumnCount) {
         return {};
     }
-    return QCoreApplication::translate("ProcessTableModel",
-                                       kHeaders[static_cast<std::size_t>(section)]);
+    return QCoreApplication::translate(
+        "ProcessTableModel", ProcessColumns::kTable[static_cast<std::size_t>(section)].header);
 }
 
 Qt::ItemFlags ProcessTableModel::flags(const QModelIndex& index) const {

@@ -175,6 +175,8 @@ class ProcessTableModel : public QAbstractItemModel {
     void SetClockForTesting(std::function<std::int64_t()> clock) { clock_ = std::move(clock); }
 
   private:
+    // The column table in the source file reads the cells through the private helpers.
+    friend struct ProcessColumns;
     struct Highlight {
         double intensity = 0.0;
         std::int64_t stamp = 0;

@@ -245,6 +245,9 @@ quint64 GraphWidget::NewestSequence() const { return impl_->newest; }
 bool GraphWidget::HistoryCompressed() const { return impl_->compressed; }
 int GraphWidget::HistoryMultiplier() const { return impl_->multiplier; }
 quint64 GraphWidget::HistoryCapacity() const { return impl_->capacity; }
+bool GraphWidget::BloomEnabled() const { return impl_->offsetGlow; }
+double GraphWidget::BloomStrength() const { return impl_->glowStrength; }
+bool GraphWidget::DashedSeries() const { return impl_->dashedSeries; }
 
 void GraphWidget::FitRangeToVisibleSamples(double ceiling, double minimumSpan) {
     if (!std::isfinite(ceiling) || ceiling <= 0 || !std::isfinite(minimumSpan) || minimumSpan <= 0)

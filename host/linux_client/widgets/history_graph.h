@@ -73,6 +73,9 @@ class GraphWidget : public QWidget {
     bool HistoryCompressed() const;
     int HistoryMultiplier() const;
     quint64 HistoryCapacity() const;
+    bool BloomEnabled() const;
+    double BloomStrength() const;
+    bool DashedSeries() const;
 
     // Fits series 0's range to the samples in view, padded, within [0, ceiling].
     void FitRangeToVisibleSamples(double ceiling, double minimumSpan);

@@ -275,6 +275,8 @@ bool VfdMeterWidget::FrameTimerRunning() const {
     return impl_->frameTimer && impl_->frameTimer->isActive();
 }
 
+double VfdMeterWidget::BloomStrength() const { return impl_->bloomStrength; }
+
 VfdMeterLayout VfdMeterWidget::Layout() const { return CachedLayout(); }
 
 const VfdMeterLayout& VfdMeterWidget::CachedLayout() const {

@@ -61,6 +61,8 @@ class VfdMeterWidget : public QWidget, public SurfacePresenceListener {
 
     VfdMeterLayout Layout() const;
     double DisplayedFill() const;
+    // The glow strength the cells draw with (an eighth of the level given).
+    double BloomStrength() const;
     const std::vector<double>& Afterglow() const;
     bool FrameTimerRunning() const;
     const VfdCellLayerCache& CellLayerCache() const;

@@ -8,6 +8,8 @@
 #include <optional>
 #include <tuple>
 
+#include "core/model/missing_status.h"
+
 namespace kavo::host::linux_client {
 namespace {
 
@@ -16,20 +18,7 @@ using Status = core::ObservedValueStatus;
 
 // How bad a missing figure's status is when picking the one the merged figure shows.
 int CombineSeverity(Status status) {
-    switch (status) {
-        case Status::notApplicable:
-            return 1;
-        case Status::unsupported:
-            return 2;
-        case Status::transientError:
-            return 3;
-        case Status::notYetAvailable:
-            return 4;
-        case Status::accessDenied:
-            return 5;
-        default:
-            return 0;
-    }
+    return core::MissingStatusRank(status, core::MissingStatusOrder::detail);
 }
 
 template <typename T>

@@ -3,15 +3,11 @@
 #include <QListWidget>
 #include <QTimer>
 #include <algorithm>
-#include <string_view>
 
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/widgets/branding_widget.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
-#include "host/linux_client/widgets/history_graph.h"
-#include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/graph_history.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -25,22 +21,6 @@ bool AppliersLightUntintedDisplay(const QWidget& window) {
     const bool light = window.palette().color(QPalette::Window).lightness() >= 128;
     const int mode = CurrentDesignMetrics().displayMode;
     return light && (mode < 2 || mode > 6);
-}
-
-// Widgets of one class among the window's descendants, whichever library defines the class.
-template <typename Apply>
-void ForEachDescendantOfClass(QWidget* root, const char* className, Apply apply) {
-    for (QWidget* child : root->findChildren<QWidget*>()) {
-        if (std::string_view(child->metaObject()->className()).ends_with(className)) apply(child);
-    }
-}
-
-// The meters carry no meta-object of their own, so their class name reads as QWidget's.
-template <typename Apply>
-void AppliersForEachMeter(QWidget* root, Apply apply) {
-    for (QWidget* child : root->findChildren<QWidget*>()) {
-        if (dynamic_cast<VfdMeterWidget*>(child)) apply(child);
-    }
 }
 
 }  // namespace
@@ -66,14 +46,7 @@ int AnimationClockIntervalMs(int framesPerSecond) {
 
 void TaskManagerWindow::ApplyVisualFrameRate() {
     const int rate = int(std::min<std::uint32_t>(liveSettings_.visualFrameRate, 1000));
-    AppliersForEachMeter(this,
-                         [&](QWidget* meter) { CallWidgetSetter(meter, "SetFrameRate", rate); });
-    ForEachDescendantOfClass(this, "AdaptiveGaugeWidget", [&](QWidget* gauge) {
-        CallWidgetSetter(gauge, "SetFrameRate", rate);
-    });
-    CallWidgetSetter(diskSpacePage_, "SetDiskSpacePageAnimationRate", rate);
-    CallWidgetSetter(popoutWindow_, "SetVisualFrameRate", rate);
-    CallWidgetSetter(flightRecorderWidget_, "SetFrameRate", rate);
+    surfaces_.ApplyFrameRate(rate);
     if (brandingWidget_) brandingWidget_->SetFrameRate(rate);
     for (QTimer* timer : {processHighlightTimer_, rankGlowTimer_}) {
         if (!timer) continue;
@@ -103,16 +76,8 @@ void TaskManagerWindow::ApplyDisplaySaturation() {
         label->setProperty("vfdBloomMultiplier", readout);
         label->update();
     }
-    for (QWidget* graph : HistoryGraphs()) {
-        CallWidgetSetter(graph, "SetBloomEnabled", true);
-        CallWidgetSetter(graph, "SetBloomStrength", strength);
-    }
-    CallWidgetSetter(flightRecorderWidget_, "SetSaturation", strength);
+    surfaces_.ApplyGlow(strength);
     if (performance_device_list_) performance_device_list_->viewport()->update();
-    ForEachDescendantOfClass(this, "VfdMeterWidget", [&](QWidget* meter) {
-        CallWidgetSetter(meter, "SetBloomLevel", strength);
-    });
-    CallWidgetSetter(popoutWindow_, "SetBloomMultiplier", strength);
 }
 
 // Stand-in until the disk lights land: polling runs while the status bar shows and the window

@@ -28,51 +28,7 @@ constexpr std::uint64_t kHistoryMaxWidth = 8196;
 // Every kept sample of every series may cost 40 bytes; all of them together stay within this.
 constexpr std::uint64_t kHistoryMemoryBudget = 268'435'456;
 
-void RepaintViewport(QWidget* view) {
-    if (auto* items = qobject_cast<QAbstractItemView*>(view)) {
-        items->viewport()->update();
-    } else if (view) {
-        view->update();
-    }
-}
-
 }  // namespace
-
-namespace {
-
-// The setters history graphs and meters take themselves. Every widget also keeps the value as a
-// property, so a widget without the setter still holds what it was given.
-void GraphHistoryCallGraph(GraphWidget& graph, std::string_view setter, const QVariant& value) {
-    if (setter == "SetNewestSequence") graph.SetNewestSequence(value.toULongLong());
-    else if (setter == "SetPixelsPerUpdate") graph.SetTimePerPixel(value.toULongLong());
-    else if (setter == "SetHistoryCapacity") graph.SetHistoryCapacity(value.toULongLong());
-    else if (setter == "SetColorKeyed") graph.SetColorKeyed(value.toBool());
-    else if (setter == "SetDashedSeries") graph.SetDashedSeries(value.toBool());
-    else if (setter == "SetBloomEnabled") graph.SetBloomEnabled(value.toBool());
-    else if (setter == "SetBloomStrength") graph.SetBloomStrength(value.toDouble());
-    else if (setter == "SetSmoothCurves") graph.SetSmoothCurves(value.toBool());
-    else if (setter == "SetHistoryCompression") {
-        const QVariantList pair = value.toList();
-        if (pair.size() == 2) graph.SetHistoryCompression(pair[0].toBool(), pair[1].toUInt());
-    }
-}
-
-void GraphHistoryCallMeter(VfdMeterWidget& meter, std::string_view setter, const QVariant& value) {
-    if (setter == "SetFrameRate") meter.SetFrameRate(value.toInt());
-    else if (setter == "SetBloomLevel") meter.SetBloomLevel(value.toDouble());
-    else if (setter == "SetColorKeyed") meter.SetColorKeyed(value.toBool());
-}
-
-}  // namespace
-
-void CallWidgetSetter(QObject* widget, const char* setter, const QVariant& value) {
-    if (!widget) return;
-    if (auto* graph = dynamic_cast<GraphWidget*>(widget))
-        GraphHistoryCallGraph(*graph, setter, value);
-    else if (auto* meter = dynamic_cast<VfdMeterWidget*>(widget))
-        GraphHistoryCallMeter(*meter, setter, value);
-    widget->setProperty(setter, value);
-}
 
 std::uint64_t ComputeHistoryCapacity(std::uint64_t screenWidth, std::uint32_t pixelsPerUpdate,
                                      bool compressed, std::uint32_t multiplier,
@@ -109,9 +65,7 @@ bool IsIntervalDue(std::uint64_t now, std::uint64_t last, std::uint64_t interval
 }
 
 std::uint64_t TaskManagerWindow::GraphPixelIntervalNs() const {
-    core::UpdateSpeed speed = liveSettings_.updateSpeed;
-    if (speed == core::UpdateSpeed::paused) speed = core::UpdateSpeed::normal;
-    const std::int64_t interval = core::UpdateSpeedInterval(speed);
+    const std::int64_t interval = core::UpdateSpeedCadence(liveSettings_.updateSpeed);
     const std::uint64_t pixels = std::max<std::uint32_t>(liveSettings_.graphPixelsPerUpdate, 1);
     return std::max<std::uint64_t>(std::uint64_t(std::max<std::int64_t>(interval, 0)) / pixels, 1);
 }
@@ -131,16 +85,9 @@ std::uint64_t TaskManagerWindow::HistoryCapacity() {
                                   liveSettings_.graphHistoryMultiplier, histories_.SeriesWeight());
 }
 
-std::array<QWidget*, 5> TaskManagerWindow::HistoryGraphs() const {
-    return {summary_cpu_graph_, summary_memory_graph_, performance_graph_, gpu_memory_graph_,
-            disk_io_graph_};
-}
-
 void TaskManagerWindow::ApplyHistoryCapacity() {
     const std::uint64_t capacity = HistoryCapacity();
-    for (QWidget* graph : HistoryGraphs()) {
-        CallWidgetSetter(graph, "SetHistoryCapacity", QVariant::fromValue<quint64>(capacity));
-    }
+    surfaces_.ForEachGraph([&](GraphWidget& graph) { graph.SetHistoryCapacity(capacity); });
     histories_.TrimAll(capacity);
 }
 
@@ -157,25 +104,23 @@ void TaskManagerWindow::ApplyColorKeyedGraphs() {
                            main_graph_device_->kind != core::DeviceKind::memory &&
                            main_graph_device_->kind != core::DeviceKind::gpu &&
                            main_graph_device_->kind != core::DeviceKind::thermals;
-    CallWidgetSetter(summary_cpu_graph_, "SetColorKeyed", keyed);
-    CallWidgetSetter(summary_memory_graph_, "SetColorKeyed", false);
+    if (summary_cpu_graph_) summary_cpu_graph_->SetColorKeyed(keyed);
+    if (summary_memory_graph_) summary_memory_graph_->SetColorKeyed(false);
     if (performance_graph_) performance_graph_->SetColorKeyed(mainKeyed);
     if (gpu_memory_graph_) gpu_memory_graph_->SetColorKeyed(false);
     if (disk_io_graph_) disk_io_graph_->SetColorKeyed(keyed);
 }
 
 void TaskManagerWindow::ApplySmoothGraphCurves() {
-    for (QWidget* graph : HistoryGraphs()) {
-        CallWidgetSetter(graph, "SetSmoothCurves", liveSettings_.smoothGraphCurves);
-    }
-    CallWidgetSetter(flightRecorderWidget_, "SetSmoothCurves", liveSettings_.smoothGraphCurves);
+    const bool smooth = liveSettings_.smoothGraphCurves;
+    surfaces_.ForEachGraph([&](GraphWidget& graph) { graph.SetSmoothCurves(smooth); });
 }
 
 void TaskManagerWindow::UpdateSummaryCpuGraphLegend() {
     const bool dashed =
         liveSettings_.dashedSummaryGraphLines || CurrentHighContrastPalette().active;
     if (summary_cpu_graph_) {
-        CallWidgetSetter(summary_cpu_graph_, "SetDashedSeries", dashed);
+        summary_cpu_graph_->SetDashedSeries(dashed);
         summary_cpu_graph_->setToolTip(
             dashed ? tr("Solid: utilization; dashed: temperature; dotted: kernel CPU.")
                    : QString());
@@ -201,15 +146,11 @@ void TaskManagerWindow::SetGraphScrollPhase() {
     graphScrollPainted_ = graphScrollPosition_;
     const unsigned multiplier =
         std::clamp<std::uint32_t>(liveSettings_.graphHistoryMultiplier, 4, 63);
-    for (QWidget* graph : HistoryGraphs()) {
-        CallWidgetSetter(graph, "SetNewestSequence",
-                         QVariant::fromValue<quint64>(graphScrollPosition_));
-        CallWidgetSetter(graph, "SetHistoryCompression",
-                         QVariantList{liveSettings_.compressedGraphTime, multiplier});
-    }
-    RepaintViewport(performance_device_list_);
-    RepaintViewport(cpu_core_grid_);
-    RepaintViewport(gpu_engine_grid_);
+    surfaces_.ForEachGraph([&](GraphWidget& graph) {
+        graph.SetNewestSequence(graphScrollPosition_);
+        graph.SetHistoryCompression(liveSettings_.compressedGraphTime, multiplier);
+    });
+    surfaces_.RepaintTimelineViews();
 }
 
 void TaskManagerWindow::UpdateGraphScrollClock() {
@@ -253,9 +194,7 @@ void TaskManagerWindow::AdvanceGraphScroll() {
 void TaskManagerWindow::ApplyGraphPixelsPerUpdate() {
     ApplyHistoryCapacity();
     const std::uint64_t pixelNs = GraphPixelIntervalNs();
-    for (QWidget* graph : HistoryGraphs()) {
-        CallWidgetSetter(graph, "SetPixelsPerUpdate", QVariant::fromValue<quint64>(pixelNs));
-    }
+    surfaces_.ForEachGraph([&](GraphWidget& graph) { graph.SetTimePerPixel(pixelNs); });
     scrollClock_.restart();
     if (frameClock_) UpdateGraphScrollClock();
 }

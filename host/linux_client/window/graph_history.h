@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QVariant>
 #include <cstdint>
-
-class QObject;
 
 // The timeline every history graph scrolls on: how many samples they keep, how much time a
 // pixel covers and the clock that moves the right edge smoothly between samples.
@@ -23,10 +20,5 @@ std::uint64_t HistoryScreenWidthCandidate();
 // second: 0 for no animation.
 int AnimationFrameIntervalMs(std::uint64_t pixelNs, int rate);
 bool IsIntervalDue(std::uint64_t now, std::uint64_t last, std::uint64_t interval);
-
-// Setters of the graph, meter, recorder and popout widgets, which are built apart from the
-// window. Until a widget takes the call itself, the value waits on it as a dynamic property
-// named after the setter. Null widgets are skipped.
-void CallWidgetSetter(QObject* widget, const char* setter, const QVariant& value);
 
 }  // namespace kavo::host::linux_client

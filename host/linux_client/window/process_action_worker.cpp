@@ -39,16 +39,8 @@ void TaskManagerWindow::QueueProcessAction(std::vector<core::ActionRequest> requ
 }
 
 void TaskManagerWindow::ProcessActionWorkerBody(std::stop_token stop) {
-    auto& worker = processActionWorker_;
-    for (;;) {
-        ProcessActionBatch batch;
-        {
-            std::unique_lock lock(worker.mutex);
-            worker.wake.wait(lock, stop, [&worker] { return !worker.queue.empty(); });
-            if (stop.stop_requested() || worker.queue.empty()) return;
-            batch = std::move(worker.queue.front());
-            worker.queue.pop_front();
-        }
+    while (std::optional<ProcessActionBatch> next = processActionWorker_.WaitAndPop(stop)) {
+        ProcessActionBatch& batch = *next;
         core::ActionResult reduced;
         reduced.messageKey = "action.succeeded";
         try {

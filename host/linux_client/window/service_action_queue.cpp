@@ -57,16 +57,8 @@ void TaskManagerWindow::QueueServiceAction(const std::string& unitName, ServiceA
 }
 
 void TaskManagerWindow::ServiceActionWorkerBody(std::stop_token stop) {
-    auto& worker = serviceActionWorker_;
-    for (;;) {
-        ServiceActionRequest request;
-        {
-            std::unique_lock lock(worker.mutex);
-            worker.wake.wait(lock, stop, [&worker] { return !worker.queue.empty(); });
-            if (stop.stop_requested() || worker.queue.empty()) return;
-            request = std::move(worker.queue.front());
-            worker.queue.pop_front();
-        }
+    while (std::optional<ServiceActionRequest> next = serviceActionWorker_.WaitAndPop(stop)) {
+        const ServiceActionRequest& request = *next;
         ServiceActionResult report;
         report.unitName = request.unitName;
         report.kind = ServiceActionKind(request.command);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/model/missing_status.h"
 #include "host/linux_client/format/reading_texts.h"
 #include "host/linux_client/format/value_texts.h"
 
@@ -46,29 +47,9 @@ double SummaryTileSeverity(double u, const double t[3]) {
     return std::min(100.0, 85.0 + (u - t[2]) / std::max(t[2] - t[1], 1.0) * 15.0);
 }
 
-// The place of a status when no signal has a severity: the worst one names the overall.
-int SummaryTileStatusRank(ObservedValueStatus status) {
-    switch (status) {
-        case ObservedValueStatus::stale:
-            return 0;
-        case ObservedValueStatus::notApplicable:
-            return 1;
-        case ObservedValueStatus::unsupported:
-            return 2;
-        case ObservedValueStatus::transientError:
-            return 3;
-        case ObservedValueStatus::notYetAvailable:
-            return 4;
-        case ObservedValueStatus::accessDenied:
-            return 5;
-        default:
-            return -1;
-    }
-}
-
 // Severity for picking the worst status; every status that carries a value counts as 0.
 int SummaryTileStatusSeverity(ObservedValueStatus status) {
-    return std::max(0, SummaryTileStatusRank(status));
+    return core::MissingStatusRank(status, core::MissingStatusOrder::detail);
 }
 
 }  // namespace
@@ -120,7 +101,8 @@ SystemPressureSummary BuildSystemPressureSummary(const core::SystemSnapshot& sna
     if (!summary.primaryDriver) {
         ObservedValueStatus worst = ObservedValueStatus::notApplicable;
         for (const PressureSignal* candidate : pressureSignals) {
-            if (SummaryTileStatusRank(candidate->reading.status) > SummaryTileStatusRank(worst))
+            if (core::MissingStatusWins(candidate->reading.status, worst,
+                                        core::MissingStatusOrder::detail))
                 worst = candidate->reading.status;
         }
         summary.overall = {};

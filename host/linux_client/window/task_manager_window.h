@@ -48,6 +48,7 @@
 #include "host/linux_client/window/sample_histories.h"
 #include "host/linux_client/window/service_actions.h"
 #include "host/linux_client/window/snapshot_mailbox.h"
+#include "host/linux_client/window/surface_registry.h"
 #include "host/linux_client/window/window_settings.h"
 #include "providers/linux_platform_services.h"
 
@@ -144,6 +145,16 @@ struct RequestWorker {
     std::condition_variable_any wake;
     std::deque<Request> queue;
     bool accepting = true;
+
+    // The worker thread's wait: the oldest request, or nothing once `stop` is requested.
+    std::optional<Request> WaitAndPop(std::stop_token stop) {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, stop, [this] { return !queue.empty(); });
+        if (stop.stop_requested() || queue.empty()) return std::nullopt;
+        std::optional<Request> request(std::move(queue.front()));
+        queue.pop_front();
+        return request;
+    }
 };
 
 struct ProcessActionRequest {
@@ -832,7 +843,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
   private:
     friend struct WindowTimelineTestPeer;
-    std::array<QWidget*, 5> HistoryGraphs() const;
 
     std::optional<core::DeviceSnapshot> combinedNetworkSummary_;
     WindowSampleHistories histories_;
@@ -841,8 +851,8 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::uint64_t graphScrollPosition_ = 0;
     std::uint64_t graphScrollPainted_ = 0;
     std::uint64_t graphScrollTarget_ = 0;
-    QWidget* flightRecorderWidget_ = nullptr;
-    QWidget* diskSpacePage_ = nullptr;
+    // The graphs, meters and other animated surfaces the pages built.
+    SurfaceRegistry surfaces_;
     QTimer* rankGlowTimer_ = nullptr;
     bool diskLightsPolling_ = false;
 

@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
+
+#include "core/model/missing_status.h"
 
 namespace kavo::core {
 namespace {
@@ -66,6 +69,36 @@ TEST(ObservedValueTest, StatusFollowsTheNumber) {
         EXPECT_EQ(std::signbit(*fresh.value), std::signbit(c.x));
         EXPECT_EQ(std::signbit(*stale.value), std::signbit(c.x));
     }
+}
+
+TEST(ObservedValueTest, MissingStatusOrders) {
+    using enum ObservedValueStatus;
+    // Each order from the status that loses to every other up to the one that wins.
+    const struct {
+        MissingStatusOrder order;
+        std::vector<ObservedValueStatus> rising;
+    } orders[] = {
+        {MissingStatusOrder::detail,
+         {stale, notApplicable, unsupported, transientError, notYetAvailable, accessDenied}},
+        {MissingStatusOrder::processTotal,
+         {valid, unsupported, transientError, notYetAvailable, accessDenied}},
+        {MissingStatusOrder::arithmetic,
+         {zero, notApplicable, stale, notYetAvailable, unsupported, accessDenied, transientError}},
+    };
+    for (const auto& c : orders) {
+        for (std::size_t i = 1; i < c.rising.size(); ++i) {
+            EXPECT_TRUE(MissingStatusWins(c.rising[i], c.rising[i - 1], c.order)) << i;
+            EXPECT_FALSE(MissingStatusWins(c.rising[i - 1], c.rising[i], c.order)) << i;
+        }
+    }
+    // Ties keep the status already chosen.
+    EXPECT_FALSE(MissingStatusWins(unsupported, notApplicable, MissingStatusOrder::processTotal));
+    EXPECT_FALSE(MissingStatusWins(notApplicable, unsupported, MissingStatusOrder::processTotal));
+    EXPECT_FALSE(MissingStatusWins(valid, zero, MissingStatusOrder::arithmetic));
+    // An unknown code ranks lowest on a detail row and highest in arithmetic.
+    const auto unknown = ObservedValueStatus(99);
+    EXPECT_FALSE(MissingStatusWins(unknown, notApplicable, MissingStatusOrder::detail));
+    EXPECT_TRUE(MissingStatusWins(unknown, accessDenied, MissingStatusOrder::arithmetic));
 }
 
 }  // namespace

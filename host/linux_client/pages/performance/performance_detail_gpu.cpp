@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/model/missing_status.h"
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/performance/performance_detail_rows.h"
 
@@ -43,23 +44,6 @@ QString GpuPropertyText(const core::DeviceSnapshot& device,
                         const ObservedValue<std::string>& property) {
     QString combined = CombinedDeviceValueText(device, &property);
     return combined.isEmpty() ? FormatTextReading(property) : combined;
-}
-
-int HeadlineSeverity(ObservedValueStatus status) {
-    switch (status) {
-        case ObservedValueStatus::notApplicable:
-            return 1;
-        case ObservedValueStatus::unsupported:
-            return 2;
-        case ObservedValueStatus::transientError:
-            return 3;
-        case ObservedValueStatus::notYetAvailable:
-            return 4;
-        case ObservedValueStatus::accessDenied:
-            return 5;
-        default:
-            return 0;
-    }
 }
 
 }  // namespace
@@ -147,9 +131,12 @@ ObservedValueStatus DeviceHeadlineStatus(const core::DeviceSnapshot& device) {
     }
     ObservedValueStatus worst = device.utilizationPercent.status;
     for (ObservedValueStatus status : {read.status, write.status}) {
-        if (HeadlineSeverity(status) > HeadlineSeverity(worst)) worst = status;
+        if (core::MissingStatusWins(status, worst, core::MissingStatusOrder::detail))
+            worst = status;
     }
-    return HeadlineSeverity(worst) == 0 ? ObservedValueStatus::transientError : worst;
+    return core::MissingStatusRank(worst, core::MissingStatusOrder::detail) == 0
+               ? ObservedValueStatus::transientError
+               : worst;
 }
 
 std::string FormatPercentString(double percent) {

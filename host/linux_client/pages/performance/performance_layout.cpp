@@ -52,6 +52,7 @@ QString FormatWholeBytesValue(double value) {
 
 void TaskManagerWindow::BuildPerformanceDeviceList(QSplitter* splitter) {
     performance_device_list_ = new QListWidget(splitter);
+    surfaces_.AddTimelineView(performance_device_list_);
     performance_device_list_->setObjectName(QStringLiteral("DeviceList"));
     performance_device_list_->setAccessibleName(tr("Performance devices"));
     SetDesignGeometry(performance_device_list_, 0, 260);
@@ -103,6 +104,7 @@ QWidget* TaskManagerWindow::BuildPerformanceDetailArea(QSplitter* splitter) {
 
     layout->addSpacing(4);
     performance_meter_ = new VfdMeterWidget(Qt::Horizontal, content);
+    surfaces_.AddMeter(performance_meter_);
     performance_meter_->SetReadoutPixelSize(22);
     performance_meter_->SetReservedValueText(QStringLiteral("0000 MB/sec"));
     SetDesignGeometry(performance_meter_, 5, 58);
@@ -138,6 +140,7 @@ QWidget* TaskManagerWindow::BuildPerformanceDetailArea(QSplitter* splitter) {
 
 void TaskManagerWindow::BuildPerformanceGraphStack(QWidget* content) {
     performance_graph_ = new GraphWidget(content);
+    surfaces_.AddGraph(performance_graph_);
     performance_graph_->SetCaption(QString());
     performance_graph_->SetSeriesColor(2, QColor(0xA0, 0x5A, 0xFF));
     SetDesignGeometry(performance_graph_, 1, 80);
@@ -147,6 +150,7 @@ void TaskManagerWindow::BuildPerformanceGraphStack(QWidget* content) {
         grid->setObjectName(QString::fromLatin1(name));
         SetDesignGeometry(grid, 1, 80);
         grid->setItemDelegate(new CpuCoreGridDelegate(grid, std::move(tile)));
+        surfaces_.AddTimelineView(grid);
         return grid;
     };
     cpu_core_grid_ = makeGrid("CpuCoreGrid", [this](int index, const QRectF& plot) {
@@ -194,6 +198,7 @@ QWidget* TaskManagerWindow::BuildPerformanceGpuMemoryPanel(QWidget* content) {
     layout->addLayout(header);
 
     gpu_memory_graph_ = new GraphWidget(gpu_memory_panel_);
+    surfaces_.AddGraph(gpu_memory_graph_);
     gpu_memory_graph_->SetCaption(QString());
     SetDesignGeometry(gpu_memory_graph_, 5, 69);
     gpu_memory_graph_->setAccessibleName(tr("GPU memory usage history"));
@@ -214,6 +219,7 @@ QWidget* TaskManagerWindow::BuildPerformanceDiskTransferPanel(QWidget* content) 
     layout->addWidget(caption);
 
     disk_io_graph_ = new GraphWidget(disk_io_panel_);
+    surfaces_.AddGraph(disk_io_graph_);
     disk_io_graph_->SetCaption(QString());
     SetDesignGeometry(disk_io_graph_, 5, 96);
     disk_io_graph_->setAccessibleName(tr("Disk read and write throughput history"));

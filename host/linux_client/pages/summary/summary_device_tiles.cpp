@@ -245,11 +245,8 @@ SummaryTile TaskManagerWindow::BuildSummaryTile(const core::DeviceSnapshot& devi
     tile.meter->SetColorKeyed(pressure);
     tile.meter->SetTitle({});
     tile.meter->setAccessibleName(TileMeterName(device));
-    std::uint32_t level = std::min<std::uint32_t>(liveSettings_.visualBloomLevel, 11);
-    if (level == 0) level = 1;
-    double bloom = (level - 1) / 10.0;
-    if (IsLightUntintedDisplay(this)) bloom *= 5.0 / 7.0;
-    tile.meter->SetBloomLevel(bloom);
+    // Takes the glow the other meters have, high contrast included.
+    surfaces_.AddMeter(tile.meter);
 
     tile.valueLabel = new ElidedLabel;
     tile.valueLabel->SetSizeToText(true);

@@ -94,6 +94,7 @@ QFrame* TaskManagerWindow::BuildSummaryMetersPanel() {
         if (!m.accessibleName.isEmpty()) meter->setAccessibleName(m.accessibleName);
         row->addWidget(meter, 0);
         MakeDeviceTileClickable(meter, m.kind);
+        surfaces_.AddMeter(meter);
         *m.member = meter;
     }
     summary_cpu_meter_->SetColorKeyed(true);
@@ -121,6 +122,7 @@ QWidget* TaskManagerWindow::BuildSummaryCpuOverviewPanel() {
     summary_cpu_readout_->setAccessibleName(tr("CPU utilization"));
 
     summary_cpu_graph_ = new GraphWidget;
+    surfaces_.AddGraph(summary_cpu_graph_);
     summary_cpu_graph_->SetSeriesColor(0, kSummaryCpuColour);
     summary_cpu_graph_->SetSeriesColor(1, kSummaryTemperatureSeriesColour);
     summary_cpu_graph_->SetSeriesMaximum(1, 110);
@@ -235,11 +237,13 @@ QWidget* TaskManagerWindow::BuildSummaryMemoryPanel() {
     rowWidget->setLayout(row);
 
     summary_memory_meter_ = new VfdMeterWidget(Qt::Vertical);
+    surfaces_.AddMeter(summary_memory_meter_);
     summary_memory_meter_->SetColor(kSummaryMemoryColour);
     SetDesignGeometry(summary_memory_meter_, kSummaryFixedWidth, 39);
     summary_memory_meter_->setAccessibleName(tr("Memory utilization"));
 
     summary_memory_graph_ = new GraphWidget;
+    surfaces_.AddGraph(summary_memory_graph_);
     SetDesignGeometry(summary_memory_graph_, kSummaryMinimumHeight, 113);
     summary_memory_graph_->SetColor(kSummaryMemoryColour);
     summary_memory_graph_->SetCaption(tr("Physical memory in use"));

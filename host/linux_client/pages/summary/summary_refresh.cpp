@@ -84,10 +84,9 @@ std::optional<double> SummaryClockFill(std::optional<std::uint64_t> hertz,
 
 bool TaskManagerWindow::AdvanceSummarySampleClock(std::int64_t sampledAt,
                                                   std::int64_t requestedInterval) {
-    core::UpdateSpeed speed = liveSettings_.updateSpeed;
-    if (speed == core::UpdateSpeed::paused) speed = core::UpdateSpeed::normal;
-    const SummaryClockStep step = StepSummarySampleClock(
-        summary_sample_times_, sampledAt, requestedInterval, core::UpdateSpeedInterval(speed));
+    const SummaryClockStep step =
+        StepSummarySampleClock(summary_sample_times_, sampledAt, requestedInterval,
+                               core::UpdateSpeedCadence(liveSettings_.updateSpeed));
     historyAppendDue_ = step.due;
     if (step.admitted && summary_sample_times_.size() == 3) {
         const auto oldest = std::uint64_t(summary_sample_times_.front());

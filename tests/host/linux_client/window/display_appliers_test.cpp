@@ -76,14 +76,41 @@ TEST_F(DisplayAppliersWindowTest, GlowReachesGraphsAndReadouts) {
     window_->LiveSettings().visualBloomLevel = 11;
     CurrentDesignMetrics().colorStrength = 1.5;
     window_->ApplyDisplaySaturation();
-    EXPECT_TRUE(graph_->property("SetBloomEnabled").toBool());
-    EXPECT_DOUBLE_EQ(graph_->property("SetBloomStrength").toDouble(), 1.0);
+    EXPECT_TRUE(graph_->BloomEnabled());
+    EXPECT_DOUBLE_EQ(graph_->BloomStrength(), 1.0);
     EXPECT_NEAR(readout_->property("vfdBloomMultiplier").toDouble(), 1.1, 1e-12);
 
     CurrentHighContrastPalette().active = true;
     window_->ApplyDisplaySaturation();
-    EXPECT_EQ(graph_->property("SetBloomStrength").toDouble(), 0.0);
+    EXPECT_EQ(graph_->BloomStrength(), 0.0);
     EXPECT_EQ(readout_->property("vfdBloomMultiplier").toDouble(), 0.0);
+}
+
+TEST_F(DisplayAppliersWindowTest, MetersFollowTheGlowLevelAndHighContrast) {
+    QPalette dark = window_->palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    window_->setPalette(dark);
+    const std::vector<VfdMeterWidget*> meters = Peer::PageMeters(*window_);
+    // A meter keeps an eighth of the glow strength it is given.
+    const struct {
+        std::uint32_t level;
+        bool highContrast;
+        double meterGlow;
+    } cases[] = {{11, false, 0.125}, {6, false, 0.0625}, {1, false, 0.0}, {11, true, 0.0}};
+    for (const auto& c : cases) {
+        window_->LiveSettings().visualBloomLevel = c.level;
+        CurrentHighContrastPalette().active = c.highContrast;
+        window_->ApplyDisplaySaturation();
+        for (VfdMeterWidget* meter : meters) {
+            ASSERT_NE(meter, nullptr);
+            EXPECT_DOUBLE_EQ(meter->BloomStrength(), c.meterGlow)
+                << meter->accessibleName().toStdString() << " level " << c.level;
+        }
+    }
+    // A meter built later (a Summary device tile) starts at the glow already applied.
+    VfdMeterWidget late(Qt::Horizontal);
+    Peer::AddMeter(*window_, &late);
+    EXPECT_DOUBLE_EQ(late.BloomStrength(), 0.0);
 }
 
 TEST_F(DisplayAppliersWindowTest, FrameRateSetsRepaintClocksAndSnapsTheScroll) {
@@ -108,7 +135,7 @@ TEST_F(DisplayAppliersWindowTest, FrameRateSetsRepaintClocksAndSnapsTheScroll) {
     EXPECT_FALSE(highlight->isActive());
     EXPECT_FALSE(rankGlow->isActive());
     EXPECT_EQ(Peer::ScrollPosition(*window_), 90u);
-    EXPECT_EQ(graph_->property("SetNewestSequence").toULongLong(), 90u);
+    EXPECT_EQ(graph_->NewestSequence(), 90u);
     EXPECT_FALSE(Peer::ScrollClock(*window_)->isActive());
 }
 

@@ -99,7 +99,7 @@ TEST_F(ScrollClockTest, RunsOnlyWhileGraphsAreSeenAndLagging) {
     Peer::UpdateClock(*window_);
     EXPECT_FALSE(clock->isActive());
     EXPECT_EQ(Peer::ScrollPosition(*window_), 2'000'000'000u);
-    EXPECT_EQ(graph_->property("SetNewestSequence").toULongLong(), 2'000'000'000u);
+    EXPECT_EQ(graph_->NewestSequence(), 2'000'000'000u);
 }
 
 TEST_F(ScrollClockTest, PixelIntervalAndCapacityReachTheGraphs) {
@@ -108,19 +108,19 @@ TEST_F(ScrollClockTest, PixelIntervalAndCapacityReachTheGraphs) {
     EXPECT_EQ(window_->GraphPixelIntervalNs(), 1'000'000'000u);  // paused draws at normal speed
     window_->LiveSettings().graphPixelsPerUpdate = 16;
     window_->ApplyGraphPixelsPerUpdate();
-    EXPECT_EQ(graph_->property("SetPixelsPerUpdate").toULongLong(), 62'500'000u);
-    EXPECT_EQ(graph_->property("SetHistoryCapacity").toULongLong(), window_->HistoryCapacity());
+    EXPECT_EQ(graph_->TimePerPixel(), 62'500'000u);
+    EXPECT_EQ(graph_->HistoryCapacity(), window_->HistoryCapacity());
 }
 
 TEST_F(ScrollClockTest, LegendShowsLineStylesOnlyWhenDashed) {
     window_->LiveSettings().dashedSummaryGraphLines = false;
     window_->UpdateSummaryCpuGraphLegend();
     EXPECT_TRUE(graph_->toolTip().isEmpty());
-    EXPECT_FALSE(graph_->property("SetDashedSeries").toBool());
+    EXPECT_FALSE(graph_->DashedSeries());
     window_->LiveSettings().dashedSummaryGraphLines = true;
     window_->UpdateSummaryCpuGraphLegend();
     EXPECT_EQ(graph_->toolTip(), "Solid: utilization; dashed: temperature; dotted: kernel CPU.");
-    EXPECT_TRUE(graph_->property("SetDashedSeries").toBool());
+    EXPECT_TRUE(graph_->DashedSeries());
 }
 
 }  // namespace

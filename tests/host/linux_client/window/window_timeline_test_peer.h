@@ -4,9 +4,11 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdint>
+#include <vector>
 
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -17,6 +19,15 @@ struct WindowTimelineTestPeer {
     static void SetGraphs(TaskManagerWindow& w, GraphWidget* summaryCpu, GraphWidget* performance) {
         w.summary_cpu_graph_ = summaryCpu;
         w.performance_graph_ = performance;
+        w.surfaces_.AddGraph(summaryCpu);
+        w.surfaces_.AddGraph(performance);
+    }
+    static void AddMeter(TaskManagerWindow& w, VfdMeterWidget* meter) {
+        w.surfaces_.AddMeter(meter);
+    }
+    // The meters the Summary and Performance pages built.
+    static std::vector<VfdMeterWidget*> PageMeters(const TaskManagerWindow& w) {
+        return {w.summary_cpu_meter_, w.summary_memory_meter_, w.performance_meter_};
     }
     static void SetReadout(TaskManagerWindow& w, SummaryCpuVfdLabel* readout) {
         w.summary_cpu_readout_ = readout;
