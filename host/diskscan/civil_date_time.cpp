@@ -44,7 +44,9 @@ std::int64_t DaysFromCivil(std::int64_t year, std::int32_t month, std::int32_t d
 
 CivilDateTime CivilFromUnixSeconds(std::int64_t unixSeconds) noexcept {
     const std::int64_t days = FloorDivide(unixSeconds, kSecondsPerDay);
-    const std::int64_t secondOfDay = unixSeconds - days * kSecondsPerDay;
+    // From the remainder, so that the earliest representable second does not overflow.
+    std::int64_t secondOfDay = unixSeconds % kSecondsPerDay;
+    if (secondOfDay < 0) secondOfDay += kSecondsPerDay;
 
     const std::int64_t shifted = days + 719468;
     const std::int64_t era = FloorDivide(shifted, kDaysPerEra);

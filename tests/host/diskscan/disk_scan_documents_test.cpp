@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "host/diskscan/civil_date_time.h"
@@ -185,6 +186,9 @@ TEST(DiskScanDocumentsTest, WritesTimesInUtcAcrossTheCalendar) {
         {-62167219200, "0000-01-01T00:00:00Z"},
         {253402300799, "9999-12-31T23:59:59Z"},
     };
+    // Far outside four-digit years a time still formats, though it cannot be read back.
+    EXPECT_EQ(FormatIso8601Utc(std::numeric_limits<std::int64_t>::min()).substr(0, 1), "-");
+    EXPECT_EQ(FormatIso8601Utc(std::numeric_limits<std::int64_t>::max()).back(), 'Z');
     for (const auto& [seconds, text] : cases) {
         EXPECT_EQ(FormatIso8601Utc(seconds), text);
         DiskScanSnapshot snapshot = GoldenSnapshot();
