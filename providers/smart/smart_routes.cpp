@@ -124,8 +124,9 @@ std::string SummarizeSmartDiagnostics(
     };
     std::vector<Group> groups;
     for (const auto& [name, record] : records) {
-        auto group = std::find_if(groups.begin(), groups.end(),
-                                  [&record](const Group& g) { return g.record == record; });
+        auto group = std::find_if(groups.begin(), groups.end(), [&wanted = record](const Group& g) {
+            return g.record == wanted;
+        });
         if (group == groups.end()) {
             groups.push_back(Group{record, {}});
             group = std::prev(groups.end());
