@@ -1,12 +1,16 @@
 // Mean costs of the shared widgets' per-paint work on the offscreen platform: the history
-// graph's curve path over a full history, a whole graph paint and a VFD meter paint.
+// graph's curve path over a full history, a whole graph paint, a VFD meter paint, and the
+// glowing curves of one processor tile, through the layer the tiles use and through Qt's
+// stroker for comparison.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 
+#include "host/linux_client/widgets/glow_painting.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 
@@ -41,8 +45,8 @@ double HistoryPathMeanMs() {
     std::size_t elements = 0;
     const auto start = BenchClock::now();
     for (int i = 0; i < kRounds; ++i) {
-        elements += std::size_t(BuildHistoryPath(series, plot, newest - quint64(i) * 1000, kTimePerPixel,
-                                                 true, 100, 0, 63, true)
+        elements += std::size_t(BuildHistoryPath(series, plot, newest - quint64(i) * 1000,
+                                                 kTimePerPixel, true, 100, 0, 63, true)
                                     .elementCount());
     }
     const double ms =
@@ -108,6 +112,45 @@ double MeanMeterPaintMs(double scale, double bloomLevel) {
     return spent.count() / kMeterPaints;
 }
 
+// Mean milliseconds to draw the two glowing curves of a 120 x 90 processor tile (four points
+// per pixel column, as a compressed history gives), through GlowingPathLayer or, with
+// `stroker`, through DrawGlowingPath.
+double MeanTileGlowMs(bool stroker) {
+    using kavo::host::linux_client::DrawGlowingPath;
+    using kavo::host::linux_client::GlowingPathLayer;
+    const QRectF plot(5, 17, 110, 70);
+    const auto curve = [&](double phase, double base, double swing) {
+        QPainterPath path;
+        path.moveTo(plot.left() - 2, base);
+        for (double x = plot.left(); x <= plot.right() + 2; x += 0.25)
+            path.lineTo(x, base + swing * std::sin(x * 0.21 + phase) * std::cos(x * 0.05));
+        return path;
+    };
+    const QPainterPath series = curve(0.3, 52, 25), kernel = curve(1.7, 80, 6);
+    QImage tile(120, 90, QImage::Format_ARGB32_Premultiplied);
+    GlowingPathLayer layer;
+    const auto paint = [&] {
+        tile.fill(QColor(14, 19, 25));
+        QPainter painter(&tile);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setClipRect(plot);
+        if (stroker) {
+            DrawGlowingPath(&painter, series, QColor(65, 198, 255), 0.4375, 1.5);
+            DrawGlowingPath(&painter, kernel, QColor(255, 69, 58), 0.4375, 1.5);
+        } else {
+            layer.Begin(&painter, plot);
+            layer.Add(series, QColor(65, 198, 255), 0.4375, 1.5);
+            layer.Add(kernel, QColor(255, 69, 58), 0.4375, 1.5);
+            layer.End();
+        }
+    };
+    constexpr int kRounds = 400;
+    for (int i = 0; i < 20; ++i) paint();
+    const auto start = BenchClock::now();
+    for (int i = 0; i < kRounds; ++i) paint();
+    return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count() / kRounds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,9 +162,13 @@ int main(int argc, char** argv) {
     const double meterCachedMs = MeanMeterPaintMs(1.0, 7);
     const double meterDirectMs = MeanMeterPaintMs(1.5, 7);
     const double meterFullBloomMs = MeanMeterPaintMs(1.0, 8);
+    const double tileLayerMs = MeanTileGlowMs(false);
+    const double tileStrokerMs = MeanTileGlowMs(true);
     std::printf(
         "history_path_ms=%.4f history_paint_ms=%.3f meter_cached_ms=%.3f "
-        "meter_direct_scale1.5_ms=%.3f meter_full_bloom_ms=%.3f\n",
-        pathMs, paintMs, meterCachedMs, meterDirectMs, meterFullBloomMs);
+        "meter_direct_scale1.5_ms=%.3f meter_full_bloom_ms=%.3f tile_glow_layer_ms=%.3f "
+        "tile_glow_stroker_ms=%.3f\n",
+        pathMs, paintMs, meterCachedMs, meterDirectMs, meterFullBloomMs, tileLayerMs,
+        tileStrokerMs);
     return 0;
 }
