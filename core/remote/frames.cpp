@@ -128,7 +128,9 @@ FrameCipher MakeViewerFrameCipher(const Bytes32& sessionKey) {
 }
 
 std::optional<Bytes> SealFrame(FrameCipher& cipher, ByteView plaintext) {
-    if (cipher.sendCounter == kExhaustedCounter) return std::nullopt;
+    // OpenFrame refuses a frame without plaintext, so one is never sent: it would only spend a
+    // counter and end the session at the peer.
+    if (cipher.sendCounter == kExhaustedCounter || plaintext.empty()) return std::nullopt;
     // Prefix, header and body in one buffer, sealed in place: a 1 MiB frame is neither
     // copied nor allocated twice.
     const std::size_t payloadLength = kSealedHeader + plaintext.size() + kTagLength;

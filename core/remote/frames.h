@@ -51,7 +51,8 @@ FrameCipher MakeFrameCipher(const Bytes32& sendKey, const Bytes32& receiveKey);
 FrameCipher MakeServerFrameCipher(const Bytes32& sessionKey);
 FrameCipher MakeViewerFrameCipher(const Bytes32& sessionKey);
 
-// The complete stream frame, length prefix included; empty once the send counter is spent.
+// The complete stream frame, length prefix included; empty once the send counter is spent
+// and for an empty plaintext, which OpenFrame never accepts.
 std::optional<Bytes> SealFrame(FrameCipher& cipher, ByteView plaintext);
 // Only the next expected counter opens; a failure leaves the cipher unchanged.
 std::optional<Bytes> OpenFrame(FrameCipher& cipher, ByteView payload);

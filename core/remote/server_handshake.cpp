@@ -67,6 +67,21 @@ void ServerStateMachine::HandleHandshakeFrame(std::uint64_t id, const Bytes& fra
         case HandshakeType::sessionProof: {
             const std::int32_t strikes = proofBackoff_.Strikes(now);
             if (strikes > 0) {
+                // Only a connection that owes its proof has one held, one at most, and all held
+                // proofs together stay small: anything else ends the connection now.
+                const auto found = connections_.find(id);
+                const bool awaiting = found != connections_.end() &&
+                                      found->second.phase == ConnectionPhase::AwaitingProof;
+                std::size_t held = 0;
+                bool second = false;
+                for (const DeferredProof& proof : deferredProofs_) {
+                    held += proof.frame.size();
+                    second = second || proof.connection == id;
+                }
+                if (!awaiting || second || held + frame.size() > kMaxDeferredProofBytes) {
+                    Drop(id);
+                    return;
+                }
                 deferredProofs_.push_back(DeferredProof{id, frame, now + strikes});
                 return;
             }

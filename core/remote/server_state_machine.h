@@ -93,6 +93,8 @@ class ServerStateMachine {
     // One second past the window, so the check never runs while it is still open.
     static constexpr double kPairingExpiryCheckSeconds = PairingWindow::kDurationSeconds + 1.0;
     static constexpr double kRefusalNoticeSpacingSeconds = 1.0;
+    // All session proofs held back during a strike together, in bytes.
+    static constexpr std::size_t kMaxDeferredProofBytes = 16384;
 
     ServerStateMachine(ServerContent& content, Entropy& entropy, ProtocolVersions acceptedVersions);
     // The identity key and the tokens held in memory are wiped.

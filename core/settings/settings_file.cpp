@@ -24,7 +24,6 @@ namespace {
 
 constexpr auto kStaleTemporaryAge = std::chrono::seconds(3600);
 constexpr std::size_t kQuarantinedCopiesKept = 5;
-constexpr std::uint32_t kOwnerOnlyMode = 0600;
 
 std::atomic<std::uint64_t> saveSequence{0};
 
@@ -156,24 +155,34 @@ bool SaveSettingsFile(const fs::path& path, const SettingsRecord& record, std::s
         if (createError) return fail(createError.message());
     }
 
-    // What the next start could not load is never written: the user would lose every
-    // setting to the quarantine instead of only this change.
-    const std::string text = SerializeSettings(record);
-    if (text.size() > kSettingsFileSizeCap) {
-        return fail("settings not saved: " + std::to_string(text.size()) +
-                    " bytes exceed the size limit of " + std::to_string(kSettingsFileSizeCap));
-    }
-    if (const JsonParseResult check = ParseJson(text); !check.value) {
-        return fail("settings not saved: they would not load back: " + check.message);
-    }
+    std::string reason;
+    const std::optional<std::string> text = SettingsTextToSave(record, &reason);
+    if (!text) return fail(std::move(reason));
 
     std::string failure;
     const AtomicWriteOptions options{
-        kOwnerOnlyMode, [&path] { return TemporarySiblingPath(path, saveSequence.fetch_add(1)); }};
-    if (!WriteFileAtomically(path, text, options, &failure)) return fail(std::move(failure));
+        kSettingsFileMode,
+        [&path] { return TemporarySiblingPath(path, saveSequence.fetch_add(1)); }};
+    if (!WriteFileAtomically(path, *text, options, &failure)) return fail(std::move(failure));
     RemoveStaleSettingsSiblings(path);
     if (error != nullptr) error->clear();
     return true;
+}
+
+std::optional<std::string> SettingsTextToSave(const SettingsRecord& record, std::string* error) {
+    // What the next start could not load is never written: the user would lose every
+    // setting to the quarantine instead of only this change.
+    std::string text = SerializeSettings(record);
+    std::string reason;
+    if (text.size() > kSettingsFileSizeCap) {
+        reason = "settings not saved: " + std::to_string(text.size()) +
+                 " bytes exceed the size limit of " + std::to_string(kSettingsFileSizeCap);
+    } else if (const JsonParseResult check = ParseJson(text); !check.value) {
+        reason = "settings not saved: they would not load back: " + check.message;
+    }
+    if (reason.empty()) return text;
+    if (error != nullptr) *error = std::move(reason);
+    return std::nullopt;
 }
 
 std::string MoveSettingsFileAside(const fs::path& path) {

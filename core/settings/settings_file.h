@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "core/settings/settings_record.h"
 
 namespace kavo::core {
+
+// The settings file is the user's alone.
+inline constexpr std::uint32_t kSettingsFileMode = 0600;
 
 // Reads the settings file under its size cap. A file that is rejected, cannot be read or
 // is too large is moved aside to "<name>.corrupt.<ns>" so that the next save cannot
@@ -16,6 +21,10 @@ SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path);
 // failure the previous file is untouched and `error`, when given, receives the reason.
 bool SaveSettingsFile(const std::filesystem::path& path, const SettingsRecord& record,
                       std::string* error = nullptr);
+
+// The text a save writes, or nothing (with the reason in `error`) when the record is too large
+// or would not load back.
+std::optional<std::string> SettingsTextToSave(const SettingsRecord& record, std::string* error);
 
 // Moves the settings file aside to "<name>.corrupt.<ns>", as a rejected load does; returns
 // the reason it could not, empty on success.

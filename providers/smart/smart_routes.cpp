@@ -123,15 +123,16 @@ std::string SummarizeSmartDiagnostics(
         std::vector<std::string> names;
     };
     std::vector<Group> groups;
-    for (const auto& [name, record] : records) {
-        auto group = std::find_if(groups.begin(), groups.end(), [&wanted = record](const Group& g) {
-            return g.record == wanted;
-        });
+    for (const auto& entry : records) {
+        // A plain reference, not a structured binding: clang 14 cannot capture one.
+        const SmartRouteRecord& record = entry.second;
+        auto group = std::find_if(groups.begin(), groups.end(),
+                                  [&record](const Group& g) { return g.record == record; });
         if (group == groups.end()) {
             groups.push_back(Group{record, {}});
             group = std::prev(groups.end());
         }
-        group->names.push_back(name);
+        group->names.push_back(entry.first);
     }
     std::string summary;
     for (Group& group : groups) {

@@ -162,6 +162,15 @@ TEST_F(FrameCipherTest, ExhaustedCountersNeverSealOrOpen) {
     EXPECT_FALSE(OpenFrame(server, EncodeSealedFrame(kExhaustedCounter, body)));
 }
 
+// Both ends keep one rule: what OpenFrame refuses is never sealed, and no counter is spent on it.
+TEST_F(FrameCipherTest, AnEmptyPlaintextIsNeitherSealedNorOpened) {
+    EXPECT_FALSE(SealFrame(server, {}));
+    EXPECT_EQ(server.sendCounter, 0u);
+    const Bytes body = *SealWithCounter({}, server.sendKey, 0);
+    EXPECT_FALSE(OpenFrame(viewer, EncodeSealedFrame(0, body)));
+    EXPECT_EQ(*OpenFrame(viewer, Payload(*SealFrame(server, Text("x")))), Text("x"));
+}
+
 TEST_F(FrameCipherTest, FullViewerSizedFrameRoundTrips) {
     const Bytes plaintext = SeededBytes(4).Bytes(kMaxViewerPayload - 25);
     Bytes stream = *SealFrame(server, plaintext);

@@ -200,6 +200,40 @@ TEST_F(PairingFlow, FailedProofDefersTheNextOneAndTickStoresItsWallTime) {
     EXPECT_EQ(seen->lastSeen, due.wall);
 }
 
+// During a strike only a connection that owes its proof has one held back: one each, and not
+// past the cap on all held bytes. Anything else ends the connection instead of pinning memory.
+TEST_F(PairingFlow, DeferredProofsAreOnePerAwaitingConnectionWithinACap) {
+    OpenSslPhone impostor(DeviceIdFor(1), 0x66);
+    impostor.SetCredentials(Buffer(32, 0x11), identity);
+    const Buffer wrong = HelloAndProof(impostor, 1, 0.0);
+    EXPECT_EQ(RefusalWord(machine.Received(1, wrong, MachineAt(0.0)), 1), "revoked");
+
+    OpenSslPhone phone = PairedPhone(2);
+    const Buffer proof = HelloAndProof(phone, 2, 5.0);
+    Accept(3, 5.0);  // no session hello yet
+    EXPECT_EQ(machine.Received(3, proof, MachineAt(5.0)), (Effects{effect::Close{3}}));
+    EXPECT_TRUE(machine.Received(2, proof, MachineAt(5.0)).empty());
+    EXPECT_EQ(machine.Received(2, proof, MachineAt(5.0)), (Effects{effect::Close{2}}));
+    EXPECT_TRUE(PayloadsTo(machine.Tick({6.0, 1.9e9}), 2).empty());  // nothing was kept
+
+    // Proof-shaped frames padded toward the handshake limit fill the cap after two.
+    std::string padded(proof.begin() + 4, proof.end());  // past the length prefix
+    padded.insert(padded.size() - 1, ",\"pad\":\"" + std::string(7000, 'x') + "\"");
+    Buffer big{0, 0, static_cast<std::uint8_t>(padded.size() >> 8),
+               static_cast<std::uint8_t>(padded.size() & 0xFF)};
+    big.insert(big.end(), padded.begin(), padded.end());
+    for (std::uint64_t id = 4; id <= 6; ++id) {
+        OpenSslPhone other = PairedPhone(static_cast<int>(id) - 1);
+        HelloAndProof(other, id, 5.0);
+        const Effects made = machine.Received(id, big, MachineAt(5.0));
+        if (id < 6) {
+            EXPECT_TRUE(made.empty()) << id;
+        } else {
+            EXPECT_EQ(made, (Effects{effect::Close{6}}));
+        }
+    }
+}
+
 TEST_F(PairingFlow, FifthViewerIsFullWithoutAStrike) {
     for (int n = 0; n < 4; ++n) {
         OpenSslPhone phone = PairedPhone(n);
