@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <cmath>
 
+#include "host/linux_client/widgets/plain_text.h"
+
 namespace kavo::host::linux_client {
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {}
@@ -21,7 +23,8 @@ ElidedLabel::ElidedLabel(QWidget* parent, QPalette::ColorRole foreground) : QLab
 void ElidedLabel::SetFullText(const QString& text) {
     if (text == fullText_) return;
     fullText_ = text;
-    setToolTip(text);
+    // Paths and names shown here may come from other programs: the tip shows them literally.
+    setToolTip(PlainToolTip(text));
     setAccessibleName(text);
     if (sizeToText_) updateGeometry();
     update();

@@ -5,9 +5,11 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QTest>
+#include <QTextDocument>
 #include <QToolTip>
 
 #include "host/linux_client/widgets/elided_label.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/metrics_panel.h"
 
 namespace kavo::host::linux_client {
@@ -100,11 +102,21 @@ TEST(DetailPaneTest, OnlyMiddleElidedValuesHaveToolTips) {
     EXPECT_TRUE(hover({20, 10 + 19 + 9}).isEmpty());          // a label
 }
 
+TEST(ElidedLabelTest, MarkupInTheTextShowsLiterallyInTheToolTip) {
+    ElidedLabel label;
+    label.SetFullText(QStringLiteral("/srv/<img src=\"/dev/zero\"><b>x</b>"));
+    EXPECT_FALSE(label.toolTip().contains(QStringLiteral("<img")));
+    EXPECT_TRUE(label.toolTip().contains(QStringLiteral("&lt;img src=&quot;/dev/zero&quot;&gt;")));
+    QTextDocument shown;
+    shown.setHtml(label.toolTip());
+    EXPECT_EQ(shown.toPlainText(), label.FullText());
+}
+
 TEST(ElidedLabelTest, SizesAndToolTipOnlyWhenCut) {
     ElidedLabel label;
     EXPECT_TRUE(label.FullText().isEmpty());
     label.SetFullText(QStringLiteral("A fairly long heading text"));
-    EXPECT_EQ(label.toolTip(), label.FullText());
+    EXPECT_EQ(label.toolTip(), PlainToolTip(label.FullText()));
     EXPECT_EQ(label.accessibleName(), label.FullText());
     const int line = label.fontMetrics().height();
     EXPECT_EQ(label.sizeHint(), QSize(0, line));
