@@ -132,6 +132,7 @@ void DefaultStartupFailure(const QString& message) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Task Manager KAVO"),
                     QStringLiteral("The Linux client could not start: %1").arg(message),
                     QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

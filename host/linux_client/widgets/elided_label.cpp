@@ -5,18 +5,21 @@
 #include <QPainter>
 #include <cmath>
 
+#include "host/linux_client/widgets/plain_text.h"
+
 namespace kavo::host::linux_client {
 
-ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) {}
+ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
 
 ElidedLabel::ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
     SetFullText(text);
 }
 
 void ElidedLabel::SetFullText(const QString& text) {
     if (text == fullText_) return;
     fullText_ = text;
-    setToolTip(text);
+    setToolTip(PlainToolTip(text));
     setAccessibleName(text);
     if (sizeToText_) updateGeometry();
     update();

@@ -12,6 +12,7 @@
 #include <cstdio>
 
 #include "host/linux_client/app/invoking_user_programs.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -45,8 +46,8 @@ void ShowRunNewTaskDialog(QWidget* parent) {
                               QLineEdit::Normal, QString(), &accepted);
     if (!accepted) return;
     if (RunNewTaskCommand(text) != RunNewTaskOutcome::failed) return;
-    QMessageBox::warning(parent, WindowText("Run new task"),
-                         WindowText("Could not run \"%1\".").arg(text), QMessageBox::Ok);
+    ShowPlainMessageBox(parent, QMessageBox::Warning, WindowText("Run new task"),
+                        WindowText("Could not run \"%1\".").arg(text));
 }
 
 void TaskManagerWindow::CyclePage(int direction) {
