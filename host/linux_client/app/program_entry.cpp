@@ -221,7 +221,10 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     }
     const bool languageRelaunch = arguments.contains(QStringLiteral("--language-relaunch"));
 
-    const auto handBack = hooks.handBack ? hooks.handBack : ChownTreeToInvokingUser;
+    const auto handBack =
+        hooks.handBack ? hooks.handBack : [](const std::filesystem::path& folder) {
+            HandTreeToInvokingUser(folder);
+        };
     std::vector<std::filesystem::path> folders;
     int status = 1;
     try {
