@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 #include <cstdio>
 
+#include "host/linux_client/app/capture_file.h"
 #include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -142,7 +143,7 @@ bool TaskManagerWindow::CaptureWindowImage(const QString& path) {
     if (image.isNull()) return false;
     image.fill(Qt::transparent);
     widget->render(&image);
-    return image.save(path, "PNG");
+    return WriteCaptureImage(image, path);
 }
 
 void TaskManagerWindow::CompleteLaunchAutomation() {
