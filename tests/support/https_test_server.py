@@ -11,6 +11,7 @@ ROUTES is a JSON file, read anew for every request, mapping a path to an answer:
   length    the Content-Length to declare instead of the body's own
   stall     seconds to wait after the headers before the body (0)
   close     close the connection without any answer (false)
+  location  a Location header to send (none), for redirects
 Unknown paths answer 404. Each request's path is appended to HITS. The chosen port is
 printed on the first line of standard output; the server ends when standard input closes.
 """
@@ -53,6 +54,8 @@ def main():
                 "body", "").encode()
             self.send_response(route.get("status", 200))
             self.send_header("Content-Type", "application/json")
+            if "location" in route:
+                self.send_header("Location", route["location"])
             if route.get("chunked"):
                 self.send_header("Transfer-Encoding", "chunked")
             else:

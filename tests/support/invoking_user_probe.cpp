@@ -19,6 +19,7 @@
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/app/single_instance.h"
+#include "host/linux_client/app/user_settings_file.h"
 
 using namespace kavo::host::linux_client;
 
@@ -65,8 +66,15 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    if (command == "chown-tree" && argc == 3) {
-        ChownTreeToInvokingUser(argv[2]);
+    if (command == "hand-tree" && argc == 3) {
+        HandTreeToInvokingUser(argv[2]);
+        return 0;
+    }
+    if (command == "save-settings" && argc == 3) {
+        std::string error;
+        const bool saved =
+            SaveSettingsForInvokingUser(argv[2], kavo::core::SettingsRecord{}, &error);
+        std::printf("saved=%d %s\n", saved ? 1 : 0, error.c_str());
         return 0;
     }
     if (command == "open" && argc == 3) {

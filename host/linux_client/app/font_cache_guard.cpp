@@ -52,19 +52,14 @@ std::optional<std::int32_t> FontCacheHeaderVersion(int folder, const char* name)
 
 // Makes the private cache folder and points the loaded fontconfig at it for its start-up.
 bool SetUpPrivateFontCache(const std::filesystem::path& privateFolder) {
-    const std::filesystem::path target = privateFolder / "fontconfig";
-    std::vector<std::filesystem::path> missing;
-    std::error_code error;
-    for (std::filesystem::path p = target;
-         !p.empty() && p != p.parent_path() &&
-         !std::filesystem::exists(std::filesystem::symlink_status(p, error));
-         p = p.parent_path()) {
-        missing.push_back(p);
+    // In an elevated run the folders are made for the user, and never through a link the user
+    // placed in their cache: root's fontconfig writes there next.
+    const UserFileOutcome made = MakeFoldersForInvokingUser(privateFolder / "fontconfig");
+    if (!made.ok) {
+        const std::string line = "KAVO: no private font cache: " + made.message + "\n";
+        std::fwrite(line.data(), 1, line.size(), stderr);
+        return false;
     }
-    std::filesystem::create_directories(target, error);
-    // Folders root made in the user's cache belong to the user.
-    for (const auto& made : missing) ChownToInvokingUser(made);
-    if (error) return false;
 
     void* library = ::dlopen("libfontconfig.so.1", RTLD_NOW | RTLD_NOLOAD);
     if (library == nullptr) return false;
@@ -89,7 +84,12 @@ bool SetUpPrivateFontCache(const std::filesystem::path& privateFolder) {
     if (initialised != 0) rescan(nullptr, 0);
     ::dlclose(library);
     // fontconfig has just written its caches there, as root in an elevated run.
-    ChownTreeToInvokingUser(privateFolder);
+    const UserFileOutcome handed = HandTreeToInvokingUser(privateFolder);
+    if (!handed.ok) {
+        const std::string line =
+            "KAVO: the private font cache stays root's: " + handed.message + "\n";
+        std::fwrite(line.data(), 1, line.size(), stderr);
+    }
     return initialised != 0;
 }
 

@@ -1,10 +1,7 @@
 #include "host/linux_client/app/invoking_user.h"
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -149,72 +146,6 @@ int DropToInvokingUser(const InvokingUserInfo& user, const std::vector<gid_t>& g
     if (::setuid(user.userId) != 0) return failure();
     if (::setuid(0) == 0) return 1;
     return 0;
-}
-
-void ChownToInvokingUser(const std::filesystem::path& path) {
-    const InvokingUserInfo& user = InvokingUser();
-    if (!user.hasValue || path.empty()) return;
-    [[maybe_unused]] const int ignored = ::lchown(path.c_str(), user.userId, user.groupId);
-}
-
-void ChownTreeToInvokingUser(const std::filesystem::path& directory) {
-    const InvokingUserInfo& user = InvokingUser();
-    if (!user.hasValue || directory.empty()) return;
-    ChownTreeToUser(directory, user.userId, user.groupId);
-}
-
-void ChownTreeToUser(const std::filesystem::path& directory, uid_t userId, gid_t groupId) {
-    // Only what root made is handed over: a file another user placed there keeps its owner,
-    // and nothing is reached through a link, so a planted link cannot steer the chown.
-    const auto handOver = [userId, groupId](int parent, const char* name) {
-        struct stat status {};
-        if (::fstatat(parent, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return false;
-        if (status.st_uid == 0) {
-            [[maybe_unused]] const int ignored =
-                ::fchownat(parent, name, userId, groupId, AT_SYMLINK_NOFOLLOW);
-        }
-        return S_ISDIR(status.st_mode);
-    };
-    if (!handOver(AT_FDCWD, directory.c_str())) return;
-    const int top = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (top < 0) return;
-    DIR* topDir = ::fdopendir(top);
-    if (topDir == nullptr) {
-        ::close(top);
-        return;
-    }
-    std::vector<DIR*> open{topDir};
-    while (!open.empty()) {
-        errno = 0;
-        const dirent* entry = ::readdir(open.back());
-        if (entry == nullptr) {
-            if (errno != 0) break;
-            ::closedir(open.back());
-            open.pop_back();
-            continue;
-        }
-        const char* name = entry->d_name;
-        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
-        const int parent = ::dirfd(open.back());
-        // Lock files of running instances keep their owner.
-        if (std::filesystem::path(name).extension() == ".instance") {
-            struct stat status {};
-            if (::fstatat(parent, name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-                !S_ISDIR(status.st_mode)) {
-                continue;
-            }
-        } else if (!handOver(parent, name)) {
-            continue;
-        }
-        const int child = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (child < 0) continue;
-        if (DIR* childDir = ::fdopendir(child)) {
-            open.push_back(childDir);
-        } else {
-            ::close(child);
-        }
-    }
-    for (DIR* dir : open) ::closedir(dir);
 }
 
 QString DescribeRunningAs(uid_t effectiveUserId, const InvokingUserInfo& user) {

@@ -8,10 +8,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Who the desktop user behind an elevated run (sudo, pkexec, doas) is, and the operations that
-// act for that user: handing written files back and switching a forked child to the user.
+// act for that user: writing files that the user then owns and switching a forked child to the
+// user.
 namespace kavo::host::linux_client {
 
 bool IsRunningAsRoot();
@@ -71,15 +73,49 @@ std::vector<gid_t> InvokingUserGroups(const InvokingUserInfo& user);
 // otherwise an error number. Allocates nothing.
 int DropToInvokingUser(const InvokingUserInfo& user, const std::vector<gid_t>& groups);
 
-// Gives a file just written back to the desktop user of an elevated run; no-op otherwise.
-void ChownToInvokingUser(const std::filesystem::path& path);
+// Whom files written for the desktop user belong to. Active in an elevated run with a known
+// desktop user: then every folder on the way is checked, nothing is reached through a link the
+// user could have placed, and what is made is handed to the user through its descriptor.
+// Inactive otherwise: files are written as this process's own, as any program writes them.
+struct UserFileOwner {
+    bool active = false;
+    uid_t userId = 0;
+    gid_t groupId = 0;
+};
+UserFileOwner InvokingUserFileOwner();
 
-// Gives the directory and everything below it that root owns to the desktop user of an
-// elevated run, never following a link; no-op otherwise.
-void ChownTreeToInvokingUser(const std::filesystem::path& directory);
+struct UserFileOutcome {
+    bool ok = false;
+    // On failure a status line: the path and why nothing was written there.
+    std::string message;
+    // The file written, for the calls that choose its name.
+    std::filesystem::path path;
+};
 
-// The walk behind ChownTreeToInvokingUser, for a given owner.
-void ChownTreeToUser(const std::filesystem::path& directory, uid_t userId, gid_t groupId);
+// Makes `folder` and every missing folder above it (owner-only), handing each one made to the
+// user. Refused, with nothing made past it, at a link the user could have placed or at a folder
+// owned by neither the user nor root.
+UserFileOutcome MakeFoldersForInvokingUser(const std::filesystem::path& folder,
+                                           const UserFileOwner& owner = InvokingUserFileOwner());
+
+// Replaces `path`'s content durably through a fresh temporary in the same folder, made like
+// MakeFoldersForInvokingUser; the file belongs to the user before it takes the name.
+UserFileOutcome WriteFileForInvokingUser(const std::filesystem::path& path, std::string_view bytes,
+                                         std::uint32_t mode = 0644,
+                                         const UserFileOwner& owner = InvokingUserFileOwner());
+
+// Writes a new file named prefix + six random characters + suffix in `folder`, which must
+// exist; the name nobody could guess in advance is in the outcome's path.
+UserFileOutcome WriteUniqueFileForInvokingUser(
+    const std::filesystem::path& folder, std::string_view prefix, std::string_view suffix,
+    std::string_view bytes, std::uint32_t mode,
+    const UserFileOwner& owner = InvokingUserFileOwner());
+
+// Gives the folder and everything below it that root owns to the user, reaching the folder
+// as MakeFoldersForInvokingUser does and never following a link below it; a missing folder is
+// nothing to hand back. Lock files of running instances ("*.instance") keep their owner.
+UserFileOutcome HandTreeToInvokingUser(const std::filesystem::path& folder,
+                                       const UserFileOwner& owner = InvokingUserFileOwner());
 
 // The "Running as" row: null when not root.
 QString RunningAsDescription();

@@ -132,6 +132,7 @@ void DefaultStartupFailure(const QString& message) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Task Manager KAVO"),
                     QStringLiteral("The Linux client could not start: %1").arg(message),
                     QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -220,7 +221,10 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     }
     const bool languageRelaunch = arguments.contains(QStringLiteral("--language-relaunch"));
 
-    const auto handBack = hooks.handBack ? hooks.handBack : ChownTreeToInvokingUser;
+    const auto handBack =
+        hooks.handBack ? hooks.handBack : [](const std::filesystem::path& folder) {
+            HandTreeToInvokingUser(folder);
+        };
     std::vector<std::filesystem::path> folders;
     int status = 1;
     try {

@@ -20,7 +20,7 @@ DiskScanHistoryClient::DiskScanHistoryClient(QObject* context, std::filesystem::
 DiskScanHistoryClient::DiskScanHistoryClient(QObject* context, ds::DiskScanStore store)
     : context_(context),
       store_(std::move(store)),
-      handBack_([](const std::filesystem::path& folder) { ChownTreeToInvokingUser(folder); }) {}
+      handBack_([](const std::filesystem::path& folder) { HandTreeToInvokingUser(folder); }) {}
 
 DiskScanHistoryClient::~DiskScanHistoryClient() { JoinRequests(); }
 

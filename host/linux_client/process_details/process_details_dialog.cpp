@@ -15,12 +15,13 @@
 #include <limits>
 
 #include "host/linux_client/format/value_texts.h"
-#include "host/linux_client/process_details/process_environment_widget.h"
 #include "host/linux_client/process_details/process_details_rows.h"
 #include "host/linux_client/process_details/process_details_state.h"
+#include "host/linux_client/process_details/process_environment_widget.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
+#include "host/linux_client/widgets/plain_text.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -236,7 +237,8 @@ QWidget* TaskManagerWindow::BuildProcessInspectorContent(
     const auto section = [&](const QString& title) {
         spacer();
         heading(title);
-        auto* value = new QLabel(InspectorText("Loading…"), content);
+        auto* value = new QLabel(content);
+        SetPlainText(value, InspectorText("Loading…"));
         value->setWordWrap(true);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setFont(fixed);

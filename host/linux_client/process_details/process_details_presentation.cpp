@@ -72,8 +72,16 @@ std::string QuoteCommandLine(const std::vector<std::string>& arguments) {
 QString CommandLineSectionText(const providers::ProcessDetails& details) {
     if (details.argumentsStatus != providers::DetailReadStatus::available)
         return DetailsUnreadText(details.argumentsStatus);
-    const QString text = QString::fromUtf8(QuoteCommandLine(details.arguments));
-    return text.isEmpty() ? DetailsText("None") : text;
+    std::string line = QuoteCommandLine(details.arguments);
+    if (line.empty()) return DetailsText("None");
+    if (line.size() <= kCommandLineShownBytes) return QString::fromUtf8(line);
+    // Laying out megabytes of wrapped text would hold the GUI thread for seconds.
+    std::size_t cut = kCommandLineShownBytes;
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+    const std::size_t more = line.size() - cut;
+    line.resize(cut);
+    return QString::fromUtf8(line) + u'\n' +
+           DetailsText("\u2026 %1 more bytes").arg(QString::number(more));
 }
 
 QString DescriptorsSectionText(const providers::ProcessDetails& details) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace kavo::host::linux_client {
 // control character from tab to carriage return, is quoted with its backslashes and double
 // quotes escaped.
 std::string QuoteCommandLine(const std::vector<std::string>& arguments);
+
+// The command line section shows at most this many bytes, then how many more there are.
+inline constexpr std::size_t kCommandLineShownBytes = 65536;
 
 QString CommandLineSectionText(const providers::ProcessDetails& details);
 // The descriptors grouped by kind under "Label (count)" headers, groups ordered by label.

@@ -65,6 +65,7 @@ ProcessEnvironmentWidget::ProcessEnvironmentWidget(QWidget* parent, const QStrin
     layout->addWidget(table);
 
     messageLabel = new QLabel(this);
+    messageLabel->setTextFormat(Qt::PlainText);
     messageLabel->setWordWrap(true);
     messageLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
     layout->addWidget(messageLabel);

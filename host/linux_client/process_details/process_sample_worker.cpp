@@ -3,7 +3,6 @@
 #include <QMetaObject>
 #include <exception>
 
-#include "core/io/durable_files.h"
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/process_details/process_sample_report.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -50,10 +49,13 @@ void TaskManagerWindow::ProcessSampleWorkerBody(std::stop_token stop) {
         ProcessSampleReport report;
         bool written = false;
         try {
-            path = QDir(QDir::tempPath())
-                       .filePath(QStringLiteral("TaskManager-%1-%2-sample.txt")
-                                     .arg(request.key.pid)
-                                     .arg(request.key.startIdentity));
+            // The name carries a random part: a file another user placed under a name known
+            // in advance would otherwise block every report of this process.
+            const std::string prefix = "TaskManager-" + std::to_string(request.key.pid) + "-" +
+                                       std::to_string(request.key.startIdentity) + "-";
+            const QString folder = QDir::tempPath();
+            path = QDir(folder).filePath(QString::fromStdString(prefix) +
+                                         QStringLiteral("XXXXXX-sample.txt"));
             ProcessSampleTarget target;
             target.pid = request.key.pid;
             target.expectedStartIdentity = request.key.startIdentity;
@@ -62,11 +64,11 @@ void TaskManagerWindow::ProcessSampleWorkerBody(std::stop_token stop) {
             target.processFolder = "/proc/" + std::to_string(request.key.pid);
             report = BuildProcessSampleReport(target, readFile, ListProcessSampleThreads, stop);
             if (report.status == kProcessSampleComplete) {
-                const std::filesystem::path file = path.toStdString();
-                core::AtomicWriteOptions options;
-                options.mode = kProcessSampleFileMode;
-                written = core::WriteFileAtomically(file, report.text, options, nullptr);
-                if (written) ChownToInvokingUser(file);
+                const UserFileOutcome outcome =
+                    WriteUniqueFileForInvokingUser(folder.toStdString(), prefix, "-sample.txt",
+                                                   report.text, kProcessSampleFileMode);
+                written = outcome.ok;
+                if (written) path = QString::fromStdString(outcome.path.string());
             }
         } catch (...) {
             report.status = kProcessSampleComplete;

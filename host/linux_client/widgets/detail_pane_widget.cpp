@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/plain_text.h"
 
 namespace kavo::host::linux_client {
 
@@ -115,7 +116,7 @@ bool DetailPaneWidget::event(QEvent* event) {
         if (!places[i].value.contains(help->pos())) continue;
         const QString& full = entries_[i].value;
         if (valueMetrics.elidedText(full, Qt::ElideMiddle, places[i].value.width()) == full) break;
-        QToolTip::showText(help->globalPos(), full, this, places[i].value);
+        QToolTip::showText(help->globalPos(), PlainToolTip(full), this, places[i].value);
         return true;
     }
     QToolTip::hideText();

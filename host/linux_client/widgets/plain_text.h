@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
+#include <memory>
 
 class QLabel;
+class QWidget;
 
 namespace kavo::host::linux_client {
 
@@ -16,5 +19,16 @@ void SetPlainText(QLabel* label, const QString& text);
 // A tool tip that shows `text` literally: escaped inside an explicit rich-text wrapper, so a
 // tool tip that looks like markup is never parsed as markup. Empty text gives an empty tip.
 QString PlainToolTip(const QString& text);
+
+// A message box that shows `text` literally; PlainMessageBox builds it, ShowPlainMessageBox
+// runs it and gives the button chosen.
+std::unique_ptr<QMessageBox> PlainMessageBox(
+    QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton ShowPlainMessageBox(
+    QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
 }  // namespace kavo::host::linux_client

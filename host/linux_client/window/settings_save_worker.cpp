@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/settings/settings_file.h"
-#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -43,12 +43,9 @@ void TaskManagerWindow::StartSettingsWorker() {
 
 bool TaskManagerWindow::WriteSettingsFile(const core::SettingsRecord& record) noexcept {
     try {
-        const auto save = seams_.saveSettings ? seams_.saveSettings : core::SaveSettingsFile;
+        const auto save = seams_.saveSettings ? seams_.saveSettings : SaveSettingsForInvokingUser;
         std::string error;
-        if (save(settingsPath_, record, &error)) {
-            ChownTreeToInvokingUser(settingsPath_.parent_path());
-            return true;
-        }
+        if (save(settingsPath_, record, &error)) return true;
         ReportSettingsSaveFailure(std::move(error));
     } catch (const std::exception& e) {
         ReportSettingsSaveFailure(e.what());

@@ -7,6 +7,7 @@
 
 #include "host/linux_client/pages/startup/autostart_toggle.h"
 #include "host/linux_client/pages/startup/startup_details.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 // The Startup apps page's commands: the enable/disable toggle, from the command-bar button or
@@ -14,18 +15,20 @@
 namespace kavo::host::linux_client {
 
 void TaskManagerWindow::ToggleStartupItem(const core::StartupItemSnapshot& item) {
-    if (ToggleAutostartEntry(item)) {
+    const UserFileOutcome outcome = ToggleAutostartEntry(item);
+    if (outcome.ok) {
         if (engine_) engine_->RequestImmediateSample();
         return;
     }
-    const QString text =
-        tr("Could not change the enabled state for \"%1\".").arg(QString::fromStdString(item.name));
+    const QString text = tr("Could not change the enabled state for \"%1\".")
+                             .arg(QString::fromStdString(item.name)) +
+                         u'\n' + QString::fromStdString(outcome.message);
     // Tests answer the box through the prompt seam.
     if (seams_.prompt) {
         seams_.prompt(PromptKind::information, tr("Startup apps"), text);
         return;
     }
-    QMessageBox::warning(this, tr("Startup apps"), text, QMessageBox::Ok);
+    ShowPlainMessageBox(this, QMessageBox::Warning, tr("Startup apps"), text);
 }
 
 void TaskManagerWindow::ToggleSelectedStartupItem() {

@@ -14,6 +14,7 @@
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/desktop/portal_settings.h"
 #include "host/linux_client/desktop/screen_lock_watcher.h"
 #include "host/linux_client/widgets/design_metrics.h"
@@ -137,12 +138,9 @@ void TaskManagerWindow::ShutDown() {
     if (pending) {
         try {
             std::string error;
-            const auto save = seams_.saveSettings ? seams_.saveSettings : core::SaveSettingsFile;
-            if (save(settingsPath_, *pending, &error)) {
-                ChownTreeToInvokingUser(settingsPath_.parent_path());
-            } else {
-                ReportSettingsSaveFailure(error);
-            }
+            const auto save =
+                seams_.saveSettings ? seams_.saveSettings : SaveSettingsForInvokingUser;
+            if (!save(settingsPath_, *pending, &error)) ReportSettingsSaveFailure(error);
         } catch (const std::exception& e) {
             ReportSettingsSaveFailure(e.what());
         } catch (...) {

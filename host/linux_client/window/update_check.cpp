@@ -72,6 +72,7 @@ void TaskManagerWindow::UpdateCheckOutcome(const LinuxUpdateResult& result) {
     }
     // The reason can be selected and copied, for a report or a search.
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     box.exec();
 }

@@ -11,7 +11,9 @@
 #include <QTreeWidget>
 #include <cstdio>
 
+#include "host/linux_client/app/capture_file.h"
 #include "host/linux_client/app/invoking_user_programs.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -45,8 +47,8 @@ void ShowRunNewTaskDialog(QWidget* parent) {
                               QLineEdit::Normal, QString(), &accepted);
     if (!accepted) return;
     if (RunNewTaskCommand(text) != RunNewTaskOutcome::failed) return;
-    QMessageBox::warning(parent, WindowText("Run new task"),
-                         WindowText("Could not run \"%1\".").arg(text), QMessageBox::Ok);
+    ShowPlainMessageBox(parent, QMessageBox::Warning, WindowText("Run new task"),
+                        WindowText("Could not run \"%1\".").arg(text));
 }
 
 void TaskManagerWindow::CyclePage(int direction) {
@@ -141,7 +143,7 @@ bool TaskManagerWindow::CaptureWindowImage(const QString& path) {
     if (image.isNull()) return false;
     image.fill(Qt::transparent);
     widget->render(&image);
-    return image.save(path, "PNG");
+    return WriteCaptureImage(image, path);
 }
 
 void TaskManagerWindow::CompleteLaunchAutomation() {

@@ -11,7 +11,7 @@ namespace kavo::host::linux_client {
 
 void TaskManagerWindow::LoadWindowSettings() {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    QDir().mkpath(folder);
+    MakeFoldersForInvokingUser(folder.toStdString());
     settingsPath_ = std::filesystem::path(folder.toStdString()) / "settings.json";
 
     const auto markFailed = [this](const QString& reason) {

@@ -17,6 +17,7 @@
 #include "host/linux_client/pages/performance/performance_graph_modes.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/metrics_panel.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "host/linux_client/window/window_utilities.h"
@@ -121,9 +122,9 @@ void TaskManagerWindow::RefreshPerformanceSelection() {
     ShowPerformanceGraphArea(device);
     FeedMainGraph(device);
     if (performance_title_label_)
-        performance_title_label_->setText(QString::fromStdString(device.name));
+        SetPlainText(performance_title_label_, QString::fromStdString(device.name));
     if (performance_subtitle_label_)
-        performance_subtitle_label_->setText(PerformanceHeaderSubtitle(source, device));
+        SetPlainText(performance_subtitle_label_, PerformanceHeaderSubtitle(source, device));
     performance_meter_->SetContentKey(QString::number(int(kind)) + QLatin1Char(':') +
                                       QString::fromStdString(device.key.id));
     const QColor color = PerformanceDeviceColor(kind);
@@ -141,7 +142,8 @@ void TaskManagerWindow::RefreshPerformanceSelection() {
     RefreshGpuMemoryPanel(device);
     RefreshDiskIoPanel(device);
     if (performance_graph_title_label_) {
-        performance_graph_title_label_->setText(
+        SetPlainText(
+            performance_graph_title_label_,
             PerformanceGraphTitle(textMapState_.cpuGraphMode, textMapState_.gpuGraphMode, device));
     }
     RefreshPerformanceReadout(device);

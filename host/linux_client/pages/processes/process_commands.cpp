@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "host/linux_client/processes/process_lookup.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "host/linux_client/window/window_operation_stand_ins.h"
 
@@ -49,15 +50,15 @@ QString TaskManagerWindow::ProcessDisplayName(const core::ProcessKey& key) const
 bool TaskManagerWindow::Ask(PromptKind kind, const QString& title, const QString& text) {
     if (seams_.prompt) return seams_.prompt(kind, title, text);
     if (kind == PromptKind::information) {
-        QMessageBox::information(this, title, text, QMessageBox::Ok);
+        ShowPlainMessageBox(this, QMessageBox::Information, title, text);
         return true;
     }
     if (kind == PromptKind::warning) {
-        QMessageBox::warning(this, title, text, QMessageBox::Ok);
+        ShowPlainMessageBox(this, QMessageBox::Warning, title, text);
         return true;
     }
-    return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::NoButton) == QMessageBox::Yes;
+    return ShowPlainMessageBox(this, QMessageBox::Question, title, text,
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TaskManagerWindow::OpenUrl(const QUrl& url) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "host/linux_client/widgets/detail_pane_widget.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/table_updates.h"
 #include "host/linux_client/window/task_manager_window.h"
 
@@ -138,7 +139,7 @@ void TaskManagerWindow::UpdateServiceRows() {
         const QString status = ServiceStatusText(service);
 
         auto* toggle = new QTableWidgetItem;
-        toggle->setToolTip(status);
+        toggle->setToolTip(PlainToolTip(status));
         toggle->setData(Qt::AccessibleTextRole, status);
         toggle->setData(Qt::UserRole, state == core::ServiceState::running   ? 1
                                       : state == core::ServiceState::stopped ? 0

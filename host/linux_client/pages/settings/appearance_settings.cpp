@@ -13,6 +13,7 @@
 
 #include "host/linux_client/pages/settings/settings_rows.h"
 #include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/switch_widget.h"
 #include "host/linux_client/window/task_manager_window.h"
 
@@ -340,10 +341,10 @@ void TaskManagerWindow::ShowSkinLoadProblems() {
     const QString text =
         joined.isEmpty() ? QString() : tr("Some skins could not be loaded:\n%1").arg(joined);
     if (popoutSkinProblemsLabel_) {
-        popoutSkinProblemsLabel_->setText(text);
+        SetPlainText(popoutSkinProblemsLabel_, text);
         popoutSkinProblemsLabel_->setVisible(!text.isEmpty());
     }
-    if (popoutSkinSelector_) popoutSkinSelector_->setToolTip(text);
+    if (popoutSkinSelector_) popoutSkinSelector_->setToolTip(PlainToolTip(text));
 }
 
 void TaskManagerWindow::SyncPopoutControls() {

@@ -1,10 +1,7 @@
 #include "host/linux_client/pages/startup/autostart_toggle.h"
 
-#include <sys/stat.h>
-
 #include <QDir>
 #include <QFile>
-#include <cerrno>
 #include <vector>
 
 #include "core/io/durable_files.h"
@@ -20,24 +17,6 @@ std::string_view AutostartTrim(std::string_view text) {
     if (first == std::string_view::npos) return {};
     const std::size_t last = text.find_last_not_of(kAutostartBlanks);
     return text.substr(first, last - first + 1);
-}
-
-// Makes every missing folder of `directory`, one level at a time, and lists the ones made, so
-// that exactly those are handed over: folders that were there keep their owners.
-bool MakeAutostartFolders(const std::filesystem::path& directory,
-                          std::vector<std::filesystem::path>& created) {
-    std::filesystem::path prefix;
-    for (const std::filesystem::path& part : directory) {
-        prefix /= part;
-        if (prefix == prefix.root_path()) continue;
-        if (::mkdir(prefix.c_str(), 0700) == 0) {
-            created.push_back(prefix);
-            continue;
-        }
-        if (errno != EEXIST) return false;
-    }
-    struct stat status {};
-    return ::stat(directory.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 }  // namespace
@@ -121,49 +100,43 @@ QString UserAutostartDirectory(const QByteArray& xdgConfigHome, const QString& h
 }
 
 AutostartToggleEnvironment CurrentAutostartToggleEnvironment() {
-    return {qgetenv("XDG_CONFIG_HOME"), QDir::homePath(),
-            [](const std::filesystem::path& path) { ChownToInvokingUser(path); }};
+    return {qgetenv("XDG_CONFIG_HOME"), QDir::homePath(), InvokingUserFileOwner()};
 }
 
-bool ToggleAutostartEntry(const core::StartupItemSnapshot& item,
-                          const AutostartToggleEnvironment& environment) {
+UserFileOutcome ToggleAutostartEntry(const core::StartupItemSnapshot& item,
+                                     const AutostartToggleEnvironment& environment) {
     const std::filesystem::path source = std::filesystem::path(item.location) / item.entryName;
     std::filesystem::path target = source;
     const bool enable = item.state != core::StartupState::enabled;
-    const auto handToUser = [&environment](const std::filesystem::path& path) {
-        if (environment.handToUser) environment.handToUser(path);
+    const auto failed = [](std::string message) {
+        return UserFileOutcome{false, std::move(message), {}};
     };
 
     if (item.source == core::StartupSource::machineXdgAutostart) {
         const QString directory =
             UserAutostartDirectory(environment.xdgConfigHome, environment.homeDirectory);
-        if (directory.isEmpty()) return false;
-        const std::filesystem::path folder = directory.toStdString();
-        std::vector<std::filesystem::path> created;
-        const bool made = MakeAutostartFolders(folder, created);
-        // Every folder made here goes to the user, a new ~/.config included: left to root
-        // it would break the user's other programs. Handed over even when a later level
-        // failed, so nothing made stays root's.
-        for (const std::filesystem::path& path : created) handToUser(path);
-        if (!made) return false;
-        if (created.empty() || created.back() != folder) handToUser(folder);
-        target = folder / item.entryName;
+        if (directory.isEmpty()) return failed("no autostart folder for this user");
+        target = std::filesystem::path(directory.toStdString()) / item.entryName;
     }
 
     QFile file(QString::fromStdString(source.string()));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return failed(source.string() + ": " + file.errorString().toStdString());
+    const auto tooLarge = [&] {
+        return failed(source.string() + ": larger than an autostart entry may be");
+    };
     const qint64 size = file.size();
-    if (size < 0 || std::uint64_t(size) > kAutostartEntryLimit) return false;
+    if (size < 0 || std::uint64_t(size) > kAutostartEntryLimit) return tooLarge();
     const QByteArray bytes = file.read(qint64(kAutostartEntryLimit) + 1);
-    if (std::size_t(bytes.size()) > kAutostartEntryLimit) return false;
+    if (std::size_t(bytes.size()) > kAutostartEntryLimit) return tooLarge();
     file.close();
 
     const AutostartRewrite rewrite = RewriteAutostartEntry(
         std::string_view(bytes.constData(), std::size_t(bytes.size())), enable);
-    if (!rewrite.ok) return false;
-    if (!core::WriteFileAtomically(target, rewrite.text)) return false;
-    handToUser(target);
-    return true;
+    if (!rewrite.ok) return failed(source.string() + ": no [Desktop Entry] group");
+    // The user's folders are made, and the edited copy written, only where no link the user
+    // could have placed leads elsewhere: an elevated run must not rewrite a machine entry.
+    return WriteFileForInvokingUser(target, rewrite.text, kAutostartEntryMode, environment.owner);
 }
 
 }  // namespace kavo::host::linux_client

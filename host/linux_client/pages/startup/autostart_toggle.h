@@ -4,11 +4,11 @@
 #include <QString>
 #include <cstddef>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <string_view>
 
 #include "core/model/inventory_records.h"
+#include "host/linux_client/app/invoking_user.h"
 
 // Turning an XDG autostart entry on or off by editing its "[Desktop Entry]" group. A user entry
 // is edited in place; a machine entry is never changed, an edited copy in the user's autostart
@@ -17,6 +17,7 @@ namespace kavo::host::linux_client {
 
 // Entry files above this size are not edited.
 inline constexpr std::size_t kAutostartEntryLimit = 262144;
+inline constexpr std::uint32_t kAutostartEntryMode = 0644;
 
 struct AutostartRewrite {
     bool ok = false;
@@ -31,17 +32,17 @@ AutostartRewrite RewriteAutostartEntry(std::string_view bytes, bool enabled);
 // when neither gives a folder.
 QString UserAutostartDirectory(const QByteArray& xdgConfigHome, const QString& homeDirectory);
 
-// Where the toggle looks and whom it hands what it creates to; the defaults are the process's
-// environment, QDir::homePath and the invoking user of an elevated run.
+// Where the toggle looks and for whom it writes; the defaults are the process's environment,
+// QDir::homePath and the invoking user of an elevated run.
 struct AutostartToggleEnvironment {
     QByteArray xdgConfigHome;
     QString homeDirectory;
-    std::function<void(const std::filesystem::path&)> handToUser;
+    UserFileOwner owner;
 };
 AutostartToggleEnvironment CurrentAutostartToggleEnvironment();
 
-// Flips the entry's state; true when the edited file was written.
-bool ToggleAutostartEntry(
+// Flips the entry's state; ok when the edited file was written, else the reason.
+UserFileOutcome ToggleAutostartEntry(
     const core::StartupItemSnapshot& item,
     const AutostartToggleEnvironment& environment = CurrentAutostartToggleEnvironment());
 

@@ -18,6 +18,7 @@
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/focus_ring.h"
 #include "host/linux_client/widgets/painting.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/appearance.h"
 #include "host/linux_client/window/summary_tiles.h"
@@ -77,7 +78,7 @@ QString TileMissingText(core::ObservedValueStatus status) { return MissingReadin
 }  // namespace
 
 void SummaryTile::SetNote(const QString& text) const {
-    if (noteLabel && noteLabel->text() != text) noteLabel->setText(text);
+    if (noteLabel && noteLabel->text() != text) SetPlainText(noteLabel, text);
 }
 
 void SummaryTile::ShowPressureDetail(const SystemPressureSummary& pressure) const {
@@ -285,9 +286,9 @@ SummaryTile TaskManagerWindow::BuildSummaryTile(const core::DeviceSnapshot& devi
     tile.frame = MakePanelFrame(content, {}, nullptr, {}, nullptr);
     tile.frame->installEventFilter(this);
     tile.frame->setCursor(Qt::PointingHandCursor);
-    tile.frame->setToolTip(
+    tile.frame->setToolTip(PlainToolTip(
         pressure ? tr("Explain System Pressure")
-                 : tr("Show %1 on the Performance page").arg(QString::fromStdString(device.name)));
+                 : tr("Show %1 on the Performance page").arg(QString::fromStdString(device.name))));
     tile.frame->setFocusPolicy(Qt::TabFocus);
     AttachKeyboardFocusRing(tile.frame, 8);
     summaryDeviceCards_[device.key] = tile.frame;

@@ -18,6 +18,7 @@
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/painting.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/task_manager_window.h"
 
@@ -331,7 +332,7 @@ void TaskManagerWindow::MakeDeviceTileClickable(QWidget* widget, core::DeviceKin
 
 void TaskManagerWindow::MakeTileClickable(QWidget* widget, int page, const QString& tooltip) {
     if (!widget) return;
-    widget->setToolTip(tooltip);
+    widget->setToolTip(PlainToolTip(tooltip));
     RegisterSummaryTarget(widget, SummaryCardTarget{std::nullopt, page}, 8);
 }
 

@@ -16,6 +16,7 @@
 #include "host/linux_client/pages/summary/summary_sample_clock.h"
 #include "host/linux_client/readings/telemetry_overlay.h"
 #include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/task_manager_window.h"
 
@@ -52,7 +53,7 @@ bool SummaryRefreshPointValid(const core::ObservedValue<std::uint64_t>& figure) 
 }
 
 void SummaryRefreshSetText(QLabel* label, const QString& text) {
-    if (label && label->text() != text) label->setText(text);
+    if (label && label->text() != text) SetPlainText(label, text);
 }
 
 std::int64_t SummaryRefreshSteadyMs() {

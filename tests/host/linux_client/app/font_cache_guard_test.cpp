@@ -10,6 +10,7 @@
 
 #include "tests/host/linux_client/app/app_probe.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -158,6 +159,40 @@ TEST_F(FontCacheGuardRunTest, PrivateFolderMadeWhileElevatedBelongsToTheUser) {
     struct stat base {};
     ASSERT_EQ(::lstat((scratch_ / "cache").c_str(), &base), 0);
     EXPECT_EQ(base.st_uid, 0u);
+}
+
+TEST_F(FontCacheGuardRunTest, ElevatedRunRefusesALinkInTheUsersCache) {
+    if (::geteuid() != 0) GTEST_SKIP() << "an elevated run needs root";
+    ::chmod(scratch_.path().c_str(), 0755);
+    scratch_.Write("cache/fontconfig/abc.cache-7", Header(kMagic, 9));
+    scratch_.Write("rootdir/keep", "root's");
+    test_support::HandToUnprivileged(scratch_ / "cache");
+    for (const char* planted : {"cache/KAVO", "cache/KAVO/font-cache"}) {
+        std::filesystem::remove_all(scratch_ / "cache/KAVO");
+        const auto link = scratch_ / planted;
+        ASSERT_EQ(test_support::RunUnprivileged([&] {
+                      std::error_code error;
+                      std::filesystem::create_directories(link.parent_path(), error);
+                      std::filesystem::create_directory_symlink(scratch_ / "rootdir", link, error);
+                      return error ? 1 : 0;
+                  }),
+                  0)
+            << planted;
+        const auto run =
+            RunProbe({QStringLiteral("font-guard")},
+                     {{"XDG_CACHE_HOME", Cache()}, {"HOME", Home()}, {"SUDO_UID", "65534"}});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.err.find("KAVO: no private font cache: " + link.string() +
+                               " is a link; nothing is written through it\n"),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(run.err.find("own font cache"), std::string::npos) << run.err;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_ / "rootdir"), {}), 1)
+            << planted;
+        struct stat status {};
+        ASSERT_EQ(::lstat((scratch_ / "rootdir").c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, 0u) << planted;
+    }
 }
 
 }  // namespace

@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
+#include <set>
 
 #include "tests/host/linux_client/app/app_probe.h"
 #include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -204,8 +208,10 @@ class HandBackTest : public ElevatedProbeTest {
     test_support::ScratchDir scratch_;
 };
 
+constexpr UserFileOwner kNobodyOwner{true, test_support::kNobody, test_support::kNobody};
+
 TEST_F(HandBackTest, WalkHandsOverOnlyRootsEntriesAndNeverFollowsLinks) {
-    ChownTreeToUser(scratch_ / "cfg", 65534, 65534);
+    ASSERT_TRUE(HandTreeToInvokingUser(scratch_ / "cfg", kNobodyOwner).ok);
     for (const char* handed : {"cfg", "cfg/settings.json", "cfg/sub", "cfg/sub/deep.txt",
                                "cfg/.instance", "cfg/a.instance.bak", "cfg/link"}) {
         EXPECT_EQ(OwnerOf(scratch_ / handed), 65534u) << handed;
@@ -215,18 +221,171 @@ TEST_F(HandBackTest, WalkHandsOverOnlyRootsEntriesAndNeverFollowsLinks) {
     EXPECT_EQ(OwnerOf(scratch_ / "outside"), 0u);
     EXPECT_EQ(OwnerOf(scratch_ / "outside/secret"), 0u);
 
-    // A link given as the folder itself is not entered either.
-    ChownTreeToUser(scratch_ / "cfg/link", 4321, 4321);
+    // A link given as the folder itself, or on the way to it, is not entered either.
+    const UserFileOutcome viaLink = HandTreeToInvokingUser(scratch_ / "cfg/link", kNobodyOwner);
+    EXPECT_FALSE(viaLink.ok);
+    EXPECT_EQ(viaLink.message,
+              (scratch_ / "cfg/link").string() + " is a link; nothing is written through it");
+    EXPECT_FALSE(HandTreeToInvokingUser(scratch_ / "cfg/link/deeper", kNobodyOwner).ok);
     EXPECT_EQ(OwnerOf(scratch_ / "outside/secret"), 0u);
+    EXPECT_TRUE(HandTreeToInvokingUser(scratch_ / "missing", kNobodyOwner).ok);
 }
 
 TEST_F(HandBackTest, OnlyAnElevatedRunHandsBack) {
     const QString folder = QString::fromStdString((scratch_ / "cfg").string());
-    ASSERT_EQ(RunProbe({QStringLiteral("chown-tree"), folder}).status, 0);
+    ASSERT_EQ(RunProbe({QStringLiteral("hand-tree"), folder}).status, 0);
     EXPECT_EQ(OwnerOf(scratch_ / "cfg/settings.json"), 0u);
-    ASSERT_EQ(RunProbe({QStringLiteral("chown-tree"), folder}, {{"SUDO_UID", "65534"}}).status, 0);
+    ASSERT_EQ(RunProbe({QStringLiteral("hand-tree"), folder}, {{"SUDO_UID", "65534"}}).status, 0);
     EXPECT_EQ(OwnerOf(scratch_ / "cfg/settings.json"), 65534u);
     EXPECT_EQ(OwnerOf(scratch_ / "outside/secret"), 0u);
+}
+
+// A home folder that belongs to "nobody", who plants what the cases name there; root then
+// writes for nobody as an elevated run does.
+class UserFileTest : public ElevatedProbeTest {
+  protected:
+    void SetUp() override {
+        ElevatedProbeTest::SetUp();
+        if (IsSkipped()) return;
+        ::chmod(scratch_.path().c_str(), 0755);
+        std::filesystem::create_directories(home_);
+        test_support::HandToUnprivileged(home_);
+        scratch_.Write("rootdir/keep", "root's");
+    }
+    // Runs `plant` as the user; false when the child failed.
+    static bool AsUser(const std::function<void()>& plant) {
+        return test_support::RunUnprivileged([&] {
+                   try {
+                       plant();
+                       return 0;
+                   } catch (...) {
+                       return 1;
+                   }
+               }) == 0;
+    }
+    test_support::ScratchDir scratch_;
+    const std::filesystem::path home_ = scratch_ / "home";
+};
+
+TEST_F(UserFileTest, WritesMakeFoldersAndFilesThatBelongToTheUser) {
+    const auto file = home_ / ".config/KAVO/Task Manager KAVO/settings.json";
+    const UserFileOutcome written = WriteFileForInvokingUser(file, "{}", 0600, kNobodyOwner);
+    ASSERT_TRUE(written.ok) << written.message;
+    EXPECT_EQ(test_support::ReadFile(file), "{}");
+    for (const char* made : {".config", ".config/KAVO", ".config/KAVO/Task Manager KAVO",
+                             ".config/KAVO/Task Manager KAVO/settings.json"}) {
+        EXPECT_EQ(OwnerOf(home_ / made), 65534u) << made;
+    }
+    struct stat status {};
+    ASSERT_EQ(::lstat(file.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
+    EXPECT_EQ(OwnerOf(scratch_.path()), 0u);
+
+    // A second write replaces the content and leaves no temporary behind.
+    ASSERT_TRUE(WriteFileForInvokingUser(file, "{\"a\":1}", 0600, kNobodyOwner).ok);
+    EXPECT_EQ(test_support::ReadFile(file), "{\"a\":1}");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+
+    // A folder root already made on the way keeps its owner; the new one below is the user's.
+    std::filesystem::create_directories(home_ / ".cache");
+    ASSERT_TRUE(MakeFoldersForInvokingUser(home_ / ".cache/KAVO", kNobodyOwner).ok);
+    EXPECT_EQ(OwnerOf(home_ / ".cache"), 0u);
+    EXPECT_EQ(OwnerOf(home_ / ".cache/KAVO"), 65534u);
+}
+
+TEST_F(UserFileTest, APlantedLinkOrForeignFolderIsRefusedAndItsTargetUntouched) {
+    const std::filesystem::path rootdir = scratch_ / "rootdir";
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+        std::filesystem::path refused;
+        const char* reason;
+    } cases[] = {
+        {"~/.config is a link",
+         [&] { std::filesystem::create_directory_symlink(rootdir, home_ / ".config"); },
+         home_ / ".config", " is a link; nothing is written through it"},
+        {"~/.config/KAVO is a link",
+         [&] {
+             std::filesystem::create_directory(home_ / ".config");
+             std::filesystem::create_directory_symlink(rootdir, home_ / ".config/KAVO");
+         },
+         home_ / ".config/KAVO", " is a link; nothing is written through it"},
+        {"~/.config is a file", [&] { std::ofstream(home_ / ".config") << "x"; }, home_ / ".config",
+         " is not a folder"},
+    };
+    const auto file = home_ / ".config/KAVO/Task Manager KAVO/settings.json";
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(home_ / ".config");
+        ASSERT_TRUE(AsUser(c.plant)) << c.name;
+        for (const UserFileOutcome& outcome :
+             {WriteFileForInvokingUser(file, "{}", 0600, kNobodyOwner),
+              MakeFoldersForInvokingUser(file.parent_path(), kNobodyOwner)}) {
+            EXPECT_FALSE(outcome.ok) << c.name;
+            EXPECT_EQ(outcome.message, c.refused.string() + c.reason) << c.name;
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(rootdir), {}), 1) << c.name;
+        EXPECT_EQ(OwnerOf(rootdir), 0u) << c.name;
+    }
+
+    std::filesystem::remove_all(home_ / ".config");
+    std::filesystem::create_directory(home_ / ".config");
+    ASSERT_EQ(::chown((home_ / ".config").c_str(), 1234, 1234), 0);
+    const UserFileOutcome foreign = WriteFileForInvokingUser(file, "{}", 0600, kNobodyOwner);
+    EXPECT_EQ(foreign.message,
+              (home_ / ".config").string() + " belongs to another user; nothing is written there");
+    EXPECT_TRUE(std::filesystem::is_empty(home_ / ".config"));
+}
+
+TEST_F(UserFileTest, ALinkInPlaceOfTheFileIsReplacedNotFollowed) {
+    ASSERT_TRUE(AsUser([&] {
+        std::filesystem::create_symlink(scratch_ / "rootdir/keep", home_ / "settings.json");
+    }));
+    ASSERT_TRUE(WriteFileForInvokingUser(home_ / "settings.json", "new", 0600, kNobodyOwner).ok);
+    EXPECT_FALSE(std::filesystem::is_symlink(home_ / "settings.json"));
+    EXPECT_EQ(test_support::ReadFile(home_ / "settings.json"), "new");
+    EXPECT_EQ(test_support::ReadFile(scratch_ / "rootdir/keep"), "root's");
+    EXPECT_EQ(OwnerOf(scratch_ / "rootdir/keep"), 0u);
+}
+
+TEST_F(UserFileTest, UniqueFilesGetAnUnguessableNameAndTheUser) {
+    std::filesystem::create_directories(scratch_ / "tmp");
+    ::chmod((scratch_ / "tmp").c_str(), 01777);
+    std::set<std::string> names;
+    for (int i = 0; i < 3; ++i) {
+        const UserFileOutcome written = WriteUniqueFileForInvokingUser(
+            scratch_ / "tmp", "TaskManager-1-2-", "-sample.txt", "report", 0600, kNobodyOwner);
+        ASSERT_TRUE(written.ok) << written.message;
+        const std::string name = written.path.filename().string();
+        EXPECT_EQ(name.size(), std::string("TaskManager-1-2-XXXXXX-sample.txt").size()) << name;
+        EXPECT_EQ(name.rfind("TaskManager-1-2-", 0), 0u) << name;
+        EXPECT_EQ(OwnerOf(written.path), 65534u);
+        EXPECT_EQ(test_support::ReadFile(written.path), "report");
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), 3u);
+}
+
+// The settings save of an elevated run goes the same way.
+TEST_F(UserFileTest, AnElevatedSettingsSaveRefusesALinkedConfigFolder) {
+    ASSERT_TRUE(AsUser([&] {
+        std::filesystem::create_directory(home_ / ".config");
+        std::filesystem::create_directory_symlink(scratch_ / "rootdir", home_ / ".config/KAVO");
+    }));
+    const auto file = home_ / ".config/KAVO/Task Manager KAVO/settings.json";
+    const QString path = QString::fromStdString(file.string());
+    const auto elevated = RunProbe({QStringLiteral("save-settings"), path},
+                                   {{"SUDO_UID", "65534"}, {"HOME", home_.string()}});
+    EXPECT_EQ(elevated.out, "saved=0 " + (home_ / ".config/KAVO").string() +
+                                " is a link; nothing is written through it\n")
+        << elevated.err;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_ / "rootdir"), {}), 1);
+
+    std::filesystem::remove(home_ / ".config/KAVO");
+    const auto fine = RunProbe({QStringLiteral("save-settings"), path},
+                               {{"SUDO_UID", "65534"}, {"HOME", home_.string()}});
+    EXPECT_EQ(fine.out, "saved=1 \n") << fine.err;
+    EXPECT_EQ(OwnerOf(file), 65534u);
+    EXPECT_EQ(OwnerOf(home_ / ".config/KAVO"), 65534u);
 }
 
 }  // namespace

@@ -117,6 +117,18 @@ TEST_F(UpdateCheckerTest, ArchitectureNetworkErrorOutranksUnusableGeneric) {
     EXPECT_TRUE(lines[2].startsWith("Qt Network: RemoteHostClosedError (error 2)"));
 }
 
+// An endless redirect loop costs each request at most its first answer and five redirects.
+TEST_F(UpdateCheckerTest, ARedirectLoopEndsAfterFiveRedirects) {
+    for (const char* path : {kArchitecturePath, kGenericPath}) {
+        server_.Route(path, {{"status", 302}, {"body", ""}, {"location", server_.Url(path)}});
+    }
+    const LinuxUpdateResult result = Check();
+    EXPECT_FALSE(result.errorText.isEmpty());
+    EXPECT_GE(server_.Hits().count(QString::fromLatin1(kArchitecturePath)), 1);
+    for (const char* path : {kArchitecturePath, kGenericPath})
+        EXPECT_LE(server_.Hits().count(QString::fromLatin1(path)), 1 + kUpdateMaxRedirects) << path;
+}
+
 TEST_F(UpdateCheckerTest, EmptyManifestTexts) {
     struct Case {
         int status;

@@ -4,9 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <set>
+#include <functional>
 
 #include "tests/support/scratch_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -74,8 +75,7 @@ TEST(UserAutostartDirectory, FollowsAnAbsoluteConfigHomeOrFallsBackToHome) {
         EXPECT_EQ(UserAutostartDirectory(c.config, c.home), c.expected) << c.config.constData();
 }
 
-// A machine folder and a user configuration home under a scratch folder; the environment
-// records whatever the toggle hands to the user.
+// A machine folder and a user configuration home under a scratch folder.
 class AutostartToggleTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_FALSE(scratch_.path().empty()); }
@@ -92,12 +92,10 @@ class AutostartToggleTest : public ::testing::Test {
         return item;
     }
     AutostartToggleEnvironment Environment(const std::filesystem::path& configHome) {
-        return {QByteArray::fromStdString(configHome.string()), QStringLiteral("/nonexistent"),
-                [this](const std::filesystem::path& path) { handed_.insert(path); }};
+        return {QByteArray::fromStdString(configHome.string()), QStringLiteral("/nonexistent"), {}};
     }
 
     test_support::ScratchDir scratch_;
-    std::set<std::filesystem::path> handed_;
 };
 
 TEST_F(AutostartToggleTest, DisablingAMachineEntryWritesAUserCopyAndLeavesTheMachineFile) {
@@ -105,18 +103,17 @@ TEST_F(AutostartToggleTest, DisablingAMachineEntryWritesAUserCopyAndLeavesTheMac
     const auto item = Entry("etc/xdg/autostart", machine, core::StartupSource::machineXdgAutostart,
                             core::StartupState::enabled);
     const auto config = scratch_ / "home/.config";
-    ASSERT_TRUE(ToggleAutostartEntry(item, Environment(config)));
+    ASSERT_TRUE(ToggleAutostartEntry(item, Environment(config)).ok);
     EXPECT_EQ(ReadFile(scratch_ / "etc/xdg/autostart/backup.desktop"), machine);
     EXPECT_EQ(ReadFile(config / "autostart/backup.desktop"),
               "[Desktop Entry]\nName=Backup\nExec=backup\nHidden=true\n"
               "X-GNOME-Autostart-enabled=false\n");
-    EXPECT_TRUE(handed_.contains(config / "autostart/backup.desktop"));
 }
 
 TEST_F(AutostartToggleTest, AUserEntryIsEditedInPlace) {
     const auto item = Entry("user/autostart", "[Desktop Entry]\nHidden=true\n",
                             core::StartupSource::userXdgAutostart, core::StartupState::disabled);
-    ASSERT_TRUE(ToggleAutostartEntry(item, Environment(scratch_ / "unused")));
+    ASSERT_TRUE(ToggleAutostartEntry(item, Environment(scratch_ / "unused")).ok);
     EXPECT_EQ(ReadFile(scratch_ / "user/autostart/backup.desktop"),
               "[Desktop Entry]\nHidden=false\nX-GNOME-Autostart-enabled=true\n");
     EXPECT_FALSE(std::filesystem::exists(scratch_ / "unused"));
@@ -136,48 +133,98 @@ TEST_F(AutostartToggleTest, RefusedEntriesWriteNothing) {
         const auto item = Entry("machine", c.bytes, core::StartupSource::machineXdgAutostart,
                                 core::StartupState::enabled);
         const auto config = scratch_ / (std::string("cfg-") + c.name);
-        EXPECT_FALSE(ToggleAutostartEntry(item, Environment(config))) << c.name;
+        EXPECT_FALSE(ToggleAutostartEntry(item, Environment(config)).ok) << c.name;
         EXPECT_FALSE(std::filesystem::exists(config / "autostart/backup.desktop")) << c.name;
         EXPECT_EQ(ReadFile(scratch_ / "machine/backup.desktop"), c.bytes) << c.name;
     }
     const auto noHome =
         Entry("machine", "[Desktop Entry]\n", core::StartupSource::machineXdgAutostart,
               core::StartupState::enabled);
-    EXPECT_FALSE(ToggleAutostartEntry(noHome, {"relative", "", {}}));
+    EXPECT_FALSE(ToggleAutostartEntry(noHome, {"relative", "", {}}).ok);
 }
 
-TEST_F(AutostartToggleTest, EveryFolderTheToggleMadeIsHandedOverAndNothingElse) {
-    std::filesystem::create_directories(scratch_ / "real");
-    std::filesystem::create_symlink(scratch_ / "real", scratch_ / "link");
-    const auto item = Entry("machine", "[Desktop Entry]\nExec=x\n",
-                            core::StartupSource::machineXdgAutostart, core::StartupState::enabled);
-    const auto config = scratch_ / "link/new/.config";
-    ASSERT_TRUE(ToggleAutostartEntry(item, Environment(config)));
-    EXPECT_EQ(handed_,
-              (std::set<std::filesystem::path>{scratch_ / "link/new", config, config / "autostart",
-                                               config / "autostart/backup.desktop"}));
+uid_t OwnerOf(const std::filesystem::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 ? status.st_uid : uid_t(-1);
 }
 
-// As root, with the invoking user played by "nobody": the new ~/.config must not stay root's.
-TEST_F(AutostartToggleTest, AsRootTheNewConfigFoldersBelongToTheInvokingUser) {
-    if (::geteuid() != 0) GTEST_SKIP() << "handing folders to another user needs root";
-    constexpr uid_t kUser = 65534;
+// An elevated run, with the invoking user played by "nobody", who owns the home folder.
+class ElevatedAutostartToggleTest : public AutostartToggleTest {
+  protected:
+    void SetUp() override {
+        AutostartToggleTest::SetUp();
+        if (::geteuid() != 0) GTEST_SKIP() << "an elevated run needs root";
+        ::chmod(scratch_.path().c_str(), 0755);
+        std::filesystem::create_directories(home_);
+        test_support::HandToUnprivileged(home_);
+    }
+    AutostartToggleEnvironment Elevated() const {
+        return {QByteArray(),
+                QString::fromStdString(home_.string()),
+                {true, test_support::kNobody, test_support::kNobody}};
+    }
+    const std::filesystem::path home_ = scratch_ / "home";
+};
+
+TEST_F(ElevatedAutostartToggleTest, NewConfigFoldersAndTheCopyBelongToTheUser) {
     const auto item = Entry("machine", "[Desktop Entry]\nExec=x\n",
                             core::StartupSource::machineXdgAutostart, core::StartupState::enabled);
-    std::filesystem::create_directories(scratch_ / "home");
-    const auto config = scratch_ / "home/.config";
-    AutostartToggleEnvironment environment{
-        QByteArray::fromStdString(config.string()), QString(),
-        [](const std::filesystem::path& path) { ::lchown(path.c_str(), kUser, kUser); }};
-    ASSERT_TRUE(ToggleAutostartEntry(item, environment));
-    const auto owner = [](const std::filesystem::path& path) {
-        struct stat status {};
-        return ::lstat(path.c_str(), &status) == 0 ? status.st_uid : uid_t(-1);
+    ASSERT_TRUE(ToggleAutostartEntry(item, Elevated()).ok);
+    for (const char* made : {".config", ".config/autostart", ".config/autostart/backup.desktop"})
+        EXPECT_EQ(OwnerOf(home_ / made), test_support::kNobody) << made;
+    EXPECT_EQ(OwnerOf(scratch_ / "machine/backup.desktop"), 0u);
+    EXPECT_EQ(ReadFile(scratch_ / "machine/backup.desktop"), "[Desktop Entry]\nExec=x\n");
+}
+
+// Whatever the user planted on the way, the machine entry stays as it was and stays root's.
+TEST_F(ElevatedAutostartToggleTest, ALinkOrAForeignFolderOnTheWayIsRefused) {
+    const std::string machine = "[Desktop Entry]\nExec=x\n";
+    const auto item = Entry("machine", machine, core::StartupSource::machineXdgAutostart,
+                            core::StartupState::enabled);
+    std::filesystem::create_directories(scratch_ / "rootdir");
+    const struct {
+        const char* name;
+        std::function<int()> plant;  // run as the user
+        std::string refusal;
+    } cases[] = {
+        {"autostart folder is a link to the machine folder",
+         [&] {
+             std::error_code error;
+             std::filesystem::create_directories(home_ / ".config", error);
+             std::filesystem::create_directory_symlink(scratch_ / "machine",
+                                                       home_ / ".config/autostart", error);
+             return error ? 1 : 0;
+         },
+         (home_ / ".config/autostart").string() + " is a link"},
+        {"config folder is a link to a root folder",
+         [&] {
+             std::error_code error;
+             std::filesystem::create_directory_symlink(scratch_ / "machine", home_ / ".config",
+                                                       error);
+             return error ? 1 : 0;
+         },
+         (home_ / ".config").string() + " is a link"},
     };
-    EXPECT_EQ(owner(config), kUser);
-    EXPECT_EQ(owner(config / "autostart"), kUser);
-    EXPECT_EQ(owner(config / "autostart/backup.desktop"), kUser);
-    EXPECT_EQ(owner(scratch_ / "home"), 0u);
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(home_ / ".config");
+        ASSERT_EQ(test_support::RunUnprivileged(c.plant), 0) << c.name;
+        const UserFileOutcome outcome = ToggleAutostartEntry(item, Elevated());
+        EXPECT_FALSE(outcome.ok) << c.name;
+        EXPECT_EQ(outcome.message.rfind(c.refusal, 0), 0u) << c.name << ": " << outcome.message;
+        EXPECT_EQ(ReadFile(scratch_ / "machine/backup.desktop"), machine) << c.name;
+        EXPECT_EQ(OwnerOf(scratch_ / "machine/backup.desktop"), 0u) << c.name;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(scratch_ / "machine"), {}), 1)
+            << c.name;
+    }
+
+    std::filesystem::remove_all(home_ / ".config");
+    std::filesystem::create_directories(home_ / ".config");
+    ASSERT_EQ(::chown((home_ / ".config").c_str(), 1234, 1234), 0);
+    const UserFileOutcome foreign = ToggleAutostartEntry(item, Elevated());
+    EXPECT_FALSE(foreign.ok);
+    EXPECT_EQ(foreign.message,
+              (home_ / ".config").string() + " belongs to another user; nothing is written there");
+    EXPECT_FALSE(std::filesystem::exists(home_ / ".config/autostart"));
 }
 
 }  // namespace

@@ -46,6 +46,27 @@ TEST(CommandLineSectionText, FollowsTheReadStatus) {
     EXPECT_EQ(CommandLineSectionText(details), QString::fromUtf8("sh -c \"echo \xff\""));
 }
 
+// A huge command line shows a bounded prefix, cut on a character boundary, and what is left.
+TEST(CommandLineSectionText, ShowsABoundedPrefixOfAHugeCommandLine) {
+    ProcessDetails details;
+    details.argumentsStatus = DetailReadStatus::available;
+    details.arguments = {std::string(kCommandLineShownBytes, 'a')};
+    EXPECT_EQ(CommandLineSectionText(details).size(), qsizetype(kCommandLineShownBytes));
+
+    details.arguments = {std::string(4 * 1024 * 1024, 'b')};
+    const QString big = CommandLineSectionText(details);
+    EXPECT_EQ(big.left(3), "bbb");
+    EXPECT_TRUE(big.endsWith(
+        QString::fromUtf8("\n… %1 more bytes").arg(4 * 1024 * 1024 - kCommandLineShownBytes)))
+        << big.right(40).toStdString();
+
+    // "é" is two bytes; the one that would be cut in half goes to the rest.
+    details.arguments = {std::string(kCommandLineShownBytes - 1, 'c') + "\xC3\xA9" + "dd"};
+    const QString split = CommandLineSectionText(details);
+    EXPECT_TRUE(split.endsWith(QString::fromUtf8("c\n… 4 more bytes")))
+        << split.right(30).toStdString();
+}
+
 TEST(ParseEnvironmentEntries, SplitsAtTheFirstEqualsSign) {
     const auto entries = ParseEnvironmentEntries({"A=B=C", "FOO", "=x", "PATH=/bin"});
     ASSERT_EQ(entries.size(), 4u);

@@ -8,9 +8,9 @@
 #include <mutex>
 
 #include "core/settings/settings_file.h"
-#include "host/linux_client/process_details/process_environment_widget.h"
 #include "host/linux_client/process_details/process_details_rows.h"
 #include "host/linux_client/process_details/process_details_state.h"
+#include "host/linux_client/process_details/process_environment_widget.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
@@ -49,12 +49,17 @@ class GatedDetailsServices final : public providers::PlatformServices,
         --active_;
         providers::ProcessDetails details;
         details.argumentsStatus = providers::DetailReadStatus::available;
-        details.arguments = {"pid" + std::to_string(key.pid)};
+        details.arguments = arguments.empty()
+                                ? std::vector<std::string>{"pid" + std::to_string(key.pid)}
+                                : arguments;
         details.environmentStatus = providers::DetailReadStatus::available;
         details.environment = {"FOO=bar"};
         details.descriptorsStatus = providers::DetailReadStatus::accessDenied;
         return details;
     }
+
+    // The command line every read gives, when set before the first read.
+    std::vector<std::string> arguments;
 
     void Open() {
         std::lock_guard lock(mutex_);
@@ -119,12 +124,14 @@ class InspectorTest : public TemporaryHome {
         return *window_;
     }
     void SetProcesses(const std::vector<std::uint32_t>& live,
-                      const std::vector<std::uint32_t>& exited) {
+                      const std::vector<std::uint32_t>& exited, const std::string& name = {}) {
         auto snapshot = std::make_shared<core::SystemSnapshot>();
         for (const std::uint32_t pid : live) {
             core::ProcessSnapshot process;
             process.key = Key(pid);
-            process.name = "proc" + std::to_string(pid);
+            process.name = name.empty() ? "proc" + std::to_string(pid) : name;
+            if (!name.empty())
+                process.executablePath = {"/tmp/" + name, core::ObservedValueStatus::valid};
             process.threadCount = 3;
             snapshot->processes.push_back(process);
         }
@@ -315,6 +322,32 @@ TEST_F(InspectorTest, InspectingAnExitedOrUnknownProcess) {
 
     window.ShowProcessInspector(Key(4999));  // in neither list: nothing changes
     EXPECT_EQ(State().key.pid, 4101u);
+}
+
+// Text a process chooses (its name, executable path and command line) is shown literally:
+// rendered as markup, <img src=…> would make the window open any file the process names.
+TEST_F(InspectorTest, ProcessChosenMarkupIsShownAsPlainText) {
+    const std::string markup = "<img src=/dev/zero>";
+    TaskManagerWindow& window = Open();
+    SetProcesses({4101}, {}, markup);
+    services_->arguments = {markup, "<b>x</b>"};
+    services_->Open();
+    window.ShowProcessInspector(Key(4101));
+    ASSERT_TRUE(WaitFor([&] { return CommandLine().contains(u"<img"); }));
+    const QWidget* dialog = State().dialog;
+    int marked = 0;
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+        const bool markupShown =
+            label->text().contains(u"<img") ||
+            (dynamic_cast<const ElidedLabel*>(label) &&
+             static_cast<const ElidedLabel*>(label)->FullText().contains(u"<img"));
+        if (!markupShown) continue;
+        ++marked;
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+    }
+    EXPECT_GE(marked, 2);  // the name row and the command line at least
+    for (const QWidget* widget : dialog->findChildren<QWidget*>())
+        EXPECT_FALSE(widget->toolTip().contains(u"<img")) << widget->toolTip().toStdString();
 }
 
 }  // namespace

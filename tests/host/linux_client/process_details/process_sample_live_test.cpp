@@ -31,9 +31,21 @@ class ProcessSampleLiveTest : public ProcessesWindowTest {
             qunsetenv("TMPDIR");
     }
 
-    std::filesystem::path ReportPath(const core::ProcessKey& key) const {
-        return tempDir_ / ("TaskManager-" + std::to_string(key.pid) + "-" +
-                           std::to_string(key.startIdentity) + "-sample.txt");
+    // Reports are named "TaskManager-<pid>-<start>-" + six random characters + "-sample.txt".
+    static std::string ReportPrefix(const core::ProcessKey& key) {
+        return "TaskManager-" + std::to_string(key.pid) + "-" + std::to_string(key.startIdentity) +
+               "-";
+    }
+    static bool IsReportName(const std::string& name, const core::ProcessKey& key) {
+        const std::string prefix = ReportPrefix(key);
+        return name.size() == prefix.size() + 6 + 11 && name.rfind(prefix, 0) == 0 &&
+               name.ends_with("-sample.txt");
+    }
+    // The path the result box names.
+    std::filesystem::path ShownPath(std::size_t box) const {
+        const QString text = prompts_.asked[box].text;
+        const QString lead = QStringLiteral("The file was written to:\n");
+        return text.startsWith(lead) ? text.mid(lead.size()).toStdString() : std::string();
     }
     // Waits for the n-th result box.
     bool WaitForBoxes(std::size_t count) {
@@ -88,11 +100,11 @@ TEST_F(ProcessSampleLiveTest, WritesAnOwnerOnlyReportWithEverySection) {
     EXPECT_EQ(window.StatusMessage(), "Create process sample…");
     ASSERT_TRUE(WaitForBoxes(1));
 
-    const auto path = ReportPath(*key);
     EXPECT_EQ(prompts_.asked[0].kind, PromptKind::information);
     EXPECT_EQ(prompts_.asked[0].title, "Create process sample");
-    EXPECT_EQ(prompts_.asked[0].text,
-              "The file was written to:\n" + QString::fromStdString(path.string()));
+    const auto path = ShownPath(0);
+    EXPECT_EQ(path.parent_path(), tempDir_);
+    EXPECT_TRUE(IsReportName(path.filename().string(), *key)) << path;
     struct stat info {};
     ASSERT_EQ(::lstat(path.c_str(), &info), 0);
     EXPECT_TRUE(S_ISREG(info.st_mode));
@@ -154,34 +166,36 @@ TEST_F(ProcessSampleLiveTest, AFourthWaitingRequestIsRefused) {
     ASSERT_TRUE(WaitForBoxes(4));
     WaitFor([] { return false; }, std::chrono::milliseconds(100));
     EXPECT_EQ(prompts_.asked.size(), 4u);
-    // Every sample of one process goes to one file: the last replaced the others.
-    EXPECT_EQ(TempEntries(), std::vector<std::string>{ReportPath(*key).filename().string()});
+    // Every sample is a file of its own.
+    const std::vector<std::string> entries = TempEntries();
+    EXPECT_EQ(entries.size(), 4u);
+    for (const std::string& name : entries) EXPECT_TRUE(IsReportName(name, *key)) << name;
 }
 
-TEST_F(ProcessSampleLiveTest, ASecondSampleReplacesTheFirstAndNoLinkIsFollowed) {
+// Another user who creates the report's name first, as a link or a file, used to make every
+// report of that process fail; the name is no longer known in advance.
+TEST_F(ProcessSampleLiveTest, FilesPlantedUnderPredictableNamesBlockNothing) {
     ChildProcess child({"/bin/sleep", "60"});
     TaskManagerWindow& window = Open();
     const auto key = WaitForRow(child.pid());
     ASSERT_TRUE(key);
-    const auto path = ReportPath(*key);
     const auto victim = scratch_.path() / "victim";
     scratch_.Write("victim", "keep");
-    std::filesystem::create_symlink(victim, path);
+    std::filesystem::create_symlink(victim, tempDir_ / (ReportPrefix(*key) + "sample.txt"));
+    std::filesystem::create_symlink(victim, tempDir_ / (ReportPrefix(*key) + "XXXXXX-sample.txt"));
 
     window.RequestProcessSample(*key);
     ASSERT_TRUE(WaitForBoxes(1));
-    EXPECT_EQ(prompts_.asked[0].kind, PromptKind::information);
+    EXPECT_EQ(prompts_.asked[0].kind, PromptKind::information)
+        << prompts_.asked[0].text.toStdString();
+    const auto path = ShownPath(0);
+    EXPECT_TRUE(IsReportName(path.filename().string(), *key)) << path;
     EXPECT_FALSE(std::filesystem::is_symlink(path));
-    std::ifstream victimIn(victim);
-    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(victimIn)), {}), "keep");
-
-    { std::ofstream(path, std::ios::trunc) << "stale"; }
-    window.RequestProcessSample(*key);
-    ASSERT_TRUE(WaitForBoxes(2));
     std::ifstream in(path);
     const std::string text((std::istreambuf_iterator<char>(in)), {});
     EXPECT_EQ(text.rfind("KAVO process sample\n", 0), 0u);
-    EXPECT_EQ(TempEntries(), std::vector<std::string>{path.filename().string()});
+    std::ifstream victimIn(victim);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(victimIn)), {}), "keep");
 }
 
 TEST_F(ProcessSampleLiveTest, WithoutAWorkerNothingIsQueued) {

@@ -9,8 +9,8 @@
 #include <QToolTip>
 
 #include "host/linux_client/widgets/elided_label.h"
-#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/metrics_panel.h"
+#include "host/linux_client/widgets/plain_text.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -87,7 +87,9 @@ TEST(DetailPaneTest, OnlyMiddleElidedValuesHaveToolTips) {
     pane.resize(300, 104);
     pane.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
-    const QString longValue(200, QLatin1Char('x'));
+    // A process-chosen value that looks like markup is shown literally.
+    const QString longValue =
+        QStringLiteral("<img src=/dev/zero>") + QString(200, QLatin1Char('x'));
     pane.SetEntries({{QStringLiteral("Short"), QStringLiteral("fits")},
                      {QStringLiteral("Long"), longValue}});
     const auto hover = [&](QPoint at) {
@@ -97,7 +99,7 @@ TEST(DetailPaneTest, OnlyMiddleElidedValuesHaveToolTips) {
         QApplication::sendEvent(&pane, &help);
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     };
-    EXPECT_EQ(hover({16 + 96 + 6 + 5, 10 + 19 + 9}), longValue);
+    EXPECT_EQ(hover({16 + 96 + 6 + 5, 10 + 19 + 9}), PlainToolTip(longValue));
     EXPECT_TRUE(hover({16 + 96 + 6 + 5, 10 + 9}).isEmpty());  // shown whole
     EXPECT_TRUE(hover({20, 10 + 19 + 9}).isEmpty());          // a label
 }
@@ -117,6 +119,7 @@ TEST(ElidedLabelTest, SizesAndToolTipOnlyWhenCut) {
     EXPECT_TRUE(label.FullText().isEmpty());
     label.SetFullText(QStringLiteral("A fairly long heading text"));
     EXPECT_EQ(label.toolTip(), PlainToolTip(label.FullText()));
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);
     EXPECT_EQ(label.accessibleName(), label.FullText());
     const int line = label.fontMetrics().height();
     EXPECT_EQ(label.sizeHint(), QSize(0, line));

@@ -43,11 +43,26 @@ TEST_F(LaunchAutomationTest, CaptureWritesAPngAndEndsWell) {
     EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 }
 
-TEST_F(LaunchAutomationTest, CaptureIntoAMissingFolderFails) {
+TEST_F(LaunchAutomationTest, ACaptureThatCannotBeWrittenSaysWhy) {
+    const QString missing = PathIn("no-such-folder/shot.png");
     const ProgramRun run =
-        Start({QStringLiteral("--page=summary"),
-               QStringLiteral("--capture=") + PathIn("no-such-folder/shot.png")});
+        Start({QStringLiteral("--page=summary"), QStringLiteral("--capture=") + missing});
     EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("kavo: could not write the capture to ") + missing +
+                                 QStringLiteral(": No such file or directory\n")))
+        << run.err.toStdString();
+}
+
+// The capture replaces what is at the path; a link there is not written through.
+TEST_F(LaunchAutomationTest, ACaptureReplacesALinkInsteadOfFollowingIt) {
+    const QString shot = PathIn("shot.png");
+    test_support::WriteFile(root_ / "victim", "keep");
+    std::filesystem::create_symlink(root_ / "victim", shot.toStdString());
+    const ProgramRun run =
+        Start({QStringLiteral("--page=summary"), QStringLiteral("--capture=") + shot});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_FALSE(std::filesystem::is_symlink(shot.toStdString()));
+    EXPECT_EQ(test_support::ReadFile(root_ / "victim"), "keep");
 }
 
 TEST_F(LaunchAutomationTest, UnknownSystemInfoCategoryWarnsAndFails) {

@@ -7,6 +7,7 @@
 #include <condition_variable>
 
 #include "host/linux_client/widgets/detail_pane_widget.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/window/table_pages_test_peer.h"
@@ -114,7 +115,7 @@ TEST_F(ServicesPageTest, AStopReadsStoppingUntilANewerServiceListShowsItStopped)
     Stop("ssh.service", "ssh");
     EXPECT_EQ(window_->StatusMessage(), QString("Stop \"ssh\"") + QChar(0x2026));
     EXPECT_EQ(NameCell(0), QString("ssh — Stopping…"));
-    EXPECT_EQ(StatusOf(0), "Stopping");
+    EXPECT_EQ(StatusOf(0), PlainToolTip(QStringLiteral("Stopping")));
 
     Report("ssh.service", ServiceActionKind::stop, core::MakeActionSuccess());
     EXPECT_EQ(window_->StatusMessage(), "Stop \"ssh\" succeeded");
@@ -129,7 +130,7 @@ TEST_F(ServicesPageTest, AStopReadsStoppingUntilANewerServiceListShowsItStopped)
     Show(Services(13, 13, {Unit("ssh", core::ServiceState::stopped)}));
     EXPECT_TRUE(Peer::Pending(*window_).empty());
     EXPECT_EQ(NameCell(0), "ssh");
-    EXPECT_EQ(StatusOf(0), "Stopped");
+    EXPECT_EQ(StatusOf(0), PlainToolTip(QStringLiteral("Stopped")));
     EXPECT_EQ(table_->item(0, 0)->data(Qt::UserRole).toInt(), 0);
 }
 

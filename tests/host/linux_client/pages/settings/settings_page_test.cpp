@@ -15,6 +15,7 @@
 #include "core/settings/settings_file.h"
 #include "host/linux_client/pages/settings/popout_tray_stand_ins.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/switch_widget.h"
 #include "host/linux_client/window/page_stack.h"
 #include "tests/host/linux_client/pages/settings/settings_page_test_peer.h"
@@ -349,8 +350,9 @@ TEST_F(SettingsPageTest, AVanishedSkinSelectsTheCatalogueFallback) {
 
     Peer::SkinCatalog(window).problems = {QStringLiteral("broken.kavoskin: no name")};
     window.PopulateSkinSelector();
-    EXPECT_EQ(Peer::PopoutSkin(window)->toolTip(),
-              QStringLiteral("Some skins could not be loaded:\nbroken.kavoskin: no name"));
+    EXPECT_EQ(
+        Peer::PopoutSkin(window)->toolTip(),
+        PlainToolTip(QStringLiteral("Some skins could not be loaded:\nbroken.kavoskin: no name")));
 }
 
 // The popout takes (opacity, opaque on hover); swapped, the opacity would read 1.0 or its floor.

@@ -12,6 +12,7 @@
 #include "host/linux_client/pages/summary/summary_panel_parts.h"
 #include "host/linux_client/pages/summary/summary_refresh.h"
 #include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/uptime_odometer.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/page_stack.h"
@@ -149,7 +150,7 @@ TEST_F(SummaryPanelsTest, PanelsAreBuiltAndTargetsLeadToTheirPages) {
     window_->MakeTileClickable(meter, kPowerPage, "Power");
     ASSERT_TRUE(Peer::Target(*window_, meter));
     EXPECT_EQ(Peer::Target(*window_, meter)->kind, core::DeviceKind::thermals);
-    EXPECT_EQ(meter->toolTip(), "Power");
+    EXPECT_EQ(meter->toolTip(), PlainToolTip(QStringLiteral("Power")));
 }
 
 TEST_F(SummaryPanelsTest, MetersFollowClockCoresTemperatureAndMemory) {

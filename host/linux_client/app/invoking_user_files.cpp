@@ -1,0 +1,342 @@
+// Writes an elevated run makes for the desktop user. The user controls the folders below their
+// home, so a path is never resolved in one call: each folder is opened from the one above it,
+// and only folders that root alone controls may hold a link that is followed.
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/random.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "core/io/durable_files.h"
+#include "host/linux_client/app/invoking_user.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kUserFolderMode = 0700;
+constexpr int kUniqueNameTries = 100;
+constexpr char kNameCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+class Descriptor {
+  public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() { Reset(); }
+    int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
+    explicit operator bool() const { return fd_ >= 0; }
+
+  private:
+    void Reset() {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = -1;
+    }
+    int fd_;
+};
+
+UserFileOutcome Failed(std::string message) { return {false, std::move(message), {}}; }
+
+UserFileOutcome SystemFailure(const fs::path& path, int error) {
+    return Failed(path.string() + ": " + std::generic_category().message(error));
+}
+
+struct OpenedFolder {
+    Descriptor folder;
+    UserFileOutcome outcome;
+    // A component does not exist (and was not to be made).
+    bool missing = false;
+};
+
+// A folder only root can change: its entries, links included, were put there by root.
+bool OnlyRootChanges(const struct stat& folder) {
+    return folder.st_uid == 0 && (folder.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Opens `folder` one component at a time from "/", making the missing ones when `make`.
+OpenedFolder OpenFolderForUser(const fs::path& folder, const UserFileOwner& owner, bool make) {
+    OpenedFolder result;
+    const fs::path normal = folder.lexically_normal();
+    if (!normal.is_absolute()) {
+        result.outcome = Failed(folder.string() + ": not an absolute path");
+        return result;
+    }
+    Descriptor current(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    struct stat currentStatus {};
+    if (!current || ::fstat(current.get(), &currentStatus) != 0) {
+        result.outcome = SystemFailure("/", errno);
+        return result;
+    }
+    fs::path walked = "/";
+    for (const fs::path& part : normal.relative_path()) {
+        const std::string& name = part.native();
+        if (name.empty() || name == ".") continue;
+        walked /= part;
+        if (name == "..") {
+            result.outcome = Failed(walked.string() + ": leaves the folder it names");
+            return result;
+        }
+        const bool trusted = OnlyRootChanges(currentStatus);
+        bool made = false;
+        struct stat entry {};
+        if (::fstatat(current.get(), name.c_str(), &entry, AT_SYMLINK_NOFOLLOW) != 0) {
+            const int error = errno;
+            if (error != ENOENT || !make) {
+                result.missing = error == ENOENT;
+                result.outcome = SystemFailure(walked, error);
+                return result;
+            }
+            if (::mkdirat(current.get(), name.c_str(), kUserFolderMode) == 0) {
+                made = true;
+            } else if (errno != EEXIST) {
+                result.outcome = SystemFailure(walked, errno);
+                return result;
+            }
+        } else if (S_ISLNK(entry.st_mode) && !trusted) {
+            result.outcome = Failed(walked.string() + " is a link; nothing is written through it");
+            return result;
+        }
+        const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (trusted ? 0 : O_NOFOLLOW);
+        Descriptor next(::openat(current.get(), name.c_str(), flags));
+        if (!next) {
+            const int error = errno;
+            result.outcome =
+                error == ELOOP
+                    ? Failed(walked.string() + " is a link; nothing is written through it")
+                : error == ENOTDIR ? Failed(walked.string() + " is not a folder")
+                                   : SystemFailure(walked, error);
+            return result;
+        }
+        struct stat nextStatus {};
+        if (::fstat(next.get(), &nextStatus) != 0) {
+            result.outcome = SystemFailure(walked, errno);
+            return result;
+        }
+        if (nextStatus.st_uid != 0 && nextStatus.st_uid != owner.userId) {
+            result.outcome =
+                Failed(walked.string() + " belongs to another user; nothing is written there");
+            return result;
+        }
+        if (made && nextStatus.st_uid == 0) {
+            if (::fchown(next.get(), owner.userId, owner.groupId) != 0) {
+                result.outcome = SystemFailure(walked, errno);
+                return result;
+            }
+            nextStatus.st_uid = owner.userId;
+        }
+        current = std::move(next);
+        currentStatus = nextStatus;
+    }
+    result.folder = std::move(current);
+    result.outcome.ok = true;
+    return result;
+}
+
+std::string RandomName(std::size_t length) {
+    std::string name(length, 'x');
+    unsigned char bytes[32] = {};
+    std::size_t got = 0;
+    while (got < length) {
+        const ssize_t n = ::getrandom(bytes + got, length - got, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    for (std::size_t i = 0; i < length; ++i)
+        name[i] = kNameCharacters[bytes[i] % (sizeof kNameCharacters - 1)];
+    return name;
+}
+
+// Writes, hands over (when elevated) and flushes a file this process has just created.
+std::string FillNewFile(int fd, std::string_view bytes, const UserFileOwner& owner) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return "write failed: " + std::generic_category().message(errno);
+        if (n == 0) return "write made no progress";
+        written += static_cast<std::size_t>(n);
+    }
+    if (owner.active && ::fchown(fd, owner.userId, owner.groupId) != 0)
+        return "handing over failed: " + std::generic_category().message(errno);
+    if (::fsync(fd) != 0) return "fsync failed: " + std::generic_category().message(errno);
+    return {};
+}
+
+bool IsPlainName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+// Hands the folder open at `top` and what lies below it to the owner, never through a link.
+void HandTreeBelow(Descriptor top, const UserFileOwner& owner) {
+    struct stat topStatus {};
+    if (::fstat(top.get(), &topStatus) == 0 && topStatus.st_uid == 0) {
+        [[maybe_unused]] const int ignored = ::fchown(top.get(), owner.userId, owner.groupId);
+    }
+    // Only what root made is handed over: a file another user placed there keeps its owner.
+    const auto handOver = [&owner](int parent, const char* name) {
+        struct stat status {};
+        if (::fstatat(parent, name, &status, AT_SYMLINK_NOFOLLOW) != 0) return false;
+        if (status.st_uid == 0) {
+            [[maybe_unused]] const int ignored =
+                ::fchownat(parent, name, owner.userId, owner.groupId, AT_SYMLINK_NOFOLLOW);
+        }
+        return S_ISDIR(status.st_mode);
+    };
+    DIR* topDir = ::fdopendir(top.get());
+    if (topDir == nullptr) return;
+    top.release();
+    std::vector<DIR*> open{topDir};
+    while (!open.empty()) {
+        errno = 0;
+        const dirent* entry = ::readdir(open.back());
+        if (entry == nullptr) {
+            if (errno != 0) break;
+            ::closedir(open.back());
+            open.pop_back();
+            continue;
+        }
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0) continue;
+        const int parent = ::dirfd(open.back());
+        // Lock files of running instances keep their owner.
+        if (fs::path(name).extension() == ".instance") {
+            struct stat status {};
+            if (::fstatat(parent, name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+                !S_ISDIR(status.st_mode)) {
+                continue;
+            }
+        } else if (!handOver(parent, name)) {
+            continue;
+        }
+        const int child = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (child < 0) continue;
+        if (DIR* childDir = ::fdopendir(child)) {
+            open.push_back(childDir);
+        } else {
+            ::close(child);
+        }
+    }
+    for (DIR* dir : open) ::closedir(dir);
+}
+
+}  // namespace
+
+UserFileOwner InvokingUserFileOwner() {
+    const InvokingUserInfo& user = InvokingUser();
+    if (!user.hasValue || !IsRunningAsRoot()) return {};
+    return {true, user.userId, user.groupId};
+}
+
+UserFileOutcome MakeFoldersForInvokingUser(const fs::path& folder, const UserFileOwner& owner) {
+    if (!owner.active) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error) return Failed(folder.string() + ": " + error.message());
+        return {true, {}, folder};
+    }
+    OpenedFolder opened = OpenFolderForUser(folder, owner, true);
+    opened.outcome.path = folder;
+    return opened.outcome;
+}
+
+UserFileOutcome WriteFileForInvokingUser(const fs::path& path, std::string_view bytes,
+                                         std::uint32_t mode, const UserFileOwner& owner) {
+    const std::string name = path.filename().native();
+    if (!IsPlainName(name)) return Failed(path.string() + ": not a file name");
+    if (!owner.active) {
+        std::error_code error;
+        fs::create_directories(path.parent_path(), error);
+        std::string failure;
+        if (!error &&
+            core::WriteFileAtomically(path, bytes, core::AtomicWriteOptions{mode, {}}, &failure)) {
+            return {true, {}, path};
+        }
+        return Failed(path.string() + ": " + (error ? error.message() : failure));
+    }
+    OpenedFolder opened = OpenFolderForUser(path.parent_path(), owner, true);
+    if (!opened.outcome.ok) return opened.outcome;
+    const int folder = opened.folder.get();
+    std::string temporary;
+    Descriptor file;
+    for (int attempt = 0; attempt < kUniqueNameTries && !file; ++attempt) {
+        temporary = name + ".tmp." + RandomName(12);
+        file = Descriptor(::openat(folder, temporary.c_str(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!file && errno != EEXIST) return SystemFailure(path.parent_path() / temporary, errno);
+    }
+    if (!file) return SystemFailure(path.parent_path() / temporary, EEXIST);
+    std::string failure = FillNewFile(file.get(), bytes, owner);
+    if (failure.empty() && ::close(file.release()) != 0)
+        failure = "close failed: " + std::generic_category().message(errno);
+    if (failure.empty() && ::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
+        failure = "rename failed: " + std::generic_category().message(errno);
+    if (!failure.empty()) {
+        ::unlinkat(folder, temporary.c_str(), 0);
+        return Failed(path.string() + ": " + failure);
+    }
+    ::fsync(folder);
+    return {true, {}, path};
+}
+
+UserFileOutcome WriteUniqueFileForInvokingUser(const fs::path& folder, std::string_view prefix,
+                                               std::string_view suffix, std::string_view bytes,
+                                               std::uint32_t mode, const UserFileOwner& owner) {
+    Descriptor directory;
+    if (owner.active) {
+        OpenedFolder opened = OpenFolderForUser(folder, owner, false);
+        if (!opened.outcome.ok) return opened.outcome;
+        directory = std::move(opened.folder);
+    } else {
+        directory = Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!directory) return SystemFailure(folder, errno);
+    }
+    std::string name;
+    Descriptor file;
+    for (int attempt = 0; attempt < kUniqueNameTries && !file; ++attempt) {
+        name = std::string(prefix) + RandomName(6) + std::string(suffix);
+        if (!IsPlainName(name)) return Failed((folder / name).string() + ": not a file name");
+        file = Descriptor(::openat(directory.get(), name.c_str(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!file && errno != EEXIST) return SystemFailure(folder / name, errno);
+    }
+    if (!file) return SystemFailure(folder / name, EEXIST);
+    std::string failure = FillNewFile(file.get(), bytes, owner);
+    if (failure.empty() && ::close(file.release()) != 0)
+        failure = "close failed: " + std::generic_category().message(errno);
+    if (!failure.empty()) {
+        ::unlinkat(directory.get(), name.c_str(), 0);
+        return Failed((folder / name).string() + ": " + failure);
+    }
+    return {true, {}, folder / name};
+}
+
+UserFileOutcome HandTreeToInvokingUser(const fs::path& folder, const UserFileOwner& owner) {
+    if (!owner.active) return {true, {}, folder};
+    OpenedFolder opened = OpenFolderForUser(folder, owner, false);
+    if (!opened.outcome.ok) {
+        // Nothing there is nothing to hand back; a refused link on the way is a refusal.
+        if (opened.missing) return {true, {}, folder};
+        return opened.outcome;
+    }
+    HandTreeBelow(std::move(opened.folder), owner);
+    return {true, {}, folder};
+}
+
+}  // namespace kavo::host::linux_client
