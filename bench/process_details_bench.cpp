@@ -16,6 +16,7 @@
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/process_details/process_details_state.h"
+#include "host/linux_client/widgets/wrapped_text_view.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "providers/linux_platform_services.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
@@ -98,8 +99,9 @@ int main(int argc, char** argv) {
         if (!state || !state->commandLineLabel) return 1;
         while (!state->commandLineLabel->text().startsWith(u"/usr/bin/huge"))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-        // Lay out and paint what the reader sees.
-        if (state->dialog && state->dialog->layout()) state->dialog->layout()->activate();
+        // Let the layout settle (the section's height follows its text), then paint what the
+        // reader sees.
+        for (int pass = 0; pass < 3; ++pass) QCoreApplication::sendPostedEvents();
         state->commandLineLabel->grab();
         QCoreApplication::processEvents();
         runs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());

@@ -22,6 +22,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/plain_text.h"
+#include "host/linux_client/widgets/wrapped_text_view.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -247,7 +248,13 @@ QWidget* TaskManagerWindow::BuildProcessInspectorContent(
         return value;
     };
 
-    state.commandLineLabel = section(InspectorText("Command line"));
+    spacer();
+    heading(InspectorText("Command line"));
+    state.commandLineLabel = new WrappedTextView(content);
+    state.commandLineLabel->setText(InspectorText("Loading…"));
+    state.commandLineLabel->setFont(fixed);
+    grid->addWidget(state.commandLineLabel, row, 0, 1, 4);
+    ++row;
     spacer();
     heading(InspectorText("Environment"));
     state.environmentWidget = new ProcessEnvironmentWidget(

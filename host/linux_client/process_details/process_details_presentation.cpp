@@ -5,9 +5,11 @@
 #include <QPushButton>
 #include <QStringList>
 #include <map>
+#include <string_view>
 
-#include "host/linux_client/process_details/process_environment_widget.h"
 #include "host/linux_client/process_details/process_details_state.h"
+#include "host/linux_client/process_details/process_environment_widget.h"
+#include "host/linux_client/widgets/wrapped_text_view.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -72,13 +74,40 @@ std::string QuoteCommandLine(const std::vector<std::string>& arguments) {
 QString CommandLineSectionText(const providers::ProcessDetails& details) {
     if (details.argumentsStatus != providers::DetailReadStatus::available)
         return DetailsUnreadText(details.argumentsStatus);
-    std::string line = QuoteCommandLine(details.arguments);
-    if (line.empty()) return DetailsText("None");
-    if (line.size() <= kCommandLineShownBytes) return QString::fromUtf8(line);
-    // Laying out megabytes of wrapped text would hold the GUI thread for seconds.
+    // Laying out megabytes of wrapped text would hold the GUI thread for seconds, and quoting
+    // all of them would cost more than the part shown: only the shown bytes are quoted, the
+    // rest is counted.
+    std::string line;
+    std::size_t total = 0;
+    bool first = true;
+    const auto append = [&](std::string_view bytes) {
+        total += bytes.size();
+        if (line.size() <= kCommandLineShownBytes)
+            line.append(bytes.substr(0, kCommandLineShownBytes + 1 - line.size()));
+    };
+    for (const std::string& argument : details.arguments) {
+        if (!first) append(" ");
+        first = false;
+        if (!CommandLineArgumentNeedsQuotes(argument)) {
+            append(argument);
+            continue;
+        }
+        append("\"");
+        std::size_t start = 0;
+        for (std::size_t i = 0; i < argument.size(); ++i) {
+            if (argument[i] != '\\' && argument[i] != '"') continue;
+            append(std::string_view(argument).substr(start, i - start));
+            append("\\");
+            start = i;
+        }
+        append(std::string_view(argument).substr(start));
+        append("\"");
+    }
+    if (total == 0) return DetailsText("None");
+    if (total <= kCommandLineShownBytes) return QString::fromUtf8(line);
     std::size_t cut = kCommandLineShownBytes;
     while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
-    const std::size_t more = line.size() - cut;
+    const std::size_t more = total - cut;
     line.resize(cut);
     return QString::fromUtf8(line) + u'\n' +
            DetailsText("\u2026 %1 more bytes").arg(QString::number(more));

@@ -20,6 +20,7 @@ namespace kavo::host::linux_client {
 
 class ElidedLabel;
 class ProcessEnvironmentWidget;
+class WrappedTextView;
 
 // The one inspector's widgets and what it shows. Qt's parent chain owns the widgets; workers,
 // posted results and timers reach the state only through weak pointers.
@@ -29,7 +30,8 @@ struct TaskManagerWindow::ProcessInspectorState {
     QString processName;
     std::array<ElidedLabel*, 4> summaryValueLabels{};  // CPU, Memory, Threads, Status
     std::vector<ElidedLabel*> detailValueLabels;
-    QLabel* commandLineLabel = nullptr;
+    // A scrolling view rather than a label: a command line can be megabytes long.
+    WrappedTextView* commandLineLabel = nullptr;
     ProcessEnvironmentWidget* environmentWidget = nullptr;
     QLabel* descriptorsLabel = nullptr;
     QPushButton* refreshButton = nullptr;

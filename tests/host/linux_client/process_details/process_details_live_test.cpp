@@ -5,9 +5,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "host/linux_client/process_details/process_environment_widget.h"
 #include "host/linux_client/process_details/process_details_state.h"
+#include "host/linux_client/process_details/process_environment_widget.h"
 #include "host/linux_client/widgets/elided_label.h"
+#include "host/linux_client/widgets/wrapped_text_view.h"
 #include "tests/host/linux_client/pages/processes/processes_test_support.h"
 
 namespace kavo::host::linux_client::testing {

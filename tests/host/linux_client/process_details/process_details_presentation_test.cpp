@@ -67,6 +67,29 @@ TEST(CommandLineSectionText, ShowsABoundedPrefixOfAHugeCommandLine) {
         << split.right(30).toStdString();
 }
 
+// Only the shown part of a huge line is quoted; it must read exactly as the whole line quoted
+// and then cut, and count the same bytes, wherever the cut falls (inside an escape, between
+// arguments, in a quoted argument).
+TEST(CommandLineSectionText, BoundedQuotingMatchesTheWholeLineCut) {
+    const std::size_t n = kCommandLineShownBytes;
+    const std::vector<std::vector<std::string>> cases = {
+        {std::string(n - 3, 'a'), "x\\\"y", "tail"},     {"prog", std::string(n, ' ')},
+        {std::string(n / 2, '"'), std::string(n, '\\')}, {std::string(n - 1, 'a'), "", "b"},
+        {"a b", std::string(n - 5, 'c'), "d\te"},
+    };
+    for (const auto& arguments : cases) {
+        ProcessDetails details;
+        details.argumentsStatus = DetailReadStatus::available;
+        details.arguments = arguments;
+        std::string whole = QuoteCommandLine(arguments);
+        ASSERT_GT(whole.size(), n);
+        const std::size_t more = whole.size() - n;
+        whole.resize(n);
+        EXPECT_EQ(CommandLineSectionText(details),
+                  QString::fromUtf8(whole) + QString::fromUtf8("\n… %1 more bytes").arg(more));
+    }
+}
+
 TEST(ParseEnvironmentEntries, SplitsAtTheFirstEqualsSign) {
     const auto entries = ParseEnvironmentEntries({"A=B=C", "FOO", "=x", "PATH=/bin"});
     ASSERT_EQ(entries.size(), 4u);

@@ -12,6 +12,7 @@
 #include "host/linux_client/process_details/process_details_state.h"
 #include "host/linux_client/process_details/process_environment_widget.h"
 #include "host/linux_client/widgets/elided_label.h"
+#include "host/linux_client/widgets/wrapped_text_view.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
@@ -345,7 +346,9 @@ TEST_F(InspectorTest, ProcessChosenMarkupIsShownAsPlainText) {
         ++marked;
         EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
     }
-    EXPECT_GE(marked, 2);  // the name row and the command line at least
+    EXPECT_GE(marked, 1);  // the name row at least
+    // The command line is a plain-text view: its document holds the markup as characters.
+    EXPECT_TRUE(State().commandLineLabel->document()->toPlainText().contains(u"<img src="));
     for (const QWidget* widget : dialog->findChildren<QWidget*>())
         EXPECT_FALSE(widget->toolTip().contains(u"<img")) << widget->toolTip().toStdString();
 }
