@@ -29,11 +29,17 @@ void TaskManagerWindow::SelectPerformanceDevice(const core::DeviceKey& key) {
         if (devices_[i].key == key) return select(i);
     }
     // The combined device was split up since it was chosen, or the reverse.
-    const std::string& id = key.id;
-    if (id.size() > 13 && id.starts_with("kavo.combined.")) {
+    const auto combined = [](const std::string& id) {
+        return id.size() > 13 && id.starts_with("kavo.combined.");
+    };
+    if (combined(key.id)) {
         for (std::size_t i = 0; i < devices_.size(); ++i) {
             if (devices_[i].key.kind == key.kind) return select(i);
         }
+        return;
+    }
+    for (std::size_t i = 0; i < devices_.size(); ++i) {
+        if (devices_[i].key.kind == key.kind && combined(devices_[i].key.id)) return select(i);
     }
 }
 

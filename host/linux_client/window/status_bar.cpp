@@ -81,7 +81,16 @@ void TaskManagerWindow::BuildStatusBar(QWidget* central, QVBoxLayout* layout) {
     statusLabel_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     statusLabel_->setOpenExternalLinks(false);
     QObject::connect(statusLabel_, &QLabel::linkActivated, this, [this](const QString& link) {
-        if (link == u"performance-network") ShowPerformanceDeviceKind(core::DeviceKind::network);
+        if (link != u"performance-network") return;
+        // The device whose address the link shows, not merely the first network device: that
+        // may be one without any address.
+        if (currentSnapshot_) {
+            if (const auto key = PickStatusLineDevice(*currentSnapshot_)) {
+                SelectPerformanceDevice(*key);
+                return;
+            }
+        }
+        ShowPerformanceDeviceKind(core::DeviceKind::network);
     });
     statusGenerationLabel_ = new QLabel(statusBar_);
     statusGenerationLabel_->setObjectName(QStringLiteral("StatusGeneration"));
@@ -182,18 +191,36 @@ void TaskManagerWindow::RefreshStatusLine(const core::SystemSnapshot& snapshot) 
     }
 }
 
-std::optional<std::string> PickStatusLineAddress(const core::SystemSnapshot& snapshot) {
+namespace {
+
+// The first network device with a usable address on a default route, and that address.
+std::optional<std::pair<const core::DeviceSnapshot*, std::string>> PickStatusLineDeviceAddress(
+    const core::SystemSnapshot& snapshot) {
     for (const auto& device : snapshot.devices) {
         if (device.key.kind != core::DeviceKind::network) continue;
         const auto& details = device.networkDetails;
         const bool* route = core::UsableValue(details.defaultRoute);
         if (!route || !*route) continue;
         if (const std::string* v4 = core::UsableValue(details.ipv4Address); v4 && IsUsableIpv4(*v4))
-            return *v4;
+            return std::pair{&device, *v4};
         if (const std::string* v6 = core::UsableValue(details.ipv6Address); v6 && IsUsableIpv6(*v6))
-            return *v6;
+            return std::pair{&device, *v6};
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> PickStatusLineAddress(const core::SystemSnapshot& snapshot) {
+    auto picked = PickStatusLineDeviceAddress(snapshot);
+    if (!picked) return std::nullopt;
+    return std::move(picked->second);
+}
+
+std::optional<core::DeviceKey> PickStatusLineDevice(const core::SystemSnapshot& snapshot) {
+    const auto picked = PickStatusLineDeviceAddress(snapshot);
+    if (!picked) return std::nullopt;
+    return picked->first->key;
 }
 
 }  // namespace kavo::host::linux_client

@@ -1157,6 +1157,8 @@ std::uint32_t SmallerTextSizePercent(std::uint32_t percent);
 // The address the status line shows: the first usable one of a network device with the
 // default route.
 std::optional<std::string> PickStatusLineAddress(const core::SystemSnapshot& snapshot);
+// The device whose address PickStatusLineAddress shows.
+std::optional<core::DeviceKey> PickStatusLineDevice(const core::SystemSnapshot& snapshot);
 
 // Copies `text` to the clipboard; nothing without one.
 void CopyTextToClipboard(const QString& text);

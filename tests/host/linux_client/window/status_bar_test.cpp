@@ -152,6 +152,38 @@ TEST_F(StatusBarTest, LinksOpenDiagnosticsAndTheNetworkDevice) {
     Access::DeviceList(*window) = nullptr;
 }
 
+// The address link opens the device whose address it shows, even when an earlier network
+// device has no address, and the combined device when the interfaces are shown as one.
+TEST_F(StatusBarTest, AddressLinkOpensTheDeviceWhoseAddressItShows) {
+    auto window = MakeWindow();
+    QListWidget list;
+    list.addItems({QStringLiteral("CPU"), QStringLiteral("ifb0"), QStringLiteral("eth0")});
+    Access::DeviceList(*window) = &list;
+    core::DeviceSnapshot cpu;
+    cpu.key.kind = DeviceKind::cpu;
+    core::DeviceSnapshot idle = NetworkDevice(false, "", "");
+    idle.key.id = "ifb0";
+    core::DeviceSnapshot wired = NetworkDevice(true, "192.0.2.2", "");
+    wired.key.id = "eth0";
+    auto snapshot = std::make_shared<core::SystemSnapshot>();
+    snapshot->devices = {cpu, idle, wired};
+    Access::Current(*window) = snapshot;
+    QLabel* line = Access::StatusLabel(*window);
+
+    Access::Devices(*window) = {cpu, idle, wired};
+    emit line->linkActivated(QStringLiteral("performance-network"));
+    EXPECT_EQ(Access::PageStack(*window)->currentIndex(), 1);
+    EXPECT_EQ(list.currentRow(), 2);
+
+    core::DeviceSnapshot both = idle;
+    both.key.id = "kavo.combined.network";
+    Access::Devices(*window) = {cpu, both};
+    list.setCurrentRow(0);
+    emit line->linkActivated(QStringLiteral("performance-network"));
+    EXPECT_EQ(list.currentRow(), 1);
+    Access::DeviceList(*window) = nullptr;
+}
+
 TEST_F(StatusBarTest, MessageHoldsFiveSecondsAgainstTheStatusLine) {
     auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
     WindowSeams seams;
@@ -183,11 +215,9 @@ TEST_F(StatusBarTest, StoredChoiceHidesTheBarAndItsDividerUntilShownAgain) {
     ASSERT_NE(bar, nullptr);
     const auto dividers = window->findChildren<QFrame*>(QStringLiteral("Divider"));
     // The status bar's divider is the last horizontal one above it; the command bar has its own.
-    const auto horizontal =
-        std::find_if(dividers.rbegin(), dividers.rend(), [bar](QFrame* frame) {
-            return frame->frameShape() == QFrame::HLine &&
-                   frame->parentWidget() == bar->parentWidget();
-        });
+    const auto horizontal = std::find_if(dividers.rbegin(), dividers.rend(), [bar](QFrame* frame) {
+        return frame->frameShape() == QFrame::HLine && frame->parentWidget() == bar->parentWidget();
+    });
     ASSERT_NE(horizontal, dividers.rend());
     EXPECT_FALSE(bar->isVisible());
     EXPECT_FALSE((*horizontal)->isVisible());
