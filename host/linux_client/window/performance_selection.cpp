@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QSignalBlocker>
 
 #include "host/linux_client/widgets/focus_ring.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -58,6 +59,18 @@ void TaskManagerWindow::OpenProviderDiagnostics() {
     pendingSystemInfoCategory_ = QStringLiteral("providers");
     ShowPage(3);
     ShowSystemInfoCategory(pendingSystemInfoCategory_);
+    // The category list marks what the tree now shows. Its change handler would only show the
+    // same category again.
+    if (systemInfoCategoryList_) {
+        const QSignalBlocker quiet(systemInfoCategoryList_);
+        for (int row = 0; row < systemInfoCategoryList_->count(); ++row) {
+            if (systemInfoCategoryList_->item(row)->data(Qt::UserRole).toString() ==
+                pendingSystemInfoCategory_) {
+                systemInfoCategoryList_->setCurrentRow(row);
+                break;
+            }
+        }
+    }
 }
 
 }  // namespace kavo::host::linux_client

@@ -127,6 +127,16 @@ TEST_F(StatusBarTest, LinksOpenDiagnosticsAndTheNetworkDevice) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 
+    // The category list shows another category before the dot is followed.
+    Access::PendingCategory(*window) = QStringLiteral("hardware-overview");
+    core::SystemSnapshot first;
+    first.generation = 1;
+    window->RefreshSystemInfoPage(first);
+    QListWidget* categories = Access::CategoryList(*window);
+    ASSERT_TRUE(categories && categories->currentItem());
+    ASSERT_EQ(categories->currentItem()->data(Qt::UserRole).toString(),
+              QStringLiteral("hardware-overview"));
+
     // The dot is reached by Tab and followed with Enter, as a keyboard user would.
     QLabel* dot = Access::ProviderDot(*window);
     dot->setFocus(Qt::TabFocusReason);
@@ -135,6 +145,9 @@ TEST_F(StatusBarTest, LinksOpenDiagnosticsAndTheNetworkDevice) {
     QTest::keyClick(dot, Qt::Key_Return);
     EXPECT_EQ(Access::PageStack(*window)->currentIndex(), 3);
     EXPECT_EQ(Access::PendingCategory(*window), QStringLiteral("providers"));
+    ASSERT_TRUE(categories->currentItem());
+    EXPECT_EQ(categories->currentItem()->data(Qt::UserRole).toString(),
+              QStringLiteral("providers"));
 
     QListWidget list;
     list.addItems({QStringLiteral("CPU"), QStringLiteral("Ethernet")});
