@@ -3,7 +3,7 @@
 #include <tuple>
 
 #include "host/linux_client/window/page_stack.h"
-#include "host/linux_client/window/service_actions.h"
+#include "host/linux_client/pages/services/service_actions.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 #include "tests/providers/services/fake_systemd_fixture.h"

@@ -1,4 +1,4 @@
-#include "host/linux_client/window/user_session_actions.h"
+#include "host/linux_client/pages/users/user_session_actions.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

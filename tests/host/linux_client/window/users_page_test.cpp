@@ -10,7 +10,7 @@
 
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
-#include "host/linux_client/window/user_session_actions.h"
+#include "host/linux_client/pages/users/user_session_actions.h"
 #include "host/linux_client/window/window_utilities.h"
 #include "tests/host/linux_client/window/users_page_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
