@@ -109,6 +109,7 @@ void TaskManagerWindow::ToggleSidebar() {
 
 void TaskManagerWindow::RefreshCurrentPage() {
     const int page = pageStack_ ? pageStack_->currentIndex() : -1;
+    if (Page* current = PageAt(page)) current->RefreshNow();
     const auto refresh = [page](int target, const std::function<void()>& hook) {
         if (page == target && hook) hook();
     };
@@ -121,28 +122,23 @@ void TaskManagerWindow::RefreshCurrentPage() {
 void TaskManagerWindow::ApplyFilterText(const QString& text) {
     // Every table keeps the filter, whichever page is on screen, so a page switch shows it
     // already filtered.
-    for (const auto* filter :
-         {&pageHooks_.filterProcesses, &pageHooks_.filterStartupItems, &pageHooks_.filterUsers,
-          &pageHooks_.filterServices, &pageHooks_.filterConnections,
-          &pageHooks_.filterInstalledApps, &pageHooks_.filterDrivers}) {
-        if (*filter) (*filter)(text);
+    const std::pair<int, const std::function<void(const QString&)>*> hooks[] = {
+        {kProcessesPage, &pageHooks_.filterProcesses},
+        {kConnectionsPage, &pageHooks_.filterConnections},
+        {kInstalledAppsPage, &pageHooks_.filterInstalledApps},
+        {kDriversPage, &pageHooks_.filterDrivers},
+    };
+    // In page order, whether a page is an object or still a hook.
+    for (int index = 0; index < kPageCount; ++index) {
+        for (const auto& [page, hook] : hooks) {
+            if (page == index && *hook) (*hook)(text);
+        }
+        if (Page* page = PageAt(index)) page->ApplyFilter(text);
     }
 }
 
 void TaskManagerWindow::RunPageAction() {
-    switch (pageStack_ ? pageStack_->currentIndex() : -1) {
-        case kStartupPage:
-            if (pageHooks_.toggleSelectedStartupItem) pageHooks_.toggleSelectedStartupItem();
-            break;
-        case kUsersPage:
-            if (pageHooks_.disconnectSelectedSession) pageHooks_.disconnectSelectedSession();
-            break;
-        case kServicesPage:
-            if (pageHooks_.toggleSelectedService) pageHooks_.toggleSelectedService();
-            break;
-        default:
-            break;
-    }
+    if (Page* current = PageAt(pageStack_ ? pageStack_->currentIndex() : -1)) current->RunAction();
 }
 
 }  // namespace kavo::host::linux_client

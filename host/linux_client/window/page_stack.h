@@ -37,14 +37,11 @@ QString PageSurfaceWord(int index);
 // The page the window opens on for the saved start-page choice.
 int DefaultPageIndex(core::DefaultPage page);
 
-// What the rail and command bar call on pages and panels built elsewhere. A page sets its
-// hooks when it is installed; an unset hook is skipped.
+// What the rail and command bar call on pages and panels built elsewhere that are not yet page
+// objects (pages/page.h). A page sets its hooks when it is installed; an unset hook is skipped.
 struct PageHooks {
     // Every change of the filter text reaches each of these, in this order.
     std::function<void(const QString&)> filterProcesses;
-    std::function<void(const QString&)> filterStartupItems;
-    std::function<void(const QString&)> filterUsers;
-    std::function<void(const QString&)> filterServices;
     std::function<void(const QString&)> filterConnections;
     std::function<void(const QString&)> filterInstalledApps;
     std::function<void(const QString&)> filterDrivers;
@@ -52,10 +49,6 @@ struct PageHooks {
     std::function<void()> refreshConnections;
     std::function<void()> refreshInstalledApps;
     std::function<void()> refreshDrivers;
-    // The page action button on Startup apps, Users and Services.
-    std::function<void()> toggleSelectedStartupItem;
-    std::function<void()> disconnectSelectedSession;
-    std::function<void()> toggleSelectedService;
     // Told on every page switch whether their page is now current, so they start or stop
     // their collectors and timers.
     std::function<void(bool)> setConnectionsActive;

@@ -84,6 +84,7 @@ void TaskManagerWindow::ShowPage(int index) {
     if (pageHooks_.setInstalledAppsActive)
         pageHooks_.setInstalledAppsActive(index == kInstalledAppsPage);
     if (pageHooks_.setDriversActive) pageHooks_.setDriversActive(index == kDriversPage);
+    for (const std::unique_ptr<Page>& page : pages_) page->SetCurrent(page->Index() == index);
     UpdateGraphScrollClock();
     if (navigation_) {
         if (index == kSettingsPage) {
@@ -99,48 +100,14 @@ void TaskManagerWindow::ShowPage(int index) {
 
 void TaskManagerWindow::UpdatePageActionButton() {
     if (!pageActionButton_) return;
-    const int page = pageStack_ ? pageStack_->currentIndex() : -1;
-    QString text;
-    QString tooltip;
-    bool enabled = false;
-    switch (page) {
-        case kStartupPage:
-            text = tr("Enable / Disable");
-            enabled = startup_table_ && !startup_table_->selectedItems().isEmpty() &&
-                      startup_table_->currentRow() >= 0;
-            break;
-        case kUsersPage: {
-            text = tr("Disconnect");
-            const auto session = SelectedUserSession();
-            enabled = session && CanDisconnectSession(*session);
-            break;
-        }
-        case kServicesPage: {
-            text = tr("Start / Stop");
-            const int row = services_table_ ? services_table_->currentRow() : -1;
-            if (services_table_ && !services_table_->selectedItems().isEmpty() && row >= 0 &&
-                std::size_t(row) < serviceRows_.size()) {
-                const core::ServiceSnapshot& service = serviceRows_[std::size_t(row)];
-                if (service.unitName.empty()) {
-                    tooltip = tr("Starting and stopping services needs systemd.");
-                } else {
-                    const core::ServiceState state = DisplayedServiceState(service);
-                    enabled = state == core::ServiceState::running ||
-                              state == core::ServiceState::stopped;
-                }
-            }
-            break;
-        }
-        default:
-            break;
-    }
-    const bool shown = page == kStartupPage || page == kUsersPage || page == kServicesPage;
-    pageActionButton_->setText(text);
-    pageActionButton_->setEnabled(enabled);
+    const Page* current = PageAt(pageStack_ ? pageStack_->currentIndex() : -1);
+    const std::optional<PageActionButton> button = current ? current->ActionButton() : std::nullopt;
+    pageActionButton_->setText(button ? button->text : QString());
+    pageActionButton_->setEnabled(button && button->enabled);
     // Always set, so an empty tooltip clears an earlier one.
-    pageActionButton_->setToolTip(tooltip);
-    pageActionButton_->setVisible(shown);
-    if (runNewTaskButton_) runNewTaskButton_->setVisible(shown);
+    pageActionButton_->setToolTip(button ? button->toolTip : QString());
+    pageActionButton_->setVisible(button.has_value());
+    if (runNewTaskButton_) runNewTaskButton_->setVisible(button.has_value());
 }
 
 void TaskManagerWindow::changeEvent(QEvent* event) {

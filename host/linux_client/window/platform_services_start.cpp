@@ -23,10 +23,9 @@ void TaskManagerWindow::StartPlatformServices() {
         };
         startWorker(processActionWorker_,
                     [this](std::stop_token stop) { ProcessActionWorkerBody(std::move(stop)); });
-        startWorker(serviceActionWorker_,
-                    [this](std::stop_token stop) { ServiceActionWorkerBody(std::move(stop)); });
         startWorker(processSampleWorker_,
                     [this](std::stop_token stop) { ProcessSampleWorkerBody(std::move(stop)); });
+        for (const std::unique_ptr<Page>& page : pages_) page->StartWorkers();
 
         engine_ = std::make_unique<core::SamplingEngine>(
             &platformServices_->SnapshotSource(),

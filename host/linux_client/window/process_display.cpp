@@ -33,14 +33,6 @@ bool TaskManagerWindow::IsProcessHidden(const core::ProcessSnapshot& process) co
     return liveSettings_.hideKernelThreads && process.kernelThread;
 }
 
-core::ServiceState TaskManagerWindow::DisplayedServiceState(
-    const core::ServiceSnapshot& service) const {
-    const auto pending = pendingServiceActions_.find(service.unitName);
-    if (pending == pendingServiceActions_.end()) return service.state;
-    return pending->second.action == 1 ? core::ServiceState::stopping
-                                       : core::ServiceState::starting;
-}
-
 // Repaints only the cells and rows whose highlight changed, and keeps a clock running while
 // any highlight still fades.
 void TaskManagerWindow::RepaintAnimatedProcessCells() {

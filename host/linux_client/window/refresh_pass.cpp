@@ -94,21 +94,6 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
     }
     if (ShouldRefreshLive()) {
         switch (page) {
-            case kStartupPage:
-                NoteRefreshStep(19);
-                RefreshStartupTable(s);
-                RefreshStartupDetails();
-                break;
-            case kUsersPage:
-                NoteRefreshStep(19);
-                RefreshUsersTable(s);
-                RefreshUserDetails();
-                break;
-            case kServicesPage:
-                NoteRefreshStep(19);
-                RefreshServicesTable(s);
-                RefreshServiceDetails();
-                break;
             case kInstalledAppsPage:
                 if (livePages_.installedApps) {
                     NoteRefreshStep(19);
@@ -116,6 +101,10 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
                 }
                 break;
             default:
+                if (Page* current = PageAt(page)) {
+                    NoteRefreshStep(19);
+                    current->Refresh(s);
+                }
                 break;
         }
     }

@@ -7,6 +7,9 @@
 #include <QTableWidget>
 #include <cstdio>
 
+#include "host/linux_client/pages/services/services_page.h"
+#include "host/linux_client/pages/startup/startup_page.h"
+#include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 
@@ -58,7 +61,7 @@ bool TaskManagerWindow::SelfTestServicesPage() {
         }
         ShowPage(kHeaderSelfTestPage[table]);
         if (table == int(ColumnTable::services) && ok) {
-            const bool notice = services_stack_ && services_stack_->currentIndex() == 1;
+            const bool notice = servicesPage_ && servicesPage_->ShowsUnreadableNotice();
             bool unsupported = false;
             if (displayedSnapshot_) {
                 const auto found = displayedSnapshot_->collectorStatus.find("services");
@@ -143,7 +146,7 @@ bool TaskManagerWindow::SelfTestHeaderSort(int table) {
         std::fprintf(stderr, "self-test: table %d %s\n", table, what);
         return false;
     };
-    const auto state = [&] { return table_sort_states_[std::size_t(table)]; };
+    const auto state = [&] { return SortableTableSortState(table); };
 
     ClickHeaderSection(header, column);
     if (state().column != column || state().order != Qt::AscendingOrder ||
@@ -179,16 +182,18 @@ std::vector<SortKey> TaskManagerWindow::CollectTableSortKeys(int table, int colu
     std::vector<SortKey> keys;
     switch (table) {
         case int(ColumnTable::startup):
-            for (const core::StartupItemSnapshot& item : startup_rows_)
+            if (!startupPage_) break;
+            for (const core::StartupItemSnapshot& item : startupPage_->Rows())
                 keys.push_back(StartupItemSortKey(item, column));
             break;
         case int(ColumnTable::services):
-            for (const core::ServiceSnapshot& service : serviceRows_)
+            if (!servicesPage_) break;
+            for (const core::ServiceSnapshot& service : servicesPage_->Rows())
                 keys.push_back(ServiceSortKey(service, column));
             break;
         case int(ColumnTable::users): {
-            if (!displayedSnapshot_) break;
-            for (const UsersRowKey& row : users_row_keys_) {
+            if (!displayedSnapshot_ || !usersPage_) break;
+            for (const UsersRowKey& row : usersPage_->RowKeys()) {
                 if (!row.isSessionRow) continue;
                 for (const core::SessionSnapshot& session : displayedSnapshot_->sessions) {
                     if (SessionTargetOf(session) == row.session) {

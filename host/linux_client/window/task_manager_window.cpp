@@ -102,18 +102,9 @@ void TaskManagerWindow::ShutDown() {
         snapshotMailbox_.pending.clear();
         snapshotMailbox_.event_posted = false;
     }
-    const auto stopWorker = [](auto& worker) {
-        {
-            std::lock_guard lock(worker.mutex);
-            worker.queue.clear();
-            worker.accepting = false;
-        }
-        if (worker.thread.joinable()) worker.thread.request_stop();
-        worker.wake.notify_all();
-    };
-    stopWorker(processActionWorker_);
-    stopWorker(serviceActionWorker_);
-    stopWorker(processSampleWorker_);
+    processActionWorker_.Stop();
+    processSampleWorker_.Stop();
+    for (const std::unique_ptr<Page>& page : pages_) page->StopWorkers();
     if (engine_) {
         engine_->RequestStop();
         engine_->Join();
@@ -121,10 +112,11 @@ void TaskManagerWindow::ShutDown() {
     if (settingsThread_.joinable()) settingsThread_.request_stop();
     settingsWake_.notify_all();
     try {
-        for (std::jthread* thread : {&processActionWorker_.thread, &serviceActionWorker_.thread,
-                                     &processSampleWorker_.thread, &settingsThread_}) {
+        for (std::jthread* thread :
+             {&processActionWorker_.thread, &processSampleWorker_.thread, &settingsThread_}) {
             if (thread->joinable()) thread->join();
         }
+        for (const std::unique_ptr<Page>& page : pages_) page->JoinWorkers();
         StopProcessDetailsWorkers();
     } catch (...) {
         std::_Exit(kShutdownTimeoutExitCode);
@@ -241,10 +233,9 @@ void TaskManagerWindow::BeginSelfTest() {}
 
 int TaskManagerWindow::RunningWorkerCount() const {
     int count = 0;
-    for (const std::jthread* thread : {&processActionWorker_.thread, &serviceActionWorker_.thread,
-                                       &processSampleWorker_.thread}) {
+    for (const std::jthread* thread : {&processActionWorker_.thread, &processSampleWorker_.thread})
         count += thread->joinable() ? 1 : 0;
-    }
+    for (const std::unique_ptr<Page>& page : pages_) count += page->RunningWorkerCount();
     return count;
 }
 

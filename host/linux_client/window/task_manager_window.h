@@ -31,7 +31,9 @@
 #include "core/settings/settings_record.h"
 #include "host/linux_client/about/about_seams.h"
 #include "host/linux_client/app/startup_options.h"
+#include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/processes/processes_page_state.h"
+#include "host/linux_client/pages/services/service_actions.h"
 #include "host/linux_client/pages/settings/popout_tray_stand_ins.h"
 #include "host/linux_client/pages/summary/summary_device_tile.h"
 #include "host/linux_client/pages/summary/summary_history_focus.h"
@@ -45,11 +47,12 @@
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/window/colors_panel.h"
 #include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/request_worker.h"
 #include "host/linux_client/window/sample_histories.h"
-#include "host/linux_client/window/service_actions.h"
 #include "host/linux_client/window/snapshot_mailbox.h"
 #include "host/linux_client/window/surface_registry.h"
 #include "host/linux_client/window/window_settings.h"
+#include "host/linux_client/window/window_utilities.h"
 #include "providers/linux_platform_services.h"
 
 class QAbstractButton;
@@ -101,6 +104,10 @@ class RemoteViewerIndicator;
 class LinuxSwitch;
 class LinuxUpdateChecker;
 struct LinuxUpdateResult;
+class ServicesPage;
+class UsersPage;
+class StartupPage;
+class SortableTableHeader;
 struct UserSessionSeams;
 
 // Replaceable pieces of the window's machinery. The defaults are the real ones; tests swap
@@ -137,37 +144,11 @@ struct WindowSeams {
     AboutSeams about;
 };
 
-// One queue that the GUI thread fills and one worker thread drains.
-template <typename Request>
-struct RequestWorker {
-    std::jthread thread;
-    std::mutex mutex;
-    std::condition_variable_any wake;
-    std::deque<Request> queue;
-    bool accepting = true;
-
-    // The worker thread's wait: the oldest request, or nothing once `stop` is requested.
-    std::optional<Request> WaitAndPop(std::stop_token stop) {
-        std::unique_lock lock(mutex);
-        wake.wait(lock, stop, [this] { return !queue.empty(); });
-        if (stop.stop_requested() || queue.empty()) return std::nullopt;
-        std::optional<Request> request(std::move(queue.front()));
-        queue.pop_front();
-        return request;
-    }
-};
-
 struct ProcessActionRequest {
     std::vector<core::ActionRequest> actions;
     QString displayText;
 };
 using ProcessActionBatch = ProcessActionRequest;
-
-struct ServiceActionRequest {
-    std::string unitName;
-    std::int32_t command = 0;
-    QString displayText;
-};
 
 struct ProcessSampleRequest {
     core::ProcessKey key;
@@ -235,6 +216,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void RunProcessAction(QAction* action, const ProcessMenuActions& actions,
                           const std::vector<core::ProcessKey>& keys);
     void ShowExitedProcessMenu(const core::ProcessKey& key, const QPoint& point);
+    // Appends the process entries for `key` to `menu` (an embedded process row's menu), runs
+    // it at `global` and carries out a chosen process entry; gives back any other choice.
+    QAction* RunEmbeddedProcessMenu(QMenu& menu, const core::ProcessKey& key, const QPoint& global);
     std::vector<core::ProcessKey> CollectProcessTrees(
         const std::vector<core::ProcessKey>& keys) const;
     void OpenProcessFileLocation(const std::string& executablePath);
@@ -286,9 +270,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     bool ProcessActionsAvailable() const;
     void InstallTablePages();
     QWidget* BuildProcessesPage();
-    QWidget* BuildStartupPage();
-    QWidget* BuildUsersPage();
-    QStackedWidget* BuildServicesPage();
+    // Builds `page`, keeps it in the page list and puts its widget at its index.
+    void AddPage(std::unique_ptr<Page> page);
+    PageContext MakePageContext();
     void BuildProcessViewButton(QWidget* parent);
     void ProcessDeleteKey();
     void ProcessRowCollapsed(const QModelIndex& index, bool collapsed);
@@ -313,7 +297,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     bool immediateSampleKeyHeld_ = false;
 
     RequestWorker<ProcessActionRequest> processActionWorker_;
-    RequestWorker<ServiceActionRequest> serviceActionWorker_;
     RequestWorker<ProcessSampleRequest> processSampleWorker_;
 
     std::jthread settingsThread_;
@@ -349,6 +332,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // Page stack, navigation rail and command bar.
   public:
     PageHooks& Hooks() { return pageHooks_; }
+    // The page object at `index`, null for a page the window still builds itself.
+    Page* PageAt(int index) const;
+    ServicesPage* Services() const { return servicesPage_; }
     // Puts a page built elsewhere at its fixed index in place of its placeholder.
     void InstallPage(int index, QWidget* page);
     void ToggleSidebar();
@@ -367,6 +353,10 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QSplitter* BuildPerformancePage();
 
     PageHooks pageHooks_;
+    std::vector<std::unique_ptr<Page>> pages_;
+    ServicesPage* servicesPage_ = nullptr;
+    UsersPage* usersPage_ = nullptr;
+    StartupPage* startupPage_ = nullptr;
     QFrame* navigationRail_ = nullptr;
     BrandingWidget* brandingWidget_ = nullptr;
     QPushButton* settingsButton_ = nullptr;
@@ -480,13 +470,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     ProcessKeySet seen_process_keys_;
     bool process_table_refreshed_ = false;
     bool process_table_coherent_ = false;
-    QTableWidget* startup_table_ = nullptr;
-    QTableWidget* users_table_ = nullptr;
-    QTableWidget* services_table_ = nullptr;
-    QStackedWidget* services_stack_ = nullptr;
-    DetailPaneWidget* startup_details_pane_ = nullptr;
-    DetailPaneWidget* users_details_pane_ = nullptr;
-    DetailPaneWidget* services_details_pane_ = nullptr;
 
     // ---- Live refresh: snapshot mailbox, displayed snapshot, per-sample refresh pass ----
   public:
@@ -514,13 +497,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
   private:
     friend struct TaskManagerWindowTestPeer;
 
-    struct PendingServiceAction {
-        std::int32_t action = 0;  // 0 start, 1 stop, 2 restart
-        std::uint64_t generation = 0;
-        bool completed = false;
-        std::chrono::steady_clock::time_point deadline =
-            std::chrono::steady_clock::time_point::max();
-    };
     // Per-sample entry points of pages built after the window; a page that does not exist
     // leaves its feed empty and the pass skips its step.
     struct LivePageFeeds {
@@ -554,12 +530,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void RefreshProcessesPage(const core::SystemSnapshot& snapshot);
     void RefreshProcessInspector();
     void RefreshProcessDetails();
-    void RefreshStartupTable(const core::SystemSnapshot& snapshot);
-    void RefreshStartupDetails();
-    void RefreshUsersTable(const core::SystemSnapshot& snapshot);
-    void RefreshUserDetails();
-    void RefreshServicesTable(const core::SystemSnapshot& snapshot);
-    void RefreshServiceDetails();
     void RefreshPerformanceSelection();
     void SetGraphScrollPhase();
     void AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
@@ -577,7 +547,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     ProcessHistory processHistory_;
     LivePageFeeds livePages_;
     std::function<void(int step)> refreshStepSpy_;
-    std::map<std::string, PendingServiceAction> pendingServiceActions_;
     ProcessTreeView* processView_ = nullptr;
     ProcessTableModel* processModel_ = nullptr;
     ProcessFilterProxyModel* processProxyModel_ = nullptr;
@@ -663,7 +632,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::map<std::string, QWidget*> summaryFooterTiles_;
     std::map<core::DeviceKey, QWidget*, core::DeviceKeyLess> summaryDeviceCards_;
     std::map<QWidget*, SummaryCardTarget> summaryCardTargets_;
-    std::vector<core::ServiceSnapshot> serviceRows_;
     bool processColumnsRestoring_ = false;
     bool mayGrowToFitSummary_ = false;
     std::function<void(const char*)> pageRefreshSpy_;
@@ -771,29 +739,14 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void ShowConnectionProcessMenu(const QPoint& globalPoint,
                                    std::optional<core::ProcessKey> owner);
 
-    void FilterStartupRows(const QString& text);
-    void ToggleStartupItem(const core::StartupItemSnapshot& item);
-    void ToggleSelectedStartupItem();
-    void ShowStartupContextMenu(const QPoint& point);
-
   private:
     friend struct TablePagesTestPeer;
-    void ServiceActionWorkerBody(std::stop_token stop);
-    std::chrono::steady_clock::time_point ServiceClockNow() const;
-    QString ServiceStatusText(const core::ServiceSnapshot& service) const;
-
-    std::array<TableSortState, kColumnTableCount> table_sort_states_{};
-    bool adjusting_table_columns_ = false;
-    std::vector<core::StartupItemSnapshot> startup_rows_;
-    // Tests stand a fake steady clock in for the pending service actions' deadlines.
-    std::function<std::chrono::steady_clock::time_point()> service_clock_;
+    friend struct UsersPageTestPeer;
+    SortableTableHeader* TableHeader(int table) const;
 
     // ---- Users page: session rows, details, session actions; the table-header self-test ----
   public:
-    void FilterUserRows(const QString& text);
-    const core::SessionSnapshot* FindSession(const UserSessionTarget& target) const;
-    QString SessionUserName(const UserSessionTarget& target) const;
-    bool SessionActionsAvailable() const;
+    UsersPage* Users() const { return usersPage_; }
     std::optional<UserSessionTarget> SelectedUserSession() const;
     bool CanDisconnectSession(const UserSessionTarget& target) const;
     void DisconnectSelectedSession();
@@ -801,25 +754,12 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void SignOffUserSession(const UserSessionTarget& target);
     void SendSessionMessage(const UserSessionTarget& target);
     void SwitchUserAccount();
-    void ManageUserAccounts();
     void ShowUsersContextMenu(const QPoint& point);
-    void ShowUserProcessContextMenu(const UserSessionTarget& target, const core::ProcessKey& key,
-                                    const QPoint& point);
-    void ToggleUserExpanded(const UserSessionTarget& target);
-    const std::vector<UsersRowKey>& UsersRowKeys() const { return users_row_keys_; }
 
     bool SelfTestServicesPage();
     bool SelfTestHeaderColumns(int table);
     bool SelfTestHeaderSort(int table);
     std::vector<SortKey> CollectTableSortKeys(int table, int column) const;
-
-  private:
-    friend struct UsersPageTestPeer;
-    const UserSessionSeams& SessionSeams() const;
-    void RequestSampleAfterSessionAction();
-
-    std::vector<UsersRowKey> users_row_keys_;
-    UsersBranchIcons users_branch_icons_;
 
     // ---- Window device list, sample histories, graph timeline and display appliers ----
   public:
@@ -1159,9 +1099,6 @@ std::uint32_t SmallerTextSizePercent(std::uint32_t percent);
 std::optional<std::string> PickStatusLineAddress(const core::SystemSnapshot& snapshot);
 // The device whose address PickStatusLineAddress shows.
 std::optional<core::DeviceKey> PickStatusLineDevice(const core::SystemSnapshot& snapshot);
-
-// Copies `text` to the clipboard; nothing without one.
-void CopyTextToClipboard(const QString& text);
 
 // The File menu's and command bar's prompt for a program to start.
 void ShowRunNewTaskDialog(QWidget* parent);

@@ -69,18 +69,6 @@ void TaskManagerWindow::RefreshPageNow(int page) {
             NotePageRefresh("systemInfo");
             RefreshSystemInfoPage(s);
             break;
-        case kStartupPage:
-            NotePageRefresh("startup");
-            RefreshStartupTable(s);
-            break;
-        case kUsersPage:
-            NotePageRefresh("users");
-            RefreshUsersTable(s);
-            break;
-        case kServicesPage:
-            NotePageRefresh("services");
-            RefreshServicesTable(s);
-            break;
         case kPowerPage:
             if (livePages_.powerAndFreq) {
                 NotePageRefresh("powerAndFreq");
@@ -104,6 +92,10 @@ void TaskManagerWindow::RefreshPageNow(int page) {
             }
             break;
         default:
+            if (Page* shown = PageAt(page)) {
+                NotePageRefresh(shown->Name());
+                shown->Refresh(s);
+            }
             break;
     }
 }

@@ -36,7 +36,7 @@ RunNewTaskOutcome RunNewTaskCommand(const QString& text) {
     if (words.isEmpty()) return RunNewTaskOutcome::nothing;
     // In an elevated run the typed program runs as the desktop user, not as root.
     return StartProgramAsInvokingUser(words.first(), words.mid(1)) ? RunNewTaskOutcome::started
-               : RunNewTaskOutcome::failed;
+                                                                   : RunNewTaskOutcome::failed;
 }
 
 void ShowRunNewTaskDialog(QWidget* parent) {
@@ -175,6 +175,24 @@ void TaskManagerWindow::FinishAutomation(bool success) {
         return;
     }
     QCoreApplication::exit(success ? 0 : 1);
+}
+
+void TaskManagerWindow::ShowConnectionProcessMenu(const QPoint& globalPoint,
+                                                  std::optional<core::ProcessKey> owner) {
+    std::optional<core::ProcessKey> found;
+    if (owner && currentSnapshot_) {
+        for (const core::ProcessSnapshot& process : currentSnapshot_->processes) {
+            if (process.key == *owner) {
+                found = process.key;
+                break;
+            }
+        }
+    }
+    QMenu menu(this);
+    QAction* details = menu.addAction(tr("Go to details"));
+    details->setEnabled(found.has_value());
+    QAction* chosen = seams_.execMenu ? seams_.execMenu(menu, globalPoint) : menu.exec(globalPoint);
+    if (chosen == details && found) GoToProcess(*found);
 }
 
 }  // namespace kavo::host::linux_client

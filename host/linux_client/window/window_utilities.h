@@ -7,6 +7,7 @@
 #include "core/model/device_snapshot.h"
 #include "core/model/session_snapshot.h"
 
+class QString;
 class QWidget;
 
 namespace kavo::host::linux_client {
@@ -28,6 +29,9 @@ std::vector<std::string> DeviceOrderKeys(const core::DeviceSnapshot* devices, st
 std::vector<std::string> MoveStringBlock(const std::string* items, std::size_t count,
                                          std::size_t first, std::size_t last,
                                          std::size_t destination);
+
+// Copies `text` to the clipboard; nothing without one.
+void CopyTextToClipboard(const QString& text);
 
 // Lets Tab reach a clickable widget and rings it while it has keyboard focus; null is ignored.
 void EnableKeyboardFocusRing(QWidget* widget, int radius);

@@ -98,8 +98,9 @@ bool TaskManagerWindow::ConfirmProcessAction(const std::vector<core::ProcessKey>
                       "data will be lost.")
                        .arg(name);
         else
-            text = tr("Force terminate the selected process? It is not given the chance to "
-                      "clean up, so unsaved data will be lost.");
+            text =
+                tr("Force terminate the selected process? It is not given the chance to "
+                   "clean up, so unsaved data will be lost.");
     } else {
         title = tr("Terminate process");
         if (keys.size() > 1)
@@ -161,11 +162,11 @@ ProcessMenuActions TaskManagerWindow::BuildProcessMenu(
         a.details = add("Linux process details…");
         menu.addSeparator();
     }
-    a.terminate = add(single ? "Terminate (SIGTERM)" : "Terminate selected (SIGTERM)",
-                      actionsAvailable);
-    a.forceTerminate = add(single ? "Force terminate (SIGKILL)"
-                                  : "Force terminate selected (SIGKILL)",
-                           actionsAvailable);
+    a.terminate =
+        add(single ? "Terminate (SIGTERM)" : "Terminate selected (SIGTERM)", actionsAvailable);
+    a.forceTerminate =
+        add(single ? "Force terminate (SIGKILL)" : "Force terminate selected (SIGKILL)",
+            actionsAvailable);
     a.endTree = add(single ? "End process tree" : "End selected process trees", actionsAvailable);
     a.forceQuitTree = add(single ? "Force quit process tree" : "Force quit selected process trees",
                           actionsAvailable);
@@ -212,8 +213,7 @@ ProcessMenuActions TaskManagerWindow::BuildProcessMenu(
                     ->setEnabled(false);
                 sub->addSeparator();
             }
-            const bool all = std::all_of(affinity->processors.begin(),
-                                         affinity->processors.end(),
+            const bool all = std::all_of(affinity->processors.begin(), affinity->processors.end(),
                                          [](const auto& entry) { return entry.second; });
             a.allProcessors = sub->addAction(MenuText("All processors"));
             a.allProcessors->setCheckable(true);
@@ -375,6 +375,26 @@ void TaskManagerWindow::RunProcessAction(QAction* action, const ProcessMenuActio
     }
 }
 
+QAction* TaskManagerWindow::RunEmbeddedProcessMenu(QMenu& menu, const core::ProcessKey& key,
+                                                   const QPoint& global) {
+    // The entries the caller added itself are the caller's to carry out.
+    const QList<QAction*> callersEntries = menu.actions();
+    const std::optional<core::ProcessKey> followedKey =
+        processModel_ ? processModel_->FollowedProcess() : std::nullopt;
+    const bool followed = followedKey && followedKey->pid == key.pid &&
+                          followedKey->startIdentity == key.startIdentity;
+    const ProcessMenuActions actions = BuildProcessMenu(
+        menu, ProcessActionsAvailable(), 1, processModel_ && processModel_->ShowPercents(),
+        textMapState_.processTreeEnabled, textMapState_.smoothProcessCpu,
+        textMapState_.showExitedProcesses, followed, ReadProcessAffinity(std::int32_t(key.pid)),
+        true);
+    QAction* chosen = seams_.execMenu ? seams_.execMenu(menu, global) : menu.exec(global);
+    if (!chosen) return nullptr;
+    if (callersEntries.contains(chosen)) return chosen;
+    RunProcessMenuAction(chosen, actions, {key});
+    return nullptr;
+}
+
 void TaskManagerWindow::ShowExitedProcessMenu(const core::ProcessKey& key, const QPoint& point) {
     QMenu menu(this);
     QAction* inspect = menu.addAction(tr("Inspect"));
@@ -416,15 +436,17 @@ void TaskManagerWindow::OpenProcessFileLocation(const std::string& executablePat
 }
 
 void TaskManagerWindow::OpenWebSearch(const QString& text) {
-    OpenUrl(QUrl(BuildWebSearchUrl(QString::fromLatin1(kWebSearchPrefix), text),
-                 QUrl::TolerantMode));
+    OpenUrl(
+        QUrl(BuildWebSearchUrl(QString::fromLatin1(kWebSearchPrefix), text), QUrl::TolerantMode));
 }
 
 void TaskManagerWindow::CopyProcessNames(const std::vector<core::ProcessKey>& keys) {
     QStringList lines;
     for (const auto& key : keys) {
         if (const auto* process = FindProcess(key))
-            lines << QStringLiteral("%1 (%2)").arg(QString::fromStdString(process->name)).arg(key.pid);
+            lines << QStringLiteral("%1 (%2)")
+                         .arg(QString::fromStdString(process->name))
+                         .arg(key.pid);
     }
     if (lines.isEmpty()) return;
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(lines.join(u'\n'));

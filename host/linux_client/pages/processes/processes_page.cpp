@@ -5,10 +5,12 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-
 #include <cmath>
 
+#include "host/linux_client/pages/services/services_page.h"
+#include "host/linux_client/pages/startup/startup_page.h"
 #include "host/linux_client/pages/table_page.h"
+#include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/processes/process_cell_delegate.h"
 #include "host/linux_client/processes/process_sort_settings.h"
 #include "host/linux_client/widgets/design_metrics.h"
@@ -16,7 +18,6 @@
 
 namespace kavo::host::linux_client {
 namespace {
-
 
 // Design widths of columns 0..11; the Command column takes what is left.
 constexpr int kProcessColumnWidths[] = {220, 70, 90, 100, 70, 90, 90, 90, 70, 90, 60, 60};
@@ -26,13 +27,18 @@ constexpr int kProcessColumnWidths[] = {220, 70, 90, 100, 70, 90, 90, 90, 70, 90
 // Puts the finished table pages into the page stack in place of their placeholders.
 void TaskManagerWindow::InstallTablePages() {
     if (!pageStack_) return;
-    const auto install = [this](int index, QWidget* page) { InstallPage(index, page); };
     pageHooks_.filterProcesses = [this](const QString& text) { ApplyProcessFilter(text); };
     BuildProcessViewButton(this);
-    install(kProcessesPage, BuildProcessesPage());
-    install(kStartupPage, BuildStartupPage());
-    install(kUsersPage, BuildUsersPage());
-    install(kServicesPage, BuildServicesPage());
+    InstallPage(kProcessesPage, BuildProcessesPage());
+    auto startup = std::make_unique<StartupPage>(MakePageContext());
+    startupPage_ = startup.get();
+    AddPage(std::move(startup));
+    auto users = std::make_unique<UsersPage>(MakePageContext(), seams_.userSessions);
+    usersPage_ = users.get();
+    AddPage(std::move(users));
+    auto services = std::make_unique<ServicesPage>(MakePageContext());
+    servicesPage_ = services.get();
+    AddPage(std::move(services));
 }
 
 QWidget* TaskManagerWindow::BuildProcessesPage() {

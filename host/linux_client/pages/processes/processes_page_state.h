@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "host/linux_client/pages/processes/process_affinity.h"
+#include "host/linux_client/pages/prompt.h"
 #include "host/linux_client/processes/process_filter_proxy.h"
 #include "host/linux_client/processes/process_table_model.h"
 #include "host/linux_client/processes/process_tree_view.h"
@@ -24,12 +24,6 @@ struct CollapsedProcessRows {
     ProcessKeySet processes;
     std::set<std::uint32_t> groups;
 };
-
-enum class PromptKind { question, information, warning };
-
-// Asks the user: a question answered Yes (true) or No, or an information or warning box
-// (always true).
-using PromptSeam = std::function<bool(PromptKind, const QString& title, const QString& text)>;
 
 // The entries of one process menu, so the chosen one can be recognised; an entry the menu
 // variant does not offer stays null.

@@ -1,44 +1,116 @@
+#include "host/linux_client/pages/services/services_page.h"
+
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTableWidget>
 
 #include "host/linux_client/pages/table_page.h"
+#include "host/linux_client/widgets/detail_pane_widget.h"
 #include "host/linux_client/widgets/item_delegates.h"
-#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/page_stack.h"
 
 namespace kavo::host::linux_client {
 
-QStackedWidget* TaskManagerWindow::BuildServicesPage() {
-    services_table_ = MakeCatalogueTable({tr("Running"), tr("Name"), tr("PID"), tr("Description")});
-    services_table_->setObjectName(QStringLiteral("ServicesTable"));
-    PersistColumnOrder("servicesColumnOrder", services_table_->horizontalHeader());
-    services_table_->setItemDelegateForColumn(
-        0, new ServiceToggleDelegate(services_table_, ToggleWhenCurrentRow(services_table_, [this] {
-                                         ToggleSelectedService();
-                                     })));
-    services_table_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(services_table_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& point) { ShowServicesContextMenu(point); });
-    connect(services_table_, &QTableWidget::itemSelectionChanged, this, [this] {
-        RefreshServiceDetails();
-        UpdatePageActionButton();
+ServicesPage::ServicesPage(PageContext context) : context_(std::move(context)) {}
+
+// The worker is told to stop before it is joined, so a request in flight ends its bus call
+// within the call's own timeout.
+ServicesPage::~ServicesPage() {
+    worker_.Stop();
+    worker_.Join();
+}
+
+QString ServicesPage::Tr(const char* text) {
+    return QCoreApplication::translate("QMainWindow", text);
+}
+
+int ServicesPage::Index() const { return kServicesPage; }
+
+std::chrono::steady_clock::time_point ServicesPage::Now() const {
+    if (clock_) return clock_();
+    return context_.clock ? context_.clock() : std::chrono::steady_clock::now();
+}
+
+QWidget* ServicesPage::Build() {
+    table_ = MakeCatalogueTable({Tr("Running"), Tr("Name"), Tr("PID"), Tr("Description")});
+    table_->setObjectName(QStringLiteral("ServicesTable"));
+    if (context_.persistColumnOrder)
+        context_.persistColumnOrder("servicesColumnOrder", table_->horizontalHeader());
+    table_->setItemDelegateForColumn(
+        0, new ServiceToggleDelegate(
+               table_, ToggleWhenCurrentRow(table_, [this] { ToggleSelectedService(); })));
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(table_, &QWidget::customContextMenuRequested, &lifetime_,
+                     [this](const QPoint& point) { ShowContextMenu(point); });
+    QObject::connect(table_, &QTableWidget::itemSelectionChanged, &lifetime_, [this] {
+        RefreshDetails();
+        if (context_.pageActionChanged) context_.pageActionChanged();
     });
-    services_details_pane_ = new DetailPaneWidget;
+    details_ = new DetailPaneWidget;
     auto* unreadable =
-        new QLabel(tr("Services cannot read the service manager this system runs. "
+        new QLabel(Tr("Services cannot read the service manager this system runs. "
                       "It reads systemd, SysVinit, OpenRC and runit."));
     unreadable->setObjectName(QStringLiteral("ServiceManagerUnreadable"));
     unreadable->setAlignment(Qt::AlignCenter);
     unreadable->setWordWrap(true);
     unreadable->setForegroundRole(QPalette::PlaceholderText);
-    services_stack_ = new QStackedWidget;
-    services_stack_->addWidget(MakeTableWithDetails(services_table_, services_details_pane_));
-    services_stack_->addWidget(unreadable);
-    pageHooks_.filterServices = [this](const QString& text) { FilterServiceRows(text); };
-    pageHooks_.toggleSelectedService = [this] { ToggleSelectedService(); };
-    ConfigureSortableTableHeader(int(ColumnTable::services));
-    return services_stack_;
+    stack_ = new QStackedWidget;
+    stack_->addWidget(MakeTableWithDetails(table_, details_));
+    stack_->addWidget(unreadable);
+    header_ =
+        std::make_unique<SortableTableHeader>(ColumnTable::services, table_, context_, [this] {
+            if (!context_.displayedSample) return;
+            if (const auto displayed = context_.displayedSample()) Refresh(*displayed);
+        });
+    header_->Configure();
+    return stack_;
+}
+
+void ServicesPage::Refresh(const core::SystemSnapshot& displayed) {
+    RefreshTable(displayed);
+    RefreshDetails();
+}
+
+bool ServicesPage::ShowsUnreadableNotice() const { return stack_ && stack_->currentIndex() == 1; }
+
+const core::ServiceSnapshot* ServicesPage::SelectedService() const {
+    if (!table_ || table_->selectedItems().isEmpty()) return nullptr;
+    const int row = table_->currentRow();
+    if (row < 0 || std::size_t(row) >= rows_.size()) return nullptr;
+    return &rows_[std::size_t(row)];
+}
+
+std::optional<PageActionButton> ServicesPage::ActionButton() const {
+    PageActionButton button{Tr("Start / Stop"), QString(), false};
+    if (const core::ServiceSnapshot* service = SelectedService()) {
+        if (service->unitName.empty()) {
+            button.toolTip = Tr("Starting and stopping services needs systemd.");
+        } else {
+            const core::ServiceState state = DisplayedState(*service);
+            button.enabled =
+                state == core::ServiceState::running || state == core::ServiceState::stopped;
+        }
+    }
+    return button;
+}
+
+core::ServiceState ServicesPage::DisplayedState(const core::ServiceSnapshot& service) const {
+    const auto pending = pending_.find(service.unitName);
+    if (pending == pending_.end()) return service.state;
+    return pending->second.action == 1 ? core::ServiceState::stopping
+                                       : core::ServiceState::starting;
+}
+
+void ServicesPage::StartWorkers() {
+    if (!context_.startWorker) return;
+    try {
+        worker_.thread =
+            context_.startWorker([this](std::stop_token stop) { WorkerBody(std::move(stop)); });
+    } catch (const std::exception&) {
+        worker_.accepting = false;
+    }
 }
 
 }  // namespace kavo::host::linux_client

@@ -1,31 +1,54 @@
+#include "host/linux_client/pages/startup/startup_page.h"
+
+#include <QCoreApplication>
 #include <QHeaderView>
-#include <QLabel>
-#include <QStackedWidget>
 #include <QTableWidget>
 
 #include "host/linux_client/pages/table_page.h"
+#include "host/linux_client/widgets/detail_pane_widget.h"
 #include "host/linux_client/widgets/item_delegates.h"
-#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/page_stack.h"
 
 namespace kavo::host::linux_client {
 
-QWidget* TaskManagerWindow::BuildStartupPage() {
-    startup_table_ = MakeCatalogueTable({tr("Enabled"), tr("Name"), tr("Command")});
-    startup_table_->setObjectName(QStringLiteral("StartupTable"));
-    PersistColumnOrder("startupColumnOrder", startup_table_->horizontalHeader());
-    startup_table_->setItemDelegateForColumn(0, new EnabledStateDelegate(startup_table_));
-    startup_table_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(startup_table_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& point) { ShowStartupContextMenu(point); });
-    connect(startup_table_, &QTableWidget::itemSelectionChanged, this, [this] {
-        RefreshStartupDetails();
-        UpdatePageActionButton();
+StartupPage::StartupPage(PageContext context) : context_(std::move(context)) {}
+
+QString StartupPage::Tr(const char* text) {
+    return QCoreApplication::translate("QMainWindow", text);
+}
+
+int StartupPage::Index() const { return kStartupPage; }
+
+QWidget* StartupPage::Build() {
+    table_ = MakeCatalogueTable({Tr("Enabled"), Tr("Name"), Tr("Command")});
+    table_->setObjectName(QStringLiteral("StartupTable"));
+    if (context_.persistColumnOrder)
+        context_.persistColumnOrder("startupColumnOrder", table_->horizontalHeader());
+    table_->setItemDelegateForColumn(0, new EnabledStateDelegate(table_));
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(table_, &QWidget::customContextMenuRequested, &lifetime_,
+                     [this](const QPoint& point) { ShowContextMenu(point); });
+    QObject::connect(table_, &QTableWidget::itemSelectionChanged, &lifetime_, [this] {
+        RefreshDetails();
+        if (context_.pageActionChanged) context_.pageActionChanged();
     });
-    startup_details_pane_ = new DetailPaneWidget;
-    pageHooks_.filterStartupItems = [this](const QString& text) { FilterStartupRows(text); };
-    pageHooks_.toggleSelectedStartupItem = [this] { ToggleSelectedStartupItem(); };
-    ConfigureSortableTableHeader(int(ColumnTable::startup));
-    return MakeTableWithDetails(startup_table_, startup_details_pane_);
+    details_ = new DetailPaneWidget;
+    header_ = std::make_unique<SortableTableHeader>(ColumnTable::startup, table_, context_, [this] {
+        if (!context_.displayedSample) return;
+        if (const auto displayed = context_.displayedSample()) Refresh(*displayed);
+    });
+    header_->Configure();
+    return MakeTableWithDetails(table_, details_);
+}
+
+void StartupPage::Refresh(const core::SystemSnapshot& displayed) {
+    RefreshTable(displayed);
+    RefreshDetails();
+}
+
+std::optional<PageActionButton> StartupPage::ActionButton() const {
+    const bool selected = table_ && !table_->selectedItems().isEmpty() && table_->currentRow() >= 0;
+    return PageActionButton{Tr("Enable / Disable"), QString(), selected};
 }
 
 }  // namespace kavo::host::linux_client

@@ -1,28 +1,28 @@
 #include <QMenu>
 #include <QTableWidget>
 
-#include "host/linux_client/pages/processes/process_affinity.h"
-#include "host/linux_client/processes/process_table_model.h"
-#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/pages/users/users_page.h"
+#include "host/linux_client/window/window_utilities.h"
 
 // The Users table's context menus and the expanding and collapsing of sessions.
 namespace kavo::host::linux_client {
 
-void TaskManagerWindow::ShowUsersContextMenu(const QPoint& point) {
-    if (!users_table_) return;
-    int row = users_table_->rowAt(point.y());
-    if (row < 0) row = users_table_->currentRow();
-    if (row < 0 || std::size_t(row) >= users_row_keys_.size()) return;
-    users_table_->selectRow(row);
-    const UsersRowKey key = users_row_keys_[std::size_t(row)];
+void UsersPage::ShowContextMenu(const QPoint& point) {
+    if (!table_) return;
+    int row = table_->rowAt(point.y());
+    if (row < 0) row = table_->currentRow();
+    if (row < 0 || std::size_t(row) >= rowKeys_.size()) return;
+    table_->selectRow(row);
+    const UsersRowKey key = rowKeys_[std::size_t(row)];
     if (!key.isSessionRow && key.hasProcess) {
-        ShowUserProcessContextMenu(key.session, key.process, point);
+        ShowProcessContextMenu(key.session, key.process, point);
         return;
     }
     const UserSessionTarget& target = key.session;
-    QMenu menu(this);
-    QAction* toggle = menu.addAction(
-        IsUserExpanded(liveSettings_.expandedUserIDs, target) ? tr("Collapse") : tr("Expand"));
+    QMenu menu(context_.dialogParent);
+    QAction* toggle =
+        menu.addAction(IsUserExpanded(context_.settings().expandedUserIDs, target) ? Tr("Collapse")
+                                                                                   : Tr("Expand"));
     QAction* disconnect = nullptr;
     QAction* signOff = nullptr;
     QAction* message = nullptr;
@@ -33,24 +33,24 @@ void TaskManagerWindow::ShowUsersContextMenu(const QPoint& point) {
     if (key.isSessionRow) {
         menu.addSeparator();
         const bool own = CanDisconnectSession(target);
-        disconnect = menu.addAction(tr("Disconnect"));
-        signOff = menu.addAction(tr("Sign off"));
-        message = menu.addAction(tr("Send message"));
+        disconnect = menu.addAction(Tr("Disconnect"));
+        signOff = menu.addAction(Tr("Sign off"));
+        message = menu.addAction(Tr("Send message"));
         for (QAction* action : {disconnect, signOff, message}) action->setEnabled(own);
         menu.addSeparator();
-        switchUser = menu.addAction(tr("Switch user account"));
-        manage = menu.addAction(tr("Manage user accounts"));
-        if (!userName.isEmpty()) copyName = menu.addAction(tr("Copy user name"));
+        switchUser = menu.addAction(Tr("Switch user account"));
+        manage = menu.addAction(Tr("Manage user accounts"));
+        if (!userName.isEmpty()) copyName = menu.addAction(Tr("Copy user name"));
     }
-    const QPoint global = users_table_->viewport()->mapToGlobal(point);
-    QAction* chosen = seams_.execMenu ? seams_.execMenu(menu, global) : menu.exec(global);
+    const QPoint global = table_->viewport()->mapToGlobal(point);
+    QAction* chosen = context_.execMenu ? context_.execMenu(menu, global) : menu.exec(global);
     if (!chosen) return;
     if (chosen == toggle)
-        ToggleUserExpanded(target);
+        ToggleExpanded(target);
     else if (chosen == disconnect)
-        LockUserSession(target);
+        LockSession(target);
     else if (chosen == signOff)
-        SignOffUserSession(target);
+        SignOffSession(target);
     else if (chosen == message)
         SendSessionMessage(target);
     else if (chosen == switchUser)
@@ -61,46 +61,32 @@ void TaskManagerWindow::ShowUsersContextMenu(const QPoint& point) {
         CopyTextToClipboard(userName);
 }
 
-void TaskManagerWindow::ShowUserProcessContextMenu(const UserSessionTarget& target,
-                                                   const core::ProcessKey& key,
-                                                   const QPoint& point) {
-    if (!users_table_) return;
-    QMenu menu(this);
-    QAction* toggle = menu.addAction(
-        IsUserExpanded(liveSettings_.expandedUserIDs, target) ? tr("Collapse") : tr("Expand"));
+void UsersPage::ShowProcessContextMenu(const UserSessionTarget& target, const core::ProcessKey& key,
+                                       const QPoint& point) {
+    if (!table_ || !context_.runProcessMenu) return;
+    QMenu menu(context_.dialogParent);
+    QAction* toggle =
+        menu.addAction(IsUserExpanded(context_.settings().expandedUserIDs, target) ? Tr("Collapse")
+                                                                                   : Tr("Expand"));
     menu.addSeparator();
-    const std::optional<core::ProcessKey> followedKey =
-        processModel_ ? processModel_->FollowedProcess() : std::nullopt;
-    const bool followed = followedKey && followedKey->pid == key.pid &&
-                          followedKey->startIdentity == key.startIdentity;
-    const ProcessMenuActions actions = BuildProcessMenu(
-        menu, ProcessActionsAvailable(), 1, processModel_ && processModel_->ShowPercents(),
-        textMapState_.processTreeEnabled, textMapState_.smoothProcessCpu,
-        textMapState_.showExitedProcesses, followed, ReadProcessAffinity(std::int32_t(key.pid)),
-        true);
-    const QPoint global = users_table_->viewport()->mapToGlobal(point);
-    QAction* chosen = seams_.execMenu ? seams_.execMenu(menu, global) : menu.exec(global);
-    if (!chosen) return;
-    if (chosen == toggle) {
-        ToggleUserExpanded(target);
-        return;
-    }
-    RunProcessMenuAction(chosen, actions, {key});
+    const QPoint global = table_->viewport()->mapToGlobal(point);
+    if (context_.runProcessMenu(menu, key, global) == toggle) ToggleExpanded(target);
 }
 
-void TaskManagerWindow::ToggleUserExpanded(const UserSessionTarget& target) {
+void UsersPage::ToggleExpanded(const UserSessionTarget& target) {
+    const std::shared_ptr<const core::SystemSnapshot> latest = Latest();
     std::vector<UserSessionTarget> sessions;
-    if (currentSnapshot_) {
-        sessions.reserve(currentSnapshot_->sessions.size());
-        for (const core::SessionSnapshot& session : currentSnapshot_->sessions)
+    if (latest) {
+        sessions.reserve(latest->sessions.size());
+        for (const core::SessionSnapshot& session : latest->sessions)
             sessions.push_back(SessionTargetOf(session));
     }
-    liveSettings_.expandedUserIDs =
-        ToggledExpandedUsers(liveSettings_.expandedUserIDs, target, sessions);
-    RequestSettingsSave();
-    if (currentSnapshot_) RefreshUsersTable(*currentSnapshot_);
-    RefreshUserDetails();
-    UpdatePageActionButton();
+    context_.changeSettings([&](core::SettingsRecord& settings) {
+        settings.expandedUserIDs = ToggledExpandedUsers(settings.expandedUserIDs, target, sessions);
+    });
+    if (latest) RefreshTable(*latest);
+    RefreshDetails();
+    if (context_.pageActionChanged) context_.pageActionChanged();
 }
 
 }  // namespace kavo::host::linux_client

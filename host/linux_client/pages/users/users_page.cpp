@@ -1,36 +1,74 @@
+#include "host/linux_client/pages/users/users_page.h"
+
+#include <QCoreApplication>
 #include <QHeaderView>
-#include <QLabel>
-#include <QStackedWidget>
 #include <QTableWidget>
 
 #include "host/linux_client/pages/table_page.h"
-#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/widgets/detail_pane_widget.h"
+#include "host/linux_client/window/page_stack.h"
 
 namespace kavo::host::linux_client {
 
-QWidget* TaskManagerWindow::BuildUsersPage() {
-    users_table_ = MakeCatalogueTable(
-        {tr("User"), tr("Status"), tr("Processes"), tr("CPU"), tr("Memory"), tr("PID")});
-    users_table_->setObjectName(QStringLiteral("UsersTable"));
-    PersistColumnOrder("usersColumnOrder", users_table_->horizontalHeader());
-    users_table_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(users_table_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& point) { ShowUsersContextMenu(point); });
-    connect(users_table_, &QTableWidget::itemSelectionChanged, this, [this] {
-        RefreshUserDetails();
-        UpdatePageActionButton();
+UsersPage::UsersPage(PageContext context, std::shared_ptr<const UserSessionSeams> sessions)
+    : context_(std::move(context)), sessions_(std::move(sessions)) {}
+
+QString UsersPage::Tr(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
+
+int UsersPage::Index() const { return kUsersPage; }
+
+const UserSessionSeams& UsersPage::Seams() const {
+    return sessions_ ? *sessions_ : DefaultUserSessionSeams();
+}
+
+bool UsersPage::Ask(PromptKind kind, const QString& title, const QString& text) {
+    return context_.ask ? context_.ask(kind, title, text) : true;
+}
+
+void UsersPage::RequestSample() {
+    if (context_.requestSample) context_.requestSample();
+}
+
+std::shared_ptr<const core::SystemSnapshot> UsersPage::Latest() const {
+    return context_.latestSample ? context_.latestSample() : nullptr;
+}
+
+QWidget* UsersPage::Build() {
+    table_ = MakeCatalogueTable(
+        {Tr("User"), Tr("Status"), Tr("Processes"), Tr("CPU"), Tr("Memory"), Tr("PID")});
+    table_->setObjectName(QStringLiteral("UsersTable"));
+    if (context_.persistColumnOrder)
+        context_.persistColumnOrder("usersColumnOrder", table_->horizontalHeader());
+    table_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(table_, &QWidget::customContextMenuRequested, &lifetime_,
+                     [this](const QPoint& point) { ShowContextMenu(point); });
+    QObject::connect(table_, &QTableWidget::itemSelectionChanged, &lifetime_, [this] {
+        RefreshDetails();
+        if (context_.pageActionChanged) context_.pageActionChanged();
     });
     // Only a session row opens and closes; a process row or the space below does nothing.
-    connect(users_table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        if (row < 0 || std::size_t(row) >= users_row_keys_.size()) return;
-        const UsersRowKey& key = users_row_keys_[std::size_t(row)];
-        if (key.isSessionRow) ToggleUserExpanded(key.session);
+    QObject::connect(table_, &QTableWidget::cellDoubleClicked, &lifetime_, [this](int row, int) {
+        if (row < 0 || std::size_t(row) >= rowKeys_.size()) return;
+        const UsersRowKey& key = rowKeys_[std::size_t(row)];
+        if (key.isSessionRow) ToggleExpanded(key.session);
     });
-    users_details_pane_ = new DetailPaneWidget;
-    pageHooks_.filterUsers = [this](const QString& text) { FilterUserRows(text); };
-    pageHooks_.disconnectSelectedSession = [this] { DisconnectSelectedSession(); };
-    ConfigureSortableTableHeader(int(ColumnTable::users));
-    return MakeTableWithDetails(users_table_, users_details_pane_);
+    details_ = new DetailPaneWidget;
+    header_ = std::make_unique<SortableTableHeader>(ColumnTable::users, table_, context_, [this] {
+        if (!context_.displayedSample) return;
+        if (const auto displayed = context_.displayedSample()) Refresh(*displayed);
+    });
+    header_->Configure();
+    return MakeTableWithDetails(table_, details_);
+}
+
+void UsersPage::Refresh(const core::SystemSnapshot& displayed) {
+    RefreshTable(displayed);
+    RefreshDetails();
+}
+
+std::optional<PageActionButton> UsersPage::ActionButton() const {
+    const std::optional<UserSessionTarget> session = SelectedSession();
+    return PageActionButton{Tr("Disconnect"), QString(), session && CanDisconnectSession(*session)};
 }
 
 }  // namespace kavo::host::linux_client

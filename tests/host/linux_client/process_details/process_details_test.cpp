@@ -13,6 +13,7 @@
 #include "host/linux_client/process_details/process_environment_widget.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/wrapped_text_view.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
@@ -118,7 +119,7 @@ class InspectorTest : public TemporaryHome {
     static core::ProcessKey Key(std::uint32_t pid) { return {pid, 1000 + pid, std::nullopt}; }
 
     TaskManagerWindow& Open(const std::map<std::string, std::string>& keys = {}) {
-        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams_);
+        window_ = testing::MakeWindow(StartupOptions{}, seams_);
         for (const auto& [key, value] : keys) window_->LiveSettings().extraStrings[key] = value;
         window_->show();
         SetProcesses({4101, 4102, 4103}, {});

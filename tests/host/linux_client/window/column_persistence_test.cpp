@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <QVariant>
-
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
+#include <QVariant>
 #include <cmath>
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/processes/process_tree_view.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
 namespace kavo::host::linux_client {
@@ -20,9 +20,6 @@ class ColumnPersistenceTest : public testing::TemporaryHome {
   protected:
     std::unique_ptr<TaskManagerWindow> Open() {
         WindowSeams seams;
-        seams.createPlatformServices = [] {
-            return std::unique_ptr<providers::PlatformServices>();
-        };
         seams.execMenu = [this](QMenu& menu, const QPoint&) -> QAction* {
             entries_.clear();
             for (QAction* action : menu.actions())
@@ -32,7 +29,7 @@ class ColumnPersistenceTest : public testing::TemporaryHome {
             if (chosen) chosen->toggle();
             return chosen;
         };
-        return std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        return testing::MakeWindow(StartupOptions{}, seams);
     }
     void Save(const core::SettingsRecord& record) {
         std::filesystem::create_directories(SettingsFolder());

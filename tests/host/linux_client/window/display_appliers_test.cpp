@@ -8,6 +8,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 #include "tests/host/linux_client/window/window_timeline_test_peer.h"
 
@@ -47,11 +48,7 @@ class DisplayAppliersWindowTest : public testing::TemporaryHome {
   protected:
     void SetUp() override {
         testing::TemporaryHome::SetUp();
-        WindowSeams seams;
-        seams.createPlatformServices = [] {
-            return std::unique_ptr<providers::PlatformServices>();
-        };
-        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        window_ = testing::MakeWindow();
         graph_ = new GraphWidget(window_.get());
         readout_ = new SummaryCpuVfdLabel(window_.get());
         Peer::SetGraphs(*window_, graph_, nullptr);

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 #include "tests/host/linux_client/window/window_timeline_test_peer.h"
 
@@ -40,10 +41,13 @@ TEST(GraphHistoryTest, CapacityFillsTheScreenWithinTheMemoryBudget) {
 TEST(GraphHistoryTest, FrameIntervals) {
     EXPECT_EQ(AnimationFrameIntervalMs(std::uint64_t{31'250'000}, 0), 0);
     EXPECT_EQ(AnimationFrameIntervalMs(std::uint64_t{31'250'000}, 60), 17);
-    EXPECT_EQ(AnimationFrameIntervalMs(std::uint64_t{62'500'000}, 60), 31);   // half a pixel is longer
-    EXPECT_EQ(AnimationFrameIntervalMs(std::uint64_t{134'000'000}, 60), 67);  // long pixels cap at 67 ms
+    EXPECT_EQ(AnimationFrameIntervalMs(std::uint64_t{62'500'000}, 60),
+              31);  // half a pixel is longer
+    EXPECT_EQ(AnimationFrameIntervalMs(std::uint64_t{134'000'000}, 60),
+              67);  // long pixels cap at 67 ms
     EXPECT_TRUE(IsIntervalDue(std::uint64_t{10}, std::uint64_t{5}, std::uint64_t{0}));
-    EXPECT_TRUE(IsIntervalDue(std::uint64_t{4}, std::uint64_t{5}, std::uint64_t{100}));  // went backwards
+    EXPECT_TRUE(
+        IsIntervalDue(std::uint64_t{4}, std::uint64_t{5}, std::uint64_t{100}));  // went backwards
     EXPECT_FALSE(IsIntervalDue(std::uint64_t{50}, std::uint64_t{5}, std::uint64_t{100}));
     EXPECT_TRUE(IsIntervalDue(std::uint64_t{105}, std::uint64_t{5}, std::uint64_t{100}));
 }
@@ -52,11 +56,7 @@ class ScrollClockTest : public testing::TemporaryHome {
   protected:
     void SetUp() override {
         testing::TemporaryHome::SetUp();
-        WindowSeams seams;
-        seams.createPlatformServices = [] {
-            return std::unique_ptr<providers::PlatformServices>();
-        };
-        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        window_ = testing::MakeWindow();
         graph_ = new GraphWidget(window_.get());
         Peer::SetGraphs(*window_, graph_, nullptr);
     }

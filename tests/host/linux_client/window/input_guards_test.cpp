@@ -14,6 +14,7 @@
 #include "core/settings/settings_file.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
@@ -25,11 +26,7 @@ using Peer = TaskManagerWindowTestPeer;
 class InputGuardsTest : public testing::TemporaryHome {
   protected:
     std::unique_ptr<TaskManagerWindow> Open(StartupOptions options = {}) {
-        WindowSeams seams;
-        seams.createPlatformServices = [] {
-            return std::unique_ptr<providers::PlatformServices>();
-        };
-        return std::make_unique<TaskManagerWindow>(nullptr, options, seams);
+        return testing::MakeWindow(options);
     }
     void SaveUpdateCheck(bool on) {
         core::SettingsRecord record;

@@ -12,6 +12,7 @@
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
 namespace kavo::host::linux_client {
@@ -19,6 +20,33 @@ namespace {
 
 using testing::CountingServices;
 using testing::WaitFor;
+using Peer = TaskManagerWindowTestPeer;
+
+// A page object that only reports what the window asks of it.
+class SpyPage final : public Page {
+  public:
+    using Report = std::function<void(const char* what, const QString& text)>;
+    SpyPage(int index, Report report) : index_(index), report_(std::move(report)) {}
+    int Index() const override { return index_; }
+    const char* Name() const override { return "spy"; }
+    QWidget* Build() override { return nullptr; }
+    void Refresh(const core::SystemSnapshot&) override { report_("refresh", QString()); }
+    void ApplyFilter(const QString& text) override { report_("filter", text); }
+    void RunAction() override { report_("action", QString()); }
+
+  private:
+    int index_;
+    Report report_;
+};
+
+// Puts a spy page at `index` that passes each call of kind `what` to `record`.
+void Spy(TaskManagerWindow& window, int index, std::string what,
+         std::function<void(const QString&)> record) {
+    Peer::ReplacePage(window, std::make_unique<SpyPage>(
+                                  index, [what, record](const char* kind, const QString& text) {
+                                      if (what == kind) record(text);
+                                  }));
+}
 
 class PageStackTest : public testing::TemporaryHome {
   protected:
@@ -155,9 +183,12 @@ TEST_F(PageStackTest, FilterTextReachesEveryTableWhicheverPageShows) {
         return [&calls, name](const QString& text) { calls.emplace_back(name, text); };
     };
     hooks.filterProcesses = spy("processes");
-    hooks.filterStartupItems = spy("startup");
-    hooks.filterUsers = spy("users");
-    hooks.filterServices = spy("services");
+    Spy(window, kStartupPage, "filter",
+        [&](const QString& text) { calls.emplace_back("startup", text); });
+    Spy(window, kUsersPage, "filter",
+        [&](const QString& text) { calls.emplace_back("users", text); });
+    Spy(window, kServicesPage, "filter",
+        [&](const QString& text) { calls.emplace_back("services", text); });
     hooks.filterConnections = spy("connections");
     hooks.filterDrivers = spy("drivers");  // Installed Apps not built: skipped
     window.ShowPage(kProcessesPage);
@@ -222,9 +253,9 @@ TEST_F(PageStackTest, RefreshWithoutEngineStillRefreshesThePage) {
 TEST_F(PageStackTest, PageActionOnlyOnStartupUsersAndServices) {
     TaskManagerWindow window(nullptr, StartupOptions{}, WithoutServices());
     std::vector<std::string> calls;
-    window.Hooks().toggleSelectedStartupItem = [&] { calls.push_back("startup"); };
-    window.Hooks().disconnectSelectedSession = [&] { calls.push_back("session"); };
-    window.Hooks().toggleSelectedService = [&] { calls.push_back("service"); };
+    Spy(window, kStartupPage, "action", [&](const QString&) { calls.push_back("startup"); });
+    Spy(window, kUsersPage, "action", [&](const QString&) { calls.push_back("session"); });
+    Spy(window, kServicesPage, "action", [&](const QString&) { calls.push_back("service"); });
     for (int page = 0; page < 15; ++page) {
         window.ShowPage(page);
         window.RunPageAction();

@@ -13,6 +13,7 @@
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/summary_tiles.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_access.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
@@ -28,11 +29,7 @@ class PageSwitchingTest : public testing::TemporaryHome {
   protected:
     void SetUp() override {
         TemporaryHome::SetUp();
-        WindowSeams seams;
-        seams.createPlatformServices = [] {
-            return std::unique_ptr<providers::PlatformServices>();
-        };
-        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        window_ = testing::MakeWindow();
         Peer::SpyOnPageRefreshes(*window_,
                                  [this](const char* step) { refreshes_.push_back(step); });
     }

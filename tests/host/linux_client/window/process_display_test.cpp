@@ -10,6 +10,7 @@
 #include "host/linux_client/processes/process_table_model.h"
 #include "host/linux_client/processes/process_tree_view.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
@@ -23,11 +24,7 @@ class ProcessDisplayTest : public testing::TemporaryHome {
   protected:
     void SetUp() override {
         TemporaryHome::SetUp();
-        WindowSeams seams;
-        seams.createPlatformServices = [] {
-            return std::unique_ptr<providers::PlatformServices>();
-        };
-        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        window_ = testing::MakeWindow();
     }
     void TearDown() override { window_.reset(); }
     std::unique_ptr<TaskManagerWindow> window_;

@@ -4,6 +4,7 @@
 #include <QStackedWidget>
 
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
@@ -28,11 +29,7 @@ Steps With(Steps steps, std::initializer_list<int> more) {
 class RefreshPassTest : public testing::TemporaryHome {
   protected:
     void Open(StartupOptions options = {}) {
-        WindowSeams seams;
-        seams.createPlatformServices = [] {
-            return std::unique_ptr<providers::PlatformServices>();
-        };
-        window_ = std::make_unique<TaskManagerWindow>(nullptr, options, seams);
+        window_ = testing::MakeWindow(options);
         Peer::SpyOnSteps(*window_, [this](int step) { steps_.push_back(step); });
         Peer::FeedFlightRecorder(
             *window_, [this](const core::SystemSnapshot& s) { recorded_.push_back(s.sampledAt); });

@@ -2,9 +2,10 @@
 
 #include <tuple>
 
+#include "host/linux_client/pages/services/service_actions.h"
 #include "host/linux_client/window/page_stack.h"
-#include "host/linux_client/window/service_actions.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 #include "tests/providers/services/fake_systemd_fixture.h"
 
@@ -110,7 +111,7 @@ class ServiceWorkerTest : public ServiceBusTest {
         seams.createPlatformServices = [this] {
             return std::make_unique<testing::CountingServices>(&collects_);
         };
-        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        window_ = testing::MakeWindow(StartupOptions{}, seams);
     }
     void TearDown() override {
         window_.reset();

@@ -7,6 +7,7 @@
 
 #include "host/linux_client/processes/process_table_model.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
@@ -48,11 +49,7 @@ class SnapshotMailboxTest : public testing::TemporaryHome {
   protected:
     void SetUp() override {
         TemporaryHome::SetUp();
-        WindowSeams seams;
-        seams.createPlatformServices = [] {
-            return std::unique_ptr<providers::PlatformServices>();
-        };
-        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        window_ = testing::MakeWindow();
         window_->installEventFilter(&events_);
         Peer::SpyOnSteps(*window_, [this](int step) {
             if (step == 0) ++historyOnly_;

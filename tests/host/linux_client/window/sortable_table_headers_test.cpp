@@ -8,6 +8,7 @@
 
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/table_pages_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 #include "tests/support/scratch_dir.h"
@@ -39,13 +40,7 @@ class SortableTableHeadersTest : public testing::TemporaryHome {
         window_.reset();
         QLocale::setDefault(QLocale::system());
     }
-    static std::unique_ptr<TaskManagerWindow> Open() {
-        WindowSeams seams;
-        seams.createPlatformServices = [] {
-            return std::unique_ptr<providers::PlatformServices>();
-        };
-        return std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
-    }
+    static std::unique_ptr<TaskManagerWindow> Open() { return testing::MakeWindow(); }
     QHeaderView* Header(int table) const {
         return window_->SortableTableView(table)->horizontalHeader();
     }

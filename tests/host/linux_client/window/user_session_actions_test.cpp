@@ -1,4 +1,4 @@
-#include "host/linux_client/window/user_session_actions.h"
+#include "host/linux_client/pages/users/user_session_actions.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -10,6 +10,7 @@
 #include "host/linux_client/window/task_manager_window.h"
 #include "providers/sessions/logind_sessions.h"
 #include "tests/host/linux_client/desktop/desktop_bus_fixture.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/users_page_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 #include "tests/support/scratch_dir.h"
@@ -141,15 +142,12 @@ class UserSessionBusTest : public testing::TemporaryHome {
             return typed_;
         };
         WindowSeams seams;
-        seams.createPlatformServices = [] {
-            return std::unique_ptr<providers::PlatformServices>();
-        };
         seams.userSessions = sessionSeams_;
         seams.prompt = [this](PromptKind kind, const QString& title, const QString& text) {
             prompts_.push_back(title + ": " + text);
             return kind == PromptKind::question ? answer_ : true;
         };
-        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        window_ = testing::MakeWindow(StartupOptions{}, seams);
         auto snapshot = std::make_shared<core::SystemSnapshot>();
         core::SessionSnapshot alice;
         std::tie(alice.sessionNumber, alice.discriminator, alice.accountName) = kAlice;

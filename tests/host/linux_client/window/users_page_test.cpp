@@ -8,10 +8,11 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
+#include "host/linux_client/pages/users/user_session_actions.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
-#include "host/linux_client/window/user_session_actions.h"
 #include "host/linux_client/window/window_utilities.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/users_page_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
@@ -66,9 +67,6 @@ class UsersPageTest : public testing::TemporaryHome {
         auto sessionSeams = std::make_shared<UserSessionSeams>(DefaultUserSessionSeams());
         sessionSeams->effectiveUserId = [] { return uid_t(0); };
         WindowSeams seams;
-        seams.createPlatformServices = [] {
-            return std::unique_ptr<providers::PlatformServices>();
-        };
         seams.userSessions = sessionSeams;
         seams.prompt = [this](PromptKind, const QString& title, const QString& text) {
             prompts_.push_back(title + ": " + text);
@@ -84,7 +82,7 @@ class UsersPageTest : public testing::TemporaryHome {
             }
             return chosen;
         };
-        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        window_ = testing::MakeWindow(StartupOptions{}, seams);
     }
     void TearDown() override {
         window_.reset();

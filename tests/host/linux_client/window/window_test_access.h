@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
 namespace kavo::host::linux_client {
@@ -50,7 +51,7 @@ class QuietWindowTest : public TemporaryHome {
         seams.createPlatformServices = [this] {
             return std::make_unique<CountingServices>(&collects_);
         };
-        return std::make_unique<TaskManagerWindow>(nullptr, options, std::move(seams));
+        return testing::MakeWindow(options, std::move(seams));
     }
 
     std::atomic<int> collects_{0};

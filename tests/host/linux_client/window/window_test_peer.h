@@ -1,10 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
+#include "host/linux_client/pages/startup/startup_page.h"
+#include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/pages/services/services_page_test_peer.h"
 
 namespace kavo::host::linux_client {
 
@@ -25,6 +29,18 @@ struct TaskManagerWindowTestPeer {
     static void FeedInstalledApps(TaskManagerWindow& window,
                                   std::function<void(const core::SystemSnapshot&)> feed) {
         window.livePages_.installedApps = std::move(feed);
+    }
+    // Puts `page` in place of the page object at its index, as if that page had been built so.
+    static void ReplacePage(TaskManagerWindow& window, std::unique_ptr<Page> page) {
+        for (std::unique_ptr<Page>& existing : window.pages_) {
+            if (existing->Index() != page->Index()) continue;
+            if (existing.get() == window.servicesPage_) window.servicesPage_ = nullptr;
+            if (existing.get() == window.usersPage_) window.usersPage_ = nullptr;
+            if (existing.get() == window.startupPage_) window.startupPage_ = nullptr;
+            existing = std::move(page);
+            return;
+        }
+        window.pages_.push_back(std::move(page));
     }
     static void SetRecordedPage(TaskManagerWindow& window, std::optional<int> page) {
         window.recordingActive_ = page.has_value();
@@ -49,7 +65,7 @@ struct TaskManagerWindowTestPeer {
     }
     static void QueueServiceAction(TaskManagerWindow& window, const std::string& unit,
                                    std::int32_t action) {
-        window.pendingServiceActions_[unit].action = action;
+        ServicesPageTestPeer::MarkPending(*window.Services(), unit, action);
     }
     static void RefreshAllPages(TaskManagerWindow& window, const core::SystemSnapshot& s) {
         window.RefreshAllPages(s);
@@ -93,9 +109,11 @@ struct TaskManagerWindowTestPeer {
         return window.summaryInspection_.Pinned().has_value();
     }
     static void SetServiceRows(TaskManagerWindow& window, std::vector<core::ServiceSnapshot> rows) {
-        window.serviceRows_ = std::move(rows);
+        ServicesPageTestPeer::SetRows(*window.Services(), std::move(rows));
     }
-    static QTableWidget* ServicesTable(TaskManagerWindow& window) { return window.services_table_; }
+    static QTableWidget* ServicesTable(TaskManagerWindow& window) {
+        return window.Services()->Table();
+    }
     static void RefreshProcessInspector(TaskManagerWindow& window) {
         window.RefreshProcessInspector();
     }

@@ -10,6 +10,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "host/linux_client/window/window_settings.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
 namespace kavo::host::linux_client {
@@ -80,11 +81,7 @@ class WindowGeometryTest : public testing::TemporaryHome {
         ASSERT_TRUE(core::SaveSettingsFile(SettingsFile(), record));
     }
     std::unique_ptr<TaskManagerWindow> Open(StartupOptions options = {}) {
-        WindowSeams seams;
-        seams.createPlatformServices = [] {
-            return std::unique_ptr<providers::PlatformServices>();
-        };
-        return std::make_unique<TaskManagerWindow>(nullptr, options, seams);
+        return testing::MakeWindow(options);
     }
     // A geometry the window wrote itself, at an unusual size.
     std::string StoredGeometry() {

@@ -16,6 +16,7 @@
 #include "host/linux_client/widgets/metrics_panel.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
@@ -54,9 +55,6 @@ class PerformanceDetailSelectionTest : public testing::TemporaryHome {
   protected:
     void Open() {
         WindowSeams seams;
-        seams.createPlatformServices = [] {
-            return std::unique_ptr<providers::PlatformServices>();
-        };
         seams.saveSettings = [this](const std::filesystem::path&, const core::SettingsRecord&,
                                     std::string*) {
             ++saves_;
@@ -74,7 +72,7 @@ class PerformanceDetailSelectionTest : public testing::TemporaryHome {
             }
             return nullptr;
         };
-        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        window_ = testing::MakeWindow(StartupOptions{}, seams);
         window_->show();
         ASSERT_TRUE(testing::WaitFor([&] { return window_->IsWindowPresent(); }));
         window_->ShowPage(1);

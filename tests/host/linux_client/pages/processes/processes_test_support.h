@@ -18,6 +18,7 @@
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
 extern char** environ;
@@ -109,6 +110,8 @@ class ProcessesWindowTest : public TemporaryHome {
         record.updateSpeed = core::UpdateSpeed::paused;
         std::filesystem::create_directories(SettingsFolder());
         ASSERT_TRUE(core::SaveSettingsFile(SettingsFile(), record));
+        // The live platform services: these tests take real samples.
+        seams_.createPlatformServices = [] { return providers::CreateLinuxPlatformServices(); };
         seams_.prompt = prompts_.Seam();
         seams_.openUrl = [this](const QString& url) {
             opened_.push_back(QUrl(url, QUrl::StrictMode));
@@ -118,7 +121,7 @@ class ProcessesWindowTest : public TemporaryHome {
     void TearDown() override { window_.reset(); }
 
     TaskManagerWindow& Open() {
-        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams_);
+        window_ = testing::MakeWindow(StartupOptions{}, seams_);
         window_->show();
         window_->ShowPage(2);
         // Pages refresh only while the window is on screen.
@@ -137,27 +140,31 @@ class ProcessesWindowTest : public TemporaryHome {
     // Samples until the Processes page lists `pid`; gives its key.
     std::optional<core::ProcessKey> WaitForRow(pid_t pid) {
         std::optional<core::ProcessKey> key;
-        const bool listed = WaitFor([&] {
-            PressF5();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            const auto& snapshot = window_->CurrentSnapshot();
-            if (!snapshot) return false;
-            for (const auto& process : snapshot->processes) {
-                if (process.key.pid == std::uint32_t(pid)) key = process.key;
-            }
-            return key && window_->ProcessProxyModel()->IndexOfProcess(*key).isValid();
-        }, std::chrono::seconds(10));
+        const bool listed = WaitFor(
+            [&] {
+                PressF5();
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                const auto& snapshot = window_->CurrentSnapshot();
+                if (!snapshot) return false;
+                for (const auto& process : snapshot->processes) {
+                    if (process.key.pid == std::uint32_t(pid)) key = process.key;
+                }
+                return key && window_->ProcessProxyModel()->IndexOfProcess(*key).isValid();
+            },
+            std::chrono::seconds(10));
         return listed ? key : std::nullopt;
     }
 
     // Samples until every key in `keys` is listed; gives them in the same order.
     bool WaitForProcesses(const std::function<bool(const core::SystemSnapshot&)>& done) {
-        return WaitFor([&] {
-            PressF5();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            const auto& snapshot = window_->CurrentSnapshot();
-            return snapshot && done(*snapshot);
-        }, std::chrono::seconds(10));
+        return WaitFor(
+            [&] {
+                PressF5();
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+                const auto& snapshot = window_->CurrentSnapshot();
+                return snapshot && done(*snapshot);
+            },
+            std::chrono::seconds(10));
     }
 
     // Builds the process menu for `keys` as the context menu would and runs `entry`.

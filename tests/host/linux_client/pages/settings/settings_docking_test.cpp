@@ -12,6 +12,7 @@
 #include "host/linux_client/widgets/switch_widget.h"
 #include "host/linux_client/window/page_stack.h"
 #include "tests/host/linux_client/pages/settings/settings_page_test_peer.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
 namespace kavo::host::linux_client {
@@ -36,11 +37,7 @@ class SettingsDockingTest : public testing::TemporaryHome {
         record.showSettingsAsDialog = asDialog;
         std::filesystem::create_directories(SettingsFolder());
         EXPECT_TRUE(core::SaveSettingsFile(SettingsFile(), record));
-        WindowSeams seams;
-        seams.createPlatformServices = [] {
-            return std::unique_ptr<providers::PlatformServices>();
-        };
-        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        window_ = testing::MakeWindow();
         window_->show();
         return *window_;
     }

@@ -19,6 +19,7 @@
 #include "host/linux_client/widgets/switch_widget.h"
 #include "host/linux_client/window/page_stack.h"
 #include "tests/host/linux_client/pages/settings/settings_page_test_peer.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
@@ -56,7 +57,7 @@ class SettingsPageTest : public testing::TemporaryHome {
             if (!withEngine_) return nullptr;
             return std::make_unique<testing::CountingServices>(&collects_);
         };
-        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        window_ = testing::MakeWindow(StartupOptions{}, seams);
         return *window_;
     }
     LinuxSwitch* FindSwitch(const QString& text) {

@@ -11,6 +11,7 @@
 #include "host/linux_client/window/summary_tiles.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/pages/summary/summary_page_test_peer.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
@@ -42,13 +43,10 @@ class SummaryDeviceTilesTest : public testing::TemporaryHome {
     void SetUp() override {
         TemporaryHome::SetUp();
         WindowSeams seams;
-        seams.createPlatformServices = [] {
-            return std::unique_ptr<providers::PlatformServices>();
-        };
         seams.showPressureExplanation = [this](QMessageBox& box) {
             explanation_ = box.informativeText();
         };
-        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        window_ = testing::MakeWindow(StartupOptions{}, seams);
     }
     void TearDown() override { window_.reset(); }
 

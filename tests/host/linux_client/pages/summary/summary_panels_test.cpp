@@ -18,6 +18,7 @@
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/pages/summary/summary_page_test_peer.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
@@ -66,11 +67,7 @@ class SummaryPanelsTest : public testing::TemporaryHome {
     }
     void MakeWindow() {
         window_.reset();
-        WindowSeams seams;
-        seams.createPlatformServices = [] {
-            return std::unique_ptr<providers::PlatformServices>();
-        };
-        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        window_ = testing::MakeWindow();
     }
     int Current() { return Peer::PageStack(*window_)->currentIndex(); }
 

@@ -16,6 +16,7 @@
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/pages/summary/summary_window_test_peer.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
@@ -59,11 +60,7 @@ class SummarySelfTestStepsTest : public testing::TemporaryHome {
   protected:
     void SetUp() override {
         TemporaryHome::SetUp();
-        WindowSeams seams;
-        seams.createPlatformServices = [] {
-            return std::unique_ptr<providers::PlatformServices>();
-        };
-        window_ = std::make_unique<TaskManagerWindow>(nullptr, StartupOptions{}, seams);
+        window_ = testing::MakeWindow();
         Peer::SetClock(*window_, [this] { return now_; });
         window_->resize(1400, 900);
         window_->show();

@@ -1,4 +1,4 @@
-#include "host/linux_client/window/service_actions.h"
+#include "host/linux_client/pages/services/service_actions.h"
 
 #include <QCoreApplication>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "host/linux_client/window/user_session_actions.h"
+#include "host/linux_client/pages/users/user_session_actions.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -12,8 +12,7 @@
 
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/app/invoking_user_programs.h"
-#include "host/linux_client/window/service_actions.h"
-#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/pages/services/service_actions.h"
 #include "providers/dbus/sd_bus_binding.h"
 
 namespace kavo::host::linux_client {
@@ -245,139 +244,6 @@ QString StripMessageBlanks(const QString& text) {
     while (first < last && IsMessageBlank(text[first])) ++first;
     while (last > first && IsMessageBlank(text[last - 1])) --last;
     return text.mid(first, last - first);
-}
-
-// ---- The window's session commands ----
-
-const UserSessionSeams& TaskManagerWindow::SessionSeams() const {
-    return seams_.userSessions ? *seams_.userSessions : DefaultUserSessionSeams();
-}
-
-void TaskManagerWindow::RequestSampleAfterSessionAction() {
-    if (engine_) engine_->RequestImmediateSample();
-}
-
-const core::SessionSnapshot* TaskManagerWindow::FindSession(const UserSessionTarget& target) const {
-    if (!currentSnapshot_) return nullptr;
-    for (const core::SessionSnapshot& session : currentSnapshot_->sessions) {
-        if (SessionTargetOf(session) == target) return &session;
-    }
-    return nullptr;
-}
-
-QString TaskManagerWindow::SessionUserName(const UserSessionTarget& target) const {
-    const core::SessionSnapshot* session = FindSession(target);
-    return session ? QString::fromStdString(session->userName) : QString();
-}
-
-bool TaskManagerWindow::SessionActionsAvailable() const {
-    if (!currentSnapshot_) return false;
-    const auto found = currentSnapshot_->collectorStatus.find("sessions");
-    return found != currentSnapshot_->collectorStatus.end() &&
-           found->second.status == core::CapabilityStatus::supported;
-}
-
-std::optional<UserSessionTarget> TaskManagerWindow::SelectedUserSession() const {
-    if (!users_table_) return std::nullopt;
-    const int row = users_table_->currentRow();
-    if (row < 0 || std::size_t(row) >= users_row_keys_.size()) return std::nullopt;
-    const UsersRowKey& key = users_row_keys_[std::size_t(row)];
-    if (!key.isSessionRow) return std::nullopt;
-    return key.session;
-}
-
-bool TaskManagerWindow::CanDisconnectSession(const UserSessionTarget& target) const {
-    const core::SessionSnapshot* session = FindSession(target);
-    if (!session) return false;
-    if (!SessionActionsAvailable() || std::get<0>(target) == 0) return false;
-    const uid_t effective = SessionSeams().effectiveUserId();
-    if (const std::uint32_t* userId = core::UsableValue(session->linuxUserId))
-        return *userId == effective;
-    std::string ownName;
-    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(suggested >= 1024 && suggested <= 1048576 ? std::size_t(suggested)
-                                                                       : 16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (::getpwuid_r(effective, &entry, buffer.data(), buffer.size(), &found) == 0 && found &&
-        found->pw_name)
-        ownName = found->pw_name;
-    return !session->userName.empty() && !ownName.empty() && session->userName == ownName;
-}
-
-void TaskManagerWindow::DisconnectSelectedSession() {
-    const std::optional<UserSessionTarget> target = SelectedUserSession();
-    if (target && CanDisconnectSession(*target)) LockUserSession(*target);
-}
-
-void TaskManagerWindow::LockUserSession(const UserSessionTarget& target) {
-    const core::ActionResult result = RunLogindSessionAction(target, LogindSessionAction::lock);
-    if (result.outcome != core::ActionOutcome::success) {
-        Ask(PromptKind::warning, tr("Disconnect"), tr("Could not lock the session."));
-        return;
-    }
-    RequestSampleAfterSessionAction();
-}
-
-void TaskManagerWindow::SignOffUserSession(const UserSessionTarget& target) {
-    const std::optional<std::string> sessionId = LookupLogindSessionId(target);
-    const std::optional<std::string> own = SessionSeams().ownLogindSession();
-    const bool ownSession = sessionId && own && !own->empty() && *sessionId == *own;
-    const QString question =
-        ownSession
-            ? tr("This ends your own session and closes Task Manager KAVO with it. Continue?")
-            : tr("This ends the session and closes everything running in it. Continue?");
-    if (!Ask(PromptKind::question, tr("Sign off"), question)) return;
-    const core::ActionResult result =
-        RunLogindSessionAction(target, LogindSessionAction::terminate);
-    if (result.outcome != core::ActionOutcome::success) {
-        Ask(PromptKind::warning, tr("Sign off"), tr("Could not sign off the session."));
-        return;
-    }
-    RequestSampleAfterSessionAction();
-}
-
-void TaskManagerWindow::SendSessionMessage(const UserSessionTarget& target) {
-    const QString userName = SessionUserName(target);
-    if (userName.isEmpty()) return;
-    const std::optional<QString> typed =
-        SessionSeams().askText(this, tr("Send message to %1").arg(userName),
-                               tr("The message will appear as a desktop notification."));
-    if (!typed) return;
-    const QString body = StripMessageBlanks(*typed);
-    if (body.isEmpty()) return;
-    const core::ActionResult result = SendSessionNotification(userName, body);
-    if (result.outcome != core::ActionOutcome::success)
-        Ask(PromptKind::warning, tr("Send message"), tr("Could not send the message."));
-}
-
-void TaskManagerWindow::SwitchUserAccount() {
-    const core::ActionResult result = SwitchToLoginScreen(SessionSeams());
-    if (result.outcome == core::ActionOutcome::success) {
-        RequestSampleAfterSessionAction();
-        return;
-    }
-    QString text = tr("Could not lock the session.");
-    if (result.outcome == core::ActionOutcome::unsupported)
-        text = tr("Switching user accounts is not available on this desktop.");
-    else if (result.messageKey == "action.session.switchFailed")
-        text = tr("Could not switch to the login screen.");
-    Ask(PromptKind::warning, tr("Switch user account"), text);
-}
-
-void TaskManagerWindow::ManageUserAccounts() {
-    switch (LaunchUserAccountsSettings(SessionSeams())) {
-        case UserAccountsLaunch::started:
-            return;
-        case UserAccountsLaunch::startFailed:
-            Ask(PromptKind::warning, tr("Manage user accounts"),
-                tr("Could not open the user accounts settings."));
-            return;
-        case UserAccountsLaunch::notInstalled:
-            Ask(PromptKind::warning, tr("Manage user accounts"),
-                tr("No user accounts settings panel is installed."));
-            return;
-    }
 }
 
 }  // namespace kavo::host::linux_client

@@ -1,0 +1,71 @@
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTableWidget>
+#include <QUrl>
+
+#include "host/linux_client/pages/startup/autostart_toggle.h"
+#include "host/linux_client/pages/startup/startup_details.h"
+#include "host/linux_client/pages/startup/startup_page.h"
+#include "host/linux_client/window/window_utilities.h"
+
+// The Startup apps page's commands: the enable/disable toggle, from the command-bar button or
+// the context menu, and the menu's other entries.
+namespace kavo::host::linux_client {
+
+void StartupPage::ToggleItem(const core::StartupItemSnapshot& item) {
+    const UserFileOutcome outcome = ToggleAutostartEntry(item);
+    if (outcome.ok) {
+        if (context_.requestSample) context_.requestSample();
+        return;
+    }
+    const QString text = Tr("Could not change the enabled state for \"%1\".")
+                             .arg(QString::fromStdString(item.name)) +
+                         u'\n' + QString::fromStdString(outcome.message);
+    if (context_.ask) context_.ask(PromptKind::warning, Tr("Startup apps"), text);
+}
+
+void StartupPage::ToggleSelectedItem() {
+    if (!table_ || table_->selectedItems().isEmpty()) return;
+    const int row = table_->currentRow();
+    if (row < 0 || std::size_t(row) >= rows_.size()) return;
+    ToggleItem(rows_[std::size_t(row)]);
+}
+
+void StartupPage::ShowContextMenu(const QPoint& point) {
+    if (!table_) return;
+    int row = table_->rowAt(point.y());
+    if (row < 0) row = table_->currentRow();
+    if (row < 0 || std::size_t(row) >= rows_.size()) return;
+    table_->selectRow(row);
+    const core::StartupItemSnapshot item = rows_[std::size_t(row)];
+
+    QMenu menu(context_.dialogParent);
+    QAction* enable = menu.addAction(Tr("Enable"));
+    enable->setEnabled(item.state == core::StartupState::disabled);
+    QAction* disable = menu.addAction(Tr("Disable"));
+    disable->setEnabled(item.state != core::StartupState::disabled);
+    menu.addSeparator();
+    QAction* openLocation = menu.addAction(Tr("Open file location"));
+    QAction* search = menu.addAction(Tr("Search online"));
+    QAction* copyCommand = menu.addAction(Tr("Copy command line"));
+
+    const QPoint global = table_->viewport()->mapToGlobal(point);
+    QAction* chosen = context_.execMenu ? context_.execMenu(menu, global) : menu.exec(global);
+    if (!chosen) return;
+    if (chosen == enable || chosen == disable) {
+        ToggleItem(item);
+    } else if (chosen == search) {
+        if (context_.searchOnline) context_.searchOnline(QString::fromStdString(item.name));
+    } else if (chosen == copyCommand) {
+        CopyTextToClipboard(QString::fromStdString(item.command));
+    } else if (chosen == openLocation) {
+        const std::optional<QString> program =
+            ResolveStartupProgram(QString::fromStdString(item.command));
+        const QString folder =
+            program ? QFileInfo(*program).absolutePath() : QString::fromStdString(item.location);
+        if (context_.openUrl) context_.openUrl(QUrl::fromLocalFile(folder));
+    }
+}
+
+}  // namespace kavo::host::linux_client

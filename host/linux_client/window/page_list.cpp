@@ -1,0 +1,124 @@
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QUrl>
+
+#include "host/linux_client/pages/services/services_page.h"
+#include "host/linux_client/pages/users/users_page.h"
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+// The window's list of page objects: what each page is given, how it joins the page stack,
+// and the window's own names for the Services and Users pages' work, kept as one-line
+// forwarders.
+namespace kavo::host::linux_client {
+
+PageContext TaskManagerWindow::MakePageContext() {
+    PageContext context;
+    context.dialogParent = this;
+    context.settings = [this]() -> const core::SettingsRecord& { return liveSettings_; };
+    context.changeSettings = [this](const std::function<void(core::SettingsRecord&)>& change) {
+        change(liveSettings_);
+        RequestSettingsSave();
+    };
+    context.latestSample = [this] { return currentSnapshot_; };
+    context.displayedSample = [this] { return displayedSnapshot_; };
+    context.requestSample = [this] {
+        if (engine_) engine_->RequestImmediateSample();
+    };
+    context.startWorker = [this](std::function<void(std::stop_token)> body) {
+        return StartThread(std::move(body));
+    };
+    context.shuttingDown = [this] { return shutdownStarted_.load(); };
+    context.showStatus = [this](const QString& text) { ShowStatusMessage(text); };
+    context.clock = [] { return std::chrono::steady_clock::now(); };
+    context.designScale = [] { return CurrentDesignMetrics().uiScale; };
+    context.filterText = [this] { return filterBox_ ? filterBox_->text() : QString(); };
+    context.pageActionChanged = [this] { UpdatePageActionButton(); };
+    context.execMenu = seams_.execMenu;
+    context.persistColumnOrder = [this](const char* key, QHeaderView* header) {
+        PersistColumnOrder(key, header);
+    };
+    context.ask = [this](PromptKind kind, const QString& title, const QString& text) {
+        return Ask(kind, title, text);
+    };
+    context.runProcessMenu = [this](QMenu& menu, const core::ProcessKey& key,
+                                    const QPoint& global) {
+        return RunEmbeddedProcessMenu(menu, key, global);
+    };
+    context.goToProcess = [this](const core::ProcessKey& key) { GoToProcess(key); };
+    context.searchOnline = [this](const QString& text) { OpenWebSearch(text); };
+    context.openUrl = [this](const QUrl& url) { OpenUrl(url); };
+    return context;
+}
+
+void TaskManagerWindow::AddPage(std::unique_ptr<Page> page) {
+    if (!page) return;
+    InstallPage(page->Index(), page->Build());
+    pages_.push_back(std::move(page));
+}
+
+Page* TaskManagerWindow::PageAt(int index) const {
+    for (const std::unique_ptr<Page>& page : pages_) {
+        if (page->Index() == index) return page.get();
+    }
+    return nullptr;
+}
+
+core::ServiceState TaskManagerWindow::DisplayedServiceState(
+    const core::ServiceSnapshot& service) const {
+    return servicesPage_ ? servicesPage_->DisplayedState(service) : service.state;
+}
+void TaskManagerWindow::UpdateServiceRows() {
+    if (servicesPage_) servicesPage_->UpdateRows();
+}
+void TaskManagerWindow::FilterServiceRows(const QString& text) {
+    if (servicesPage_) servicesPage_->FilterRows(text);
+}
+void TaskManagerWindow::QueueServiceAction(const std::string& unitName, ServiceActionKind kind,
+                                           const QString& displayText) {
+    if (servicesPage_) servicesPage_->QueueAction(unitName, kind, displayText);
+}
+void TaskManagerWindow::ToggleSelectedService() {
+    if (servicesPage_) servicesPage_->ToggleSelectedService();
+}
+void TaskManagerWindow::ShowServicesContextMenu(const QPoint& point) {
+    if (servicesPage_) servicesPage_->ShowContextMenu(point);
+}
+void TaskManagerWindow::ApplyServiceActionResult(const ServiceActionResult& result) {
+    if (servicesPage_) servicesPage_->ApplyActionResult(result);
+}
+void TaskManagerWindow::ExpirePendingServiceAction(const std::string& unitName,
+                                                   ServiceActionKind kind,
+                                                   std::chrono::steady_clock::time_point deadline) {
+    if (servicesPage_) servicesPage_->ExpirePendingAction(unitName, kind, deadline);
+}
+void TaskManagerWindow::ResampleWhileServiceActionPending(const std::string& unitName) {
+    if (servicesPage_) servicesPage_->ResampleWhileActionPending(unitName);
+}
+
+std::optional<UserSessionTarget> TaskManagerWindow::SelectedUserSession() const {
+    return usersPage_ ? usersPage_->SelectedSession() : std::nullopt;
+}
+bool TaskManagerWindow::CanDisconnectSession(const UserSessionTarget& target) const {
+    return usersPage_ && usersPage_->CanDisconnectSession(target);
+}
+void TaskManagerWindow::DisconnectSelectedSession() {
+    if (usersPage_) usersPage_->DisconnectSelectedSession();
+}
+void TaskManagerWindow::LockUserSession(const UserSessionTarget& target) {
+    if (usersPage_) usersPage_->LockSession(target);
+}
+void TaskManagerWindow::SignOffUserSession(const UserSessionTarget& target) {
+    if (usersPage_) usersPage_->SignOffSession(target);
+}
+void TaskManagerWindow::SendSessionMessage(const UserSessionTarget& target) {
+    if (usersPage_) usersPage_->SendSessionMessage(target);
+}
+void TaskManagerWindow::SwitchUserAccount() {
+    if (usersPage_) usersPage_->SwitchUserAccount();
+}
+void TaskManagerWindow::ShowUsersContextMenu(const QPoint& point) {
+    if (usersPage_) usersPage_->ShowContextMenu(point);
+}
+
+}  // namespace kavo::host::linux_client
