@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "core/flight/flight_trace_sample_scan.h"
 #include "core/flight/flight_trace_validation.h"
 #include "core/json/json_reader.h"
 
@@ -104,17 +105,112 @@ bool ReadTraceSample(const JsonValue& element, FlightTraceSample& sample, bool& 
     const std::optional<double> seconds = t != nullptr ? ReadTraceNumber(*t) : std::nullopt;
     if (!seconds) return false;
     sample.t = *seconds;
-    sample.performanceCores = ReadTraceNumberArray(*object, "performanceCores", typesOk);
-    sample.efficiencyCores = ReadTraceNumberArray(*object, "efficiencyCores", typesOk);
-    sample.gpu = ReadOptionalTraceNumber(*object, "gpu", typesOk);
-    sample.gpuEngines = ReadTraceNumberArray(*object, "gpuEngines", typesOk);
-    sample.npu = ReadOptionalTraceNumber(*object, "npu", typesOk);
-    sample.npuEngines = ReadTraceNumberArray(*object, "npuEngines", typesOk);
-    sample.mediaEngines = ReadTraceNumberArray(*object, "mediaEngines", typesOk);
-    sample.memory = ReadOptionalTraceNumber(*object, "memory", typesOk);
-    sample.thermalHotspot = ReadOptionalTraceNumber(*object, "thermalHotspot", typesOk);
-    sample.thermalSensors = ReadTraceNumberArray(*object, "thermalSensors", typesOk);
+    for (const FlightTraceSampleMember& member : kFlightTraceSampleMembers) {
+        if (member.series != nullptr) {
+            sample.*member.series = ReadTraceNumberArray(*object, member.key, typesOk);
+        } else {
+            sample.*member.reading = ReadOptionalTraceNumber(*object, member.key, typesOk);
+        }
+    }
     return typesOk;
+}
+
+std::uint64_t CountJsonValues(const JsonValue& value) {
+    std::uint64_t count = 1;
+    if (const std::vector<JsonValue>* elements = value.AsArray()) {
+        for (const JsonValue& element : *elements) count += CountJsonValues(element);
+    } else if (const std::vector<JsonMember>* members = value.AsObject()) {
+        for (const JsonMember& member : *members) count += CountJsonValues(member.value);
+    }
+    return count;
+}
+
+// Everything but the samples from the root object; `scanned` holds samples already read from
+// the text, else they are read from the root's "samples" member.
+FlightTraceLoadResult ReadTraceRoot(const std::vector<JsonMember>& root,
+                                    std::optional<std::vector<FlightTraceSample>> scanned) {
+    FlightTrace trace;
+    trace.version = kFlightTraceVersion;
+    if (const JsonValue* version = JsonValue::FindMember(root, "version")) {
+        const std::optional<std::uint64_t> number = ReadTraceUnsigned(*version);
+        if (!number || *number > std::numeric_limits<std::uint32_t>::max()) {
+            return TraceRefusal(FlightTraceLoadStatus::invalid,
+                                std::string(kTraceInvalidVersionMessage));
+        }
+        // Version 0 is read on and refused by the validation below.
+        if (*number > kFlightTraceVersion) {
+            return TraceRefusal(FlightTraceLoadStatus::newerVersion,
+                                std::string(kTraceNewerVersionMessage));
+        }
+        trace.version = static_cast<std::uint32_t>(*number);
+    }
+    trace.recordedAt = ReadTraceString(root, "recordedAt");
+    trace.header.sourcePlatform = ReadTraceString(root, "sourcePlatform");
+    if (!IsKnownTracePlatform(trace.header.sourcePlatform)) {
+        return TraceRefusal(FlightTraceLoadStatus::incompatiblePlatform,
+                            std::string(kTraceIncompatiblePlatformMessage));
+    }
+
+    bool typesOk = true;
+    ReadTraceHeader(root, trace.header, typesOk);
+    if (scanned) {
+        if (!typesOk) {
+            return TraceRefusal(FlightTraceLoadStatus::invalid,
+                                "The trace header or sample list has an invalid type.");
+        }
+        trace.samples = std::move(*scanned);
+    } else {
+        const JsonValue* samples = JsonValue::FindMember(root, "samples");
+        const std::vector<JsonValue>* elements = samples != nullptr ? samples->AsArray() : nullptr;
+        if (elements == nullptr || !typesOk) {
+            return TraceRefusal(FlightTraceLoadStatus::invalid,
+                                "The trace header or sample list has an invalid type.");
+        }
+        trace.samples.resize(elements->size());
+        for (std::size_t i = 0; i < elements->size(); ++i) {
+            if (!ReadTraceSample((*elements)[i], trace.samples[i], typesOk)) {
+                return TraceRefusal(FlightTraceLoadStatus::invalid,
+                                    "A trace sample contains an invalid value.");
+            }
+        }
+    }
+    if (std::optional<std::string> message = ValidateFlightTrace(trace)) {
+        return TraceRefusal(FlightTraceLoadStatus::invalid, std::move(*message));
+    }
+    FlightTraceLoadResult result;
+    result.status = FlightTraceLoadStatus::ok;
+    result.trace = std::move(trace);
+    return result;
+}
+
+// The document as the compact writer lays it out: the header members, then "samples" last.
+// The header is read as a tree, the samples straight from the text. Empty unless the whole
+// document is valid JSON within the limits and reads exactly as the tree reader would read it.
+std::optional<FlightTraceLoadResult> ParseCompactFlightTrace(std::string_view document) {
+    constexpr std::string_view kSamplesMember = ",\"samples\":";
+    // Outside strings a quote is never escaped, so the first match is the root's member or
+    // the document is refused by one of the checks below.
+    const std::size_t at = document.find(kSamplesMember);
+    if (at == std::string_view::npos) return std::nullopt;
+    std::string head;
+    head.reserve(at + 1);
+    head.append(document.substr(0, at));
+    head.push_back('}');
+    const JsonParseResult parsed = ParseJson(head, kFlightTraceJsonLimits);
+    const std::vector<JsonMember>* root = parsed.value ? parsed.value->AsObject() : nullptr;
+    // An empty head would put a comma straight after the root's brace.
+    if (root == nullptr || root->empty() ||
+        root->size() + 1 > kFlightTraceJsonLimits.maxObjectMembers ||
+        JsonValue::FindMember(*root, "samples") != nullptr) {
+        return std::nullopt;
+    }
+    const std::uint64_t headValues = CountJsonValues(*parsed.value);
+    if (headValues >= kFlightTraceJsonLimits.maxValues) return std::nullopt;
+    std::optional<std::vector<FlightTraceSample>> samples =
+        ScanCompactTraceSamples(document.substr(at + kSamplesMember.size()), kFlightTraceJsonLimits,
+                                kFlightTraceJsonLimits.maxValues - headValues);
+    if (!samples) return std::nullopt;
+    return ReadTraceRoot(*root, std::move(samples));
 }
 
 }  // namespace
@@ -125,20 +221,14 @@ void WriteFlightTraceSampleJson(JsonWriter& writer, const FlightTraceSample& sam
     // an exception, and the reader refuses it.
     writer.Key("t");
     WriteTraceOptional(writer, sample.t);
-    WriteTraceSeries(writer, "performanceCores", sample.performanceCores);
-    WriteTraceSeries(writer, "efficiencyCores", sample.efficiencyCores);
-    writer.Key("gpu");
-    WriteTraceOptional(writer, sample.gpu);
-    WriteTraceSeries(writer, "gpuEngines", sample.gpuEngines);
-    writer.Key("npu");
-    WriteTraceOptional(writer, sample.npu);
-    WriteTraceSeries(writer, "npuEngines", sample.npuEngines);
-    WriteTraceSeries(writer, "mediaEngines", sample.mediaEngines);
-    writer.Key("memory");
-    WriteTraceOptional(writer, sample.memory);
-    writer.Key("thermalHotspot");
-    WriteTraceOptional(writer, sample.thermalHotspot);
-    WriteTraceSeries(writer, "thermalSensors", sample.thermalSensors);
+    for (const FlightTraceSampleMember& member : kFlightTraceSampleMembers) {
+        if (member.series != nullptr) {
+            WriteTraceSeries(writer, member.key, sample.*member.series);
+        } else {
+            writer.Key(member.key);
+            WriteTraceOptional(writer, sample.*member.reading);
+        }
+    }
     writer.EndObject();
 }
 
@@ -259,8 +349,18 @@ FlightTraceLoadResult ParseFlightTrace(const char* text, std::size_t length) {
     if (length > kFlightTraceMaxBytes) {
         return TraceRefusal(FlightTraceLoadStatus::tooLarge, "The selected trace is too large.");
     }
-    JsonParseResult parsed =
-        ParseJson(std::string_view(length == 0 ? "" : text, length), kFlightTraceJsonLimits);
+    const std::string_view document(length == 0 ? "" : text, length);
+    if (std::optional<FlightTraceLoadResult> compact = ParseCompactFlightTrace(document)) {
+        return std::move(*compact);
+    }
+    return ParseFlightTraceTree(document);
+}
+
+FlightTraceLoadResult ParseFlightTraceTree(std::string_view document) {
+    if (document.size() > kFlightTraceMaxBytes) {
+        return TraceRefusal(FlightTraceLoadStatus::tooLarge, "The selected trace is too large.");
+    }
+    JsonParseResult parsed = ParseJson(document, kFlightTraceJsonLimits);
     if (!parsed.value) {
         return TraceRefusal(FlightTraceLoadStatus::invalid,
                             "The trace is not valid JSON: " + parsed.message);
@@ -270,51 +370,7 @@ FlightTraceLoadResult ParseFlightTrace(const char* text, std::size_t length) {
         return TraceRefusal(FlightTraceLoadStatus::invalid,
                             "The trace root must be a JSON object.");
     }
-
-    FlightTrace trace;
-    trace.version = kFlightTraceVersion;
-    if (const JsonValue* version = JsonValue::FindMember(*root, "version")) {
-        const std::optional<std::uint64_t> number = ReadTraceUnsigned(*version);
-        if (!number || *number > std::numeric_limits<std::uint32_t>::max()) {
-            return TraceRefusal(FlightTraceLoadStatus::invalid,
-                                std::string(kTraceInvalidVersionMessage));
-        }
-        // Version 0 is read on and refused by the validation below.
-        if (*number > kFlightTraceVersion) {
-            return TraceRefusal(FlightTraceLoadStatus::newerVersion,
-                                std::string(kTraceNewerVersionMessage));
-        }
-        trace.version = static_cast<std::uint32_t>(*number);
-    }
-    trace.recordedAt = ReadTraceString(*root, "recordedAt");
-    trace.header.sourcePlatform = ReadTraceString(*root, "sourcePlatform");
-    if (!IsKnownTracePlatform(trace.header.sourcePlatform)) {
-        return TraceRefusal(FlightTraceLoadStatus::incompatiblePlatform,
-                            std::string(kTraceIncompatiblePlatformMessage));
-    }
-
-    bool typesOk = true;
-    ReadTraceHeader(*root, trace.header, typesOk);
-    const JsonValue* samples = JsonValue::FindMember(*root, "samples");
-    const std::vector<JsonValue>* elements = samples != nullptr ? samples->AsArray() : nullptr;
-    if (elements == nullptr || !typesOk) {
-        return TraceRefusal(FlightTraceLoadStatus::invalid,
-                            "The trace header or sample list has an invalid type.");
-    }
-    trace.samples.resize(elements->size());
-    for (std::size_t i = 0; i < elements->size(); ++i) {
-        if (!ReadTraceSample((*elements)[i], trace.samples[i], typesOk)) {
-            return TraceRefusal(FlightTraceLoadStatus::invalid,
-                                "A trace sample contains an invalid value.");
-        }
-    }
-    if (std::optional<std::string> message = ValidateFlightTrace(trace)) {
-        return TraceRefusal(FlightTraceLoadStatus::invalid, std::move(*message));
-    }
-    FlightTraceLoadResult result;
-    result.status = FlightTraceLoadStatus::ok;
-    result.trace = std::move(trace);
-    return result;
+    return ReadTraceRoot(*root, std::nullopt);
 }
 
 }  // namespace kavo::core

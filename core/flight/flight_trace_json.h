@@ -29,6 +29,10 @@ std::string SerializeFlightTrace(const FlightTrace& trace);
 // trace. Never throws for bad input.
 FlightTraceLoadResult ParseFlightTrace(const char* text, std::size_t length);
 
+// The same reading through a whole JSON tree, whatever the layout; ParseFlightTrace reads the
+// compact layout faster and must agree with this on every input.
+FlightTraceLoadResult ParseFlightTraceTree(std::string_view document);
+
 // Member readers over a parsed object. A missing member is never an error by itself; a member
 // of the wrong kind clears `typesOk` where the reader takes it.
 std::string ReadTraceString(const std::vector<JsonMember>& object, std::string_view key);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/flight/flight_trace_sample_scan.h"
 #include "core/flight/flight_trace_validation.h"
 #include "tests/core/flight/flight_trace_fixture.h"
 
@@ -204,6 +205,84 @@ TEST(FlightTraceReadTest, ReadsOrRefusesEachDocument) {
         EXPECT_EQ(result.trace.has_value(), c.status == kOk);
         if (result.trace && c.check) c.check(*result.trace);
     }
+}
+
+// A document of 21,600 samples whose performance series hold `cores` readings each.
+std::string WideSamplesDocument(int cores) {
+    std::string core = "1";
+    for (int i = 1; i < cores; ++i) core += ",1";
+    std::string samples = "[";
+    for (int i = 0; i < 21'600; ++i) {
+        samples += (i == 0 ? "" : ",") + SampleText(std::to_string(i), core);
+    }
+    return Document({{"samples", samples + "]"}});
+}
+
+void ExpectSameReading(const std::string& document, const char* name) {
+    SCOPED_TRACE(name);
+    const FlightTraceLoadResult fast = ParseFlightTrace(document.data(), document.size());
+    const FlightTraceLoadResult tree = ParseFlightTraceTree(document);
+    EXPECT_EQ(fast.status, tree.status);
+    EXPECT_EQ(fast.message, tree.message);
+    EXPECT_EQ(fast.trace, tree.trace);
+}
+
+// The writer's layout is read straight from the text; whatever that reading takes or leaves,
+// the result is the tree reader's, refusal messages and byte offsets included.
+TEST(FlightTraceReadTest, TheCompactLayoutReadsAsTheTreeReadsIt) {
+    for (const ReadCase& c : ReadCases()) ExpectSameReading(c.document, c.name);
+
+    const std::string text = SerializeFlightTrace(SmallTrace(5));
+    const std::size_t samples = text.find(R"(,"samples":)");
+    ASSERT_NE(samples, std::string::npos);
+    const auto scanned =
+        ScanCompactTraceSamples(std::string_view(text).substr(samples + 11),
+                                JsonLimits{16, 2'100'000, 21'600, 128, 32'768, 128}, 2'100'000);
+    ASSERT_TRUE(scanned.has_value()) << "the writer's layout must take the direct path";
+    EXPECT_EQ(*scanned, SmallTrace(5).samples);
+
+    auto edited = [&](std::string_view from, std::string_view to) {
+        std::string copy = text;
+        const std::size_t at = copy.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? copy : copy.replace(at, from.size(), to);
+    };
+    const struct {
+        const char* name;
+        std::string document;
+    } layouts[] = {
+        {"trailing blanks", text + "\n \t"},
+        {"trailing data", text + "x"},
+        {"blank inside the samples", edited(R"("samples":[{)", R"("samples":[ {)")},
+        {"empty head", "{" + text.substr(samples)},
+        {"samples twice", edited(R"({"version":1)", R"({"version":1,"samples":[])")},
+        {"samples member nested in the head",
+         edited(R"({"version":1,)", R"({"version":1,"extra":{"a":1,"samples":[]},)")},
+        {"members reordered",
+         edited(R"("npu":null,"npuEngines":[null])", R"("npuEngines":[null],"npu":null)")},
+        {"t null", edited(R"("t":0,)", R"("t":null,)")},
+        {"reading true", edited(R"("npu":null)", R"("npu":true)")},
+        {"leading zero", edited(R"("t":0,)", R"("t":00,)")},
+        {"bare minus", edited(R"("t":0,)", R"("t":-,)")},
+        {"bare fraction", edited(R"("t":0,)", R"("t":0.,)")},
+        {"bare exponent", edited(R"("t":0,)", R"("t":0e,)")},
+        {"minus zero", edited(R"("t":0,)", R"("t":-0,)")},
+        {"exponent forms", edited(R"("t":0,)", R"("t":0E+0,)")},
+        {"underflow", edited(R"("t":0,)", R"("t":1e-400,)")},
+        {"number of 129 characters", edited(R"("t":0,)", "\"t\":" + std::string(129, '0') + ",")},
+        {"number of 128 characters", edited(R"("t":0,)", "\"t\":0." + std::string(126, '0') + ",")},
+    };
+    for (const auto& layout : layouts) ExpectSameReading(layout.document, layout.name);
+
+    // Around the value limit of the whole document: 97 and 98 values in each of 21,600 samples.
+    const std::string within = WideSamplesDocument(83);
+    const std::string beyond = WideSamplesDocument(84);
+    ExpectSameReading(within, "within the value limit");
+    ExpectSameReading(beyond, "beyond the value limit");
+    EXPECT_EQ(ParseFlightTrace(within.data(), within.size()).message,
+              "A trace sample does not match the header dimensions.");
+    EXPECT_TRUE(ParseFlightTrace(beyond.data(), beyond.size())
+                    .message.starts_with("The trace is not valid JSON: JSON value-count limit"));
 }
 
 TEST(FlightTraceReadTest, RefusesTextOverThirtyTwoMebibytesBeforeParsing) {
