@@ -25,6 +25,25 @@ SortableTableHeader::SortableTableHeader(ColumnTable table, QTableWidget* view,
                                          const PageContext& context, std::function<void()> resort)
     : table_(table), view_(view), context_(context), resort_(std::move(resort)) {}
 
+std::unique_ptr<SortableTableHeader> SortableTableHeader::ForPage(
+    ColumnTable table, QTableWidget* view, const PageContext& context, Page& page,
+    std::function<void()> selectionChanged) {
+    const std::function<std::shared_ptr<const core::SystemSnapshot>()> displayed =
+        context.displayedSample;
+    auto header = std::make_unique<SortableTableHeader>(table, view, context, [&page, displayed] {
+        if (!displayed) return;
+        if (const auto snapshot = displayed()) page.Refresh(*snapshot);
+    });
+    const std::function<void()> actionChanged = context.pageActionChanged;
+    QObject::connect(view, &QTableWidget::itemSelectionChanged, &header->lifetime_,
+                     [selectionChanged = std::move(selectionChanged), actionChanged] {
+                         if (selectionChanged) selectionChanged();
+                         if (actionChanged) actionChanged();
+                     });
+    header->Configure();
+    return header;
+}
+
 void SortableTableHeader::Configure() {
     if (!view_) return;
     QHeaderView* header = view_->horizontalHeader();

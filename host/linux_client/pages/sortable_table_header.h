@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPoint>
 #include <functional>
+#include <memory>
 
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/table_columns.h"
@@ -20,6 +21,12 @@ class SortableTableHeader {
     // `resort` runs when the user's sort changed, so the page reorders its rows.
     SortableTableHeader(ColumnTable table, QTableWidget* view, const PageContext& context,
                         std::function<void()> resort);
+    // The configured header of a page's table: a sort change refreshes `page` from the
+    // displayed sample. A change of selection re-reads the page's details through
+    // `selectionChanged` and the action button through the context.
+    static std::unique_ptr<SortableTableHeader> ForPage(ColumnTable table, QTableWidget* view,
+                                                        const PageContext& context, Page& page,
+                                                        std::function<void()> selectionChanged);
 
     QTableWidget* View() const { return view_; }
     TableSortState SortState() const { return sort_; }

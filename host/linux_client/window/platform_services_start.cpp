@@ -23,9 +23,10 @@ void TaskManagerWindow::StartPlatformServices() {
         };
         startWorker(processActionWorker_,
                     [this](std::stop_token stop) { ProcessActionWorkerBody(std::move(stop)); });
+        // The pages' workers start second, where the service-action worker always started.
+        for (const std::unique_ptr<Page>& page : pages_) page->StartWorkers();
         startWorker(processSampleWorker_,
                     [this](std::stop_token stop) { ProcessSampleWorkerBody(std::move(stop)); });
-        for (const std::unique_ptr<Page>& page : pages_) page->StartWorkers();
 
         engine_ = std::make_unique<core::SamplingEngine>(
             &platformServices_->SnapshotSource(),

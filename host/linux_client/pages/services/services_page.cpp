@@ -44,10 +44,6 @@ QWidget* ServicesPage::Build() {
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(table_, &QWidget::customContextMenuRequested, &lifetime_,
                      [this](const QPoint& point) { ShowContextMenu(point); });
-    QObject::connect(table_, &QTableWidget::itemSelectionChanged, &lifetime_, [this] {
-        RefreshDetails();
-        if (context_.pageActionChanged) context_.pageActionChanged();
-    });
     details_ = new DetailPaneWidget;
     auto* unreadable =
         new QLabel(Tr("Services cannot read the service manager this system runs. "
@@ -59,12 +55,8 @@ QWidget* ServicesPage::Build() {
     stack_ = new QStackedWidget;
     stack_->addWidget(MakeTableWithDetails(table_, details_));
     stack_->addWidget(unreadable);
-    header_ =
-        std::make_unique<SortableTableHeader>(ColumnTable::services, table_, context_, [this] {
-            if (!context_.displayedSample) return;
-            if (const auto displayed = context_.displayedSample()) Refresh(*displayed);
-        });
-    header_->Configure();
+    header_ = SortableTableHeader::ForPage(ColumnTable::services, table_, context_, *this,
+                                           [this] { RefreshDetails(); });
     return stack_;
 }
 

@@ -28,16 +28,9 @@ QWidget* StartupPage::Build() {
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(table_, &QWidget::customContextMenuRequested, &lifetime_,
                      [this](const QPoint& point) { ShowContextMenu(point); });
-    QObject::connect(table_, &QTableWidget::itemSelectionChanged, &lifetime_, [this] {
-        RefreshDetails();
-        if (context_.pageActionChanged) context_.pageActionChanged();
-    });
     details_ = new DetailPaneWidget;
-    header_ = std::make_unique<SortableTableHeader>(ColumnTable::startup, table_, context_, [this] {
-        if (!context_.displayedSample) return;
-        if (const auto displayed = context_.displayedSample()) Refresh(*displayed);
-    });
-    header_->Configure();
+    header_ = SortableTableHeader::ForPage(ColumnTable::startup, table_, context_, *this,
+                                           [this] { RefreshDetails(); });
     return MakeTableWithDetails(table_, details_);
 }
 

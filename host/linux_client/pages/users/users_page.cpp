@@ -42,10 +42,6 @@ QWidget* UsersPage::Build() {
     table_->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(table_, &QWidget::customContextMenuRequested, &lifetime_,
                      [this](const QPoint& point) { ShowContextMenu(point); });
-    QObject::connect(table_, &QTableWidget::itemSelectionChanged, &lifetime_, [this] {
-        RefreshDetails();
-        if (context_.pageActionChanged) context_.pageActionChanged();
-    });
     // Only a session row opens and closes; a process row or the space below does nothing.
     QObject::connect(table_, &QTableWidget::cellDoubleClicked, &lifetime_, [this](int row, int) {
         if (row < 0 || std::size_t(row) >= rowKeys_.size()) return;
@@ -53,11 +49,8 @@ QWidget* UsersPage::Build() {
         if (key.isSessionRow) ToggleExpanded(key.session);
     });
     details_ = new DetailPaneWidget;
-    header_ = std::make_unique<SortableTableHeader>(ColumnTable::users, table_, context_, [this] {
-        if (!context_.displayedSample) return;
-        if (const auto displayed = context_.displayedSample()) Refresh(*displayed);
-    });
-    header_->Configure();
+    header_ = SortableTableHeader::ForPage(ColumnTable::users, table_, context_, *this,
+                                           [this] { RefreshDetails(); });
     return MakeTableWithDetails(table_, details_);
 }
 
