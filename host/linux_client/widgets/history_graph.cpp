@@ -15,6 +15,7 @@
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/history_graph_state.h"
 #include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/widgets/painting.h"
 
 namespace kavo::host::linux_client {
 
@@ -56,6 +57,7 @@ GraphWidget::GraphWidget(QWidget* parent) : QWidget(parent), impl_(std::make_uni
     SetDesignGeometry(this, 1, 90);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    MarkPaintedWidget(this);
     setAttribute(Qt::WA_MouseTracking);
     setAccessibleName(QWidget::tr("Performance history graph"));
     impl_->readoutTimer.setSingleShot(true);

@@ -15,6 +15,10 @@ void ApplyDisplayTint(QWidget* widget, const QColor& color) {
         QStringLiteral("color: %1").arg(AdjustColorForDisplay(color).name(QColor::HexRgb)));
 }
 
+void MarkPaintedWidget(QWidget* widget) {
+    if (widget) widget->setProperty(kPaintedWidgetProperty, true);
+}
+
 QColor BlendColors(const QColor& base, const QColor& target, double t) {
     const auto mix = [t](int from, int to) { return int((to - from) * t + from + 0.5); };
     const int red = mix(base.red(), target.red());

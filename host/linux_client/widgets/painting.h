@@ -13,6 +13,12 @@ namespace kavo::host::linux_client {
 // "kavoDisplayTint" so the window-wide re-tint can apply it again.
 void ApplyDisplayTint(QWidget* widget, const QColor& color);
 
+// A widget that paints itself and takes the window's ground from its palette. Plain containers
+// are left without a ground of their own, so a repaint under them does not fill their rectangle
+// again; a painted widget keeps the ground in its palette as before.
+void MarkPaintedWidget(QWidget* widget);
+inline constexpr char kPaintedWidgetProperty[] = "kavoPainted";
+
 // Moves each RGB channel of `base` the fraction `t` toward `target`. A result outside 0..255
 // in any channel is an invalid colour; alpha is ignored and the result is opaque.
 QColor BlendColors(const QColor& base, const QColor& target, double t);
