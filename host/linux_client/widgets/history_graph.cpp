@@ -328,7 +328,7 @@ void GraphWidget::paintEvent(QPaintEvent*) {
 
     const QRectF plot = PlotRect();
     PrepareFonts(painter);
-    painter.drawImage(QPointF(0, 0), StaticLayer(painter, plot, background, grid, frame));
+    DrawImageInBands(&painter, QPointF(0, 0), StaticLayer(painter, plot, background, grid, frame));
 
     // The time grid scrolls with the newest sample, so it is drawn on every step.
     painter.save();
@@ -539,7 +539,7 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
         curves.drawPath(path);
     }
     curves.end();
-    painter.drawImage(QPointF(origin.x() / dpr, origin.y() / dpr), layer);
+    DrawImageInBands(&painter, QPointF(origin.x() / dpr, origin.y() / dpr), layer);
 }
 
 void GraphWidget::DrawValueCarets(QPainter& painter, const QRectF& plot) {

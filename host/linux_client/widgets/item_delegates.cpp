@@ -330,7 +330,7 @@ void CpuCoreGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QPaintDevice* device = painter->device();
     const double dpr = device ? device->devicePixelRatio() : 1.0;
     // The outline never reaches the plot, so it can lie under the graph with the ground.
-    painter->drawImage(option.rect.topLeft(), Frame(option.rect, tile, dpr, fill, outline));
+    DrawImageInBands(painter, option.rect.topLeft(), Frame(option.rect, tile, dpr, fill, outline));
     painter->setRenderHint(QPainter::Antialiasing, true);
     if (header && !graph.title.isEmpty()) {
         const QFont font = MakeDisplayFont(8);

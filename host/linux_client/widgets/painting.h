@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
+class QPainter;
+class QPointF;
 class QWidget;
 
 namespace kavo::host::linux_client {
@@ -18,6 +21,11 @@ void ApplyDisplayTint(QWidget* widget, const QColor& color);
 // again; a painted widget keeps the ground in its palette as before.
 void MarkPaintedWidget(QWidget* widget);
 inline constexpr char kPaintedWidgetProperty[] = "kavoPainted";
+
+// Draws `image` with its top left at `point`, in bands of at most 64 device rows. Under a clip
+// that is not one rectangle, Qt hands the blend of a taller image to its thread pool, and for
+// an image the size of a tile or a graph waking the pool costs more than the blend itself.
+void DrawImageInBands(QPainter* painter, const QPointF& point, const QImage& image);
 
 // Moves each RGB channel of `base` the fraction `t` toward `target`. A result outside 0..255
 // in any channel is an invalid colour; alpha is ignored and the result is opaque.

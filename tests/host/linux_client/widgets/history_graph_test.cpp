@@ -248,7 +248,7 @@ TEST(GraphWidgetRenderTest, StaticLayersAreKeptUntilSizePaletteTintOrCaptionChan
     {
         SCOPED_TRACE("palette");
         DarkPalette dark;
-        graph.setPalette(QApplication::palette());
+        QCoreApplication::processEvents();  // the palette reaches the widget
         EXPECT_EQ(graph.grab().toImage(), fresh(state));
         EXPECT_EQ(graph.StaticLayerBuildCount(), ++builds);
     }
