@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/plain_text.h"
 
 namespace kavo::host::linux_client {
@@ -48,8 +49,10 @@ std::vector<DetailPaneRowPlace> DetailPanePlaceRows(std::size_t rowCount, const 
         const int y = top + rowHeight * int(i % perColumn);
         if (W < x + labelColumn + minimumValue) break;
         const int vx = x + labelColumn + gap;
-        const int valueWidth = std::max(std::min(columnWidth - labelColumn - gap, W - side - vx), 1);
-        places.push_back({QRect(x, y, labelColumn, rowHeight), QRect(vx, y, valueWidth, rowHeight)});
+        const int valueWidth =
+            std::max(std::min(columnWidth - labelColumn - gap, W - side - vx), 1);
+        places.push_back(
+            {QRect(x, y, labelColumn, rowHeight), QRect(vx, y, valueWidth, rowHeight)});
     }
     return places;
 }
@@ -58,6 +61,9 @@ std::vector<DetailPaneRowPlace> DetailPanePlaceRows(std::size_t rowCount, const 
 
 DetailPaneWidget::DetailPaneWidget(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DetailPane"));
+    MarkPaintedWidget(this);
+    // Every paint fills the whole pane; over a see-through ground the style sheet lifts this.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(QWidget::tr("Selection details"));
 }
@@ -70,9 +76,7 @@ void DetailPaneWidget::SetEntries(std::vector<LabelValueRow> rows) {
 
 void DetailPaneWidget::Clear() { SetEntries({}); }
 
-QSize DetailPaneWidget::sizeHint() const {
-    return {DetailPanePixels(230), DetailPanePixels(104)};
-}
+QSize DetailPaneWidget::sizeHint() const { return {DetailPanePixels(230), DetailPanePixels(104)}; }
 
 QSize DetailPaneWidget::minimumSizeHint() const { return sizeHint(); }
 
@@ -101,9 +105,9 @@ void DetailPaneWidget::paintEvent(QPaintEvent*) {
                                                  Qt::ElideRight, place.label.width()));
         painter.setFont(valueFont);
         painter.setPen(colours.color(QPalette::Text));
-        painter.drawText(place.value, Qt::AlignLeft | Qt::AlignVCenter,
-                         valueMetrics.elidedText(entries_[i].value, Qt::ElideMiddle,
-                                                 place.value.width()));
+        painter.drawText(
+            place.value, Qt::AlignLeft | Qt::AlignVCenter,
+            valueMetrics.elidedText(entries_[i].value, Qt::ElideMiddle, place.value.width()));
     }
 }
 

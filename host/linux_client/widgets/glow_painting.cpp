@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/painting.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -414,7 +415,7 @@ void GlowingPathLayer::Add(const QPainterPath& path, const QColor& color, double
 
 void GlowingPathLayer::End() {
     if (painter_ && layered_ && drawn_)
-        painter_->drawImage(QPointF(origin_.x() / dpr_, origin_.y() / dpr_), layer_);
+        DrawImageInBands(painter_, QPointF(origin_.x() / dpr_, origin_.y() / dpr_), layer_);
     painter_ = nullptr;
     layered_ = false;
     drawn_ = false;

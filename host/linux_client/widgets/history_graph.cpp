@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +15,7 @@
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/history_graph_state.h"
 #include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/widgets/painting.h"
 
 namespace kavo::host::linux_client {
 
@@ -55,6 +57,7 @@ GraphWidget::GraphWidget(QWidget* parent) : QWidget(parent), impl_(std::make_uni
     SetDesignGeometry(this, 1, 90);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    MarkPaintedWidget(this);
     setAttribute(Qt::WA_MouseTracking);
     setAccessibleName(QWidget::tr("Performance history graph"));
     impl_->readoutTimer.setSingleShot(true);
@@ -324,9 +327,10 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     }
 
     const QRectF plot = PlotRect();
-    painter.fillRect(rect(), palette().color(QPalette::Window));
-    painter.fillRect(plot, background);
+    PrepareFonts(painter);
+    DrawImageInBands(&painter, QPointF(0, 0), StaticLayer(painter, plot, background, grid, frame));
 
+    // The time grid scrolls with the newest sample, so it is drawn on every step.
     painter.save();
     painter.setClipRect(plot);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -341,9 +345,6 @@ void GraphWidget::paintEvent(QPaintEvent*) {
         painter.setPen(QPen(c, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     }
-    painter.setPen(QPen(grid, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    for (double y = plot.top(); y <= plot.top() + plot.height(); y += 18)
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
     painter.restore();
 
     if (d.newest != 0) {
@@ -352,24 +353,10 @@ void GraphWidget::paintEvent(QPaintEvent*) {
         if (d.inspected) DrawInspection(painter, plot, light);
     }
 
-    Impl& fonts = *impl_;
-    const QString family = font().family();
-    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 0;
-    if (fonts.fontFamily != family || fonts.fontScale != s || fonts.fontDpi != dpi) {
-        fonts.fontFamily = family;
-        fonts.fontScale = s;
-        fonts.fontDpi = dpi;
-        fonts.annotationFont = QFont(family);
-        fonts.annotationFont.setPointSizeF(8 * s);
-        fonts.captionFont = QFont(family);
-        fonts.captionFont.setPointSizeF(9 * s);
-        fonts.captionReady = false;
-    }
-
     if (!d.annotationA.isEmpty() || !d.annotationB.isEmpty()) {
         painter.save();
         painter.setPen(AdjustColorForDisplay(d.annotationColor));
-        painter.setFont(fonts.annotationFont);
+        painter.setFont(d.annotationFont);
         const QRectF area(plot.left() + 5 * s, plot.top() + 3 * s, plot.width() - 10 * s,
                           plot.height() - 7 * s);
         painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, d.annotationA);
@@ -377,36 +364,114 @@ void GraphWidget::paintEvent(QPaintEvent*) {
         painter.restore();
     }
 
+    // The curves' layer reaches under the frame's inner half pixel, so the frame goes on top
+    // again.
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(frame, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     painter.drawRect(plot);
+    if (!d.staticKey.captionInLayer) DrawCaption(painter);
 
+    DrawHoverReadout(painter, plot);
+}
+
+void GraphWidget::PrepareFonts(const QPainter& painter) {
+    Impl& fonts = *impl_;
+    const QString family = font().family();
+    const double s = HistoryGraphScale();
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : 0;
+    if (fonts.fontFamily == family && fonts.fontScale == s && fonts.fontDpi == dpi) return;
+    fonts.fontFamily = family;
+    fonts.fontScale = s;
+    fonts.fontDpi = dpi;
+    fonts.annotationFont = QFont(family);
+    fonts.annotationFont.setPointSizeF(8 * s);
+    fonts.captionFont = QFont(family);
+    fonts.captionFont.setPointSizeF(9 * s);
+    fonts.captionReady = false;
+}
+
+const QImage& GraphWidget::StaticLayer(const QPainter& painter, const QRectF& plot,
+                                       const QColor& background, const QColor& grid,
+                                       const QColor& frame) {
+    Impl& d = *impl_;
+    const QPaintDevice* device = painter.device();
+    Impl::StaticLayerKey key;
+    key.size = size();
+    key.devicePixelRatio = device ? device->devicePixelRatio() : 1.0;
+    key.dpiX = device ? device->logicalDpiX() : 96;
+    key.dpiY = device ? device->logicalDpiY() : 96;
+    key.window = palette().color(QPalette::Window);
+    key.background = background;
+    key.grid = grid;
+    key.frame = frame;
+    key.captionColor = palette().color(QPalette::PlaceholderText);
+    key.caption = d.caption;
+    // Over a see-through ground the caption is drawn on every paint instead: text kept in a
+    // layer with nothing under it would lose its subpixel smoothing.
+    key.captionInLayer = key.window.alpha() == 255;
+    key.fontFamily = d.fontFamily;
+    key.fontScale = d.fontScale;
+    if (!d.staticLayer.isNull() && d.staticKey == key) return d.staticLayer;
+
+    d.staticKey = key;
+    ++d.staticLayerBuilds;
+    const double dpr = key.devicePixelRatio;
+    QImage& layer = d.staticLayer;
+    layer = QImage(QSize(qCeil(width() * dpr), qCeil(height() * dpr)),
+                   QImage::Format_ARGB32_Premultiplied);
+    layer.setDevicePixelRatio(dpr);
+    // Text is sized by the resolution of what it is drawn on: the widget's, not an image's.
+    layer.setDotsPerMeterX(qRound(key.dpiX / 0.0254));
+    layer.setDotsPerMeterY(qRound(key.dpiY / 0.0254));
+    layer.fill(Qt::transparent);
+
+    QPainter out(&layer);
+    out.setRenderHint(QPainter::Antialiasing, true);
+    out.fillRect(rect(), key.window);
+    out.fillRect(plot, background);
+    out.save();
+    out.setClipRect(plot);
+    out.setRenderHint(QPainter::Antialiasing, false);
+    out.setPen(QPen(grid, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    for (double y = plot.top(); y <= plot.top() + plot.height(); y += 18)
+        out.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+    out.restore();
+    out.setBrush(Qt::NoBrush);
+    out.setPen(QPen(frame, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    out.drawRect(plot);
+    if (key.captionInLayer) DrawCaption(out);
+    return layer;
+}
+
+void GraphWidget::DrawCaption(QPainter& painter) {
+    Impl& d = *impl_;
+    const double s = HistoryGraphScale();
     painter.setPen(palette().color(QPalette::PlaceholderText));
-    painter.setFont(fonts.captionFont);
+    painter.setFont(d.captionFont);
     const QRectF captionRect(std::lround(4 * s), height() - std::lround(19 * s),
                              width() - std::lround(8 * s), std::lround(17 * s));
     if (d.caption.contains(QLatin1Char('\n'))) {
         painter.drawText(captionRect, Qt::AlignLeft | Qt::AlignVCenter, d.caption);
-    } else {
-        // One line laid out once: its glyphs are placed as the rectangle's vertical centring
-        // would place them, and drawn afresh in the pen's colour on every paint.
-        if (!fonts.captionReady || fonts.captionLaidOut != d.caption) {
-            fonts.captionText = QStaticText(d.caption);
-            fonts.captionText.setTextFormat(Qt::PlainText);
-            fonts.captionText.setPerformanceHint(QStaticText::AggressiveCaching);
-            fonts.captionText.prepare(painter.transform(), fonts.captionFont);
-            fonts.captionLaidOut = d.caption;
-            fonts.captionLineHeight = QFontMetricsF(fonts.captionFont, painter.device()).height();
-            fonts.captionReady = true;
-        }
-        painter.drawStaticText(
-            QPointF(captionRect.left(),
-                    captionRect.top() + (captionRect.height() - fonts.captionLineHeight) / 2),
-            fonts.captionText);
+        return;
     }
-
-    DrawHoverReadout(painter, plot);
+    // One line laid out once: its glyphs are placed as the rectangle's vertical centring would
+    // place them.
+    if (!d.captionReady || d.captionLaidOut != d.caption) {
+        d.captionText = QStaticText(d.caption);
+        d.captionText.setTextFormat(Qt::PlainText);
+        d.captionText.setPerformanceHint(QStaticText::AggressiveCaching);
+        d.captionText.prepare(painter.transform(), d.captionFont);
+        d.captionLaidOut = d.caption;
+        d.captionLineHeight = QFontMetricsF(d.captionFont, painter.device()).height();
+        d.captionReady = true;
+    }
+    painter.drawStaticText(
+        QPointF(captionRect.left(),
+                captionRect.top() + (captionRect.height() - d.captionLineHeight) / 2),
+        d.captionText);
 }
+
+std::size_t GraphWidget::StaticLayerBuildCount() const { return impl_->staticLayerBuilds; }
 
 void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highContrast) {
     Impl& d = *impl_;
@@ -474,7 +539,7 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
         curves.drawPath(path);
     }
     curves.end();
-    painter.drawImage(QPointF(origin.x() / dpr, origin.y() / dpr), layer);
+    DrawImageInBands(&painter, QPointF(origin.x() / dpr, origin.y() / dpr), layer);
 }
 
 void GraphWidget::DrawValueCarets(QPainter& painter, const QRectF& plot) {

@@ -5,7 +5,6 @@
 #include <QRectF>
 #include <QString>
 #include <QWidget>
-
 #include <functional>
 #include <memory>
 #include <optional>
@@ -96,6 +95,9 @@ class GraphWidget : public QWidget {
     void SetSeriesAccessibleText(int series, QString name, ValueFormatter formatter);
     QString AccessibleSummary() const;
 
+    // How many times the layers that stay put between pixel steps were drawn afresh.
+    std::size_t StaticLayerBuildCount() const;
+
     static bool SelfCheckSmoothCurveBounds();
     static bool SelfCheckCurveReachesEdges();
 
@@ -110,6 +112,10 @@ class GraphWidget : public QWidget {
   private:
     struct Impl;
     void UpdateHover(const QPointF& point);
+    void PrepareFonts(const QPainter& painter);
+    const QImage& StaticLayer(const QPainter& painter, const QRectF& plot, const QColor& background,
+                              const QColor& grid, const QColor& frame);
+    void DrawCaption(QPainter& painter);
     void PaintCurves(QPainter& painter, const QRectF& plot, bool highContrast);
     void DrawValueCarets(QPainter& painter, const QRectF& plot);
     void DrawInspection(QPainter& painter, const QRectF& plot, bool lightTheme);

@@ -56,6 +56,24 @@ struct GraphWidget::Impl {
     double captionLineHeight = 0;
     bool captionReady = false;
 
+    // What the layers that move with nothing but the size, the palette, the scale and the
+    // caption were last drawn for: the grounds, the horizontal grid, the frame and (over an
+    // opaque ground) the caption. Every pixel step only draws this image.
+    struct StaticLayerKey {
+        QSize size;
+        double devicePixelRatio = 0;
+        int dpiX = 0, dpiY = 0;
+        QColor window, background, grid, frame, captionColor;
+        QString caption;
+        bool captionInLayer = false;
+        QString fontFamily;
+        double fontScale = 0;
+        bool operator==(const StaticLayerKey&) const = default;
+    };
+    StaticLayerKey staticKey;
+    QImage staticLayer;
+    std::size_t staticLayerBuilds = 0;
+
     std::optional<quint64> inspected, rangeEnd, hover, pressPosition;
     QPointF pressPoint;
     bool pressInInspection = false;

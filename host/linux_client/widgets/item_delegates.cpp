@@ -2,12 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPointer>
 #include <QTableWidget>
+#include <QtMath>
 #include <algorithm>
 #include <cmath>
 
@@ -325,18 +327,23 @@ void CpuCoreGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     outline.setAlphaF(0.72f);
 
     painter->save();
+    const QPaintDevice* device = painter->device();
+    const double dpr = device ? device->devicePixelRatio() : 1.0;
+    // The outline never reaches the plot, so it can lie under the graph with the ground.
+    DrawImageInBands(painter, option.rect.topLeft(), Frame(option.rect, tile, dpr, fill, outline));
     painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(Qt::NoPen);
-    painter->setBrush(fill);
-    painter->drawRoundedRect(tile, 3, 3);
     if (header && !graph.title.isEmpty()) {
         const QFont font = MakeDisplayFont(8);
-        painter->setFont(font);
+        const TileTitle& title =
+            Title(index.row(), graph.title, int(tile.width() - 8), font, device);
+        const QRectF area(tile.x() + 4, tile.y() + 1, tile.width() - 8, headerHeight);
+        painter->setClipRect(area);
+        painter->setFont(title.font);
         painter->setPen(palette.color(QPalette::PlaceholderText));
-        const QString title =
-            QFontMetrics(font).elidedText(graph.title, Qt::ElideRight, int(tile.width() - 8));
-        painter->drawText(QRectF(tile.x() + 4, tile.y() + 1, tile.width() - 8, headerHeight),
-                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title);
+        // Placed as the header's vertical centring would place the line.
+        painter->drawStaticText(
+            QPointF(area.left(), area.top() + (area.height() - title.lineHeight) / 2),
+            title.laidOut);
     }
     painter->setClipRect(plot);
     DrawPlotGrid(painter, plot, graph.grid_x, grid);
@@ -348,15 +355,67 @@ void CpuCoreGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     glow_.Add(graph.kernel_path, AdjustColorForDisplay(QColor(0xFF, 0x45, 0x3A)), glowSize, glow);
     glow_.End();
     painter->setClipping(false);
-    painter->setPen(QPen(outline, 1));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRoundedRect(tile, 3, 3);
     const double caretSize = tile.height() < 30 ? 3 : 6;
     const double caretX = tile.x() + tile.width() - 0.5;
     if (graph.caret_visible) DrawValueCaret(painter, QPointF(caretX, graph.caret.y()), caretSize);
     if (graph.kernel_caret_visible)
         DrawValueCaret(painter, QPointF(caretX, graph.kernel_caret.y()), caretSize);
     painter->restore();
+}
+
+}  // namespace kavo::host::linux_client
+
+namespace kavo::host::linux_client {
+
+const QImage& CpuCoreGridDelegate::Frame(const QRect& cell, const QRectF& tile,
+                                         double devicePixelRatio, const QColor& fill,
+                                         const QColor& outline) const {
+    for (const TileFrame& frame : frames_) {
+        if (frame.size == cell.size() && frame.devicePixelRatio == devicePixelRatio &&
+            frame.fill == fill && frame.outline == outline)
+            return frame.image;
+    }
+    // Tiles share a few sizes and colours; a change of either starts the set afresh.
+    if (frames_.size() >= 8) frames_.clear();
+    ++tileFrameBuilds_;
+    TileFrame& frame = frames_.emplace_back();
+    frame.size = cell.size();
+    frame.devicePixelRatio = devicePixelRatio;
+    frame.fill = fill;
+    frame.outline = outline;
+    frame.image = QImage(
+        QSize(qCeil(cell.width() * devicePixelRatio), qCeil(cell.height() * devicePixelRatio)),
+        QImage::Format_ARGB32_Premultiplied);
+    frame.image.setDevicePixelRatio(devicePixelRatio);
+    frame.image.fill(Qt::transparent);
+    QPainter out(&frame.image);
+    out.setRenderHint(QPainter::Antialiasing, true);
+    out.translate(-cell.topLeft());
+    out.setPen(Qt::NoPen);
+    out.setBrush(fill);
+    out.drawRoundedRect(tile, 3, 3);
+    out.setPen(QPen(outline, 1));
+    out.setBrush(Qt::NoBrush);
+    out.drawRoundedRect(tile, 3, 3);
+    return frame.image;
+}
+
+const CpuCoreGridDelegate::TileTitle& CpuCoreGridDelegate::Title(int row, const QString& title,
+                                                                 int width, const QFont& font,
+                                                                 const QPaintDevice* device) const {
+    if (row < 0) row = 0;
+    if (std::size_t(row) >= titles_.size()) titles_.resize(std::size_t(row) + 1);
+    TileTitle& entry = titles_[std::size_t(row)];
+    if (entry.text == title && entry.width == width && entry.font == font) return entry;
+    entry.text = title;
+    entry.width = width;
+    entry.font = font;
+    entry.laidOut = QStaticText(QFontMetrics(font).elidedText(title, Qt::ElideRight, width));
+    entry.laidOut.setTextFormat(Qt::PlainText);
+    entry.laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+    entry.laidOut.prepare(QTransform(), font);
+    entry.lineHeight = device ? QFontMetricsF(font, device).height() : QFontMetricsF(font).height();
+    return entry;
 }
 
 }  // namespace kavo::host::linux_client

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QPainterPath>
 #include <QPointF>
 #include <QRectF>
+#include <QStaticText>
 #include <QString>
 #include <QStringList>
 #include <QStyledItemDelegate>
@@ -117,10 +120,37 @@ class CpuCoreGridDelegate : public QStyledItemDelegate {
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
+    // How many times a tile's ground and outline were drawn afresh rather than reused.
+    std::size_t TileFrameBuildCount() const { return tileFrameBuilds_; }
+
   private:
+    // A tile's rounded ground and outline, which change only with its size and colours.
+    struct TileFrame {
+        QSize size;
+        double devicePixelRatio = 0;
+        QColor fill, outline;
+        QImage image;
+    };
+    // A tile's title, elided to its width and laid out once.
+    struct TileTitle {
+        QString text;
+        int width = -1;
+        QFont font;
+        QStaticText laidOut;
+        double lineHeight = 0;
+    };
+    const QImage& Frame(const QRect& cell, const QRectF& tile, double devicePixelRatio,
+                        const QColor& fill, const QColor& outline) const;
+    const TileTitle& Title(int row, const QString& title, int width, const QFont& font,
+                           const QPaintDevice* device) const;
+
     TileGraph tileGraph_;
-    // Every tile's graph repaints with the timeline, many times a second.
+    // Every tile's graph repaints with the timeline, many times a second; its frame and title
+    // do not.
     mutable GlowingPathLayer glow_;
+    mutable std::vector<TileFrame> frames_;
+    mutable std::vector<TileTitle> titles_;
+    mutable std::size_t tileFrameBuilds_ = 0;
 };
 
 // The switch binding of the Services table: a click on the current row's box runs `toggle`;

@@ -1,7 +1,10 @@
 #include "host/linux_client/widgets/painting.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/display_color.h"
@@ -13,6 +16,21 @@ void ApplyDisplayTint(QWidget* widget, const QColor& color) {
     widget->setProperty("kavoDisplayTint", QVariant::fromValue(color));
     widget->setStyleSheet(
         QStringLiteral("color: %1").arg(AdjustColorForDisplay(color).name(QColor::HexRgb)));
+}
+
+void MarkPaintedWidget(QWidget* widget) {
+    if (widget) widget->setProperty(kPaintedWidgetProperty, true);
+}
+
+void DrawImageInBands(QPainter* painter, const QPointF& point, const QImage& image) {
+    // Qt's raster engine splits a blend of 96 or more rows across its threads.
+    constexpr int kBandRows = 64;
+    const double dpr = image.devicePixelRatio();
+    for (int top = 0; top < image.height(); top += kBandRows) {
+        const int rows = std::min(kBandRows, image.height() - top);
+        painter->drawImage(QPointF(point.x(), point.y() + top / dpr), image,
+                           QRectF(0, top, image.width(), rows));
+    }
 }
 
 QColor BlendColors(const QColor& base, const QColor& target, double t) {

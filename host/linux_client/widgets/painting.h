@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+class QImage;
+class QPainter;
+class QPointF;
 class QWidget;
 
 namespace kavo::host::linux_client {
@@ -12,6 +15,17 @@ namespace kavo::host::linux_client {
 // Gives a text widget a colour that follows the display colour; the colour is remembered in
 // "kavoDisplayTint" so the window-wide re-tint can apply it again.
 void ApplyDisplayTint(QWidget* widget, const QColor& color);
+
+// A widget that paints itself and takes the window's ground from its palette. Plain containers
+// are left without a ground of their own, so a repaint under them does not fill their rectangle
+// again; a painted widget keeps the ground in its palette as before.
+void MarkPaintedWidget(QWidget* widget);
+inline constexpr char kPaintedWidgetProperty[] = "kavoPainted";
+
+// Draws `image` with its top left at `point`, in bands of at most 64 device rows. Under a clip
+// that is not one rectangle, Qt hands the blend of a taller image to its thread pool, and for
+// an image the size of a tile or a graph waking the pool costs more than the blend itself.
+void DrawImageInBands(QPainter* painter, const QPointF& point, const QImage& image);
 
 // Moves each RGB channel of `base` the fraction `t` toward `target`. A result outside 0..255
 // in any channel is an invalid colour; alpha is ignored and the result is opaque.

@@ -9,6 +9,7 @@
 
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/painting.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -232,7 +233,7 @@ void VfdCellsDrawUnlit(QPainter* painter, const std::vector<QRectF>& cells,
         layer.setPen(Qt::NoPen);
         for (std::size_t i = 0; i < cells.size(); ++i) DrawCellBase(&layer, cells[i], colours[i]);
     }
-    painter->drawImage(QPointF(0, 0), cache.unlitLayer);
+    DrawImageInBands(painter, QPointF(0, 0), cache.unlitLayer);
 }
 
 }  // namespace

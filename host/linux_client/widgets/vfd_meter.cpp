@@ -13,6 +13,7 @@
 #include "host/linux_client/widgets/announcement_clock.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/vfd_cells.h"
 
 namespace kavo::host::linux_client {
@@ -116,6 +117,7 @@ struct VfdMeterWidget::Impl {
 VfdMeterWidget::VfdMeterWidget(Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent), impl_(std::make_unique<Impl>()) {
     impl_->orientation = orientation;
+    MarkPaintedWidget(this);
     impl_->animationClock.start();
 }
 

@@ -72,6 +72,11 @@ struct AppearanceRule {
 // appearance, and a transparent top-level popup comes up black under near-black text.
 constexpr AppearanceRule kAppearanceMainRules[] = {
     {"QMainWindow, QWidget", "{ background: %5; color: palette(window-text); }"},
+    // A plain container shows its parent's ground: filled again, it would be refilled under
+    // every repaint of anything inside it. Painted widgets keep the ground in their palette.
+    {".QWidget, QStackedWidget", "{ background: none; }"},
+    // A scroll area fills the widget it scrolls with its palette unless a ground is named.
+    {"QWidget[kavoPainted=\"true\"], QAbstractScrollArea > * > .QWidget", "{ background: %5; }"},
     {"QLabel, QCheckBox, QRadioButton", "{ background: transparent; }"},
     {"#NavigationRail", "{ background: palette(base); border-right: 1px solid palette(mid); }"},
     {"#NavigationList, #DeviceList, #CategoryList", "{ background: transparent; outline: none; }"},

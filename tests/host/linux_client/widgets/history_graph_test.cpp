@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "host/linux_client/widgets/display_color.h"
@@ -189,6 +190,68 @@ TEST(GraphWidgetRenderTest, DarkThemeOrangeSeries) {
         ++checked;
     }
     EXPECT_GE(checked, 3);
+}
+
+// The grounds, horizontal grid, frame and caption are drawn once and reused while the graph
+// scrolls; each change of size, palette, tint or caption draws them afresh, and the result is
+// what a new graph in that state draws.
+TEST(GraphWidgetRenderTest, StaticLayersAreKeptUntilSizePaletteTintOrCaptionChange) {
+    struct State {
+        QSize size{400, 150};
+        QColor color{255, 128, 0};
+        QString caption = QStringLiteral("60 seconds");
+        quint64 newest = kRenderNewest;
+    };
+    const auto configure = [](GraphWidget& graph, const State& state) {
+        graph.resize(state.size);
+        graph.SetColor(state.color);
+        graph.SetCaption(state.caption);
+        graph.SetHistoryCompression(false, 15);
+        graph.SetTimePerPixel(kRenderTimePerPixel);
+        graph.SetRange(0, 128);
+        if (graph.SampleCount() == 0) FillSeries(graph, 0, 64);
+        graph.SetNewestSequence(state.newest);
+    };
+    const auto fresh = [&](const State& state) {
+        GraphWidget graph;
+        configure(graph, state);
+        return graph.grab().toImage();
+    };
+
+    GraphWidget graph;
+    State state;
+    configure(graph, state);
+    graph.grab();
+    EXPECT_EQ(graph.StaticLayerBuildCount(), 1u);
+    // Scrolling moves the curves and the time grid only.
+    state.newest += 5 * kRenderTimePerPixel;
+    configure(graph, state);
+    EXPECT_EQ(graph.grab().toImage(), fresh(state));
+    EXPECT_EQ(graph.StaticLayerBuildCount(), 1u);
+
+    std::size_t builds = 1;
+    const struct {
+        const char* change;
+        std::function<void(State&)> apply;
+    } changes[] = {
+        {"size", [](State& s) { s.size = QSize(360, 120); }},
+        {"tint", [](State& s) { s.color = QColor(0, 160, 255); }},
+        {"caption", [](State& s) { s.caption = QStringLiteral("Übergröße, 漢字"); }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.change);
+        change.apply(state);
+        configure(graph, state);
+        EXPECT_EQ(graph.grab().toImage(), fresh(state));
+        EXPECT_EQ(graph.StaticLayerBuildCount(), ++builds);
+    }
+    {
+        SCOPED_TRACE("palette");
+        DarkPalette dark;
+        QCoreApplication::processEvents();  // the palette reaches the widget
+        EXPECT_EQ(graph.grab().toImage(), fresh(state));
+        EXPECT_EQ(graph.StaticLayerBuildCount(), ++builds);
+    }
 }
 
 // The caption is laid out once and kept; it must look as the rectangle-centred text it

@@ -110,6 +110,70 @@ TEST_F(ItemDelegatesTest, LongTileTitleIsElidedInsideTheHeader) {
     EXPECT_NE(paintWithTitle(longTitle), paintWithTitle(QString()));
 }
 
+// A tile's ground and outline are drawn once per size and colour, and look as drawn in place.
+TEST_F(ItemDelegatesTest, TileFrameIsKeptPerSizeAndColour) {
+    std::optional<QRectF> plot;
+    CpuCoreGridDelegate delegate(nullptr, [&](int, const QRectF& rect) {
+        plot = rect;
+        CoreTileGraph graph;
+        graph.series_color = QColor(0x31, 0xD1, 0xFF);
+        return graph;
+    });
+    const QSize tileSize(60, 44);
+    QImage grid(4 * tileSize.width(), tileSize.height(), QImage::Format_ARGB32_Premultiplied);
+    for (int pass = 0; pass < 2; ++pass) {
+        grid.fill(Qt::black);
+        QPainter painter(&grid);
+        for (int i = 0; i < 4; ++i)
+            delegate.paint(&painter, Option(QRect(QPoint(i * tileSize.width(), 0), tileSize)), {});
+    }
+    EXPECT_EQ(delegate.TileFrameBuildCount(), 1u);
+
+    // As drawn in place: the rounded ground, then the outline, over an opaque ground.
+    for (const bool dark : {false, true}) {
+        if (dark) UseDarkPalette();
+        const QRect cell(QPoint(0, 0), tileSize);
+        const QImage kept = Paint(delegate, cell, {}, Qt::black);
+        QImage direct(kept.size(), QImage::Format_ARGB32);
+        direct.fill(Qt::black);
+        {
+            QPainter painter(&direct);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            QColor fill(0x31, 0xD1, 0xFF), outline = fill;
+            if (dark)
+                fill.setAlphaF(0.055f);
+            else
+                fill = Qt::white;
+            outline.setAlphaF(0.72f);
+            const QRectF tile = QRectF(cell).adjusted(2, 2, -2, -2);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(fill);
+            painter.drawRoundedRect(tile, 3, 3);
+            painter.setPen(QPen(outline, 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(tile, 3, 3);
+        }
+        ASSERT_TRUE(plot.has_value());
+        int compared = 0;
+        for (int y = 0; y < kept.height(); ++y) {
+            for (int x = 0; x < kept.width(); ++x) {
+                if (plot->adjusted(-1, -1, 1, 1).contains(QPointF(x + 0.5, y + 0.5))) continue;
+                const QColor a = kept.pixelColor(x, y), b = direct.pixelColor(x, y);
+                // Composed through a layer, a translucent edge may round one step apart.
+                EXPECT_LE(std::abs(a.red() - b.red()), 1) << dark << " " << x << "," << y;
+                EXPECT_LE(std::abs(a.green() - b.green()), 1) << dark << " " << x << "," << y;
+                EXPECT_LE(std::abs(a.blue() - b.blue()), 1) << dark << " " << x << "," << y;
+                ++compared;
+            }
+        }
+        EXPECT_GT(compared, 400);
+    }
+    // The dark ground is a new colour; another size is a new frame.
+    EXPECT_EQ(delegate.TileFrameBuildCount(), 2u);
+    Paint(delegate, QRect(0, 0, 70, 44));
+    EXPECT_EQ(delegate.TileFrameBuildCount(), 3u);
+}
+
 TEST_F(ItemDelegatesTest, CaretsAreSmallBelowThirtyPixelTiles) {
     UseDarkPalette();
     for (const auto& [tileHeight, large] : {std::pair{29, false}, {30, true}}) {

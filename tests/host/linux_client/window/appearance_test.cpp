@@ -4,11 +4,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QFrame>
 #include <QImage>
 #include <QImageReader>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -17,6 +20,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/design_scaling.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/history_graph.h"
 #include "tests/host/linux_client/window/window_test_access.h"
 
 namespace kavo::host::linux_client {
@@ -135,6 +139,52 @@ TEST_F(Appearance, PaletteFollowsThemeDesktopAndDisplayColour) {
     Window().ApplyAppearance();
     EXPECT_EQ(qApp->styleSheet(), sheet);
     EXPECT_EQ(Applied(QPalette::Window).rgb(), QColor(20, 20, 20).rgb());
+}
+
+// Only what shows a ground of its own fills it: a plain container leaves its parent's ground
+// alone, so a repaint inside it does not fill its rectangle again, while the window, panels and
+// pages keep theirs and painted widgets keep the ground in their palette.
+TEST_F(Appearance, PlainContainersTakeNoStyledGround) {
+    const QPalette desktop = Access::DesktopPalette(Window());
+    const struct {
+        const char* name;
+        core::ThemeMode theme;
+        bool highContrast;
+    } looks[] = {{"dark", core::ThemeMode::dark, false},
+                 {"light", core::ThemeMode::light, false},
+                 {"high contrast", core::ThemeMode::dark, true}};
+    for (const auto& look : looks) {
+        SCOPED_TRACE(look.name);
+        Simulate(look.theme, 0, desktop, std::nullopt, look.highContrast);
+        QMainWindow top;
+        auto* page = new QWidget;
+        page->setProperty("kavoSurface", QStringLiteral("content"));
+        auto* container = new QWidget(page);
+        auto* panel = new QFrame(container);
+        panel->setObjectName(QStringLiteral("Panel"));
+        auto* inner = new QWidget(panel);
+        auto* stack = new QStackedWidget(inner);
+        auto* graph = new GraphWidget(stack);
+        stack->addWidget(graph);
+        top.setCentralWidget(page);
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{&top, page, container, panel, inner, stack, graph})
+            widget->ensurePolished();
+
+        EXPECT_TRUE(top.testAttribute(Qt::WA_StyledBackground));
+        EXPECT_TRUE(panel->testAttribute(Qt::WA_StyledBackground));
+        EXPECT_FALSE(container->testAttribute(Qt::WA_StyledBackground));
+        EXPECT_FALSE(inner->testAttribute(Qt::WA_StyledBackground));
+        EXPECT_FALSE(stack->testAttribute(Qt::WA_StyledBackground));
+        // Light pages name their ground; dark and high-contrast pages share the window's.
+        EXPECT_EQ(page->testAttribute(Qt::WA_StyledBackground),
+                  look.theme == core::ThemeMode::light);
+        // The painted widget still finds the window's ground in its palette.
+        const QColor ground = look.highContrast                     ? Applied(QPalette::Window)
+                              : look.theme == core::ThemeMode::dark ? Applied(QPalette::Base)
+                                                                    : QColor(Qt::transparent);
+        EXPECT_EQ(graph->palette().color(QPalette::Window).rgba(), ground.rgba());
+    }
 }
 
 TEST_F(Appearance, HighContrastFollowsTheDesktopNotTheTheme) {
