@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
-#include <QSurfaceFormat>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -53,13 +52,7 @@ BuildFigures MeasureBuild(double width, double height) {
 // Runs under Xvfb: the real window with live telemetry, full HD, frames counted after a
 // second of warm-up. Prints the mean frame time in milliseconds.
 int MeasureFrames(int argc, char** argv) {
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setSwapInterval(1);
-    format.setDepthBufferSize(0);
-    format.setStencilBufferSize(0);
-    QSurfaceFormat::setDefaultFormat(format);
+    SetScreensaverSurfaceFormat();
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication application(argc, argv);
     TelemetrySession session(kavo::providers::CreateLinuxPlatformServices());

@@ -11,7 +11,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-#include <QSurfaceFormat>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -164,13 +163,7 @@ int main(int argc, char** argv) {
     // Embedding needs X11 window ids, whatever platform the session would choose.
     if (WantsEmbeddedPlatform(environmentId, rawArguments)) qputenv("QT_QPA_PLATFORM", "xcb");
 
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setSwapInterval(1);
-    format.setDepthBufferSize(0);
-    format.setStencilBufferSize(0);
-    QSurfaceFormat::setDefaultFormat(format);
+    SetScreensaverSurfaceFormat();
 
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("KAVO Screensaver"));

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QResizeEvent>
+#include <QSurfaceFormat>
 #include <cmath>
 #include <cstdio>
 
@@ -18,6 +19,16 @@ constexpr qint64 kReadinessDeadlineMilliseconds = 2000;
 constexpr double kPointerSlack = 3.0;
 
 }  // namespace
+
+void SetScreensaverSurfaceFormat() {
+    QSurfaceFormat format;
+    format.setVersion(3, 3);
+    format.setProfile(QSurfaceFormat::CoreProfile);
+    format.setSwapInterval(1);
+    format.setDepthBufferSize(0);
+    format.setStencilBufferSize(0);
+    QSurfaceFormat::setDefaultFormat(format);
+}
 
 Window::Window(TelemetrySession* session, bool embedded, int notCurrentCount)
     : QOpenGLWindow(QOpenGLWindow::NoPartialUpdate),

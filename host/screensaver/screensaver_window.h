@@ -20,6 +20,10 @@ inline constexpr int kExitGlUnavailable = 4;
 inline constexpr int kExitFocusLost = 3;
 inline constexpr int kExitFailure = 1;
 
+// Makes every new surface ask for OpenGL 3.3 core with a swap interval of 1 and no depth or
+// stencil buffer (the lines need neither). Call before the application object exists.
+void SetScreensaverSurfaceFormat();
+
 class Window : public QOpenGLWindow, protected QOpenGLFunctions_3_3_Core {
   public:
     // `session` is not owned and may be null (no figures); `notCurrentCount` successful

@@ -83,9 +83,14 @@ TEST(ScreensaverProgram, ConfigureShowsTheNoteEvenWithAWindowId) {
         note = x.FindTopLevel("KAVO Screensaver");
     }
     ASSERT_TRUE(note) << "no configuration note appeared; " << run.Errors();
-    std::this_thread::sleep_for(200ms);
-    x.RequestClose(*note);
-    EXPECT_EQ(run.WaitForExit(10s), 0);
+    // The note may be titled before its dialog runs, or made anew when shown, and a close
+    // request would then be lost; look it up and ask again until it goes.
+    std::optional<int> status;
+    for (int i = 0; i < 40 && !status; ++i) {
+        if (const auto current = x.FindTopLevel("KAVO Screensaver")) x.RequestClose(*current);
+        status = run.WaitForExit(500ms);
+    }
+    EXPECT_EQ(status, 0);
 }
 
 TEST(ScreensaverProgram, TestRunDrawsFramesAndCapturesOne) {

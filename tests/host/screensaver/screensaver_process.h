@@ -27,7 +27,8 @@ class ScreensaverProcess {
   public:
     using Clock = std::chrono::steady_clock;
 
-    // `environment` entries replace the inherited ones of the same name; an empty value unsets.
+    // `environment` entries replace the inherited ones of the same name (an empty value is
+    // set, empty).
     ScreensaverProcess(const std::vector<std::string>& arguments,
                        const std::map<std::string, std::string>& environment = {}) {
         std::map<std::string, std::string> merged;
@@ -37,12 +38,7 @@ class ScreensaverProcess {
             if (equals != std::string::npos)
                 merged[text.substr(0, equals)] = text.substr(equals + 1);
         }
-        for (const auto& [name, value] : environment) {
-            if (value.empty())
-                merged.erase(name);
-            else
-                merged[name] = value;
-        }
+        for (const auto& [name, value] : environment) merged[name] = value;
         std::vector<std::string> entries;
         for (const auto& [name, value] : merged) entries.push_back(name + "=" + value);
         std::vector<char*> envp;

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <vector>
 
 namespace kavo::host::screensaver {
@@ -120,6 +122,84 @@ TEST_F(LineRendererTest, NoInstancesStillPresentABlackFrame) {
     for (int y = 0; y < dark.height(); ++y)
         for (int x = 0; x < dark.width(); ++x)
             ASSERT_EQ(dark.pixel(x, y) & 0xFFFFFFu, 0u) << x << "," << y;
+}
+
+// What the user does to a window that is on screen, in order.
+enum class Input { Press, FreshKey, RepeatedKey, RepeatedEscape, Move };
+struct Gesture {
+    Input input;
+    QPointF at{};
+};
+
+void Deliver(Window& window, const Gesture& gesture) {
+    switch (gesture.input) {
+        case Input::Press: {
+            QMouseEvent event(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&window, &event);
+            break;
+        }
+        case Input::FreshKey:
+        case Input::RepeatedKey:
+        case Input::RepeatedEscape: {
+            const int key = gesture.input == Input::RepeatedEscape ? Qt::Key_Escape : Qt::Key_A;
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, QString(),
+                            gesture.input != Input::FreshKey);
+            QCoreApplication::sendEvent(&window, &event);
+            break;
+        }
+        case Input::Move: {
+            QMouseEvent event(QEvent::MouseMove, gesture.at, gesture.at, gesture.at, Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(&window, &event);
+            break;
+        }
+    }
+}
+
+TEST(ScreensaverWindowInput, FullScreenEndsOnDeliberateInputOnly) {
+    struct Case {
+        const char* name;
+        bool embedded;
+        std::vector<Gesture> gestures;
+        bool closes;
+    };
+    const QPointF origin(100, 100);
+    const Case cases[] = {
+        {"click", false, {{Input::Press}}, true},
+        {"fresh key", false, {{Input::FreshKey}}, true},
+        {"auto-repeat of a key", false, {{Input::RepeatedKey}}, false},
+        {"auto-repeat of Escape", false, {{Input::RepeatedEscape}}, true},
+        {"drift of 2 and 1 pixels",
+         false,
+         {{Input::Move, origin}, {Input::Move, {102, 101}}},
+         false},
+        {"drift of 2 and 2 pixels",
+         false,
+         {{Input::Move, origin}, {Input::Move, {102, 102}}},
+         true},
+        {"drift adds up from the first position",
+         false,
+         {{Input::Move, origin}, {Input::Move, {101, 101}}, {Input::Move, {102, 102}}},
+         true},
+        {"first movement alone", false, {{Input::Move, {900, 900}}}, false},
+        {"embedded ignores everything",
+         true,
+         {{Input::Press},
+          {Input::FreshKey},
+          {Input::RepeatedEscape},
+          {Input::Move, origin},
+          {Input::Move, {300, 300}}},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window window(nullptr, c.embedded, 0);
+        window.setGeometry(0, 0, 200, 200);
+        window.show();
+        for (const Gesture& gesture : c.gestures) Deliver(window, gesture);
+        EXPECT_EQ(!window.isVisible(), c.closes);
+    }
 }
 
 }  // namespace

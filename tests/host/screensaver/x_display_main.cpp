@@ -4,13 +4,14 @@
 #include <unistd.h>
 
 #include <QGuiApplication>
-#include <QSurfaceFormat>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "host/screensaver/screensaver_window.h"
 
 int main(int argc, char** argv) {
     bool listing = false;
@@ -38,12 +39,9 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (listing) return RUN_ALL_TESTS();
     ::setenv("QT_QPA_PLATFORM", "xcb", 1);
-    QSurfaceFormat format;
-    format.setVersion(3, 3);
-    format.setProfile(QSurfaceFormat::CoreProfile);
-    format.setDepthBufferSize(0);
-    format.setStencilBufferSize(0);
-    QSurfaceFormat::setDefaultFormat(format);
+    kavo::host::screensaver::SetScreensaverSurfaceFormat();
     QGuiApplication application(argc, argv);
+    // Tests close windows on purpose; no event loop is to end with them.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     return RUN_ALL_TESTS();
 }
