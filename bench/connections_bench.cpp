@@ -135,8 +135,9 @@ int main() {
     lines = result ? result->rows.size() : lines;
     std::printf("steady pass: %zu rows, %.0f us CPU (%.0f us in the kernel), limit reached: %s\n",
                 lines, passUs, passKernelUs, result && result->limitReached ? "yes" : "no");
+    std::vector<char> floorBuffer;
     cpu = ThreadCpuSeconds();
-    for (int i = 0; i < kSteadyPasses; ++i) ReadTablesOnly(state.lineBuffer);
+    for (int i = 0; i < kSteadyPasses; ++i) ReadTablesOnly(floorBuffer);
     std::printf("floor (the table files read, nothing parsed): %.0f us CPU\n",
                 (ThreadCpuSeconds() - cpu) * 1e6 / kSteadyPasses);
 

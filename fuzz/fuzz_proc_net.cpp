@@ -1,6 +1,7 @@
 // fuzz-links: kavo_providers
 // Arbitrary bytes through the socket-table and interface-counter readers: nothing crashes, an
-// accepted endpoint's port fits 16 bits, and a parsed line's texts come from the line.
+// accepted endpoint's port fits 16 bits, a parsed line's texts come from the line, and a line
+// that parses always splits into parts with the same inode.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -30,14 +31,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (const auto entry = ParseSocketTableLine(line, ipv6)) {
                 Check(entry->localPort <= 0xFFFF && entry->remotePort <= 0xFFFF);
                 Check(entry->state < 256);
+                const auto parts = SplitSocketTableLine(line);
+                Check(parts.has_value() && parts->inode == entry->inode);
             }
             std::string_view word = line.substr(0, line.find(' '));
             if (const auto endpoint = ParseHexEndpoint(word, ipv6)) {
                 Check(endpoint->second <= 0xFFFF && !endpoint->first.empty());
             }
         }
+        const auto unixParts = SplitUnixSocketLine(line);
         if (const auto entry = ParseUnixSocketLine(line)) {
             Check(entry->path.size() <= line.size() && line.ends_with(entry->path));
+            Check(unixParts.has_value() && unixParts->inode == entry->inode &&
+                  unixParts->path == entry->path);
+        } else {
+            Check(!unixParts.has_value());
         }
         if (const auto counters = ParseInterfaceCountersLine(line)) {
             Check(!counters->first.empty() && counters->first != "lo");

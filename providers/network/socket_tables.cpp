@@ -18,8 +18,19 @@ namespace {
 
 constexpr std::size_t kLineBuffer = 65536;
 constexpr std::uint64_t kNetDevCap = 4 * 1024 * 1024;
+// sl local_address rem_address st tx_queue:rx_queue tr:tm->when retrnsmt uid timeout inode
 constexpr std::size_t kTableLineFields = 10;
+constexpr std::size_t kLocalField = 1;
+constexpr std::size_t kRemoteField = 2;
+constexpr std::size_t kStateField = 3;
+constexpr std::size_t kUidField = 7;
+constexpr std::size_t kInodeField = 9;
+// Num RefCount Protocol Flags Type St Inode Path
 constexpr std::size_t kUnixLineFields = 7;
+constexpr std::size_t kUnixFlagsField = 3;
+constexpr std::size_t kUnixTypeField = 4;
+constexpr std::size_t kUnixStateField = 5;
+constexpr std::size_t kUnixInodeField = 6;
 constexpr std::size_t kInterfaceCounters = 16;
 constexpr std::uint32_t kHighestPort = 0xFFFF;
 constexpr std::uint64_t kStateCodes = 256;
@@ -46,6 +57,25 @@ bool ReadAddressWords(std::string_view digits, unsigned char* bytes) noexcept {
 bool ParseWholeDecimal(std::string_view token, std::uint64_t* out) noexcept {
     return !token.empty() && !IsAsciiWhitespace(token.front()) &&
            !IsAsciiWhitespace(token.back()) && ParseTrimmedUInt64(token, out);
+}
+
+// The text from the start of `first` to the end of `last`, both views into one line.
+std::string_view SpanOf(std::string_view first, std::string_view last) noexcept {
+    return std::string_view(first.data(),
+                            static_cast<std::size_t>(last.data() + last.size() - first.data()));
+}
+
+// The first seven fields of a UNIX line and the path after them, leading blanks dropped and
+// trailing ones kept.
+bool SplitUnixFields(std::string_view line, std::array<std::string_view, kUnixLineFields>& fields,
+                     std::string_view& path) noexcept {
+    std::string_view rest = line;
+    for (std::string_view& field : fields) {
+        if (!NextWord(rest, field)) return false;
+    }
+    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
+    path = rest;
+    return true;
 }
 
 std::string_view TrimBlanks(std::string_view text) noexcept {
@@ -90,12 +120,13 @@ std::optional<std::pair<std::string, std::uint32_t>> ParseHexEndpoint(std::strin
 std::optional<SocketTableEntry> ParseSocketTableLine(std::string_view line, bool ipv6) {
     std::array<std::string_view, kTableLineFields> fields;
     if (SplitLeadingWords(line, fields) < kTableLineFields) return std::nullopt;
-    auto local = ParseHexEndpoint(fields[1], ipv6);
-    auto remote = ParseHexEndpoint(fields[2], ipv6);
-    const std::optional<std::uint64_t> state = ParseHexNumber(fields[3]);
+    auto local = ParseHexEndpoint(fields[kLocalField], ipv6);
+    auto remote = ParseHexEndpoint(fields[kRemoteField], ipv6);
+    const std::optional<std::uint64_t> state = ParseHexNumber(fields[kStateField]);
     SocketTableEntry entry;
     if (!local || !remote || !state || *state >= kStateCodes ||
-        !ParseWholeDecimal(fields[7], &entry.uid) || !ParseWholeDecimal(fields[9], &entry.inode)) {
+        !ParseWholeDecimal(fields[kUidField], &entry.uid) ||
+        !ParseWholeDecimal(fields[kInodeField], &entry.inode)) {
         return std::nullopt;
     }
     entry.localAddress = std::move(local->first);
@@ -106,21 +137,42 @@ std::optional<SocketTableEntry> ParseSocketTableLine(std::string_view line, bool
     return entry;
 }
 
-std::optional<UnixSocketEntry> ParseUnixSocketLine(std::string_view line) {
-    // Num RefCount Protocol Flags Type St Inode Path
-    std::array<std::string_view, kUnixLineFields> fields;
-    std::string_view rest = line;
-    for (std::string_view& field : fields) {
-        if (!NextWord(rest, field)) return std::nullopt;
+std::optional<SocketLineParts> SplitSocketTableLine(std::string_view line) noexcept {
+    std::array<std::string_view, kTableLineFields> fields;
+    SocketLineParts parts;
+    if (SplitLeadingWords(line, fields) < kTableLineFields ||
+        !ParseWholeDecimal(fields[kInodeField], &parts.inode)) {
+        return std::nullopt;
     }
+    parts.endpointsAndState = SpanOf(fields[kLocalField], fields[kStateField]);
+    parts.uid = fields[kUidField];
+    return parts;
+}
+
+std::optional<UnixSocketEntry> ParseUnixSocketLine(std::string_view line) {
+    std::array<std::string_view, kUnixLineFields> fields;
+    std::string_view path;
     UnixSocketEntry entry;
-    if (!ParseWholeDecimal(fields[6], &entry.inode)) return std::nullopt;
-    while (!rest.empty() && (rest.front() == ' ' || rest.front() == '\t')) rest.remove_prefix(1);
-    entry.type.assign(fields[4]);
-    entry.flags.assign(fields[3]);
-    entry.state.assign(fields[5]);
-    entry.path.assign(rest);
+    if (!SplitUnixFields(line, fields, path) ||
+        !ParseWholeDecimal(fields[kUnixInodeField], &entry.inode)) {
+        return std::nullopt;
+    }
+    entry.type.assign(fields[kUnixTypeField]);
+    entry.flags.assign(fields[kUnixFlagsField]);
+    entry.state.assign(fields[kUnixStateField]);
+    entry.path.assign(path);
     return entry;
+}
+
+std::optional<UnixLineParts> SplitUnixSocketLine(std::string_view line) noexcept {
+    std::array<std::string_view, kUnixLineFields> fields;
+    UnixLineParts parts;
+    if (!SplitUnixFields(line, fields, parts.path) ||
+        !ParseWholeDecimal(fields[kUnixInodeField], &parts.inode)) {
+        return std::nullopt;
+    }
+    parts.flagsTypeState = SpanOf(fields[kUnixFlagsField], fields[kUnixStateField]);
+    return parts;
 }
 
 ProcLineReader::ProcLineReader(const std::filesystem::path& path, std::vector<char>& buffer)

@@ -37,6 +37,18 @@ struct SocketTableEntry {
 // Empty for the header line and for any line that is short or malformed.
 std::optional<SocketTableEntry> ParseSocketTableLine(std::string_view line, bool ipv6);
 
+// The parts of a TCP or UDP line its entry is made of, as views into the line: lines with equal
+// parts parse alike, so a reader may keep what it made of one line and compare the next time.
+struct SocketLineParts {
+    std::string_view endpointsAndState;  // local, remote and state, blanks between included
+    std::string_view uid;
+    std::uint64_t inode = 0;
+};
+
+// Empty where ParseSocketTableLine fails for the field count or the inode; other faults show
+// only when the line is parsed.
+std::optional<SocketLineParts> SplitSocketTableLine(std::string_view line) noexcept;
+
 // One line of /proc/net/unix. Type, flags and state are the kernel's hexadecimal texts as
 // printed, leading zeros and all.
 struct UnixSocketEntry {
@@ -50,6 +62,15 @@ struct UnixSocketEntry {
 // Empty for a line with fewer than seven fields or an inode that is not a decimal number. The
 // path is the rest of the line after the inode, trailing blanks included.
 std::optional<UnixSocketEntry> ParseUnixSocketLine(std::string_view line);
+
+// The same for a UNIX line: flags, type and state with the blanks between, and the path. Empty
+// exactly where ParseUnixSocketLine is.
+struct UnixLineParts {
+    std::string_view flagsTypeState;
+    std::string_view path;
+    std::uint64_t inode = 0;
+};
+std::optional<UnixLineParts> SplitUnixSocketLine(std::string_view line) noexcept;
 
 // Reads a procfs text file line by line through a buffer the caller keeps from file to file, so
 // that a table of many thousand sockets is never held whole and a warm pass allocates nothing.

@@ -113,6 +113,67 @@ TEST(ParseSocketTableLine, KeepsGoodLinesAndSkipsBadOnes) {
     }
 }
 
+// A reader keeps what it made of a line while the line's parts stay the same, so the parts
+// must cover every field the entry is read from and nothing that changes by itself.
+TEST(SplitSocketTableLine, PartsChangeExactlyWhenTheEntryDoes) {
+    const std::string base = kListenSsh;
+    const auto baseParts = SplitSocketTableLine(base);
+    ASSERT_TRUE(baseParts.has_value());
+    EXPECT_EQ(baseParts->inode, 20412U);
+    const struct {
+        const char* name;
+        std::string line;
+        bool sameEntry;
+    } cases[] = {
+        {"queues",
+         "   0: 00000000:0016 00000000:0000 0A 0000A000:00000001 00:00000000 00000000"
+         "     0        0 20412 1 0000000000000000 100 0 0 10 0",
+         true},
+        {"timer, retransmits, timeout and the rest",
+         "   7: 00000000:0016 00000000:0000 0A 00000000:00000000 02:000001F4 00000003     0      "
+         "  9 20412 2 00000000deadbeef 20 4 30 10 -1",
+         true},
+        {"local port",
+         "   0: 00000000:0017 00000000:0000 0A 00000000:00000000 00:00000000 "
+         "00000000     0        0 20412 1 0000000000000000 100 0 0 10 0",
+         false},
+        {"remote address",
+         "   0: 00000000:0016 0100007F:0000 0A 00000000:00000000 00:00000000 "
+         "00000000     0        0 20412 1 0000000000000000 100 0 0 10 0",
+         false},
+        {"state",
+         "   0: 00000000:0016 00000000:0000 01 00000000:00000000 00:00000000 00000000"
+         "     0        0 20412 1 0000000000000000 100 0 0 10 0",
+         false},
+        {"uid",
+         "   0: 00000000:0016 00000000:0000 0A 00000000:00000000 00:00000000 00000000"
+         "  1000        0 20412 1 0000000000000000 100 0 0 10 0",
+         false},
+        {"inode",
+         "   0: 00000000:0016 00000000:0000 0A 00000000:00000000 00:00000000 00000000"
+         "     0        0 20413 1 0000000000000000 100 0 0 10 0",
+         false},
+    };
+    for (const auto& c : cases) {
+        const auto parts = SplitSocketTableLine(c.line);
+        ASSERT_TRUE(parts.has_value()) << c.name;
+        const bool sameParts = parts->endpointsAndState == baseParts->endpointsAndState &&
+                               parts->uid == baseParts->uid && parts->inode == baseParts->inode;
+        EXPECT_EQ(sameParts, c.sameEntry) << c.name;
+        const auto a = ParseSocketTableLine(base, false);
+        const auto b = ParseSocketTableLine(c.line, false);
+        ASSERT_TRUE(a && b) << c.name;
+        const bool sameEntry = a->localAddress == b->localAddress && a->localPort == b->localPort &&
+                               a->remoteAddress == b->remoteAddress &&
+                               a->remotePort == b->remotePort && a->state == b->state &&
+                               a->uid == b->uid && a->inode == b->inode;
+        EXPECT_EQ(sameEntry, c.sameEntry) << c.name;
+    }
+    // Too few fields and a bad inode fail both ways; a bad endpoint shows only in the parse.
+    EXPECT_FALSE(SplitSocketTableLine("   0: 00000000:0016 00000000:0000 0A").has_value());
+    EXPECT_FALSE(SplitSocketTableLine(base.substr(0, base.find("20412")) + "x").has_value());
+}
+
 TEST(ParseUnixSocketLine, KeepsTextsAndThePathWithTrailingBlanks) {
     const struct {
         const char* line;
@@ -136,7 +197,12 @@ TEST(ParseUnixSocketLine, KeepsTextsAndThePathWithTrailingBlanks) {
     for (const auto& c : cases) {
         const auto entry = ParseUnixSocketLine(c.line);
         ASSERT_EQ(entry.has_value(), c.parses) << c.line;
+        const auto parts = SplitUnixSocketLine(c.line);
+        ASSERT_EQ(parts.has_value(), c.parses) << c.line;
         if (!c.parses) continue;
+        EXPECT_EQ(parts->path, c.path);
+        EXPECT_EQ(parts->inode, c.inode);
+        EXPECT_EQ(parts->flagsTypeState, std::string(c.flags) + " " + c.type + " " + c.state);
         EXPECT_EQ(entry->type, c.type);
         EXPECT_EQ(entry->flags, c.flags);
         EXPECT_EQ(entry->state, c.state);

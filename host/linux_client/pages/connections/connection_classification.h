@@ -68,6 +68,7 @@ struct ConnectionTexts {
     std::array<QString, kWellKnownServiceCount> services;
 
     static ConnectionTexts Translated();
+    bool operator==(const ConnectionTexts&) const = default;
     const QString& StateName(std::uint32_t code) const;
     const QString& ExposureText(ConnectionExposure exposure) const;
 };

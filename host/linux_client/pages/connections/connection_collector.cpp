@@ -9,16 +9,6 @@
 
 namespace kavo::host::linux_client {
 
-namespace {
-
-struct TableFile {
-    const char* name;
-    QString label;
-    bool ipv6;
-};
-
-}  // namespace
-
 void ConnectionCollectorState::RequestPass() {
     {
         const std::lock_guard lock(collectorMutex);
@@ -45,19 +35,8 @@ std::shared_ptr<CollectionResult> RunCollectionPass(ConnectionCollectorState& st
     const std::filesystem::path& procRoot = state.sources.procRoot;
     const std::size_t mostRows = state.limits.mostRows;
     const ConnectionTexts texts = ConnectionTexts::Translated();
-    const std::array<TableFile, 4> files = {{
-        {"tcp", QStringLiteral("TCP4"), false},
-        {"tcp6", QStringLiteral("TCP6"), true},
-        {"udp", QStringLiteral("UDP4"), false},
-        {"udp6", QStringLiteral("UDP6"), true},
-    }};
-    std::array<SocketTable, kSocketTableCount> tables;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        tables[i] = ReadSocketTable(procRoot / "net" / files[i].name, files[i].label, files[i].ipv6,
-                                    stop, texts, mostRows, state.lineBuffer);
-    }
-    tables[4] =
-        ReadUnixSocketTable(procRoot / "net" / "unix", stop, texts, mostRows, state.lineBuffer);
+    std::array<SocketTable, kSocketTableCount>& tables =
+        state.tableReader.Read(procRoot, stop, texts, mostRows);
     if (stop.stop_requested()) return nullptr;
 
     std::size_t opened = 0;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/linux_client/pages/connections/connection_row.h"
+#include "host/linux_client/pages/connections/connection_tables.h"
 #include "host/linux_client/pages/connections/socket_owners.h"
 
 // The Connections page's collector thread: it sleeps until the page asks for a pass, reads the
@@ -30,7 +31,7 @@ struct CollectionResult {
 };
 
 // The state the page and its collector thread share. `passRequested` and `requestGeneration`
-// are guarded by `collectorMutex`; the owner cache, the scan time and the read buffer belong to
+// are guarded by `collectorMutex`; the owner cache, the scan time and the table reader belong to
 // the collector thread alone.
 struct ConnectionCollectorState {
     std::mutex collectorMutex;
@@ -42,7 +43,7 @@ struct ConnectionCollectorState {
     std::chrono::steady_clock::time_point nextOwnerScan{};
     ConnectionSources sources;
     ConnectionLimits limits;
-    std::vector<char> lineBuffer;
+    SocketTableReader tableReader;
 
     // Asks for a pass; any number of requests before the collector takes the flag make one.
     void RequestPass();

@@ -13,50 +13,142 @@ namespace {
 
 constexpr std::size_t kReservedRows = 256;
 
-// Reads the lines after the header, appending what `addRow` makes of each until the cap.
+struct TableFile {
+    const char* name;
+    const char* label;
+    bool ipv6;
+};
+constexpr std::array<TableFile, kSocketTableCount - 1> kInetTables = {{
+    {"tcp", "TCP4", false},
+    {"tcp6", "TCP6", true},
+    {"udp", "UDP4", false},
+    {"udp6", "UDP6", true},
+}};
+constexpr std::size_t kUnixTable = kSocketTableCount - 1;
+
+bool SameParts(const CachedSocketRow& cached, std::string_view first,
+               std::string_view second) noexcept {
+    return cached.split == first.size() && cached.parts.size() == first.size() + second.size() &&
+           std::string_view(cached.parts).substr(0, cached.split) == first &&
+           std::string_view(cached.parts).substr(cached.split) == second;
+}
+
+void AssignParts(CachedSocketRow& cached, std::string_view first, std::string_view second) {
+    cached.parts.assign(first);
+    cached.parts.append(second);
+    cached.split = first.size();
+}
+
+// Reads the lines after the header into `table`, handing each to `addRow` until the cap; false
+// when a stop request ended the reading.
 template <typename AddRow>
-SocketTable ReadTableLines(const std::filesystem::path& file, const std::stop_token& stop,
-                           std::size_t mostRows, std::vector<char>& buffer, AddRow&& addRow) {
-    SocketTable table;
+bool ReadTableLines(const std::filesystem::path& file, const std::stop_token& stop,
+                    std::size_t mostRows, std::vector<char>& buffer, SocketTable& table,
+                    AddRow&& addRow) {
+    table.rows.clear();
+    table.opened = true;
+    table.capped = false;
     providers::ProcLineReader lines(file, buffer);
     if (!lines.IsOpen()) {
         table.opened = false;
-        return table;
+        return true;
     }
     table.rows.reserve(kReservedRows);
     std::string_view line;
-    if (!lines.Next(line)) return table;
+    if (!lines.Next(line)) return true;
     while (lines.Next(line)) {
-        if (stop.stop_requested()) break;
+        if (stop.stop_requested()) return false;
         if (table.rows.size() >= mostRows) {
             table.capped = true;
             break;
         }
         addRow(line, table.rows);
     }
-    return table;
+    return true;
 }
 
 }  // namespace
 
-SocketTable ReadSocketTable(const std::filesystem::path& file, const QString& label, bool ipv6,
-                            const std::stop_token& stop, const ConnectionTexts& texts,
-                            std::size_t mostRows, std::vector<char>& buffer) {
-    return ReadTableLines(file, stop, mostRows, buffer,
-                          [&](std::string_view line, std::vector<ConnectionRow>& rows) {
-                              const auto entry = providers::ParseSocketTableLine(line, ipv6);
-                              if (entry) rows.push_back(BuildSocketRow(*entry, label, texts));
-                          });
-}
+std::array<SocketTable, kSocketTableCount>& SocketTableReader::Read(
+    const std::filesystem::path& procRoot, const std::stop_token& stop,
+    const ConnectionTexts& texts, std::size_t mostRows) {
+    if (!(texts == texts_)) {
+        for (RowCache& cache : cached_) cache.clear();
+        texts_ = texts;
+    }
+    if (procRoot != root_ || paths_.front().empty()) {
+        root_ = procRoot;
+        for (std::size_t i = 0; i < kInetTables.size(); ++i) {
+            paths_[i] = procRoot / "net" / kInetTables[i].name;
+            labels_[i] = QString::fromLatin1(kInetTables[i].label);
+        }
+        paths_[kUnixTable] = procRoot / "net" / "unix";
+        for (RowCache& cache : cached_) cache.clear();
+    }
+    ++pass_;
 
-SocketTable ReadUnixSocketTable(const std::filesystem::path& file, const std::stop_token& stop,
-                                const ConnectionTexts& texts, std::size_t mostRows,
-                                std::vector<char>& buffer) {
-    return ReadTableLines(file, stop, mostRows, buffer,
-                          [&](std::string_view line, std::vector<ConnectionRow>& rows) {
-                              const auto entry = providers::ParseUnixSocketLine(line);
-                              if (entry) rows.push_back(BuildUnixRow(*entry, texts));
-                          });
+    // A row is reused only while its line parts are unchanged: the parts are all a row is
+    // built from besides the table and the texts.
+    const auto reuse = [this](RowCache& cache, std::uint64_t inode, std::string_view first,
+                              std::string_view second, std::vector<ConnectionRow>& rows) {
+        // Sockets the kernel keeps without an inode (time wait) share the number 0.
+        if (inode == 0) return false;
+        const auto found = cache.find(inode);
+        if (found == cache.end() || !SameParts(found->second, first, second)) return false;
+        found->second.pass = pass_;
+        rows.push_back(found->second.row);
+        return true;
+    };
+    const auto remember = [this](RowCache& cache, std::uint64_t inode, std::string_view first,
+                                 std::string_view second, const ConnectionRow& row) {
+        if (inode == 0) return;
+        CachedSocketRow& cached = cache[inode];
+        AssignParts(cached, first, second);
+        cached.row = row;
+        cached.pass = pass_;
+    };
+
+    for (std::size_t i = 0; i < kSocketTableCount; ++i) {
+        RowCache& cache = cached_[i];
+        bool complete = false;
+        if (i == kUnixTable) {
+            complete = ReadTableLines(
+                paths_[i], stop, mostRows, buffer_, tables_[i],
+                [&](std::string_view line, std::vector<ConnectionRow>& rows) {
+                    const auto parts = providers::SplitUnixSocketLine(line);
+                    if (!parts ||
+                        reuse(cache, parts->inode, parts->flagsTypeState, parts->path, rows)) {
+                        return;
+                    }
+                    const auto entry = providers::ParseUnixSocketLine(line);
+                    if (!entry) return;
+                    rows.push_back(BuildUnixRow(*entry, texts));
+                    remember(cache, parts->inode, parts->flagsTypeState, parts->path, rows.back());
+                });
+        } else {
+            const TableFile& file = kInetTables[i];
+            const QString& label = labels_[i];
+            complete = ReadTableLines(
+                paths_[i], stop, mostRows, buffer_, tables_[i],
+                [&](std::string_view line, std::vector<ConnectionRow>& rows) {
+                    const auto parts = providers::SplitSocketTableLine(line);
+                    if (!parts ||
+                        reuse(cache, parts->inode, parts->endpointsAndState, parts->uid, rows)) {
+                        return;
+                    }
+                    const auto entry = providers::ParseSocketTableLine(line, file.ipv6);
+                    if (!entry) return;
+                    rows.push_back(BuildSocketRow(*entry, label, texts));
+                    remember(cache, parts->inode, parts->endpointsAndState, parts->uid,
+                             rows.back());
+                });
+        }
+        // Sockets gone from the table leave the cache; a stopped pass saw too little to tell.
+        if (complete) {
+            std::erase_if(cache, [this](const auto& item) { return item.second.pass != pass_; });
+        }
+    }
+    return tables_;
 }
 
 MergedRows MergeSocketTables(std::array<SocketTable, kSocketTableCount>& tables,

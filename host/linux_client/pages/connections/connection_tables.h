@@ -3,8 +3,11 @@
 #include <QString>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <stop_token>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "host/linux_client/pages/connections/connection_classification.h"
@@ -23,16 +26,39 @@ struct SocketTable {
 
 inline constexpr std::size_t kSocketTableCount = 5;
 
-// A TCP or UDP table: the header line is passed over, malformed lines are skipped, and reading
-// stops at `mostRows` rows or on a stop request. `buffer` is the line buffer kept between files.
-SocketTable ReadSocketTable(const std::filesystem::path& file, const QString& label, bool ipv6,
-                            const std::stop_token& stop, const ConnectionTexts& texts,
-                            std::size_t mostRows, std::vector<char>& buffer);
+// A row built in an earlier pass and the line parts it was built from.
+struct CachedSocketRow {
+    std::string parts;      // the two parts one after the other
+    std::size_t split = 0;  // where the second begins
+    ConnectionRow row;
+    std::uint64_t pass = 0;  // the last pass that met the socket
+};
 
-// /proc/net/unix, read the same way.
-SocketTable ReadUnixSocketTable(const std::filesystem::path& file, const std::stop_token& stop,
-                                const ConnectionTexts& texts, std::size_t mostRows,
-                                std::vector<char>& buffer);
+// Reads the five tables (TCP4, TCP6, UDP4, UDP6, UNIX) of one pass. It keeps from pass to pass
+// what makes a pass cheap: the line buffer, the tables' storage, and each table's rows by inode.
+// A socket whose line parts are unchanged gets a copy of the row built before instead of a
+// parse and a dozen new strings. A TCP or UDP table passes over its header line and malformed
+// lines, and stops at `mostRows` rows or on a stop request. Used by the collector thread only.
+class SocketTableReader {
+  public:
+    // The tables under procRoot/net; valid until the next call, rows free to be moved out.
+    std::array<SocketTable, kSocketTableCount>& Read(const std::filesystem::path& procRoot,
+                                                     const std::stop_token& stop,
+                                                     const ConnectionTexts& texts,
+                                                     std::size_t mostRows);
+
+  private:
+    using RowCache = std::unordered_map<std::uint64_t, CachedSocketRow>;
+
+    std::filesystem::path root_;
+    std::array<std::filesystem::path, kSocketTableCount> paths_;
+    std::array<QString, kSocketTableCount - 1> labels_;
+    std::vector<char> buffer_;
+    std::array<SocketTable, kSocketTableCount> tables_;
+    std::array<RowCache, kSocketTableCount> cached_;
+    ConnectionTexts texts_;  // what the cached rows were built with
+    std::uint64_t pass_ = 0;
+};
 
 struct MergedRows {
     std::vector<ConnectionRow> rows;

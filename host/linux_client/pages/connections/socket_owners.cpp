@@ -123,6 +123,41 @@ SocketOwner DescribeOwner(const std::filesystem::path& procRoot, std::uint32_t p
 
 bool PidLess(const SocketOwner& a, const SocketOwner& b) { return a.pid < b.pid; }
 
+QString Summarize(const std::vector<SocketOwner>& owners, const QString& moreText) {
+    QString text;
+    QSet<QString> seen;
+    std::size_t distinct = 0;
+    for (const SocketOwner& owner : owners) {
+        if (seen.contains(owner.name)) continue;
+        seen.insert(owner.name);
+        if (++distinct <= kShownNames) {
+            if (distinct > 1) text += QLatin1String(", ");
+            text += owner.name;
+        }
+    }
+    if (distinct > kShownNames)
+        text += moreText.arg(static_cast<qulonglong>(distinct - kShownNames));
+    return text;
+}
+
+QString MoreOwnersText() {
+    return ConnectionsText(QT_TRANSLATE_NOOP("ConnectionsWidget", " +%1 more"));
+}
+
+SocketOwnerSummary SummarizeInode(const std::vector<SocketOwner>& found, const QString& moreText) {
+    SocketOwnerSummary summary;
+    summary.owners = found;
+    if (!std::is_sorted(summary.owners.begin(), summary.owners.end(), PidLess)) {
+        std::stable_sort(summary.owners.begin(), summary.owners.end(), PidLess);
+    }
+    summary.owners.erase(
+        std::unique(summary.owners.begin(), summary.owners.end(),
+                    [](const SocketOwner& a, const SocketOwner& b) { return a.pid == b.pid; }),
+        summary.owners.end());
+    summary.text = Summarize(summary.owners, moreText);
+    return summary;
+}
+
 }  // namespace
 
 QString SocketOwnerName(const providers::ProcessDirectory& directory) {
@@ -155,22 +190,7 @@ QString SocketOwnerName(const providers::ProcessDirectory& directory) {
 }
 
 QString SummarizeSocketOwners(const std::vector<SocketOwner>& owners) {
-    QString text;
-    QSet<QString> seen;
-    std::size_t distinct = 0;
-    for (const SocketOwner& owner : owners) {
-        if (seen.contains(owner.name)) continue;
-        seen.insert(owner.name);
-        if (++distinct <= kShownNames) {
-            if (distinct > 1) text += QLatin1String(", ");
-            text += owner.name;
-        }
-    }
-    if (distinct > kShownNames) {
-        text += ConnectionsText(QT_TRANSLATE_NOOP("ConnectionsWidget", " +%1 more"))
-                    .arg(static_cast<qulonglong>(distinct - kShownNames));
-    }
-    return text;
+    return Summarize(owners, MoreOwnersText());
 }
 
 std::optional<SocketOwnerCache> WalkSocketDescriptors(
@@ -237,22 +257,29 @@ void AttributeSocketOwners(std::vector<ConnectionRow>& rows, const std::stop_tok
     }
     const QString unavailable =
         ConnectionsText(QT_TRANSLATE_NOOP("ConnectionsWidget", "Kernel / unavailable"));
+    const QString moreText = MoreOwnersText();
+    if (cache.summaryMoreText != moreText) {
+        cache.summaries.clear();
+        cache.summaryMoreText = moreText;
+    }
     for (ConnectionRow& row : rows) {
-        const auto found = row.inode == 0 ? cache.owners.end() : cache.owners.find(row.inode);
-        if (found == cache.owners.end() || found->second.empty()) {
+        // No socket has inode 0: those rows have no owner to find.
+        auto summary = row.inode == 0 ? cache.summaries.end() : cache.summaries.find(row.inode);
+        if (row.inode != 0 && summary == cache.summaries.end()) {
+            const auto found = cache.owners.find(row.inode);
+            if (found != cache.owners.end() && !found->second.empty()) {
+                summary =
+                    cache.summaries.emplace(row.inode, SummarizeInode(found->second, moreText))
+                        .first;
+            }
+        }
+        if (summary == cache.summaries.end()) {
             row.ownerText = unavailable;
             continue;
         }
-        row.owners = found->second;
-        if (!std::is_sorted(row.owners.begin(), row.owners.end(), PidLess)) {
-            std::stable_sort(row.owners.begin(), row.owners.end(), PidLess);
-        }
-        row.owners.erase(
-            std::unique(row.owners.begin(), row.owners.end(),
-                        [](const SocketOwner& a, const SocketOwner& b) { return a.pid == b.pid; }),
-            row.owners.end());
+        row.owners = summary->second.owners;
         row.pid = row.owners.front().pid;
-        row.ownerText = SummarizeSocketOwners(row.owners);
+        row.ownerText = summary->second.text;
     }
 }
 

@@ -22,12 +22,22 @@ class ProcessDirectory;
 // the last one found.
 namespace kavo::host::linux_client {
 
+// What the rows of one socket show, made from its owners when a pass first needs it.
+struct SocketOwnerSummary {
+    std::vector<SocketOwner> owners;  // ascending pid, each pid once
+    QString text;
+};
+
 // What the last completed walk found. Touched by the collector thread only.
 struct SocketOwnerCache {
     // Each inode's owners in the order the walk found the processes.
     std::unordered_map<std::uint64_t, std::vector<SocketOwner>> owners;
     bool limitReached = false;   // the walk stopped at one of its limits
     bool procfsReadable = true;  // the walk could list procRoot
+    // Made from `owners` and kept until the next walk, so passes between walks build no owner
+    // text; `summaryMoreText` is the translated " +%1 more" they were made with.
+    std::unordered_map<std::uint64_t, SocketOwnerSummary> summaries;
+    QString summaryMoreText;
 };
 
 // Walks the descriptors under `procRoot` for the sockets in `inodes`. Empty when a stop was
