@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "core/update/release_identity.h"
+#include "host/linux_client/network/network_failure_texts.h"
 #include "tests/host/linux_client/network/https_test_server.h"
 #include "tests/support/sanitizer_slowdown.h"
-#include "host/linux_client/network/network_failure_texts.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -125,8 +125,11 @@ TEST_F(UpdateCheckerTest, ARedirectLoopEndsAfterFiveRedirects) {
     const LinuxUpdateResult result = Check();
     EXPECT_FALSE(result.errorText.isEmpty());
     EXPECT_GE(server_.Hits().count(QString::fromLatin1(kArchitecturePath)), 1);
+    // Qt sends a request once more when the kept-alive connection it chose was closed by the
+    // server meanwhile, which the server also counts; that is a resend, not a redirect followed.
+    // Without the cap the loop would run to fifty.
     for (const char* path : {kArchitecturePath, kGenericPath})
-        EXPECT_LE(server_.Hits().count(QString::fromLatin1(path)), 1 + kUpdateMaxRedirects) << path;
+        EXPECT_LE(server_.Hits().count(QString::fromLatin1(path)), 2 + kUpdateMaxRedirects) << path;
 }
 
 TEST_F(UpdateCheckerTest, EmptyManifestTexts) {
