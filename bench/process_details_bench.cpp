@@ -26,7 +26,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 namespace client = kavo::host::linux_client;
 constexpr std::size_t kCommandLineBytes = 4 * 1024 * 1024;
-constexpr int kRuns = 5;
+// The first opening warms fonts, glyph caches and the allocator and is not counted.
+constexpr int kWarmUpRuns = 1;
+constexpr int kRuns = 7;
 
 // Services that collect nothing and answer every details read with the huge command line.
 class HugeCommandLineServices final : public kavo::providers::PlatformServices,
@@ -92,7 +94,7 @@ int main(int argc, char** argv) {
 
     std::vector<double> runs;
     qsizetype shown = 0;
-    for (int run = 0; run < kRuns; ++run) {
+    for (int run = 0; run < kWarmUpRuns + kRuns; ++run) {
         const auto start = Clock::now();
         window->ShowProcessInspector(process.key);
         const auto& state = window->InspectorState();
@@ -104,7 +106,8 @@ int main(int argc, char** argv) {
         for (int pass = 0; pass < 3; ++pass) QCoreApplication::sendPostedEvents();
         state->commandLineLabel->grab();
         QCoreApplication::processEvents();
-        runs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        if (run >= kWarmUpRuns)
+            runs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
         shown = state->commandLineLabel->text().size();
         if (state->dialog) state->dialog->close();
         QCoreApplication::processEvents();
