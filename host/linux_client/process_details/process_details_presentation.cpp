@@ -49,43 +49,18 @@ const char* DescriptorGroupLabel(std::uint8_t kind) {
     }
 }
 
-}  // namespace
-
-std::string QuoteCommandLine(const std::vector<std::string>& arguments) {
-    std::string line;
-    bool first = true;
-    for (const std::string& argument : arguments) {
-        if (!first) line += ' ';
-        first = false;
-        if (!CommandLineArgumentNeedsQuotes(argument)) {
-            line += argument;
-            continue;
-        }
-        line += '"';
-        for (const char c : argument) {
-            if (c == '\\' || c == '"') line += '\\';
-            line += c;
-        }
-        line += '"';
-    }
-    return line;
-}
-
-QString CommandLineSectionText(const providers::ProcessDetails& details) {
-    if (details.argumentsStatus != providers::DetailReadStatus::available)
-        return DetailsUnreadText(details.argumentsStatus);
-    // Laying out megabytes of wrapped text would hold the GUI thread for seconds, and quoting
-    // all of them would cost more than the part shown: only the shown bytes are quoted, the
-    // rest is counted.
-    std::string line;
+// Writes the quoted command line into `line`, keeping at most `keep` + 1 bytes of it (the
+// extra byte tells a cut from an exact fit), and returns the length of the whole quoted line:
+// a huge command line is counted, not copied.
+std::size_t QuoteCommandLineInto(const std::vector<std::string>& arguments, std::size_t keep,
+                                 std::string& line) {
     std::size_t total = 0;
-    bool first = true;
     const auto append = [&](std::string_view bytes) {
         total += bytes.size();
-        if (line.size() <= kCommandLineShownBytes)
-            line.append(bytes.substr(0, kCommandLineShownBytes + 1 - line.size()));
+        if (line.size() <= keep) line.append(bytes.substr(0, keep + 1 - line.size()));
     };
-    for (const std::string& argument : details.arguments) {
+    bool first = true;
+    for (const std::string& argument : arguments) {
         if (!first) append(" ");
         first = false;
         if (!CommandLineArgumentNeedsQuotes(argument)) {
@@ -103,6 +78,24 @@ QString CommandLineSectionText(const providers::ProcessDetails& details) {
         append(std::string_view(argument).substr(start));
         append("\"");
     }
+    return total;
+}
+
+}  // namespace
+
+std::string QuoteCommandLine(const std::vector<std::string>& arguments) {
+    std::string line;
+    QuoteCommandLineInto(arguments, std::string::npos - 1, line);
+    return line;
+}
+
+QString CommandLineSectionText(const providers::ProcessDetails& details) {
+    if (details.argumentsStatus != providers::DetailReadStatus::available)
+        return DetailsUnreadText(details.argumentsStatus);
+    // Laying out megabytes of wrapped text would hold the GUI thread for seconds, and quoting
+    // all of them would cost more than the part shown: only the shown bytes are quoted.
+    std::string line;
+    const std::size_t total = QuoteCommandLineInto(details.arguments, kCommandLineShownBytes, line);
     if (total == 0) return DetailsText("None");
     if (total <= kCommandLineShownBytes) return QString::fromUtf8(line);
     std::size_t cut = kCommandLineShownBytes;
