@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "tests/host/linux_client/pages/services/services_page_test_peer.h"
+#include "tests/host/linux_client/support/fake_page_context.h"
 
 // The Services page built and fed without a window: everything it reaches goes through the
 // context these tests hand it.
@@ -35,23 +36,10 @@ std::shared_ptr<core::SystemSnapshot> Listing(std::vector<core::ServiceSnapshot>
     return snapshot;
 }
 
-class ServicesPageAloneTest : public ::testing::Test {
+class ServicesPageAloneTest : public ::testing::Test, protected test::FakePageContext {
   protected:
     PageContext Context() {
-        PageContext context;
-        context.settings = [this]() -> const core::SettingsRecord& { return settings_; };
-        context.changeSettings = [this](const std::function<void(core::SettingsRecord&)>& f) {
-            f(settings_);
-            ++saves_;
-        };
-        context.latestSample = [this] {
-            return std::shared_ptr<const core::SystemSnapshot>(shown_);
-        };
-        context.displayedSample = context.latestSample;
-        context.showStatus = [this](const QString& text) { status_ = text; };
-        context.filterText = [this] { return filter_; };
-        context.pageActionChanged = [this] { ++actionChanges_; };
-        context.shuttingDown = [this] { return shuttingDown_; };
+        PageContext context = MakeContext();
         // A worker that never takes a request, so requests stay queued.
         context.startWorker = [](std::function<void(std::stop_token)>) {
             return std::jthread([](std::stop_token stop) {
@@ -85,13 +73,6 @@ class ServicesPageAloneTest : public ::testing::Test {
         return names;
     }
 
-    core::SettingsRecord settings_;
-    std::shared_ptr<core::SystemSnapshot> shown_;
-    QString status_;
-    QString filter_;
-    int saves_ = 0;
-    int actionChanges_ = 0;
-    bool shuttingDown_ = false;
     std::unique_ptr<ServicesPage> page_;
     std::unique_ptr<QWidget> widget_;
     QTableWidget* table_ = nullptr;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "host/linux_client/window/window_utilities.h"
+#include "tests/host/linux_client/support/fake_page_context.h"
 
 // The Users page built and fed without a window: everything it reaches goes through the
 // context these tests hand it.
@@ -38,22 +39,12 @@ core::SessionSnapshot Session(std::uint32_t number, std::string user, std::uint3
     return session;
 }
 
-class UsersPageAloneTest : public ::testing::Test {
+class UsersPageAloneTest : public ::testing::Test, protected test::FakePageContext {
   protected:
     void SetUp() override {
         auto sessions = std::make_shared<UserSessionSeams>(DefaultUserSessionSeams());
         sessions->effectiveUserId = [] { return uid_t(1000); };
-        PageContext context;
-        context.settings = [this]() -> const core::SettingsRecord& { return settings_; };
-        context.changeSettings = [this](const std::function<void(core::SettingsRecord&)>& f) {
-            f(settings_);
-            ++saves_;
-        };
-        context.latestSample = [this] {
-            return std::shared_ptr<const core::SystemSnapshot>(shown_);
-        };
-        context.displayedSample = context.latestSample;
-        context.filterText = [this] { return filter_; };
+        PageContext context = MakeContext();
         page_ = std::make_unique<UsersPage>(context, sessions);
         widget_.reset(page_->Build());
         table_ = page_->Table();
@@ -71,10 +62,6 @@ class UsersPageAloneTest : public ::testing::Test {
         return texts;
     }
 
-    core::SettingsRecord settings_;
-    std::shared_ptr<core::SystemSnapshot> shown_;
-    QString filter_;
-    int saves_ = 0;
     std::unique_ptr<UsersPage> page_;
     std::unique_ptr<QWidget> widget_;
     QTableWidget* table_ = nullptr;
