@@ -14,6 +14,7 @@ namespace kavo::host::linux_client {
 
 QWidget* BuildBenchmarksPageStandIn() {
     auto* page = new QWidget;
+    MarkStandIn(page);
     auto* layout = new QHBoxLayout(page);
     auto* categories = new QListWidget(page);
     categories->setObjectName(QStringLiteral("BenchmarkCategories"));

@@ -38,6 +38,7 @@ void TaskManagerWindow::BuildCentralWidget() {
     columnLayout->addWidget(divider, 0);
     BuildPageStack(column);
     InstallTablePages();
+    InstallSettingsPage();
     columnLayout->addWidget(pageStack_, 1);
     BuildStatusBar(column, columnLayout);
 

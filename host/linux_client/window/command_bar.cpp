@@ -85,12 +85,9 @@ QWidget* TaskManagerWindow::BuildCommandBar(QWidget* parent) {
     refreshButton_->setShortcut(QKeySequence::Refresh);
     layout->addWidget(refreshButton_);
 
-    connect(runNewTaskButton_, &QPushButton::clicked, this, [this] {
-        if (pageHooks_.showRunNewTask) pageHooks_.showRunNewTask();
-    });
-    connect(remoteViewerIndicator_, &QPushButton::clicked, this, [this] {
-        if (pageHooks_.showRemoteConnections) pageHooks_.showRemoteConnections();
-    });
+    connect(runNewTaskButton_, &QPushButton::clicked, this, [this] { ShowRunNewTaskDialog(this); });
+    connect(remoteViewerIndicator_, &QPushButton::clicked, this,
+            [this] { ShowRemoteConnectionsSettings(); });
     connect(sidebarButton_, &QPushButton::clicked, this, [this] { ToggleSidebar(); });
     connect(refreshButton_, &QPushButton::clicked, this, [this] { RefreshCurrentPage(); });
     connect(filterBox_, &QLineEdit::textChanged, this,
@@ -110,12 +107,6 @@ void TaskManagerWindow::ToggleSidebar() {
 void TaskManagerWindow::RefreshCurrentPage() {
     const int page = pageStack_ ? pageStack_->currentIndex() : -1;
     if (Page* current = PageAt(page)) current->RefreshNow();
-    const auto refresh = [page](int target, const std::function<void()>& hook) {
-        if (page == target && hook) hook();
-    };
-    refresh(kConnectionsPage, pageHooks_.refreshConnections);
-    refresh(kInstalledAppsPage, pageHooks_.refreshInstalledApps);
-    refresh(kDriversPage, pageHooks_.refreshDrivers);
     if (engine_) engine_->RequestImmediateSample();
 }
 
@@ -124,9 +115,6 @@ void TaskManagerWindow::ApplyFilterText(const QString& text) {
     // already filtered.
     const std::pair<int, const std::function<void(const QString&)>*> hooks[] = {
         {kProcessesPage, &pageHooks_.filterProcesses},
-        {kConnectionsPage, &pageHooks_.filterConnections},
-        {kInstalledAppsPage, &pageHooks_.filterInstalledApps},
-        {kDriversPage, &pageHooks_.filterDrivers},
     };
     // In page order, whether a page is an object or still a hook.
     for (int index = 0; index < kPageCount; ++index) {

@@ -259,8 +259,7 @@ void TaskManagerWindow::BuildViewMenu(QMenuBar* bar) {
             colors[i]->setChecked(int(i) == textMapState_.displayMode);
             colors[i]->setEnabled(!CurrentHighContrastPalette().active);
         }
-        settings->setChecked(current == kSettingsPage ||
-                             (settingsDialog_ && settingsDialog_->isVisible()));
+        settings->setChecked(current == kSettingsPage || SettingsDialogVisible());
         sidebar->setText(navigation_ && navigation_->isVisible() ? tr("&Hide Sidebar")
                                                                  : tr("S&how Sidebar"));
         statusBarItem->setText(textMapState_.statusBarVisible ? tr("Hide Status &Bar")

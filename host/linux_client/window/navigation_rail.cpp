@@ -82,13 +82,11 @@ void TaskManagerWindow::BuildNavigationRail(QWidget* parent) {
     footerLayout->addWidget(colorsButton_, 1);
     layout->addWidget(footer, 0);
 
-    connect(settingsButton_, &QPushButton::clicked, this, [this] {
-        if (pageHooks_.showSettings) pageHooks_.showSettings();
-    });
+    connect(settingsButton_, &QPushButton::clicked, this, [this] { ShowSettings(); });
     connect(colorsButton_, &QPushButton::clicked, this, [this] {
-        if (pageHooks_.toggleColorsPanel) pageHooks_.toggleColorsPanel();
+        ToggleColorsPanel();
         // The panel may have been closed by other means; the button follows the panel.
-        colorsButton_->setChecked(pageHooks_.colorsPanelVisible && pageHooks_.colorsPanelVisible());
+        colorsButton_->setChecked(colorsPanel_.panel && colorsPanel_.panel->isVisible());
     });
 }
 

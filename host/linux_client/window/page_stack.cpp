@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "host/linux_client/pages/settings/settings_interlude.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -90,15 +89,7 @@ void TaskManagerWindow::BuildPageStack(QWidget* parent) {
     for (int index = kProcessesPage; index < kSettingsPage; ++index) {
         pageStack_->addWidget(MakePlaceholderPage(pageTitles_[std::size_t(index)], pageStack_));
     }
-    pageStack_->addWidget(BuildSettingsPage());
-    // The interlude listens while the Settings content is on screen: on page 14 while it is
-    // current, or in the open Settings dialog whatever page the stack shows.
-    pageHooks_.setSettingsInterludeArmed = [this](bool settingsPageShown) {
-        if (!settings_interlude_) return;
-        const bool inDialog = settingsDialog_ && settingsDialog_->isVisible() &&
-                              settings_interlude_->parentWidget() == settingsDialog_;
-        settings_interlude_->SetArmed(settingsPageShown || inDialog);
-    };
+    pageStack_->addWidget(MakePlaceholderPage(pageTitles_[kSettingsPage], pageStack_));
     for (int index = 0; index < pageStack_->count(); ++index) {
         pageStack_->widget(index)->setProperty("kavoSurface", PageSurfaceWord(index));
     }

@@ -37,35 +37,11 @@ QString PageSurfaceWord(int index);
 // The page the window opens on for the saved start-page choice.
 int DefaultPageIndex(core::DefaultPage page);
 
-// What the rail and command bar call on pages and panels built elsewhere that are not yet page
-// objects (pages/page.h). A page sets its hooks when it is installed; an unset hook is skipped.
+// What the command bar calls on a page built elsewhere that is not yet a page object
+// (pages/page.h). A page sets its hook when it is installed; an unset hook is skipped.
 struct PageHooks {
-    // Every change of the filter text reaches each of these, in this order.
+    // Every change of the filter text reaches it, in page order with the page objects.
     std::function<void(const QString&)> filterProcesses;
-    std::function<void(const QString&)> filterConnections;
-    std::function<void(const QString&)> filterInstalledApps;
-    std::function<void(const QString&)> filterDrivers;
-    // Collect again on Refresh while their page is on screen.
-    std::function<void()> refreshConnections;
-    std::function<void()> refreshInstalledApps;
-    std::function<void()> refreshDrivers;
-    // Told on every page switch whether their page is now current, so they start or stop
-    // their collectors and timers.
-    std::function<void(bool)> setConnectionsActive;
-    std::function<void(bool)> setInstalledAppsActive;
-    std::function<void(bool)> setDriversActive;
-    // Armed while the Settings page is current.
-    std::function<void(bool)> setSettingsInterludeArmed;
-    // Buttons of the rail and the command bar.
-    std::function<void()> showSettings;
-    std::function<void()> toggleColorsPanel;
-    std::function<bool()> colorsPanelVisible;
-    std::function<void()> showRunNewTask;
-    std::function<void()> showRemoteConnections;
-    // The Settings page's update speed reaches the Connections page's own refresh and the
-    // remote server, which pauses with the sampling.
-    std::function<void(core::UpdateSpeed)> setConnectionsUpdateSpeed;
-    std::function<void(bool)> setRemoteServerPaused;
 };
 
 // The scroll area of the Performance detail area: its content always spans the viewport width,

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <cmath>
 
+#include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/summary_tiles.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -47,12 +48,8 @@ const PageFilterRow* PageSwitchFilterRow(int page) {
 
 void TaskManagerWindow::ShowPage(int index) {
     if (!pageStack_ || index < 0 || index >= kPageCount || index >= pageStack_->count()) return;
-    const bool settingsDialogVisible = settingsDialog_ && settingsDialog_->isVisible();
     if (index == kSettingsPage) {
-        if (settingsDialogVisible) {
-            settingsDialog_->hide();
-            DockSettingsPage();
-        }
+        if (settingsPage_) settingsPage_->CloseDialog();
         const int current = pageStack_->currentIndex();
         if (current >= 0 && current < kSettingsPage) pageBeforeSettings_ = current;
     }
@@ -75,15 +72,8 @@ void TaskManagerWindow::ShowPage(int index) {
     UpdatePageMenuVisibility();
     UpdatePageActionButton();
     if (settingsButton_) {
-        settingsButton_->setChecked(index == kSettingsPage ||
-                                    (settingsDialog_ && settingsDialog_->isVisible()));
+        settingsButton_->setChecked(index == kSettingsPage || SettingsDialogVisible());
     }
-    if (pageHooks_.setSettingsInterludeArmed)
-        pageHooks_.setSettingsInterludeArmed(index == kSettingsPage);
-    if (pageHooks_.setConnectionsActive) pageHooks_.setConnectionsActive(index == kConnectionsPage);
-    if (pageHooks_.setInstalledAppsActive)
-        pageHooks_.setInstalledAppsActive(index == kInstalledAppsPage);
-    if (pageHooks_.setDriversActive) pageHooks_.setDriversActive(index == kDriversPage);
     for (const std::unique_ptr<Page>& page : pages_) page->SetCurrent(page->Index() == index);
     UpdateGraphScrollClock();
     if (navigation_) {

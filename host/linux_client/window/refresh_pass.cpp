@@ -2,6 +2,8 @@
 #include <QStackedWidget>
 #include <span>
 
+#include "host/linux_client/pages/settings/popout_tray_stand_ins.h"
+#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -57,18 +59,13 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
     RefreshSummaryMeters(s);
     NoteRefreshStep(9);
     RefreshPopoutIfVisible(s);
-    if (livePages_.trayGadgets) {
+    // The tray gadgets and the flight recorder take every sample, shown or not; they hook in
+    // here once they land.
+    if (trayGadgets_) {
         NoteRefreshStep(10);
-        livePages_.trayGadgets(s);
+        trayGadgets_->Refresh(s);
     }
-    // The recorder keeps every sample it is given: a pass over a sample it already has (a
-    // unit or per-core switch re-runs the pass) must not hand it the same sample again.
-    if (livePages_.flightRecorder &&
-        (!flightRecorderSampledAt_ || current.sampledAt > *flightRecorderSampledAt_)) {
-        NoteRefreshStep(11);
-        flightRecorderSampledAt_ = current.sampledAt;
-        livePages_.flightRecorder(current);
-    }
+    RecordFlightSample(current, [this] { NoteRefreshStep(11); });
     NoteRefreshStep(12);
     RefreshPerformanceDeviceList(sampledAt, s);
     NoteRefreshStep(13);
@@ -94,11 +91,9 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
     }
     if (ShouldRefreshLive()) {
         switch (page) {
-            case kInstalledAppsPage:
-                if (livePages_.installedApps) {
-                    NoteRefreshStep(19);
-                    livePages_.installedApps(s);
-                }
+            // The recorder took the sample above; Settings shows none.
+            case kFlightRecorderPage:
+            case kSettingsPage:
                 break;
             default:
                 if (Page* current = PageAt(page)) {
@@ -125,6 +120,19 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
         NoteRefreshStep(24);
         summaryStack_->setCurrentWidget(summaryContent_);
     }
+}
+
+// The recorder keeps every sample it is given: a pass over a sample it already has (a unit or
+// per-core switch re-runs the pass, a page switch shows it again) must not hand it the same
+// sample twice.
+void TaskManagerWindow::RecordFlightSample(const core::SystemSnapshot& current,
+                                           const std::function<void()>& note) {
+    Page* recorder = PageAt(kFlightRecorderPage);
+    if (!recorder || (flightRecorderSampledAt_ && current.sampledAt <= *flightRecorderSampledAt_))
+        return;
+    note();
+    flightRecorderSampledAt_ = current.sampledAt;
+    recorder->Refresh(current);
 }
 
 }  // namespace kavo::host::linux_client

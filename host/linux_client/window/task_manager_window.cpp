@@ -57,12 +57,6 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     lastAppliedDesignScale_ = CurrentDesignMetrics().uiScale;
     ApplyAppearance();
     BuildCentralWidget();
-    pageHooks_.showSettings = [this] { ShowSettings(); };
-    pageHooks_.toggleColorsPanel = [this] { ToggleColorsPanel(); };
-    pageHooks_.colorsPanelVisible = [this] {
-        return colorsPanel_.panel && colorsPanel_.panel->isVisible();
-    };
-    pageHooks_.showRunNewTask = [this] { ShowRunNewTaskDialog(this); };
     InstallSystemInfoPage();
     benchmarksPage_ = BuildBenchmarksPageStandIn();
     InstallPage(kBenchmarksPage, benchmarksPage_);

@@ -51,6 +51,7 @@
 #include "host/linux_client/window/sample_histories.h"
 #include "host/linux_client/window/snapshot_mailbox.h"
 #include "host/linux_client/window/surface_registry.h"
+#include "host/linux_client/window/window_operation_stand_ins.h"
 #include "host/linux_client/window/window_settings.h"
 #include "host/linux_client/window/window_utilities.h"
 #include "providers/linux_platform_services.h"
@@ -107,6 +108,8 @@ struct LinuxUpdateResult;
 class ServicesPage;
 class UsersPage;
 class StartupPage;
+class SettingsPage;
+struct SettingsPageCommands;
 class SortableTableHeader;
 struct UserSessionSeams;
 
@@ -332,6 +335,8 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // Page stack, navigation rail and command bar.
   public:
     PageHooks& Hooks() { return pageHooks_; }
+    // The remote indicator's click; nothing until the remote connections card is filled.
+    void ShowRemoteConnectionsSettings();
     // The page object at `index`, null for a page the window still builds itself.
     Page* PageAt(int index) const;
     ServicesPage* Services() const { return servicesPage_; }
@@ -435,7 +440,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QAction* combinedGpusAction_ = nullptr;
     QAction* textBiggerAction_ = nullptr;
     QAction* textSmallerAction_ = nullptr;
-    QWidget* settingsDialog_ = nullptr;
     QWidget* popoutWindow_ = nullptr;
 
     QFrame* statusDivider_ = nullptr;
@@ -500,10 +504,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // Per-sample entry points of pages built after the window; a page that does not exist
     // leaves its feed empty and the pass skips its step.
     struct LivePageFeeds {
-        std::function<void(const core::SystemSnapshot&)> trayGadgets;
-        std::function<void(const core::SystemSnapshot&)> flightRecorder;
         std::function<void(const core::SystemSnapshot&)> powerAndFreq;
-        std::function<void(const core::SystemSnapshot&)> installedApps;
     };
 
     void DrainSnapshotMailbox();
@@ -522,6 +523,8 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
                               const core::SystemSnapshot& snapshot);
     void RefreshSummaryMeters(const core::SystemSnapshot& snapshot);
     void RefreshPopoutIfVisible(const core::SystemSnapshot& snapshot);
+    // Hands the flight recorder page a sample it does not hold yet, after `note`.
+    void RecordFlightSample(const core::SystemSnapshot& current, const std::function<void()>& note);
     void RefreshPerformanceDeviceList(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
     void RefreshProcessorGraphs(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
     void RefreshSummaryTiles(const core::SystemSnapshot& snapshot);
@@ -617,7 +620,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void AdvanceGraphScroll();
     void ApplyVisualFrameRate();
     void ExplainSystemPressure();
-    void DockSettingsPage();
     void UpdateDiskLightsPolling();
     void AnimateRankGlow();
 
@@ -838,13 +840,11 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
   public:
     static QString ProductDisplayName();
     static QString VersionDisplayText();
-    void BuildAboutSection(QFormLayout* form);
     // Starts this program again in the language at `index` of the language selector.
     void RelaunchForLanguage(int index);
     bool IsGlobalHotkeyEnabled() const;
     void SetGlobalHotkeyEnabled(bool enabled);
     void ShowSummonShortcutStatus(const SummonShortcutStatus& status);
-    void BuildGlobalShortcutSection(QFormLayout* form);
     void ToggleColorsPanel();
     void SetDisplayColor(int mode);
     void SetDisplaySaturation(double strength);
@@ -863,10 +863,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     bool RunningAsRoot() const;
     int PackageKind() const;
 
-    LinuxSwitch* summonSwitch_ = nullptr;
-    QLabel* summonStatusLabel_ = nullptr;
-    bool summonStatusUpdating_ = false;
-    QLabel* aboutTitleLabel_ = nullptr;
     ColorsPanelWidgets colorsPanel_;
     bool colorsPanelSyncing_ = false;
     // Set while a settings file write runs, by the worker or by SaveSettingsNow, so that the
@@ -1018,16 +1014,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // Every time of the top lists and the glow; tests stand a fake steady clock in.
     std::function<std::chrono::steady_clock::time_point()> summaryClock_;
 
-    // ---- Settings page: frame, cards and their rows, docking as a dialog, interlude ----
+    // ---- Settings page: the window's side of its rows, and its names for the page's work ----
   public:
-    QWidget* BuildSettingsPage();
-    void BuildAppearanceSection(QFormLayout* form);
-    void BuildNetworkThroughputSetting(QFormLayout* form);
-    void BuildPopoutSettings(QFormLayout* form);
-    void BuildGraphSettings(QFormLayout* form);
-    void BuildGeneralSettings(QFormLayout* form);
-    void BuildWindowManagementSettings(QFormLayout* form);
-    void BuildRemoteConnectionsSettings(QFormLayout* form);
+    SettingsPage* Settings() const { return settingsPage_; }
     // `card` is the card frame; its layout holds the card's form.
     void FillGlobalShortcutCard(QWidget* card);
     void FillAboutCard(QWidget* card);
@@ -1040,51 +1029,22 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void RefreshPopoutReadouts(const core::SystemSnapshot& snapshot);
     void ShowSettingsDialog();
     void RehomeSettings();
-    SettingsInterlude* SettingsContent() const { return settings_interlude_; }
+    SettingsInterlude* SettingsContent() const;
 
   private:
     friend struct SettingsPageTestPeer;
-    void OnDisplayFontChanged(int index);
-    void OnTemperatureUnitChanged(int index);
-    void OnNetworkThroughputChanged(int index);
-    void OnPopoutOpacityChanged(int value);
-    void OnPopoutOpaqueOnHoverToggled(bool on);
-    void OnUpdateSpeedChanged(int index);
+    void InstallSettingsPage();
+    SettingsPageCommands MakeSettingsPageCommands();
+    bool SettingsDialogVisible() const;
+    void ApplyUpdateSpeed(core::UpdateSpeed speed);
     void RelabelTemperatureAxis();
     void RefreshForUnitChange();
 
-    QWidget* settings_page_ = nullptr;
-    SettingsInterlude* settings_interlude_ = nullptr;
-    QWidget* settings_focus_widget_ = nullptr;
-    QComboBox* languageSelector_ = nullptr;
-    QComboBox* displayFontSelector_ = nullptr;
-    QComboBox* textSizeSelector_ = nullptr;
-    QComboBox* temperatureSelector_ = nullptr;
-    QComboBox* frameRateSelector_ = nullptr;
-    LinuxSwitch* highlightSwitch_ = nullptr;
-    LinuxSwitch* settingsDialogSwitch_ = nullptr;
-    QComboBox* networkThroughputSelector_ = nullptr;
-    QComboBox* popoutModeSelector_ = nullptr;
-    QComboBox* popoutSkinSelector_ = nullptr;
-    QSlider* popoutOpacitySlider_ = nullptr;
-    QLabel* popoutOpacityLabel_ = nullptr;
-    QLabel* popoutSkinProblemsLabel_ = nullptr;
-    LinuxSwitch* popoutOpaqueOnHoverSwitch_ = nullptr;
-    std::array<LinuxSwitch*, 4> graphSwitches_{};
-    QSpinBox* historyMultiplierSpin_ = nullptr;
-    QSpinBox* pixelsPerUpdateSpin_ = nullptr;
-    QComboBox* updateSpeedSelector_ = nullptr;
-    QComboBox* defaultPageSelector_ = nullptr;
-    LinuxSwitch* showSelfSwitch_ = nullptr;
-    LinuxSwitch* hideKernelThreadsSwitch_ = nullptr;
-    LinuxSwitch* perCoreCpuSwitch_ = nullptr;
-    LinuxSwitch* trayIconsSwitch_ = nullptr;
-    QPushButton* trayItemsButton_ = nullptr;
-    QLabel* trayHelpLabel_ = nullptr;
+    SettingsPage* settingsPage_ = nullptr;
     // The Summary CPU panel's temperature axis labels (110, 55 and 0 degrees, top to bottom).
     QWidget* summaryCpuTemperatureAxis_ = nullptr;
-    PopoutSkinCatalog popoutSkinCatalog_;
     std::unique_ptr<TrayGadgets> trayGadgets_;
+    RemoteServerStandIn remoteServer_;
 };
 
 // How long a status message outlives the per-sample status line.

@@ -76,20 +76,10 @@ void TaskManagerWindow::RefreshPageNow(int page) {
             }
             break;
         case kFlightRecorderPage:
-            // The recorder keeps every sample it is given; one it already has is not repeated.
-            if (livePages_.flightRecorder &&
-                (!flightRecorderSampledAt_ ||
-                 currentSnapshot_->sampledAt > *flightRecorderSampledAt_)) {
-                NotePageRefresh("flightRecorder");
-                flightRecorderSampledAt_ = currentSnapshot_->sampledAt;
-                livePages_.flightRecorder(*currentSnapshot_);
-            }
+            RecordFlightSample(*currentSnapshot_, [this] { NotePageRefresh("flightRecorder"); });
             break;
-        case kInstalledAppsPage:
-            if (livePages_.installedApps) {
-                NotePageRefresh("installedApps");
-                livePages_.installedApps(s);
-            }
+        case kSettingsPage:
+            // Settings shows no sample.
             break;
         default:
             if (Page* shown = PageAt(page)) {

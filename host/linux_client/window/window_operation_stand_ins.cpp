@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QUrl>
+#include <QWidget>
 #include <cstdio>
 
 #include "host/linux_client/widgets/design_metrics.h"
@@ -21,6 +22,12 @@ QStringList BenchmarkCategoryTitles() {
 
 void SelectBenchmarkCategory(int) {}
 
+void MarkStandIn(QWidget* widget, bool standIn) {
+    if (widget) widget->setProperty("kavoStandIn", standIn);
+}
+
+bool IsStandIn(const QWidget* widget) { return widget && widget->property("kavoStandIn").toBool(); }
+
 void TaskManagerWindow::CloseAndQuit() {
     quitRequested_ = true;
     close();
@@ -29,5 +36,6 @@ void TaskManagerWindow::CloseAndQuit() {
 void TaskManagerWindow::PresentRecordingOptions() {}
 void TaskManagerWindow::UpdateRecordingAction() {}
 void TaskManagerWindow::PostDiskLightsSettingsDialog() {}
+void TaskManagerWindow::ShowRemoteConnectionsSettings() {}
 
 }  // namespace kavo::host::linux_client

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "host/linux_client/app/invoking_user_programs.h"
 
@@ -13,5 +14,23 @@ namespace kavo::host::linux_client {
 
 QStringList BenchmarkCategoryTitles();
 void SelectBenchmarkCategory(int row);
+
+// A self-test step never passes a feature that has not landed: its stand-in says so, and the
+// step reports it as not built. The Disk Lights strip is not built yet, so its poll is only a
+// flag that no step may judge.
+inline constexpr bool kDiskLightsBuilt = false;
+
+// The least of the remote server the window drives: it keeps whether sampling is paused, so
+// the update-speed row works and can be checked, until the server lands.
+class RemoteServerStandIn {
+  public:
+    void SetPaused(bool paused) { paused_ = paused; }
+    std::optional<bool> Paused() const { return paused_; }
+
+  private:
+    std::optional<bool> paused_;
+};
+void MarkStandIn(QWidget* widget, bool standIn = true);
+bool IsStandIn(const QWidget* widget);
 
 }  // namespace kavo::host::linux_client

@@ -3,13 +3,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <algorithm>
 
+#include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/pages/settings/settings_rows.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/switch_widget.h"
-#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/page_stack.h"
 
 // The "Graphs", "General" and "Window management" cards. Every change is stored in the live
 // settings, applied at once and saved in the background.
@@ -48,187 +48,171 @@ QSpinBox* MakeSettingsSpin(int minimum, int maximum, int value) {
 
 }  // namespace
 
-void TaskManagerWindow::BuildGraphSettings(QFormLayout* form) {
+void SettingsPage::BuildGraphSettings(QFormLayout* form) {
     graphSwitches_[0] =
-        AddSettingsSwitchRow(form, tr("Color Keyed Graphs"), liveSettings_.colorKeyedGraphs);
-    graphSwitches_[1] = AddSettingsSwitchRow(form, tr("Use dashed lines on summary graph"),
-                                             liveSettings_.dashedSummaryGraphLines);
+        AddSettingsSwitchRow(form, Tr("Color Keyed Graphs"), Settings().colorKeyedGraphs);
+    graphSwitches_[1] = AddSettingsSwitchRow(form, Tr("Use dashed lines on summary graph"),
+                                             Settings().dashedSummaryGraphLines);
     graphSwitches_[2] =
-        AddSettingsSwitchRow(form, tr("Smooth Graph Curves"), liveSettings_.smoothGraphCurves);
+        AddSettingsSwitchRow(form, Tr("Smooth Graph Curves"), Settings().smoothGraphCurves);
     graphSwitches_[3] =
-        AddSettingsSwitchRow(form, tr("Compress Older History"), liveSettings_.compressedGraphTime);
-    historyMultiplierSpin_ = MakeSettingsSpin(4, 63, int(liveSettings_.graphHistoryMultiplier));
+        AddSettingsSwitchRow(form, Tr("Compress Older History"), Settings().compressedGraphTime);
+    historyMultiplierSpin_ = MakeSettingsSpin(4, 63, int(Settings().graphHistoryMultiplier));
     historyMultiplierSpin_->setSuffix(QStringLiteral("×"));
-    historyMultiplierSpin_->setEnabled(liveSettings_.compressedGraphTime);
-    form->addRow(tr("History multiplier"), historyMultiplierSpin_);
-    AddSettingsExplanationRow(form, tr("Older time is compressed smoothly. At 15×, four "
+    historyMultiplierSpin_->setEnabled(Settings().compressedGraphTime);
+    form->addRow(Tr("History multiplier"), historyMultiplierSpin_);
+    AddSettingsExplanationRow(form, Tr("Older time is compressed smoothly. At 15×, four "
                                        "equal-width regions contain 1×, 2×, 4×, and 8× history; "
                                        "the live quarter tracks the grid 1:1."));
-    pixelsPerUpdateSpin_ = MakeSettingsSpin(1, 32, int(liveSettings_.graphPixelsPerUpdate));
-    form->addRow(tr("Pixels per update"), pixelsPerUpdateSpin_);
-    AddSettingsExplanationRow(form, tr("Each data update advances the graph by this many "
+    pixelsPerUpdateSpin_ = MakeSettingsSpin(1, 32, int(Settings().graphPixelsPerUpdate));
+    form->addRow(Tr("Pixels per update"), pixelsPerUpdateSpin_);
+    AddSettingsExplanationRow(form, Tr("Each data update advances the graph by this many "
                                        "pixels; motion is presented in whole-pixel steps between "
                                        "updates."));
 
-    connect(graphSwitches_[0], &QAbstractButton::toggled, this, [this](bool on) {
-        liveSettings_.colorKeyedGraphs = on;
-        ApplyColorKeyedGraphs();
-        RequestSettingsSave();
+    QObject::connect(graphSwitches_[0], &QAbstractButton::toggled, &lifetime_, [this](bool on) {
+        Change([on](core::SettingsRecord& settings) { settings.colorKeyedGraphs = on; });
+        if (commands_.applyColorKeyedGraphs) commands_.applyColorKeyedGraphs();
     });
-    connect(graphSwitches_[1], &QAbstractButton::toggled, this, [this](bool on) {
-        liveSettings_.dashedSummaryGraphLines = on;
-        UpdateSummaryCpuGraphLegend();
-        RequestSettingsSave();
+    QObject::connect(graphSwitches_[1], &QAbstractButton::toggled, &lifetime_, [this](bool on) {
+        Change([on](core::SettingsRecord& settings) { settings.dashedSummaryGraphLines = on; });
+        if (commands_.updateSummaryCpuGraphLegend) commands_.updateSummaryCpuGraphLegend();
     });
-    connect(graphSwitches_[2], &QAbstractButton::toggled, this, [this](bool on) {
-        liveSettings_.smoothGraphCurves = on;
-        ApplySmoothGraphCurves();
-        RequestSettingsSave();
+    QObject::connect(graphSwitches_[2], &QAbstractButton::toggled, &lifetime_, [this](bool on) {
+        Change([on](core::SettingsRecord& settings) { settings.smoothGraphCurves = on; });
+        if (commands_.applySmoothGraphCurves) commands_.applySmoothGraphCurves();
     });
-    connect(graphSwitches_[3], &QAbstractButton::toggled, this, [this](bool on) {
-        liveSettings_.compressedGraphTime = on;
+    QObject::connect(graphSwitches_[3], &QAbstractButton::toggled, &lifetime_, [this](bool on) {
+        Change([on](core::SettingsRecord& settings) { settings.compressedGraphTime = on; });
         historyMultiplierSpin_->setEnabled(on);
-        ApplyHistoryCapacity();
-        SetGraphScrollPhase();
-        RequestSettingsSave();
+        if (commands_.applyHistoryLength) commands_.applyHistoryLength();
     });
-    connect(historyMultiplierSpin_, &QSpinBox::valueChanged, this, [this](int value) {
-        liveSettings_.graphHistoryMultiplier = std::uint32_t(std::clamp(value, 4, 63));
-        ApplyHistoryCapacity();
-        SetGraphScrollPhase();
-        RequestSettingsSave();
-    });
-    connect(pixelsPerUpdateSpin_, &QSpinBox::valueChanged, this, [this](int value) {
-        liveSettings_.graphPixelsPerUpdate = std::uint32_t(std::clamp(value, 1, 32));
-        ApplyGraphPixelsPerUpdate();
-        RequestSettingsSave();
+    QObject::connect(
+        historyMultiplierSpin_, &QSpinBox::valueChanged, &lifetime_, [this](int value) {
+            Change([value](core::SettingsRecord& settings) {
+                settings.graphHistoryMultiplier = std::uint32_t(std::clamp(value, 4, 63));
+            });
+            if (commands_.applyHistoryLength) commands_.applyHistoryLength();
+        });
+    QObject::connect(pixelsPerUpdateSpin_, &QSpinBox::valueChanged, &lifetime_, [this](int value) {
+        Change([value](core::SettingsRecord& settings) {
+            settings.graphPixelsPerUpdate = std::uint32_t(std::clamp(value, 1, 32));
+        });
+        if (commands_.applyGraphPixelsPerUpdate) commands_.applyGraphPixelsPerUpdate();
     });
 }
 
-void TaskManagerWindow::BuildGeneralSettings(QFormLayout* form) {
+void SettingsPage::BuildGeneralSettings(QFormLayout* form) {
     updateSpeedSelector_ = new QComboBox;
-    for (const char* text : kSettingsUpdateSpeeds) updateSpeedSelector_->addItem(tr(text));
-    const int speed = int(liveSettings_.updateSpeed);
+    for (const char* text : kSettingsUpdateSpeeds) updateSpeedSelector_->addItem(Tr(text));
+    const int speed = int(Settings().updateSpeed);
     updateSpeedSelector_->setCurrentIndex(speed >= 0 && speed <= 4 ? speed : 2);
     SetDesignGeometry(updateSpeedSelector_, 4, 190);
-    form->addRow(tr("Real-time update speed"), updateSpeedSelector_);
+    form->addRow(Tr("Real-time update speed"), updateSpeedSelector_);
 
     defaultPageSelector_ = new QComboBox;
     for (const SettingsDefaultPageRow& row : kSettingsDefaultPages)
-        defaultPageSelector_->addItem(tr(row.text));
-    defaultPageSelector_->setCurrentIndex(DefaultPageIndex(liveSettings_.defaultPage));
+        defaultPageSelector_->addItem(Tr(row.text));
+    defaultPageSelector_->setCurrentIndex(DefaultPageIndex(Settings().defaultPage));
     SetDesignGeometry(defaultPageSelector_, 4, 190);
-    form->addRow(tr("Default start page"), defaultPageSelector_);
+    form->addRow(Tr("Default start page"), defaultPageSelector_);
 
     showSelfSwitch_ =
-        AddSettingsSwitchRow(form, tr("Show KAVO in Report"), liveSettings_.showSelfInReports);
+        AddSettingsSwitchRow(form, Tr("Show KAVO in Report"), Settings().showSelfInReports);
     hideKernelThreadsSwitch_ =
-        AddSettingsSwitchRow(form, tr("Hide Kernel Threads"), liveSettings_.hideKernelThreads);
-    AddSettingsExplanationRow(form, tr("Leaves the kernel's own threads, such as kworker, out of "
+        AddSettingsSwitchRow(form, Tr("Hide Kernel Threads"), Settings().hideKernelThreads);
+    AddSettingsExplanationRow(form, Tr("Leaves the kernel's own threads, such as kworker, out of "
                                        "the Summary and Processes lists."));
-    perCoreCpuSwitch_ = AddSettingsSwitchRow(form, tr("Per Core CPU Statistics"),
-                                             liveSettings_.perCoreCpuStatistics);
-    AddSettingsExplanationRow(form, tr("Show CPU usage in logical-core units: one full core is "
+    perCoreCpuSwitch_ =
+        AddSettingsSwitchRow(form, Tr("Per Core CPU Statistics"), Settings().perCoreCpuStatistics);
+    AddSettingsExplanationRow(form, Tr("Show CPU usage in logical-core units: one full core is "
                                        "100%, five full cores are 500%."));
-    auto* updates = AddSettingsSwitchRow(form, tr("Check for Updates on App Start"),
-                                         liveSettings_.checkForUpdatesOnStart);
+    auto* updates = AddSettingsSwitchRow(form, Tr("Check for Updates on App Start"),
+                                         Settings().checkForUpdatesOnStart);
 
-    connect(updateSpeedSelector_, &QComboBox::currentIndexChanged, this,
-            [this](int index) { OnUpdateSpeedChanged(index); });
-    connect(defaultPageSelector_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        liveSettings_.defaultPage = kSettingsDefaultPages[std::clamp(index, 0, 6)].page;
-        RequestSettingsSave();
+    QObject::connect(updateSpeedSelector_, &QComboBox::currentIndexChanged, &lifetime_,
+                     [this](int index) { OnUpdateSpeedChanged(index); });
+    QObject::connect(
+        defaultPageSelector_, &QComboBox::currentIndexChanged, &lifetime_, [this](int index) {
+            Change([index](core::SettingsRecord& settings) {
+                settings.defaultPage = kSettingsDefaultPages[std::clamp(index, 0, 6)].page;
+            });
+        });
+    QObject::connect(showSelfSwitch_, &QAbstractButton::toggled, &lifetime_,
+                     [this] { ApplyProcessListFilters(); });
+    QObject::connect(hideKernelThreadsSwitch_, &QAbstractButton::toggled, &lifetime_,
+                     [this] { ApplyProcessListFilters(); });
+    QObject::connect(perCoreCpuSwitch_, &QAbstractButton::toggled, &lifetime_, [this](bool on) {
+        Change([on](core::SettingsRecord& settings) { settings.perCoreCpuStatistics = on; });
+        if (commands_.applyPerCoreCpu) commands_.applyPerCoreCpu();
     });
-    connect(showSelfSwitch_, &QAbstractButton::toggled, this,
-            [this] { ApplyProcessListFilters(); });
-    connect(hideKernelThreadsSwitch_, &QAbstractButton::toggled, this,
-            [this] { ApplyProcessListFilters(); });
-    connect(perCoreCpuSwitch_, &QAbstractButton::toggled, this, [this](bool on) {
-        liveSettings_.perCoreCpuStatistics = on;
-        if (currentSnapshot_) {
-            PrepareDisplayedSnapshot();
-            if (displayedSnapshot_) {
-                const std::shared_ptr<const core::SystemSnapshot> snapshot = displayedSnapshot_;
-                RefreshAllPages(*snapshot);
-            }
-        }
-        RequestSettingsSave();
-    });
-    connect(updates, &QAbstractButton::toggled, this, [this](bool on) {
-        liveSettings_.checkForUpdatesOnStart = on;
-        if (!on) {
-            liveSettings_.autoUpdateOnStart = false;
-            if (startupUpdateTimer_) startupUpdateTimer_->stop();
-        }
-        RequestSettingsSave();
+    QObject::connect(updates, &QAbstractButton::toggled, &lifetime_, [this](bool on) {
+        Change([on](core::SettingsRecord& settings) {
+            settings.checkForUpdatesOnStart = on;
+            if (!on) settings.autoUpdateOnStart = false;
+        });
+        if (!on && commands_.stopStartupUpdateCheck) commands_.stopStartupUpdateCheck();
     });
 }
 
-void TaskManagerWindow::OnUpdateSpeedChanged(int index) {
+void SettingsPage::OnUpdateSpeedChanged(int index) {
     const auto speed = core::UpdateSpeed(std::clamp(index, 0, 4));
-    liveSettings_.updateSpeed = speed;
-    if (engine_) engine_->SetUpdateSpeed(speed);
-    if (pageHooks_.setConnectionsUpdateSpeed) pageHooks_.setConnectionsUpdateSpeed(speed);
-    if (pageHooks_.setRemoteServerPaused)
-        pageHooks_.setRemoteServerPaused(speed == core::UpdateSpeed::paused);
-    ApplyGraphPixelsPerUpdate();
-    RequestSettingsSave();
+    Change([speed](core::SettingsRecord& settings) { settings.updateSpeed = speed; });
+    if (commands_.applyUpdateSpeed) commands_.applyUpdateSpeed(speed);
 }
 
-void TaskManagerWindow::ApplyProcessListFilters() {
-    if (showSelfSwitch_) liveSettings_.showSelfInReports = showSelfSwitch_->isChecked();
-    if (hideKernelThreadsSwitch_)
-        liveSettings_.hideKernelThreads = hideKernelThreadsSwitch_->isChecked();
+void SettingsPage::ApplyProcessListFilters() {
+    Change([this](core::SettingsRecord& settings) {
+        if (showSelfSwitch_) settings.showSelfInReports = showSelfSwitch_->isChecked();
+        if (hideKernelThreadsSwitch_)
+            settings.hideKernelThreads = hideKernelThreadsSwitch_->isChecked();
+    });
     // The Processes model reads both choices on every refresh, so one refresh with the
     // displayed sample lists or drops the rows at once.
-    if (displayedSnapshot_) {
-        const std::shared_ptr<const core::SystemSnapshot> snapshot = displayedSnapshot_;
-        RefreshProcessesPage(*snapshot);
-        RefreshPopoutReadouts(*snapshot);
-    }
-    RequestSettingsSave();
+    if (commands_.refreshProcessLists) commands_.refreshProcessLists();
 }
 
-void TaskManagerWindow::BuildWindowManagementSettings(QFormLayout* form) {
-    auto* onTop = AddSettingsSwitchRow(form, tr("Always on top"), liveSettings_.alwaysOnTop);
-    AddSettingsExplanationRow(form, tr("Keeps the window above other windows. Some Linux desktops "
+void SettingsPage::BuildWindowManagementSettings(QFormLayout* form) {
+    auto* onTop = AddSettingsSwitchRow(form, Tr("Always on top"), Settings().alwaysOnTop);
+    AddSettingsExplanationRow(form, Tr("Keeps the window above other windows. Some Linux desktops "
                                        "reserve this decision for their own window manager and "
                                        "will ignore the request."));
-    trayIconsSwitch_ = AddSettingsSwitchRow(form, tr("Live telemetry icons"),
-                                            trayGadgets_ && trayGadgets_->IsEnabled());
-    trayItemsButton_ =
-        new QPushButton(trayGadgets_ ? trayGadgets_->SelectionSummary() : tr("None"));
+    TrayGadgets* trayGadgets = commands_.trayGadgets ? commands_.trayGadgets() : nullptr;
+    trayIconsSwitch_ = AddSettingsSwitchRow(form, Tr("Live telemetry icons"),
+                                            trayGadgets && trayGadgets->IsEnabled());
+    trayItemsButton_ = new QPushButton(trayGadgets ? trayGadgets->SelectionSummary() : Tr("None"));
     SetDesignGeometry(trayItemsButton_, 0, 190);
     SetDesignGeometry(trayItemsButton_, 2, 430);
     trayItemsButton_->setToolTip(trayItemsButton_->text());
-    trayItemsButton_->setAccessibleName(tr("Notification area items"));
-    trayItemsButton_->setEnabled(trayGadgets_ && trayGadgets_->IsEnabled());
-    form->addRow(tr("Notification area items"), trayItemsButton_);
+    trayItemsButton_->setAccessibleName(Tr("Notification area items"));
+    trayItemsButton_->setEnabled(trayGadgets && trayGadgets->IsEnabled());
+    form->addRow(Tr("Notification area items"), trayItemsButton_);
     trayHelpLabel_ = AddSettingsExplanationRow(form, TrayGadgetsHelpText());
 
-    connect(onTop, &QAbstractButton::toggled, this, [this](bool on) {
-        liveSettings_.alwaysOnTop = on;
-        setWindowFlag(Qt::WindowStaysOnTopHint, on);
-        show();
-        RequestSettingsSave();
+    QObject::connect(onTop, &QAbstractButton::toggled, &lifetime_, [this](bool on) {
+        Change([on](core::SettingsRecord& settings) { settings.alwaysOnTop = on; });
+        if (commands_.setAlwaysOnTop) commands_.setAlwaysOnTop(on);
     });
-    connect(trayIconsSwitch_, &QAbstractButton::toggled, this, [this](bool on) {
-        if (trayGadgets_) trayGadgets_->SetEnabled(on);
+    QObject::connect(trayIconsSwitch_, &QAbstractButton::toggled, &lifetime_, [this](bool on) {
+        if (TrayGadgets* tray = commands_.trayGadgets ? commands_.trayGadgets() : nullptr)
+            tray->SetEnabled(on);
     });
-    connect(trayItemsButton_, &QPushButton::clicked, this, [this] {
-        if (trayGadgets_) trayGadgets_->PopupMenuBelow(trayItemsButton_);
+    QObject::connect(trayItemsButton_, &QPushButton::clicked, &lifetime_, [this] {
+        if (TrayGadgets* tray = commands_.trayGadgets ? commands_.trayGadgets() : nullptr)
+            tray->PopupMenuBelow(trayItemsButton_);
     });
 }
 
-QString TaskManagerWindow::TrayGadgetsHelpText() const {
-    QString text = tr("Each meter you choose gets its own icon in the notification area, and "
+QString SettingsPage::TrayGadgetsHelpText() const {
+    QString text = Tr("Each meter you choose gets its own icon in the notification area, and "
                       "keeps updating while the window is hidden. Right-click any icon to change "
                       "the selection.") +
                    u' ' +
-                   tr("Closing the window hides it there; choose Close from an icon's menu to "
+                   Tr("Closing the window hides it there; choose Close from an icon's menu to "
                       "quit.");
-    if (trayGadgets_ && !trayGadgets_->IsNotificationAreaAvailable())
-        text += u'\n' + tr("No notification area is currently available.");
+    const TrayGadgets* tray = commands_.trayGadgets ? commands_.trayGadgets() : nullptr;
+    if (tray && !tray->IsNotificationAreaAvailable())
+        text += u'\n' + Tr("No notification area is currently available.");
     return text;
 }
 

@@ -2,8 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "host/linux_client/window/task_manager_window.h"
-
 namespace kavo::host::linux_client {
 
 const LinuxPopoutSkin& PopoutSkinCatalog::Find(const std::string& id) const {
@@ -33,18 +31,5 @@ void TrayGadgets::PopupMenuBelow(QWidget* anchor) {
 }
 
 void OpenUserSkinsFolder() {}
-
-// The popout's own window is not built yet: a mode change is stored and shown on the Settings
-// page, and the readouts have nothing to refresh.
-void TaskManagerWindow::SetPopoutMode(PopoutMode mode) {
-    static constexpr const char* kWords[] = {"off", "desktop", "normal", "topMost"};
-    const int value = int(mode);
-    textMapState_.popoutMode = mode;
-    liveSettings_.extraStrings["popoutMode"] = kWords[value >= 1 && value <= 3 ? value : 0];
-    RequestSettingsSave();
-    SyncPopoutControls();
-}
-
-void TaskManagerWindow::RefreshPopoutReadouts(const core::SystemSnapshot&) {}
 
 }  // namespace kavo::host::linux_client

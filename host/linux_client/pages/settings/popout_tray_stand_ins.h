@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/model/system_snapshot.h"
+
 // The least of the popout window, its skin catalogue and the tray gadgets that the Settings
 // page drives. Each keeps what it was last told, so the page's rows work and can be checked,
 // until the popout and tray code replaces it.
@@ -48,6 +50,8 @@ class TrayGadgets {
     QString SelectionSummary() const;
     void PopupMenuBelow(QWidget* anchor);
     int MenuPopups() const { return menuPopups_; }
+    // Each sample, whether the window shows or not.
+    void Refresh(const core::SystemSnapshot&) {}
 
   private:
     bool enabled_ = false;

@@ -1,57 +1,69 @@
 #include <QDialog>
 #include <QLayout>
-#include <QPushButton>
 #include <QScreen>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "host/linux_client/pages/settings/settings_interlude.h"
+#include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/window/page_stack.h"
-#include "host/linux_client/window/task_manager_window.h"
 
 // The one Settings content moves between page 14 and a floating dialog, so every control keeps
 // its state wherever it is shown.
 namespace kavo::host::linux_client {
+namespace {
 
-void TaskManagerWindow::ShowSettings() {
-    if (liveSettings_.showSettingsAsDialog) {
-        ShowSettingsDialog();
+int SettingsDockingCurrentPage(const SettingsPageCommands& commands) {
+    return commands.currentPage ? commands.currentPage() : -1;
+}
+
+}  // namespace
+
+bool SettingsPage::DialogVisible() const { return dialog_ && dialog_->isVisible(); }
+
+void SettingsPage::Show() {
+    if (Settings().showSettingsAsDialog) {
+        ShowDialog();
         return;
     }
-    if (settingsDialog_ && settingsDialog_->isVisible()) {
-        settingsDialog_->hide();
-        DockSettingsPage();
-    }
-    ShowPage(kSettingsPage);
+    CloseDialog();
+    if (commands_.showPage) commands_.showPage(kSettingsPage);
 }
 
-void TaskManagerWindow::DockSettingsPage() {
-    if (!settings_interlude_ || !settings_page_) return;
-    if (settings_interlude_->parentWidget() == settings_page_) return;
-    if (settingsDialog_ && settingsDialog_->layout())
-        settingsDialog_->layout()->removeWidget(settings_interlude_);
-    settings_interlude_->setParent(settings_page_);
-    settings_page_->layout()->addWidget(settings_interlude_);
-    settings_interlude_->SetArmed(pageStack_ && pageStack_->currentIndex() == kSettingsPage);
-    settings_interlude_->show();
+void SettingsPage::CloseDialog() {
+    if (!DialogVisible()) return;
+    dialog_->hide();
+    Dock();
 }
 
-void TaskManagerWindow::ShowSettingsDialog() {
-    if (!settings_interlude_ || !settings_page_) return;
+void SettingsPage::Dock() {
+    if (!interlude_ || !frame_) return;
+    if (interlude_->parentWidget() == frame_) return;
+    if (dialog_ && dialog_->layout()) dialog_->layout()->removeWidget(interlude_);
+    interlude_->setParent(frame_);
+    frame_->layout()->addWidget(interlude_);
+    interlude_->SetArmed(SettingsDockingCurrentPage(commands_) == kSettingsPage);
+    interlude_->show();
+}
+
+void SettingsPage::ShowDialog() {
+    if (!interlude_ || !frame_) return;
     // While the dialog shows Settings, the page stack never rests on page 14.
-    if (pageStack_ && pageStack_->currentIndex() == kSettingsPage)
-        ShowPage(pageBeforeSettings_ == kSettingsPage ? kSummaryPage : pageBeforeSettings_);
+    if (SettingsDockingCurrentPage(commands_) == kSettingsPage && commands_.showPage) {
+        const int before =
+            commands_.pageBeforeSettings ? commands_.pageBeforeSettings() : int(kSummaryPage);
+        commands_.showPage(before == kSettingsPage ? kSummaryPage : before);
+    }
 
-    auto* dialog = qobject_cast<QDialog*>(settingsDialog_);
-    if (settingsDialog_ && !dialog) return;
+    auto* dialog = qobject_cast<QDialog*>(dialog_);
+    if (dialog_ && !dialog) return;
     if (!dialog) {
-        dialog = new QDialog(this, Qt::Dialog);
+        dialog = new QDialog(context_.dialogParent, Qt::Dialog);
         dialog->setObjectName(QStringLiteral("SettingsDialog"));
-        dialog->setWindowTitle(tr("Settings"));
+        dialog->setWindowTitle(Tr("Settings"));
         dialog->setModal(false);
         dialog->setSizeGripEnabled(true);
         SetDesignGeometry(dialog, 0, 620);
@@ -60,32 +72,33 @@ void TaskManagerWindow::ShowSettingsDialog() {
         dialog->resize(int(std::lround(780 * scale)), int(std::lround(720 * scale)));
         auto* layout = new QVBoxLayout(dialog);
         layout->setContentsMargins(0, 0, 0, 0);
-        connect(dialog, &QDialog::finished, this, [this] {
-            DockSettingsPage();
-            if (settingsButton_) settingsButton_->setChecked(false);
+        QObject::connect(dialog, &QDialog::finished, &lifetime_, [this] {
+            Dock();
+            if (commands_.setSettingsButtonChecked) commands_.setSettingsButtonChecked(false);
         });
-        settingsDialog_ = dialog;
+        dialog_ = dialog;
     }
 
     const auto bringUp = [this, dialog] {
         dialog->raise();
         dialog->activateWindow();
-        if (settings_focus_widget_) settings_focus_widget_->setFocus(Qt::ShortcutFocusReason);
-        if (settingsButton_) settingsButton_->setChecked(true);
+        if (focusWidget_) focusWidget_->setFocus(Qt::ShortcutFocusReason);
+        if (commands_.setSettingsButtonChecked) commands_.setSettingsButtonChecked(true);
     };
     if (dialog->isVisible()) {
         bringUp();
         return;
     }
 
-    if (settings_page_->layout()) settings_page_->layout()->removeWidget(settings_interlude_);
-    settings_interlude_->setParent(dialog);
-    dialog->layout()->addWidget(settings_interlude_);
-    settings_interlude_->SetArmed(true);
-    settings_interlude_->show();
+    if (frame_->layout()) frame_->layout()->removeWidget(interlude_);
+    interlude_->setParent(dialog);
+    dialog->layout()->addWidget(interlude_);
+    interlude_->SetArmed(true);
+    interlude_->show();
     dialog->show();
 
-    if (const QScreen* screen = this->screen()) {
+    const QWidget* parent = context_.dialogParent;
+    if (const QScreen* screen = parent ? parent->screen() : dialog->screen()) {
         const QRect area = screen->availableGeometry();
         const QSize size(std::min(dialog->width(), area.width()),
                          std::min(dialog->height(), area.height()));
@@ -97,18 +110,16 @@ void TaskManagerWindow::ShowSettingsDialog() {
     bringUp();
 }
 
-void TaskManagerWindow::RehomeSettings() {
-    if (settingsDialog_ && settingsDialog_->isVisible()) {
-        if (liveSettings_.showSettingsAsDialog) return;
-        settingsDialog_->hide();
-        DockSettingsPage();
-        ShowPage(kSettingsPage);
+void SettingsPage::Rehome() {
+    if (DialogVisible()) {
+        if (Settings().showSettingsAsDialog) return;
+        CloseDialog();
+        if (commands_.showPage) commands_.showPage(kSettingsPage);
         return;
     }
-    if (liveSettings_.showSettingsAsDialog && pageStack_ &&
-        pageStack_->currentIndex() == kSettingsPage) {
-        // ShowSettingsDialog leaves page 14 for the page before it.
-        ShowSettingsDialog();
+    if (Settings().showSettingsAsDialog && SettingsDockingCurrentPage(commands_) == kSettingsPage) {
+        // ShowDialog leaves page 14 for the page before it.
+        ShowDialog();
     }
 }
 

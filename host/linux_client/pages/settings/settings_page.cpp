@@ -1,5 +1,8 @@
+#include "host/linux_client/pages/settings/settings_page.h"
+
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QFrame>
@@ -15,7 +18,7 @@
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/switch_widget.h"
-#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/page_stack.h"
 
 // The Settings page: a scrolling column of titled cards, each filled by its own builder, all
 // wrapped in the interlude.
@@ -102,7 +105,24 @@ LinuxSwitch* AddSettingsSwitchRow(QFormLayout* form, const QString& text, bool c
     return toggle;
 }
 
-QWidget* TaskManagerWindow::BuildSettingsPage() {
+SettingsPage::SettingsPage(PageContext context, SettingsPageCommands commands)
+    : context_(std::move(context)), commands_(std::move(commands)) {}
+
+SettingsPage::~SettingsPage() = default;
+
+QString SettingsPage::Tr(const char* text) {
+    return QCoreApplication::translate("QMainWindow", text);
+}
+
+int SettingsPage::Index() const { return kSettingsPage; }
+
+const core::SettingsRecord& SettingsPage::Settings() const { return context_.settings(); }
+
+void SettingsPage::Change(const std::function<void(core::SettingsRecord&)>& change) {
+    if (context_.changeSettings) context_.changeSettings(change);
+}
+
+QWidget* SettingsPage::Build() {
     auto* area = new QScrollArea;
     area->setObjectName(QStringLiteral("SettingsScrollArea"));
     area->setWidgetResizable(true);
@@ -118,8 +138,8 @@ QWidget* TaskManagerWindow::BuildSettingsPage() {
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(18);
 
-    using FormFiller = void (TaskManagerWindow::*)(QFormLayout*);
-    using CardFiller = void (TaskManagerWindow::*)(QWidget*);
+    using FormFiller = void (SettingsPage::*)(QFormLayout*);
+    using CardFiller = void (SettingsPage::*)(QWidget*);
     struct CardRow {
         QString title;
         IconSpec icon;
@@ -129,18 +149,17 @@ QWidget* TaskManagerWindow::BuildSettingsPage() {
     const auto glyph = [](int number) { return MakeGlyphIconSpec(number, kIconGrey, 18); };
     const auto svg = [](const char* path) { return MakeIconSpec(QString::fromLatin1(path), 18); };
     const CardRow cards[] = {
-        {tr("Appearance"), glyph(10), &TaskManagerWindow::BuildAppearanceSection, nullptr},
-        {tr("Graphs"), svg(":/kavo/icons/data_area_24_regular.svg"),
-         &TaskManagerWindow::BuildGraphSettings, nullptr},
-        {tr("General"), svg(":/kavo/icons/settings_24_regular.svg"),
-         &TaskManagerWindow::BuildGeneralSettings, nullptr},
+        {Tr("Appearance"), glyph(10), &SettingsPage::BuildAppearanceSection, nullptr},
+        {Tr("Graphs"), svg(":/kavo/icons/data_area_24_regular.svg"),
+         &SettingsPage::BuildGraphSettings, nullptr},
+        {Tr("General"), svg(":/kavo/icons/settings_24_regular.svg"),
+         &SettingsPage::BuildGeneralSettings, nullptr},
         {QCoreApplication::translate("RemoteSettings", "Remote connections"), glyph(-3),
-         &TaskManagerWindow::BuildRemoteConnectionsSettings, nullptr},
-        {tr("Global shortcut"), glyph(12), nullptr, &TaskManagerWindow::FillGlobalShortcutCard},
-        {tr("Window management"), glyph(11), &TaskManagerWindow::BuildWindowManagementSettings,
-         nullptr},
-        {tr("About"), svg(":/kavo/icons/info_24_regular.svg"), nullptr,
-         &TaskManagerWindow::FillAboutCard},
+         &SettingsPage::BuildRemoteConnectionsSettings, nullptr},
+        {Tr("Global shortcut"), glyph(12), nullptr, &SettingsPage::FillGlobalShortcutCard},
+        {Tr("Window management"), glyph(11), &SettingsPage::BuildWindowManagementSettings, nullptr},
+        {Tr("About"), svg(":/kavo/icons/info_24_regular.svg"), nullptr,
+         &SettingsPage::FillAboutCard},
     };
     for (const CardRow& card : cards) {
         QFormLayout* form = MakeSettingsCard(content, column, card.title, card.icon);
@@ -150,20 +169,28 @@ QWidget* TaskManagerWindow::BuildSettingsPage() {
     column->addStretch(1);
 
     // A wheel turned while scrolling the page must not change a value under the pointer.
-    for (QWidget* control : std::initializer_list<QWidget*>{
-             languageSelector_, temperatureSelector_, displayFontSelector_, textSizeSelector_,
-             popoutModeSelector_, updateSpeedSelector_, defaultPageSelector_, pixelsPerUpdateSpin_,
-             historyMultiplierSpin_, networkThroughputSelector_}) {
-        GuardAgainstStrayWheel(control);
+    if (commands_.guardAgainstStrayWheel) {
+        for (QWidget* control : std::initializer_list<QWidget*>{
+                 languageSelector_, temperatureSelector_, displayFontSelector_, textSizeSelector_,
+                 popoutModeSelector_, updateSpeedSelector_, defaultPageSelector_,
+                 pixelsPerUpdateSpin_, historyMultiplierSpin_, networkThroughputSelector_}) {
+            commands_.guardAgainstStrayWheel(control);
+        }
     }
 
     area->setWidget(content);
-    settings_interlude_ = new SettingsInterlude(area, nullptr);
-    settings_page_ = new QWidget;
-    auto* pageLayout = new QVBoxLayout(settings_page_);
+    interlude_ = new SettingsInterlude(area, nullptr);
+    frame_ = new QWidget;
+    auto* pageLayout = new QVBoxLayout(frame_);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(settings_interlude_);
-    return settings_page_;
+    pageLayout->addWidget(interlude_);
+    return frame_;
+}
+
+void SettingsPage::SetCurrent(bool current) {
+    if (!interlude_) return;
+    const bool inDialog = DialogVisible() && interlude_->parentWidget() == dialog_;
+    interlude_->SetArmed(current || inDialog);
 }
 
 }  // namespace kavo::host::linux_client

@@ -22,6 +22,9 @@ QFormLayout* MakeSettingsCard(QWidget* parent, QVBoxLayout* column, const QStrin
 // A wrapped explanation one point below body text, as a full-width row of `form`.
 QLabel* AddSettingsExplanationRow(QFormLayout* form, const QString& text);
 
+// A muted, word-wrapped description row one point below body text; the caller may re-word it.
+QLabel* AddSettingsDescriptionRow(QFormLayout* form, const QString& text);
+
 // A switch as a full-width row of `form`, checked as given.
 LinuxSwitch* AddSettingsSwitchRow(QFormLayout* form, const QString& text, bool checked);
 

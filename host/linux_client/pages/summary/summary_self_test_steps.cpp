@@ -12,10 +12,12 @@
 #include <cstdio>
 #include <vector>
 
+#include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/window_operation_stand_ins.h"
 
 // The self-test's walks over the live pages: the Summary keyboard path, the Benchmarks Return
 // key, the frame-rate box and the clocks a locked screen must stop.
@@ -134,6 +136,10 @@ bool TaskManagerWindow::SelfTestSummaryHistoryKeys() {
 
 bool TaskManagerWindow::SelfTestBenchmarksPage() {
     if (!benchmarksPage_) return false;
+    if (IsStandIn(benchmarksPage_)) {
+        LivePageSelfTestReport("Benchmarks: not built\n");
+        return false;
+    }
     const auto* categories =
         benchmarksPage_->findChild<QListWidget*>(QStringLiteral("BenchmarkCategories"));
     const auto* pages = benchmarksPage_->findChild<QWidget*>(QStringLiteral("BenchmarkPages"));
@@ -154,7 +160,7 @@ bool TaskManagerWindow::SelfTestBenchmarksPage() {
 }
 
 bool TaskManagerWindow::SelfTestVisualFrameRate() {
-    QComboBox* box = frameRateSelector_;
+    QComboBox* box = settingsPage_ ? settingsPage_->FrameRateSelector() : nullptr;
     VfdMeterWidget* meter = summary_cpu_meter_;
     if (!box || !meter || box->count() != 4) return false;
     const int remembered = box->currentIndex();
@@ -188,7 +194,7 @@ bool TaskManagerWindow::SelfTestVisualFrameRate() {
 }
 
 bool TaskManagerWindow::SelfTestSurfacePresence() {
-    QComboBox* box = frameRateSelector_;
+    QComboBox* box = settingsPage_ ? settingsPage_->FrameRateSelector() : nullptr;
     VfdMeterWidget* meter = summary_cpu_meter_;
     if (!box || !meter || !frameClock_ || !pageStack_) return false;
     if (IsScreenLocked() || !IsWindowPresent()) {
@@ -226,7 +232,7 @@ bool TaskManagerWindow::SelfTestSurfacePresence() {
     if ((processHighlightTimer_ && processHighlightTimer_->isActive()) ||
         (rankGlowTimer_ && rankGlowTimer_->isActive()))
         fail("a glow clock ran while locked");
-    if (diskLightsPolling_) fail("Disk Lights polled while locked");
+    if (kDiskLightsBuilt && diskLightsPolling_) fail("Disk Lights polled while locked");
     if (popoutWindow_ && IsSurfacePresent(popoutWindow_))
         fail("the popout was presentable while locked");
     meter->SetValue(0.0);
@@ -237,7 +243,7 @@ bool TaskManagerWindow::SelfTestSurfacePresence() {
     SetSurfacesLocked(false);
     if (!IsWindowPresent()) fail("an unlocked window was not presentable");
     if (scrolling && !frameClock_->isActive()) fail("the unlock did not restart the graph");
-    if (diskLightsPolling_ != diskLightsPolled)
+    if (kDiskLightsBuilt && diskLightsPolling_ != diskLightsPolled)
         fail("the unlock did not restore the Disk Lights poll");
     LivePageSelfTestStepAndRender(meter);
     if (!LivePageSelfTestMeterClockRuns(meter))

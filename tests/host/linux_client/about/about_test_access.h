@@ -1,15 +1,22 @@
 #pragma once
 
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/pages/settings/settings_page_test_peer.h"
 #include "tests/host/linux_client/window/window_test_access.h"
 
 namespace kavo::host::linux_client {
 
 // Reaches the window's identity, summon and Colours state from tests.
 struct AboutTestAccess {
-    static LinuxSwitch* SummonSwitch(TaskManagerWindow& w) { return w.summonSwitch_; }
-    static QLabel* SummonStatusLabel(TaskManagerWindow& w) { return w.summonStatusLabel_; }
-    static QLabel* AboutTitle(TaskManagerWindow& w) { return w.aboutTitleLabel_; }
+    static LinuxSwitch* SummonSwitch(TaskManagerWindow& w) {
+        return SettingsPageTestPeer::SummonSwitch(*w.Settings());
+    }
+    static QLabel* SummonStatusLabel(TaskManagerWindow& w) {
+        return SettingsPageTestPeer::SummonStatusLabel(*w.Settings());
+    }
+    static QLabel* AboutTitle(TaskManagerWindow& w) {
+        return SettingsPageTestPeer::AboutTitle(*w.Settings());
+    }
     static const ColorsPanelWidgets& ColorsPanel(TaskManagerWindow& w) { return w.colorsPanel_; }
     static QPushButton* ColorsButton(TaskManagerWindow& w) { return w.colorsButton_; }
     static QStackedWidget* PageStack(TaskManagerWindow& w) { return w.pageStack_; }

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "host/linux_client/about/settings_cards.h"
 #include "host/linux_client/desktop/summon_shortcut.h"
+#include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/widgets/switch_widget.h"
 #include "tests/host/linux_client/about/about_test_access.h"
 
@@ -30,7 +30,7 @@ class SummonSectionTest : public testing::QuietWindowTest {
         };
         auto window = MakeWindow({}, std::move(seams));
         card_ = std::make_unique<QWidget>();
-        FillGlobalShortcutCardFor(*window, card_.get());
+        window->Settings()->FillGlobalShortcutCard(card_.get());
         return window;
     }
 
@@ -125,7 +125,7 @@ TEST_F(SummonSectionTest, RefusedRebindShowsWhatTheRegistrarHolds) {
 TEST_F(SummonSectionTest, AboutCardNamesTheProductAndItsVersion) {
     auto window = Window();
     QWidget card;
-    FillAboutCardFor(*window, &card);
+    window->Settings()->FillAboutCard(&card);
     QLabel* title = AboutTestAccess::AboutTitle(*window);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), "Task Manager KAVO");

@@ -12,6 +12,7 @@
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/about/about_test_access.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
@@ -33,6 +34,7 @@ class SpyPage final : public Page {
     void Refresh(const core::SystemSnapshot&) override { report_("refresh", QString()); }
     void ApplyFilter(const QString& text) override { report_("filter", text); }
     void RunAction() override { report_("action", QString()); }
+    void RefreshNow() override { report_("refreshNow", QString()); }
 
   private:
     int index_;
@@ -189,8 +191,11 @@ TEST_F(PageStackTest, FilterTextReachesEveryTableWhicheverPageShows) {
         [&](const QString& text) { calls.emplace_back("users", text); });
     Spy(window, kServicesPage, "filter",
         [&](const QString& text) { calls.emplace_back("services", text); });
-    hooks.filterConnections = spy("connections");
-    hooks.filterDrivers = spy("drivers");  // Installed Apps not built: skipped
+    Spy(window, kConnectionsPage, "filter",
+        [&](const QString& text) { calls.emplace_back("connections", text); });
+    // Installed Apps not built: skipped
+    Spy(window, kDriversPage, "filter",
+        [&](const QString& text) { calls.emplace_back("drivers", text); });
     window.ShowPage(kProcessesPage);
     auto* filter = window.findChild<QLineEdit*>(QStringLiteral("CommandBarFilter"));
     ASSERT_NE(filter, nullptr);
@@ -214,9 +219,13 @@ TEST_F(PageStackTest, RefreshAsksOneSampleAndRefreshesItsCollectingPage) {
     TaskManagerWindow window(nullptr, StartupOptions{}, seams);
     ASSERT_TRUE(WaitFor([&] { return collects.load() == 1; }));
     std::map<std::string, int> refreshed;
-    window.Hooks().refreshConnections = [&] { ++refreshed["connections"]; };
-    window.Hooks().refreshInstalledApps = [&] { ++refreshed["installed"]; };
-    window.Hooks().refreshDrivers = [&] { ++refreshed["drivers"]; };
+    const std::pair<int, const char*> collecting[] = {{kConnectionsPage, "connections"},
+                                                      {kInstalledAppsPage, "installed"},
+                                                      {kDriversPage, "drivers"}};
+    for (const auto& [index, name] : collecting) {
+        Spy(window, index, "refreshNow",
+            [&refreshed, name = name](const QString&) { ++refreshed[name]; });
+    }
     QPushButton* refresh = Button(window, "RefreshButton");
     ASSERT_NE(refresh, nullptr);
 
@@ -244,7 +253,7 @@ TEST_F(PageStackTest, RefreshWithoutEngineStillRefreshesThePage) {
     TaskManagerWindow window(nullptr, StartupOptions{}, WithoutServices());
     ASSERT_FALSE(window.HasSamplingEngine());
     int drivers = 0;
-    window.Hooks().refreshDrivers = [&] { ++drivers; };
+    Spy(window, kDriversPage, "refreshNow", [&](const QString&) { ++drivers; });
     window.ShowPage(kDriversPage);
     window.RefreshCurrentPage();
     EXPECT_EQ(drivers, 1);
@@ -265,17 +274,18 @@ TEST_F(PageStackTest, PageActionOnlyOnStartupUsersAndServices) {
 
 TEST_F(PageStackTest, ColorsButtonFollowsThePanel) {
     TaskManagerWindow window(nullptr, StartupOptions{}, WithoutServices());
-    bool panelOpen = false;
-    window.Hooks().toggleColorsPanel = [&] { panelOpen = !panelOpen; };
-    window.Hooks().colorsPanelVisible = [&] { return panelOpen; };
+    window.show();
     QPushButton* colors = Button(window, "ColorsButton");
     ASSERT_NE(colors, nullptr);
     colors->click();
     EXPECT_TRUE(colors->isChecked());
-    panelOpen = false;  // closed by other means
+    QWidget* panel = AboutTestAccess::ColorsPanel(window).panel;
+    ASSERT_NE(panel, nullptr);
+    panel->hide();  // closed by other means
     colors->click();
-    EXPECT_TRUE(panelOpen);
+    EXPECT_TRUE(panel->isVisible());
     EXPECT_TRUE(colors->isChecked());
+    panel->hide();
 }
 
 TEST_F(PageStackTest, InstalledPageTakesThePlaceholderIndex) {

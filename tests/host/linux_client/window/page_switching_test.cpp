@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <map>
 
+#include "host/linux_client/pages/settings/settings_interlude.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/summary_tiles.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -73,13 +74,27 @@ TEST_F(PageSwitchingTest, EveryPageSetsTitleCommandBarAndHooks) {
         {"Settings", nullptr},
     };
     std::map<std::string, bool> active;
-    PageHooks& hooks = window_->Hooks();
-    for (const char* name : {"connections", "installed", "drivers", "interlude"}) {
-        std::function<void(bool)> hook = [&active, name](bool on) { active[name] = on; };
-        if (std::string(name) == "connections") hooks.setConnectionsActive = hook;
-        if (std::string(name) == "installed") hooks.setInstalledAppsActive = hook;
-        if (std::string(name) == "drivers") hooks.setDriversActive = hook;
-        if (std::string(name) == "interlude") hooks.setSettingsInterludeArmed = hook;
+    // Pages not built yet learn whether they are current through the page interface.
+    class ActivePage final : public Page {
+      public:
+        ActivePage(int index, std::function<void(bool)> told) : index_(index), told_(told) {}
+        int Index() const override { return index_; }
+        const char* Name() const override { return "active"; }
+        QWidget* Build() override { return nullptr; }
+        void Refresh(const core::SystemSnapshot&) override {}
+        void SetCurrent(bool current) override { told_(current); }
+
+      private:
+        int index_;
+        std::function<void(bool)> told_;
+    };
+    const std::pair<int, const char*> collecting[] = {{kConnectionsPage, "connections"},
+                                                      {kInstalledAppsPage, "installed"},
+                                                      {kDriversPage, "drivers"}};
+    for (const auto& [index, name] : collecting) {
+        Peer::ReplacePage(*window_,
+                          std::make_unique<ActivePage>(
+                              index, [&active, name = name](bool on) { active[name] = on; }));
     }
     auto* filter = Find<QLineEdit>("CommandBarFilter");
     auto* rail = Find<QListWidget>("NavigationList");
@@ -107,6 +122,7 @@ TEST_F(PageSwitchingTest, EveryPageSetsTitleCommandBarAndHooks) {
             EXPECT_TRUE(rail->selectedItems().isEmpty());
         else
             EXPECT_EQ(rail->currentRow(), page);
+        active["interlude"] = window_->SettingsContent()->IsArmed();
         EXPECT_EQ(active, (std::map<std::string, bool>{{"connections", page == 9},
                                                        {"installed", page == 10},
                                                        {"drivers", page == 11},

@@ -9,6 +9,7 @@
 #include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/pages/services/services_page_test_peer.h"
+#include "tests/host/linux_client/pages/settings/settings_page_test_peer.h"
 
 namespace kavo::host::linux_client {
 
@@ -18,9 +19,28 @@ struct TaskManagerWindowTestPeer {
     static void SpyOnSteps(TaskManagerWindow& window, std::function<void(int)> spy) {
         window.refreshStepSpy_ = std::move(spy);
     }
+    // Stands a page in at `index` that hands each sample it is given to `feed`.
+    static void FeedPage(TaskManagerWindow& window, int index, const char* name,
+                         std::function<void(const core::SystemSnapshot&)> feed) {
+        class Fed final : public Page {
+          public:
+            Fed(int index, const char* name, std::function<void(const core::SystemSnapshot&)> f)
+                : index_(index), name_(name), feed_(std::move(f)) {}
+            int Index() const override { return index_; }
+            const char* Name() const override { return name_; }
+            QWidget* Build() override { return nullptr; }
+            void Refresh(const core::SystemSnapshot& s) override { feed_(s); }
+
+          private:
+            int index_;
+            const char* name_;
+            std::function<void(const core::SystemSnapshot&)> feed_;
+        };
+        ReplacePage(window, std::make_unique<Fed>(index, name, std::move(feed)));
+    }
     static void FeedFlightRecorder(TaskManagerWindow& window,
                                    std::function<void(const core::SystemSnapshot&)> feed) {
-        window.livePages_.flightRecorder = std::move(feed);
+        FeedPage(window, kFlightRecorderPage, "flightRecorder", std::move(feed));
     }
     static void FeedPowerAndFreq(TaskManagerWindow& window,
                                  std::function<void(const core::SystemSnapshot&)> feed) {
@@ -28,7 +48,10 @@ struct TaskManagerWindowTestPeer {
     }
     static void FeedInstalledApps(TaskManagerWindow& window,
                                   std::function<void(const core::SystemSnapshot&)> feed) {
-        window.livePages_.installedApps = std::move(feed);
+        FeedPage(window, kInstalledAppsPage, "installedApps", std::move(feed));
+    }
+    static std::optional<bool> RemoteServerPaused(TaskManagerWindow& window) {
+        return window.remoteServer_.Paused();
     }
     // Puts `page` in place of the page object at its index, as if that page had been built so.
     static void ReplacePage(TaskManagerWindow& window, std::unique_ptr<Page> page) {
@@ -81,7 +104,7 @@ struct TaskManagerWindowTestPeer {
         window.displayedSnapshot_ = window.currentSnapshot_;
     }
     static void SetSettingsDialog(TaskManagerWindow& window, QWidget* dialog) {
-        window.settingsDialog_ = dialog;
+        SettingsPageTestPeer::SetDialog(*window.Settings(), dialog);
     }
     static void AddSummaryGraphCard(TaskManagerWindow& window, int series, QWidget* card,
                                     TaskManagerWindow::SummaryCardTarget target) {

@@ -201,13 +201,30 @@ TEST_F(SettingsPageTest, PausedReachesTheEngineConnectionsAndTheRemoteServer) {
     auto& window = Open(record);
     std::vector<core::UpdateSpeed> connections;
     std::vector<bool> remotePaused;
-    window.Hooks().setConnectionsUpdateSpeed = [&](core::UpdateSpeed s) {
-        connections.push_back(s);
+    // The Connections page reads the speed when the settings change.
+    class ConnectionsPage final : public Page {
+      public:
+        explicit ConnectionsPage(std::function<void()> applied) : applied_(std::move(applied)) {}
+        int Index() const override { return kConnectionsPage; }
+        const char* Name() const override { return "connections"; }
+        QWidget* Build() override { return nullptr; }
+        void Refresh(const core::SystemSnapshot&) override {}
+        void ApplySettings() override { applied_(); }
+
+      private:
+        std::function<void()> applied_;
     };
-    window.Hooks().setRemoteServerPaused = [&](bool paused) { remotePaused.push_back(paused); };
+    TaskManagerWindowTestPeer::ReplacePage(
+        window, std::make_unique<ConnectionsPage>(
+                    [&] { connections.push_back(window.LiveSettings().updateSpeed); }));
+    const auto notePaused = [&] {
+        if (auto paused = TaskManagerWindowTestPeer::RemoteServerPaused(window))
+            remotePaused.push_back(*paused);
+    };
     ASSERT_TRUE(testing::WaitFor([&] { return collects_ >= 2; }));
 
     Peer::UpdateSpeed(window)->setCurrentIndex(4);
+    notePaused();
     EXPECT_EQ(window.LiveSettings().updateSpeed, core::UpdateSpeed::paused);
     EXPECT_TRUE(SavedSoon(
         [](const auto& saved) { return saved.updateSpeed == core::UpdateSpeed::paused; }));
@@ -218,6 +235,7 @@ TEST_F(SettingsPageTest, PausedReachesTheEngineConnectionsAndTheRemoteServer) {
     EXPECT_EQ(collects_, pausedAt) << "the engine kept sampling while paused";
 
     Peer::UpdateSpeed(window)->setCurrentIndex(2);
+    notePaused();
     EXPECT_EQ(connections, (std::vector{core::UpdateSpeed::paused, core::UpdateSpeed::normal}));
     EXPECT_EQ(remotePaused, (std::vector{true, false}));
 }

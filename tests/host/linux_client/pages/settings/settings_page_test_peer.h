@@ -2,42 +2,81 @@
 
 #include <memory>
 
+#include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
 
-// The Settings page's controls and the stand-ins it drives.
+// The Settings page's controls and the stand-ins it drives, on a page of its own or the
+// window's.
 struct SettingsPageTestPeer {
-    static QComboBox* Language(TaskManagerWindow& w) { return w.languageSelector_; }
-    static QComboBox* DisplayFont(TaskManagerWindow& w) { return w.displayFontSelector_; }
-    static QComboBox* TextSize(TaskManagerWindow& w) { return w.textSizeSelector_; }
-    static QComboBox* Temperature(TaskManagerWindow& w) { return w.temperatureSelector_; }
-    static QComboBox* FrameRate(TaskManagerWindow& w) { return w.frameRateSelector_; }
-    static QComboBox* Throughput(TaskManagerWindow& w) { return w.networkThroughputSelector_; }
-    static QComboBox* PopoutSkin(TaskManagerWindow& w) { return w.popoutSkinSelector_; }
-    static QSlider* PopoutOpacity(TaskManagerWindow& w) { return w.popoutOpacitySlider_; }
-    static QLabel* PopoutOpacityLabel(TaskManagerWindow& w) { return w.popoutOpacityLabel_; }
-    static LinuxSwitch* OpaqueOnHover(TaskManagerWindow& w) { return w.popoutOpaqueOnHoverSwitch_; }
+    static QComboBox* Language(SettingsPage& p) { return p.languageSelector_; }
+    static QComboBox* DisplayFont(SettingsPage& p) { return p.displayFontSelector_; }
+    static QComboBox* TextSize(SettingsPage& p) { return p.textSizeSelector_; }
+    static QComboBox* Temperature(SettingsPage& p) { return p.temperatureSelector_; }
+    static QComboBox* FrameRate(SettingsPage& p) { return p.frameRateSelector_; }
+    static QComboBox* Throughput(SettingsPage& p) { return p.networkThroughputSelector_; }
+    static QComboBox* PopoutSkin(SettingsPage& p) { return p.popoutSkinSelector_; }
+    static QSlider* PopoutOpacity(SettingsPage& p) { return p.popoutOpacitySlider_; }
+    static QLabel* PopoutOpacityLabel(SettingsPage& p) { return p.popoutOpacityLabel_; }
+    static LinuxSwitch* OpaqueOnHover(SettingsPage& p) { return p.popoutOpaqueOnHoverSwitch_; }
+    static LinuxSwitch* GraphSwitch(SettingsPage& p, int i) {
+        return p.graphSwitches_[std::size_t(i)];
+    }
+    static QSpinBox* HistoryMultiplier(SettingsPage& p) { return p.historyMultiplierSpin_; }
+    static QComboBox* UpdateSpeed(SettingsPage& p) { return p.updateSpeedSelector_; }
+    static QComboBox* DefaultPage(SettingsPage& p) { return p.defaultPageSelector_; }
+    static LinuxSwitch* ShowSelf(SettingsPage& p) { return p.showSelfSwitch_; }
+    static LinuxSwitch* HideKernelThreads(SettingsPage& p) { return p.hideKernelThreadsSwitch_; }
+    static LinuxSwitch* TrayIcons(SettingsPage& p) { return p.trayIconsSwitch_; }
+    static QPushButton* TrayItems(SettingsPage& p) { return p.trayItemsButton_; }
+    static LinuxSwitch* DialogSwitch(SettingsPage& p) { return p.settingsDialogSwitch_; }
+    static QWidget* Dialog(SettingsPage& p) { return p.dialog_; }
+    static QWidget* Page(SettingsPage& p) { return p.frame_; }
+    static PopoutSkinCatalog& SkinCatalog(SettingsPage& p) { return p.popoutSkinCatalog_; }
+    static LinuxSwitch* SummonSwitch(SettingsPage& p) { return p.summonSwitch_; }
+    static QLabel* SummonStatusLabel(SettingsPage& p) { return p.summonStatusLabel_; }
+    static QLabel* AboutTitle(SettingsPage& p) { return p.aboutTitleLabel_; }
+    static void SetDialog(SettingsPage& p, QWidget* dialog) { p.dialog_ = dialog; }
+    static void SetFrameRateBox(SettingsPage& p, QComboBox* box) { p.frameRateSelector_ = box; }
+
+    // The same on the window's page.
+    static QComboBox* Language(TaskManagerWindow& w) { return Language(*w.Settings()); }
+    static QComboBox* DisplayFont(TaskManagerWindow& w) { return DisplayFont(*w.Settings()); }
+    static QComboBox* TextSize(TaskManagerWindow& w) { return TextSize(*w.Settings()); }
+    static QComboBox* Temperature(TaskManagerWindow& w) { return Temperature(*w.Settings()); }
+    static QComboBox* FrameRate(TaskManagerWindow& w) { return FrameRate(*w.Settings()); }
+    static QComboBox* Throughput(TaskManagerWindow& w) { return Throughput(*w.Settings()); }
+    static QComboBox* PopoutSkin(TaskManagerWindow& w) { return PopoutSkin(*w.Settings()); }
+    static QSlider* PopoutOpacity(TaskManagerWindow& w) { return PopoutOpacity(*w.Settings()); }
+    static QLabel* PopoutOpacityLabel(TaskManagerWindow& w) {
+        return PopoutOpacityLabel(*w.Settings());
+    }
+    static LinuxSwitch* OpaqueOnHover(TaskManagerWindow& w) { return OpaqueOnHover(*w.Settings()); }
     static LinuxSwitch* GraphSwitch(TaskManagerWindow& w, int i) {
-        return w.graphSwitches_[std::size_t(i)];
+        return GraphSwitch(*w.Settings(), i);
     }
-    static QSpinBox* HistoryMultiplier(TaskManagerWindow& w) { return w.historyMultiplierSpin_; }
-    static QComboBox* UpdateSpeed(TaskManagerWindow& w) { return w.updateSpeedSelector_; }
-    static QComboBox* DefaultPage(TaskManagerWindow& w) { return w.defaultPageSelector_; }
-    static LinuxSwitch* ShowSelf(TaskManagerWindow& w) { return w.showSelfSwitch_; }
+    static QSpinBox* HistoryMultiplier(TaskManagerWindow& w) {
+        return HistoryMultiplier(*w.Settings());
+    }
+    static QComboBox* UpdateSpeed(TaskManagerWindow& w) { return UpdateSpeed(*w.Settings()); }
+    static QComboBox* DefaultPage(TaskManagerWindow& w) { return DefaultPage(*w.Settings()); }
+    static LinuxSwitch* ShowSelf(TaskManagerWindow& w) { return ShowSelf(*w.Settings()); }
     static LinuxSwitch* HideKernelThreads(TaskManagerWindow& w) {
-        return w.hideKernelThreadsSwitch_;
+        return HideKernelThreads(*w.Settings());
     }
-    static LinuxSwitch* TrayIcons(TaskManagerWindow& w) { return w.trayIconsSwitch_; }
-    static QPushButton* TrayItems(TaskManagerWindow& w) { return w.trayItemsButton_; }
-    static LinuxSwitch* DialogSwitch(TaskManagerWindow& w) { return w.settingsDialogSwitch_; }
-    static QWidget* Dialog(TaskManagerWindow& w) { return w.settingsDialog_; }
-    static QWidget* Page(TaskManagerWindow& w) { return w.settings_page_; }
+    static LinuxSwitch* TrayIcons(TaskManagerWindow& w) { return TrayIcons(*w.Settings()); }
+    static QPushButton* TrayItems(TaskManagerWindow& w) { return TrayItems(*w.Settings()); }
+    static LinuxSwitch* DialogSwitch(TaskManagerWindow& w) { return DialogSwitch(*w.Settings()); }
+    static QWidget* Dialog(TaskManagerWindow& w) { return Dialog(*w.Settings()); }
+    static QWidget* Page(TaskManagerWindow& w) { return Page(*w.Settings()); }
+    static PopoutSkinCatalog& SkinCatalog(TaskManagerWindow& w) {
+        return SkinCatalog(*w.Settings());
+    }
     static void SetPopout(TaskManagerWindow& w, QWidget* popout) { w.popoutWindow_ = popout; }
     static void SetTemperatureAxis(TaskManagerWindow& w, QWidget* axis) {
         w.summaryCpuTemperatureAxis_ = axis;
     }
-    static PopoutSkinCatalog& SkinCatalog(TaskManagerWindow& w) { return w.popoutSkinCatalog_; }
     static void SetCurrentSnapshot(TaskManagerWindow& w,
                                    std::shared_ptr<const core::SystemSnapshot> snapshot) {
         w.currentSnapshot_ = std::move(snapshot);

@@ -15,6 +15,7 @@
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/window_operation_stand_ins.h"
 #include "tests/host/linux_client/pages/summary/summary_window_test_peer.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
@@ -108,14 +109,16 @@ class SummarySelfTestStepsTest : public testing::TemporaryHome {
 
 TEST_F(SummarySelfTestStepsTest, EveryStepPassesOnTheRealWindowAndRestoresIt) {
     ASSERT_NE(box_, nullptr);
-    // The samples set the graphs scrolling and the Disk Lights polling, so no check is skipped.
+    // The samples set the graphs scrolling, so no clock check is skipped.
     ASSERT_GE(Peer::ScrollTarget(*window_), 2u);
     ASSERT_TRUE(Peer::DiskLightsPolling(*window_));
     box_->setCurrentIndex(2);
     window_->ShowPage(kProcessesPage);
     const std::pair<bool, std::string> quiet{true, ""};
     EXPECT_EQ(Run([&] { return window_->SelfTestSummaryKeyboard(); }), quiet);
-    EXPECT_EQ(Run([&] { return window_->SelfTestBenchmarksPage(); }), quiet);
+    // The Benchmarks page is still its stand-in: the step neither passes nor judges it.
+    EXPECT_EQ(Run([&] { return window_->SelfTestBenchmarksPage(); }),
+              std::make_pair(false, std::string("Benchmarks: not built\n")));
     EXPECT_EQ(Run([&] { return window_->SelfTestVisualFrameRate(); }), quiet);
     EXPECT_EQ(Run([&] { return window_->SelfTestSurfacePresence(); }), quiet);
     EXPECT_EQ(box_->currentIndex(), 2);
@@ -184,16 +187,6 @@ TEST_F(SummarySelfTestStepsTest, ThePresenceStepNamesTheClockThatKeptRunning) {
              if (!present) Peer::EnsureGlowTimer(w)->start();
          },
          "a glow clock ran while locked"},
-        {"the Disk Lights keep polling on the lock",
-         [](TaskManagerWindow& w, bool present) {
-             if (!present) Peer::SetDiskLightsPolling(w, true);
-         },
-         "Disk Lights polled while locked"},
-        {"the Disk Lights stay off after the unlock",
-         [](TaskManagerWindow& w, bool present) {
-             if (present) Peer::SetDiskLightsPolling(w, false);
-         },
-         "the unlock did not restore the Disk Lights poll"},
         {"the window stays away after the unlock",
          [](TaskManagerWindow& w, bool present) {
              if (present) w.setWindowState(Qt::WindowMinimized);
@@ -218,6 +211,28 @@ TEST_F(SummarySelfTestStepsTest, ThePresenceStepNamesTheClockThatKeptRunning) {
     EXPECT_EQ(
         Run([&] { return window_->SelfTestSurfacePresence(); }),
         std::make_pair(false, std::string("surface presence: the window was not on screen\n")));
+}
+
+// The Disk Lights strip is not built: its flag can neither fail nor pass the presence step.
+TEST_F(SummarySelfTestStepsTest, ThePresenceStepDoesNotJudgeTheDiskLightsStandIn) {
+    const std::function<void(TaskManagerWindow&, bool)> sabotages[] = {
+        [](TaskManagerWindow& w, bool present) {
+            if (!present) Peer::SetDiskLightsPolling(w, true);
+        },
+        [](TaskManagerWindow& w, bool present) {
+            if (present) Peer::SetDiskLightsPolling(w, false);
+        },
+    };
+    for (const auto& sabotage : sabotages) {
+        SetUp();
+        ASSERT_TRUE(Peer::DiskLightsPolling(*window_));
+        TaskManagerWindow& w = *window_;
+        new PresenceSaboteur(window_.get(), [&](bool present) { sabotage(w, present); });
+        const auto [passed, lines] = Run([&] { return window_->SelfTestSurfacePresence(); });
+        EXPECT_TRUE(passed) << lines;
+        EXPECT_EQ(lines.find("Disk Lights"), std::string::npos) << lines;
+        TearDown();
+    }
 }
 
 TEST_F(SummarySelfTestStepsTest, TheFrameRateStepFailsOnABrokenBox) {
@@ -255,6 +270,8 @@ TEST_F(SummarySelfTestStepsTest, TheFrameRateStepFailsOnABrokenBox) {
 TEST_F(SummarySelfTestStepsTest, TheBenchmarksStepCountsOnlyTheListsOwnReturnKeys) {
     auto* categories = window_->findChild<QListWidget*>(QStringLiteral("BenchmarkCategories"));
     ASSERT_NE(categories, nullptr);
+    // Judged as the built page will be, once it replaces the stand-in.
+    MarkStandIn(categories->parentWidget(), false);
     auto* third = new QShortcut(QKeySequence(Qt::Key_Return), categories);
     third->setContext(Qt::WidgetShortcut);
     EXPECT_FALSE(window_->SelfTestBenchmarksPage());

@@ -12,6 +12,7 @@
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/pages/settings/settings_page_test_peer.h"
 
 namespace kavo::host::linux_client {
 
@@ -43,7 +44,7 @@ struct SummaryWindowTestPeer {
         window.exited_at_times_[key] = ms;
     }
     static void SetFrameRateBox(TaskManagerWindow& window, QComboBox* box) {
-        window.frameRateSelector_ = box;
+        SettingsPageTestPeer::SetFrameRateBox(*window.Settings(), box);
     }
     static void SetGrowPending(TaskManagerWindow& window, bool pending) {
         window.mayGrowToFitSummary_ = pending;
@@ -75,7 +76,9 @@ struct SummaryWindowTestPeer {
         window.summaryCardTargets_.erase(card);
     }
     static QWidget* ProviderDot(TaskManagerWindow& window) { return window.providerDot_; }
-    static QComboBox* FrameRateBox(TaskManagerWindow& window) { return window.frameRateSelector_; }
+    static QComboBox* FrameRateBox(TaskManagerWindow& window) {
+        return window.Settings()->FrameRateSelector();
+    }
     static QStackedWidget* Stack(TaskManagerWindow& window) { return window.pageStack_; }
     static QTimer* GraphClock(TaskManagerWindow& window) { return window.frameClock_; }
     static std::uint64_t ScrollTarget(TaskManagerWindow& window) {

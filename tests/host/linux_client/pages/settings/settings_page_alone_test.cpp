@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDialog>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+#include "host/linux_client/pages/settings/settings_interlude.h"
+#include "host/linux_client/pages/settings/settings_page.h"
+#include "host/linux_client/widgets/switch_widget.h"
+#include "host/linux_client/window/page_stack.h"
+#include "tests/host/linux_client/pages/settings/settings_page_test_peer.h"
+#include "tests/host/linux_client/support/fake_page_context.h"
+
+// The Settings page built and driven without a window: a change goes through the context's
+// settings and the commands these tests hand it.
+namespace kavo::host::linux_client {
+namespace {
+
+using Peer = SettingsPageTestPeer;
+
+class SettingsPageAloneTest : public ::testing::Test, protected test::FakePageContext {
+  protected:
+    void SetUp() override {
+        parent_ = std::make_unique<QWidget>();
+        PageContext context = MakeContext();
+        context.dialogParent = parent_.get();
+        SettingsPageCommands commands;
+        commands.applyVisualFrameRate = [this] { calls_.push_back("frameRate"); };
+        commands.applyUpdateSpeed = [this](core::UpdateSpeed speed) { speeds_.push_back(speed); };
+        commands.refreshProcessLists = [this] { calls_.push_back("processLists"); };
+        commands.currentPage = [this] { return current_; };
+        commands.pageBeforeSettings = [] { return int(kUsersPage); };
+        commands.showPage = [this](int page) {
+            shown_pages_.push_back(page);
+            current_ = page;
+        };
+        page_ = std::make_unique<SettingsPage>(context, commands);
+        widget_.reset(page_->Build());
+    }
+    void TearDown() override {
+        page_.reset();
+        widget_.reset();
+        parent_.reset();
+    }
+
+    std::unique_ptr<QWidget> parent_;
+    std::unique_ptr<SettingsPage> page_;
+    std::unique_ptr<QWidget> widget_;
+    std::vector<std::string> calls_;
+    std::vector<core::UpdateSpeed> speeds_;
+    std::vector<int> shown_pages_;
+    int current_ = kSettingsPage;
+};
+
+TEST_F(SettingsPageAloneTest, BuildsRefreshesAndStoresEachChangeOnce) {
+    EXPECT_EQ(page_->Index(), kSettingsPage);
+    EXPECT_EQ(saves_, 0) << "building the page changed a setting";
+    page_->Refresh(core::SystemSnapshot{});
+
+    Peer::FrameRate(*page_)->setCurrentIndex(1);
+    EXPECT_EQ(settings_.visualFrameRate, 30u);
+    Peer::UpdateSpeed(*page_)->setCurrentIndex(4);
+    EXPECT_EQ(settings_.updateSpeed, core::UpdateSpeed::paused);
+    Peer::HideKernelThreads(*page_)->setChecked(true);
+    EXPECT_TRUE(settings_.hideKernelThreads);
+    EXPECT_EQ(saves_, 3);
+    EXPECT_EQ(calls_, (std::vector<std::string>{"frameRate", "processLists"}));
+    EXPECT_EQ(speeds_, (std::vector{core::UpdateSpeed::paused}));
+}
+
+TEST_F(SettingsPageAloneTest, InterludeListensWhileCurrentOrInTheDialog) {
+    SettingsInterlude* content = page_->Content();
+    ASSERT_NE(content, nullptr);
+    page_->SetCurrent(true);
+    EXPECT_TRUE(content->IsArmed());
+    page_->SetCurrent(false);
+    EXPECT_FALSE(content->IsArmed());
+
+    // Choosing the dialog while Settings is current leaves for the page shown before it.
+    Peer::DialogSwitch(*page_)->setChecked(true);
+    EXPECT_TRUE(settings_.showSettingsAsDialog);
+    EXPECT_EQ(shown_pages_, (std::vector<int>{kUsersPage}));
+    ASSERT_TRUE(page_->DialogVisible());
+    EXPECT_EQ(content->parentWidget(), Peer::Dialog(*page_));
+    page_->SetCurrent(false);
+    EXPECT_TRUE(content->IsArmed());
+
+    static_cast<QDialog*>(Peer::Dialog(*page_))->reject();
+    EXPECT_EQ(content->parentWidget(), Peer::Page(*page_));
+    EXPECT_FALSE(content->IsArmed());
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
