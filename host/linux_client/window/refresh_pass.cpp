@@ -79,10 +79,11 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
         FitWindowToSummary();
         RelayoutSummary();
     }
-    if (livePages_.powerAndFreq && ShouldRefreshLive() &&
+    if (Page* power = PageAt(kPowerPage);
+        power && ShouldRefreshLive() &&
         (automation || page == kPowerPage || IsPageBeingRecorded(kPowerPage))) {
         NoteRefreshStep(15);
-        livePages_.powerAndFreq(s);
+        power->Refresh(s);
     }
     NoteRefreshStep(16);
     RefreshProcessesPage(s);
@@ -94,6 +95,10 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
     }
     if (ShouldRefreshLive()) {
         switch (page) {
+            case kPerformancePage:
+            case kPowerPage:
+                // They follow the sample through their own steps of the pass.
+                break;
             case kInstalledAppsPage:
                 if (livePages_.installedApps) {
                     NoteRefreshStep(19);
