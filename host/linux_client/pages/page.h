@@ -2,11 +2,13 @@
 
 #include <QString>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
 #include <thread>
+#include <vector>
 
 #include "core/model/system_snapshot.h"
 #include "core/settings/settings_record.h"
@@ -22,6 +24,7 @@ class QWidget;
 namespace kavo::host::linux_client {
 
 class SurfaceRegistry;
+struct WindowSampleHistories;
 
 // What a page may reach of the program around it. The window fills it once; a page keeps a
 // copy and never sees the window itself, so a page builds and refreshes in a test without one.
@@ -70,6 +73,23 @@ struct PageContext {
     std::function<void(const QString&)> searchOnline;
     // Opens an address for the desktop user.
     std::function<void(const QUrl&)> openUrl;
+
+    // The histories the window keeps behind every graph.
+    std::function<const WindowSampleHistories&()> histories;
+    // The window's device list, rebuilt from every sample; what the device pages show.
+    std::function<const std::vector<core::DeviceSnapshot>&()> devices;
+    // The factor the CPU's utilization is shown multiplied by (per-core statistics).
+    std::function<double()> cpuPercentScale;
+    // Where the graph timeline's newest edge stands now.
+    std::function<std::uint64_t()> graphScrollPosition;
+    // Puts the colour-keyed graphs and glow settings on every graph again, after a page
+    // recoloured its own.
+    std::function<void()> reapplyGraphLook;
+    // Builds the device list again from the shown sample, after its saved order changed.
+    std::function<void()> rebuildDevices;
+    // Whether the devices of a kind are listed merged, and the user's choice to merge them.
+    std::function<bool(core::DeviceKind)> devicesCombined;
+    std::function<void(core::DeviceKind, bool)> combineDevices;
 };
 
 // The command bar's page action button as a page wants it.

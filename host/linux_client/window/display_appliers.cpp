@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/widgets/branding_widget.h"
 #include "host/linux_client/widgets/design_metrics.h"
@@ -77,7 +78,7 @@ void TaskManagerWindow::ApplyDisplaySaturation() {
         label->update();
     }
     surfaces_.ApplyGlow(strength);
-    if (performance_device_list_) performance_device_list_->viewport()->update();
+    if (performancePage_) performancePage_->RepaintDeviceRows();
 }
 
 // Stand-in until the disk lights land: polling runs while the status bar shows and the window

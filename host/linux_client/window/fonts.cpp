@@ -91,13 +91,6 @@ void TaskManagerWindow::ApplyDesignScale() {
     setMinimumSize(width, height);
 }
 
-void TaskManagerWindow::SizePerformanceDeviceRows() {
-    if (!performance_device_list_) return;
-    const QSize size(285, int(std::lround(62 * CurrentDesignMetrics().uiScale)));
-    for (int row = 0; row < performance_device_list_->count(); ++row)
-        performance_device_list_->item(row)->setSizeHint(size);
-}
-
 void TaskManagerWindow::SetTextSizePercent(std::uint32_t percent) {
     const auto snapped = std::uint32_t(std::lround(TextScaleForPercent(percent) * 100));
     const double scale = snapped / 100.0;

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/engine/update_speed.h"
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/widgets/history_graph.h"
@@ -64,10 +65,14 @@ bool IsIntervalDue(std::uint64_t now, std::uint64_t last, std::uint64_t interval
     return interval == 0 || now < last || now - last >= interval;
 }
 
-std::uint64_t TaskManagerWindow::GraphPixelIntervalNs() const {
-    const std::int64_t interval = core::UpdateSpeedCadence(liveSettings_.updateSpeed);
-    const std::uint64_t pixels = std::max<std::uint32_t>(liveSettings_.graphPixelsPerUpdate, 1);
+std::uint64_t GraphPixelIntervalNs(const core::SettingsRecord& settings) {
+    const std::int64_t interval = core::UpdateSpeedCadence(settings.updateSpeed);
+    const std::uint64_t pixels = std::max<std::uint32_t>(settings.graphPixelsPerUpdate, 1);
     return std::max<std::uint64_t>(std::uint64_t(std::max<std::int64_t>(interval, 0)) / pixels, 1);
+}
+
+std::uint64_t TaskManagerWindow::GraphPixelIntervalNs() const {
+    return linux_client::GraphPixelIntervalNs(liveSettings_);
 }
 
 std::uint64_t TaskManagerWindow::GraphPixelIntervalNsDoubled() const {
@@ -100,15 +105,9 @@ bool TaskManagerWindow::GraphPagesShown() const {
 
 void TaskManagerWindow::ApplyColorKeyedGraphs() {
     const bool keyed = liveSettings_.colorKeyedGraphs;
-    const bool mainKeyed = keyed && main_graph_device_ &&
-                           main_graph_device_->kind != core::DeviceKind::memory &&
-                           main_graph_device_->kind != core::DeviceKind::gpu &&
-                           main_graph_device_->kind != core::DeviceKind::thermals;
     if (summary_cpu_graph_) summary_cpu_graph_->SetColorKeyed(keyed);
     if (summary_memory_graph_) summary_memory_graph_->SetColorKeyed(false);
-    if (performance_graph_) performance_graph_->SetColorKeyed(mainKeyed);
-    if (gpu_memory_graph_) gpu_memory_graph_->SetColorKeyed(false);
-    if (disk_io_graph_) disk_io_graph_->SetColorKeyed(keyed);
+    if (performancePage_) performancePage_->ApplyColorKeyedGraphs(keyed);
 }
 
 void TaskManagerWindow::ApplySmoothGraphCurves() {

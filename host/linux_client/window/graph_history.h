@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "core/settings/settings_record.h"
+
 // The timeline every history graph scrolls on: how many samples they keep, how much time a
 // pixel covers and the clock that moves the right edge smoothly between samples.
 namespace kavo::host::linux_client {
@@ -12,6 +14,10 @@ namespace kavo::host::linux_client {
 std::uint64_t ComputeHistoryCapacity(std::uint64_t screenWidth, std::uint32_t pixelsPerUpdate,
                                      bool compressed, std::uint32_t multiplier,
                                      std::uint64_t seriesWeight);
+
+// The time one graph pixel covers at the settings' update speed and pixels per update; at least
+// 1 ns.
+std::uint64_t GraphPixelIntervalNs(const core::SettingsRecord& settings);
 
 // The widest screen plus 4, clamped to 2048..8196; 8196 without a usable screen.
 std::uint64_t HistoryScreenWidthCandidate();

@@ -15,6 +15,7 @@
 #include "host/linux_client/about/about_dialog.h"
 #include "host/linux_client/about/version_identity.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -340,9 +341,7 @@ void TaskManagerWindow::RebuildPerformanceMenu() {
         const int row = int(i);
         QObject::connect(entry, &QAction::triggered, this, [this, row] {
             ShowPage(kPerformancePage);
-            // The list may have shrunk since the menu was built.
-            if (performance_device_list_ && row < performance_device_list_->count())
-                performance_device_list_->setCurrentRow(row);
+            if (performancePage_) performancePage_->SelectRow(row);
         });
     }
 }

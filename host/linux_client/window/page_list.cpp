@@ -54,6 +54,7 @@ PageContext TaskManagerWindow::MakePageContext() {
 void TaskManagerWindow::AddPage(std::unique_ptr<Page> page) {
     if (!page) return;
     InstallPage(page->Index(), page->Build());
+    page->RegisterSurfaces(surfaces_);
     pages_.push_back(std::move(page));
 }
 

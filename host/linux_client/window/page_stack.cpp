@@ -44,29 +44,6 @@ int DefaultPageIndex(core::DefaultPage page) {
     }
 }
 
-void PerformanceDetailScrollArea::FitDetailContent() {
-    QWidget* content = widget();
-    if (!content) return;
-    const int width = viewport()->width();
-    const int minimum = content->layout() ? content->layout()->minimumHeightForWidth(width)
-                                          : content->minimumSizeHint().height();
-    content->resize(width, std::max(viewport()->height(), minimum));
-}
-
-bool PerformanceDetailScrollArea::eventFilter(QObject* object, QEvent* event) {
-    if (object == widget() && event->type() == QEvent::LayoutRequest) {
-        const bool handled = QScrollArea::eventFilter(object, event);
-        FitDetailContent();
-        return handled;
-    }
-    return QScrollArea::eventFilter(object, event);
-}
-
-void PerformanceDetailScrollArea::resizeEvent(QResizeEvent* event) {
-    QScrollArea::resizeEvent(event);
-    FitDetailContent();
-}
-
 namespace {
 
 // Stands in for a page whose own code has not landed; it names the page so the frame reads.
@@ -85,14 +62,14 @@ void TaskManagerWindow::BuildPageStack(QWidget* parent) {
     pageStack_ = new QStackedWidget(parent);
     pageStack_->setObjectName(QStringLiteral("PageStack"));
     pageStack_->addWidget(BuildSummaryPage());
-    pageStack_->addWidget(BuildPerformancePage());
-    for (int index = kProcessesPage; index < kSettingsPage; ++index) {
+    for (int index = kPerformancePage; index < kSettingsPage; ++index) {
         pageStack_->addWidget(MakePlaceholderPage(pageTitles_[std::size_t(index)], pageStack_));
     }
     pageStack_->addWidget(MakePlaceholderPage(pageTitles_[kSettingsPage], pageStack_));
     for (int index = 0; index < pageStack_->count(); ++index) {
         pageStack_->widget(index)->setProperty("kavoSurface", PageSurfaceWord(index));
     }
+    InstallPerformancePage();
 }
 
 void TaskManagerWindow::InstallPage(int index, QWidget* page) {
@@ -165,17 +142,6 @@ QStackedWidget* TaskManagerWindow::BuildSummaryPage() {
     summaryStack_->addWidget(summaryContent_);
     summaryStack_->setCurrentWidget(waiting);
     return summaryStack_;
-}
-
-QSplitter* TaskManagerWindow::BuildPerformancePage() {
-    auto* splitter = new QSplitter(Qt::Horizontal);
-    splitter->setChildrenCollapsible(false);
-    BuildPerformanceDeviceList(splitter);
-    QWidget* detail = BuildPerformanceDetailArea(splitter);
-    splitter->addWidget(performance_device_list_);
-    splitter->addWidget(detail);
-    splitter->setSizes({310, 700});
-    return splitter;
 }
 
 }  // namespace kavo::host::linux_client

@@ -44,18 +44,4 @@ struct PageHooks {
     std::function<void(const QString&)> filterProcesses;
 };
 
-// The scroll area of the Performance detail area: its content always spans the viewport width,
-// never scrolls sideways, and is at least as tall as the viewport.
-class PerformanceDetailScrollArea : public QScrollArea {
-  public:
-    using QScrollArea::QScrollArea;
-
-  protected:
-    bool eventFilter(QObject* object, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-  private:
-    void FitDetailContent();
-};
-
 }  // namespace kavo::host::linux_client

@@ -76,10 +76,11 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
         FitWindowToSummary();
         RelayoutSummary();
     }
-    if (livePages_.powerAndFreq && ShouldRefreshLive() &&
+    if (Page* power = PageAt(kPowerPage);
+        power && ShouldRefreshLive() &&
         (automation || page == kPowerPage || IsPageBeingRecorded(kPowerPage))) {
         NoteRefreshStep(15);
-        livePages_.powerAndFreq(s);
+        power->Refresh(s);
     }
     NoteRefreshStep(16);
     RefreshProcessesPage(s);
@@ -91,9 +92,12 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
     }
     if (ShouldRefreshLive()) {
         switch (page) {
-            // The recorder took the sample above; Settings shows none.
+            // The recorder took the sample above; Settings shows none; Performance and Power
+            // follow the sample through their own steps of the pass.
             case kFlightRecorderPage:
             case kSettingsPage:
+            case kPerformancePage:
+            case kPowerPage:
                 break;
             default:
                 if (Page* current = PageAt(page)) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/readings/telemetry_overlay.h"
 #include "host/linux_client/window/graph_history.h"
 #include "host/linux_client/window/page_stack.h"
@@ -276,13 +277,10 @@ void TaskManagerWindow::AppendProcessorHistories(std::int64_t sampledAt,
 void TaskManagerWindow::RefreshProcessorGraphs(std::int64_t sampledAt,
                                                const core::SystemSnapshot& snapshot) {
     const int page = pageStack_ ? pageStack_->currentIndex() : -1;
-    if (ShouldRefreshLive() && (launchOptions_.automation || page == kPerformancePage ||
-                                IsPageBeingRecorded(kPerformancePage))) {
-        // The overlay never changes how many processors there are.
-        const int count =
-            textMapState_.cpuGraphMode == 2 ? 2 : int(snapshot.system.logicalProcessors.size());
-        SetProcessorGraphCount(count);
-    }
+    if (performancePage_ && ShouldRefreshLive() &&
+        (launchOptions_.automation || page == kPerformancePage ||
+         IsPageBeingRecorded(kPerformancePage)))
+        performancePage_->FitProcessorGraphs(snapshot);
     AppendProcessorHistories(sampledAt, snapshot);
 }
 

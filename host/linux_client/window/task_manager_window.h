@@ -105,6 +105,7 @@ class RemoteViewerIndicator;
 class LinuxSwitch;
 class LinuxUpdateChecker;
 struct LinuxUpdateResult;
+class PerformancePage;
 class ServicesPage;
 class UsersPage;
 class StartupPage;
@@ -355,7 +356,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void BuildPageStack(QWidget* parent);
     QStackedWidget* BuildSummaryPage();
     QWidget* BuildSummaryWaitingView();
-    QSplitter* BuildPerformancePage();
 
     PageHooks pageHooks_;
     std::vector<std::unique_ptr<Page>> pages_;
@@ -501,12 +501,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
   private:
     friend struct TaskManagerWindowTestPeer;
 
-    // Per-sample entry points of pages built after the window; a page that does not exist
-    // leaves its feed empty and the pass skips its step.
-    struct LivePageFeeds {
-        std::function<void(const core::SystemSnapshot&)> powerAndFreq;
-    };
-
     void DrainSnapshotMailbox();
     void RefreshAllPages(const core::SystemSnapshot& snapshot);
     void AppendSnapshotToHistories(const core::SystemSnapshot& snapshot);
@@ -548,7 +542,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // The newest sample the flight recorder was given; a re-run pass never repeats it.
     std::optional<std::int64_t> flightRecorderSampledAt_;
     ProcessHistory processHistory_;
-    LivePageFeeds livePages_;
     std::function<void(int step)> refreshStepSpy_;
     ProcessTreeView* processView_ = nullptr;
     ProcessTableModel* processModel_ = nullptr;
@@ -891,17 +884,15 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     double lastAppliedDesignScale_ = 1.0;
 
-    // ---- Performance page: device list, detail area, row and tile records, graph modes ----
+    // ---- Performance page: the window's names for its work ----
   public:
+    PerformancePage* Performance() const { return performancePage_; }
     // The two detail lines of a device-list row; the CPU scale multiplies the CPU's figure.
     QStringList DescribePerformanceDevice(const core::DeviceSnapshot& device,
                                           double cpuScale) const;
     DeviceRowGraph MakeDeviceRowGraph(int row, const QRectF& plot) const;
     CoreTileGraph MakeCpuTileGraph(int index, const QRectF& plot) const;
-    CoreTileGraph MakeCoreClassTileGraph(int index, const QRectF& plot, CoreTileGraph base) const;
     CoreTileGraph MakeGpuEngineTileGraph(int index, const QRectF& plot) const;
-    CoreTileGraph FillTileCurves(const SampleHistory& history, const QRectF& plot,
-                                 CoreTileGraph base) const;
     QString DescribeCpuTile(int index) const;
     QString DescribeGpuEngineTile(int index) const;
     // The glow of rows and tiles: none under high contrast, weaker on a light palette.
@@ -910,67 +901,17 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void SetCpuGraphMode(int mode);
     void SetGpuGraphMode(int mode);
     void ShowPerformanceGraphMenu(const QPoint& globalPosition);
-    void ShowPerformanceGraphArea(const core::DeviceSnapshot& device);
-    void SetProcessorGraphCount(int count);
-    void SetEngineGraphCount(int count);
     void UpdateGraphModeButtons(const core::DeviceSnapshot& device);
-    void RememberSelectedPerformanceDevice(int row);
     void MovePerformanceDevices(int sourceStart, int sourceEnd, int destinationRow);
-    // The selected row's device, or null.
-    const core::DeviceSnapshot* SelectedPerformanceDevice() const;
-
-  private:
-    friend struct PerformancePageTestAccess;
-    void BuildPerformanceDeviceList(QSplitter* splitter);
-    QWidget* BuildPerformanceDetailArea(QSplitter* splitter);
-    void BuildPerformanceGraphStack(QWidget* content);
-    QWidget* BuildPerformanceGpuMemoryPanel(QWidget* content);
-    QWidget* BuildPerformanceDiskTransferPanel(QWidget* content);
-    void BuildCpuGraphModePicker(QWidget* content);
-    void BuildGpuGraphModePicker(QWidget* content);
-    // The detail area with no device to show.
-    void ShowEmptyPerformanceDetail();
-
-    // The graph modes themselves live in textMapState_ (cpuGraphMode, gpuGraphMode).
-    QListWidget* performance_device_list_ = nullptr;
-    QLabel* performance_title_label_ = nullptr;
-    QLabel* performance_subtitle_label_ = nullptr;
-    VfdMeterWidget* performance_meter_ = nullptr;
-    QLabel* performance_graph_title_label_ = nullptr;
-    QPushButton* cpu_graph_mode_button_ = nullptr;
-    QPushButton* gpu_graph_mode_button_ = nullptr;
-    QAction* efficiency_mode_action_ = nullptr;
-    QStackedWidget* performance_graph_stack_ = nullptr;
-    GraphWidget* performance_graph_ = nullptr;
-    CpuCoreGridWidget* cpu_core_grid_ = nullptr;
-    CpuCoreGridWidget* gpu_engine_grid_ = nullptr;
-    QWidget* gpu_memory_panel_ = nullptr;
-    QLabel* gpu_memory_value_label_ = nullptr;
-    GraphWidget* gpu_memory_graph_ = nullptr;
-    QWidget* disk_io_panel_ = nullptr;
-    GraphWidget* disk_io_graph_ = nullptr;
-    MetricsPanelWidget* performance_metrics_panel_ = nullptr;
-    // The devices whose histories the main, GPU memory and disk transfer graphs hold.
-    std::optional<core::DeviceKey> main_graph_device_;
-    std::optional<core::DeviceKey> gpu_memory_graph_device_;
-    std::optional<core::DeviceKey> disk_io_graph_device_;
-
-    // ---- Performance detail area: readout, detail graphs, kernel times, graph menu, Copy ----
-  public:
     void SetShowKernelTimes(bool shown);
     void CopyPerformanceSummary();
 
   private:
+    friend struct PerformancePageTestAccess;
     friend struct PerformanceDetailTestAccess;
-    void FeedMainGraph(const core::DeviceSnapshot& device);
-    void FeedGpuMemoryGraph(const core::DeviceSnapshot& device);
-    void RefreshGpuMemoryPanel(const core::DeviceSnapshot& device);
-    void FeedDiskIoGraph(const core::DeviceSnapshot& device);
-    void RefreshDiskIoPanel(const core::DeviceSnapshot& device);
-    void RefreshPerformanceReadout(const core::DeviceSnapshot& device);
+    void InstallPerformancePage();
 
-    // Kernel time as the CPU graph's second series; for this run only.
-    bool show_kernel_times_ = false;
+    PerformancePage* performancePage_ = nullptr;
     // ---- Summary top lists, history inspection, rank glow, page fitting, live self-test ----
   public:
     void RefreshSummaryTopLists(const core::SystemSnapshot& displayed);

@@ -1,5 +1,6 @@
 #include <QTimer>
 
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "host/linux_client/window/window_operation_stand_ins.h"
@@ -55,10 +56,7 @@ void TaskManagerWindow::RefreshPageNow(int page) {
             NotePageRefresh("performance");
             RefreshPerformanceDeviceList(s.sampledAt, s);
             RefreshProcessorGraphs(s.sampledAt, s);
-            // Rebuilt from the full history rather than appended to.
-            main_graph_device_.reset();
-            gpu_memory_graph_device_.reset();
-            RefreshPerformanceSelection();
+            if (performancePage_) performancePage_->Refresh(s);
             SetGraphScrollPhase();
             break;
         case kProcessesPage:
@@ -68,12 +66,6 @@ void TaskManagerWindow::RefreshPageNow(int page) {
         case kSystemInfoPage:
             NotePageRefresh("systemInfo");
             RefreshSystemInfoPage(s);
-            break;
-        case kPowerPage:
-            if (livePages_.powerAndFreq) {
-                NotePageRefresh("powerAndFreq");
-                livePages_.powerAndFreq(s);
-            }
             break;
         case kFlightRecorderPage:
             RecordFlightSample(*currentSnapshot_, [this] { NotePageRefresh("flightRecorder"); });

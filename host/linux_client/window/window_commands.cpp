@@ -23,11 +23,6 @@ constexpr int kRingPages = kNavigationRowCount;
 
 QString WindowText(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
 
-bool OffersCombinedChoice(core::DeviceKind kind) {
-    return kind == core::DeviceKind::disk || kind == core::DeviceKind::network ||
-           kind == core::DeviceKind::gpu;
-}
-
 }  // namespace
 
 RunNewTaskOutcome RunNewTaskCommand(const QString& text) {
@@ -91,42 +86,6 @@ void TaskManagerWindow::SetCombinedDevices(core::DeviceKind kind, bool combined)
     if (combinedDisksAction_) combinedDisksAction_->setChecked(textMapState_.combinedDisks);
     if (combinedNetworkAction_) combinedNetworkAction_->setChecked(textMapState_.combinedNetwork);
     if (combinedGpusAction_) combinedGpusAction_->setChecked(textMapState_.combinedGpus);
-}
-
-void TaskManagerWindow::ShowDeviceListContextMenu(const QPoint& point) {
-    if (!performance_device_list_) return;
-    QListWidgetItem* item = performance_device_list_->itemAt(point);
-    if (!item) item = performance_device_list_->currentItem();
-    if (!item) return;
-    const int row = performance_device_list_->row(item);
-    if (row < 0 || std::size_t(row) >= devices_.size()) return;
-    performance_device_list_->setCurrentRow(row);
-    const core::DeviceKind kind = devices_[std::size_t(row)].key.kind;
-    if (!OffersCombinedChoice(kind)) return;
-
-    const bool combined = kind == core::DeviceKind::disk      ? textMapState_.combinedDisks
-                          : kind == core::DeviceKind::network ? textMapState_.combinedNetwork
-                                                              : textMapState_.combinedGpus;
-    QMenu menu(this);
-    QAction* together = menu.addAction(tr("Show Combined"));
-    together->setCheckable(true);
-    together->setChecked(combined);
-    QAction* apart = menu.addAction(tr("Show Separate"));
-    apart->setCheckable(true);
-    apart->setChecked(!combined);
-    QAction* chosen = menu.exec(performance_device_list_->viewport()->mapToGlobal(point));
-    if (chosen == together) SetCombinedDevices(kind, true);
-    if (chosen == apart) SetCombinedDevices(kind, false);
-}
-
-void TaskManagerWindow::SelectPerformanceDeviceKind(core::DeviceKind kind) {
-    if (!currentSnapshot_ || !performance_device_list_ || devices_.empty()) return;
-    for (std::size_t i = 0; i < devices_.size(); ++i) {
-        if (devices_[i].key.kind == kind) {
-            performance_device_list_->setCurrentRow(int(i));
-            return;
-        }
-    }
 }
 
 bool TaskManagerWindow::CaptureWindowImage(const QString& path) {

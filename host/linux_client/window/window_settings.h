@@ -22,6 +22,7 @@ struct WindowTextMapState {
     PopoutMode popoutMode = PopoutMode::Off;
     std::string popoutSkinId = "com.kavo.console";
     bool statusBarVisible = true;
+    // The Performance page starts with these and keeps its own from then on.
     int cpuGraphMode = 1;
     int gpuGraphMode = 0;
 };

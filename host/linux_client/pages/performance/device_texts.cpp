@@ -2,8 +2,8 @@
 
 #include "host/linux_client/format/reading_texts.h"
 #include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/window/summary_tiles.h"
-#include "host/linux_client/window/task_manager_window.h"
 
 // The two detail lines under each device of the Performance list.
 namespace kavo::host::linux_client {
@@ -43,24 +43,25 @@ std::optional<QString> WholeMachineReadingText(const core::DeviceSnapshot& devic
 
 }  // namespace
 
-QStringList TaskManagerWindow::DescribePerformanceDevice(const core::DeviceSnapshot& device,
-                                                         double cpuScale) const {
+QStringList PerformancePage::DescribeDevice(const core::DeviceSnapshot& device,
+                                            double cpuScale) const {
     const QString utilization = FormatDeviceUtilization(device, cpuScale);
     switch (device.key.kind) {
         case core::DeviceKind::cpu: {
-            if (!currentSnapshot_) return {utilization, tr("Processor count unavailable")};
-            const int count = int(currentSnapshot_->system.logicalProcessorCount);
-            return {utilization, tr("%n logical processors", nullptr, count)};
+            const std::shared_ptr<const core::SystemSnapshot> latest = context_.latestSample();
+            if (!latest) return {utilization, Tr("Processor count unavailable")};
+            const int count = int(latest->system.logicalProcessorCount);
+            return {utilization, Tr("%n logical processors", count)};
         }
         case core::DeviceKind::memory:
-            return {tr("%1 / %2").arg(FormatByteSizeReading(device.usedBytes),
+            return {Tr("%1 / %2").arg(FormatByteSizeReading(device.usedBytes),
                                       FormatByteSizeReading(device.capacityBytes)),
                     utilization};
         case core::DeviceKind::disk:
-            return {DiskActivityText(utilization, device), tr("Physical disk")};
+            return {DiskActivityText(utilization, device), Tr("Physical disk")};
         case core::DeviceKind::network:
-            return {tr("Network adapter"),
-                    tr("S: %1  R: %2")
+            return {Tr("Network adapter"),
+                    Tr("S: %1  R: %2")
                         .arg(FormatThroughputReading(device.writeBytesPerSecond),
                              FormatThroughputReading(device.readBytesPerSecond))};
         case core::DeviceKind::energy: {
@@ -69,18 +70,18 @@ QStringList TaskManagerWindow::DescribePerformanceDevice(const core::DeviceSnaps
                 second = *reading;
             } else if (device.utilizationPercent.status ==
                        core::ObservedValueStatus::accessDenied) {
-                second = tr("Power access restricted");
+                second = Tr("Power access restricted");
             } else {
-                second = tr("Power unavailable");
+                second = Tr("Power unavailable");
             }
-            return {device.name.empty() ? tr("Whole machine") : QString::fromStdString(device.name),
+            return {device.name.empty() ? Tr("Whole machine") : QString::fromStdString(device.name),
                     second};
         }
         case core::DeviceKind::thermals:
-            return {tr("Whole machine"),
-                    WholeMachineReadingText(device).value_or(tr("Temperature unavailable"))};
+            return {Tr("Whole machine"),
+                    WholeMachineReadingText(device).value_or(Tr("Temperature unavailable"))};
         default:
-            return {tr("%1 device").arg(DeviceKindLabel(device.key.kind)), utilization};
+            return {Tr("%1 device").arg(DeviceKindLabel(device.key.kind)), utilization};
     }
 }
 

@@ -9,10 +9,10 @@
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/performance/performance_detail_gpu.h"
 #include "host/linux_client/pages/performance/performance_detail_selection.h"
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/summary_tiles.h"
-#include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
 
@@ -47,9 +47,9 @@ GraphSampleSeries ToGraphSeries(const std::deque<HistorySample>& history) {
 
 double PerformanceHeadroomMaximum(double peak) { return std::max(1.0, 1.15 * peak); }
 
-void TaskManagerWindow::FeedMainGraph(const core::DeviceSnapshot& device) {
+void PerformancePage::FeedMainGraph(const core::DeviceSnapshot& device) {
     if (!performance_graph_) return;
-    const SampleHistory* history = FindKeptHistory(histories_.devices, device.key);
+    const SampleHistory* history = FindKeptHistory(Histories().devices, device.key);
     const bool kernel = device.key.kind == DeviceKind::cpu && show_kernel_times_;
     if (main_graph_device_ == device.key) {
         if (!history) return;
@@ -64,8 +64,8 @@ void TaskManagerWindow::FeedMainGraph(const core::DeviceSnapshot& device) {
         performance_graph_->ReplaceSeriesHistory(2, ToGraphSeries(history->secondary));
 }
 
-void TaskManagerWindow::FeedGpuMemoryGraph(const core::DeviceSnapshot& device) {
-    const SampleHistory* history = FindKeptHistory(histories_.gpuMemory, device.key);
+void PerformancePage::FeedGpuMemoryGraph(const core::DeviceSnapshot& device) {
+    const SampleHistory* history = FindKeptHistory(Histories().gpuMemory, device.key);
     if (gpu_memory_graph_device_ == device.key) {
         if (history) AppendNewestGraphSample(*gpu_memory_graph_, 0, history->primary);
         return;
@@ -75,7 +75,7 @@ void TaskManagerWindow::FeedGpuMemoryGraph(const core::DeviceSnapshot& device) {
                                               : GraphSampleSeries());
 }
 
-void TaskManagerWindow::RefreshGpuMemoryPanel(const core::DeviceSnapshot& device) {
+void PerformancePage::RefreshGpuMemoryPanel(const core::DeviceSnapshot& device) {
     if (!gpu_memory_panel_ || !gpu_memory_graph_) return;
     const bool shown = device.key.kind == DeviceKind::gpu &&
                        core::CarriesValue(device.usedBytes.status) &&
@@ -91,18 +91,18 @@ void TaskManagerWindow::RefreshGpuMemoryPanel(const core::DeviceSnapshot& device
     const std::uint64_t* capacity = core::UsableValue(device.capacityBytes);
     if (capacity && *capacity != 0) {
         maximum = double(*capacity);
-    } else if (const SampleHistory* history = FindKeptHistory(histories_.gpuMemory, device.key)) {
+    } else if (const SampleHistory* history = FindKeptHistory(Histories().gpuMemory, device.key)) {
         maximum = PerformanceHeadroomMaximum(history->peak);
     }
     gpu_memory_graph_->SetMaximum(maximum);
     if (gpu_memory_value_label_) {
-        gpu_memory_value_label_->setText(tr("%1 / %2").arg(
+        gpu_memory_value_label_->setText(Tr("%1 / %2").arg(
             FormatByteSizeReading(device.usedBytes), FormatByteSizeReading(device.capacityBytes)));
     }
 }
 
-void TaskManagerWindow::FeedDiskIoGraph(const core::DeviceSnapshot& device) {
-    const DiskIoHistory* history = FindKeptHistory(histories_.diskIo, device.key);
+void PerformancePage::FeedDiskIoGraph(const core::DeviceSnapshot& device) {
+    const DiskIoHistory* history = FindKeptHistory(Histories().diskIo, device.key);
     if (disk_io_graph_device_ == device.key) {
         if (!history) return;
         AppendNewestGraphSample(*disk_io_graph_, 0, history->first.primary);
@@ -116,7 +116,7 @@ void TaskManagerWindow::FeedDiskIoGraph(const core::DeviceSnapshot& device) {
         1, history ? ToGraphSeries(history->second.primary) : GraphSampleSeries());
 }
 
-void TaskManagerWindow::RefreshDiskIoPanel(const core::DeviceSnapshot& device) {
+void PerformancePage::RefreshDiskIoPanel(const core::DeviceSnapshot& device) {
     if (!disk_io_panel_ || !disk_io_graph_) return;
     bool shown = false;
     if (device.key.kind == DeviceKind::disk) {
@@ -132,7 +132,7 @@ void TaskManagerWindow::RefreshDiskIoPanel(const core::DeviceSnapshot& device) {
         return;
     }
     FeedDiskIoGraph(device);
-    const DiskIoHistory* history = FindKeptHistory(histories_.diskIo, device.key);
+    const DiskIoHistory* history = FindKeptHistory(Histories().diskIo, device.key);
     const double maximum =
         history ? PerformanceHeadroomMaximum(std::max(history->first.peak, history->second.peak))
                 : 1.15;
@@ -140,9 +140,19 @@ void TaskManagerWindow::RefreshDiskIoPanel(const core::DeviceSnapshot& device) {
     disk_io_graph_->SetSeriesMaximum(1, maximum);
 }
 
-void TaskManagerWindow::RefreshPerformanceReadout(const core::DeviceSnapshot& device) {
+void PerformancePage::ApplyColorKeyedGraphs(bool keyed) {
+    const bool mainKeyed = keyed && main_graph_device_ &&
+                           main_graph_device_->kind != DeviceKind::memory &&
+                           main_graph_device_->kind != DeviceKind::gpu &&
+                           main_graph_device_->kind != DeviceKind::thermals;
+    if (performance_graph_) performance_graph_->SetColorKeyed(mainKeyed);
+    if (gpu_memory_graph_) gpu_memory_graph_->SetColorKeyed(false);
+    if (disk_io_graph_) disk_io_graph_->SetColorKeyed(keyed);
+}
+
+void PerformancePage::RefreshReadout(const core::DeviceSnapshot& device) {
     if (!performance_meter_ || !performance_graph_) return;
-    const SampleHistory* history = FindKeptHistory(histories_.devices, device.key);
+    const SampleHistory* history = FindKeptHistory(Histories().devices, device.key);
     const double peak = history ? history->peak : 1.0;
     const DeviceKind kind = device.key.kind;
 
@@ -155,7 +165,8 @@ void TaskManagerWindow::RefreshPerformanceReadout(const core::DeviceSnapshot& de
     }
     if (core::HasUsableFiniteValue(device.utilizationPercent)) {
         performance_meter_->SetValue(*device.utilizationPercent.value);
-        performance_meter_->SetValueText(FormatDeviceUtilization(device, cpuPercentScale_));
+        performance_meter_->SetValueText(
+            FormatDeviceUtilization(device, context_.cpuPercentScale()));
         performance_graph_->SetMaximum(100.0);
         return;
     }

@@ -15,11 +15,11 @@
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/performance/performance_detail_rows.h"
 #include "host/linux_client/pages/performance/performance_graph_modes.h"
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/metrics_panel.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/task_manager_window.h"
 #include "host/linux_client/window/window_utilities.h"
 
 namespace kavo::host::linux_client {
@@ -111,15 +111,17 @@ QString PerformanceMeterAccessibleName(const core::DeviceSnapshot& device) {
     }
 }
 
-void TaskManagerWindow::RefreshPerformanceSelection() {
-    if (!displayedSnapshot_ || !performance_graph_ || !performance_meter_) return;
-    const core::DeviceSnapshot* selected = SelectedPerformanceDevice();
+void PerformancePage::RefreshSelection() {
+    if (!performance_graph_ || !performance_meter_) return;
+    const std::shared_ptr<const core::SystemSnapshot> displayed = context_.displayedSample();
+    if (!displayed) return;
+    const core::DeviceSnapshot* selected = SelectedDevice();
     if (!selected) return;
     const core::DeviceSnapshot& device = *selected;
     const DeviceKind kind = device.key.kind;
-    const PerformanceDetailSource source{displayedSnapshot_.get(), cpuPercentScale_};
+    const PerformanceDetailSource source{displayed.get(), context_.cpuPercentScale()};
 
-    ShowPerformanceGraphArea(device);
+    ShowGraphArea(device);
     FeedMainGraph(device);
     if (performance_title_label_)
         SetPlainText(performance_title_label_, QString::fromStdString(device.name));
@@ -135,90 +137,88 @@ void TaskManagerWindow::RefreshPerformanceSelection() {
         performance_meter_->setAccessibleName(meterName);
     if (gpu_memory_graph_) gpu_memory_graph_->SetColor(QColor(0x39, 0xB1, 0xFF));
     performance_meter_->SetColor(color);
-    ApplyColorKeyedGraphs();
-    ApplyDisplaySaturation();
+    if (context_.reapplyGraphLook) context_.reapplyGraphLook();
     performance_meter_->SetColorKeyed(kind == DeviceKind::cpu);
     UpdateGraphModeButtons(device);
     RefreshGpuMemoryPanel(device);
     RefreshDiskIoPanel(device);
     if (performance_graph_title_label_) {
-        SetPlainText(
-            performance_graph_title_label_,
-            PerformanceGraphTitle(textMapState_.cpuGraphMode, textMapState_.gpuGraphMode, device));
+        SetPlainText(performance_graph_title_label_,
+                     PerformanceGraphTitle(cpuGraphMode_, gpuGraphMode_, device));
     }
-    RefreshPerformanceReadout(device);
+    RefreshReadout(device);
     if (performance_metrics_panel_) {
         const PerformanceDetailRows rows = BuildPerformanceDetailRows(source, device);
         performance_metrics_panel_->SetRows(rows.primary, rows.secondary);
     }
 }
 
-void TaskManagerWindow::SetCpuGraphMode(int mode) {
+void PerformancePage::SetCpuGraphMode(int mode) {
     if (mode == 2 && !HasHybridCpu()) return;
-    textMapState_.cpuGraphMode = mode;
-    liveSettings_.extraStrings["cpuGraphMode"] = CpuGraphModeName(mode);
-    RequestSettingsSave();
+    cpuGraphMode_ = mode;
+    context_.changeSettings([mode](core::SettingsRecord& settings) {
+        settings.extraStrings["cpuGraphMode"] = CpuGraphModeName(mode);
+    });
     main_graph_device_.reset();
-    RefreshPerformanceSelection();
+    RefreshSelection();
 }
 
-void TaskManagerWindow::SetGpuGraphMode(int mode) {
+void PerformancePage::SetGpuGraphMode(int mode) {
     if (mode == 1) {
         const int row = performance_device_list_ ? performance_device_list_->currentRow() : -1;
-        if (row < 0 || std::size_t(row) >= devices_.size() ||
-            devices_[std::size_t(row)].engines.empty())
+        if (row < 0 || std::size_t(row) >= Devices().size() ||
+            Devices()[std::size_t(row)].engines.empty())
             return;
     }
-    textMapState_.gpuGraphMode = mode;
-    liveSettings_.extraStrings["gpuGraphMode"] = GpuGraphModeName(mode);
-    RequestSettingsSave();
+    gpuGraphMode_ = mode;
+    context_.changeSettings([mode](core::SettingsRecord& settings) {
+        settings.extraStrings["gpuGraphMode"] = GpuGraphModeName(mode);
+    });
     main_graph_device_.reset();
     gpu_memory_graph_device_.reset();
-    RefreshPerformanceSelection();
+    RefreshSelection();
 }
 
-void TaskManagerWindow::SetShowKernelTimes(bool shown) {
+void PerformancePage::SetShowKernelTimes(bool shown) {
     show_kernel_times_ = shown;
     main_graph_device_.reset();
-    RefreshPerformanceSelection();
+    RefreshSelection();
 }
 
-void TaskManagerWindow::MovePerformanceDevices(int first, int last, int destination) {
-    if (!displayedSnapshot_ || first < 0 || destination < 0 || last < first) return;
-    const std::vector<std::string> keys = DeviceOrderKeys(devices_.data(), devices_.size());
+void PerformancePage::MoveDevices(int first, int last, int destination) {
+    if (!context_.displayedSample() || first < 0 || destination < 0 || last < first) return;
+    const std::vector<std::string> keys = DeviceOrderKeys(Devices().data(), Devices().size());
     std::vector<std::string> order = MoveStringBlock(keys.data(), keys.size(), std::size_t(first),
                                                      std::size_t(last), std::size_t(destination));
     // A block dropped back where it was changes nothing worth storing.
-    if (order == keys || order == liveSettings_.performanceDeviceOrder) return;
-    liveSettings_.performanceDeviceOrder = std::move(order);
-    RequestSettingsSave();
-    // The snapshot is shared: the rebuild below must not free it under our feet.
-    const std::shared_ptr<const core::SystemSnapshot> snapshot = displayedSnapshot_;
-    RebuildDeviceList(*snapshot);
-    RefreshPerformanceDeviceList(lastSampledAt_, *snapshot);
-    RefreshPerformanceSelection();
+    if (order == keys || order == Settings().performanceDeviceOrder) return;
+    context_.changeSettings([&order](core::SettingsRecord& settings) {
+        settings.performanceDeviceOrder = std::move(order);
+    });
+    context_.rebuildDevices();
+    RefreshSelection();
 }
 
-void TaskManagerWindow::ShowPerformanceGraphMenu(const QPoint& globalPosition) {
-    if (!displayedSnapshot_) return;
-    const core::DeviceSnapshot* selected = SelectedPerformanceDevice();
+void PerformancePage::ShowGraphMenu(const QPoint& globalPosition) {
+    const std::shared_ptr<const core::SystemSnapshot> displayed = context_.displayedSample();
+    if (!displayed) return;
+    const core::DeviceSnapshot* selected = SelectedDevice();
     if (!selected) return;
     const DeviceKind kind = selected->key.kind;
     const bool gpuWithEngines = kind == DeviceKind::gpu && !selected->engines.empty();
 
-    QMenu menu(this);
+    QMenu menu(context_.dialogParent);
     if (kind == DeviceKind::cpu || gpuWithEngines) {
-        QMenu* change = menu.addMenu(tr("Change graph to"));
+        QMenu* change = menu.addMenu(Tr("Change graph to"));
         auto* group = new QActionGroup(change);
         group->setExclusive(true);
-        const int current =
-            kind == DeviceKind::cpu ? textMapState_.cpuGraphMode : textMapState_.gpuGraphMode;
+        const int current = kind == DeviceKind::cpu ? cpuGraphMode_ : gpuGraphMode_;
         const auto addMode = [&](const QString& text, int mode) {
             QAction* action = change->addAction(text);
             action->setCheckable(true);
             action->setChecked(current == mode);
             group->addAction(action);
-            QObject::connect(action, &QAction::triggered, this, [this, kind, mode] {
+            QObject::connect(action, &QAction::triggered, &lifetime_, [this, kind, mode] {
                 if (kind == DeviceKind::cpu)
                     SetCpuGraphMode(mode);
                 else
@@ -226,37 +226,37 @@ void TaskManagerWindow::ShowPerformanceGraphMenu(const QPoint& globalPosition) {
             });
             return action;
         };
-        addMode(tr("Overall utilization"), 0);
+        addMode(Tr("Overall utilization"), 0);
         if (kind == DeviceKind::cpu) {
-            addMode(tr("Logical processors"), 1)
-                ->setEnabled(!displayedSnapshot_->system.logicalProcessors.empty());
-            QAction* kernel = menu.addAction(tr("Show kernel times"));
+            addMode(Tr("Logical processors"), 1)
+                ->setEnabled(!displayed->system.logicalProcessors.empty());
+            QAction* kernel = menu.addAction(Tr("Show kernel times"));
             kernel->setCheckable(true);
             kernel->setChecked(show_kernel_times_);
-            QObject::connect(kernel, &QAction::triggered, this,
+            QObject::connect(kernel, &QAction::triggered, &lifetime_,
                              [this](bool checked) { SetShowKernelTimes(checked); });
         } else {
-            addMode(tr("Individual engines"), 1);
+            addMode(Tr("Individual engines"), 1);
         }
         menu.addSeparator();
     }
-    QAction* copy = menu.addAction(tr("Copy"));
-    QObject::connect(copy, &QAction::triggered, this, [this] { CopyPerformanceSummary(); });
-    if (seams_.execMenu)
-        seams_.execMenu(menu, globalPosition);
+    QAction* copy = menu.addAction(Tr("Copy"));
+    QObject::connect(copy, &QAction::triggered, &lifetime_, [this] { CopySummary(); });
+    if (context_.execMenu)
+        context_.execMenu(menu, globalPosition);
     else
         menu.exec(globalPosition);
 }
 
-void TaskManagerWindow::CopyPerformanceSummary() {
-    if (!displayedSnapshot_) return;
-    const core::DeviceSnapshot* selected = SelectedPerformanceDevice();
+void PerformancePage::CopySummary() {
+    if (!context_.displayedSample()) return;
+    const core::DeviceSnapshot* selected = SelectedDevice();
     if (!selected) return;
     QStringList lines;
     lines.push_back(QString::fromStdString(selected->name));
     lines.push_back(performance_graph_title_label_ ? performance_graph_title_label_->text()
                                                    : QString());
-    lines.append(DescribePerformanceDevice(*selected, cpuPercentScale_));
+    lines.append(DescribeDevice(*selected, context_.cpuPercentScale()));
     CopyTextToClipboard(lines.join(QLatin1Char('\n')));
 }
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/cpu_core_grid.h"
 #include "host/linux_client/widgets/history_graph.h"
-#include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
 
@@ -88,35 +88,34 @@ QString PerformanceGraphTitle(int cpuGraphMode, int gpuGraphMode,
     }
 }
 
-bool TaskManagerWindow::HasHybridCpu() const {
-    if (!displayedSnapshot_) return false;
+bool PerformancePage::HasHybridCpu() const {
+    const std::shared_ptr<const core::SystemSnapshot> displayed = context_.displayedSample();
+    if (!displayed) return false;
     bool performance = false;
     bool efficiency = false;
-    for (const auto& processor : displayedSnapshot_->system.logicalProcessors) {
+    for (const auto& processor : displayed->system.logicalProcessors) {
         performance |= processor.processorClass == core::LogicalProcessorClass::performance;
         efficiency |= processor.processorClass == core::LogicalProcessorClass::efficiency;
     }
     return performance && efficiency;
 }
 
-void TaskManagerWindow::ShowPerformanceGraphArea(const core::DeviceSnapshot& device) {
+void PerformancePage::ShowGraphArea(const core::DeviceSnapshot& device) {
     if (!performance_graph_stack_) return;
     if (device.key.kind == core::DeviceKind::cpu) {
-        const std::size_t processors =
-            displayedSnapshot_ ? displayedSnapshot_->system.logicalProcessors.size() : 0;
+        const std::shared_ptr<const core::SystemSnapshot> displayed = context_.displayedSample();
+        const std::size_t processors = displayed ? displayed->system.logicalProcessors.size() : 0;
         // Only the window's mode falls back; the stored word stays for a hybrid machine.
-        if (textMapState_.cpuGraphMode == 2 && !HasHybridCpu())
-            textMapState_.cpuGraphMode = processors > 0 ? 1 : 0;
-        if (textMapState_.cpuGraphMode == 0 || processors == 0) {
+        if (cpuGraphMode_ == 2 && !HasHybridCpu()) cpuGraphMode_ = processors > 0 ? 1 : 0;
+        if (cpuGraphMode_ == 0 || processors == 0) {
             performance_graph_stack_->setCurrentWidget(performance_graph_);
             return;
         }
-        SetProcessorGraphCount(textMapState_.cpuGraphMode == 2 ? 2 : int(processors));
+        SetProcessorGraphCount(cpuGraphMode_ == 2 ? 2 : int(processors));
         performance_graph_stack_->setCurrentWidget(cpu_core_grid_);
         return;
     }
-    if (device.key.kind == core::DeviceKind::gpu && !device.engines.empty() &&
-        textMapState_.gpuGraphMode == 1) {
+    if (device.key.kind == core::DeviceKind::gpu && !device.engines.empty() && gpuGraphMode_ == 1) {
         SetEngineGraphCount(int(device.engines.size()));
         performance_graph_stack_->setCurrentWidget(gpu_engine_grid_);
         return;
@@ -124,37 +123,42 @@ void TaskManagerWindow::ShowPerformanceGraphArea(const core::DeviceSnapshot& dev
     performance_graph_stack_->setCurrentWidget(performance_graph_);
 }
 
-void TaskManagerWindow::SetProcessorGraphCount(int count) {
+void PerformancePage::SetProcessorGraphCount(int count) {
     if (!ResizePerformanceGrid(cpu_core_grid_, count)) return;
-    cpu_core_grid_->setAccessibleName(tr("%1 processor utilization history graphs").arg(count));
+    cpu_core_grid_->setAccessibleName(Tr("%1 processor utilization history graphs").arg(count));
     cpu_core_grid_->UpdateCellLayout();
 }
 
-void TaskManagerWindow::SetEngineGraphCount(int count) {
+void PerformancePage::FitProcessorGraphs(const core::SystemSnapshot& snapshot) {
+    // The overlay never changes how many processors there are.
+    SetProcessorGraphCount(cpuGraphMode_ == 2 ? 2 : int(snapshot.system.logicalProcessors.size()));
+}
+
+void PerformancePage::SetEngineGraphCount(int count) {
     if (!ResizePerformanceGrid(gpu_engine_grid_, count)) return;
     gpu_engine_grid_->UpdateCellLayout();
 }
 
-void TaskManagerWindow::UpdateGraphModeButtons(const core::DeviceSnapshot& device) {
+void PerformancePage::UpdateGraphModeButtons(const core::DeviceSnapshot& device) {
     const bool cpu = device.key.kind == core::DeviceKind::cpu;
     const bool gpu = device.key.kind == core::DeviceKind::gpu && !device.engines.empty();
     if (cpu_graph_mode_button_) {
         cpu_graph_mode_button_->setVisible(cpu);
-        if (cpu) cpu_graph_mode_button_->setText(CpuGraphModeText(textMapState_.cpuGraphMode));
+        if (cpu) cpu_graph_mode_button_->setText(CpuGraphModeText(cpuGraphMode_));
     }
     if (cpu && efficiency_mode_action_) efficiency_mode_action_->setEnabled(HasHybridCpu());
     if (gpu_graph_mode_button_) {
         gpu_graph_mode_button_->setVisible(gpu);
-        if (gpu) gpu_graph_mode_button_->setText(GpuGraphModeText(textMapState_.gpuGraphMode));
+        if (gpu) gpu_graph_mode_button_->setText(GpuGraphModeText(gpuGraphMode_));
     }
 }
 
-void TaskManagerWindow::BuildCpuGraphModePicker(QWidget* content) {
+void PerformancePage::BuildCpuGraphModePicker(QWidget* content) {
     cpu_graph_mode_button_ = new QPushButton(CpuGraphModeText(1), content);
     cpu_graph_mode_button_->setFlat(true);
     cpu_graph_mode_button_->setCursor(Qt::PointingHandCursor);
     cpu_graph_mode_button_->setObjectName(QStringLiteral("LinkButton"));
-    cpu_graph_mode_button_->setToolTip(tr("Choose how CPU utilization is grouped"));
+    cpu_graph_mode_button_->setToolTip(Tr("Choose how CPU utilization is grouped"));
     auto* menu = new QMenu(cpu_graph_mode_button_);
     for (int mode = 0; mode < 3; ++mode) {
         QAction* action = menu->addAction(CpuGraphModeText(mode));
@@ -162,35 +166,35 @@ void TaskManagerWindow::BuildCpuGraphModePicker(QWidget* content) {
         action->setData(mode);
         if (mode == 2) efficiency_mode_action_ = action;
     }
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    QObject::connect(menu, &QMenu::aboutToShow, &lifetime_, [this, menu] {
         efficiency_mode_action_->setEnabled(HasHybridCpu());
         for (QAction* action : menu->actions())
-            action->setChecked(action->data().toInt() == textMapState_.cpuGraphMode);
+            action->setChecked(action->data().toInt() == cpuGraphMode_);
     });
-    connect(menu, &QMenu::triggered, this,
-            [this](QAction* action) { SetCpuGraphMode(action->data().toInt()); });
+    QObject::connect(menu, &QMenu::triggered, &lifetime_,
+                     [this](QAction* action) { SetCpuGraphMode(action->data().toInt()); });
     cpu_graph_mode_button_->setMenu(menu);
 }
 
-void TaskManagerWindow::BuildGpuGraphModePicker(QWidget* content) {
+void PerformancePage::BuildGpuGraphModePicker(QWidget* content) {
     gpu_graph_mode_button_ = new QPushButton(GpuGraphModeText(0), content);
     gpu_graph_mode_button_->setFlat(true);
     gpu_graph_mode_button_->setCursor(Qt::PointingHandCursor);
     gpu_graph_mode_button_->setObjectName(QStringLiteral("LinkButton"));
-    gpu_graph_mode_button_->setToolTip(tr("Choose how GPU utilization is grouped"));
-    gpu_graph_mode_button_->setAccessibleName(tr("GPU graph mode"));
+    gpu_graph_mode_button_->setToolTip(Tr("Choose how GPU utilization is grouped"));
+    gpu_graph_mode_button_->setAccessibleName(Tr("GPU graph mode"));
     auto* menu = new QMenu(gpu_graph_mode_button_);
     for (int mode = 0; mode < 2; ++mode) {
         QAction* action = menu->addAction(GpuGraphModeText(mode));
         action->setCheckable(true);
         action->setData(mode);
     }
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+    QObject::connect(menu, &QMenu::aboutToShow, &lifetime_, [this, menu] {
         for (QAction* action : menu->actions())
-            action->setChecked(action->data().toInt() == textMapState_.gpuGraphMode);
+            action->setChecked(action->data().toInt() == gpuGraphMode_);
     });
-    connect(menu, &QMenu::triggered, this,
-            [this](QAction* action) { SetGpuGraphMode(action->data().toInt()); });
+    QObject::connect(menu, &QMenu::triggered, &lifetime_,
+                     [this](QAction* action) { SetGpuGraphMode(action->data().toInt()); });
     gpu_graph_mode_button_->setMenu(menu);
     gpu_graph_mode_button_->hide();
 }

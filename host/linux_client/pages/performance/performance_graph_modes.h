@@ -9,8 +9,6 @@
 // choice is stored under.
 namespace kavo::host::linux_client {
 
-class TaskManagerWindow;
-
 // CPU modes: 0 one combined graph, 1 one tile per logical processor, 2 performance against
 // efficiency cores. GPU modes: 0 one overall graph, 1 one tile per engine.
 const char* CpuGraphModeName(int mode);

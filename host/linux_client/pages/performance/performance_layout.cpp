@@ -1,4 +1,5 @@
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +11,8 @@
 #include <cmath>
 
 #include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/performance/performance_detail_scroll_area.h"
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/cpu_core_grid.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/history_graph.h"
@@ -17,7 +20,7 @@
 #include "host/linux_client/widgets/metrics_panel.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/page_stack.h"
-#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/surface_registry.h"
 
 // The widgets of the Performance page: the device list on the left, the detail area of the
 // selected device on the right. What they show per sample is written by the refreshes.
@@ -34,14 +37,6 @@ QLabel* MakePerformanceTightLabel(const QString& text, QWidget* parent, bool sec
     return label;
 }
 
-void SetPerformanceGraphMenuPolicy(TaskManagerWindow* window, QWidget* widget) {
-    widget->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(widget, &QWidget::customContextMenuRequested, window,
-                     [window, widget](const QPoint& pos) {
-                         window->ShowPerformanceGraphMenu(widget->mapToGlobal(pos));
-                     });
-}
-
 QString FormatWholeBytesValue(double value) {
     // A negative figure is noise around zero, not a debt of memory.
     const double bytes = std::isfinite(value) && value > 0 ? std::trunc(value) : 0.0;
@@ -50,11 +45,57 @@ QString FormatWholeBytesValue(double value) {
 
 }  // namespace
 
-void TaskManagerWindow::BuildPerformanceDeviceList(QSplitter* splitter) {
+PerformancePage::PerformancePage(PageContext context, PerformancePageStart start)
+    : context_(std::move(context)),
+      automation_(start.automation),
+      cpuGraphMode_(start.cpuGraphMode),
+      gpuGraphMode_(start.gpuGraphMode) {}
+
+int PerformancePage::Index() const { return kPerformancePage; }
+
+QString PerformancePage::Tr(const char* text, int n) {
+    return QCoreApplication::translate("QMainWindow", text, nullptr, n);
+}
+
+QWidget* PerformancePage::Build() {
+    auto* splitter = new QSplitter(Qt::Horizontal);
+    splitter->setChildrenCollapsible(false);
+    BuildDeviceList(splitter);
+    QWidget* detail = BuildDetailArea(splitter);
+    splitter->addWidget(performance_device_list_);
+    splitter->addWidget(detail);
+    splitter->setSizes({310, 700});
+    return splitter;
+}
+
+void PerformancePage::RegisterSurfaces(SurfaceRegistry& surfaces) {
+    surfaces.AddTimelineView(performance_device_list_);
+    surfaces.AddMeter(performance_meter_);
+    surfaces.AddGraph(performance_graph_);
+    surfaces.AddTimelineView(cpu_core_grid_);
+    surfaces.AddTimelineView(gpu_engine_grid_);
+    surfaces.AddGraph(gpu_memory_graph_);
+    surfaces.AddGraph(disk_io_graph_);
+}
+
+void PerformancePage::Refresh(const core::SystemSnapshot& /*displayed*/) {
+    // Rebuilt from the full history rather than appended to.
+    main_graph_device_.reset();
+    gpu_memory_graph_device_.reset();
+    RefreshSelection();
+}
+
+void PerformancePage::ShowGraphMenuOn(QWidget* widget) {
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(
+        widget, &QWidget::customContextMenuRequested, &lifetime_,
+        [this, widget](const QPoint& pos) { ShowGraphMenu(widget->mapToGlobal(pos)); });
+}
+
+void PerformancePage::BuildDeviceList(QSplitter* splitter) {
     performance_device_list_ = new QListWidget(splitter);
-    surfaces_.AddTimelineView(performance_device_list_);
     performance_device_list_->setObjectName(QStringLiteral("DeviceList"));
-    performance_device_list_->setAccessibleName(tr("Performance devices"));
+    performance_device_list_->setAccessibleName(Tr("Performance devices"));
     SetDesignGeometry(performance_device_list_, 0, 260);
     SetDesignGeometry(performance_device_list_, 2, 360);
     performance_device_list_->setSpacing(3);
@@ -63,22 +104,23 @@ void TaskManagerWindow::BuildPerformanceDeviceList(QSplitter* splitter) {
         [this](int row, const QRectF& plot) { return MakeDeviceRowGraph(row, plot); }));
     performance_device_list_->setDragDropMode(QAbstractItemView::InternalMove);
     // Queued: the order is rewritten only after the view has finished the drop.
-    connect(
-        performance_device_list_->model(), &QAbstractItemModel::rowsMoved, this,
+    QObject::connect(
+        performance_device_list_->model(), &QAbstractItemModel::rowsMoved, &lifetime_,
         [this](const QModelIndex&, int start, int end, const QModelIndex&, int destination) {
-            MovePerformanceDevices(start, end, destination);
+            MoveDevices(start, end, destination);
         },
         Qt::QueuedConnection);
-    connect(performance_device_list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        RememberSelectedPerformanceDevice(row);
-        RefreshPerformanceSelection();
-    });
+    QObject::connect(performance_device_list_, &QListWidget::currentRowChanged, &lifetime_,
+                     [this](int row) {
+                         RememberSelectedDevice(row);
+                         RefreshSelection();
+                     });
     performance_device_list_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(performance_device_list_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { ShowDeviceListContextMenu(pos); });
+    QObject::connect(performance_device_list_, &QWidget::customContextMenuRequested, &lifetime_,
+                     [this](const QPoint& pos) { ShowDeviceListContextMenu(pos); });
 }
 
-QWidget* TaskManagerWindow::BuildPerformanceDetailArea(QSplitter* splitter) {
+QWidget* PerformancePage::BuildDetailArea(QSplitter* splitter) {
     auto* area = new PerformanceDetailScrollArea(splitter);
     area->setObjectName(QStringLiteral("PerformanceDetailArea"));
     area->setFrameShape(QFrame::NoFrame);
@@ -92,7 +134,7 @@ QWidget* TaskManagerWindow::BuildPerformanceDetailArea(QSplitter* splitter) {
     layout->setContentsMargins(16, 4, 16, 16);
     layout->setSpacing(0);
 
-    performance_title_label_ = new QLabel(tr("Performance"), content);
+    performance_title_label_ = new QLabel(Tr("Performance"), content);
     ApplyDisplayHeadingFont(performance_title_label_, 20);
     performance_title_label_->setProperty("kavoTightToFont", true);
     performance_title_label_->setFixedHeight(
@@ -100,11 +142,10 @@ QWidget* TaskManagerWindow::BuildPerformanceDetailArea(QSplitter* splitter) {
     layout->addWidget(performance_title_label_);
 
     performance_subtitle_label_ =
-        MakePerformanceTightLabel(tr("Select a Linux device"), content, true);
+        MakePerformanceTightLabel(Tr("Select a Linux device"), content, true);
 
     layout->addSpacing(4);
     performance_meter_ = new VfdMeterWidget(Qt::Horizontal, content);
-    surfaces_.AddMeter(performance_meter_);
     performance_meter_->SetReadoutPixelSize(22);
     performance_meter_->SetReservedValueText(QStringLiteral("0000 MB/sec"));
     SetDesignGeometry(performance_meter_, 5, 58);
@@ -126,10 +167,10 @@ QWidget* TaskManagerWindow::BuildPerformanceDetailArea(QSplitter* splitter) {
     layout->addLayout(captionRow);
     layout->addSpacing(2);
 
-    BuildPerformanceGraphStack(content);
+    BuildGraphStack(content);
     layout->addWidget(performance_graph_stack_, 100);
-    layout->addWidget(BuildPerformanceGpuMemoryPanel(content));
-    layout->addWidget(BuildPerformanceDiskTransferPanel(content));
+    layout->addWidget(BuildGpuMemoryPanel(content));
+    layout->addWidget(BuildDiskTransferPanel(content));
     layout->addSpacing(10);
 
     performance_metrics_panel_ = new MetricsPanelWidget(content);
@@ -138,19 +179,17 @@ QWidget* TaskManagerWindow::BuildPerformanceDetailArea(QSplitter* splitter) {
     return area;
 }
 
-void TaskManagerWindow::BuildPerformanceGraphStack(QWidget* content) {
+void PerformancePage::BuildGraphStack(QWidget* content) {
     performance_graph_ = new GraphWidget(content);
-    surfaces_.AddGraph(performance_graph_);
     performance_graph_->SetCaption(QString());
     performance_graph_->SetSeriesColor(2, QColor(0xA0, 0x5A, 0xFF));
     SetDesignGeometry(performance_graph_, 1, 80);
 
-    const auto makeGrid = [this, content](const char* name, CpuCoreGridDelegate::TileGraph tile) {
+    const auto makeGrid = [content](const char* name, CpuCoreGridDelegate::TileGraph tile) {
         auto* grid = new CpuCoreGridWidget(content);
         grid->setObjectName(QString::fromLatin1(name));
         SetDesignGeometry(grid, 1, 80);
         grid->setItemDelegate(new CpuCoreGridDelegate(grid, std::move(tile)));
-        surfaces_.AddTimelineView(grid);
         return grid;
     };
     cpu_core_grid_ = makeGrid("CpuCoreGrid", [this](int index, const QRectF& plot) {
@@ -164,7 +203,7 @@ void TaskManagerWindow::BuildPerformanceGraphStack(QWidget* content) {
     gpu_engine_grid_ = makeGrid("GpuEngineGrid", [this](int index, const QRectF& plot) {
         return MakeGpuEngineTileGraph(index, plot);
     });
-    gpu_engine_grid_->setAccessibleName(tr("GPU engine utilization history"));
+    gpu_engine_grid_->setAccessibleName(Tr("GPU engine utilization history"));
     gpu_engine_grid_->SetCellNameProvider(
         [this](int index) { return MakeGpuEngineTileGraph(index, QRectF()).title; });
     gpu_engine_grid_->SetCellDescriptionProvider(
@@ -178,17 +217,17 @@ void TaskManagerWindow::BuildPerformanceGraphStack(QWidget* content) {
     for (QWidget* graph :
          {static_cast<QWidget*>(performance_graph_), static_cast<QWidget*>(cpu_core_grid_),
           static_cast<QWidget*>(gpu_engine_grid_)})
-        SetPerformanceGraphMenuPolicy(this, graph);
+        ShowGraphMenuOn(graph);
 }
 
-QWidget* TaskManagerWindow::BuildPerformanceGpuMemoryPanel(QWidget* content) {
+QWidget* PerformancePage::BuildGpuMemoryPanel(QWidget* content) {
     gpu_memory_panel_ = new QWidget(content);
     auto* layout = new QVBoxLayout(gpu_memory_panel_);
     layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(3);
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(tr("GPU memory in use"), gpu_memory_panel_);
+    auto* caption = new QLabel(Tr("GPU memory in use"), gpu_memory_panel_);
     caption->setObjectName(QStringLiteral("SecondaryText"));
     gpu_memory_value_label_ = new QLabel(QStringLiteral("\u2014"), gpu_memory_panel_);
     gpu_memory_value_label_->setObjectName(QStringLiteral("SecondaryText"));
@@ -198,36 +237,34 @@ QWidget* TaskManagerWindow::BuildPerformanceGpuMemoryPanel(QWidget* content) {
     layout->addLayout(header);
 
     gpu_memory_graph_ = new GraphWidget(gpu_memory_panel_);
-    surfaces_.AddGraph(gpu_memory_graph_);
     gpu_memory_graph_->SetCaption(QString());
     SetDesignGeometry(gpu_memory_graph_, 5, 69);
-    gpu_memory_graph_->setAccessibleName(tr("GPU memory usage history"));
-    gpu_memory_graph_->SetSeriesAccessibleText(0, tr("GPU memory in use"), FormatWholeBytesValue);
-    SetPerformanceGraphMenuPolicy(this, gpu_memory_graph_);
+    gpu_memory_graph_->setAccessibleName(Tr("GPU memory usage history"));
+    gpu_memory_graph_->SetSeriesAccessibleText(0, Tr("GPU memory in use"), FormatWholeBytesValue);
+    ShowGraphMenuOn(gpu_memory_graph_);
     layout->addWidget(gpu_memory_graph_);
     gpu_memory_panel_->hide();
     return gpu_memory_panel_;
 }
 
-QWidget* TaskManagerWindow::BuildPerformanceDiskTransferPanel(QWidget* content) {
+QWidget* PerformancePage::BuildDiskTransferPanel(QWidget* content) {
     disk_io_panel_ = new QWidget(content);
     auto* layout = new QVBoxLayout(disk_io_panel_);
     layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(3);
-    auto* caption = new QLabel(tr("Disk transfer rate"), disk_io_panel_);
+    auto* caption = new QLabel(Tr("Disk transfer rate"), disk_io_panel_);
     caption->setObjectName(QStringLiteral("SecondaryText"));
     layout->addWidget(caption);
 
     disk_io_graph_ = new GraphWidget(disk_io_panel_);
-    surfaces_.AddGraph(disk_io_graph_);
     disk_io_graph_->SetCaption(QString());
     SetDesignGeometry(disk_io_graph_, 5, 96);
-    disk_io_graph_->setAccessibleName(tr("Disk read and write throughput history"));
-    disk_io_graph_->SetSeriesAccessibleText(0, tr("Read"), FormatByteRate);
-    disk_io_graph_->SetSeriesAccessibleText(1, tr("Write"), FormatByteRate);
+    disk_io_graph_->setAccessibleName(Tr("Disk read and write throughput history"));
+    disk_io_graph_->SetSeriesAccessibleText(0, Tr("Read"), FormatByteRate);
+    disk_io_graph_->SetSeriesAccessibleText(1, Tr("Write"), FormatByteRate);
     disk_io_graph_->SetSeriesColor(0, QColor(0x36, 0xD3, 0x66));
     disk_io_graph_->SetSeriesColor(1, QColor(0x63, 0xE6, 0xE2));
-    SetPerformanceGraphMenuPolicy(this, disk_io_graph_);
+    ShowGraphMenuOn(disk_io_graph_);
     layout->addWidget(disk_io_graph_);
     disk_io_panel_->hide();
     return disk_io_panel_;

@@ -9,12 +9,13 @@
 #include <map>
 #include <tuple>
 
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/glyph_icons.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/window/display_appliers.h"
-#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/graph_history.h"
 
 namespace kavo::host::linux_client {
 
@@ -150,19 +151,20 @@ double PerformanceGlowStrength(std::uint32_t bloomLevel, bool highContrast, bool
     return GlowStrength(int(std::min<std::uint32_t>(bloomLevel, 11)), highContrast, lightPalette);
 }
 
-double TaskManagerWindow::CurrentColorStrength() const {
+double PerformancePage::CurrentColorStrength() const {
     // Only the palette's lightness counts here, whatever the display colour.
     const bool light = QApplication::palette().color(QPalette::Window).lightness() >= 128;
-    return PerformanceGlowStrength(liveSettings_.visualBloomLevel,
-                                   CurrentHighContrastPalette().active, light);
+    return PerformanceGlowStrength(Settings().visualBloomLevel, CurrentHighContrastPalette().active,
+                                   light);
 }
 
-CoreTileGraph TaskManagerWindow::FillTileCurves(const SampleHistory& history, const QRectF& plot,
-                                                CoreTileGraph base) const {
+CoreTileGraph PerformancePage::FillTileCurves(const SampleHistory& history, const QRectF& plot,
+                                              CoreTileGraph base) const {
     const PerformanceTimeScale scale{
-        graphScrollPosition_, GraphPixelIntervalNs(), liveSettings_.compressedGraphTime,
-        int(std::clamp<std::uint32_t>(liveSettings_.graphHistoryMultiplier, 4, 63))};
-    const bool smooth = liveSettings_.smoothGraphCurves;
+        context_.graphScrollPosition(), GraphPixelIntervalNs(Settings()),
+        Settings().compressedGraphTime,
+        int(std::clamp<std::uint32_t>(Settings().graphHistoryMultiplier, 4, 63))};
+    const bool smooth = Settings().smoothGraphCurves;
     static thread_local GraphSampleSeries series;
     const std::uint64_t oldest = OldestVisiblePosition(scale, plot);
     CopyVisibleHistory(history.primary, oldest, series);
@@ -186,11 +188,11 @@ CoreTileGraph TaskManagerWindow::FillTileCurves(const SampleHistory& history, co
     return base;
 }
 
-DeviceRowGraph TaskManagerWindow::MakeDeviceRowGraph(int row, const QRectF& plot) const {
+DeviceRowGraph PerformancePage::MakeDeviceRowGraph(int row, const QRectF& plot) const {
     DeviceRowGraph graph;
     graph.series_color = QColor::fromRgba(kPerformanceDefaultTileColor);
-    if (!currentSnapshot_ || row < 0 || std::size_t(row) >= devices_.size()) return graph;
-    const core::DeviceSnapshot& device = devices_[std::size_t(row)];
+    if (!context_.latestSample() || row < 0 || std::size_t(row) >= Devices().size()) return graph;
+    const core::DeviceSnapshot& device = Devices()[std::size_t(row)];
     const QColor accent = DeviceKindAccentColor(device.key.kind);
     graph.series_color = accent;
     graph.glow = CurrentColorStrength();
@@ -202,19 +204,20 @@ DeviceRowGraph TaskManagerWindow::MakeDeviceRowGraph(int row, const QRectF& plot
             graph.lines = item->data(Qt::UserRole + 11).toStringList();
         }
     }
-    const auto history = histories_.devices.find(device.key);
-    if (history == histories_.devices.end()) return graph;
+    const auto history = Histories().devices.find(device.key);
+    if (history == Histories().devices.end()) return graph;
     double maximum =
         core::HasUsableFiniteValue(device.utilizationPercent) ? 100.0 : history->second.peak * 1.15;
     if (device.key.kind == core::DeviceKind::thermals) maximum = 110.0;
     const PerformanceTimeScale scale{
-        graphScrollPosition_, GraphPixelIntervalNsDoubled(), liveSettings_.compressedGraphTime,
-        int(std::clamp<std::uint32_t>(liveSettings_.graphHistoryMultiplier, 4, 63))};
+        context_.graphScrollPosition(), GraphPixelIntervalNs(Settings()) * 2,
+        Settings().compressedGraphTime,
+        int(std::clamp<std::uint32_t>(Settings().graphHistoryMultiplier, 4, 63))};
     static thread_local GraphSampleSeries series;
     CopyVisibleHistory(history->second.primary, OldestVisiblePosition(scale, plot), series);
     graph.line_path =
         BuildHistoryPath(series, plot, scale.newest, scale.timePerPixel, scale.compressed, maximum,
-                         0.0, scale.multiplier, liveSettings_.smoothGraphCurves);
+                         0.0, scale.multiplier, Settings().smoothGraphCurves);
     if (const auto caret =
             ProjectNewestValuePoint(series, plot, scale.newest, scale.timePerPixel, maximum, 0.0)) {
         graph.marker_y = caret->y();
@@ -225,41 +228,42 @@ DeviceRowGraph TaskManagerWindow::MakeDeviceRowGraph(int row, const QRectF& plot
     return graph;
 }
 
-CoreTileGraph TaskManagerWindow::MakeCpuTileGraph(int index, const QRectF& plot) const {
+CoreTileGraph PerformancePage::MakeCpuTileGraph(int index, const QRectF& plot) const {
     CoreTileGraph tile =
         DefaultPerformanceTile(kPerformanceDefaultTileColor, CurrentColorStrength());
-    if (!currentSnapshot_ || index < 0) return tile;
-    if (textMapState_.cpuGraphMode == 2) return MakeCoreClassTileGraph(index, plot, tile);
-    const auto& processors = currentSnapshot_->system.logicalProcessors;
+    const std::shared_ptr<const core::SystemSnapshot> latest = context_.latestSample();
+    if (!latest || index < 0) return tile;
+    if (cpuGraphMode_ == 2) return MakeCoreClassTileGraph(index, plot, tile);
+    const auto& processors = latest->system.logicalProcessors;
     if (std::size_t(index) >= processors.size()) return tile;
     const core::LogicalProcessorSnapshot& processor = processors[std::size_t(index)];
     tile.series_color =
         QColor::fromRgba(processor.processorClass == core::LogicalProcessorClass::performance
                              ? kPerformanceCoreColor
                              : kPerformanceDefaultTileColor);
-    tile.title = processor.group != 0 ? tr("G%1:CPU %2").arg(processor.group).arg(processor.number)
-                                      : tr("CPU %1").arg(processor.number);
-    const auto history = histories_.processors.find(processor.number);
-    if (history != histories_.processors.end())
+    tile.title = processor.group != 0 ? Tr("G%1:CPU %2").arg(processor.group).arg(processor.number)
+                                      : Tr("CPU %1").arg(processor.number);
+    const auto history = Histories().processors.find(processor.number);
+    if (history != Histories().processors.end())
         return FillTileCurves(history->second, plot, std::move(tile));
     return tile;
 }
 
-CoreTileGraph TaskManagerWindow::MakeCoreClassTileGraph(int index, const QRectF& plot,
-                                                        CoreTileGraph base) const {
+CoreTileGraph PerformancePage::MakeCoreClassTileGraph(int index, const QRectF& plot,
+                                                      CoreTileGraph base) const {
     if (index != 0 && index != 1) return base;
-    base.title = index == 0 ? tr("Performance cores") : tr("Efficiency cores");
+    base.title = index == 0 ? Tr("Performance cores") : Tr("Efficiency cores");
     base.series_color = QColor::fromRgba(index == 0 ? kPerformanceCoreColor : kEfficiencyCoreColor);
-    const auto history = histories_.coreTypes.find(index + 1);
-    if (history != histories_.coreTypes.end())
+    const auto history = Histories().coreTypes.find(index + 1);
+    if (history != Histories().coreTypes.end())
         return FillTileCurves(history->second, plot, std::move(base));
     return base;
 }
 
-CoreTileGraph TaskManagerWindow::MakeGpuEngineTileGraph(int index, const QRectF& plot) const {
+CoreTileGraph PerformancePage::MakeGpuEngineTileGraph(int index, const QRectF& plot) const {
     CoreTileGraph tile =
         DefaultPerformanceTile(kPerformanceEngineTileColor, CurrentColorStrength());
-    const core::DeviceSnapshot* device = currentSnapshot_ ? SelectedPerformanceDevice() : nullptr;
+    const core::DeviceSnapshot* device = context_.latestSample() ? SelectedDevice() : nullptr;
     if (!device || index < 0 || device->key.kind != core::DeviceKind::gpu ||
         std::size_t(index) >= device->engines.size())
         return tile;
@@ -267,46 +271,47 @@ CoreTileGraph TaskManagerWindow::MakeGpuEngineTileGraph(int index, const QRectF&
     tile.title = QString::fromStdString(engine.displayName);
     if (engine.displayName == "Video encode" || engine.displayName == "Video decode")
         tile.title = QCoreApplication::translate("QMainWindow", engine.displayName.c_str());
-    const auto history = histories_.engines.find(
+    const auto history = Histories().engines.find(
         core::DeviceKeyText{device->key, engine.engineId, engine.engineIndex});
-    if (history != histories_.engines.end())
+    if (history != Histories().engines.end())
         return FillTileCurves(history->second, plot, std::move(tile));
     return tile;
 }
 
-QString TaskManagerWindow::DescribeCpuTile(int index) const {
+QString PerformancePage::DescribeCpuTile(int index) const {
     if (index < 0) return DescribeHistorySummary(nullptr);
-    if (textMapState_.cpuGraphMode == 2) {
+    if (cpuGraphMode_ == 2) {
         if (index > 1) return DescribeHistorySummary(nullptr);
-        const auto history = histories_.coreTypes.find(index + 1);
-        return DescribeHistorySummary(history == histories_.coreTypes.end() ? nullptr
-                                                                            : &history->second);
+        const auto history = Histories().coreTypes.find(index + 1);
+        return DescribeHistorySummary(history == Histories().coreTypes.end() ? nullptr
+                                                                             : &history->second);
     }
-    if (!currentSnapshot_ ||
-        std::size_t(index) >= currentSnapshot_->system.logicalProcessors.size())
+    const std::shared_ptr<const core::SystemSnapshot> latest = context_.latestSample();
+    if (!latest || std::size_t(index) >= latest->system.logicalProcessors.size())
         return DescribeHistorySummary(nullptr);
-    const auto history = histories_.processors.find(
-        currentSnapshot_->system.logicalProcessors[std::size_t(index)].number);
-    return DescribeHistorySummary(history == histories_.processors.end() ? nullptr
-                                                                         : &history->second);
+    const auto history =
+        Histories().processors.find(latest->system.logicalProcessors[std::size_t(index)].number);
+    return DescribeHistorySummary(history == Histories().processors.end() ? nullptr
+                                                                          : &history->second);
 }
 
-QString TaskManagerWindow::DescribeGpuEngineTile(int index) const {
-    const core::DeviceSnapshot* device = currentSnapshot_ ? SelectedPerformanceDevice() : nullptr;
+QString PerformancePage::DescribeGpuEngineTile(int index) const {
+    const core::DeviceSnapshot* device = context_.latestSample() ? SelectedDevice() : nullptr;
     if (!device || index < 0 || device->key.kind != core::DeviceKind::gpu ||
         std::size_t(index) >= device->engines.size())
         return DescribeHistorySummary(nullptr);
     const core::DeviceEngineRecord& engine = device->engines[std::size_t(index)];
-    const auto history = histories_.engines.find(
+    const auto history = Histories().engines.find(
         core::DeviceKeyText{device->key, engine.engineId, engine.engineIndex});
-    return DescribeHistorySummary(history == histories_.engines.end() ? nullptr : &history->second);
+    return DescribeHistorySummary(history == Histories().engines.end() ? nullptr
+                                                                       : &history->second);
 }
 
-const core::DeviceSnapshot* TaskManagerWindow::SelectedPerformanceDevice() const {
+const core::DeviceSnapshot* PerformancePage::SelectedDevice() const {
     if (!performance_device_list_) return nullptr;
     const int row = performance_device_list_->currentRow();
-    if (row < 0 || std::size_t(row) >= devices_.size()) return nullptr;
-    return &devices_[std::size_t(row)];
+    if (row < 0 || std::size_t(row) >= Devices().size()) return nullptr;
+    return &Devices()[std::size_t(row)];
 }
 
 }  // namespace kavo::host::linux_client

@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_support.h"
@@ -13,7 +14,9 @@ namespace kavo::host::linux_client {
 // Reaches the window's private state from tests.
 struct TaskManagerWindowTestAccess {
     static std::vector<core::DeviceSnapshot>& Devices(TaskManagerWindow& w) { return w.devices_; }
-    static QListWidget*& DeviceList(TaskManagerWindow& w) { return w.performance_device_list_; }
+    static QListWidget*& DeviceList(TaskManagerWindow& w) {
+        return w.Performance()->performance_device_list_;
+    }
     static WindowTextMapState& TextMap(TaskManagerWindow& w) { return w.textMapState_; }
     static QStackedWidget* PageStack(TaskManagerWindow& w) { return w.pageStack_; }
     static QLabel* ProviderDot(TaskManagerWindow& w) { return w.providerDot_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +13,23 @@
 #include "tests/host/linux_client/pages/settings/settings_page_test_peer.h"
 
 namespace kavo::host::linux_client {
+
+// A page that only hands every refresh to `feed`: what a test puts where a page is still to
+// be built.
+class FeedPage final : public Page {
+  public:
+    FeedPage(int index, const char* name, std::function<void(const core::SystemSnapshot&)> feed)
+        : index_(index), name_(name), feed_(std::move(feed)) {}
+    int Index() const override { return index_; }
+    const char* Name() const override { return name_; }
+    QWidget* Build() override { return new QWidget; }
+    void Refresh(const core::SystemSnapshot& displayed) override { feed_(displayed); }
+
+  private:
+    int index_;
+    const char* name_;
+    std::function<void(const core::SystemSnapshot&)> feed_;
+};
 
 // Reaches the window's live-refresh state that only the pages set: the page feeds, the
 // Processes page's model, the recording state and the Summary page's stack.
@@ -44,7 +62,8 @@ struct TaskManagerWindowTestPeer {
     }
     static void FeedPowerAndFreq(TaskManagerWindow& window,
                                  std::function<void(const core::SystemSnapshot&)> feed) {
-        window.livePages_.powerAndFreq = std::move(feed);
+        ReplacePage(window,
+                    std::make_unique<FeedPage>(kPowerPage, "powerAndFreq", std::move(feed)));
     }
     static void FeedInstalledApps(TaskManagerWindow& window,
                                   std::function<void(const core::SystemSnapshot&)> feed) {

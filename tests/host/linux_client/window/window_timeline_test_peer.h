@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/vfd_meter.h"
@@ -18,7 +19,7 @@ namespace kavo::host::linux_client {
 struct WindowTimelineTestPeer {
     static void SetGraphs(TaskManagerWindow& w, GraphWidget* summaryCpu, GraphWidget* performance) {
         w.summary_cpu_graph_ = summaryCpu;
-        w.performance_graph_ = performance;
+        w.Performance()->performance_graph_ = performance;
         w.surfaces_.AddGraph(summaryCpu);
         w.surfaces_.AddGraph(performance);
     }
@@ -27,7 +28,7 @@ struct WindowTimelineTestPeer {
     }
     // The meters the Summary and Performance pages built.
     static std::vector<VfdMeterWidget*> PageMeters(const TaskManagerWindow& w) {
-        return {w.summary_cpu_meter_, w.summary_memory_meter_, w.performance_meter_};
+        return {w.summary_cpu_meter_, w.summary_memory_meter_, w.Performance()->performance_meter_};
     }
     static void SetReadout(TaskManagerWindow& w, SummaryCpuVfdLabel* readout) {
         w.summary_cpu_readout_ = readout;

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "core/model/enumeration_words.h"
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/metrics_panel.h"
 #include "host/linux_client/widgets/vfd_meter.h"
@@ -25,20 +26,30 @@ namespace kavo::host::linux_client {
 
 // The detail area's widgets and state as the selection refresh leaves them.
 struct PerformanceDetailTestAccess {
-    static QListWidget* List(TaskManagerWindow& w) { return w.performance_device_list_; }
-    static GraphWidget* MainGraph(TaskManagerWindow& w) { return w.performance_graph_; }
-    static GraphWidget* DiskGraph(TaskManagerWindow& w) { return w.disk_io_graph_; }
-    static GraphWidget* GpuMemoryGraph(TaskManagerWindow& w) { return w.gpu_memory_graph_; }
-    static QWidget* DiskPanel(TaskManagerWindow& w) { return w.disk_io_panel_; }
-    static QWidget* GpuMemoryPanel(TaskManagerWindow& w) { return w.gpu_memory_panel_; }
-    static VfdMeterWidget* Meter(TaskManagerWindow& w) { return w.performance_meter_; }
-    static QLabel* Title(TaskManagerWindow& w) { return w.performance_title_label_; }
+    static QListWidget* List(TaskManagerWindow& w) {
+        return w.Performance()->performance_device_list_;
+    }
+    static GraphWidget* MainGraph(TaskManagerWindow& w) {
+        return w.Performance()->performance_graph_;
+    }
+    static GraphWidget* DiskGraph(TaskManagerWindow& w) { return w.Performance()->disk_io_graph_; }
+    static GraphWidget* GpuMemoryGraph(TaskManagerWindow& w) {
+        return w.Performance()->gpu_memory_graph_;
+    }
+    static QWidget* DiskPanel(TaskManagerWindow& w) { return w.Performance()->disk_io_panel_; }
+    static QWidget* GpuMemoryPanel(TaskManagerWindow& w) {
+        return w.Performance()->gpu_memory_panel_;
+    }
+    static VfdMeterWidget* Meter(TaskManagerWindow& w) {
+        return w.Performance()->performance_meter_;
+    }
+    static QLabel* Title(TaskManagerWindow& w) { return w.Performance()->performance_title_label_; }
     static MetricsPanelWidget* Metrics(TaskManagerWindow& w) {
-        return w.performance_metrics_panel_;
+        return w.Performance()->performance_metrics_panel_;
     }
     static std::vector<core::DeviceSnapshot>& Devices(TaskManagerWindow& w) { return w.devices_; }
-    static int CpuMode(TaskManagerWindow& w) { return w.textMapState_.cpuGraphMode; }
-    static int GpuMode(TaskManagerWindow& w) { return w.textMapState_.gpuGraphMode; }
+    static int CpuMode(TaskManagerWindow& w) { return w.Performance()->cpuGraphMode_; }
+    static int GpuMode(TaskManagerWindow& w) { return w.Performance()->gpuGraphMode_; }
     static bool SavePending(TaskManagerWindow& w) {
         std::lock_guard lock(w.settingsMutex_);
         return w.pendingSettings_.has_value();

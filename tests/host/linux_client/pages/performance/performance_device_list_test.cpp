@@ -200,11 +200,11 @@ TEST_F(PerformanceDeviceListTest, EfficiencyModeOnPlainCpuShowsProcessorTiles) {
     window_->ShowPage(kPerformancePage);
     Feed(test::SnapshotBuilder().SampledAt(kSecond).LogicalProcessors(4).CpuDevice(10).Share());
     core::DeviceSnapshot cpu = window_->Devices().at(std::size_t(RowOf(DeviceKind::cpu)));
-    Access::TextMap(*window_).cpuGraphMode = 2;
+    Access::CpuGraphMode(*window_) = 2;
     Access::ShowGraphArea(*window_, cpu);
     EXPECT_EQ(Access::Stack(*window_)->currentWidget(), Access::CpuGrid(*window_));
     EXPECT_EQ(Access::CpuGrid(*window_)->count(), 4);
-    EXPECT_EQ(Access::TextMap(*window_).cpuGraphMode, 1);
+    EXPECT_EQ(Access::CpuGraphMode(*window_), 1);
     EXPECT_EQ(window_->LiveSettings().extraStrings["cpuGraphMode"], "efficiency");
 
     window_->UpdateGraphModeButtons(cpu);
@@ -216,7 +216,7 @@ TEST_F(PerformanceDeviceListTest, EfficiencyModeOnPlainCpuShowsProcessorTiles) {
 
     // Choosing efficiency anyway is refused.
     window_->SetCpuGraphMode(2);
-    EXPECT_EQ(Access::TextMap(*window_).cpuGraphMode, 1);
+    EXPECT_EQ(Access::CpuGraphMode(*window_), 1);
 }
 
 TEST_F(PerformanceDeviceListTest, HybridCpuOffersClassTiles) {
@@ -229,10 +229,10 @@ TEST_F(PerformanceDeviceListTest, HybridCpuOffersClassTiles) {
              .Share());
     EXPECT_TRUE(window_->HasHybridCpu());
     core::DeviceSnapshot cpu = window_->Devices().at(std::size_t(RowOf(DeviceKind::cpu)));
-    Access::TextMap(*window_).cpuGraphMode = 2;
+    Access::CpuGraphMode(*window_) = 2;
     Access::ShowGraphArea(*window_, cpu);
     EXPECT_EQ(Access::CpuGrid(*window_)->count(), 2);
-    Access::TextMap(*window_).cpuGraphMode = 0;
+    Access::CpuGraphMode(*window_) = 0;
     Access::ShowGraphArea(*window_, cpu);
     EXPECT_EQ(Access::Stack(*window_)->currentWidget(), Access::Graph(*window_));
     EXPECT_EQ(PerformanceGraphTitle(2, 0, cpu), "% Utilization by processor class");
@@ -252,9 +252,9 @@ TEST_F(PerformanceDeviceListTest, GpuWithoutEnginesKeepsTheOverallGraph) {
     };
     Access::List(*window_)->setCurrentRow(RowOf(DeviceKind::gpu, "plain"));
     window_->SetGpuGraphMode(1);
-    EXPECT_EQ(Access::TextMap(*window_).gpuGraphMode, 0);
+    EXPECT_EQ(Access::GpuGraphMode(*window_), 0);
 
-    Access::TextMap(*window_).gpuGraphMode = 1;
+    Access::GpuGraphMode(*window_) = 1;
     Access::ShowGraphArea(*window_, gpuAt("plain"));
     window_->UpdateGraphModeButtons(gpuAt("plain"));
     EXPECT_EQ(Access::Stack(*window_)->currentWidget(), Access::Graph(*window_));

@@ -8,6 +8,7 @@
 #include <QStackedWidget>
 #include <memory>
 
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/cpu_core_grid.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/vfd_meter.h"
@@ -20,27 +21,48 @@ namespace kavo::host::linux_client {
 
 // The Performance page's widgets and state, as the tests read them.
 struct PerformancePageTestAccess {
-    static QListWidget* List(TaskManagerWindow& w) { return w.performance_device_list_; }
-    static QLabel* Title(TaskManagerWindow& w) { return w.performance_title_label_; }
-    static QLabel* Subtitle(TaskManagerWindow& w) { return w.performance_subtitle_label_; }
-    static VfdMeterWidget* Meter(TaskManagerWindow& w) { return w.performance_meter_; }
-    static QPushButton* CpuButton(TaskManagerWindow& w) { return w.cpu_graph_mode_button_; }
-    static QPushButton* GpuButton(TaskManagerWindow& w) { return w.gpu_graph_mode_button_; }
-    static QAction* EfficiencyAction(TaskManagerWindow& w) { return w.efficiency_mode_action_; }
-    static QStackedWidget* Stack(TaskManagerWindow& w) { return w.performance_graph_stack_; }
-    static GraphWidget* Graph(TaskManagerWindow& w) { return w.performance_graph_; }
-    static CpuCoreGridWidget* CpuGrid(TaskManagerWindow& w) { return w.cpu_core_grid_; }
-    static CpuCoreGridWidget* EngineGrid(TaskManagerWindow& w) { return w.gpu_engine_grid_; }
-    static QWidget* GpuMemoryPanel(TaskManagerWindow& w) { return w.gpu_memory_panel_; }
-    static QWidget* DiskPanel(TaskManagerWindow& w) { return w.disk_io_panel_; }
-    static WindowTextMapState& TextMap(TaskManagerWindow& w) { return w.textMapState_; }
+    static QListWidget* List(TaskManagerWindow& w) {
+        return w.Performance()->performance_device_list_;
+    }
+    static QLabel* Title(TaskManagerWindow& w) { return w.Performance()->performance_title_label_; }
+    static QLabel* Subtitle(TaskManagerWindow& w) {
+        return w.Performance()->performance_subtitle_label_;
+    }
+    static VfdMeterWidget* Meter(TaskManagerWindow& w) {
+        return w.Performance()->performance_meter_;
+    }
+    static QPushButton* CpuButton(TaskManagerWindow& w) {
+        return w.Performance()->cpu_graph_mode_button_;
+    }
+    static QPushButton* GpuButton(TaskManagerWindow& w) {
+        return w.Performance()->gpu_graph_mode_button_;
+    }
+    static QAction* EfficiencyAction(TaskManagerWindow& w) {
+        return w.Performance()->efficiency_mode_action_;
+    }
+    static QStackedWidget* Stack(TaskManagerWindow& w) {
+        return w.Performance()->performance_graph_stack_;
+    }
+    static GraphWidget* Graph(TaskManagerWindow& w) { return w.Performance()->performance_graph_; }
+    static CpuCoreGridWidget* CpuGrid(TaskManagerWindow& w) {
+        return w.Performance()->cpu_core_grid_;
+    }
+    static CpuCoreGridWidget* EngineGrid(TaskManagerWindow& w) {
+        return w.Performance()->gpu_engine_grid_;
+    }
+    static QWidget* GpuMemoryPanel(TaskManagerWindow& w) {
+        return w.Performance()->gpu_memory_panel_;
+    }
+    static QWidget* DiskPanel(TaskManagerWindow& w) { return w.Performance()->disk_io_panel_; }
+    static int& CpuGraphMode(TaskManagerWindow& w) { return w.Performance()->cpuGraphMode_; }
+    static int& GpuGraphMode(TaskManagerWindow& w) { return w.Performance()->gpuGraphMode_; }
     static WindowSampleHistories& Histories(TaskManagerWindow& w) { return w.histories_; }
     static std::optional<core::DeviceKey>& MainGraphDevice(TaskManagerWindow& w) {
-        return w.main_graph_device_;
+        return w.Performance()->main_graph_device_;
     }
     static std::uint64_t& ScrollPosition(TaskManagerWindow& w) { return w.graphScrollPosition_; }
     static void ShowGraphArea(TaskManagerWindow& w, const core::DeviceSnapshot& device) {
-        w.ShowPerformanceGraphArea(device);
+        w.Performance()->ShowGraphArea(device);
     }
 };
 

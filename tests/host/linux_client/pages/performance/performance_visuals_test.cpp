@@ -69,7 +69,7 @@ TEST_F(PerformanceTilesTest, ProcessorTilesAreTitledByGroupAndNumber) {
     snapshot->system.logicalProcessors[1].number = 3;
     snapshot->system.logicalProcessors[3].number = 3;
     Feed(snapshot);
-    Access::TextMap(*window_).cpuGraphMode = 1;
+    Access::CpuGraphMode(*window_) = 1;
     const QRectF plot(0, 0, 60, 40);
     EXPECT_EQ(window_->MakeCpuTileGraph(1, plot).title, "G1:CPU 3");
     EXPECT_EQ(window_->MakeCpuTileGraph(3, plot).title, "CPU 3");
@@ -78,7 +78,7 @@ TEST_F(PerformanceTilesTest, ProcessorTilesAreTitledByGroupAndNumber) {
     EXPECT_EQ(window_->MakeCpuTileGraph(3, plot).series_color, QColor(0x31, 0xD1, 0xFF));
     EXPECT_TRUE(window_->MakeCpuTileGraph(4, plot).title.isEmpty());
 
-    Access::TextMap(*window_).cpuGraphMode = 2;
+    Access::CpuGraphMode(*window_) = 2;
     const CoreTileGraph performance = window_->MakeCpuTileGraph(0, plot);
     const CoreTileGraph efficiency = window_->MakeCpuTileGraph(1, plot);
     EXPECT_EQ(performance.title, "Performance cores");

@@ -1,0 +1,136 @@
+#include <QStackedWidget>
+#include <memory>
+
+#include "host/linux_client/pages/performance/performance_page.h"
+#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+// The Performance page joins the window here: what its context reaches of the window, the
+// window's steps of the per-sample pass that feed it, and the window's own names for the
+// page's work, kept as one-line forwarders.
+namespace kavo::host::linux_client {
+
+void TaskManagerWindow::InstallPerformancePage() {
+    PageContext context = MakePageContext();
+    context.histories = [this]() -> const WindowSampleHistories& { return histories_; };
+    context.devices = [this]() -> const std::vector<core::DeviceSnapshot>& { return devices_; };
+    context.cpuPercentScale = [this] { return cpuPercentScale_; };
+    context.graphScrollPosition = [this] { return graphScrollPosition_; };
+    context.reapplyGraphLook = [this] {
+        ApplyColorKeyedGraphs();
+        ApplyDisplaySaturation();
+    };
+    context.rebuildDevices = [this] {
+        if (!displayedSnapshot_) return;
+        // The snapshot is shared: the rebuild below must not free it under our feet.
+        const std::shared_ptr<const core::SystemSnapshot> snapshot = displayedSnapshot_;
+        RebuildDeviceList(*snapshot);
+        RefreshPerformanceDeviceList(lastSampledAt_, *snapshot);
+    };
+    context.devicesCombined = [this](core::DeviceKind kind) {
+        return kind == core::DeviceKind::disk      ? textMapState_.combinedDisks
+               : kind == core::DeviceKind::network ? textMapState_.combinedNetwork
+                                                   : textMapState_.combinedGpus;
+    };
+    context.combineDevices = [this](core::DeviceKind kind, bool combined) {
+        SetCombinedDevices(kind, combined);
+    };
+    PerformancePageStart start;
+    start.cpuGraphMode = textMapState_.cpuGraphMode;
+    start.gpuGraphMode = textMapState_.gpuGraphMode;
+    start.automation = launchOptions_.automation;
+    auto page = std::make_unique<PerformancePage>(std::move(context), start);
+    performancePage_ = page.get();
+    AddPage(std::move(page));
+}
+
+void TaskManagerWindow::RefreshPerformanceDeviceList(std::int64_t sampledAt,
+                                                     const core::SystemSnapshot& snapshot) {
+    // The histories keep every sample even while nobody looks at the rows.
+    AppendDeviceHistories(sampledAt, snapshot);
+    const int page = pageStack_ ? pageStack_->currentIndex() : -1;
+    const bool shown = launchOptions_.automation || page == kPerformancePage ||
+                       IsPageBeingRecorded(kPerformancePage);
+    if (performancePage_ && ShouldRefreshLive() && shown) performancePage_->RefreshDeviceRows();
+}
+
+void TaskManagerWindow::SelectPerformanceDevice(const core::DeviceKey& key) {
+    if (!performancePage_) return;
+    const std::optional<int> row = performancePage_->RowForDevice(key);
+    if (!row) return;
+    ShowPage(kPerformancePage);
+    performancePage_->SelectRow(*row);
+}
+
+void TaskManagerWindow::ShowPerformanceDeviceKind(core::DeviceKind kind) {
+    for (const auto& device : devices_) {
+        if (device.key.kind == kind) {
+            // A copy: the selection may rebuild the device list.
+            const core::DeviceKey key = device.key;
+            SelectPerformanceDevice(key);
+            return;
+        }
+    }
+}
+
+void TaskManagerWindow::RefreshPerformanceSelection() {
+    if (performancePage_) performancePage_->RefreshSelection();
+}
+void TaskManagerWindow::SelectPerformanceDeviceKind(core::DeviceKind kind) {
+    if (performancePage_) performancePage_->SelectDeviceKind(kind);
+}
+void TaskManagerWindow::ShowDeviceListContextMenu(const QPoint& point) {
+    if (performancePage_) performancePage_->ShowDeviceListContextMenu(point);
+}
+void TaskManagerWindow::SizePerformanceDeviceRows() {
+    if (performancePage_) performancePage_->SizeDeviceRows();
+}
+QStringList TaskManagerWindow::DescribePerformanceDevice(const core::DeviceSnapshot& device,
+                                                         double cpuScale) const {
+    return performancePage_ ? performancePage_->DescribeDevice(device, cpuScale) : QStringList();
+}
+DeviceRowGraph TaskManagerWindow::MakeDeviceRowGraph(int row, const QRectF& plot) const {
+    return performancePage_ ? performancePage_->MakeDeviceRowGraph(row, plot) : DeviceRowGraph();
+}
+CoreTileGraph TaskManagerWindow::MakeCpuTileGraph(int index, const QRectF& plot) const {
+    return performancePage_ ? performancePage_->MakeCpuTileGraph(index, plot) : CoreTileGraph();
+}
+CoreTileGraph TaskManagerWindow::MakeGpuEngineTileGraph(int index, const QRectF& plot) const {
+    return performancePage_ ? performancePage_->MakeGpuEngineTileGraph(index, plot)
+                            : CoreTileGraph();
+}
+QString TaskManagerWindow::DescribeCpuTile(int index) const {
+    return performancePage_ ? performancePage_->DescribeCpuTile(index) : QString();
+}
+QString TaskManagerWindow::DescribeGpuEngineTile(int index) const {
+    return performancePage_ ? performancePage_->DescribeGpuEngineTile(index) : QString();
+}
+double TaskManagerWindow::CurrentColorStrength() const {
+    return performancePage_ ? performancePage_->CurrentColorStrength() : 0.0;
+}
+bool TaskManagerWindow::HasHybridCpu() const {
+    return performancePage_ && performancePage_->HasHybridCpu();
+}
+void TaskManagerWindow::SetCpuGraphMode(int mode) {
+    if (performancePage_) performancePage_->SetCpuGraphMode(mode);
+}
+void TaskManagerWindow::SetGpuGraphMode(int mode) {
+    if (performancePage_) performancePage_->SetGpuGraphMode(mode);
+}
+void TaskManagerWindow::ShowPerformanceGraphMenu(const QPoint& globalPosition) {
+    if (performancePage_) performancePage_->ShowGraphMenu(globalPosition);
+}
+void TaskManagerWindow::UpdateGraphModeButtons(const core::DeviceSnapshot& device) {
+    if (performancePage_) performancePage_->UpdateGraphModeButtons(device);
+}
+void TaskManagerWindow::MovePerformanceDevices(int sourceStart, int sourceEnd, int destinationRow) {
+    if (performancePage_) performancePage_->MoveDevices(sourceStart, sourceEnd, destinationRow);
+}
+void TaskManagerWindow::SetShowKernelTimes(bool shown) {
+    if (performancePage_) performancePage_->SetShowKernelTimes(shown);
+}
+void TaskManagerWindow::CopyPerformanceSummary() {
+    if (performancePage_) performancePage_->CopySummary();
+}
+
+}  // namespace kavo::host::linux_client
