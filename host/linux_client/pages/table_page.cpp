@@ -7,6 +7,7 @@
 
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
+#include "host/linux_client/widgets/painting.h"
 
 namespace kavo::host::linux_client {
 
@@ -23,6 +24,7 @@ void ConfigurePageTable(QTableView* view) {
     view->horizontalHeader()->setHighlightSections(false);
     view->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     view->setSortingEnabled(false);
+    KeepViewportGroundOpaque(view);
 }
 
 QTableWidget* MakeCatalogueTable(const QStringList& labels) {

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/painting.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -36,6 +37,8 @@ CpuCoreGridWidget::CpuCoreGridWidget(QWidget* parent) : QListWidget(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAttribute(Qt::WA_MouseTracking);
+    // Every tile repaints with the timeline.
+    KeepViewportGroundOpaque(this);
     connect(this, &QAbstractItemView::entered, this,
             [this](const QModelIndex& index) { SetHoveredRow(index.row()); });
     connect(this, &QAbstractItemView::viewportEntered, this, [this] { SetHoveredRow(-1); });

@@ -326,9 +326,16 @@ void GraphWidget::paintEvent(QPaintEvent*) {
         frame = AdjustColorForDisplay(frame);
     }
 
+    // Where the graph's own ground is see-through, the ground under it goes into the static
+    // layer, so a repaint of the graph does not repaint every ancestor's ground first.
+    std::optional<QColor> under;
+    if (palette().color(QPalette::Window).alpha() != 255) under = SolidGroundUnder(this);
+    KeepOpaquePaint(this, palette().color(QPalette::Window).alpha() == 255 || under);
+
     const QRectF plot = PlotRect();
     PrepareFonts(painter);
-    DrawImageInBands(&painter, QPointF(0, 0), StaticLayer(painter, plot, background, grid, frame));
+    DrawImageInBands(&painter, QPointF(0, 0),
+                     StaticLayer(painter, plot, under.value_or(QColor()), background, grid, frame));
 
     // The time grid scrolls with the newest sample, so it is drawn on every step.
     painter.save();
@@ -391,8 +398,8 @@ void GraphWidget::PrepareFonts(const QPainter& painter) {
 }
 
 const QImage& GraphWidget::StaticLayer(const QPainter& painter, const QRectF& plot,
-                                       const QColor& background, const QColor& grid,
-                                       const QColor& frame) {
+                                       const QColor& under, const QColor& background,
+                                       const QColor& grid, const QColor& frame) {
     Impl& d = *impl_;
     const QPaintDevice* device = painter.device();
     Impl::StaticLayerKey key;
@@ -401,6 +408,7 @@ const QImage& GraphWidget::StaticLayer(const QPainter& painter, const QRectF& pl
     key.dpiX = device ? device->logicalDpiX() : 96;
     key.dpiY = device ? device->logicalDpiY() : 96;
     key.window = palette().color(QPalette::Window);
+    key.under = under;
     key.background = background;
     key.grid = grid;
     key.frame = frame;
@@ -408,7 +416,7 @@ const QImage& GraphWidget::StaticLayer(const QPainter& painter, const QRectF& pl
     key.caption = d.caption;
     // Over a see-through ground the caption is drawn on every paint instead: text kept in a
     // layer with nothing under it would lose its subpixel smoothing.
-    key.captionInLayer = key.window.alpha() == 255;
+    key.captionInLayer = key.window.alpha() == 255 || key.under.isValid();
     key.fontFamily = d.fontFamily;
     key.fontScale = d.fontScale;
     if (!d.staticLayer.isNull() && d.staticKey == key) return d.staticLayer;
@@ -423,7 +431,10 @@ const QImage& GraphWidget::StaticLayer(const QPainter& painter, const QRectF& pl
     // Text is sized by the resolution of what it is drawn on: the widget's, not an image's.
     layer.setDotsPerMeterX(qRound(key.dpiX / 0.0254));
     layer.setDotsPerMeterY(qRound(key.dpiY / 0.0254));
-    layer.fill(Qt::transparent);
+    if (key.under.isValid())
+        layer.fill(key.under);
+    else
+        layer.fill(Qt::transparent);
 
     QPainter out(&layer);
     out.setRenderHint(QPainter::Antialiasing, true);

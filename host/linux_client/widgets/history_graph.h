@@ -113,8 +113,9 @@ class GraphWidget : public QWidget {
     struct Impl;
     void UpdateHover(const QPointF& point);
     void PrepareFonts(const QPainter& painter);
-    const QImage& StaticLayer(const QPainter& painter, const QRectF& plot, const QColor& background,
-                              const QColor& grid, const QColor& frame);
+    // `under` is the solid ground under a see-through graph, invalid when there is none.
+    const QImage& StaticLayer(const QPainter& painter, const QRectF& plot, const QColor& under,
+                              const QColor& background, const QColor& grid, const QColor& frame);
     void DrawCaption(QPainter& painter);
     void PaintCurves(QPainter& painter, const QRectF& plot, bool highContrast);
     void DrawValueCarets(QPainter& painter, const QRectF& plot);

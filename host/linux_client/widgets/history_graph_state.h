@@ -63,7 +63,7 @@ struct GraphWidget::Impl {
         QSize size;
         double devicePixelRatio = 0;
         int dpiX = 0, dpiY = 0;
-        QColor window, background, grid, frame, captionColor;
+        QColor window, under, background, grid, frame, captionColor;
         QString caption;
         bool captionInLayer = false;
         QString fontFamily;

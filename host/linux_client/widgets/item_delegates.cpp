@@ -173,23 +173,21 @@ void MiniGraphDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const QFont titleFont = MakeDisplayFont(10);
     QFont detailFont = option.font;
     detailFont.setPointSizeF(9 * m);
-    const double titleHeight = QFontMetricsF(titleFont).height();
-    const double lineHeight = QFontMetricsF(detailFont).height();
-    double y = top + height / 2 - (titleHeight + 3 * m + item.lines.size() * lineHeight) / 2;
-    const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+    const RowTexts& texts = Texts(index.row(), item, textWidth, titleFont, detailFont);
+    double y =
+        top + height / 2 - (texts.titleHeight + 3 * m + item.lines.size() * texts.lineHeight) / 2;
 
+    // Each line is placed as vertical centring in a rectangle of its own height places it.
     painter->save();
-    painter->setFont(titleFont);
+    painter->setFont(texts.titleFont);
     painter->setPen(onHighlight ? accent : option.palette.color(QPalette::Text));
-    painter->drawText(QRectF(textLeft, y, textWidth, titleHeight), flags,
-                      QFontMetricsF(titleFont).elidedText(item.title, Qt::ElideRight, textWidth));
-    y += titleHeight + 3 * m;
-    painter->setFont(detailFont);
+    painter->drawStaticText(QPointF(textLeft, y), texts.titleText);
+    y += texts.titleHeight + 3 * m;
+    painter->setFont(texts.detailFont);
     painter->setPen(onHighlight ? accent : option.palette.color(QPalette::PlaceholderText));
-    for (const QString& line : item.lines) {
-        painter->drawText(QRectF(textLeft, y, textWidth, lineHeight), flags,
-                          QFontMetricsF(detailFont).elidedText(line, Qt::ElideRight, textWidth));
-        y += lineHeight;
+    for (const QStaticText& line : texts.lineTexts) {
+        painter->drawStaticText(QPointF(textLeft, y), line);
+        y += texts.lineHeight;
     }
     painter->restore();
 
@@ -232,6 +230,43 @@ void MiniGraphDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
         DrawValueCaret(painter, QPointF(inner.left() + inner.width(), item.marker_y), 6);
     }
     painter->restore();
+}
+
+const MiniGraphDelegate::RowTexts& MiniGraphDelegate::Texts(int row, const DeviceRowGraph& item,
+                                                            double width, const QFont& titleFont,
+                                                            const QFont& detailFont) const {
+    if (row < 0) row = 0;
+    if (std::size_t(row) >= rowTexts_.size()) rowTexts_.resize(std::size_t(row) + 1);
+    RowTexts& texts = rowTexts_[std::size_t(row)];
+    if (texts.width == width && texts.title == item.title && texts.lines == item.lines &&
+        texts.titleFont == titleFont && texts.detailFont == detailFont)
+        return texts;
+    ++textLayouts_;
+    const auto laidOut = [width](QString text, const QFont& font) {
+        // One line, as a single-line text rectangle shows it.
+        for (QChar& c : text) {
+            const char16_t u = c.unicode();
+            if (u == u'\n' || u == u'\r' || u == 0x2028 || u == 0x2029) c = QChar::Space;
+        }
+        QStaticText line(QFontMetricsF(font).elidedText(text, Qt::ElideRight, width));
+        // Device names and models come from outside the program: shown as the characters
+        // they are.
+        line.setTextFormat(Qt::PlainText);
+        line.setPerformanceHint(QStaticText::AggressiveCaching);
+        line.prepare(QTransform(), font);
+        return line;
+    };
+    texts.title = item.title;
+    texts.lines = item.lines;
+    texts.width = width;
+    texts.titleFont = titleFont;
+    texts.detailFont = detailFont;
+    texts.titleText = laidOut(item.title, titleFont);
+    texts.lineTexts.clear();
+    for (const QString& line : item.lines) texts.lineTexts.push_back(laidOut(line, detailFont));
+    texts.titleHeight = QFontMetricsF(titleFont).height();
+    texts.lineHeight = QFontMetricsF(detailFont).height();
+    return texts;
 }
 
 RankGlowDelegate::RankGlowDelegate(QObject* parent, std::function<QColor(int)> glowColor)

@@ -89,10 +89,29 @@ class MiniGraphDelegate : public QStyledItemDelegate {
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
+    // How many times a row's texts were elided and laid out afresh rather than reused.
+    std::size_t TextLayoutCount() const { return textLayouts_; }
+
   private:
+    // A row's title and detail lines, elided to the text column and laid out once; they change
+    // with the sample, the graph under them many times a second.
+    struct RowTexts {
+        QString title;
+        QStringList lines;
+        double width = -1;
+        QFont titleFont, detailFont;
+        QStaticText titleText;
+        std::vector<QStaticText> lineTexts;
+        double titleHeight = 0, lineHeight = 0;
+    };
+    const RowTexts& Texts(int row, const DeviceRowGraph& item, double width, const QFont& titleFont,
+                          const QFont& detailFont) const;
+
     RowGraph rowGraph_;
     // Every row's graph repaints with the timeline, many times a second.
     mutable GlowingPathLayer glow_;
+    mutable std::vector<RowTexts> rowTexts_;
+    mutable std::size_t textLayouts_ = 0;
 };
 
 // A row of the Summary top table with a rounded band behind it while its rank glows.

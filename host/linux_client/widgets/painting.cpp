@@ -1,15 +1,63 @@
 #include "host/linux_client/widgets/painting.h"
 
+#include <QAbstractScrollArea>
+#include <QEvent>
 #include <QImage>
+#include <QMetaObject>
 #include <QPainter>
+#include <QPointer>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <typeinfo>
 
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/display_color.h"
 
 namespace kavo::host::linux_client {
+namespace {
+
+// Watches a viewport's paints: polishing by a style sheet turns its filling off again.
+class ViewportGroundKeeper : public QObject {
+  public:
+    explicit ViewportGroundKeeper(QAbstractScrollArea* area) : QObject(area), area_(area) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched == area_->viewport()) Check();
+        return false;
+    }
+
+  private:
+    void Check() {
+        QWidget* viewport = area_->viewport();
+        // A viewport that fills its ground without a style sheet is Qt's own and left alone.
+        if (viewport->autoFillBackground() && !filling_) return;
+        const QBrush& own = viewport->palette().brush(viewport->backgroundRole());
+        const QBrush& areaGround = area_->palette().brush(QPalette::Window);
+        const bool areaFills =
+            area_->autoFillBackground() || area_->testAttribute(Qt::WA_StyledBackground);
+        const bool fill = areaFills && own.style() == Qt::SolidPattern &&
+                          own.color().alpha() == 255 && areaGround.style() == Qt::SolidPattern &&
+                          areaGround.color() == own.color();
+        if (viewport->autoFillBackground() == fill) return;
+        // Not while Qt paints: the change takes effect from the next repaint.
+        QMetaObject::invokeMethod(
+            this,
+            [this, fill] {
+                QWidget* viewport = area_->viewport();
+                if (viewport->autoFillBackground() == fill) return;
+                viewport->setAutoFillBackground(fill);
+                filling_ = fill;
+                viewport->update();
+            },
+            Qt::QueuedConnection);
+    }
+
+    QAbstractScrollArea* area_;
+    bool filling_ = false;  // the filling was turned on here
+};
+
+}  // namespace
 
 void ApplyDisplayTint(QWidget* widget, const QColor& color) {
     if (!widget) return;
@@ -20,6 +68,55 @@ void ApplyDisplayTint(QWidget* widget, const QColor& color) {
 
 void MarkPaintedWidget(QWidget* widget) {
     if (widget) widget->setProperty(kPaintedWidgetProperty, true);
+}
+
+std::optional<QColor> SolidGroundUnder(const QWidget* widget) {
+    if (!widget) return std::nullopt;
+    // Clear of an 8 px rounded corner and its border.
+    constexpr int kCornerClearance = 12;
+    QRect area = widget->rect();
+    for (const QWidget* child = widget; !child->isWindow();) {
+        const QWidget* parent = child->parentWidget();
+        if (!parent) return std::nullopt;
+        area.translate(child->pos());
+        const QBrush& ground = parent->palette().brush(QPalette::Window);
+        const bool fills = parent->isWindow() || parent->autoFillBackground() ||
+                           parent->testAttribute(Qt::WA_StyledBackground);
+        if (fills && ground.style() == Qt::SolidPattern && ground.color().alpha() == 255) {
+            const int clearance = parent->isWindow() ? 0 : kCornerClearance;
+            if (!parent->rect()
+                     .adjusted(clearance, clearance, -clearance, -clearance)
+                     .contains(area))
+                return std::nullopt;
+            return ground.color();
+        }
+        // Only a plain container is known to draw nothing but a ground; a see-through one
+        // shows what lies under it.
+        const bool seeThrough = !fills || ground.style() == Qt::NoBrush ||
+                                (ground.style() == Qt::SolidPattern && ground.color().alpha() == 0);
+        if (typeid(*parent) != typeid(QWidget) || !seeThrough) return std::nullopt;
+        child = parent;
+    }
+    return std::nullopt;
+}
+
+void KeepOpaquePaint(QWidget* widget, bool opaque) {
+    if (!widget || widget->testAttribute(Qt::WA_OpaquePaintEvent) == opaque) return;
+    QMetaObject::invokeMethod(
+        widget,
+        [guarded = QPointer<QWidget>(widget), opaque] {
+            if (!guarded || guarded->testAttribute(Qt::WA_OpaquePaintEvent) == opaque) return;
+            guarded->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+            guarded->update();
+        },
+        Qt::QueuedConnection);
+}
+
+void KeepViewportGroundOpaque(QAbstractScrollArea* area) {
+    constexpr char kKept[] = "kavoViewportGroundKept";
+    if (!area || area->property(kKept).toBool()) return;
+    area->setProperty(kKept, true);
+    area->viewport()->installEventFilter(new ViewportGroundKeeper(area));
 }
 
 void DrawImageInBands(QPainter* painter, const QPointF& point, const QImage& image) {

@@ -4,7 +4,9 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
+class QAbstractScrollArea;
 class QImage;
 class QPainter;
 class QPointF;
@@ -21,6 +23,25 @@ void ApplyDisplayTint(QWidget* widget, const QColor& color);
 // again; a painted widget keeps the ground in its palette as before.
 void MarkPaintedWidget(QWidget* widget);
 inline constexpr char kPaintedWidgetProperty[] = "kavoPainted";
+
+// The solid colour that shows through where `widget` paints nothing: the ground of the nearest
+// ancestor that fills one, when only plain containers with no ground of their own lie between
+// and the widget sits clear of that ground's rounded corners and border. Empty when unknown.
+std::optional<QColor> SolidGroundUnder(const QWidget* widget);
+
+// Marks `widget` as painting its whole rectangle when `opaque`, so a repaint of it no longer
+// repaints every ancestor's ground under it first. A stylesheet clears the mark while polishing
+// a widget whose ground is see-through, so a widget that paints the ground under it keeps it
+// here, from its paint event: the change waits until the paint is over, then the widget
+// repaints in full.
+void KeepOpaquePaint(QWidget* widget, bool opaque);
+
+// Lets the viewport of `area` fill the ground that shows through it, when that is the area's
+// own solid ground in the viewport's colour. A style sheet leaves the viewport see-through and
+// paints the ground on the area, so each repainted row or cell would repaint the area and every
+// ancestor's ground under it first; a viewport that fills its ground repaints alone. Kept
+// through later polishing.
+void KeepViewportGroundOpaque(QAbstractScrollArea* area);
 
 // Draws `image` with its top left at `point`, in bands of at most 64 device rows. Under a clip
 // that is not one rectangle, Qt hands the blend of a taller image to its thread pool, and for

@@ -18,6 +18,7 @@
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/metrics_panel.h"
+#include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/surface_registry.h"
@@ -99,6 +100,7 @@ void PerformancePage::BuildDeviceList(QSplitter* splitter) {
     SetDesignGeometry(performance_device_list_, 0, 260);
     SetDesignGeometry(performance_device_list_, 2, 360);
     performance_device_list_->setSpacing(3);
+    KeepViewportGroundOpaque(performance_device_list_);
     performance_device_list_->setItemDelegate(new MiniGraphDelegate(
         performance_device_list_,
         [this](int row, const QRectF& plot) { return MakeDeviceRowGraph(row, plot); }));

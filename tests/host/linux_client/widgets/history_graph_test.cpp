@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFrame>
 #include <QHelpEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTest>
 #include <QToolTip>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -252,6 +254,76 @@ TEST(GraphWidgetRenderTest, StaticLayersAreKeptUntilSizePaletteTintOrCaptionChan
         EXPECT_EQ(graph.grab().toImage(), fresh(state));
         EXPECT_EQ(graph.StaticLayerBuildCount(), ++builds);
     }
+}
+
+// A container of a type of its own: the graph does not know what it draws, so it stays
+// see-through in it as before.
+class DrawingContainer : public QWidget {
+  public:
+    using QWidget::QWidget;
+};
+
+// A graph whose own ground is see-through in a panel's solid ground, as the light appearance's
+// style sheet makes them.
+struct GraphInPanel {
+    explicit GraphInPanel(bool knownContainer, const QString& ground) {
+        window.setStyleSheet(
+            QStringLiteral("QWidget { background: transparent; } .QWidget { background: none; } "
+                           "QWidget[kavoPainted=\"true\"] { background: transparent; } "
+                           "#Panel { background: %1; border: 1px solid #666666; "
+                           "border-radius: 8px; }")
+                .arg(ground));
+        window.resize(420, 220);
+        auto* outer = new QVBoxLayout(&window);
+        panel = new QFrame;
+        panel->setObjectName(QStringLiteral("Panel"));
+        outer->addWidget(panel);
+        auto* panelLayout = new QVBoxLayout(panel);
+        panelLayout->setContentsMargins(14, 12, 14, 12);
+        QWidget* container = knownContainer ? new QWidget : new DrawingContainer;
+        panelLayout->addWidget(container);
+        auto* layout = new QVBoxLayout(container);
+        layout->setContentsMargins(0, 0, 0, 0);
+        graph = new GraphWidget;
+        layout->addWidget(graph);
+        graph->SetColor(QColor(255, 128, 0));
+        graph->SetCaption(QStringLiteral("60 seconds"));
+        graph->SetTimePerPixel(kRenderTimePerPixel);
+        graph->SetRange(0, 128);
+        FillSeries(*graph, 0, 64);
+        graph->SetNewestSequence(kRenderNewest);
+    }
+    // The panel as drawn once the graph settled on how it paints.
+    QImage Grab() {
+        panel->grab();
+        QCoreApplication::processEvents();
+        return panel->grab().toImage();
+    }
+    QWidget window;
+    QFrame* panel = nullptr;
+    GraphWidget* graph = nullptr;
+};
+
+// In a plain container on a solid ground the graph paints that ground itself, so a repaint of
+// it does not repaint the panel first; it looks as the see-through graph over the panel did,
+// and a new ground is taken into the kept layer.
+TEST(GraphWidgetRenderTest, PaintsTheSolidGroundUnderItAndLooksTheSame) {
+    for (const QString ground : {QStringLiteral("#ececec"), QStringLiteral("#ffffff")}) {
+        SCOPED_TRACE(ground.toStdString());
+        GraphInPanel opaque(true, ground), seeThrough(false, ground);
+        const QImage drawn = opaque.Grab();
+        EXPECT_TRUE(opaque.graph->testAttribute(Qt::WA_OpaquePaintEvent));
+        EXPECT_EQ(drawn, seeThrough.Grab());
+        EXPECT_FALSE(seeThrough.graph->testAttribute(Qt::WA_OpaquePaintEvent));
+    }
+    GraphInPanel changed(true, QStringLiteral("#ececec"));
+    changed.Grab();
+    const std::size_t builds = changed.graph->StaticLayerBuildCount();
+    changed.window.setStyleSheet(
+        changed.window.styleSheet().replace(QStringLiteral("#ececec"), QStringLiteral("#d0e0f0")));
+    GraphInPanel fresh(true, QStringLiteral("#d0e0f0"));
+    EXPECT_EQ(changed.Grab(), fresh.Grab());
+    EXPECT_GT(changed.graph->StaticLayerBuildCount(), builds);
 }
 
 // The caption is laid out once and kept; it must look as the rectangle-centred text it

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include "host/linux_client/widgets/design_metrics.h"
@@ -216,6 +218,77 @@ TEST_F(ItemDelegatesTest, MiniGraphFillIsTranslucentOnlyOnDark) {
     EXPECT_NEAR(dark.red(), expected.red(), 2);
     EXPECT_NEAR(dark.green(), expected.green(), 2);
     EXPECT_NEAR(dark.blue(), expected.blue(), 2);
+}
+
+// A device row's texts are elided and laid out once and kept while its title, lines, width and
+// fonts stay; they look as texts centred in rectangles of their line height, and a change of
+// any of them lays them out again as a new delegate would.
+TEST_F(ItemDelegatesTest, MiniGraphRowTextsAreKeptAndLookAsRectangleText) {
+    DeviceRowGraph row;
+    row.title = QStringLiteral("Disk 0 (nvme0n1)");
+    row.lines = {QStringLiteral("SSD · NVMe"), QStringLiteral("3 % · 12.5 MB/s, ÿ 漢字 g·j·q·y")};
+    row.series_color = QColor(0x36, 0xD3, 0x66);
+    const auto rowGraph = [&](int, const QRectF&) { return row; };
+    const auto textless = [&](int, const QRectF&) {
+        DeviceRowGraph empty = row;
+        empty.title.clear();
+        for (QString& line : empty.lines) line.clear();
+        return empty;
+    };
+    // What the texts looked like drawn into their rectangles, elided to the column.
+    const auto reference = [&](const QRect& cell) {
+        QImage image = Paint(MiniGraphDelegate(nullptr, textless), cell);
+        const double m = CurrentDesignMetrics().uiScale;
+        const double textLeft = cell.left() + 10 * m + 28 * m + 9 * m;
+        const double graphLeft = cell.right() - 72 * m - 9 * m;
+        const double width = std::max(graphLeft - 8 * m - textLeft, 1.0);
+        const QFont titleFont = MakeDisplayFont(10);
+        QFont detailFont = QApplication::font();
+        detailFont.setPointSizeF(9 * m);
+        const double titleHeight = QFontMetricsF(titleFont).height();
+        const double lineHeight = QFontMetricsF(detailFont).height();
+        double y = cell.top() + cell.height() / 2.0 -
+                   (titleHeight + 3 * m + row.lines.size() * lineHeight) / 2;
+        const int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine;
+        QPainter painter(&image);
+        painter.setFont(titleFont);
+        painter.setPen(QApplication::palette().color(QPalette::Text));
+        painter.drawText(QRectF(textLeft, y, width, titleHeight), flags,
+                         QFontMetricsF(titleFont).elidedText(row.title, Qt::ElideRight, width));
+        y += titleHeight + 3 * m;
+        painter.setFont(detailFont);
+        painter.setPen(QApplication::palette().color(QPalette::PlaceholderText));
+        for (const QString& line : row.lines) {
+            painter.drawText(QRectF(textLeft, y, width, lineHeight), flags,
+                             QFontMetricsF(detailFont).elidedText(line, Qt::ElideRight, width));
+            y += lineHeight;
+        }
+        return image;
+    };
+
+    MiniGraphDelegate kept(nullptr, rowGraph);
+    QRect cell(0, 0, 320, 70);
+    EXPECT_EQ(Paint(kept, cell), reference(cell));
+    EXPECT_EQ(Paint(kept, cell), reference(cell));
+    EXPECT_EQ(kept.TextLayoutCount(), 1u);
+
+    std::size_t layouts = 1;
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"title", [&] { row.title = QStringLiteral("Ethernet (enp3s0) with a long name"); }},
+        {"lines", [&] { row.lines.removeLast(); }},
+        {"width", [&] { cell.setWidth(220); }},
+        {"scale", [&] { CurrentDesignMetrics().uiScale = 1.25; }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.change);
+        change.apply();
+        EXPECT_EQ(Paint(kept, cell), reference(cell));
+        EXPECT_EQ(Paint(kept, cell), Paint(MiniGraphDelegate(nullptr, rowGraph), cell));
+        EXPECT_EQ(kept.TextLayoutCount(), ++layouts);
+    }
 }
 
 TEST_F(ItemDelegatesTest, SwitchCellDrawsBoxTickOrDash) {

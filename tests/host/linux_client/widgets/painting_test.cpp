@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <QWidget>
+#include <optional>
 
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
@@ -95,6 +98,87 @@ TEST(DisplayTintTest, MonoRetintTurnsGreenLabelToItsLumaGrey) {
     EXPECT_EQ(label->styleSheet(), QStringLiteral("color: #979797"));
     EXPECT_EQ(label->property("kavoDisplayTint").value<QColor>(), QColor(0x36, 0xD3, 0x66));
     metrics = saved;
+}
+
+// A container of a type of its own may draw something of its own.
+class DrawingContainer : public QWidget {
+  public:
+    using QWidget::QWidget;
+};
+
+TEST(SolidGroundUnderTest, NearestSolidGroundThroughPlainContainersOnly) {
+    const QColor grey(0x40, 0x40, 0x40), white(Qt::white);
+    const struct {
+        const char* name;
+        QColor panelGround;  // invalid: the panel fills no ground
+        bool customContainer;
+        QPoint at;  // the widget's place in the container, which sits at (10, 10) in the panel
+        std::optional<QColor> expected;
+    } cases[] = {
+        {"panel ground", white, false, QPoint(20, 20), white},
+        {"within the rounded corner", white, false, QPoint(0, 20), std::nullopt},
+        {"container of its own type", white, true, QPoint(20, 20), std::nullopt},
+        {"see-through panel ground", QColor(255, 255, 255, 128), false, QPoint(20, 20),
+         std::nullopt},
+        {"no panel ground: the window's", QColor(), false, QPoint(0, 0), grey},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, grey);
+        window.setPalette(palette);
+        auto* panel = new QWidget(&window);
+        panel->setGeometry(0, 0, 200, 200);
+        if (c.panelGround.isValid()) {
+            QPalette ground = panel->palette();
+            ground.setColor(QPalette::Window, c.panelGround);
+            panel->setPalette(ground);
+            panel->setAutoFillBackground(true);
+        }
+        QWidget* container = c.customContainer ? new DrawingContainer(panel) : new QWidget(panel);
+        container->setGeometry(10, 10, 180, 180);
+        auto* widget = new QWidget(container);
+        widget->setGeometry(QRect(c.at, QSize(50, 50)));
+        EXPECT_EQ(SolidGroundUnder(widget), c.expected);
+    }
+}
+
+// A table whose style sheet names its ground: a viewport that fills that ground itself draws
+// what the see-through one showed, a table without a ground keeps its viewport see-through, and
+// a viewport Qt itself fills is left as it is.
+TEST(KeepViewportGroundOpaqueTest, ViewportFillsOnlyTheTablesOwnGround) {
+    const struct {
+        const char* sheet;
+        bool fills;
+    } cases[] = {
+        {"QWidget { background: #f0f0f0; } QTableWidget { background: #336699; border: none; }",
+         true},
+        {"QWidget { background: #f0f0f0; } QTableWidget { background: transparent; border: none; }",
+         false},
+        // Without a style sheet the viewport fills its own ground, as Qt set it up.
+        {"", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sheet);
+        QWidget window;
+        window.setStyleSheet(QString::fromLatin1(c.sheet));
+        auto* layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(10, 10, 10, 10);
+        auto* table = new QTableWidget(3, 2);
+        for (int row = 0; row < 3; ++row)
+            table->setItem(row, 0, new QTableWidgetItem(QStringLiteral("row %1").arg(row)));
+        layout->addWidget(table);
+        window.resize(240, 160);
+        window.grab();
+        QCoreApplication::processEvents();  // laid out
+        const QImage before = window.grab().toImage();
+        KeepViewportGroundOpaque(table);
+        window.grab();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(table->viewport()->autoFillBackground(), c.fills);
+        EXPECT_EQ(window.grab().toImage(), before);
+    }
 }
 
 }  // namespace
