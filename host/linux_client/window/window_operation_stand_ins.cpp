@@ -38,4 +38,8 @@ void TaskManagerWindow::UpdateRecordingAction() {}
 void TaskManagerWindow::PostDiskLightsSettingsDialog() {}
 void TaskManagerWindow::ShowRemoteConnectionsSettings() {}
 
+// Steps of the per-sample refresh that belong to features still to be built.
+void TaskManagerWindow::RefreshPopoutIfVisible(const core::SystemSnapshot&) {}
+void TaskManagerWindow::PublishRemoteSnapshot() {}
+
 }  // namespace kavo::host::linux_client
