@@ -39,7 +39,6 @@
 #include "host/linux_client/pages/summary/summary_history_focus.h"
 #include "host/linux_client/pages/summary/summary_rank_glow.h"
 #include "host/linux_client/pages/summary/summary_top_lists.h"
-#include "host/linux_client/pages/system_info/system_info_catalog.h"
 #include "host/linux_client/pages/table_columns.h"
 #include "host/linux_client/pages/users/users_rows.h"
 #include "host/linux_client/processes/process_history.h"
@@ -107,6 +106,8 @@ struct LinuxUpdateResult;
 class ServicesPage;
 class UsersPage;
 class StartupPage;
+class SystemInfoPage;
+struct SystemInfoCategory;
 class SortableTableHeader;
 struct UserSessionSeams;
 
@@ -335,6 +336,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // The page object at `index`, null for a page the window still builds itself.
     Page* PageAt(int index) const;
     ServicesPage* Services() const { return servicesPage_; }
+    SystemInfoPage* SystemInfo() const { return systemInfoPage_; }
     // Puts a page built elsewhere at its fixed index in place of its placeholder.
     void InstallPage(int index, QWidget* page);
     void ToggleSidebar();
@@ -357,6 +359,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     ServicesPage* servicesPage_ = nullptr;
     UsersPage* usersPage_ = nullptr;
     StartupPage* startupPage_ = nullptr;
+    SystemInfoPage* systemInfoPage_ = nullptr;
     QFrame* navigationRail_ = nullptr;
     BrandingWidget* brandingWidget_ = nullptr;
     QPushButton* settingsButton_ = nullptr;
@@ -419,8 +422,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void RebuildDiskSpaceMenu();
     void OpenHelpPage(const QString& path);
     void BuildStatusBar(QWidget* central, QVBoxLayout* layout);
-    void InstallSystemInfoPage();
-    QSplitter* BuildSystemInfoPage();
     std::chrono::steady_clock::time_point StatusNow() const;
 
     QMenu* performanceMenu_ = nullptr;
@@ -449,15 +450,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::optional<std::chrono::steady_clock::time_point> statusMessageHeldUntil_;
 
     std::vector<core::DeviceSnapshot> devices_;
-
-    std::vector<SystemInfoSection> systemInfoCatalog_;
-    QString pendingSystemInfoCategory_;
-    QListWidget* systemInfoCategoryList_ = nullptr;
-    ElidedLabel* systemInfoHeading_ = nullptr;
-    QTreeWidget* systemInfoTree_ = nullptr;
-    std::set<QString> systemInfoExpandedKeys_;
-    std::set<QString> systemInfoVisitedCategories_;
-    bool systemInfoFilling_ = false;
 
     // Processes page and the other table pages.
     DetailPaneWidget* process_details_pane_ = nullptr;

@@ -65,10 +65,6 @@ void TaskManagerWindow::RefreshPageNow(int page) {
             NotePageRefresh("processes");
             RefreshProcessesPage(s);
             break;
-        case kSystemInfoPage:
-            NotePageRefresh("systemInfo");
-            RefreshSystemInfoPage(s);
-            break;
         case kPowerPage:
             if (livePages_.powerAndFreq) {
                 NotePageRefresh("powerAndFreq");
