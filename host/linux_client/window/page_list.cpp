@@ -3,6 +3,7 @@
 #include <QUrl>
 
 #include "host/linux_client/pages/services/services_page.h"
+#include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -120,6 +121,30 @@ void TaskManagerWindow::SwitchUserAccount() {
 }
 void TaskManagerWindow::ShowUsersContextMenu(const QPoint& point) {
     if (usersPage_) usersPage_->ShowContextMenu(point);
+}
+
+void TaskManagerWindow::RefreshSystemInfoPage(const core::SystemSnapshot& snapshot) {
+    if (systemInfoPage_) systemInfoPage_->Refresh(snapshot);
+}
+void TaskManagerWindow::RebuildSystemInfoCategoryList() {
+    if (systemInfoPage_) systemInfoPage_->RebuildCategoryList();
+}
+const SystemInfoCategory* TaskManagerWindow::FindSystemInfoCategory() const {
+    return systemInfoPage_ ? systemInfoPage_->FindCategory() : nullptr;
+}
+void TaskManagerWindow::ShowSystemInfoCategory(const QString& id) {
+    if (systemInfoPage_) systemInfoPage_->ShowCategory(id);
+}
+void TaskManagerWindow::FitSystemInfoTreeColumn() {
+    if (systemInfoPage_) systemInfoPage_->FitTreeColumn();
+}
+void TaskManagerWindow::ShowSystemInfoContextMenu(const QPoint& position) {
+    if (systemInfoPage_) systemInfoPage_->ShowContextMenu(position);
+}
+void TaskManagerWindow::OpenProviderDiagnostics() {
+    if (systemInfoPage_) systemInfoPage_->ChooseCategory(QStringLiteral("providers"));
+    ShowPage(kSystemInfoPage);
+    if (systemInfoPage_) systemInfoPage_->ShowChosenCategory();
 }
 
 }  // namespace kavo::host::linux_client

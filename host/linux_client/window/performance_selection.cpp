@@ -20,22 +20,4 @@ void EnableKeyboardFocusRing(QWidget* widget, int radius) {
     AttachKeyboardFocusRing(widget, radius);
 }
 
-void TaskManagerWindow::OpenProviderDiagnostics() {
-    pendingSystemInfoCategory_ = QStringLiteral("providers");
-    ShowPage(3);
-    ShowSystemInfoCategory(pendingSystemInfoCategory_);
-    // The category list marks what the tree now shows. Its change handler would only show the
-    // same category again.
-    if (systemInfoCategoryList_) {
-        const QSignalBlocker quiet(systemInfoCategoryList_);
-        for (int row = 0; row < systemInfoCategoryList_->count(); ++row) {
-            if (systemInfoCategoryList_->item(row)->data(Qt::UserRole).toString() ==
-                pendingSystemInfoCategory_) {
-                systemInfoCategoryList_->setCurrentRow(row);
-                break;
-            }
-        }
-    }
-}
-
 }  // namespace kavo::host::linux_client

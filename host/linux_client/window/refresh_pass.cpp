@@ -4,6 +4,7 @@
 
 #include "host/linux_client/pages/settings/popout_tray_stand_ins.h"
 #include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -107,9 +108,9 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
                 break;
         }
     }
-    if (ShouldRefreshLive() && (automation || page == kSystemInfoPage)) {
+    if (systemInfoPage_ && ShouldRefreshLive() && automation && page != kSystemInfoPage) {
         NoteRefreshStep(20);
-        RefreshSystemInfoPage(s);
+        systemInfoPage_->RefreshForAutomation(s);
     }
     NoteRefreshStep(21);
     RefreshStatusLine(s);

@@ -17,6 +17,7 @@
 #include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/desktop/portal_settings.h"
 #include "host/linux_client/desktop/screen_lock_watcher.h"
+#include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/window/benchmarks_page_stand_in.h"
 
@@ -57,7 +58,10 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     lastAppliedDesignScale_ = CurrentDesignMetrics().uiScale;
     ApplyAppearance();
     BuildCentralWidget();
-    InstallSystemInfoPage();
+    auto systemInfo =
+        std::make_unique<SystemInfoPage>(MakePageContext(), launchOptions_.systemInfoCategory);
+    systemInfoPage_ = systemInfo.get();
+    AddPage(std::move(systemInfo));
     benchmarksPage_ = BuildBenchmarksPageStandIn();
     InstallPage(kBenchmarksPage, benchmarksPage_);
     if (QCoreApplication::instance()) qApp->installEventFilter(this);
@@ -184,9 +188,6 @@ bool TaskManagerWindow::eventFilter(QObject* watched, QEvent* event) {
             HandleSummaryCardKey(widget, static_cast<QKeyEvent*>(event)))
             return true;
     }
-    if (event->type() == QEvent::Resize && systemInfoTree_ &&
-        watched == systemInfoTree_->viewport())
-        FitSystemInfoTreeColumn();
     if (widget && FilterStrayWheel(widget, event)) return true;
     return QMainWindow::eventFilter(watched, event);
 }

@@ -39,7 +39,6 @@
 #include "host/linux_client/pages/summary/summary_history_focus.h"
 #include "host/linux_client/pages/summary/summary_rank_glow.h"
 #include "host/linux_client/pages/summary/summary_top_lists.h"
-#include "host/linux_client/pages/system_info/system_info_catalog.h"
 #include "host/linux_client/pages/table_columns.h"
 #include "host/linux_client/pages/users/users_rows.h"
 #include "host/linux_client/processes/process_history.h"
@@ -111,6 +110,8 @@ class UsersPage;
 class StartupPage;
 class SettingsPage;
 struct SettingsPageCommands;
+class SystemInfoPage;
+struct SystemInfoCategory;
 class SortableTableHeader;
 struct UserSessionSeams;
 
@@ -341,6 +342,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // The page object at `index`, null for a page the window still builds itself.
     Page* PageAt(int index) const;
     ServicesPage* Services() const { return servicesPage_; }
+    SystemInfoPage* SystemInfo() const { return systemInfoPage_; }
     // Puts a page built elsewhere at its fixed index in place of its placeholder.
     void InstallPage(int index, QWidget* page);
     void ToggleSidebar();
@@ -362,6 +364,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     ServicesPage* servicesPage_ = nullptr;
     UsersPage* usersPage_ = nullptr;
     StartupPage* startupPage_ = nullptr;
+    SystemInfoPage* systemInfoPage_ = nullptr;
     QFrame* navigationRail_ = nullptr;
     BrandingWidget* brandingWidget_ = nullptr;
     QPushButton* settingsButton_ = nullptr;
@@ -424,8 +427,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void RebuildDiskSpaceMenu();
     void OpenHelpPage(const QString& path);
     void BuildStatusBar(QWidget* central, QVBoxLayout* layout);
-    void InstallSystemInfoPage();
-    QSplitter* BuildSystemInfoPage();
     std::chrono::steady_clock::time_point StatusNow() const;
 
     QMenu* performanceMenu_ = nullptr;
@@ -453,15 +454,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::optional<std::chrono::steady_clock::time_point> statusMessageHeldUntil_;
 
     std::vector<core::DeviceSnapshot> devices_;
-
-    std::vector<SystemInfoSection> systemInfoCatalog_;
-    QString pendingSystemInfoCategory_;
-    QListWidget* systemInfoCategoryList_ = nullptr;
-    ElidedLabel* systemInfoHeading_ = nullptr;
-    QTreeWidget* systemInfoTree_ = nullptr;
-    std::set<QString> systemInfoExpandedKeys_;
-    std::set<QString> systemInfoVisitedCategories_;
-    bool systemInfoFilling_ = false;
 
     // Processes page and the other table pages.
     DetailPaneWidget* process_details_pane_ = nullptr;

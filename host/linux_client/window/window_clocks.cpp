@@ -63,10 +63,6 @@ void TaskManagerWindow::RefreshPageNow(int page) {
             NotePageRefresh("processes");
             RefreshProcessesPage(s);
             break;
-        case kSystemInfoPage:
-            NotePageRefresh("systemInfo");
-            RefreshSystemInfoPage(s);
-            break;
         case kFlightRecorderPage:
             RecordFlightSample(*currentSnapshot_, [this] { NotePageRefresh("flightRecorder"); });
             break;

@@ -14,6 +14,7 @@
 
 #include "host/linux_client/app/capture_file.h"
 #include "host/linux_client/app/invoking_user_programs.h"
+#include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/window/task_manager_window.h"
 
@@ -110,15 +111,16 @@ void TaskManagerWindow::CompleteLaunchAutomation() {
     bool success = true;
     if (launchOptions_.systemInfoCategory) {
         const QString& requested = *launchOptions_.systemInfoCategory;
-        const SystemInfoCategory* shown = FindSystemInfoCategory();
+        const SystemInfoCategory* shown =
+            systemInfoPage_ ? systemInfoPage_->FindCategory() : nullptr;
         if (!shown || shown->id != requested) {
             const QString message =
                 QStringLiteral("kavo: System Info category '%1' is not on the page; it shows '%2'")
                     .arg(requested, shown ? shown->id : QStringLiteral("no catalogue yet"));
             qWarning("%s", qUtf8Printable(message));
             success = false;
-        } else if (systemInfoTree_) {
-            systemInfoTree_->expandAll();
+        } else {
+            systemInfoPage_->ExpandAll();
         }
     }
     if (!launchOptions_.capturePath.isEmpty() && !CaptureWindowImage(launchOptions_.capturePath))

@@ -1,4 +1,8 @@
+#include "host/linux_client/pages/system_info/system_info_page.h"
+
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QListWidget>
@@ -11,31 +15,55 @@
 #include "host/linux_client/pages/system_info/system_info_tree.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
-#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/page_stack.h"
 
 namespace kavo::host::linux_client {
 namespace {
-
 
 int DesignPixels(double pixels) {
     return int(std::lround(pixels * CurrentDesignMetrics().uiScale));
 }
 
+// Calls `resized` on every resize of the object it watches.
+class TreeViewportWatcher final : public QObject {
+  public:
+    explicit TreeViewportWatcher(std::function<void()> resized) : resized_(std::move(resized)) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) resized_();
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    std::function<void()> resized_;
+};
+
 }  // namespace
 
-QSplitter* TaskManagerWindow::BuildSystemInfoPage() {
+SystemInfoPage::SystemInfoPage(PageContext context, std::optional<QString> category)
+    : context_(std::move(context)), pendingCategory_(category.value_or(QString())) {}
+
+SystemInfoPage::~SystemInfoPage() = default;
+
+QString SystemInfoPage::Tr(const char* text) {
+    return QCoreApplication::translate("QMainWindow", text);
+}
+
+int SystemInfoPage::Index() const { return kSystemInfoPage; }
+
+QWidget* SystemInfoPage::Build() {
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->setChildrenCollapsible(false);
 
-    systemInfoCategoryList_ = new QListWidget(splitter);
-    systemInfoCategoryList_->setObjectName(QStringLiteral("CategoryList"));
-    systemInfoCategoryList_->setAccessibleName(tr("System information categories"));
-    systemInfoCategoryList_->setMinimumWidth(DesignPixels(190));
-    systemInfoCategoryList_->setMaximumWidth(DesignPixels(280));
-    QObject::connect(systemInfoCategoryList_, &QListWidget::currentItemChanged, this,
+    categoryList_ = new QListWidget(splitter);
+    categoryList_->setObjectName(QStringLiteral("CategoryList"));
+    categoryList_->setAccessibleName(Tr("System information categories"));
+    categoryList_->setMinimumWidth(DesignPixels(190));
+    categoryList_->setMaximumWidth(DesignPixels(280));
+    QObject::connect(categoryList_, &QListWidget::currentItemChanged, &lifetime_,
                      [this](QListWidgetItem* current) {
-                         if (current)
-                             ShowSystemInfoCategory(current->data(Qt::UserRole).toString());
+                         if (current) ShowCategory(current->data(Qt::UserRole).toString());
                      });
 
     auto* right = new QWidget(splitter);
@@ -43,61 +71,47 @@ QSplitter* TaskManagerWindow::BuildSystemInfoPage() {
     layout->setContentsMargins(16, 4, 16, 16);
     layout->setSpacing(10);
 
-    const QString title = tr("System Info");
-    systemInfoHeading_ = new ElidedLabel(QString(), right);
-    systemInfoHeading_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    systemInfoHeading_->setForegroundRole(QPalette::WindowText);
+    const QString title = Tr("System Info");
+    heading_ = new ElidedLabel(QString(), right);
+    heading_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    heading_->setForegroundRole(QPalette::WindowText);
     QFont heading = QApplication::font();
     if (heading.family() != u"Michroma") heading.setWeight(QFont::DemiBold);
     heading.setPointSizeF(20 * CurrentDesignMetrics().uiScale);
-    systemInfoHeading_->setFont(heading);
-    systemInfoHeading_->setProperty("kavoDisplayHeading", 20);
-    systemInfoHeading_->setFixedHeight(QFontMetrics(heading).height());
-    systemInfoHeading_->SetFullText(title);
-    layout->addWidget(systemInfoHeading_);
+    heading_->setFont(heading);
+    heading_->setProperty("kavoDisplayHeading", 20);
+    heading_->setFixedHeight(QFontMetrics(heading).height());
+    heading_->SetFullText(title);
+    layout->addWidget(heading_);
 
-    systemInfoTree_ = new QTreeWidget(right);
-    systemInfoTree_->setObjectName(QStringLiteral("SystemInfoTree"));
-    systemInfoTree_->setColumnCount(2);
-    systemInfoTree_->setHeaderLabels({tr("Property"), tr("Value")});
-    ConfigureWrappedTreeView(systemInfoTree_);
-    // The window filters every event of the application, the viewport's resizes included.
-    systemInfoTree_->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(systemInfoTree_, &QWidget::customContextMenuRequested, this,
-                     [this](const QPoint& position) { ShowSystemInfoContextMenu(position); });
-    QObject::connect(systemInfoTree_, &QTreeWidget::itemExpanded, this,
-                     [this](QTreeWidgetItem* item) {
-                         if (!systemInfoFilling_)
-                             systemInfoExpandedKeys_.insert(item->data(0, Qt::UserRole).toString());
-                     });
-    QObject::connect(systemInfoTree_, &QTreeWidget::itemCollapsed, this,
-                     [this](QTreeWidgetItem* item) {
-                         if (!systemInfoFilling_)
-                             systemInfoExpandedKeys_.erase(item->data(0, Qt::UserRole).toString());
-                     });
-    layout->addWidget(systemInfoTree_, 1);
+    tree_ = new QTreeWidget(right);
+    tree_->setObjectName(QStringLiteral("SystemInfoTree"));
+    tree_->setColumnCount(2);
+    tree_->setHeaderLabels({Tr("Property"), Tr("Value")});
+    ConfigureWrappedTreeView(tree_);
+    viewportWatcher_ = std::make_unique<TreeViewportWatcher>([this] { FitTreeColumn(); });
+    tree_->viewport()->installEventFilter(viewportWatcher_.get());
+    tree_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(tree_, &QWidget::customContextMenuRequested, &lifetime_,
+                     [this](const QPoint& position) { ShowContextMenu(position); });
+    QObject::connect(tree_, &QTreeWidget::itemExpanded, &lifetime_, [this](QTreeWidgetItem* item) {
+        if (!filling_) expandedKeys_.insert(item->data(0, Qt::UserRole).toString());
+    });
+    QObject::connect(tree_, &QTreeWidget::itemCollapsed, &lifetime_, [this](QTreeWidgetItem* item) {
+        if (!filling_) expandedKeys_.erase(item->data(0, Qt::UserRole).toString());
+    });
+    layout->addWidget(tree_, 1);
 
     splitter->setStretchFactor(1, 1);
     return splitter;
 }
 
-// Puts the page in its place in the page stack, in place of whatever held the place.
-void TaskManagerWindow::InstallSystemInfoPage() {
-    if (launchOptions_.systemInfoCategory)
-        pendingSystemInfoCategory_ = *launchOptions_.systemInfoCategory;
-    if (!pageStack_ || pageStack_->count() <= kSystemInfoPage) return;
-    QWidget* old = pageStack_->widget(kSystemInfoPage);
-    const bool wasCurrent = pageStack_->currentIndex() == kSystemInfoPage;
-    QSplitter* page = BuildSystemInfoPage();
-    page->setProperty("kavoSurface", QStringLiteral("content"));
-    pageStack_->insertWidget(kSystemInfoPage, page);
-    pageStack_->removeWidget(old);
-    delete old;
-    if (wasCurrent) pageStack_->setCurrentIndex(kSystemInfoPage);
+void SystemInfoPage::ShowContextMenu(const QPoint&) {
+    // The copy and export commands arrive with the full catalogue.
 }
 
-void TaskManagerWindow::ShowSystemInfoContextMenu(const QPoint&) {
-    // The copy and export commands arrive with the full catalogue.
+void SystemInfoPage::ExpandAll() {
+    if (tree_) tree_->expandAll();
 }
 
 }  // namespace kavo::host::linux_client

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/pages/system_info/system_info_tree.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
-#include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
 
@@ -58,37 +58,37 @@ void ExpandFirstSystemInfoGroupOnce(const SystemInfoCategory& category, std::set
 
 }  // namespace
 
-void TaskManagerWindow::RefreshSystemInfoPage(const core::SystemSnapshot& snapshot) {
-    const QStringList before = SystemInfoCategoryIds(systemInfoCatalog_);
-    systemInfoCatalog_ = BuildSystemInfoCatalog(snapshot);
-    if (before == SystemInfoCategoryIds(systemInfoCatalog_)) {
-        ShowSystemInfoCategory(pendingSystemInfoCategory_);
+void SystemInfoPage::Refresh(const core::SystemSnapshot& snapshot) {
+    const QStringList before = SystemInfoCategoryIds(catalog_);
+    catalog_ = BuildSystemInfoCatalog(snapshot);
+    if (before == SystemInfoCategoryIds(catalog_)) {
+        ShowCategory(pendingCategory_);
     } else {
-        RebuildSystemInfoCategoryList();
+        RebuildCategoryList();
     }
 }
 
-void TaskManagerWindow::RebuildSystemInfoCategoryList() {
-    if (!systemInfoCategoryList_) return;
+void SystemInfoPage::RebuildCategoryList() {
+    if (!categoryList_) return;
     QString chosenId;
     int chosenRow = -1;
     bool pendingSeen = false;
     {
-        const QSignalBlocker blocker(systemInfoCategoryList_);
-        systemInfoCategoryList_->clear();
-        for (const auto& section : systemInfoCatalog_) {
+        const QSignalBlocker blocker(categoryList_);
+        categoryList_->clear();
+        for (const auto& section : catalog_) {
             auto* header = new QListWidgetItem(section.title);
             header->setFlags(Qt::NoItemFlags);
             QFont font = header->font();
             font.setWeight(QFont::Bold);
             header->setFont(font);
-            systemInfoCategoryList_->addItem(header);
+            categoryList_->addItem(header);
             for (const auto& category : section.categories) {
                 auto* item = new QListWidgetItem(category.title);
                 item->setData(Qt::UserRole, category.id);
-                systemInfoCategoryList_->addItem(item);
-                const int row = systemInfoCategoryList_->count() - 1;
-                if (category.id == pendingSystemInfoCategory_) {
+                categoryList_->addItem(item);
+                const int row = categoryList_->count() - 1;
+                if (category.id == pendingCategory_) {
                     pendingSeen = true;
                     chosenRow = row;
                     chosenId = category.id;
@@ -98,51 +98,63 @@ void TaskManagerWindow::RebuildSystemInfoCategoryList() {
                 }
             }
         }
-        if (chosenRow >= 0) systemInfoCategoryList_->setCurrentRow(chosenRow);
+        if (chosenRow >= 0) categoryList_->setCurrentRow(chosenRow);
     }
-    ShowSystemInfoCategory(chosenRow >= 0 ? chosenId : QString());
+    ShowCategory(chosenRow >= 0 ? chosenId : QString());
 }
 
-const SystemInfoCategory* TaskManagerWindow::FindSystemInfoCategory() const {
-    for (const auto& section : systemInfoCatalog_) {
+const SystemInfoCategory* SystemInfoPage::FindCategory() const {
+    for (const auto& section : catalog_) {
         for (const auto& category : section.categories) {
-            if (category.id == pendingSystemInfoCategory_) return &category;
+            if (category.id == pendingCategory_) return &category;
         }
     }
     return nullptr;
 }
 
-void TaskManagerWindow::ShowSystemInfoCategory(const QString& id) {
-    pendingSystemInfoCategory_ = id;
-    if (!systemInfoTree_) return;
-    const SystemInfoCategory* category = FindSystemInfoCategory();
-    if (systemInfoHeading_)
-        systemInfoHeading_->SetFullText(category ? category->title : tr("System Info"));
-    systemInfoFilling_ = true;
+void SystemInfoPage::ShowCategory(const QString& id) {
+    pendingCategory_ = id;
+    if (!tree_) return;
+    const SystemInfoCategory* category = FindCategory();
+    if (heading_) heading_->SetFullText(category ? category->title : Tr("System Info"));
+    filling_ = true;
     try {
-        RebuildTreeKeepingSelection(systemInfoTree_, [this, category] {
-            systemInfoTree_->clear();
+        RebuildTreeKeepingSelection(tree_, [this, category] {
+            tree_->clear();
             if (!category) return;
-            ExpandFirstSystemInfoGroupOnce(*category, systemInfoVisitedCategories_,
-                                           systemInfoExpandedKeys_);
-            FillSystemInfoTree(systemInfoTree_->invisibleRootItem(), category->rows, category->id,
-                               systemInfoExpandedKeys_);
+            ExpandFirstSystemInfoGroupOnce(*category, visitedCategories_, expandedKeys_);
+            FillSystemInfoTree(tree_->invisibleRootItem(), category->rows, category->id,
+                               expandedKeys_);
         });
     } catch (...) {
-        systemInfoFilling_ = false;
+        filling_ = false;
         throw;
     }
-    systemInfoFilling_ = false;
+    filling_ = false;
 }
 
-void TaskManagerWindow::FitSystemInfoTreeColumn() {
-    if (!systemInfoTree_) return;
-    const int width = systemInfoTree_->viewport()->width();
+void SystemInfoPage::ShowChosenCategory() {
+    ShowCategory(pendingCategory_);
+    // The category list marks what the tree now shows. Its change handler would only show the
+    // same category again.
+    if (!categoryList_) return;
+    const QSignalBlocker quiet(categoryList_);
+    for (int row = 0; row < categoryList_->count(); ++row) {
+        if (categoryList_->item(row)->data(Qt::UserRole).toString() == pendingCategory_) {
+            categoryList_->setCurrentRow(row);
+            break;
+        }
+    }
+}
+
+void SystemInfoPage::FitTreeColumn() {
+    if (!tree_) return;
+    const int width = tree_->viewport()->width();
     if (width <= 0) return;
     const double scale = CurrentDesignMetrics().uiScale;
     const int low = int(std::lround(130 * scale));
     const int high = int(std::lround(270 * scale));
-    systemInfoTree_->header()->resizeSection(0, std::min(std::max(width * 55 / 100, low), high));
+    tree_->header()->resizeSection(0, std::min(std::max(width * 55 / 100, low), high));
 }
 
 }  // namespace kavo::host::linux_client

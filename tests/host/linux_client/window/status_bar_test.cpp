@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "tests/host/linux_client/pages/system_info/system_info_page_test_peer.h"
 #include "tests/host/linux_client/window/window_test_access.h"
 
 namespace kavo::host::linux_client {
@@ -128,11 +129,12 @@ TEST_F(StatusBarTest, LinksOpenDiagnosticsAndTheNetworkDevice) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 
     // The category list shows another category before the dot is followed.
-    Access::PendingCategory(*window) = QStringLiteral("hardware-overview");
+    SystemInfoPageTestPeer::PendingCategory(*window->SystemInfo()) =
+        QStringLiteral("hardware-overview");
     core::SystemSnapshot first;
     first.generation = 1;
     window->RefreshSystemInfoPage(first);
-    QListWidget* categories = Access::CategoryList(*window);
+    QListWidget* categories = window->SystemInfo()->CategoryList();
     ASSERT_TRUE(categories && categories->currentItem());
     ASSERT_EQ(categories->currentItem()->data(Qt::UserRole).toString(),
               QStringLiteral("hardware-overview"));
@@ -144,7 +146,8 @@ TEST_F(StatusBarTest, LinksOpenDiagnosticsAndTheNetworkDevice) {
     QTest::keyClick(dot, Qt::Key_Tab);
     QTest::keyClick(dot, Qt::Key_Return);
     EXPECT_EQ(Access::PageStack(*window)->currentIndex(), 3);
-    EXPECT_EQ(Access::PendingCategory(*window), QStringLiteral("providers"));
+    EXPECT_EQ(SystemInfoPageTestPeer::PendingCategory(*window->SystemInfo()),
+              QStringLiteral("providers"));
     ASSERT_TRUE(categories->currentItem());
     EXPECT_EQ(categories->currentItem()->data(Qt::UserRole).toString(),
               QStringLiteral("providers"));

@@ -25,16 +25,6 @@ struct TaskManagerWindowTestAccess {
     static std::shared_ptr<const core::SystemSnapshot>& Current(TaskManagerWindow& w) {
         return w.currentSnapshot_;
     }
-    static std::vector<SystemInfoSection>& Catalog(TaskManagerWindow& w) {
-        return w.systemInfoCatalog_;
-    }
-    static QString& PendingCategory(TaskManagerWindow& w) { return w.pendingSystemInfoCategory_; }
-    static QListWidget* CategoryList(TaskManagerWindow& w) { return w.systemInfoCategoryList_; }
-    static QTreeWidget* Tree(TaskManagerWindow& w) { return w.systemInfoTree_; }
-    static ElidedLabel* Heading(TaskManagerWindow& w) { return w.systemInfoHeading_; }
-    static std::set<QString>& ExpandedKeys(TaskManagerWindow& w) {
-        return w.systemInfoExpandedKeys_;
-    }
     // The desktop as the appearance pass sees it.
     static QPalette& DesktopPalette(TaskManagerWindow& w) { return w.desktopPalette_; }
     static std::optional<bool>& DesktopPrefersDark(TaskManagerWindow& w) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/linux_client/pages/startup/startup_page.h"
+#include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/pages/services/services_page_test_peer.h"
@@ -79,6 +80,7 @@ struct TaskManagerWindowTestPeer {
             if (existing.get() == window.servicesPage_) window.servicesPage_ = nullptr;
             if (existing.get() == window.usersPage_) window.usersPage_ = nullptr;
             if (existing.get() == window.startupPage_) window.startupPage_ = nullptr;
+            if (existing.get() == window.systemInfoPage_) window.systemInfoPage_ = nullptr;
             existing = std::move(page);
             return;
         }

@@ -9,12 +9,14 @@
 #include "host/linux_client/pages/system_info/system_info_tree.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
+#include "tests/host/linux_client/pages/system_info/system_info_page_test_peer.h"
+#include "tests/host/linux_client/support/fake_page_context.h"
 #include "tests/host/linux_client/window/window_test_access.h"
 
 namespace kavo::host::linux_client {
 namespace {
 
-using Access = TaskManagerWindowTestAccess;
+using Peer = SystemInfoPageTestPeer;
 
 QString ItemId(QListWidget* list) {
     return list->currentItem() ? list->currentItem()->data(Qt::UserRole).toString() : QString();
@@ -43,10 +45,10 @@ class SystemInfoPageTest : public testing::QuietWindowTest {};
 
 TEST_F(SystemInfoPageTest, SameCategoriesLeaveTheListAndKeepTheSelection) {
     auto window = MakeWindow();
-    QListWidget* list = Access::CategoryList(*window);
-    QTreeWidget* tree = Access::Tree(*window);
+    QListWidget* list = window->SystemInfo()->CategoryList();
+    QTreeWidget* tree = window->SystemInfo()->Tree();
     ASSERT_TRUE(list && tree);
-    Access::PendingCategory(*window) = QStringLiteral("snapshot");
+    Peer::PendingCategory(*window->SystemInfo()) = QStringLiteral("snapshot");
     window->RefreshSystemInfoPage(Snapshot(1));
     ASSERT_EQ(ItemId(list), QStringLiteral("snapshot"));
     QListWidgetItem* firstItem = list->item(0);
@@ -62,7 +64,7 @@ TEST_F(SystemInfoPageTest, SameCategoriesLeaveTheListAndKeepTheSelection) {
     EXPECT_EQ(tree->verticalScrollBar()->value(), scroll);
 
     // A catalogue with other ids rebuilds the list, and the pending category stays chosen.
-    Access::Catalog(*window).pop_back();
+    Peer::Catalog(*window->SystemInfo()).pop_back();
     window->RefreshSystemInfoPage(Snapshot(3));
     EXPECT_NE(list->item(0), firstItem);
     EXPECT_EQ(ItemId(list), QStringLiteral("snapshot"));
@@ -70,26 +72,26 @@ TEST_F(SystemInfoPageTest, SameCategoriesLeaveTheListAndKeepTheSelection) {
 
 TEST_F(SystemInfoPageTest, PendingProvidersIsChosenAndUnknownIdsFallToTheFirst) {
     auto window = MakeWindow();
-    QListWidget* list = Access::CategoryList(*window);
-    Access::PendingCategory(*window) = QStringLiteral("providers");
+    QListWidget* list = window->SystemInfo()->CategoryList();
+    Peer::PendingCategory(*window->SystemInfo()) = QStringLiteral("providers");
     window->RefreshSystemInfoPage(Snapshot(1));
     EXPECT_EQ(ItemId(list), QStringLiteral("providers"));
-    EXPECT_EQ(Access::Heading(*window)->FullText(), QStringLiteral("Providers"));
+    EXPECT_EQ(window->SystemInfo()->Heading()->FullText(), QStringLiteral("Providers"));
     // Section headers can be neither selected nor chosen.
     EXPECT_EQ(list->item(0)->flags(), Qt::NoItemFlags);
     EXPECT_TRUE(list->item(0)->font().bold());
 
-    Access::PendingCategory(*window) = QStringLiteral("no-such-id");
-    Access::Catalog(*window).clear();
+    Peer::PendingCategory(*window->SystemInfo()) = QStringLiteral("no-such-id");
+    Peer::Catalog(*window->SystemInfo()).clear();
     window->RefreshSystemInfoPage(Snapshot(2));
     EXPECT_EQ(ItemId(list), QStringLiteral("hardware-overview"));
-    EXPECT_EQ(Access::PendingCategory(*window), QStringLiteral("hardware-overview"));
+    EXPECT_EQ(Peer::PendingCategory(*window->SystemInfo()), QStringLiteral("hardware-overview"));
 }
 
 TEST_F(SystemInfoPageTest, FirstVisitOpensTheFirstGroupOnceAndBoldsBareGroups) {
     auto window = MakeWindow();
-    QTreeWidget* tree = Access::Tree(*window);
-    Access::Catalog(*window) = PartsCatalog();
+    QTreeWidget* tree = window->SystemInfo()->Tree();
+    Peer::Catalog(*window->SystemInfo()) = PartsCatalog();
     window->ShowSystemInfoCategory(QStringLiteral("parts"));
     ASSERT_EQ(tree->topLevelItemCount(), 3);
     QTreeWidgetItem* group = tree->topLevelItem(1);
@@ -109,18 +111,57 @@ TEST_F(SystemInfoPageTest, FirstVisitOpensTheFirstGroupOnceAndBoldsBareGroups) {
     tree->expandItem(tree->topLevelItem(2));
     window->ShowSystemInfoCategory(QStringLiteral("parts"));
     EXPECT_TRUE(tree->topLevelItem(2)->isExpanded());
-    EXPECT_EQ(Access::ExpandedKeys(*window), std::set<QString>{QStringLiteral("2/parts")});
+    EXPECT_EQ(Peer::ExpandedKeys(*window->SystemInfo()),
+              std::set<QString>{QStringLiteral("2/parts")});
 }
 
 TEST_F(SystemInfoPageTest, FirstColumnTakesMostOfHalfTheViewportWithinBounds) {
     auto window = MakeWindow();
-    QTreeWidget* tree = Access::Tree(*window);
+    QTreeWidget* tree = window->SystemInfo()->Tree();
     CurrentDesignMetrics().uiScale = 1.0;
     for (auto [width, column] : {std::pair{1000, 270}, {300, 165}, {200, 130}}) {
         tree->viewport()->resize(width, 100);
         window->FitSystemInfoTreeColumn();
         EXPECT_EQ(tree->header()->sectionSize(0), column) << width;
     }
+}
+
+// The page built and fed without a window: the command line's category is shown first, a
+// chosen category is marked in the list, and a resized tree fits its first column itself.
+class SystemInfoPageAloneTest : public ::testing::Test, protected test::FakePageContext {};
+
+TEST_F(SystemInfoPageAloneTest, RefreshShowsTheRequestedCategoryAndMarksAChosenOne) {
+    SystemInfoPage page(MakeContext(), QStringLiteral("snapshot"));
+    std::unique_ptr<QWidget> widget(page.Build());
+    core::SystemSnapshot snapshot = Snapshot(7);
+    core::ProviderHealthRecord procfs;
+    procfs.id = "procfs";
+    snapshot.providerHealth.push_back(procfs);
+    page.Refresh(snapshot);
+    QListWidget* list = page.CategoryList();
+    QTreeWidget* tree = page.Tree();
+    ASSERT_TRUE(list && tree);
+    EXPECT_EQ(ItemId(list), QStringLiteral("snapshot"));
+    ASSERT_NE(page.FindCategory(), nullptr);
+    EXPECT_EQ(page.Heading()->FullText(), QStringLiteral("Snapshot"));
+    ASSERT_GE(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(1), QStringLiteral("7"));
+
+    page.ChooseCategory(QStringLiteral("providers"));
+    page.ShowChosenCategory();
+    EXPECT_EQ(ItemId(list), QStringLiteral("providers"));
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("procfs"));
+
+    // Shown, the tree's viewport gets its width, and the first column follows it.
+    CurrentDesignMetrics().uiScale = 1.0;
+    widget->resize(700, 400);
+    widget->show();
+    QCoreApplication::processEvents();
+    const int width = tree->viewport()->width();
+    ASSERT_GT(width * 55 / 100, 130);
+    ASSERT_LT(width * 55 / 100, 270);
+    EXPECT_EQ(tree->header()->sectionSize(0), width * 55 / 100);
 }
 
 TEST(SystemInfoTreeText, SectionCopiesAsIndentedLines) {
