@@ -27,6 +27,7 @@ constexpr std::size_t kDescriptorLink = 128;
 constexpr std::size_t kExecutableLink = 4096;
 constexpr std::uint64_t kCommCap = 4096;
 constexpr std::size_t kShownNames = 3;
+constexpr std::size_t kLinearNameSearch = 16;
 constexpr std::string_view kSocketPrefix = "socket:[";
 constexpr std::string_view kDeletedMark = " (deleted)";
 
@@ -125,14 +126,23 @@ bool PidLess(const SocketOwner& a, const SocketOwner& b) { return a.pid < b.pid;
 
 QString Summarize(const std::vector<SocketOwner>& owners, const QString& moreText) {
     QString text;
+    // Most sockets have one owner or a few: searching the owners before costs less than the
+    // allocations of a set, which only many owners need.
+    const bool hashed = owners.size() > kLinearNameSearch;
     QSet<QString> seen;
     std::size_t distinct = 0;
-    for (const SocketOwner& owner : owners) {
-        if (seen.contains(owner.name)) continue;
-        seen.insert(owner.name);
+    for (auto owner = owners.begin(); owner != owners.end(); ++owner) {
+        if (hashed) {
+            if (seen.contains(owner->name)) continue;
+            seen.insert(owner->name);
+        } else if (std::any_of(owners.begin(), owner, [&](const SocketOwner& other) {
+                       return other.name == owner->name;
+                   })) {
+            continue;
+        }
         if (++distinct <= kShownNames) {
             if (distinct > 1) text += QLatin1String(", ");
-            text += owner.name;
+            text += owner->name;
         }
     }
     if (distinct > kShownNames)

@@ -67,6 +67,25 @@ TEST(AttributeSocketOwners, FiveNamesShowThreeAndHowManyMore) {
     EXPECT_EQ(rows[0]->pid, 16);
 }
 
+// Few owners and many are told apart the same way: each name once, in pid order.
+TEST(SummarizeSocketOwners, NamesEachProgramOnceWhateverTheNumberOfOwners) {
+    const auto owners = [](std::initializer_list<const char*> names, std::size_t copies) {
+        std::vector<SocketOwner> list;
+        for (std::size_t copy = 0; copy < copies; ++copy) {
+            for (const char* name : names) {
+                list.push_back({static_cast<std::int64_t>(list.size() + 1), name, 0});
+            }
+        }
+        return list;
+    };
+    EXPECT_EQ(SummarizeSocketOwners({}), "");
+    EXPECT_EQ(SummarizeSocketOwners(owners({"nginx"}, 1)), "nginx");
+    EXPECT_EQ(SummarizeSocketOwners(owners({"b", "a", "b"}, 1)), "b, a");
+    EXPECT_EQ(SummarizeSocketOwners(owners({"a", "b", "c", "d"}, 4)), "a, b, c +1 more");
+    EXPECT_EQ(SummarizeSocketOwners(owners({"a", "b", "c", "d", "e"}, 40)), "a, b, c +2 more");
+    EXPECT_EQ(SummarizeSocketOwners(owners({"x", "X"}, 30)), "x, X");
+}
+
 TEST(AttributeSocketOwners, NamesFallBackFromTheExecutableToCommToThePid) {
     const FakeSocketProc proc;
     proc.Scratch().Write("files/y (deleted)", "still here");
