@@ -272,9 +272,11 @@ int main() {
     clockid_t collectorClock{};
     ::pthread_getcpuclockid(collector.native_handle(), &collectorClock);
     const Clock::time_point refreshStart = Clock::now();
+    double openingCpu = 0;
     for (int i = 0; i < kRefreshPasses; ++i) {
         shared.RequestPass();
         std::this_thread::sleep_until(refreshStart + std::chrono::seconds(i + 1));
+        if (i == 0) openingCpu = CpuSeconds(collectorClock);
     }
     const double collectorCpu = CpuSeconds(collectorClock);
     const double wall = std::chrono::duration<double>(Clock::now() - refreshStart).count();
@@ -282,16 +284,22 @@ int main() {
     shared.collectorWake.notify_all();
     collector.join();
     const double cpuPct = collectorCpu / wall * 100.0;
-    std::printf("refresh at 1 s: %.3f s CPU over %.1f s\n", collectorCpu, wall);
+    // Past the page's opening pass, which builds every row and walks, each walk interval holds
+    // one walk and ten passes.
+    const double steadyPct = (passUs * 10 + walkUs) / 1e7 * 100.0;
+    std::printf(
+        "refresh at 1 s: %.3f s CPU over %.1f s, %.3f s of it in the opening pass; ten passes and "
+        "a walk per 10 s: %.2f %%\n",
+        collectorCpu, wall, openingCpu, steadyPct);
 
     for (const int socket : sockets) ::close(socket);
     std::printf(
         "sockets=%zu pass_us_per_line=%.3f walk_us_per_fd=%.3f cpu_pct_at_1s=%.2f "
         "read_floor_us_per_line=%.3f list_floor_us_per_fd=%.3f readlink_floor_us=%.3f "
-        "quiet_pass_allocations=%ld\n",
+        "quiet_pass_allocations=%ld steady_cpu_pct_at_1s=%.2f\n",
         opened, lines > 0 ? passUs / static_cast<double>(lines) : 0.0,
         examined > 0 ? walkUs / static_cast<double>(examined) : 0.0, cpuPct,
         floorLines > 0 ? floorUs / static_cast<double>(floorLines) : 0.0, walkFloors.listUsPerFd,
-        walkFloors.readlinkUs, quietAllocations);
+        walkFloors.readlinkUs, quietAllocations, steadyPct);
     return opened == 2 * kPairs ? EXIT_SUCCESS : EXIT_FAILURE;
 }
