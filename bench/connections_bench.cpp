@@ -1,7 +1,10 @@
 // The Connections page's collector on this machine with 10,000 loopback TCP sockets of its own
 // (5,000 connected pairs): a pass between owner walks per socket line, the descriptor walk per
 // descriptor examined, and the collector thread's CPU share when the page asks once a second.
-// The last line is the summary that tooling reads.
+// Beside them what the kernel alone costs: the table files read with nothing parsed, a descriptor
+// directory listed, one descriptor link read. The last line is the summary that tooling reads.
+#include <dirent.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <pthread.h>
 #include <sys/resource.h>
@@ -9,10 +12,12 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string_view>
 #include <thread>
 #include <unordered_set>
@@ -20,6 +25,37 @@
 
 #include "host/linux_client/pages/connections/connection_collector.h"
 #include "providers/network/socket_tables.h"
+
+namespace {
+std::atomic<long> allocationCount{0};
+}  // namespace
+
+// Every heap allocation of the program is counted, so the bench can tell what a quiet pass
+// allocates. Qt's containers allocate with malloc, C++ code with operator new.
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
+extern "C" void* __libc_realloc(void* pointer, std::size_t size);
+extern "C" void* malloc(std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+extern "C" void* calloc(std::size_t count, std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* pointer, std::size_t size) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(pointer, size);
+}
+void* operator new(std::size_t size) {
+    if (void* pointer = std::malloc(size ? size : 1)) return pointer;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void operator delete(void* pointer) noexcept { std::free(pointer); }
+void operator delete[](void* pointer) noexcept { std::free(pointer); }
+void operator delete(void* pointer, std::size_t) noexcept { std::free(pointer); }
+void operator delete[](void* pointer, std::size_t) noexcept { std::free(pointer); }
 
 namespace {
 
@@ -46,14 +82,60 @@ double KernelSeconds() {
            static_cast<double>(usage.ru_stime.tv_usec) / 1e6;
 }
 
-// The floor of a pass: the five table files read line by line, nothing parsed.
-void ReadTablesOnly(std::vector<char>& buffer) {
+// The floor of a pass: the five table files read line by line, nothing parsed. Returns the
+// number of lines.
+std::size_t ReadTablesOnly(std::vector<char>& buffer) {
+    std::size_t count = 0;
     for (const char* name : {"tcp", "tcp6", "udp", "udp6", "unix"}) {
         kavo::providers::ProcLineReader lines(std::filesystem::path("/proc/net") / name, buffer);
         std::string_view line;
-        while (lines.Next(line)) {
+        while (lines.Next(line)) ++count;
+    }
+    return count;
+}
+
+// The floors of a walk on this program's own descriptor directory: the CPU per entry of
+// listing it, and per call of reading one link.
+struct WalkFloors {
+    double listUsPerFd = 0;
+    double readlinkUs = 0;
+};
+
+WalkFloors MeasureWalkFloors(int rounds) {
+    WalkFloors floors;
+    const int directory = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (directory < 0) return floors;
+    std::vector<char> listing(32768);
+    std::vector<std::string> names;
+    std::size_t listed = 0;
+    double cpu = ThreadCpuSeconds();
+    for (int round = 0; round < rounds; ++round) {
+        ::lseek(directory, 0, SEEK_SET);
+        for (;;) {
+            const ssize_t got = ::getdents64(directory, listing.data(), listing.size());
+            if (got <= 0) break;
+            for (ssize_t offset = 0; offset < got;) {
+                const auto* entry = reinterpret_cast<const dirent64*>(listing.data() + offset);
+                offset += entry->d_reclen;
+                if (entry->d_name[0] == '.') continue;
+                ++listed;
+                if (round == 0) names.emplace_back(entry->d_name);
+            }
         }
     }
+    floors.listUsPerFd = listed > 0 ? (ThreadCpuSeconds() - cpu) * 1e6 / listed : 0;
+    char target[128];
+    std::size_t links = 0;
+    cpu = ThreadCpuSeconds();
+    for (int round = 0; round < rounds; ++round) {
+        for (const std::string& name : names) {
+            ::readlinkat(directory, name.c_str(), target, sizeof target);
+            ++links;
+        }
+    }
+    floors.readlinkUs = links > 0 ? (ThreadCpuSeconds() - cpu) * 1e6 / links : 0;
+    ::close(directory);
+    return floors;
 }
 
 // Room for every socket and the program's own descriptors; false when the limit stays too low.
@@ -123,9 +205,12 @@ int main() {
     // Steady passes: the owner cache is fresh, so a pass reads the tables and looks owners up.
     ConnectionCollectorState state;
     const Clock::time_point start = Clock::now();
-    std::shared_ptr<CollectionResult> result = RunCollectionPass(state, {}, start);
-    std::size_t lines = result ? result->rows.size() : 0;
     double cpu = ThreadCpuSeconds();
+    std::shared_ptr<CollectionResult> result = RunCollectionPass(state, {}, start);
+    std::printf("first pass (every row built, owners walked): %.0f us CPU\n",
+                (ThreadCpuSeconds() - cpu) * 1e6);
+    std::size_t lines = result ? result->rows.size() : 0;
+    cpu = ThreadCpuSeconds();
     double kernel = KernelSeconds();
     for (int i = 0; i < kSteadyPasses; ++i) {
         result = RunCollectionPass(state, {}, start + std::chrono::seconds(1));
@@ -135,17 +220,37 @@ int main() {
     lines = result ? result->rows.size() : lines;
     std::printf("steady pass: %zu rows, %.0f us CPU (%.0f us in the kernel), limit reached: %s\n",
                 lines, passUs, passKernelUs, result && result->limitReached ? "yes" : "no");
+    // What a quiet pass allocates while the previous result is still held, as the page does.
+    const long allocationsBefore = allocationCount.load();
+    const std::shared_ptr<CollectionResult> quiet =
+        RunCollectionPass(state, {}, start + std::chrono::seconds(2));
+    const long quietAllocations = allocationCount.load() - allocationsBefore;
+    std::size_t sharedRows = 0;
+    for (std::size_t i = 0; quiet && result && i < quiet->rows.size() && i < result->rows.size();
+         ++i) {
+        sharedRows += quiet->rows[i] == result->rows[i] ? 1 : 0;
+    }
+    std::printf("quiet pass: %ld allocations, %zu of %zu rows shared with the pass before\n",
+                quietAllocations, sharedRows, quiet ? quiet->rows.size() : 0);
     std::vector<char> floorBuffer;
+    std::size_t floorLines = 0;
     cpu = ThreadCpuSeconds();
-    for (int i = 0; i < kSteadyPasses; ++i) ReadTablesOnly(floorBuffer);
-    std::printf("floor (the table files read, nothing parsed): %.0f us CPU\n",
-                (ThreadCpuSeconds() - cpu) * 1e6 / kSteadyPasses);
+    kernel = KernelSeconds();
+    for (int i = 0; i < kSteadyPasses; ++i) floorLines = ReadTablesOnly(floorBuffer);
+    const double floorUs = (ThreadCpuSeconds() - cpu) * 1e6 / kSteadyPasses;
+    std::printf(
+        "floor (the table files read, nothing parsed): %zu lines, %.0f us CPU (%.0f us in the "
+        "kernel)\n",
+        floorLines, floorUs, (KernelSeconds() - kernel) * 1e6 / kSteadyPasses);
+    const WalkFloors walkFloors = MeasureWalkFloors(kWalks);
+    std::printf("walk floors: listing %.3f us per descriptor, readlinkat %.3f us per link\n",
+                walkFloors.listUsPerFd, walkFloors.readlinkUs);
 
     // The descriptor walk over every process for the sockets of that pass.
     std::unordered_set<std::uint64_t> inodes;
     if (result) {
-        for (const ConnectionRow& row : result->rows) {
-            if (row.inode != 0) inodes.insert(row.inode);
+        for (const SharedConnectionRow& row : result->rows) {
+            if (row->inode != 0) inodes.insert(row->inode);
         }
     }
     std::size_t examined = 0;
@@ -167,9 +272,11 @@ int main() {
     clockid_t collectorClock{};
     ::pthread_getcpuclockid(collector.native_handle(), &collectorClock);
     const Clock::time_point refreshStart = Clock::now();
+    double openingCpu = 0;
     for (int i = 0; i < kRefreshPasses; ++i) {
         shared.RequestPass();
         std::this_thread::sleep_until(refreshStart + std::chrono::seconds(i + 1));
+        if (i == 0) openingCpu = CpuSeconds(collectorClock);
     }
     const double collectorCpu = CpuSeconds(collectorClock);
     const double wall = std::chrono::duration<double>(Clock::now() - refreshStart).count();
@@ -177,11 +284,22 @@ int main() {
     shared.collectorWake.notify_all();
     collector.join();
     const double cpuPct = collectorCpu / wall * 100.0;
-    std::printf("refresh at 1 s: %.3f s CPU over %.1f s\n", collectorCpu, wall);
+    // Past the page's opening pass, which builds every row and walks, each walk interval holds
+    // one walk and ten passes.
+    const double steadyPct = (passUs * 10 + walkUs) / 1e7 * 100.0;
+    std::printf(
+        "refresh at 1 s: %.3f s CPU over %.1f s, %.3f s of it in the opening pass; ten passes and "
+        "a walk per 10 s: %.2f %%\n",
+        collectorCpu, wall, openingCpu, steadyPct);
 
     for (const int socket : sockets) ::close(socket);
-    std::printf("sockets=%zu pass_us_per_line=%.3f walk_us_per_fd=%.3f cpu_pct_at_1s=%.2f\n",
-                opened, lines > 0 ? passUs / static_cast<double>(lines) : 0.0,
-                examined > 0 ? walkUs / static_cast<double>(examined) : 0.0, cpuPct);
+    std::printf(
+        "sockets=%zu pass_us_per_line=%.3f walk_us_per_fd=%.3f cpu_pct_at_1s=%.2f "
+        "read_floor_us_per_line=%.3f list_floor_us_per_fd=%.3f readlink_floor_us=%.3f "
+        "quiet_pass_allocations=%ld steady_cpu_pct_at_1s=%.2f\n",
+        opened, lines > 0 ? passUs / static_cast<double>(lines) : 0.0,
+        examined > 0 ? walkUs / static_cast<double>(examined) : 0.0, cpuPct,
+        floorLines > 0 ? floorUs / static_cast<double>(floorLines) : 0.0, walkFloors.listUsPerFd,
+        walkFloors.readlinkUs, quietAllocations, steadyPct);
     return opened == 2 * kPairs ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,12 +1,28 @@
 #include "host/linux_client/pages/connections/connection_classification.h"
 
 #include <QCoreApplication>
+#include <charconv>
 
 namespace kavo::host::linux_client {
 
 namespace {
 
 constexpr std::uint32_t kTcpListen = 10;
+
+// An inode number's decimal text, kept on the stack while a row key is composed.
+class InodeText {
+  public:
+    explicit InodeText(std::uint64_t inode) noexcept
+        : size_(static_cast<qsizetype>(
+              std::to_chars(digits_.data(), digits_.data() + digits_.size(), inode).ptr -
+              digits_.data())) {}
+    qsizetype size() const noexcept { return size_; }
+    QLatin1String Text() const noexcept { return QLatin1String(digits_.data(), size_); }
+
+  private:
+    std::array<char, 24> digits_{};
+    qsizetype size_ = 0;
+};
 
 constexpr std::array<const char*, 12> kTcpStateNames = {
     QT_TRANSLATE_NOOP("ConnectionsWidget", "Unknown"),
@@ -165,17 +181,23 @@ bool IsUnspecifiedAddress(std::string_view address) noexcept {
 
 QString FormatEndpoint(std::string_view address, std::uint32_t port) {
     if (port == 0 && IsUnspecifiedAddress(address)) return NoValueText();
-    const QString text = QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size()));
-    const QString number = QString::number(port);
-    QString endpoint;
     const bool bracketed = address.find(':') != std::string_view::npos;
-    endpoint.reserve(text.size() + number.size() + 3);
-    if (bracketed) endpoint += QLatin1Char('[');
-    endpoint += text;
-    if (bracketed) endpoint += QLatin1Char(']');
-    endpoint += QLatin1Char(':');
-    endpoint += number;
-    return endpoint;
+    // Composed as bytes first, so that each of the thousands of rows of a first pass makes one
+    // string rather than three; the kernel's address texts always fit.
+    std::array<char, 128> bytes;
+    if (address.size() + 16 > bytes.size()) {
+        QString endpoint =
+            QString::fromUtf8(address.data(), static_cast<qsizetype>(address.size()));
+        if (bracketed) endpoint = QLatin1Char('[') + endpoint + QLatin1Char(']');
+        return endpoint + QLatin1Char(':') + QString::number(port);
+    }
+    char* end = bytes.data();
+    if (bracketed) *end++ = '[';
+    end = std::copy(address.begin(), address.end(), end);
+    if (bracketed) *end++ = ']';
+    *end++ = ':';
+    end = std::to_chars(end, bytes.data() + bytes.size(), port).ptr;
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(end - bytes.data()));
 }
 
 std::optional<std::array<std::uint8_t, 4>> ParseDottedIpv4(std::string_view text) noexcept {
@@ -331,7 +353,7 @@ ConnectionRow BuildSocketRow(const providers::SocketTableEntry& entry, const QSt
     row.exposureText = texts.ExposureText(row.exposure);
     row.userText = QString::number(entry.uid);
     row.inode = entry.inode;
-    const QString inode = QString::number(entry.inode);
+    const InodeText inode(entry.inode);
     row.key.reserve(label.size() + row.localEndpoint.size() + row.remoteEndpoint.size() +
                     inode.size() + 3);
     row.key += label;
@@ -340,7 +362,7 @@ ConnectionRow BuildSocketRow(const providers::SocketTableEntry& entry, const QSt
     row.key += QLatin1Char(':');
     row.key += row.remoteEndpoint;
     row.key += QLatin1Char(':');
-    row.key += inode;
+    row.key += inode.Text();
     return row;
 }
 
@@ -366,10 +388,10 @@ ConnectionRow BuildUnixRow(const providers::UnixSocketEntry& entry, const Connec
     row.exposureText = texts.ExposureText(row.exposure);
     row.localIpc = true;
     row.inode = entry.inode;
-    const QString inode = QString::number(entry.inode);
+    const InodeText inode(entry.inode);
     row.key.reserve(inode.size() + row.localEndpoint.size() + 6);
     row.key += QLatin1String("unix:");
-    row.key += inode;
+    row.key += inode.Text();
     row.key += QLatin1Char(':');
     row.key += row.localEndpoint;
     return row;

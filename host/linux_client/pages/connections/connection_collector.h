@@ -20,9 +20,10 @@
 // back. The page owns the thread and the state below; results reach it through a sink.
 namespace kavo::host::linux_client {
 
-// What one pass delivers.
+// What one pass delivers. A row that is the same as in the previous result is the same shared
+// row, so equal pointers mean equal rows.
 struct CollectionResult {
-    std::vector<ConnectionRow> rows;
+    std::vector<SharedConnectionRow> rows;
     std::uint64_t receivedBytes = 0;
     std::uint64_t transmittedBytes = 0;
     bool interfaceCountersValid = false;

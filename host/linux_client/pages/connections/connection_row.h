@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 // The records of the Connections page: one row per socket and the processes that hold it.
@@ -57,6 +58,10 @@ struct ConnectionRow {
 
     bool operator==(const ConnectionRow&) const = default;
 };
+
+// A row as the collector hands it on. It is built once and never changed: every later pass and
+// result that shows the socket unchanged shares it, so a quiet pass copies no row.
+using SharedConnectionRow = std::shared_ptr<const ConnectionRow>;
 
 // Where the collector reads: procRoot/net/{tcp,tcp6,udp,udp6,unix,dev}, the descriptors under
 // procRoot, and sysRoot/class/net.

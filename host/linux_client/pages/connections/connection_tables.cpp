@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <memory>
 #include <string_view>
 #include <utility>
 
@@ -39,6 +40,22 @@ void AssignParts(CachedSocketRow& cached, std::string_view first, std::string_vi
     cached.split = first.size();
 }
 
+std::uint64_t HashParts(std::string_view first, std::string_view second) noexcept {
+    const std::hash<std::string_view> hash;
+    return hash(first) * 0x9E3779B97F4A7C15ULL ^ hash(second);
+}
+
+// Where a line's row is kept: by inode, or by its parts for the lines without one.
+std::unordered_map<std::uint64_t, CachedSocketRow>& CacheFor(SocketRowCache& cache,
+                                                             std::uint64_t inode) noexcept {
+    return inode != 0 ? cache.byInode : cache.byParts;
+}
+
+std::uint64_t CacheKey(std::uint64_t inode, std::string_view first,
+                       std::string_view second) noexcept {
+    return inode != 0 ? inode : HashParts(first, second);
+}
+
 // Reads the lines after the header into `table`, handing each to `addRow` until the cap; false
 // when a stop request ended the reading.
 template <typename AddRow>
@@ -73,7 +90,7 @@ std::array<SocketTable, kSocketTableCount>& SocketTableReader::Read(
     const std::filesystem::path& procRoot, const std::stop_token& stop,
     const ConnectionTexts& texts, std::size_t mostRows) {
     if (!(texts == texts_)) {
-        for (RowCache& cache : cached_) cache.clear();
+        for (SocketRowCache& cache : cached_) cache.clear();
         texts_ = texts;
     }
     if (procRoot != root_ || paths_.front().empty()) {
@@ -83,38 +100,43 @@ std::array<SocketTable, kSocketTableCount>& SocketTableReader::Read(
             labels_[i] = QString::fromLatin1(kInetTables[i].label);
         }
         paths_[kUnixTable] = procRoot / "net" / "unix";
-        for (RowCache& cache : cached_) cache.clear();
+        for (SocketRowCache& cache : cached_) cache.clear();
     }
     ++pass_;
 
     // A row is reused only while its line parts are unchanged: the parts are all a row is
     // built from besides the table and the texts.
-    const auto reuse = [this](RowCache& cache, std::uint64_t inode, std::string_view first,
-                              std::string_view second, std::vector<ConnectionRow>& rows) {
-        // Sockets the kernel keeps without an inode (time wait) share the number 0.
-        if (inode == 0) return false;
-        const auto found = cache.find(inode);
-        if (found == cache.end() || !SameParts(found->second, first, second)) return false;
-        found->second.pass = pass_;
+    // Entries of the cache met in this pass: when all were, none is gone and none need erasing.
+    std::size_t met = 0;
+    const auto meet = [this, &met](CachedSocketRow& cached) {
+        if (cached.pass != pass_) ++met;
+        cached.pass = pass_;
+    };
+    const auto reuse = [&](SocketRowCache& cache, std::uint64_t inode, std::string_view first,
+                           std::string_view second, std::vector<SharedConnectionRow>& rows) {
+        auto& map = CacheFor(cache, inode);
+        const auto found = map.find(CacheKey(inode, first, second));
+        if (found == map.end() || !SameParts(found->second, first, second)) return false;
+        meet(found->second);
         rows.push_back(found->second.row);
         return true;
     };
-    const auto remember = [this](RowCache& cache, std::uint64_t inode, std::string_view first,
-                                 std::string_view second, const ConnectionRow& row) {
-        if (inode == 0) return;
-        CachedSocketRow& cached = cache[inode];
+    const auto remember = [&](SocketRowCache& cache, std::uint64_t inode, std::string_view first,
+                              std::string_view second, const SharedConnectionRow& row) {
+        CachedSocketRow& cached = CacheFor(cache, inode)[CacheKey(inode, first, second)];
         AssignParts(cached, first, second);
         cached.row = row;
-        cached.pass = pass_;
+        meet(cached);
     };
 
     for (std::size_t i = 0; i < kSocketTableCount; ++i) {
-        RowCache& cache = cached_[i];
+        SocketRowCache& cache = cached_[i];
+        met = 0;
         bool complete = false;
         if (i == kUnixTable) {
             complete = ReadTableLines(
                 paths_[i], stop, mostRows, buffer_, tables_[i],
-                [&](std::string_view line, std::vector<ConnectionRow>& rows) {
+                [&](std::string_view line, std::vector<SharedConnectionRow>& rows) {
                     const auto parts = providers::SplitUnixSocketLine(line);
                     if (!parts ||
                         reuse(cache, parts->inode, parts->flagsTypeState, parts->path, rows)) {
@@ -122,7 +144,8 @@ std::array<SocketTable, kSocketTableCount>& SocketTableReader::Read(
                     }
                     const auto entry = providers::ParseUnixSocketLine(line);
                     if (!entry) return;
-                    rows.push_back(BuildUnixRow(*entry, texts));
+                    rows.push_back(
+                        std::make_shared<const ConnectionRow>(BuildUnixRow(*entry, texts)));
                     remember(cache, parts->inode, parts->flagsTypeState, parts->path, rows.back());
                 });
         } else {
@@ -130,7 +153,7 @@ std::array<SocketTable, kSocketTableCount>& SocketTableReader::Read(
             const QString& label = labels_[i];
             complete = ReadTableLines(
                 paths_[i], stop, mostRows, buffer_, tables_[i],
-                [&](std::string_view line, std::vector<ConnectionRow>& rows) {
+                [&](std::string_view line, std::vector<SharedConnectionRow>& rows) {
                     const auto parts = providers::SplitSocketTableLine(line);
                     if (!parts ||
                         reuse(cache, parts->inode, parts->endpointsAndState, parts->uid, rows)) {
@@ -138,14 +161,17 @@ std::array<SocketTable, kSocketTableCount>& SocketTableReader::Read(
                     }
                     const auto entry = providers::ParseSocketTableLine(line, file.ipv6);
                     if (!entry) return;
-                    rows.push_back(BuildSocketRow(*entry, label, texts));
+                    rows.push_back(std::make_shared<const ConnectionRow>(
+                        BuildSocketRow(*entry, label, texts)));
                     remember(cache, parts->inode, parts->endpointsAndState, parts->uid,
                              rows.back());
                 });
         }
         // Sockets gone from the table leave the cache; a stopped pass saw too little to tell.
-        if (complete) {
-            std::erase_if(cache, [this](const auto& item) { return item.second.pass != pass_; });
+        if (complete && met != cache.size()) {
+            const auto gone = [this](const auto& item) { return item.second.pass != pass_; };
+            std::erase_if(cache.byInode, gone);
+            std::erase_if(cache.byParts, gone);
         }
     }
     return tables_;

@@ -19,7 +19,7 @@ namespace kavo::host::linux_client {
 
 // The rows of one table file.
 struct SocketTable {
-    std::vector<ConnectionRow> rows;
+    std::vector<SharedConnectionRow> rows;
     bool opened = true;   // the file could be opened
     bool capped = false;  // reading stopped at the row limit
 };
@@ -30,13 +30,28 @@ inline constexpr std::size_t kSocketTableCount = 5;
 struct CachedSocketRow {
     std::string parts;      // the two parts one after the other
     std::size_t split = 0;  // where the second begins
-    ConnectionRow row;
+    SharedConnectionRow row;
     std::uint64_t pass = 0;  // the last pass that met the socket
 };
 
+// The rows one table file gave in earlier passes.
+struct SocketRowCache {
+    std::unordered_map<std::uint64_t, CachedSocketRow> byInode;
+    // Lines the kernel prints without an inode (time wait, half-open and orphaned sockets) all
+    // say 0, so they are known by a hash of their parts instead. The parts are still compared:
+    // two lines that share a hash only take turns in the entry.
+    std::unordered_map<std::uint64_t, CachedSocketRow> byParts;
+
+    std::size_t size() const noexcept { return byInode.size() + byParts.size(); }
+    void clear() noexcept {
+        byInode.clear();
+        byParts.clear();
+    }
+};
+
 // Reads the five tables (TCP4, TCP6, UDP4, UDP6, UNIX) of one pass. It keeps from pass to pass
-// what makes a pass cheap: the line buffer, the tables' storage, and each table's rows by inode.
-// A socket whose line parts are unchanged gets a copy of the row built before instead of a
+// what makes a pass cheap: the line buffer, the tables' storage, and each table's rows.
+// A socket whose line parts are unchanged gets the very row built before, shared, instead of a
 // parse and a dozen new strings. A TCP or UDP table passes over its header line and malformed
 // lines, and stops at `mostRows` rows or on a stop request. Used by the collector thread only.
 class SocketTableReader {
@@ -48,20 +63,18 @@ class SocketTableReader {
                                                      std::size_t mostRows);
 
   private:
-    using RowCache = std::unordered_map<std::uint64_t, CachedSocketRow>;
-
     std::filesystem::path root_;
     std::array<std::filesystem::path, kSocketTableCount> paths_;
     std::array<QString, kSocketTableCount - 1> labels_;
     std::vector<char> buffer_;
     std::array<SocketTable, kSocketTableCount> tables_;
-    std::array<RowCache, kSocketTableCount> cached_;
+    std::array<SocketRowCache, kSocketTableCount> cached_;
     ConnectionTexts texts_;  // what the cached rows were built with
     std::uint64_t pass_ = 0;
 };
 
 struct MergedRows {
-    std::vector<ConnectionRow> rows;
+    std::vector<SharedConnectionRow> rows;
     bool limitReached = false;  // a table was capped or kept rows the merge could not take
 };
 

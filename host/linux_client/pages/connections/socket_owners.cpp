@@ -27,6 +27,7 @@ constexpr std::size_t kDescriptorLink = 128;
 constexpr std::size_t kExecutableLink = 4096;
 constexpr std::uint64_t kCommCap = 4096;
 constexpr std::size_t kShownNames = 3;
+constexpr std::size_t kLinearNameSearch = 16;
 constexpr std::string_view kSocketPrefix = "socket:[";
 constexpr std::string_view kDeletedMark = " (deleted)";
 
@@ -125,14 +126,23 @@ bool PidLess(const SocketOwner& a, const SocketOwner& b) { return a.pid < b.pid;
 
 QString Summarize(const std::vector<SocketOwner>& owners, const QString& moreText) {
     QString text;
+    // Most sockets have one owner or a few: searching the owners before costs less than the
+    // allocations of a set, which only many owners need.
+    const bool hashed = owners.size() > kLinearNameSearch;
     QSet<QString> seen;
     std::size_t distinct = 0;
-    for (const SocketOwner& owner : owners) {
-        if (seen.contains(owner.name)) continue;
-        seen.insert(owner.name);
+    for (auto owner = owners.begin(); owner != owners.end(); ++owner) {
+        if (hashed) {
+            if (seen.contains(owner->name)) continue;
+            seen.insert(owner->name);
+        } else if (std::any_of(owners.begin(), owner, [&](const SocketOwner& other) {
+                       return other.name == owner->name;
+                   })) {
+            continue;
+        }
         if (++distinct <= kShownNames) {
             if (distinct > 1) text += QLatin1String(", ");
-            text += owner.name;
+            text += owner->name;
         }
     }
     if (distinct > kShownNames)
@@ -144,9 +154,15 @@ QString MoreOwnersText() {
     return ConnectionsText(QT_TRANSLATE_NOOP("ConnectionsWidget", " +%1 more"));
 }
 
-SocketOwnerSummary SummarizeInode(const std::vector<SocketOwner>& found, const QString& moreText) {
+// The summary of a socket's owners as the walk found them; none reads `unavailable`.
+SocketOwnerSummary SummarizeInode(const std::vector<SocketOwner>* found, const QString& moreText,
+                                  const QString& unavailable) {
     SocketOwnerSummary summary;
-    summary.owners = found;
+    if (found == nullptr || found->empty()) {
+        summary.text = unavailable;
+        return summary;
+    }
+    summary.owners = *found;
     if (!std::is_sorted(summary.owners.begin(), summary.owners.end(), PidLess)) {
         std::stable_sort(summary.owners.begin(), summary.owners.end(), PidLess);
     }
@@ -156,6 +172,14 @@ SocketOwnerSummary SummarizeInode(const std::vector<SocketOwner>& found, const Q
         summary.owners.end());
     summary.text = Summarize(summary.owners, moreText);
     return summary;
+}
+
+SharedConnectionRow WithOwners(const ConnectionRow& tableRow, const SocketOwnerSummary& summary) {
+    auto row = std::make_shared<ConnectionRow>(tableRow);
+    row->owners = summary.owners;
+    if (!row->owners.empty()) row->pid = row->owners.front().pid;
+    row->ownerText = summary.text;
+    return row;
 }
 
 }  // namespace
@@ -193,10 +217,10 @@ QString SummarizeSocketOwners(const std::vector<SocketOwner>& owners) {
     return Summarize(owners, MoreOwnersText());
 }
 
-std::optional<SocketOwnerCache> WalkSocketDescriptors(
+std::optional<SocketOwnerWalk> WalkSocketDescriptors(
     const std::unordered_set<std::uint64_t>& inodes, const std::filesystem::path& procRoot,
     const ConnectionLimits& limits, const std::stop_token& stop, std::size_t* examined) {
-    SocketOwnerCache found;
+    SocketOwnerWalk found;
     WalkCounters counters;
     const int procFd = ::open(procRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const Directory proc(procFd >= 0 ? ::fdopendir(procFd) : nullptr, ::closedir);
@@ -239,47 +263,55 @@ std::optional<SocketOwnerCache> WalkSocketDescriptors(
     return found;
 }
 
-void AttributeSocketOwners(std::vector<ConnectionRow>& rows, const std::stop_token& stop,
+void AttributeSocketOwners(std::vector<SharedConnectionRow>& rows, const std::stop_token& stop,
                            SocketOwnerCache& cache, bool walkDue,
                            const std::filesystem::path& procRoot, const ConnectionLimits& limits) {
     if (rows.empty()) return;
     if (walkDue) {
         std::unordered_set<std::uint64_t> inodes;
         inodes.reserve(rows.size());
-        for (const ConnectionRow& row : rows) {
+        for (const SharedConnectionRow& row : rows) {
             // No socket has inode 0: those are rows the kernel keeps without one (time wait).
-            if (row.inode != 0) inodes.insert(row.inode);
+            if (row->inode != 0) inodes.insert(row->inode);
         }
-        std::optional<SocketOwnerCache> walked =
+        std::optional<SocketOwnerWalk> walked =
             WalkSocketDescriptors(inodes, procRoot, limits, stop);
         if (!walked) return;
-        cache = std::move(*walked);
+        static_cast<SocketOwnerWalk&>(cache) = std::move(*walked);
+        ++cache.walk;
     }
     const QString unavailable =
         ConnectionsText(QT_TRANSLATE_NOOP("ConnectionsWidget", "Kernel / unavailable"));
     const QString moreText = MoreOwnersText();
-    if (cache.summaryMoreText != moreText) {
-        cache.summaries.clear();
-        cache.summaryMoreText = moreText;
+    if (cache.moreText != moreText || cache.unavailableText != unavailable) {
+        cache.moreText = moreText;
+        cache.unavailableText = unavailable;
+        ++cache.walk;
     }
-    for (ConnectionRow& row : rows) {
-        // No socket has inode 0: those rows have no owner to find.
-        auto summary = row.inode == 0 ? cache.summaries.end() : cache.summaries.find(row.inode);
-        if (row.inode != 0 && summary == cache.summaries.end()) {
-            const auto found = cache.owners.find(row.inode);
-            if (found != cache.owners.end() && !found->second.empty()) {
-                summary =
-                    cache.summaries.emplace(row.inode, SummarizeInode(found->second, moreText))
-                        .first;
+    ++cache.pass;
+    std::size_t met = 0;
+    for (SharedConnectionRow& row : rows) {
+        AttributedSocket& socket = cache.sockets[row.get()];
+        if (socket.pass != cache.pass) ++met;
+        socket.pass = cache.pass;
+        if (!socket.row || socket.walk != cache.walk) {
+            // No socket has inode 0: those rows have no owner to find.
+            const auto found = row->inode == 0 ? cache.owners.end() : cache.owners.find(row->inode);
+            SocketOwnerSummary summary = SummarizeInode(
+                found == cache.owners.end() ? nullptr : &found->second, moreText, unavailable);
+            // A walk that found the same owners keeps the row: only a change makes a new one.
+            if (!socket.row || !(summary == socket.summary)) {
+                socket.tableRow = row;
+                socket.row = WithOwners(*row, summary);
             }
+            socket.summary = std::move(summary);
+            socket.walk = cache.walk;
         }
-        if (summary == cache.summaries.end()) {
-            row.ownerText = unavailable;
-            continue;
-        }
-        row.owners = summary->second.owners;
-        row.pid = row.owners.front().pid;
-        row.ownerText = summary->second.text;
+        row = socket.row;
+    }
+    if (met != cache.sockets.size()) {
+        std::erase_if(cache.sockets,
+                      [&cache](const auto& item) { return item.second.pass != cache.pass; });
     }
 }
 

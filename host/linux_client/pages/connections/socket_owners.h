@@ -26,30 +26,52 @@ namespace kavo::host::linux_client {
 struct SocketOwnerSummary {
     std::vector<SocketOwner> owners;  // ascending pid, each pid once
     QString text;
+
+    bool operator==(const SocketOwnerSummary&) const = default;
 };
 
-// What the last completed walk found. Touched by the collector thread only.
-struct SocketOwnerCache {
+// What one completed descriptor walk found.
+struct SocketOwnerWalk {
     // Each inode's owners in the order the walk found the processes.
     std::unordered_map<std::uint64_t, std::vector<SocketOwner>> owners;
     bool limitReached = false;   // the walk stopped at one of its limits
     bool procfsReadable = true;  // the walk could list procRoot
-    // Made from `owners` and kept until the next walk, so passes between walks build no owner
-    // text; `summaryMoreText` is the translated " +%1 more" they were made with.
-    std::unordered_map<std::uint64_t, SocketOwnerSummary> summaries;
-    QString summaryMoreText;
+};
+
+// A table row with its owners filled in, kept while the tables bring that row: a pass that finds
+// the same owners for it hands this very row on.
+struct AttributedSocket {
+    SharedConnectionRow tableRow;  // holds the row the entry is known by
+    SocketOwnerSummary summary;
+    std::uint64_t walk = 0;  // the cache's `walk` the summary was made under
+    SharedConnectionRow row;
+    std::uint64_t pass = 0;  // the last pass that met the row
+};
+
+// What the last completed walk found, and the rows made from it. Touched by the collector thread
+// only. `owners` changes only with a walk, which bumps `walk`: passes between walks build no
+// owner text and no row.
+struct SocketOwnerCache : SocketOwnerWalk {
+    std::uint64_t walk = 0;
+    // By the table row: a changed line makes a new table row, and so a new entry.
+    std::unordered_map<const ConnectionRow*, AttributedSocket> sockets;
+    // The translated texts the summaries were made with; other texts count as a new walk.
+    QString moreText;
+    QString unavailableText;
+    std::uint64_t pass = 0;
 };
 
 // Walks the descriptors under `procRoot` for the sockets in `inodes`. Empty when a stop was
 // requested. `examined` (optional) receives the number of descriptors looked at.
-std::optional<SocketOwnerCache> WalkSocketDescriptors(
+std::optional<SocketOwnerWalk> WalkSocketDescriptors(
     const std::unordered_set<std::uint64_t>& inodes, const std::filesystem::path& procRoot,
     const ConnectionLimits& limits, const std::stop_token& stop, std::size_t* examined = nullptr);
 
-// Fills `owners`, `pid` and `ownerText` of every row from the cache, after a walk first when
-// `walkDue`. Rows without owners read "Kernel / unavailable". A walk ended by a stop request
-// leaves the rows and the cache untouched. No rows: nothing is walked or filled.
-void AttributeSocketOwners(std::vector<ConnectionRow>& rows, const std::stop_token& stop,
+// Replaces every row by one whose `owners`, `pid` and `ownerText` come from the cache, after a
+// walk first when `walkDue`. Rows without owners read "Kernel / unavailable". A socket whose
+// table row and owners are those of an earlier pass gets that pass's row back. A walk ended by a
+// stop request leaves the rows and the cache untouched. No rows: nothing is walked or filled.
+void AttributeSocketOwners(std::vector<SharedConnectionRow>& rows, const std::stop_token& stop,
                            SocketOwnerCache& cache, bool walkDue,
                            const std::filesystem::path& procRoot, const ConnectionLimits& limits);
 

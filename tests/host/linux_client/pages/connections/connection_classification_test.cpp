@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <string>
 
 namespace kavo::host::linux_client {
 namespace {
@@ -214,6 +215,11 @@ TEST(FormatEndpoint, BracketsIpv6AndDashesTheUnspecifiedPortZero) {
     EXPECT_EQ(FormatEndpoint("::", 0), kDash);
     EXPECT_EQ(FormatEndpoint("::", 1), "[::]:1");
     EXPECT_EQ(FormatEndpoint("10.0.0.1", 0), "10.0.0.1:0");
+    EXPECT_EQ(FormatEndpoint("fe80::1%eth0", 65535), "[fe80::1%eth0]:65535");
+    // Texts longer than any address the kernel prints come out whole too.
+    std::string longText(200, 'a');
+    longText.append("\xC3\xA9:b");
+    EXPECT_EQ(FormatEndpoint(longText, 8), "[" + QString::fromUtf8(longText) + "]:8");
     EXPECT_TRUE(IsUnspecifiedAddress("::"));
     EXPECT_FALSE(IsUnspecifiedAddress("::0"));
 }

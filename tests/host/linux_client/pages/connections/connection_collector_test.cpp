@@ -12,6 +12,8 @@
 #include <fstream>
 #include <mutex>
 #include <new>
+#include <set>
+#include <string_view>
 #include <thread>
 
 #include "host/linux_client/pages/connections/connection_tables.h"
@@ -62,15 +64,26 @@ std::string UnixTable(std::size_t lines, std::uint64_t firstInode) {
     return text;
 }
 
+std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void ReplaceOnce(std::string& text, std::string_view from, std::string_view to) {
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+}
+
 std::size_t CountProtocol(const CollectionResult& result, const QString& protocol) {
     return static_cast<std::size_t>(
         std::count_if(result.rows.begin(), result.rows.end(),
-                      [&](const ConnectionRow& row) { return row.protocol == protocol; }));
+                      [&](const SharedConnectionRow& row) { return row->protocol == protocol; }));
 }
 
 const ConnectionRow* FindRow(const CollectionResult& result, const QString& key) {
-    for (const ConnectionRow& row : result.rows) {
-        if (row.key == key) return &row;
+    for (const SharedConnectionRow& row : result.rows) {
+        if (row->key == key) return row.get();
     }
     return nullptr;
 }
@@ -89,7 +102,7 @@ TEST(RunCollectionPass, FixtureTablesBecomeClassifiedOwnedRowsInRotation) {
     ASSERT_EQ(result->rows.size(), 4U + 2 + 2 + 1 + 5);
     const char* protocols[] = {"TCP4", "TCP6", "UDP4", "UDP6", "UNIX stream", "TCP4", "TCP6"};
     for (std::size_t i = 0; i < std::size(protocols); ++i) {
-        EXPECT_EQ(result->rows[i].protocol, protocols[i]) << i;
+        EXPECT_EQ(result->rows[i]->protocol, protocols[i]) << i;
     }
     const ConnectionRow* ssh = FindRow(*result, "TCP4:0.0.0.0:22:SSH:20412");
     ASSERT_NE(ssh, nullptr);
@@ -162,7 +175,7 @@ TEST(MergeSocketTables, RotatesThroughTablesAndSkipsExhaustedOnes) {
         for (const char* key : keys) {
             ConnectionRow row;
             row.key = key;
-            built.rows.push_back(row);
+            built.rows.push_back(std::make_shared<const ConnectionRow>(row));
         }
         return built;
     };
@@ -170,7 +183,7 @@ TEST(MergeSocketTables, RotatesThroughTablesAndSkipsExhaustedOnes) {
         table({"a1", "a2", "a3"}), table({}), table({"c1"}), table({"d1", "d2"}), table({"e1"})};
     MergedRows merged = MergeSocketTables(tables, 20000);
     std::vector<QString> keys;
-    for (const ConnectionRow& row : merged.rows) keys.push_back(row.key);
+    for (const SharedConnectionRow& row : merged.rows) keys.push_back(row->key);
     EXPECT_EQ(keys, (std::vector<QString>{"a1", "c1", "d1", "e1", "a2", "d2", "a3"}));
     EXPECT_FALSE(merged.limitReached);
 
@@ -223,6 +236,66 @@ TEST(RunCollectionPass, WalksAtMostOncePerScanInterval) {
     ASSERT_TRUE(third);
     EXPECT_EQ(FindRow(*third, ssh)->ownerText, "Kernel / unavailable");
     EXPECT_EQ(state.nextOwnerScan, start + 20s);
+}
+
+// The rows of each result are handed on by reference: a socket whose line and owners are as
+// they were in the pass before arrives as the very row of that pass, time-wait lines (which
+// have no inode) included; a changed line or a change of owners makes a new row.
+TEST(RunCollectionPass, UnchangedSocketsShareTheirRowWithThePassBefore) {
+    const FakeSocketProc proc;
+    CopyFixtureTables(proc);
+    proc.Add({700, "/usr/sbin/sshd", "sshd", {20412}});
+    proc.Add({701, "/usr/bin/dbus-daemon", "dbus-daemon", {21544}});
+    ConnectionCollectorState state;
+    state.sources = {proc.Root(), proc.Scratch() / "sys"};
+    const Clock::time_point start = Clock::now();
+    const auto first = RunCollectionPass(state, {}, start);
+    ASSERT_TRUE(first);
+    const auto indexOf = [&](const QString& key) {
+        for (std::size_t i = 0; i < first->rows.size(); ++i) {
+            if (first->rows[i]->key == key) return i;
+        }
+        ADD_FAILURE() << key.toStdString();
+        return first->rows.size();
+    };
+    const std::size_t ssh = indexOf("TCP4:0.0.0.0:22:SSH:20412");
+    const std::size_t client = indexOf("TCP4:192.168.1.5:54004:192.168.1.1:53 · DNS:40112");
+    const std::size_t timeWait = indexOf("TCP4:127.0.0.1:40000:127.0.0.1:8080:0");
+    ASSERT_LT(std::max({ssh, client, timeWait}), first->rows.size());
+    const auto expectShared = [&](const CollectionResult& later, std::set<std::size_t> changed) {
+        ASSERT_EQ(later.rows.size(), first->rows.size());
+        for (std::size_t i = 0; i < later.rows.size(); ++i) {
+            if (changed.contains(i)) {
+                EXPECT_NE(later.rows[i], first->rows[i]) << i;
+            } else {
+                EXPECT_EQ(later.rows[i], first->rows[i]) << i;
+            }
+        }
+    };
+
+    // Quiet: nothing changed, and a walk that finds the same owners changes nothing either.
+    const auto quiet = RunCollectionPass(state, {}, start + 1s);
+    ASSERT_TRUE(quiet);
+    expectShared(*quiet, {});
+    const auto walked = RunCollectionPass(state, {}, start + 10s);
+    ASSERT_TRUE(walked);
+    expectShared(*walked, {});
+
+    // The client's state changes and a queue the rows do not show grows; sshd exits.
+    std::string tcp = ReadText(proc.Root() / "net" / "tcp");
+    ReplaceOnce(tcp, "0101A8C0:0035 01 00000000:00000000", "0101A8C0:0035 08 00000000:00000000");
+    ReplaceOnce(tcp, "00000000:0000 0A 00000000:00000000 00:00000000 00000000     0        0 21877",
+                "00000000:0000 0A 00000010:00000002 00:00000000 00000000     0        0 21877");
+    proc.Scratch().Write("proc/net/tcp", tcp);
+    proc.Remove(700);
+    const auto changed = RunCollectionPass(state, {}, start + 20s);
+    ASSERT_TRUE(changed);
+    expectShared(*changed, {ssh, client});
+    EXPECT_EQ(changed->rows[client]->state, "Close wait");
+    EXPECT_EQ(changed->rows[ssh]->ownerText, "Kernel / unavailable");
+    EXPECT_EQ(changed->rows[ssh]->pid, -1);
+    EXPECT_EQ(*first->rows[ssh], *walked->rows[ssh]);  // what was handed on before stays as it was
+    EXPECT_EQ(first->rows[ssh]->ownerText, "sshd");
 }
 
 TEST(RunCollectionPass, AnOwnerWalkLimitMarksTheResult) {
@@ -427,10 +500,11 @@ TEST(ConnectionCollectorLive, ATestListenerShowsThisProcess) {
     const auto result = RunCollectionPass(state, {}, Clock::now());
     ::close(listener);
     ASSERT_TRUE(result);
-    const auto row = std::find_if(result->rows.begin(), result->rows.end(), [&](const auto& r) {
-        return r.protocol == "TCP4" && r.localEndpoint == local;
+    const auto found = std::find_if(result->rows.begin(), result->rows.end(), [&](const auto& r) {
+        return r->protocol == "TCP4" && r->localEndpoint == local;
     });
-    ASSERT_NE(row, result->rows.end());
+    ASSERT_NE(found, result->rows.end());
+    const SharedConnectionRow& row = *found;
     EXPECT_TRUE(row->listening);
     EXPECT_EQ(row->exposureText, "Loopback");
     EXPECT_EQ(row->pid, ::getpid());

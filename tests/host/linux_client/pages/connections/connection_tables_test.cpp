@@ -26,7 +26,7 @@ std::string TcpLine(const std::string& endpoints, const std::string& queues, con
 std::vector<QString> Keys(const std::array<SocketTable, kSocketTableCount>& tables) {
     std::vector<QString> keys;
     for (const SocketTable& table : tables) {
-        for (const ConnectionRow& row : table.rows) keys.push_back(row.key);
+        for (const SharedConnectionRow& row : table.rows) keys.push_back(row->key);
     }
     return keys;
 }
@@ -38,7 +38,7 @@ void ExpectSameTables(const std::array<SocketTable, kSocketTableCount>& warm,
         EXPECT_EQ(warm[i].capped, cold[i].capped) << i;
         ASSERT_EQ(warm[i].rows.size(), cold[i].rows.size()) << i;
         for (std::size_t r = 0; r < warm[i].rows.size(); ++r) {
-            EXPECT_EQ(warm[i].rows[r], cold[i].rows[r]) << "table " << i << " row " << r;
+            EXPECT_EQ(*warm[i].rows[r], *cold[i].rows[r]) << "table " << i << " row " << r;
         }
     }
 }
@@ -79,9 +79,9 @@ TEST(SocketTableReader, AWarmPassReadsAsAFreshReaderDoes) {
     SocketTableReader cold;
     ExpectSameTables(tables, cold.Read(root, {}, texts, 20000));
     ASSERT_EQ(tables[0].rows.size(), 5U);
-    EXPECT_EQ(tables[0].rows[1].state, "Close wait");
-    EXPECT_EQ(tables[0].rows[3].userText, "1001");
-    EXPECT_EQ(tables[4].rows[0].localEndpoint, "/run/b");
+    EXPECT_EQ(tables[0].rows[1]->state, "Close wait");
+    EXPECT_EQ(tables[0].rows[3]->userText, "1001");
+    EXPECT_EQ(tables[4].rows[0]->localEndpoint, "/run/b");
 
     // Gone sockets are not brought back; other texts rebuild every row.
     scratch.Write("proc/net/tcp",
@@ -91,8 +91,8 @@ TEST(SocketTableReader, AWarmPassReadsAsAFreshReaderDoes) {
     const auto& fewer = warm.Read(root, {}, renamed, 20000);
     ExpectSameTables(fewer, cold.Read(root, {}, renamed, 20000));
     ASSERT_EQ(fewer[0].rows.size(), 1U);
-    EXPECT_EQ(fewer[0].rows[0].state, "LISTEN");
-    EXPECT_EQ(fewer[4].rows[0].state, "LISTEN");
+    EXPECT_EQ(fewer[0].rows[0]->state, "LISTEN");
+    EXPECT_EQ(fewer[4].rows[0]->state, "LISTEN");
 }
 
 TEST(SocketTableReader, CapsEachTableAndReportsMissingFiles) {

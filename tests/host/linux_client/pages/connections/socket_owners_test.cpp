@@ -11,18 +11,18 @@ namespace {
 
 using test_support::FakeSocketProc;
 
-std::vector<ConnectionRow> Rows(std::initializer_list<std::uint64_t> inodes) {
-    std::vector<ConnectionRow> rows;
+std::vector<SharedConnectionRow> Rows(std::initializer_list<std::uint64_t> inodes) {
+    std::vector<SharedConnectionRow> rows;
     for (const std::uint64_t inode : inodes) {
         ConnectionRow row;
         row.key = QString::number(inode);
         row.inode = inode;
-        rows.push_back(row);
+        rows.push_back(std::make_shared<const ConnectionRow>(row));
     }
     return rows;
 }
 
-void Attribute(std::vector<ConnectionRow>& rows, SocketOwnerCache& cache,
+void Attribute(std::vector<SharedConnectionRow>& rows, SocketOwnerCache& cache,
                const std::filesystem::path& root, const ConnectionLimits& limits = {}) {
     AttributeSocketOwners(rows, {}, cache, true, root, limits);
 }
@@ -37,17 +37,17 @@ TEST(AttributeSocketOwners, OneProgramInFourProcessesShowsItsNameOnce) {
     SocketOwnerCache cache;
     Attribute(rows, cache, proc.Root());
 
-    EXPECT_EQ(rows[0].pid, 900);
-    EXPECT_EQ(rows[0].ownerText, "nginx");
-    ASSERT_EQ(rows[0].owners.size(), 4U);
+    EXPECT_EQ(rows[0]->pid, 900);
+    EXPECT_EQ(rows[0]->ownerText, "nginx");
+    ASSERT_EQ(rows[0]->owners.size(), 4U);
     for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(rows[0].owners[i].pid, 900 + static_cast<std::int64_t>(i));
-        EXPECT_EQ(rows[0].owners[i].name, "nginx");
-        EXPECT_EQ(rows[0].owners[i].startTime, (900 + i) * 10);
+        EXPECT_EQ(rows[0]->owners[i].pid, 900 + static_cast<std::int64_t>(i));
+        EXPECT_EQ(rows[0]->owners[i].name, "nginx");
+        EXPECT_EQ(rows[0]->owners[i].startTime, (900 + i) * 10);
     }
-    EXPECT_EQ(rows[1].ownerText, "Kernel / unavailable");
-    EXPECT_EQ(rows[1].pid, -1);
-    EXPECT_TRUE(rows[1].owners.empty());
+    EXPECT_EQ(rows[1]->ownerText, "Kernel / unavailable");
+    EXPECT_EQ(rows[1]->pid, -1);
+    EXPECT_TRUE(rows[1]->owners.empty());
     // Only sockets of the rows are recorded.
     EXPECT_FALSE(cache.owners.contains(6000));
     EXPECT_FALSE(cache.limitReached);
@@ -63,8 +63,27 @@ TEST(AttributeSocketOwners, FiveNamesShowThreeAndHowManyMore) {
     auto rows = Rows({42});
     SocketOwnerCache cache;
     Attribute(rows, cache, proc.Root());
-    EXPECT_EQ(rows[0].ownerText, "a, b, c +2 more");
-    EXPECT_EQ(rows[0].pid, 16);
+    EXPECT_EQ(rows[0]->ownerText, "a, b, c +2 more");
+    EXPECT_EQ(rows[0]->pid, 16);
+}
+
+// Few owners and many are told apart the same way: each name once, in pid order.
+TEST(SummarizeSocketOwners, NamesEachProgramOnceWhateverTheNumberOfOwners) {
+    const auto owners = [](std::initializer_list<const char*> names, std::size_t copies) {
+        std::vector<SocketOwner> list;
+        for (std::size_t copy = 0; copy < copies; ++copy) {
+            for (const char* name : names) {
+                list.push_back({static_cast<std::int64_t>(list.size() + 1), name, 0});
+            }
+        }
+        return list;
+    };
+    EXPECT_EQ(SummarizeSocketOwners({}), "");
+    EXPECT_EQ(SummarizeSocketOwners(owners({"nginx"}, 1)), "nginx");
+    EXPECT_EQ(SummarizeSocketOwners(owners({"b", "a", "b"}, 1)), "b, a");
+    EXPECT_EQ(SummarizeSocketOwners(owners({"a", "b", "c", "d"}, 4)), "a, b, c +1 more");
+    EXPECT_EQ(SummarizeSocketOwners(owners({"a", "b", "c", "d", "e"}, 40)), "a, b, c +2 more");
+    EXPECT_EQ(SummarizeSocketOwners(owners({"x", "X"}, 30)), "x, X");
 }
 
 TEST(AttributeSocketOwners, NamesFallBackFromTheExecutableToCommToThePid) {
@@ -78,13 +97,13 @@ TEST(AttributeSocketOwners, NamesFallBackFromTheExecutableToCommToThePid) {
     auto rows = Rows({1, 2, 3, 4, 5});
     SocketOwnerCache cache;
     Attribute(rows, cache, proc.Root());
-    EXPECT_EQ(rows[0].ownerText, "worker");
-    EXPECT_EQ(rows[1].ownerText, "PID 11");
-    EXPECT_EQ(rows[1].owners[0].startTime, 0U);
+    EXPECT_EQ(rows[0]->ownerText, "worker");
+    EXPECT_EQ(rows[1]->ownerText, "PID 11");
+    EXPECT_EQ(rows[1]->owners[0].startTime, 0U);
     // The kernel's mark goes when the running file is gone; a file named so keeps its name.
-    EXPECT_EQ(rows[2].ownerText, "x");
-    EXPECT_EQ(rows[3].ownerText, "y (deleted)");
-    EXPECT_EQ(rows[4].ownerText, "rootcomm");
+    EXPECT_EQ(rows[2]->ownerText, "x");
+    EXPECT_EQ(rows[3]->ownerText, "y (deleted)");
+    EXPECT_EQ(rows[4]->ownerText, "rootcomm");
 }
 
 TEST(AttributeSocketOwners, EachLimitOfTheWalkIsReported) {
@@ -110,8 +129,8 @@ TEST(AttributeSocketOwners, EachLimitOfTheWalkIsReported) {
         SocketOwnerCache cache;
         Attribute(rows, cache, proc.Root(), c.limits);
         EXPECT_EQ(cache.limitReached, c.reached) << c.name;
-        const bool bigFound = !rows[0].owners.empty();
-        const bool smallFound = !rows[1].owners.empty();
+        const bool bigFound = !rows[0]->owners.empty();
+        const bool smallFound = !rows[1]->owners.empty();
         switch (c.found) {
             case Found::both:
                 EXPECT_TRUE(bigFound && smallFound) << c.name;
@@ -135,7 +154,7 @@ TEST(AttributeSocketOwners, AStoppedWalkKeepsTheCacheAndTheRows) {
     stop.request_stop();
     auto rows = Rows({9});
     AttributeSocketOwners(rows, stop.get_token(), cache, true, proc.Root(), {});
-    EXPECT_TRUE(rows[0].ownerText.isEmpty());
+    EXPECT_TRUE(rows[0]->ownerText.isEmpty());
     ASSERT_EQ(cache.owners.at(9).size(), 1U);
     EXPECT_EQ(cache.owners.at(9)[0].name, "old");
 }
@@ -145,11 +164,11 @@ TEST(AttributeSocketOwners, BetweenWalksTheCacheAnswersAlone) {
     cache.owners[9] = {{7, "b", 70}, {3, "a", 30}, {7, "b-again", 71}};
     auto rows = Rows({9, 0});
     AttributeSocketOwners(rows, {}, cache, false, "/nonexistent-proc-root", {});
-    ASSERT_EQ(rows[0].owners.size(), 2U);
-    EXPECT_EQ(rows[0].owners[0].pid, 3);
-    EXPECT_EQ(rows[0].owners[1].name, "b");
-    EXPECT_EQ(rows[0].ownerText, "a, b");
-    EXPECT_EQ(rows[1].ownerText, "Kernel / unavailable");
+    ASSERT_EQ(rows[0]->owners.size(), 2U);
+    EXPECT_EQ(rows[0]->owners[0].pid, 3);
+    EXPECT_EQ(rows[0]->owners[1].name, "b");
+    EXPECT_EQ(rows[0]->ownerText, "a, b");
+    EXPECT_EQ(rows[1]->ownerText, "Kernel / unavailable");
     EXPECT_TRUE(cache.procfsReadable);
 }
 
@@ -160,9 +179,9 @@ TEST(AttributeSocketOwners, UnreadableProcLeavesEveryRowWithoutOwners) {
     Attribute(rows, cache, "/nonexistent-proc-root");
     EXPECT_FALSE(cache.procfsReadable);
     EXPECT_TRUE(cache.owners.empty());
-    EXPECT_EQ(rows[0].ownerText, "Kernel / unavailable");
+    EXPECT_EQ(rows[0]->ownerText, "Kernel / unavailable");
 
-    std::vector<ConnectionRow> none;
+    std::vector<SharedConnectionRow> none;
     SocketOwnerCache untouched;
     Attribute(none, untouched, "/nonexistent-proc-root");
     EXPECT_TRUE(untouched.procfsReadable);
@@ -174,7 +193,7 @@ TEST(AttributeSocketOwners, RowsWithoutAnInodeHaveNoOwner) {
     auto rows = Rows({0});
     SocketOwnerCache cache;
     Attribute(rows, cache, proc.Root());
-    EXPECT_EQ(rows[0].ownerText, "Kernel / unavailable");
+    EXPECT_EQ(rows[0]->ownerText, "Kernel / unavailable");
 }
 
 }  // namespace
