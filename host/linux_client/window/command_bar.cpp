@@ -123,7 +123,6 @@ void TaskManagerWindow::ApplyFilterText(const QString& text) {
     // Every table keeps the filter, whichever page is on screen, so a page switch shows it
     // already filtered.
     const std::pair<int, const std::function<void(const QString&)>*> hooks[] = {
-        {kProcessesPage, &pageHooks_.filterProcesses},
         {kConnectionsPage, &pageHooks_.filterConnections},
         {kInstalledAppsPage, &pageHooks_.filterInstalledApps},
         {kDriversPage, &pageHooks_.filterDrivers},

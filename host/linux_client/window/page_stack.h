@@ -41,7 +41,6 @@ int DefaultPageIndex(core::DefaultPage page);
 // objects (pages/page.h). A page sets its hooks when it is installed; an unset hook is skipped.
 struct PageHooks {
     // Every change of the filter text reaches each of these, in this order.
-    std::function<void(const QString&)> filterProcesses;
     std::function<void(const QString&)> filterConnections;
     std::function<void(const QString&)> filterInstalledApps;
     std::function<void(const QString&)> filterDrivers;

@@ -94,6 +94,9 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
     }
     if (ShouldRefreshLive()) {
         switch (page) {
+            case kProcessesPage:
+                // Refreshed at its own step above, with the Summary top lists.
+                break;
             case kInstalledAppsPage:
                 if (livePages_.installedApps) {
                     NoteRefreshStep(19);

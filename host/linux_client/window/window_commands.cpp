@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QUrl>
 #include <cstdio>
 
 #include "host/linux_client/app/capture_file.h"
@@ -193,6 +194,29 @@ void TaskManagerWindow::ShowConnectionProcessMenu(const QPoint& globalPoint,
     details->setEnabled(found.has_value());
     QAction* chosen = seams_.execMenu ? seams_.execMenu(menu, globalPoint) : menu.exec(globalPoint);
     if (chosen == details && found) GoToProcess(*found);
+}
+
+bool TaskManagerWindow::Ask(PromptKind kind, const QString& title, const QString& text) {
+    if (seams_.prompt) return seams_.prompt(kind, title, text);
+    if (kind == PromptKind::information) {
+        ShowPlainMessageBox(this, QMessageBox::Information, title, text);
+        return true;
+    }
+    if (kind == PromptKind::warning) {
+        ShowPlainMessageBox(this, QMessageBox::Warning, title, text);
+        return true;
+    }
+    return ShowPlainMessageBox(this, QMessageBox::Question, title, text,
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TaskManagerWindow::OpenUrl(const QUrl& url) {
+    const QString text = url.toString(QUrl::FullyEncoded);
+    if (seams_.openUrl) {
+        seams_.openUrl(text);
+        return;
+    }
+    OpenUrlAsInvokingUser(text);
 }
 
 }  // namespace kavo::host::linux_client
