@@ -113,16 +113,7 @@ void TaskManagerWindow::RefreshCurrentPage() {
 void TaskManagerWindow::ApplyFilterText(const QString& text) {
     // Every table keeps the filter, whichever page is on screen, so a page switch shows it
     // already filtered.
-    const std::pair<int, const std::function<void(const QString&)>*> hooks[] = {
-        {kProcessesPage, &pageHooks_.filterProcesses},
-    };
-    // In page order, whether a page is an object or still a hook.
-    for (int index = 0; index < kPageCount; ++index) {
-        for (const auto& [page, hook] : hooks) {
-            if (page == index && *hook) (*hook)(text);
-        }
-        if (Page* page = PageAt(index)) page->ApplyFilter(text);
-    }
+    for (const std::unique_ptr<Page>& page : pages_) page->ApplyFilter(text);
 }
 
 void TaskManagerWindow::RunPageAction() {

@@ -50,7 +50,7 @@ void TaskManagerWindow::ApplyVisualFrameRate() {
     const int rate = int(std::min<std::uint32_t>(liveSettings_.visualFrameRate, 1000));
     surfaces_.ApplyFrameRate(rate);
     if (brandingWidget_) brandingWidget_->SetFrameRate(rate);
-    for (QTimer* timer : {processHighlightTimer_, rankGlowTimer_}) {
+    for (QTimer* timer : {ProcessHighlightTimer(), rankGlowTimer_}) {
         if (!timer) continue;
         if (rate > 0) {
             timer->setInterval(AnimationClockIntervalMs(rate));

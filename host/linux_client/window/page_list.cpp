@@ -1,9 +1,12 @@
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QUrl>
 
+#include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/pages/services/services_page.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
+#include "host/linux_client/pages/startup/startup_page.h"
 #include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -50,6 +53,30 @@ PageContext TaskManagerWindow::MakePageContext() {
     context.searchOnline = [this](const QString& text) { OpenWebSearch(text); };
     context.openUrl = [this](const QUrl& url) { OpenUrl(url); };
     return context;
+}
+
+// Puts the finished table pages into the page stack in place of their placeholders.
+void TaskManagerWindow::InstallTablePages() {
+    if (!pageStack_) return;
+    // The command bar owns the button; the page gives it its menu.
+    if (!processViewButton_) {
+        processViewButton_ = new QPushButton(tr("&Process View"), this);
+        processViewButton_->setObjectName(QStringLiteral("ProcessViewButton"));
+        processViewButton_->hide();
+    }
+    auto processes = std::make_unique<ProcessesPage>(MakePageContext(), MakeProcessesPageLinks());
+    processesPage_ = processes.get();
+    processesPage_->AttachViewMenu(processViewButton_);
+    AddPage(std::move(processes));
+    auto startup = std::make_unique<StartupPage>(MakePageContext());
+    startupPage_ = startup.get();
+    AddPage(std::move(startup));
+    auto users = std::make_unique<UsersPage>(MakePageContext(), seams_.userSessions);
+    usersPage_ = users.get();
+    AddPage(std::move(users));
+    auto services = std::make_unique<ServicesPage>(MakePageContext());
+    servicesPage_ = services.get();
+    AddPage(std::move(services));
 }
 
 void TaskManagerWindow::AddPage(std::unique_ptr<Page> page) {

@@ -37,11 +37,4 @@ QString PageSurfaceWord(int index);
 // The page the window opens on for the saved start-page choice.
 int DefaultPageIndex(core::DefaultPage page);
 
-// What the command bar calls on a page built elsewhere that is not yet a page object
-// (pages/page.h). A page sets its hook when it is installed; an unset hook is skipped.
-struct PageHooks {
-    // Every change of the filter text reaches it, in page order with the page objects.
-    std::function<void(const QString&)> filterProcesses;
-};
-
 }  // namespace kavo::host::linux_client

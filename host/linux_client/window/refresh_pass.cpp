@@ -93,12 +93,13 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
     }
     if (ShouldRefreshLive()) {
         switch (page) {
-            // The recorder took the sample above; Settings shows none; Performance and Power
-            // follow the sample through their own steps of the pass.
+            // The recorder took the sample above; Settings shows none; Performance, Power and
+            // Processes (with the Summary top lists) follow the sample through their own steps.
             case kFlightRecorderPage:
             case kSettingsPage:
             case kPerformancePage:
             case kPowerPage:
+            case kProcessesPage:
                 break;
             default:
                 if (Page* current = PageAt(page)) {

@@ -5,7 +5,7 @@
 
 #include "core/validation/snapshot_validation.h"
 #include "host/linux_client/format/value_texts.h"
-#include "host/linux_client/processes/process_table_model.h"
+#include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -94,7 +94,7 @@ void TaskManagerWindow::PrepareDisplayedSnapshot() {
         displayedSnapshot_ = std::move(copy);
     }
     // Smoothed CPU figures must not average the two scales.
-    if (scaleChanged && processModel_) processModel_->ResetCpuSmoothing();
+    if (scaleChanged && processesPage_) processesPage_->ResetCpuSmoothing();
 }
 
 QString FormatDeviceUtilization(const TaskManagerWindow& window,

@@ -105,6 +105,8 @@ class LinuxSwitch;
 class LinuxUpdateChecker;
 struct LinuxUpdateResult;
 class PerformancePage;
+class ProcessesPage;
+struct ProcessesPageLinks;
 class ServicesPage;
 class UsersPage;
 class StartupPage;
@@ -206,9 +208,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     const core::ProcessSnapshot* FindProcess(const core::ProcessKey& key) const;
     QString ProcessDisplayName(const core::ProcessKey& key) const;
     void QueueProcessAction(std::vector<core::ActionRequest> requests, const QString& displayText);
+    ProcessesPage* Processes() const { return processesPage_; }
     void ApplyProcessFilter(const QString& text);
     std::vector<core::ProcessKey> SelectedProcessKeys() const;
-    bool ConfirmProcessAction(const std::vector<core::ProcessKey>& keys, bool force);
     void ShowProcessesContextMenu(const QPoint& point);
     ProcessMenuActions BuildProcessMenu(QMenu& menu, bool actionsAvailable, int selectedCount,
                                         bool showPercents, bool treeEnabled, bool smoothCpu,
@@ -218,9 +220,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     bool HandleProcessViewOption(QAction* action, const ProcessMenuActions& actions);
     void RunProcessMenuAction(QAction* action, const ProcessMenuActions& actions,
                               const std::vector<core::ProcessKey>& keys);
-    void RunProcessAction(QAction* action, const ProcessMenuActions& actions,
-                          const std::vector<core::ProcessKey>& keys);
-    void ShowExitedProcessMenu(const core::ProcessKey& key, const QPoint& point);
     // Appends the process entries for `key` to `menu` (an embedded process row's menu), runs
     // it at `global` and carries out a chosen process entry; gives back any other choice.
     QAction* RunEmbeddedProcessMenu(QMenu& menu, const core::ProcessKey& key, const QPoint& global);
@@ -228,24 +227,22 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
         const std::vector<core::ProcessKey>& keys) const;
     void OpenProcessFileLocation(const std::string& executablePath);
     void OpenWebSearch(const QString& text);
-    void CopyProcessNames(const std::vector<core::ProcessKey>& keys);
     void SetFollowedProcess(std::optional<core::ProcessKey> key);
     void SetProcessAffinity(const core::ProcessKey& key, std::optional<std::int32_t> processor);
     void GoToProcess(const core::ProcessKey& key);
-    bool OfferToRevealProcess(const core::ProcessKey& key);
     void SetAllProcessRowsExpanded(bool expand);
     void SetProcessTreeEnabled(bool enabled);
-    void SetSmoothProcessCpu(bool enabled);
-    void SetShowExitedProcesses(bool enabled);
     void SetHighlightProcessUpdates(bool enabled);
     // The Processes page's widgets, null before the page is built.
-    ProcessTreeView* ProcessView() const { return processView_; }
-    ProcessTableModel* ProcessModel() const { return processModel_; }
-    ProcessFilterProxyModel* ProcessProxyModel() const { return processProxyModel_; }
-    DetailPaneWidget* ProcessDetailsPane() const { return process_details_pane_; }
+    ProcessTreeView* ProcessView() const;
+    ProcessTableModel* ProcessModel() const;
+    ProcessFilterProxyModel* ProcessProxyModel() const;
+    DetailPaneWidget* ProcessDetailsPane() const;
     QPushButton* ProcessViewButton() const { return processViewButton_; }
-    bool ProcessTableCoherent() const { return process_table_coherent_; }
-    const CollapsedProcessRows& CollapsedRows() const { return collapsed_rows_; }
+    bool ProcessTableCoherent() const;
+    const CollapsedProcessRows& CollapsedRows() const;
+    // The clock that repaints the Processes page's fading highlights, null until one faded.
+    QTimer* ProcessHighlightTimer() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -274,23 +271,10 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void DeliverProcessActionResult(const core::ActionResult& result, const QString& displayText);
     bool ProcessActionsAvailable() const;
     void InstallTablePages();
-    QWidget* BuildProcessesPage();
+    ProcessesPageLinks MakeProcessesPageLinks();
     // Builds `page`, keeps it in the page list and puts its widget at its index.
     void AddPage(std::unique_ptr<Page> page);
     PageContext MakePageContext();
-    void BuildProcessViewButton(QWidget* parent);
-    void ProcessDeleteKey();
-    void ProcessRowCollapsed(const QModelIndex& index, bool collapsed);
-    void ProcessRowActivated(const QModelIndex& index);
-    void ExpandInsertedProcessRows(const QModelIndex& parent, int first, int last);
-    void ApplyProcessTreeExpansion(const QModelIndex& parent);
-    bool IsRowCollapsedByUser(const QModelIndex& index) const;
-    const CollapsedProcessRows& EffectiveCollapsedRows() const;
-    void CollectCollapsibleRows(const QModelIndex& parent, CollapsedProcessRows& rows) const;
-    void RunProcessTreeCommand(bool force, const std::vector<core::ProcessKey>& keys);
-    void QueueForSelection(core::ActionKind kind, const std::vector<core::ProcessKey>& keys,
-                           const QString& displayText, std::optional<std::int32_t> priority = {},
-                           std::optional<std::int32_t> signal = {});
     void OpenUrl(const QUrl& url);
 
     WindowSeams seams_;
@@ -336,7 +320,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     // Page stack, navigation rail and command bar.
   public:
-    PageHooks& Hooks() { return pageHooks_; }
     // The remote indicator's click; nothing until the remote connections card is filled.
     void ShowRemoteConnectionsSettings();
     // The page object at `index`, null for a page the window still builds itself.
@@ -359,8 +342,8 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QStackedWidget* BuildSummaryPage();
     QWidget* BuildSummaryWaitingView();
 
-    PageHooks pageHooks_;
     std::vector<std::unique_ptr<Page>> pages_;
+    ProcessesPage* processesPage_ = nullptr;
     ServicesPage* servicesPage_ = nullptr;
     UsersPage* usersPage_ = nullptr;
     StartupPage* startupPage_ = nullptr;
@@ -455,17 +438,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     std::vector<core::DeviceSnapshot> devices_;
 
-    // Processes page and the other table pages.
-    DetailPaneWidget* process_details_pane_ = nullptr;
-    QAction* process_tree_action_ = nullptr;
-    QAction* smooth_cpu_action_ = nullptr;
-    QAction* show_exited_action_ = nullptr;
-    QAction* expand_all_action_ = nullptr;
-    QAction* collapse_all_action_ = nullptr;
-    CollapsedProcessRows collapsed_rows_;
-    ProcessKeySet seen_process_keys_;
-    bool process_table_refreshed_ = false;
-    bool process_table_coherent_ = false;
 
     // ---- Live refresh: snapshot mailbox, displayed snapshot, per-sample refresh pass ----
   public:
@@ -535,10 +507,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::optional<std::int64_t> flightRecorderSampledAt_;
     ProcessHistory processHistory_;
     std::function<void(int step)> refreshStepSpy_;
-    ProcessTreeView* processView_ = nullptr;
-    ProcessTableModel* processModel_ = nullptr;
-    ProcessFilterProxyModel* processProxyModel_ = nullptr;
-    QTimer* processHighlightTimer_ = nullptr;
     QStackedWidget* summaryStack_ = nullptr;
     QWidget* summaryContent_ = nullptr;
     bool recordingActive_ = false;
@@ -619,7 +587,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::map<std::string, QWidget*> summaryFooterTiles_;
     std::map<core::DeviceKey, QWidget*, core::DeviceKeyLess> summaryDeviceCards_;
     std::map<QWidget*, SummaryCardTarget> summaryCardTargets_;
-    bool processColumnsRestoring_ = false;
     bool mayGrowToFitSummary_ = false;
     std::function<void(const char*)> pageRefreshSpy_;
 

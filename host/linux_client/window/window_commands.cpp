@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 #include <cstdio>
 
 #include "host/linux_client/app/capture_file.h"
@@ -174,6 +175,29 @@ void TaskManagerWindow::ApplyLaunchOptions() {
         if (launchOptions_.device) SelectPerformanceDeviceKind(*launchOptions_.device);
         QTimer::singleShot(50, this, [this] { CompleteLaunchAutomation(); });
     });
+}
+
+bool TaskManagerWindow::Ask(PromptKind kind, const QString& title, const QString& text) {
+    if (seams_.prompt) return seams_.prompt(kind, title, text);
+    if (kind == PromptKind::information) {
+        ShowPlainMessageBox(this, QMessageBox::Information, title, text);
+        return true;
+    }
+    if (kind == PromptKind::warning) {
+        ShowPlainMessageBox(this, QMessageBox::Warning, title, text);
+        return true;
+    }
+    return ShowPlainMessageBox(this, QMessageBox::Question, title, text,
+                               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+void TaskManagerWindow::OpenUrl(const QUrl& url) {
+    const QString text = url.toString(QUrl::FullyEncoded);
+    if (seams_.openUrl) {
+        seams_.openUrl(text);
+        return;
+    }
+    OpenUrlAsInvokingUser(text);
 }
 
 }  // namespace kavo::host::linux_client

@@ -4,20 +4,20 @@
 #include <csignal>
 
 #include "host/linux_client/pages/processes/process_affinity.h"
+#include "host/linux_client/pages/processes/processes_page.h"
 #include "providers/process/linux_process_actions.h"
 #include "providers/process/process_stat.h"
-#include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
 
-void TaskManagerWindow::SetProcessAffinity(const core::ProcessKey& key,
-                                           std::optional<std::int32_t> processor) {
-    const QString exited = tr("Set affinity failed: the process has exited");
+void ProcessesPage::SetAffinity(const core::ProcessKey& key,
+                                std::optional<std::int32_t> processor) {
+    const QString exited = Tr("Set affinity failed: the process has exited");
     const pid_t pid = providers::SingleProcessId(key.pid);
     std::int32_t error = 0;
     const auto stat = pid ? providers::ReadProcessStat(key.pid, &error) : std::nullopt;
     if (!stat || stat->starttime != key.startIdentity) {
-        ShowStatusMessage(exited);
+        ShowStatus(exited);
         return;
     }
     // A pidfd pins the process: while it reports the process alive, the pid cannot have been
@@ -28,7 +28,7 @@ void TaskManagerWindow::SetProcessAffinity(const core::ProcessKey& key,
         const auto again = providers::ReadProcessStat(key.pid, &error);
         if (!again || again->starttime != key.startIdentity) {
             calls.close(pidfd);
-            ShowStatusMessage(exited);
+            ShowStatus(exited);
             return;
         }
     }
@@ -43,20 +43,28 @@ void TaskManagerWindow::SetProcessAffinity(const core::ProcessKey& key,
     if (pidfd >= 0) calls.close(pidfd);
 
     switch (report.outcome) {
-        case AffinityOutcome::succeeded: ShowStatusMessage(tr("Set affinity succeeded")); break;
-        case AffinityOutcome::partial:
-            ShowStatusMessage(tr("Set affinity applied to %1 of %2 threads")
-                                  .arg(report.applied)
-                                  .arg(report.attempted));
+        case AffinityOutcome::succeeded:
+            ShowStatus(Tr("Set affinity succeeded"));
             break;
-        case AffinityOutcome::denied: ShowStatusMessage(tr("Set affinity failed: access denied")); break;
-        case AffinityOutcome::failed: ShowStatusMessage(tr("Set affinity failed")); break;
-        case AffinityOutcome::exited: ShowStatusMessage(exited); break;
+        case AffinityOutcome::partial:
+            ShowStatus(Tr("Set affinity applied to %1 of %2 threads")
+                           .arg(report.applied)
+                           .arg(report.attempted));
+            break;
+        case AffinityOutcome::denied:
+            ShowStatus(Tr("Set affinity failed: access denied"));
+            break;
+        case AffinityOutcome::failed:
+            ShowStatus(Tr("Set affinity failed"));
+            break;
+        case AffinityOutcome::exited:
+            ShowStatus(exited);
+            break;
         case AffinityOutcome::lastProcessor:
-            ShowStatusMessage(tr("At least one processor must remain selected"));
+            ShowStatus(Tr("At least one processor must remain selected"));
             break;
     }
-    if (report.applied > 0 && engine_) engine_->RequestImmediateSample();
+    if (report.applied > 0 && context_.requestSample) context_.requestSample();
 }
 
 }  // namespace kavo::host::linux_client

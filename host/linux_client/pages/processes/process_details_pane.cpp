@@ -2,7 +2,7 @@
 
 #include "host/linux_client/format/reading_texts.h"
 #include "host/linux_client/format/value_texts.h"
-#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/pages/processes/processes_page.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -56,18 +56,20 @@ std::vector<LabelValueRow> BuildProcessDetailsText(const core::ProcessSnapshot& 
     };
 }
 
-void TaskManagerWindow::RefreshProcessDetails() {
-    if (!process_details_pane_) return;
-    const auto keys = SelectedProcessKeys();
-    if (keys.size() == 1 && displayedSnapshot_) {
-        for (const auto& process : displayedSnapshot_->processes) {
+void ProcessesPage::RefreshDetails() {
+    if (!detailsPane_) return;
+    const auto keys = SelectedKeys();
+    const std::shared_ptr<const core::SystemSnapshot> displayed =
+        context_.displayedSample ? context_.displayedSample() : nullptr;
+    if (keys.size() == 1 && displayed) {
+        for (const auto& process : displayed->processes) {
             if (process.key == keys.front()) {
-                process_details_pane_->SetEntries(BuildProcessDetailsText(process));
+                detailsPane_->SetEntries(BuildProcessDetailsText(process));
                 return;
             }
         }
     }
-    process_details_pane_->Clear();
+    detailsPane_->Clear();
 }
 
 }  // namespace kavo::host::linux_client

@@ -1,57 +1,60 @@
 #include <unistd.h>
 
 #include <QItemSelectionModel>
-#include <QLineEdit>
 #include <map>
 
-#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/pages/processes/processes_page.h"
+#include "host/linux_client/processes/process_tree_view.h"
+#include "host/linux_client/window/page_stack.h"
 
 namespace kavo::host::linux_client {
 namespace {
 
-
-const char* BoolText(bool value) { return value ? "true" : "false"; }
+const char* ProcessFlagText(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 
-void TaskManagerWindow::GoToProcess(const core::ProcessKey& key) {
-    if (filterBox_ && !filterBox_->text().isEmpty()) filterBox_->clear();
-    ApplyProcessFilter(QString());
-    if (currentSnapshot_) {
+void ProcessesPage::GoTo(const core::ProcessKey& key) {
+    if (links_.clearFilterBox) links_.clearFilterBox();
+    ApplyFilter(QString());
+    const std::shared_ptr<const core::SystemSnapshot> latest = Latest();
+    if (latest) {
         std::map<core::ProcessKey, const core::ProcessSnapshot*> live;
-        for (const auto& process : currentSnapshot_->processes) live.emplace(process.key, &process);
+        for (const auto& process : latest->processes) live.emplace(process.key, &process);
         // Open the path to the process; the walk ends where a parent is not listed, and a
         // parent cycle ends it too.
         ProcessKeySet walked;
         auto at = live.find(key);
         while (at != live.end() && at->second->parent && walked.insert(at->first).second) {
             at = live.find(*at->second->parent);
-            if (at != live.end()) collapsed_rows_.processes.erase(at->first);
+            if (at != live.end()) collapsedRows_.processes.erase(at->first);
         }
-        if (processModel_) processModel_->SetCollapsedRows(collapsed_rows_.processes);
+        if (model_) model_->SetCollapsedRows(collapsedRows_.processes);
     }
-    ShowPage(kProcessesPage);
-    if (!processProxyModel_ || !processView_) return;
+    if (links_.showPage) links_.showPage(kProcessesPage);
+    if (!proxy_ || !view_) return;
     // Row shapes follow the new collapse state only after the model refreshes.
-    if (currentSnapshot_) RefreshProcessesPage(*currentSnapshot_);
-    const QModelIndex index = processProxyModel_->IndexOfProcess(key);
+    links_.refreshFromLatest();
+    const QModelIndex index = proxy_->IndexOfProcess(key);
     if (index.isValid()) {
         for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
-            processView_->setExpanded(up, true);
-        processView_->setCurrentIndex(index);
-        processView_->selectionModel()->select(
+            view_->setExpanded(up, true);
+        view_->setCurrentIndex(index);
+        view_->selectionModel()->select(
             index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        processView_->scrollTo(index);
+        view_->scrollTo(index);
         return;
     }
-    if (OfferToRevealProcess(key)) GoToProcess(key);
+    if (OfferToReveal(key)) GoTo(key);
 }
 
-bool TaskManagerWindow::OfferToRevealProcess(const core::ProcessKey& key) {
-    const QString title = tr("Go to details");
+bool ProcessesPage::OfferToReveal(const core::ProcessKey& key) {
+    const QString title = Tr("Go to details");
     const core::ProcessSnapshot* process = nullptr;
-    if (currentSnapshot_) {
-        for (const auto& candidate : currentSnapshot_->processes) {
+    // Held so `process` stays valid while a prompt runs the event loop.
+    const std::shared_ptr<const core::SystemSnapshot> latest = Latest();
+    if (latest) {
+        for (const auto& candidate : latest->processes) {
             if (candidate.key == key) {
                 process = &candidate;
                 break;
@@ -60,97 +63,98 @@ bool TaskManagerWindow::OfferToRevealProcess(const core::ProcessKey& key) {
     }
     if (!process) {
         Ask(PromptKind::information, title,
-            tr("That process has exited or its process ID was reused."));
+            Tr("That process has exited or its process ID was reused."));
         return false;
     }
     // The Settings page's switches own these options; until that page lands the change is
     // made here with the same effect: stored, saved and shown at once.
-    if (key.pid == static_cast<std::uint32_t>(::getpid()) && !liveSettings_.showSelfInReports) {
+    if (key.pid == static_cast<std::uint32_t>(::getpid()) && !Settings().showSelfInReports) {
         if (!Ask(PromptKind::question, title,
-                 tr("KAVO does not list itself on Processes while Show KAVO in Report is off. "
+                 Tr("KAVO does not list itself on Processes while Show KAVO in Report is off. "
                     "Turn it on?")))
             return false;
-        liveSettings_.showSelfInReports = true;
-        RequestSettingsSave();
-        if (currentSnapshot_) RefreshProcessesPage(*currentSnapshot_);
+        SaveSettings([](core::SettingsRecord& settings) { settings.showSelfInReports = true; });
+        links_.refreshFromLatest();
         return true;
     }
-    if (process->kernelThread && liveSettings_.hideKernelThreads) {
+    if (process->kernelThread && Settings().hideKernelThreads) {
         if (!Ask(PromptKind::question, title,
-                 tr("Processes does not list kernel threads while Hide Kernel Threads is on. "
+                 Tr("Processes does not list kernel threads while Hide Kernel Threads is on. "
                     "Turn it off?")))
             return false;
-        liveSettings_.hideKernelThreads = false;
-        RequestSettingsSave();
-        if (currentSnapshot_) RefreshProcessesPage(*currentSnapshot_);
+        SaveSettings([](core::SettingsRecord& settings) { settings.hideKernelThreads = false; });
+        links_.refreshFromLatest();
         return true;
     }
     return false;
 }
 
-void TaskManagerWindow::CollectCollapsibleRows(const QModelIndex& parent,
-                                               CollapsedProcessRows& rows) const {
-    const int count = processProxyModel_->rowCount(parent);
+void ProcessesPage::CollectCollapsibleRows(const QModelIndex& parent,
+                                           CollapsedProcessRows& rows) const {
+    const int count = proxy_->rowCount(parent);
     for (int row = 0; row < count; ++row) {
-        const QModelIndex index = processProxyModel_->index(row, 0, parent);
-        if (processProxyModel_->rowCount(index) == 0) continue;
-        if (const auto key = processProxyModel_->ProcessKeyAt(index))
+        const QModelIndex index = proxy_->index(row, 0, parent);
+        if (proxy_->rowCount(index) == 0) continue;
+        if (const auto key = proxy_->ProcessKeyAt(index))
             rows.processes.insert(*key);
-        else if (const auto group = processProxyModel_->GroupIdAt(index))
+        else if (const auto group = proxy_->GroupIdAt(index))
             rows.groups.insert(*group);
         CollectCollapsibleRows(index, rows);
     }
 }
 
-void TaskManagerWindow::SetAllProcessRowsExpanded(bool expand) {
-    if (!textMapState_.processTreeEnabled || !processView_ || !processProxyModel_) return;
-    collapsed_rows_ = {};
+void ProcessesPage::SetAllRowsExpanded(bool expand) {
+    if (!Flags().processTreeEnabled || !view_ || !proxy_) return;
+    collapsedRows_ = {};
     if (expand) {
-        processModel_->SetCollapsedRows(collapsed_rows_.processes);
-        processView_->expandAll();
+        model_->SetCollapsedRows(collapsedRows_.processes);
+        view_->expandAll();
         return;
     }
     CollapsedProcessRows rows;
     CollectCollapsibleRows({}, rows);
-    processModel_->SetCollapsedRows(rows.processes);
-    processView_->collapseAll();
+    model_->SetCollapsedRows(rows.processes);
+    view_->collapseAll();
     // collapseAll does not report each row, so the remembered sets are written here.
-    collapsed_rows_ = std::move(rows);
+    collapsedRows_ = std::move(rows);
 }
 
-void TaskManagerWindow::SetProcessTreeEnabled(bool enabled) {
-    if (textMapState_.processTreeEnabled == enabled) return;
-    textMapState_.processTreeEnabled = enabled;
-    liveSettings_.extraStrings["processTreeEnabled"] = BoolText(enabled);
-    RequestSettingsSave();
-    if (processModel_) processModel_->SetTreeEnabled(enabled);
-    if (currentSnapshot_) RefreshProcessesPage(*currentSnapshot_);
+void ProcessesPage::SetTreeEnabled(bool enabled) {
+    if (Flags().processTreeEnabled == enabled) return;
+    Flags().processTreeEnabled = enabled;
+    SaveSettings([enabled](core::SettingsRecord& settings) {
+        settings.extraStrings["processTreeEnabled"] = ProcessFlagText(enabled);
+    });
+    if (model_) model_->SetTreeEnabled(enabled);
+    links_.refreshFromLatest();
 }
 
-void TaskManagerWindow::SetSmoothProcessCpu(bool enabled) {
-    if (textMapState_.smoothProcessCpu == enabled) return;
-    textMapState_.smoothProcessCpu = enabled;
-    liveSettings_.extraStrings["smoothProcessCPU"] = BoolText(enabled);
-    RequestSettingsSave();
-    if (processModel_) processModel_->SetSmoothCpu(enabled);
+void ProcessesPage::SetSmoothCpu(bool enabled) {
+    if (Flags().smoothProcessCpu == enabled) return;
+    Flags().smoothProcessCpu = enabled;
+    SaveSettings([enabled](core::SettingsRecord& settings) {
+        settings.extraStrings["smoothProcessCPU"] = ProcessFlagText(enabled);
+    });
+    if (model_) model_->SetSmoothCpu(enabled);
 }
 
-void TaskManagerWindow::SetShowExitedProcesses(bool enabled) {
-    if (textMapState_.showExitedProcesses == enabled) return;
-    textMapState_.showExitedProcesses = enabled;
-    liveSettings_.extraStrings["showExitedProcesses"] = BoolText(enabled);
-    RequestSettingsSave();
-    if (currentSnapshot_) RefreshProcessesPage(*currentSnapshot_);
+void ProcessesPage::SetShowExited(bool enabled) {
+    if (Flags().showExitedProcesses == enabled) return;
+    Flags().showExitedProcesses = enabled;
+    SaveSettings([enabled](core::SettingsRecord& settings) {
+        settings.extraStrings["showExitedProcesses"] = ProcessFlagText(enabled);
+    });
+    links_.refreshFromLatest();
 }
 
-void TaskManagerWindow::SetHighlightProcessUpdates(bool enabled) {
-    if (liveSettings_.highlightProcessUpdates == enabled) return;
-    liveSettings_.highlightProcessUpdates = enabled;
-    RequestSettingsSave();
-    if (processModel_) processModel_->SetHighlightUpdates(enabled);
-    if (processView_) processView_->viewport()->update();
+void ProcessesPage::SetHighlightUpdates(bool enabled) {
+    if (Settings().highlightProcessUpdates == enabled) return;
+    SaveSettings(
+        [enabled](core::SettingsRecord& settings) { settings.highlightProcessUpdates = enabled; });
+    if (model_) model_->SetHighlightUpdates(enabled);
+    if (view_) view_->viewport()->update();
     // The Summary glow clock stops or resumes at once.
-    AnimateRankGlow();
+    if (links_.highlightChanged) links_.highlightChanged();
 }
 
 }  // namespace kavo::host::linux_client

@@ -2,23 +2,24 @@
 
 #include <map>
 
-#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/pages/processes/processes_page.h"
 
 namespace kavo::host::linux_client {
 namespace {
 
 // The collection never takes these: the idle task, init and the program itself.
-bool NeverEnded(const core::ProcessKey& key) {
+bool NeverEndedByTreeCommand(const core::ProcessKey& key) {
     return key.pid == 0 || key.pid == 1 || key.pid == static_cast<std::uint32_t>(::getpid());
 }
 
 }  // namespace
 
-std::vector<core::ProcessKey> TaskManagerWindow::CollectProcessTrees(
+std::vector<core::ProcessKey> ProcessesPage::CollectTrees(
     const std::vector<core::ProcessKey>& keys) const {
-    if (!currentSnapshot_) return keys;
+    const std::shared_ptr<const core::SystemSnapshot> latest = Latest();
+    if (!latest) return keys;
     std::map<core::ProcessKey, std::vector<core::ProcessKey>> children;
-    for (const auto& process : currentSnapshot_->processes) {
+    for (const auto& process : latest->processes) {
         if (process.parent) children[*process.parent].push_back(process.key);
     }
     enum class Visit { entered, done };
@@ -53,24 +54,24 @@ std::vector<core::ProcessKey> TaskManagerWindow::CollectProcessTrees(
     return result;
 }
 
-void TaskManagerWindow::RunProcessTreeCommand(bool force,
-                                              const std::vector<core::ProcessKey>& keys) {
-    const QString title = force ? tr("Force quit process tree") : tr("End process tree");
+void ProcessesPage::RunTreeCommand(bool force, const std::vector<core::ProcessKey>& keys) {
+    const QString title = force ? Tr("Force quit process tree") : Tr("End process tree");
     // Selected processes that are never ended count neither as selected nor as collected, so
     // the dialog's figures and the fallback speak only of what will really be signalled.
     std::vector<core::ProcessKey> rest;
     for (const auto& key : keys) {
-        if (!NeverEnded(key)) rest.push_back(key);
+        if (!NeverEndedByTreeCommand(key)) rest.push_back(key);
     }
-    const auto collected = CollectProcessTrees(keys);
+    const auto collected = CollectTrees(keys);
     if (collected.empty()) {
-        ShowStatusMessage(tr("%1: nothing that can be ended is selected").arg(title));
+        ShowStatus(Tr("%1: nothing that can be ended is selected").arg(title));
         return;
     }
     const auto kind = force ? core::ActionKind::kill : core::ActionKind::terminate;
-    if (ProcessKeySet(collected.begin(), collected.end()) == ProcessKeySet(rest.begin(), rest.end())) {
-        if (ConfirmProcessAction(rest, force))
-            QueueForSelection(kind, rest, force ? tr("Force terminate") : tr("Terminate"));
+    if (ProcessKeySet(collected.begin(), collected.end()) ==
+        ProcessKeySet(rest.begin(), rest.end())) {
+        if (ConfirmAction(rest, force))
+            QueueForSelection(kind, rest, force ? Tr("Force terminate") : Tr("Terminate"));
         return;
     }
     const qsizetype selected = qsizetype(rest.size());
@@ -78,22 +79,22 @@ void TaskManagerWindow::RunProcessTreeCommand(bool force,
     QString text;
     if (!force) {
         text = selected == 1
-                   ? tr("This terminates the selected process and its %1 descendants. Continue?")
+                   ? Tr("This terminates the selected process and its %1 descendants. Continue?")
                          .arg(total - selected)
-                   : tr("This terminates the %1 selected processes and their descendants: %2 "
+                   : Tr("This terminates the %1 selected processes and their descendants: %2 "
                         "processes in total. Continue?")
                          .arg(selected)
                          .arg(total);
     } else {
         text = (selected == 1
-                    ? tr("This force quits the selected process and its %1 descendants.")
+                    ? Tr("This force quits the selected process and its %1 descendants.")
                           .arg(total - selected)
-                    : tr("This force quits the %1 selected processes and their descendants: %2 "
+                    : Tr("This force quits the %1 selected processes and their descendants: %2 "
                          "processes in total.")
                           .arg(selected)
                           .arg(total)) +
                QStringLiteral("\n\n") +
-               tr("They will be stopped immediately without a chance to clean up. Unsaved data "
+               Tr("They will be stopped immediately without a chance to clean up. Unsaved data "
                   "will be lost.");
     }
     if (!Ask(PromptKind::question, title, text)) return;

@@ -1,20 +1,18 @@
+#include "host/linux_client/pages/processes/processes_page.h"
+
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 #include <cmath>
 
-#include "host/linux_client/pages/services/services_page.h"
-#include "host/linux_client/pages/startup/startup_page.h"
 #include "host/linux_client/pages/table_page.h"
-#include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/processes/process_cell_delegate.h"
+#include "host/linux_client/processes/process_lookup.h"
 #include "host/linux_client/processes/process_sort_settings.h"
-#include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/page_stack.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -24,155 +22,176 @@ constexpr int kProcessColumnWidths[] = {220, 70, 90, 100, 70, 90, 90, 90, 70, 90
 
 }  // namespace
 
-// Puts the finished table pages into the page stack in place of their placeholders.
-void TaskManagerWindow::InstallTablePages() {
-    if (!pageStack_) return;
-    pageHooks_.filterProcesses = [this](const QString& text) { ApplyProcessFilter(text); };
-    BuildProcessViewButton(this);
-    InstallPage(kProcessesPage, BuildProcessesPage());
-    auto startup = std::make_unique<StartupPage>(MakePageContext());
-    startupPage_ = startup.get();
-    AddPage(std::move(startup));
-    auto users = std::make_unique<UsersPage>(MakePageContext(), seams_.userSessions);
-    usersPage_ = users.get();
-    AddPage(std::move(users));
-    auto services = std::make_unique<ServicesPage>(MakePageContext());
-    servicesPage_ = services.get();
-    AddPage(std::move(services));
+ProcessesPage::ProcessesPage(PageContext context, ProcessesPageLinks links)
+    : context_(std::move(context)), links_(std::move(links)) {}
+
+QString ProcessesPage::Tr(const char* text) {
+    return QCoreApplication::translate("QMainWindow", text);
 }
 
-QWidget* TaskManagerWindow::BuildProcessesPage() {
-    processView_ = new ProcessTreeView;
-    processView_->setObjectName(QStringLiteral("ProcessTree"));
-    processModel_ = new ProcessTableModel(processView_);
-    processModel_->SetTreeEnabled(textMapState_.processTreeEnabled);
-    processModel_->SetSmoothCpu(textMapState_.smoothProcessCpu);
-    processModel_->SetHighlightUpdates(liveSettings_.highlightProcessUpdates);
-    processProxyModel_ = new ProcessFilterProxyModel(processModel_, processView_);
-    processView_->setModel(processProxyModel_);
-    processView_->setItemDelegate(new ProcessCellDelegate(processView_));
+int ProcessesPage::Index() const { return kProcessesPage; }
 
-    processView_->setAlternatingRowColors(false);
-    processView_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    processView_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    processView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    processView_->setRootIsDecorated(true);
-    processView_->setItemsExpandable(true);
-    processView_->setUniformRowHeights(true);
-    QHeaderView* header = processView_->header();
+bool ProcessesPage::Ask(PromptKind kind, const QString& title, const QString& text) {
+    return context_.ask ? context_.ask(kind, title, text) : true;
+}
+
+void ProcessesPage::ShowStatus(const QString& text) {
+    if (context_.showStatus) context_.showStatus(text);
+}
+
+void ProcessesPage::SaveSettings(const std::function<void(core::SettingsRecord&)>& change) {
+    context_.changeSettings(change);
+}
+
+std::shared_ptr<const core::SystemSnapshot> ProcessesPage::Latest() const {
+    return context_.latestSample ? context_.latestSample() : nullptr;
+}
+
+const core::ProcessSnapshot* ProcessesPage::Find(const core::ProcessKey& key) const {
+    return FindProcess(Latest().get(), key);
+}
+
+QString ProcessesPage::DisplayName(const core::ProcessKey& key) const {
+    return ProcessDisplayName(Latest().get(), key);
+}
+
+bool ProcessesPage::ActionsAvailable() const {
+    return links_.actionsAvailable && links_.actionsAvailable();
+}
+
+QAction* ProcessesPage::ExecMenu(QMenu& menu, const QPoint& global) {
+    return context_.execMenu ? context_.execMenu(menu, global) : menu.exec(global);
+}
+
+QWidget* ProcessesPage::Build() {
+    view_ = new ProcessTreeView;
+    view_->setObjectName(QStringLiteral("ProcessTree"));
+    model_ = new ProcessTableModel(view_);
+    model_->SetTreeEnabled(Flags().processTreeEnabled);
+    model_->SetSmoothCpu(Flags().smoothProcessCpu);
+    model_->SetHighlightUpdates(Settings().highlightProcessUpdates);
+    proxy_ = new ProcessFilterProxyModel(model_, view_);
+    view_->setModel(proxy_);
+    view_->setItemDelegate(new ProcessCellDelegate(view_));
+
+    view_->setAlternatingRowColors(false);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view_->setRootIsDecorated(true);
+    view_->setItemsExpandable(true);
+    view_->setUniformRowHeights(true);
+    QHeaderView* header = view_->header();
     header->setHighlightSections(false);
-    processView_->setSortingEnabled(true);
+    view_->setSortingEnabled(true);
 
     // The restored order must stand before sorting refers to sections.
-    PersistColumnOrder("processesColumnOrder", header);
-    const auto [sortColumn, descending] = ProcessSortFromSettings(liveSettings_);
-    processView_->sortByColumn(sortColumn, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
-    QObject::connect(header, &QHeaderView::sortIndicatorChanged, this,
+    if (context_.persistColumnOrder) context_.persistColumnOrder("processesColumnOrder", header);
+    const auto [sortColumn, descending] = ProcessSortFromSettings(Settings());
+    view_->sortByColumn(sortColumn, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    QObject::connect(header, &QHeaderView::sortIndicatorChanged, &lifetime_,
                      [this](int column, Qt::SortOrder order) {
-                         StoreProcessSort(column, order == Qt::DescendingOrder, liveSettings_);
-                         RequestSettingsSave();
+                         SaveSettings([&](core::SettingsRecord& settings) {
+                             StoreProcessSort(column, order == Qt::DescendingOrder, settings);
+                         });
                      });
 
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(true);
-    const double scale = CurrentDesignMetrics().uiScale;
+    const double scale = context_.designScale ? context_.designScale() : 1.0;
     for (int column = 0; column < int(std::size(kProcessColumnWidths)); ++column) {
         header->resizeSection(column, int(std::lround(kProcessColumnWidths[column] * scale)));
     }
 
-    processView_->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(processView_, &QWidget::customContextMenuRequested, this,
-                     [this](const QPoint& point) { ShowProcessesContextMenu(point); });
-    QObject::connect(processView_, &QAbstractItemView::doubleClicked, this,
-                     [this](const QModelIndex& index) { ProcessRowActivated(index); });
-    QObject::connect(processView_, &QTreeView::collapsed, this,
-                     [this](const QModelIndex& index) { ProcessRowCollapsed(index, true); });
-    QObject::connect(processView_, &QTreeView::expanded, this,
-                     [this](const QModelIndex& index) { ProcessRowCollapsed(index, false); });
-    QObject::connect(processProxyModel_, &QAbstractItemModel::rowsInserted, this,
+    view_->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(view_, &QWidget::customContextMenuRequested, &lifetime_,
+                     [this](const QPoint& point) { ShowContextMenu(point); });
+    QObject::connect(view_, &QAbstractItemView::doubleClicked, &lifetime_,
+                     [this](const QModelIndex& index) { RowActivated(index); });
+    QObject::connect(view_, &QTreeView::collapsed, &lifetime_,
+                     [this](const QModelIndex& index) { RowCollapsed(index, true); });
+    QObject::connect(view_, &QTreeView::expanded, &lifetime_,
+                     [this](const QModelIndex& index) { RowCollapsed(index, false); });
+    QObject::connect(proxy_, &QAbstractItemModel::rowsInserted, &lifetime_,
                      [this](const QModelIndex& parent, int first, int last) {
-                         ExpandInsertedProcessRows(parent, first, last);
+                         ExpandInsertedRows(parent, first, last);
                      });
-    auto* deleteKey = new QShortcut(QKeySequence::Delete, processView_);
+    auto* deleteKey = new QShortcut(QKeySequence::Delete, view_);
     deleteKey->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(deleteKey, &QShortcut::activated, this, [this] { ProcessDeleteKey(); });
+    QObject::connect(deleteKey, &QShortcut::activated, &lifetime_, [this] { DeleteKey(); });
 
-    process_details_pane_ = new DetailPaneWidget;
-    QObject::connect(processView_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                     [this] { RefreshProcessDetails(); });
-    return MakeTableWithDetails(processView_, process_details_pane_);
+    detailsPane_ = new DetailPaneWidget;
+    QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, &lifetime_,
+                     [this] { RefreshDetails(); });
+    return MakeTableWithDetails(view_, detailsPane_);
 }
 
-void TaskManagerWindow::ProcessRowCollapsed(const QModelIndex& index, bool collapsed) {
+void ProcessesPage::RowCollapsed(const QModelIndex& index, bool collapsed) {
     // Collapses that filtering causes are not the user's.
-    if (!processProxyModel_ || !processProxyModel_->FilterText().isEmpty()) return;
-    if (const auto key = processProxyModel_->ProcessKeyAt(index)) {
+    if (!proxy_ || !proxy_->FilterText().isEmpty()) return;
+    if (const auto key = proxy_->ProcessKeyAt(index)) {
         if (collapsed)
-            collapsed_rows_.processes.insert(*key);
+            collapsedRows_.processes.insert(*key);
         else
-            collapsed_rows_.processes.erase(*key);
-        processModel_->SetProcessCollapsed(*key, collapsed);
-    } else if (const auto group = processProxyModel_->GroupIdAt(index)) {
+            collapsedRows_.processes.erase(*key);
+        model_->SetProcessCollapsed(*key, collapsed);
+    } else if (const auto group = proxy_->GroupIdAt(index)) {
         if (collapsed)
-            collapsed_rows_.groups.insert(*group);
+            collapsedRows_.groups.insert(*group);
         else
-            collapsed_rows_.groups.erase(*group);
+            collapsedRows_.groups.erase(*group);
     }
 }
 
-void TaskManagerWindow::ProcessRowActivated(const QModelIndex& index) {
-    if (!processProxyModel_) return;
-    const auto key = processProxyModel_->ProcessKeyAt(index);
+void ProcessesPage::RowActivated(const QModelIndex& index) {
+    if (!proxy_) return;
+    const auto key = proxy_->ProcessKeyAt(index);
     if (!key) return;
     // In tree mode a parent row's double-click belongs to the view: it expands or collapses.
-    if (textMapState_.processTreeEnabled && processProxyModel_->rowCount(index) > 0) return;
-    ShowProcessInspector(*key);
+    if (Flags().processTreeEnabled && proxy_->rowCount(index) > 0) return;
+    if (links_.showInspector) links_.showInspector(*key);
 }
 
-void TaskManagerWindow::ProcessDeleteKey() {
-    const auto keys = SelectedProcessKeys();
-    if (keys.empty() || !ProcessActionsAvailable()) return;
-    if (!ConfirmProcessAction(keys, false)) return;
-    QueueForSelection(core::ActionKind::terminate, keys, tr("Terminate"));
+void ProcessesPage::DeleteKey() {
+    const auto keys = SelectedKeys();
+    if (keys.empty() || !ActionsAvailable()) return;
+    if (!ConfirmAction(keys, false)) return;
+    QueueForSelection(core::ActionKind::terminate, keys, Tr("Terminate"));
 }
 
-void TaskManagerWindow::BuildProcessViewButton(QWidget* parent) {
-    // The command bar owns the button; the page gives it its menu.
-    if (!processViewButton_) {
-        processViewButton_ = new QPushButton(tr("&Process View"), parent);
-        processViewButton_->setObjectName(QStringLiteral("ProcessViewButton"));
-        processViewButton_->hide();
-    }
-    auto* menu = new QMenu(processViewButton_);
-    process_tree_action_ = menu->addAction(tr("Process tree"));
-    process_tree_action_->setCheckable(true);
-    smooth_cpu_action_ = menu->addAction(tr("Smooth CPU readings"));
-    smooth_cpu_action_->setCheckable(true);
-    show_exited_action_ = menu->addAction(tr("Show exited processes"));
-    show_exited_action_->setCheckable(true);
+void ProcessesPage::AttachViewMenu(QPushButton* button) {
+    auto* menu = new QMenu(button);
+    QAction* tree = menu->addAction(Tr("Process tree"));
+    tree->setCheckable(true);
+    QAction* smooth = menu->addAction(Tr("Smooth CPU readings"));
+    smooth->setCheckable(true);
+    QAction* exited = menu->addAction(Tr("Show exited processes"));
+    exited->setCheckable(true);
     menu->addSeparator();
-    expand_all_action_ = menu->addAction(tr("Expand all"));
-    collapse_all_action_ = menu->addAction(tr("Collapse all"));
-    processViewButton_->setMenu(menu);
+    QAction* expandAll = menu->addAction(Tr("Expand all"));
+    QAction* collapseAll = menu->addAction(Tr("Collapse all"));
+    button->setMenu(menu);
 
-    // Marks are read from the window each time, so a change by any road shows.
-    QObject::connect(menu, &QMenu::aboutToShow, this, [this] {
-        process_tree_action_->setChecked(textMapState_.processTreeEnabled);
-        smooth_cpu_action_->setChecked(textMapState_.smoothProcessCpu);
-        show_exited_action_->setChecked(textMapState_.showExitedProcesses);
-        expand_all_action_->setEnabled(textMapState_.processTreeEnabled);
-        collapse_all_action_->setEnabled(textMapState_.processTreeEnabled);
-    });
-    QObject::connect(process_tree_action_, &QAction::triggered, this,
-                     [this] { SetProcessTreeEnabled(!textMapState_.processTreeEnabled); });
-    QObject::connect(smooth_cpu_action_, &QAction::triggered, this,
-                     [this] { SetSmoothProcessCpu(!textMapState_.smoothProcessCpu); });
-    QObject::connect(show_exited_action_, &QAction::triggered, this,
-                     [this] { SetShowExitedProcesses(!textMapState_.showExitedProcesses); });
-    QObject::connect(expand_all_action_, &QAction::triggered, this,
-                     [this] { SetAllProcessRowsExpanded(true); });
-    QObject::connect(collapse_all_action_, &QAction::triggered, this,
-                     [this] { SetAllProcessRowsExpanded(false); });
+    // Marks are read from the stored flags each time, so a change by any road shows.
+    QObject::connect(menu, &QMenu::aboutToShow, &lifetime_,
+                     [this, tree, smooth, exited, expandAll, collapseAll] {
+                         const WindowTextMapState& flags = Flags();
+                         tree->setChecked(flags.processTreeEnabled);
+                         smooth->setChecked(flags.smoothProcessCpu);
+                         exited->setChecked(flags.showExitedProcesses);
+                         expandAll->setEnabled(flags.processTreeEnabled);
+                         collapseAll->setEnabled(flags.processTreeEnabled);
+                     });
+    QObject::connect(tree, &QAction::triggered, &lifetime_,
+                     [this] { SetTreeEnabled(!Flags().processTreeEnabled); });
+    QObject::connect(smooth, &QAction::triggered, &lifetime_,
+                     [this] { SetSmoothCpu(!Flags().smoothProcessCpu); });
+    QObject::connect(exited, &QAction::triggered, &lifetime_,
+                     [this] { SetShowExited(!Flags().showExitedProcesses); });
+    QObject::connect(expandAll, &QAction::triggered, &lifetime_,
+                     [this] { SetAllRowsExpanded(true); });
+    QObject::connect(collapseAll, &QAction::triggered, &lifetime_,
+                     [this] { SetAllRowsExpanded(false); });
 }
 
 }  // namespace kavo::host::linux_client

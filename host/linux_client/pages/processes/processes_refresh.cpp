@@ -1,13 +1,10 @@
-#include <unistd.h>
-
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QStackedWidget>
 #include <algorithm>
 #include <map>
 
+#include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/processes/process_filter_proxy.h"
-#include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -83,29 +80,19 @@ std::vector<DefaultCollapseCandidate> ComputeDefaultCollapseCandidates(
     return candidates;
 }
 
-const CollapsedProcessRows& TaskManagerWindow::EffectiveCollapsedRows() const {
+const CollapsedProcessRows& ProcessesPage::EffectiveCollapsedRows() const {
     // Filtered trees show everything expanded.
     static const CollapsedProcessRows kNone;
-    if (processProxyModel_ && !processProxyModel_->FilterText().isEmpty()) return kNone;
-    return collapsed_rows_;
+    if (proxy_ && !proxy_->FilterText().isEmpty()) return kNone;
+    return collapsedRows_;
 }
 
-void TaskManagerWindow::RefreshProcessesPage(const core::SystemSnapshot& snapshot) {
-    if (!pageStack_ || !ShouldRefreshLive()) return;
-    const int page = pageStack_->currentIndex();
-    if (!launchOptions_.automation && page != kProcessesPage) {
-        // Both present the sample's processes: on Summary its top lists stand for this page.
-        if (page == kSummaryPage) RefreshSummaryTopLists(snapshot);
-        return;
-    }
-    if (!processView_ || !processModel_ || !processProxyModel_) {
-        if (launchOptions_.automation) RefreshSummaryTopLists(snapshot);
-        return;
-    }
+void ProcessesPage::Refresh(const core::SystemSnapshot& snapshot) {
+    if (!view_ || !model_ || !proxy_) return;
 
-    const bool autoScroll = processView_->hasAutoScroll();
-    processView_->setAutoScroll(false);
-    const auto currentKey = processProxyModel_->ProcessKeyAt(processView_->currentIndex());
+    const bool autoScroll = view_->hasAutoScroll();
+    view_->setAutoScroll(false);
+    const auto currentKey = proxy_->ProcessKeyAt(view_->currentIndex());
 
     std::vector<core::ProcessKey> present;
     present.reserve(snapshot.processes.size() + snapshot.recentlyExited.size());
@@ -116,117 +103,111 @@ void TaskManagerWindow::RefreshProcessesPage(const core::SystemSnapshot& snapsho
         return std::binary_search(present.begin(), present.end(), key, core::ProcessKeyLess{});
     };
     const auto candidates = ComputeDefaultCollapseCandidates(snapshot.processes);
-    std::erase_if(seen_process_keys_, [&](const auto& key) { return !isPresent(key); });
+    std::erase_if(seenKeys_, [&](const auto& key) { return !isPresent(key); });
     for (const auto& candidate : candidates) {
         if (!isPresent(candidate.key)) continue;
-        if (!seen_process_keys_.insert(candidate.key).second) continue;
+        if (!seenKeys_.insert(candidate.key).second) continue;
         if (candidate.processClass == 0 ||
             (candidate.processClass == 1 && candidate.hasBackgroundChild)) {
-            collapsed_rows_.processes.insert(candidate.key);
+            collapsedRows_.processes.insert(candidate.key);
         }
     }
 
-    processModel_->SetExcludedPid(ExcludedOwnPid());
-    processModel_->SetHideKernelThreads(liveSettings_.hideKernelThreads);
-    processModel_->SetCollapsedRows(EffectiveCollapsedRows().processes);
-    if (textMapState_.showExitedProcesses)
-        processModel_->SetRecentlyExited(snapshot.recentlyExited, snapshot.sampledAt);
+    model_->SetExcludedPid(links_.excludedOwnPid());
+    model_->SetHideKernelThreads(Settings().hideKernelThreads);
+    model_->SetCollapsedRows(EffectiveCollapsedRows().processes);
+    if (Flags().showExitedProcesses)
+        model_->SetRecentlyExited(snapshot.recentlyExited, snapshot.sampledAt);
     else
-        processModel_->SetRecentlyExited({}, snapshot.sampledAt);
+        model_->SetRecentlyExited({}, snapshot.sampledAt);
     // Per-core percentages above 100 are not clipped.
-    processModel_->SetCpuPercentCeiling(std::max(100.0 * cpuPercentScale_, 100.0));
+    model_->SetCpuPercentCeiling(std::max(100.0 * links_.cpuPercentScale(), 100.0));
 
-    const bool structureChanged = processModel_->UpdateFromSnapshot(snapshot);
+    const bool structureChanged = model_->UpdateFromSnapshot(snapshot);
 
-    process_table_refreshed_ = true;
-    process_table_coherent_ =
-        std::int64_t(snapshot.processes.size()) == std::int64_t(processModel_->ProcessRowCount()) -
-                                                       processModel_->ExitedRowCount() +
-                                                       processModel_->ExcludedProcessCount();
+    tableCoherent_ = std::int64_t(snapshot.processes.size()) ==
+                     std::int64_t(model_->ProcessRowCount()) - model_->ExitedRowCount() +
+                         model_->ExcludedProcessCount();
 
-    std::erase_if(collapsed_rows_.processes, [this](const auto& key) {
-        return !processModel_->IndexOfProcess(key).isValid();
-    });
-    processModel_->SetCollapsedRows(EffectiveCollapsedRows().processes);
+    std::erase_if(collapsedRows_.processes,
+                  [this](const auto& key) { return !model_->IndexOfProcess(key).isValid(); });
+    model_->SetCollapsedRows(EffectiveCollapsedRows().processes);
 
     if (structureChanged) {
-        ApplyProcessTreeExpansion({});
+        ApplyTreeExpansion({});
     } else {
-        if (!processProxyModel_->FilterText().isEmpty()) processProxyModel_->RefreshFilter();
-        const QHeaderView* header = processView_->header();
-        processProxyModel_->SortIfStale(header->sortIndicatorSection(),
-                                        header->sortIndicatorOrder());
+        if (!proxy_->FilterText().isEmpty()) proxy_->RefreshFilter();
+        const QHeaderView* header = view_->header();
+        proxy_->SortIfStale(header->sortIndicatorSection(), header->sortIndicatorOrder());
     }
 
-    RepaintAnimatedProcessCells();
+    RepaintAnimatedCells();
 
-    const auto followed = processModel_->FollowedProcess();
-    if (followed && (!processModel_->IndexOfProcess(*followed).isValid() ||
-                     processModel_->IsExitedProcess(*followed))) {
-        processModel_->SetFollowedProcess(std::nullopt);
+    const auto followed = model_->FollowedProcess();
+    if (followed &&
+        (!model_->IndexOfProcess(*followed).isValid() || model_->IsExitedProcess(*followed))) {
+        model_->SetFollowedProcess(std::nullopt);
     }
 
-    std::optional<core::ProcessKey> target = processModel_->FollowedProcess();
+    std::optional<core::ProcessKey> target = model_->FollowedProcess();
     if (!target && structureChanged) target = currentKey;
     if (target) {
-        const QModelIndex index = processProxyModel_->IndexOfProcess(*target);
+        const QModelIndex index = proxy_->IndexOfProcess(*target);
         if (index.isValid()) {
-            SelectOnly(processView_, index);
-            if (processModel_->FollowedProcess()) processView_->scrollTo(index);
+            SelectOnly(view_, index);
+            if (model_->FollowedProcess()) view_->scrollTo(index);
         }
     }
-    processView_->setAutoScroll(autoScroll);
-    if (launchOptions_.automation) RefreshSummaryTopLists(snapshot);
+    view_->setAutoScroll(autoScroll);
 }
 
-bool TaskManagerWindow::IsRowCollapsedByUser(const QModelIndex& index) const {
-    if (!processProxyModel_ || !processProxyModel_->FilterText().isEmpty()) return false;
-    if (const auto key = processProxyModel_->ProcessKeyAt(index))
-        return collapsed_rows_.processes.contains(*key);
-    if (const auto group = processProxyModel_->GroupIdAt(index))
-        return collapsed_rows_.groups.contains(*group);
+bool ProcessesPage::IsRowCollapsedByUser(const QModelIndex& index) const {
+    if (!proxy_ || !proxy_->FilterText().isEmpty()) return false;
+    if (const auto key = proxy_->ProcessKeyAt(index))
+        return collapsedRows_.processes.contains(*key);
+    if (const auto group = proxy_->GroupIdAt(index)) return collapsedRows_.groups.contains(*group);
     return false;
 }
 
-void TaskManagerWindow::ApplyProcessTreeExpansion(const QModelIndex& parent) {
-    if (!processProxyModel_ || !processView_) return;
-    const int rows = processProxyModel_->rowCount(parent);
+void ProcessesPage::ApplyTreeExpansion(const QModelIndex& parent) {
+    if (!proxy_ || !view_) return;
+    const int rows = proxy_->rowCount(parent);
     for (int row = 0; row < rows; ++row) {
-        const QModelIndex index = processProxyModel_->index(row, 0, parent);
-        if (!ProcessesRefreshHasChildren(*processProxyModel_, index)) continue;
-        processView_->setExpanded(index, !IsRowCollapsedByUser(index));
-        ApplyProcessTreeExpansion(index);
+        const QModelIndex index = proxy_->index(row, 0, parent);
+        if (!ProcessesRefreshHasChildren(*proxy_, index)) continue;
+        view_->setExpanded(index, !IsRowCollapsedByUser(index));
+        ApplyTreeExpansion(index);
     }
 }
 
-void TaskManagerWindow::ExpandInsertedProcessRows(const QModelIndex& parent, int first, int last) {
-    if (!processProxyModel_ || !processView_) return;
-    if (parent.isValid() && !IsRowCollapsedByUser(parent)) processView_->setExpanded(parent, true);
+void ProcessesPage::ExpandInsertedRows(const QModelIndex& parent, int first, int last) {
+    if (!proxy_ || !view_) return;
+    if (parent.isValid() && !IsRowCollapsedByUser(parent)) view_->setExpanded(parent, true);
     for (int row = first; row <= last; ++row) {
-        const QModelIndex index = processProxyModel_->index(row, 0, parent);
-        if (!ProcessesRefreshHasChildren(*processProxyModel_, index)) continue;
-        if (!IsRowCollapsedByUser(index)) processView_->setExpanded(index, true);
-        ApplyProcessTreeExpansion(index);
+        const QModelIndex index = proxy_->index(row, 0, parent);
+        if (!ProcessesRefreshHasChildren(*proxy_, index)) continue;
+        if (!IsRowCollapsedByUser(index)) view_->setExpanded(index, true);
+        ApplyTreeExpansion(index);
     }
 }
 
-void TaskManagerWindow::ApplyProcessFilter(const QString& text) {
-    if (!processProxyModel_ || !processView_) return;
-    const auto currentKey = processProxyModel_->ProcessKeyAt(processView_->currentIndex());
-    const bool clearing = !processProxyModel_->FilterText().isEmpty() && text.trimmed().isEmpty();
-    processProxyModel_->SetFilterText(text);
-    processModel_->SetCollapsedRows(EffectiveCollapsedRows().processes);
-    ApplyProcessTreeExpansion({});
+void ProcessesPage::ApplyFilter(const QString& text) {
+    if (!proxy_ || !view_) return;
+    const auto currentKey = proxy_->ProcessKeyAt(view_->currentIndex());
+    const bool clearing = !proxy_->FilterText().isEmpty() && text.trimmed().isEmpty();
+    proxy_->SetFilterText(text);
+    model_->SetCollapsedRows(EffectiveCollapsedRows().processes);
+    ApplyTreeExpansion({});
     if (!currentKey) return;
-    const QModelIndex index = processProxyModel_->IndexOfProcess(*currentKey);
+    const QModelIndex index = proxy_->IndexOfProcess(*currentKey);
     if (!index.isValid()) return;
-    SelectOnly(processView_, index);
+    SelectOnly(view_, index);
     // After the filter is cleared the row is shown where it now stands; while filtering the
     // view stays put.
     if (clearing) {
         for (QModelIndex up = index.parent(); up.isValid(); up = up.parent())
-            processView_->setExpanded(up, true);
-        processView_->scrollTo(index);
+            view_->setExpanded(up, true);
+        view_->scrollTo(index);
     }
 }
 

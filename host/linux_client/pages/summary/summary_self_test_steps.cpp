@@ -229,7 +229,7 @@ bool TaskManagerWindow::SelfTestSurfacePresence() {
     if (ShouldRefreshLive()) fail("a locked window kept its page live");
     if (frameClock_->isActive()) fail("the graph clock ran while locked");
     if (LivePageSelfTestMeterClockRuns(meter)) fail("a meter clock ran while locked");
-    if ((processHighlightTimer_ && processHighlightTimer_->isActive()) ||
+    if ((ProcessHighlightTimer() && ProcessHighlightTimer()->isActive()) ||
         (rankGlowTimer_ && rankGlowTimer_->isActive()))
         fail("a glow clock ran while locked");
     if (kDiskLightsBuilt && diskLightsPolling_) fail("Disk Lights polled while locked");

@@ -180,11 +180,8 @@ TEST_F(PageStackTest, SidebarToggledTwiceIsBackWithItsName) {
 TEST_F(PageStackTest, FilterTextReachesEveryTableWhicheverPageShows) {
     TaskManagerWindow window(nullptr, StartupOptions{}, WithoutServices());
     std::vector<std::pair<std::string, QString>> calls;
-    PageHooks& hooks = window.Hooks();
-    const auto spy = [&](std::string name) {
-        return [&calls, name](const QString& text) { calls.emplace_back(name, text); };
-    };
-    hooks.filterProcesses = spy("processes");
+    Spy(window, kProcessesPage, "filter",
+        [&](const QString& text) { calls.emplace_back("processes", text); });
     Spy(window, kStartupPage, "filter",
         [&](const QString& text) { calls.emplace_back("startup", text); });
     Spy(window, kUsersPage, "filter",

@@ -10,6 +10,7 @@
 #include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/pages/processes/processes_page_test_peer.h"
 #include "tests/host/linux_client/pages/services/services_page_test_peer.h"
 #include "tests/host/linux_client/pages/settings/settings_page_test_peer.h"
 
@@ -77,6 +78,7 @@ struct TaskManagerWindowTestPeer {
     static void ReplacePage(TaskManagerWindow& window, std::unique_ptr<Page> page) {
         for (std::unique_ptr<Page>& existing : window.pages_) {
             if (existing->Index() != page->Index()) continue;
+            if (existing.get() == window.processesPage_) window.processesPage_ = nullptr;
             if (existing.get() == window.servicesPage_) window.servicesPage_ = nullptr;
             if (existing.get() == window.usersPage_) window.usersPage_ = nullptr;
             if (existing.get() == window.startupPage_) window.startupPage_ = nullptr;
@@ -91,16 +93,14 @@ struct TaskManagerWindowTestPeer {
         window.recordingPage_ = page;
     }
     static void SetProcessModel(TaskManagerWindow& window, ProcessTableModel* model) {
-        window.processModel_ = model;
+        ProcessesPageTestPeer::SetModel(*window.Processes(), model);
     }
     static void SetProcessViews(TaskManagerWindow& window, ProcessTreeView* view,
                                 ProcessTableModel* model, ProcessFilterProxyModel* proxy) {
-        window.processView_ = view;
-        window.processModel_ = model;
-        window.processProxyModel_ = proxy;
+        ProcessesPageTestPeer::SetViews(*window.Processes(), view, model, proxy);
     }
     static QTimer* HighlightTimer(TaskManagerWindow& window) {
-        return window.processHighlightTimer_;
+        return ProcessesPageTestPeer::HighlightTimer(*window.Processes());
     }
     static void SetSummaryStack(TaskManagerWindow& window, QStackedWidget* stack,
                                 QWidget* content) {

@@ -11,6 +11,7 @@
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/pages/processes/processes_page_test_peer.h"
 
 namespace kavo::host::linux_client {
 
@@ -34,7 +35,7 @@ struct WindowTimelineTestPeer {
         w.summary_cpu_readout_ = readout;
     }
     static void SetRepaintClocks(TaskManagerWindow& w, QTimer* highlight, QTimer* rankGlow) {
-        w.processHighlightTimer_ = highlight;
+        ProcessesPageTestPeer::SetHighlightTimer(*w.Processes(), highlight);
         w.rankGlowTimer_ = rankGlow;
     }
     static void SetScroll(TaskManagerWindow& w, std::uint64_t position, std::uint64_t target) {

@@ -1,0 +1,67 @@
+#include <QRegion>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "host/linux_client/pages/processes/processes_page.h"
+#include "host/linux_client/processes/process_cell.h"
+#include "host/linux_client/processes/process_filter_proxy.h"
+#include "host/linux_client/processes/process_table_model.h"
+#include "host/linux_client/processes/process_tree_view.h"
+
+namespace kavo::host::linux_client {
+
+// Repaints only the cells and rows whose highlight changed, and keeps a clock running while
+// any highlight still fades.
+void ProcessesPage::RepaintAnimatedCells() {
+    if (!view_ || !model_ || !proxy_) return;
+    const ProcessHighlightChanges changes = model_->CollectHighlights();
+    QWidget* viewport = view_->viewport();
+    // One region of the changed cells per frame. Finding a process's row walks the view's rows,
+    // so the rows on screen are walked once instead and looked up among the changes.
+    const auto keysOf = [](const std::vector<core::ProcessKey>& keys) {
+        return std::unordered_set<core::ProcessKey, ProcessKeyHash>(keys.begin(), keys.end());
+    };
+    const auto cpu = keysOf(changes.cpu), memory = keysOf(changes.memory),
+               rows = keysOf(changes.exited);
+    if (!cpu.empty() || !memory.empty() || !rows.empty()) {
+        QRegion changed;
+        const int bottom = viewport->height();
+        for (QModelIndex row = view_->indexAt(QPoint(0, 0)); row.isValid();
+             row = view_->indexBelow(row)) {
+            const QRect cell = view_->visualRect(row);
+            if (!cell.isValid() || cell.top() >= bottom) break;
+            const std::optional<core::ProcessKey> key = proxy_->ProcessKeyAt(row);
+            if (!key) continue;
+            if (rows.contains(*key)) {
+                changed += QRect(0, cell.top(), viewport->width(), cell.height());
+                continue;
+            }
+            if (cpu.contains(*key)) changed += view_->visualRect(row.siblingAtColumn(kCpuColumn));
+            if (memory.contains(*key))
+                changed += view_->visualRect(row.siblingAtColumn(kMemoryColumn));
+        }
+        if (!changed.isEmpty()) viewport->update(changed);
+    }
+
+    const std::uint32_t rate = Settings().visualFrameRate;
+    if (rate != 0 && links_.windowPresent() &&
+        (model_->HasHighlights() || model_->HasRecentChanges())) {
+        if (!highlightTimer_) {
+            highlightTimer_ = new QTimer(&lifetime_);
+            highlightTimer_->setInterval(std::max(33, static_cast<int>(std::ceil(1000.0 / rate))));
+            QObject::connect(highlightTimer_, &QTimer::timeout, &lifetime_,
+                             [this] { RepaintAnimatedCells(); });
+        }
+        if (!highlightTimer_->isActive()) highlightTimer_->start();
+    } else if (highlightTimer_ && highlightTimer_->isActive()) {
+        highlightTimer_->stop();
+    }
+}
+
+void ProcessesPage::ResetCpuSmoothing() {
+    if (model_) model_->ResetCpuSmoothing();
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,148 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/engine/process_actions.h"
+#include "host/linux_client/pages/page.h"
+#include "host/linux_client/pages/processes/processes_page_state.h"
+#include "host/linux_client/window/window_settings.h"
+
+class QModelIndex;
+class QPoint;
+class QPushButton;
+class QTimer;
+
+namespace kavo::host::linux_client {
+
+// What the Processes page reaches of the window beyond a page's context: the view options it
+// shares with the Summary top lists, the process-action worker and inspector the window runs,
+// and the window's own refresh rule for this page (which also feeds the Summary top lists).
+struct ProcessesPageLinks {
+    // The tree, smoothing and exited-rows switches, stored with the window's other view flags.
+    std::function<WindowTextMapState&()> viewFlags;
+    // Refreshes the page from the newest sample as the per-sample pass would.
+    std::function<void()> refreshFromLatest;
+    std::function<void(int page)> showPage;
+    // Empties the command bar's filter box.
+    std::function<void()> clearFilterBox;
+    std::function<bool()> windowPresent;
+    std::function<std::optional<std::int32_t>()> excludedOwnPid;
+    // The factor per-core CPU percentages are scaled by.
+    std::function<double()> cpuPercentScale;
+    std::function<bool()> actionsAvailable;
+    std::function<void(std::vector<core::ActionRequest>, const QString& displayText)> queueAction;
+    std::function<void(const core::ProcessKey&)> showInspector;
+    std::function<void(const core::ProcessKey&)> createSample;
+    // The highlight switch also starts or stops the Summary glow clock.
+    std::function<void()> highlightChanged;
+};
+
+// The Processes page: the process tree and its details pane, the change highlights, the
+// collapsed rows, the filter, the process menus and the commands they lead to.
+class ProcessesPage final : public Page {
+  public:
+    ProcessesPage(PageContext context, ProcessesPageLinks links);
+
+    int Index() const override;
+    const char* Name() const override { return "processes"; }
+    QWidget* Build() override;
+    void Refresh(const core::SystemSnapshot& displayed) override;
+    void ApplyFilter(const QString& text) override;
+
+    // Gives the command bar's Process View button its menu.
+    void AttachViewMenu(QPushButton* button);
+    void RefreshDetails();
+    void RepaintAnimatedCells();
+    void ResetCpuSmoothing();
+    // The clock that repaints fading highlights, null until one faded.
+    QTimer* HighlightClock() const { return highlightTimer_; }
+
+    std::vector<core::ProcessKey> SelectedKeys() const;
+    bool ConfirmAction(const std::vector<core::ProcessKey>& keys, bool force);
+    void ShowContextMenu(const QPoint& point);
+    ProcessMenuActions BuildMenu(QMenu& menu, bool actionsAvailable, int selectedCount,
+                                 bool showPercents, bool treeEnabled, bool smoothCpu,
+                                 bool showExited, bool followed,
+                                 const std::optional<ProcessAffinityInfo>& affinity, bool embedded);
+    bool HandleViewOption(QAction* action, const ProcessMenuActions& actions);
+    void RunMenuAction(QAction* action, const ProcessMenuActions& actions,
+                       const std::vector<core::ProcessKey>& keys);
+    void RunProcessAction(QAction* action, const ProcessMenuActions& actions,
+                          const std::vector<core::ProcessKey>& keys);
+    void ShowExitedMenu(const core::ProcessKey& key, const QPoint& point);
+    QAction* RunEmbeddedMenu(QMenu& menu, const core::ProcessKey& key, const QPoint& global);
+    std::vector<core::ProcessKey> CollectTrees(const std::vector<core::ProcessKey>& keys) const;
+    void OpenFileLocation(const std::string& executablePath);
+    void OpenWebSearch(const QString& text);
+    void CopyNames(const std::vector<core::ProcessKey>& keys);
+    void SetFollowed(std::optional<core::ProcessKey> key);
+    void SetAffinity(const core::ProcessKey& key, std::optional<std::int32_t> processor);
+    void GoTo(const core::ProcessKey& key);
+    bool OfferToReveal(const core::ProcessKey& key);
+    void SetAllRowsExpanded(bool expand);
+    void SetTreeEnabled(bool enabled);
+    void SetSmoothCpu(bool enabled);
+    void SetShowExited(bool enabled);
+    void SetHighlightUpdates(bool enabled);
+
+    // The hidden columns and widths, kept in their own settings fields.
+    void RestoreColumns();
+    void ShowColumnMenu(QPoint position);
+    void SetColumnHidden(int column, bool hidden);
+    void SaveColumnWidth(int logicalIndex, int oldSize, int newSize);
+
+    ProcessTreeView* View() const { return view_; }
+    ProcessTableModel* Model() const { return model_; }
+    ProcessFilterProxyModel* Proxy() const { return proxy_; }
+    DetailPaneWidget* DetailsPane() const { return detailsPane_; }
+    bool TableCoherent() const { return tableCoherent_; }
+    const CollapsedProcessRows& CollapsedRows() const { return collapsedRows_; }
+
+  private:
+    friend struct ProcessesPageTestPeer;
+    static QString Tr(const char* text);
+    bool Ask(PromptKind kind, const QString& title, const QString& text);
+    void ShowStatus(const QString& text);
+    void SaveSettings(const std::function<void(core::SettingsRecord&)>& change);
+    const core::SettingsRecord& Settings() const { return context_.settings(); }
+    WindowTextMapState& Flags() const { return links_.viewFlags(); }
+    std::shared_ptr<const core::SystemSnapshot> Latest() const;
+    const core::ProcessSnapshot* Find(const core::ProcessKey& key) const;
+    QString DisplayName(const core::ProcessKey& key) const;
+    bool ActionsAvailable() const;
+    QAction* ExecMenu(QMenu& menu, const QPoint& global);
+
+    void DeleteKey();
+    void RowCollapsed(const QModelIndex& index, bool collapsed);
+    void RowActivated(const QModelIndex& index);
+    void ExpandInsertedRows(const QModelIndex& parent, int first, int last);
+    void ApplyTreeExpansion(const QModelIndex& parent);
+    bool IsRowCollapsedByUser(const QModelIndex& index) const;
+    const CollapsedProcessRows& EffectiveCollapsedRows() const;
+    void CollectCollapsibleRows(const QModelIndex& parent, CollapsedProcessRows& rows) const;
+    void RunTreeCommand(bool force, const std::vector<core::ProcessKey>& keys);
+    void QueueForSelection(core::ActionKind kind, const std::vector<core::ProcessKey>& keys,
+                           const QString& displayText, std::optional<std::int32_t> priority = {},
+                           std::optional<std::int32_t> signal = {});
+
+    PageContext context_;
+    ProcessesPageLinks links_;
+    // Carries the page's connections and clocks, so none outlives it.
+    QObject lifetime_;
+    ProcessTreeView* view_ = nullptr;
+    ProcessTableModel* model_ = nullptr;
+    ProcessFilterProxyModel* proxy_ = nullptr;
+    DetailPaneWidget* detailsPane_ = nullptr;
+    QTimer* highlightTimer_ = nullptr;
+    CollapsedProcessRows collapsedRows_;
+    ProcessKeySet seenKeys_;
+    bool tableCoherent_ = false;
+    bool columnsRestoring_ = false;
+};
+
+}  // namespace kavo::host::linux_client

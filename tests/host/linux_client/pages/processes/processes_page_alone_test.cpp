@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModelTester>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <memory>
+#include <vector>
+
+#include "host/linux_client/pages/processes/processes_page.h"
+#include "host/linux_client/widgets/detail_pane_widget.h"
+#include "host/linux_client/window/page_stack.h"
+#include "tests/host/linux_client/support/fake_page_context.h"
+#include "tests/host/linux_client/support/snapshot_builder.h"
+
+// The Processes page built and fed without a window: everything it reaches goes through the
+// context and links these tests hand it.
+namespace kavo::host::linux_client {
+namespace {
+
+core::ProcessKey Key(std::uint32_t pid) { return {pid, 1, std::nullopt}; }
+
+class ProcessesPageAloneTest : public ::testing::Test, protected test::FakePageContext {
+  protected:
+    void SetUp() override {
+        shown_ = std::make_shared<core::SystemSnapshot>(test::SnapshotBuilder()
+                                                            .SampledAt(1'000'000'000)
+                                                            .Process(1, "init")
+                                                            .Process(40, "bash")
+                                                            .Parent(1)
+                                                            .Process(41, "vim")
+                                                            .Parent(40)
+                                                            .Process(50, "sshd")
+                                                            .Parent(1)
+                                                            .Get());
+        PageContext context = MakeContext();
+        context.ask = [this](PromptKind, const QString& title, const QString&) {
+            asked_.push_back(title);
+            return true;
+        };
+        ProcessesPageLinks links;
+        links.viewFlags = [this]() -> WindowTextMapState& { return flags_; };
+        links.refreshFromLatest = [this] {
+            if (shown_) page_->Refresh(*shown_);
+        };
+        links.showPage = [this](int page) { shownPages_.push_back(page); };
+        links.windowPresent = [] { return false; };
+        links.excludedOwnPid = [] { return std::optional<std::int32_t>(); };
+        links.cpuPercentScale = [] { return 1.0; };
+        links.actionsAvailable = [] { return true; };
+        links.queueAction = [this](std::vector<core::ActionRequest> requests, const QString&) {
+            queued_.push_back(std::move(requests));
+        };
+        page_ = std::make_unique<ProcessesPage>(context, links);
+        widget_.reset(page_->Build());
+        ASSERT_NE(page_->Proxy(), nullptr);
+        tester_ = std::make_unique<QAbstractItemModelTester>(
+            page_->Proxy(), QAbstractItemModelTester::FailureReportingMode::Warning);
+    }
+
+    bool Listed(std::uint32_t pid) const {
+        return page_->Proxy()->IndexOfProcess(Key(pid)).isValid();
+    }
+    void Select(std::uint32_t pid) {
+        const QModelIndex index = page_->Proxy()->IndexOfProcess(Key(pid));
+        ASSERT_TRUE(index.isValid());
+        page_->View()->setCurrentIndex(index);
+        page_->View()->selectionModel()->select(
+            index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+
+    WindowTextMapState flags_;
+    std::vector<QString> asked_;
+    std::vector<int> shownPages_;
+    std::vector<std::vector<core::ActionRequest>> queued_;
+    std::unique_ptr<ProcessesPage> page_;
+    std::unique_ptr<QWidget> widget_;
+    std::unique_ptr<QAbstractItemModelTester> tester_;
+};
+
+TEST_F(ProcessesPageAloneTest, RefreshListsTheTreeAndTheFilterAndSelectionFollow) {
+    EXPECT_EQ(page_->Index(), kProcessesPage);
+    page_->Refresh(*shown_);
+    for (const std::uint32_t pid : {1u, 40u, 41u, 50u}) EXPECT_TRUE(Listed(pid)) << pid;
+    const QModelIndex vim = page_->Proxy()->IndexOfProcess(Key(41));
+    EXPECT_EQ(page_->Proxy()->ProcessKeyAt(vim.parent()), Key(40));
+    EXPECT_TRUE(page_->TableCoherent());
+
+    page_->ApplyFilter(QStringLiteral("sshd"));
+    EXPECT_TRUE(Listed(50));
+    EXPECT_FALSE(Listed(41));
+    page_->ApplyFilter(QString());
+    EXPECT_TRUE(Listed(41));
+
+    Select(41);
+    EXPECT_EQ(page_->SelectedKeys(), std::vector<core::ProcessKey>{Key(41)});
+    // The details pane shows the selected process.
+    ASSERT_FALSE(page_->DetailsPane()->Entries().empty());
+    EXPECT_EQ(page_->DetailsPane()->Entries()[0].value, QStringLiteral("41"));
+
+    // The tree switch is stored with the window's flags and saved, and the rows follow.
+    const int saves = saves_;
+    page_->SetTreeEnabled(false);
+    EXPECT_FALSE(flags_.processTreeEnabled);
+    EXPECT_EQ(settings_.extraStrings["processTreeEnabled"], "false");
+    EXPECT_EQ(saves_, saves + 1);
+    const QModelIndex flat = page_->Proxy()->IndexOfProcess(Key(41));
+    ASSERT_TRUE(flat.isValid());
+    EXPECT_NE(page_->Proxy()->ProcessKeyAt(flat.parent()),
+              std::optional<core::ProcessKey>(Key(40)));
+}
+
+TEST_F(ProcessesPageAloneTest, MenuCommandsAskThenQueueTheirActions) {
+    page_->Refresh(*shown_);
+    QMenu menu;
+    const ProcessMenuActions actions =
+        page_->BuildMenu(menu, true, 1, false, true, true, true, false, std::nullopt, false);
+    page_->RunMenuAction(actions.terminate, actions, {Key(41)});
+    ASSERT_EQ(asked_.size(), 1u);
+    ASSERT_EQ(queued_.size(), 1u);
+    ASSERT_EQ(queued_[0].size(), 1u);
+    EXPECT_EQ(queued_[0][0].kind, core::ActionKind::terminate);
+    EXPECT_EQ(queued_[0][0].target, Key(41));
+
+    // Going to a process shows the page and selects the row.
+    page_->GoTo(Key(50));
+    EXPECT_EQ(shownPages_, std::vector<int>{kProcessesPage});
+    EXPECT_EQ(page_->SelectedKeys(), std::vector<core::ProcessKey>{Key(50)});
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
