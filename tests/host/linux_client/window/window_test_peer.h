@@ -39,28 +39,10 @@ struct TaskManagerWindowTestPeer {
     static void SpyOnSteps(TaskManagerWindow& window, std::function<void(int)> spy) {
         window.refreshStepSpy_ = std::move(spy);
     }
-    // Stands a page in at `index` that hands each sample it is given to `feed`.
-    static void FeedPage(TaskManagerWindow& window, int index, const char* name,
-                         std::function<void(const core::SystemSnapshot&)> feed) {
-        class Fed final : public Page {
-          public:
-            Fed(int index, const char* name, std::function<void(const core::SystemSnapshot&)> f)
-                : index_(index), name_(name), feed_(std::move(f)) {}
-            int Index() const override { return index_; }
-            const char* Name() const override { return name_; }
-            QWidget* Build() override { return nullptr; }
-            void Refresh(const core::SystemSnapshot& s) override { feed_(s); }
-
-          private:
-            int index_;
-            const char* name_;
-            std::function<void(const core::SystemSnapshot&)> feed_;
-        };
-        ReplacePage(window, std::make_unique<Fed>(index, name, std::move(feed)));
-    }
     static void FeedFlightRecorder(TaskManagerWindow& window,
                                    std::function<void(const core::SystemSnapshot&)> feed) {
-        FeedPage(window, kFlightRecorderPage, "flightRecorder", std::move(feed));
+        ReplacePage(window, std::make_unique<linux_client::FeedPage>(
+                                kFlightRecorderPage, "flightRecorder", std::move(feed)));
     }
     static void FeedPowerAndFreq(TaskManagerWindow& window,
                                  std::function<void(const core::SystemSnapshot&)> feed) {
@@ -69,7 +51,8 @@ struct TaskManagerWindowTestPeer {
     }
     static void FeedInstalledApps(TaskManagerWindow& window,
                                   std::function<void(const core::SystemSnapshot&)> feed) {
-        FeedPage(window, kInstalledAppsPage, "installedApps", std::move(feed));
+        ReplacePage(window, std::make_unique<linux_client::FeedPage>(
+                                kInstalledAppsPage, "installedApps", std::move(feed)));
     }
     static std::optional<bool> RemoteServerPaused(TaskManagerWindow& window) {
         return window.remoteServer_.Paused();
