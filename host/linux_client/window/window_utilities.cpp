@@ -1,5 +1,6 @@
 #include "host/linux_client/window/window_utilities.h"
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "core/model/enumeration_words.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/focus_ring.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -81,6 +83,17 @@ void TaskManagerWindow::RestoreWindowGeometry() {
         width = std::max(std::min(width, available.width()), designWidth);
     }
     resize(width, height);
+}
+
+void CopyTextToClipboard(const QString& text) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(text, QClipboard::Clipboard);
+}
+
+void EnableKeyboardFocusRing(QWidget* widget, int radius) {
+    if (!widget) return;
+    widget->setFocusPolicy(Qt::TabFocus);
+    AttachKeyboardFocusRing(widget, radius);
 }
 
 }  // namespace kavo::host::linux_client
