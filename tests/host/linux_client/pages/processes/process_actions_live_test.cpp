@@ -33,13 +33,15 @@ TEST_F(ProcessActionsLiveTest, DeleteKeyTerminatesTheSelectedChild) {
     EXPECT_EQ(prompts_.asked[0].title, QStringLiteral("Terminate process"));
     EXPECT_EQ(prompts_.asked[0].text, QStringLiteral("Terminate sleep? Unsaved data may be lost."));
     EXPECT_EQ(window.StatusMessage(), QStringLiteral("Terminate…"));
-    EXPECT_TRUE(WaitFor([&] { return window.StatusMessage() == QStringLiteral("Terminate succeeded"); }))
-        << window.StatusMessage().toStdString();
+    EXPECT_TRUE(WaitFor([&] {
+        return window.StatusMessage() == QStringLiteral("Terminate succeeded");
+    })) << window.StatusMessage().toStdString();
     const auto status = child.Reap();
     ASSERT_TRUE(status);
     EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGTERM);
     // The sample the result asked for, or the next one, shows the process gone.
-    EXPECT_TRUE(WaitForProcesses([&](const auto& snapshot) { return !ListedAlive(snapshot, *key); }));
+    EXPECT_TRUE(
+        WaitForProcesses([&](const auto& snapshot) { return !ListedAlive(snapshot, *key); }));
 }
 
 // Every menu entry that acts on a process, against a child of its own.
@@ -100,7 +102,8 @@ TEST_F(ProcessActionsLiveTest, SuspendThenResume) {
     RunEntry({*key}, QStringLiteral("Suspend (SIGSTOP)"));
     ASSERT_TRUE(WaitFor([&] { return ProcessState(child.pid()) == 'T'; }));
     RunEntry({*key}, QStringLiteral("Resume (SIGCONT)"));
-    EXPECT_TRUE(WaitFor([&] { return window.StatusMessage() == QStringLiteral("Resume succeeded"); }));
+    EXPECT_TRUE(
+        WaitFor([&] { return window.StatusMessage() == QStringLiteral("Resume succeeded"); }));
     EXPECT_TRUE(WaitFor([&] { return ProcessState(child.pid()) == 'S'; }));
 }
 
@@ -129,8 +132,9 @@ TEST_F(ProcessActionsLiveTest, EndTreeEndsChildrenBeforeTheirParent) {
     const QString before = window.StatusMessage();
     RunEntry({*shellKey}, QStringLiteral("End process tree"));
     ASSERT_EQ(prompts_.asked.size(), 1u);
-    EXPECT_EQ(prompts_.asked[0].text,
-              QStringLiteral("This terminates the selected process and its 2 descendants. Continue?"));
+    EXPECT_EQ(
+        prompts_.asked[0].text,
+        QStringLiteral("This terminates the selected process and its 2 descendants. Continue?"));
     EXPECT_EQ(window.StatusMessage(), before);
 
     prompts_.answer = true;
@@ -167,7 +171,11 @@ TEST_F(ProcessActionsLiveTest, ChainIsCollectedDeepestFirst) {
     })) << window.StatusMessage().toStdString();
     const auto status = a.Reap();
     ASSERT_TRUE(status);
-    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL);
+    // Deepest first: once its child is gone a shell may reach its own "exit 0" before its kill
+    // arrives, which is the same end for the user.
+    EXPECT_TRUE((WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL) ||
+                (WIFEXITED(*status) && WEXITSTATUS(*status) == 0))
+        << *status;
 }
 
 }  // namespace
