@@ -13,6 +13,7 @@
 #include "host/linux_client/window/task_manager_window.h"
 #include "host/linux_client/window/window_utilities.h"
 #include "tests/host/linux_client/support/make_window.h"
+#include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/users_page_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
@@ -21,19 +22,11 @@ namespace {
 
 using Peer = UsersPageTestPeer;
 
-template <typename T>
-core::ObservedValue<T> Valid(T value) {
-    core::ObservedValue<T> figure;
-    figure.status = core::ObservedValueStatus::valid;
-    figure.value = value;
-    return figure;
-}
-
 core::ProcessSnapshot Process(std::uint32_t pid, std::string name) {
     core::ProcessSnapshot process;
     process.key = {pid, 5, std::nullopt};
     process.name = std::move(name);
-    process.cpuPercent = Valid(1.0);
+    process.cpuPercent = test::SnapshotBuilder::Valid(1.0);
     return process;
 }
 
@@ -44,7 +37,7 @@ core::SessionSnapshot Session(std::uint32_t number, std::string user) {
     session.accountName = user;
     session.userName = std::move(user);
     session.stateText = "active";
-    session.cpuPercent = Valid(double(number));
+    session.cpuPercent = test::SnapshotBuilder::Valid(double(number));
     return session;
 }
 
@@ -196,7 +189,7 @@ TEST_F(UsersPageTest, OnlyTheProgramsOwnAccountMayDisconnectSignOffOrMessage) {
         auto snapshot = c.capability ? Supported() : std::make_shared<core::SystemSnapshot>();
         core::SessionSnapshot session =
             Session(c.number, std::string(c.name).starts_with("own") ? "root" : "mallory");
-        if (c.userId) session.linuxUserId = Valid(*c.userId);
+        if (c.userId) session.linuxUserId = test::SnapshotBuilder::Valid(*c.userId);
         snapshot->sessions = {session};
         Peer::ShowSnapshot(*window_, snapshot);
         const auto menu = MenuOf(0);

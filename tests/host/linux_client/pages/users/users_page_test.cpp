@@ -7,19 +7,12 @@
 
 #include "host/linux_client/window/window_utilities.h"
 #include "tests/host/linux_client/support/fake_page_context.h"
+#include "tests/host/linux_client/support/snapshot_builder.h"
 
 // The Users page built and fed without a window: everything it reaches goes through the
 // context these tests hand it.
 namespace kavo::host::linux_client {
 namespace {
-
-template <typename T>
-core::ObservedValue<T> Valid(T value) {
-    core::ObservedValue<T> figure;
-    figure.status = core::ObservedValueStatus::valid;
-    figure.value = value;
-    return figure;
-}
 
 core::ProcessSnapshot Process(std::uint32_t pid, std::string name) {
     core::ProcessSnapshot process;
@@ -35,7 +28,7 @@ core::SessionSnapshot Session(std::uint32_t number, std::string user, std::uint3
     session.accountName = user;
     session.userName = std::move(user);
     session.stateText = "active";
-    session.linuxUserId = Valid(uid);
+    session.linuxUserId = test::SnapshotBuilder::Valid(uid);
     return session;
 }
 
