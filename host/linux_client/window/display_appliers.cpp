@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "host/linux_client/pages/performance/performance_page.h"
-#include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/widgets/branding_widget.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
@@ -50,7 +49,7 @@ void TaskManagerWindow::ApplyVisualFrameRate() {
     const int rate = int(std::min<std::uint32_t>(liveSettings_.visualFrameRate, 1000));
     surfaces_.ApplyFrameRate(rate);
     if (brandingWidget_) brandingWidget_->SetFrameRate(rate);
-    for (QTimer* timer : {ProcessHighlightTimer(), rankGlowTimer_}) {
+    for (QTimer* timer : {ProcessHighlightTimer(), SummaryRankGlowClock()}) {
         if (!timer) continue;
         if (rate > 0) {
             timer->setInterval(AnimationClockIntervalMs(rate));
@@ -72,12 +71,7 @@ void TaskManagerWindow::ApplyDisplaySaturation() {
         GlowStrength(int(std::min<std::uint32_t>(liveSettings_.visualBloomLevel, 11)),
                      CurrentHighContrastPalette().active, AppliersLightUntintedDisplay(*this));
     const double readout = strength * ReadoutSaturationFactor(CurrentDesignMetrics().colorStrength);
-    for (QWidget* label :
-         {summary_clock_readout_, summary_cpu_readout_, summary_top_title_readout_}) {
-        if (!label) continue;
-        label->setProperty("vfdBloomMultiplier", readout);
-        label->update();
-    }
+    if (summaryPage_) summaryPage_->SetReadoutBloom(readout);
     surfaces_.ApplyGlow(strength);
     if (performancePage_) performancePage_->RepaintDeviceRows();
 }

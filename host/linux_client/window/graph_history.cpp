@@ -105,40 +105,13 @@ bool TaskManagerWindow::GraphPagesShown() const {
 
 void TaskManagerWindow::ApplyColorKeyedGraphs() {
     const bool keyed = liveSettings_.colorKeyedGraphs;
-    if (summary_cpu_graph_) summary_cpu_graph_->SetColorKeyed(keyed);
-    if (summary_memory_graph_) summary_memory_graph_->SetColorKeyed(false);
+    if (summaryPage_) summaryPage_->ApplyColorKeyedGraphs(keyed);
     if (performancePage_) performancePage_->ApplyColorKeyedGraphs(keyed);
 }
 
 void TaskManagerWindow::ApplySmoothGraphCurves() {
     const bool smooth = liveSettings_.smoothGraphCurves;
     surfaces_.ForEachGraph([&](GraphWidget& graph) { graph.SetSmoothCurves(smooth); });
-}
-
-void TaskManagerWindow::UpdateSummaryCpuGraphLegend() {
-    const bool dashed =
-        liveSettings_.dashedSummaryGraphLines || CurrentHighContrastPalette().active;
-    if (summary_cpu_graph_) {
-        summary_cpu_graph_->SetDashedSeries(dashed);
-        summary_cpu_graph_->setToolTip(
-            dashed ? tr("Solid: utilization; dashed: temperature; dotted: kernel CPU.")
-                   : QString());
-        summary_cpu_graph_->update();
-    }
-    const struct {
-        QLabel* label;
-        const char* prefix;
-        QString word;
-    } legends[] = {
-        {summary_cpu_utilization_legend_, "\u2014 ", tr("Utilization")},
-        {summary_cpu_temperature_legend_, "\u2504 ", tr("Temperature")},
-        {summary_cpu_kernel_legend_, "\u00B7\u00B7 ", tr("Kernel")},
-    };
-    for (const auto& legend : legends) {
-        if (!legend.label) continue;
-        legend.label->setText(dashed ? QString::fromUtf8(legend.prefix) + legend.word
-                                     : legend.word);
-    }
 }
 
 void TaskManagerWindow::SetGraphScrollPhase() {

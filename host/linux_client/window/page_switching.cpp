@@ -11,8 +11,8 @@
 #include <cmath>
 
 #include "host/linux_client/pages/settings/settings_page.h"
+#include "host/linux_client/pages/summary/summary_tiles.h"
 #include "host/linux_client/window/page_stack.h"
-#include "host/linux_client/window/summary_tiles.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 // Every page switch passes through ShowPage; this file also holds what a switch changes in the
@@ -131,59 +131,6 @@ bool TaskManagerWindow::HandleNavigationMouseButtons(QWidget* watched, QEvent* e
                                                                : kSummaryPage);
     }
     return true;
-}
-
-bool TaskManagerWindow::ActivateSummaryCard(QWidget* card) {
-    if (!card) return false;
-    for (const auto& [key, widget] : summaryDeviceCards_) {
-        if (widget != card) continue;
-        if (key.id == kSystemPressureDeviceId)
-            ExplainSystemPressure();
-        else
-            SelectPerformanceDevice(key);
-        return true;
-    }
-    const auto target = summaryCardTargets_.find(card);
-    if (target == summaryCardTargets_.end()) return false;
-    if (target->second.kind)
-        ShowPerformanceDeviceKind(*target->second.kind);
-    else if (target->second.page)
-        ShowPage(*target->second.page);
-    return true;
-}
-
-bool TaskManagerWindow::HandleSummaryCardClick(QWidget* watched, QEvent* event) {
-    if (!watched || !event || event->type() != QEvent::MouseButtonRelease) return false;
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton) return false;
-    const QPointF at = mouse->position();
-    // A press dragged off the card before its release opens nothing.
-    const QPoint point(int(std::round(at.x())), int(std::round(at.y())));
-    if (!watched->rect().contains(point)) return false;
-    return ActivateSummaryCard(watched);
-}
-
-bool TaskManagerWindow::HandleSummaryCardKey(QWidget* watched, QKeyEvent* event) {
-    if (!watched || !event || event->type() != QEvent::KeyPress) return false;
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers != Qt::NoModifier && modifiers != Qt::KeypadModifier) return false;
-    const int key = event->key();
-    if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-    if (!watched->hasFocus()) return false;
-    if (summaryInspection_.Active()) {
-        EndSummaryHistoryInspection();
-        return true;
-    }
-    if (!IsSummaryKeyboardTarget(watched)) return false;
-    for (int series = 0; series < 2; ++series) {
-        if (summaryGraphCards_[std::size_t(series)] != watched) continue;
-        if (key == Qt::Key_Space)
-            ActivateSummaryCard(watched);
-        else
-            InspectNewestSample(series);
-        return true;
-    }
-    return ActivateSummaryCard(watched);
 }
 
 }  // namespace kavo::host::linux_client

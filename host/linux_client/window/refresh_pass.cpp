@@ -94,7 +94,9 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
     if (ShouldRefreshLive()) {
         switch (page) {
             // The recorder took the sample above; Settings shows none; Performance, Power and
-            // Processes (with the Summary top lists) follow the sample through their own steps.
+            // Processes (with the Summary top lists) follow the sample through their own steps,
+            // as does Summary.
+            case kSummaryPage:
             case kFlightRecorderPage:
             case kSettingsPage:
             case kPerformancePage:
@@ -122,9 +124,9 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
     }
     NoteRefreshStep(23);
     SetGraphScrollPhase();
-    if (summaryStack_ && summaryContent_ && summaryStack_->currentWidget() != summaryContent_) {
+    if (summaryPage_ && summaryPage_->Waiting()) {
         NoteRefreshStep(24);
-        summaryStack_->setCurrentWidget(summaryContent_);
+        summaryPage_->ShowContent();
     }
 }
 

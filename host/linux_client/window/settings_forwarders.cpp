@@ -95,19 +95,6 @@ void TaskManagerWindow::RefreshForUnitChange() {
     RequestSettingsSave();
 }
 
-void TaskManagerWindow::RelabelTemperatureAxis() {
-    if (!summaryCpuTemperatureAxis_) return;
-    const bool fahrenheit =
-        QCoreApplication::instance() && qApp->property("kavoTemperatureUnit").toBool();
-    const QList<QLabel*> labels = summaryCpuTemperatureAxis_->findChildren<QLabel*>();
-    constexpr double kDegrees[] = {110, 55, 0};
-    for (int i = 0; i < std::min<int>(3, int(labels.size())); ++i) {
-        const double celsius = kDegrees[i];
-        const double shown = fahrenheit ? 9 * celsius / 5 + 32 : celsius;
-        labels[i]->setText(QStringLiteral("%1°").arg(shown, 0, 'f', 0));
-    }
-}
-
 void TaskManagerWindow::SyncTextSizeSelector() {
     const std::uint32_t percent = liveSettings_.textSizePercent;
     if (settingsPage_) settingsPage_->SyncTextSize(percent);

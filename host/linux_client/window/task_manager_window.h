@@ -35,10 +35,7 @@
 #include "host/linux_client/pages/processes/processes_page_state.h"
 #include "host/linux_client/pages/services/service_actions.h"
 #include "host/linux_client/pages/settings/popout_tray_stand_ins.h"
-#include "host/linux_client/pages/summary/summary_device_tile.h"
-#include "host/linux_client/pages/summary/summary_history_focus.h"
-#include "host/linux_client/pages/summary/summary_rank_glow.h"
-#include "host/linux_client/pages/summary/summary_top_lists.h"
+#include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/table_columns.h"
 #include "host/linux_client/pages/users/users_rows.h"
 #include "host/linux_client/processes/process_history.h"
@@ -92,7 +89,6 @@ class MetricsPanelWidget;
 class VfdMeterWidget;
 class ElidedLabel;
 class GraphWidget;
-class SummaryCpuVfdLabel;
 class VfdMeterWidget;
 
 class LinuxSwitch;
@@ -339,8 +335,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void BuildNavigationRail(QWidget* parent);
     QWidget* BuildCommandBar(QWidget* parent);
     void BuildPageStack(QWidget* parent);
-    QStackedWidget* BuildSummaryPage();
-    QWidget* BuildSummaryWaitingView();
 
     std::vector<std::unique_ptr<Page>> pages_;
     ProcessesPage* processesPage_ = nullptr;
@@ -358,9 +352,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QPushButton* runNewTaskButton_ = nullptr;
     QPushButton* refreshButton_ = nullptr;
     RemoteViewerIndicator* remoteViewerIndicator_ = nullptr;
-    QWidget* summaryTopRow_ = nullptr;
-    QWidget* summaryTileRowWidget_ = nullptr;
-    QHBoxLayout* summaryTileRow_ = nullptr;
 
     // Menus, status bar, window commands and the System Info page.
   public:
@@ -507,18 +498,12 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::optional<std::int64_t> flightRecorderSampledAt_;
     ProcessHistory processHistory_;
     std::function<void(int step)> refreshStepSpy_;
-    QStackedWidget* summaryStack_ = nullptr;
-    QWidget* summaryContent_ = nullptr;
     bool recordingActive_ = false;
     std::optional<int> recordingPage_;
 
     // ---- Page switching, window clocks, input guards, column persistence, geometry ----
   public:
-    // Where a Summary card leads: a device kind on the Performance page, or a page.
-    struct SummaryCardTarget {
-        std::optional<core::DeviceKind> kind;
-        std::optional<int> page;
-    };
+    using SummaryCardTarget = linux_client::SummaryCardTarget;
 
     void UpdatePageActionButton();
     void RefreshPageNow(int page);
@@ -538,7 +523,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void SetProcessColumnHidden(int column, bool hidden);
     void SaveProcessColumnWidth(int logicalIndex, int oldSize, int newSize);
     void SaveHeaderState(const char* key, QHeaderView* header);
-    bool IsSummaryHistoryInspectionActive() const { return summaryInspection_.Active(); }
+    bool IsSummaryHistoryInspectionActive() const {
+        return summaryPage_ && summaryPage_->Inspection().Active();
+    }
     bool WasPageVisited(int page) const {
         return page >= 0 && page < kPageCount && visitedPages_[std::size_t(page)];
     }
@@ -552,8 +539,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void RestoreWindowGeometry();
     void StartFrameClock();
     void ScheduleStartupUpdateCheck();
-    std::optional<bool> HandleSummaryInspectionClick(QObject* watched, QMouseEvent* event);
-    std::optional<bool> HandleSummaryInspectionKey(QKeyEvent* event);
     void NotePageRefresh(const char* step) {
         if (pageRefreshSpy_) pageRefreshSpy_(step);
     }
@@ -572,7 +557,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
   private:
     void AdvanceGraphScroll();
     void ApplyVisualFrameRate();
-    void ExplainSystemPressure();
     void UpdateDiskLightsPolling();
     void AnimateRankGlow();
 
@@ -581,26 +565,14 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QTimer* frameClock_ = nullptr;
     QElapsedTimer scrollClock_;
     QTimer* startupUpdateTimer_ = nullptr;
-    // The first and second graph cards of the Summary page.
-    std::array<QWidget*, 2> summaryGraphCards_{};
-    std::set<QWidget*> summaryKeyboardTargets_;
-    std::map<std::string, QWidget*> summaryFooterTiles_;
-    std::map<core::DeviceKey, QWidget*, core::DeviceKeyLess> summaryDeviceCards_;
-    std::map<QWidget*, SummaryCardTarget> summaryCardTargets_;
     bool mayGrowToFitSummary_ = false;
     std::function<void(const char*)> pageRefreshSpy_;
 
-    // ---- Summary page: meters, CPU overview, top-processes and memory panels ----
+    // ---- Summary page: the window's names for its work ----
   public:
-    QFrame* BuildSummaryMetersPanel();
-    QWidget* BuildSummaryCpuOverviewPanel();
-    QWidget* BuildSummaryTopProcessesPanel();
-    QWidget* BuildSummaryMemoryPanel();
+    SummaryPage* Summary() const { return summaryPage_; }
     void ShowMemoryGraphMenu(QPoint position);
-    // Clicks and Space on the widget open the first Performance device of `kind`.
-    void MakeDeviceTileClickable(QWidget* widget, core::DeviceKind kind);
-    void MakeTileClickable(QWidget* widget, int page, const QString& tooltip);
-    bool MemoryGraphFixedScale() const { return memory_graph_fixed_scale_; }
+    bool MemoryGraphFixedScale() const;
     // The memory graph's range and notes for the snapshot; `total` is the usable total memory.
     void RefreshMemoryPanel(const core::SystemSnapshot& snapshot,
                             std::optional<std::uint64_t> total);
@@ -609,60 +581,16 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // The tile devices in row order; refreshes the System Pressure device first.
     std::vector<const core::DeviceSnapshot*> SummaryTileDevices(
         const SystemPressureSummary& pressure);
-    const std::map<core::DeviceKey, SummaryTile, core::DeviceKeyLess>& SummaryTiles() const {
-        return summary_tiles_;
-    }
+    const std::map<core::DeviceKey, SummaryTile, core::DeviceKeyLess>& SummaryTiles() const;
 
   private:
     friend struct SummaryPageTestPeer;
-    void RegisterSummaryTarget(QWidget* widget, const SummaryCardTarget& target, int ringStyle);
-    void RebuildSummaryTiles(const std::vector<const core::DeviceSnapshot*>& list);
-    SummaryTile BuildSummaryTile(const core::DeviceSnapshot& device);
-    void UpdateSummaryTile(const SummaryTile& tile, const core::DeviceSnapshot& device,
-                           const core::SystemSnapshot& snapshot,
-                           const SystemPressureSummary& pressure, const GpuTileSummary& gpus);
-    void UpdateTileReading(const SummaryTile& tile, const core::DeviceSnapshot& device);
-    double NetworkTileScale(const core::DeviceSnapshot& device, double rate);
+    friend struct SummaryWindowTestPeer;
+    void InstallSummaryPage();
+    SummaryPageLinks MakeSummaryPageLinks();
+    QTimer* SummaryRankGlowClock() const;
 
-    QFrame* summary_meters_panel_ = nullptr;
-    SummaryCpuVfdLabel* summary_clock_readout_ = nullptr;
-    VfdMeterWidget* summary_cpu_meter_ = nullptr;
-    VfdMeterWidget* summary_clock_meter_ = nullptr;
-    VfdMeterWidget* summary_temp_meter_ = nullptr;
-    VfdMeterWidget* summary_gpu_meter_ = nullptr;
-    QFrame* summary_cpu_panel_ = nullptr;
-    SummaryCpuVfdLabel* summary_cpu_readout_ = nullptr;
-    GraphWidget* summary_cpu_graph_ = nullptr;
-    QLabel* summary_cpu_utilization_legend_ = nullptr;
-    QLabel* summary_cpu_temperature_legend_ = nullptr;
-    QLabel* summary_cpu_kernel_legend_ = nullptr;
-    QWidget* summary_cpu_axis_ = nullptr;
-    QWidget* summary_temperature_axis_ = nullptr;
-    QLabel* summary_logical_processors_label_ = nullptr;
-    QLabel* summary_cpu_note_label_ = nullptr;
-    QFrame* summary_top_processes_panel_ = nullptr;
-    SummaryCpuVfdLabel* summary_top_title_readout_ = nullptr;
-    QTableWidget* summary_top_table_ = nullptr;
-    QFrame* summary_memory_panel_ = nullptr;
-    VfdMeterWidget* summary_memory_meter_ = nullptr;
-    GraphWidget* summary_memory_graph_ = nullptr;
-    QLabel* summary_memory_value_label_ = nullptr;
-    QLabel* summary_memory_available_label_ = nullptr;
-    QLabel* summary_memory_cached_label_ = nullptr;
-    QLabel* summary_memory_swap_label_ = nullptr;
-    bool memory_graph_fixed_scale_ = false;
-    std::map<core::DeviceKey, SummaryTile, core::DeviceKeyLess> summary_tiles_;
-    // Full scale of each network tile, bytes per second.
-    std::map<core::DeviceKey, double, core::DeviceKeyLess> tile_rate_peaks_;
-    std::optional<core::DeviceSnapshot> system_pressure_device_;
-    // Sample times of the last admitted samples, oldest first, at most three.
-    std::deque<std::int64_t> summary_sample_times_;
-    std::optional<double> summary_cpu_utilization_;
-    // Lowest and highest non-zero clock seen since the window opened.
-    std::optional<std::uint64_t> summary_clock_min_hz_;
-    std::optional<std::uint64_t> summary_clock_max_hz_;
-    // Steady-clock milliseconds at which each recently exited process was first seen exited.
-    std::map<core::ProcessKey, std::int64_t, core::ProcessKeyLess> exited_at_times_;
+    SummaryPage* summaryPage_ = nullptr;
 
     // ---- Startup apps and Services pages: sortable headers, rows, details and actions ----
   public:
@@ -747,7 +675,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::uint64_t graphScrollTarget_ = 0;
     // The graphs, meters and other animated surfaces the pages built.
     SurfaceRegistry surfaces_;
-    QTimer* rankGlowTimer_ = nullptr;
     bool diskLightsPolling_ = false;
 
     // ---- Process inspector, its details worker and the process sample ----
@@ -879,7 +806,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QColor RankGlowColorForPid(std::uint32_t pid) const;
     std::optional<double> RankGlowStrength(const core::ProcessKey& key) const;
     void ToggleSummaryHistoryPin(std::uint64_t sampledAt, int series);
-    const SummaryHistoryInspection& SummaryInspection() const { return summaryInspection_; }
+    const SummaryHistoryInspection& SummaryInspection() const;
     int TopListRowCapacity() const;
     int TopListContentWidth() const;
     int TopPanelMinimumWidth() const;
@@ -892,27 +819,13 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     bool SelfTestVisualFrameRate();
 
   private:
-    friend struct SummaryWindowTestPeer;
-    std::int64_t SummaryNowMs() const;
-    void ApplySummaryInspection(const SummaryInspectionEffects& effects);
-    void FillTopProcessRow(int row, const ProcessAttributionRow& data);
-    void UpdateRankGlow(const std::vector<ProcessAttributionRow>& rows, bool inspecting);
-    bool SelfTestSummaryHistoryKeys();
+    void ExplainSystemPressure();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    SummaryHistoryInspection summaryInspection_;
-    DepartingTopRows departingTopRows_;
-    RankGlowTracker rankGlow_;
-    // The row capacity the last top-list refresh used.
-    int topListRows_ = 0;
-    // Whether the top table kept its first cell's item across refreshes; cleared by a self-test.
-    std::optional<bool> summaryTopItemsKept_;
     QWidget* benchmarksPage_ = nullptr;
-    // Every time of the top lists and the glow; tests stand a fake steady clock in.
-    std::function<std::chrono::steady_clock::time_point()> summaryClock_;
 
     // ---- Settings page: the window's side of its rows, and its names for the page's work ----
   public:
@@ -941,8 +854,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void RefreshForUnitChange();
 
     SettingsPage* settingsPage_ = nullptr;
-    // The Summary CPU panel's temperature axis labels (110, 55 and 0 degrees, top to bottom).
-    QWidget* summaryCpuTemperatureAxis_ = nullptr;
     std::unique_ptr<TrayGadgets> trayGadgets_;
     RemoteServerStandIn remoteServer_;
 };

@@ -3,7 +3,7 @@
 #include "host/linux_client/format/reading_texts.h"
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/performance/performance_page.h"
-#include "host/linux_client/window/summary_tiles.h"
+#include "host/linux_client/pages/summary/summary_tiles.h"
 
 // The two detail lines under each device of the Performance list.
 namespace kavo::host::linux_client {

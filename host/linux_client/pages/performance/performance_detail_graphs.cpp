@@ -10,9 +10,9 @@
 #include "host/linux_client/pages/performance/performance_detail_gpu.h"
 #include "host/linux_client/pages/performance/performance_detail_selection.h"
 #include "host/linux_client/pages/performance/performance_page.h"
+#include "host/linux_client/pages/summary/summary_tiles.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/summary_tiles.h"
 
 namespace kavo::host::linux_client {
 

@@ -12,7 +12,9 @@
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/performance/performance_detail_gpu.h"
 #include "host/linux_client/pages/summary/summary_device_tile.h"
+#include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/summary/summary_panel_parts.h"
+#include "host/linux_client/pages/summary/summary_tiles.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
@@ -21,8 +23,7 @@
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/appearance.h"
-#include "host/linux_client/window/summary_tiles.h"
-#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/surface_registry.h"
 
 // The device tiles under the Summary panels: System Pressure, the network, the first disk and
 // the graphics processors, rebuilt only when the set of tile devices changes.
@@ -175,21 +176,22 @@ void SummaryTile::ShowGpuTemperature(const GpuTileSummary& gpus) const {
     }
 }
 
-std::vector<const core::DeviceSnapshot*> TaskManagerWindow::SummaryTileDevices(
+std::vector<const core::DeviceSnapshot*> SummaryPage::SummaryTileDevices(
     const SystemPressureSummary& pressure) {
     system_pressure_device_.emplace(MakeSystemPressureDevice(pressure));
     std::vector<const core::DeviceSnapshot*> list{&*system_pressure_device_};
     std::set<core::DeviceKind> added;
-    for (const core::DeviceSnapshot& device : devices_) {
+    for (const core::DeviceSnapshot& device : Devices()) {
         const core::DeviceKind kind = device.key.kind;
         if (kind != core::DeviceKind::disk && kind != core::DeviceKind::network &&
             kind != core::DeviceKind::gpu)
             continue;
         if (added.contains(kind)) continue;
         added.insert(kind);
-        list.push_back(kind == core::DeviceKind::network && combinedNetworkSummary_
-                           ? &*combinedNetworkSummary_
-                           : &device);
+        const std::optional<core::DeviceSnapshot>* combined =
+            links_.combinedNetwork ? &links_.combinedNetwork() : nullptr;
+        list.push_back(kind == core::DeviceKind::network && combined && *combined ? &**combined
+                                                                                  : &device);
     }
     std::stable_sort(list.begin(), list.end(), [](const auto* a, const auto* b) {
         return SummaryTileRank(*a) < SummaryTileRank(*b);
@@ -197,8 +199,8 @@ std::vector<const core::DeviceSnapshot*> TaskManagerWindow::SummaryTileDevices(
     return list;
 }
 
-void TaskManagerWindow::RefreshSummaryTiles(const core::SystemSnapshot& snapshot) {
-    const GpuTileSummary gpus = BuildGpuTileSummary(devices_);
+void SummaryPage::RefreshSummaryTiles(const core::SystemSnapshot& snapshot) {
+    const GpuTileSummary gpus = BuildGpuTileSummary(Devices());
     const SystemPressureSummary pressure = BuildSystemPressureSummary(snapshot);
     const std::vector<const core::DeviceSnapshot*> list = SummaryTileDevices(pressure);
     std::set<core::DeviceKey, core::DeviceKeyLess> keys;
@@ -216,7 +218,7 @@ void TaskManagerWindow::RefreshSummaryTiles(const core::SystemSnapshot& snapshot
     RelayoutSummary();
 }
 
-void TaskManagerWindow::RebuildSummaryTiles(const std::vector<const core::DeviceSnapshot*>& list) {
+void SummaryPage::RebuildSummaryTiles(const std::vector<const core::DeviceSnapshot*>& list) {
     for (auto& [key, tile] : summary_tiles_) {
         if (summaryTileRow_) summaryTileRow_->removeWidget(tile.frame);
         summaryKeyboardTargets_.erase(tile.frame);
@@ -228,7 +230,7 @@ void TaskManagerWindow::RebuildSummaryTiles(const std::vector<const core::Device
     for (const auto* device : list) summary_tiles_.emplace(device->key, BuildSummaryTile(*device));
 }
 
-SummaryTile TaskManagerWindow::BuildSummaryTile(const core::DeviceSnapshot& device) {
+SummaryTile SummaryPage::BuildSummaryTile(const core::DeviceSnapshot& device) {
     SummaryTile tile;
     const QColor colour = TileColour(device);
     const bool pressure = IsSystemPressureDevice(device);
@@ -240,14 +242,14 @@ SummaryTile TaskManagerWindow::BuildSummaryTile(const core::DeviceSnapshot& devi
     tile.noteLabel = new QLabel;
 
     tile.meter = new VfdMeterWidget(Qt::Horizontal);
-    tile.meter->SetFrameRate(int(liveSettings_.visualFrameRate));
+    tile.meter->SetFrameRate(int(Settings().visualFrameRate));
     SetDesignGeometry(tile.meter, 0, 60);
     tile.meter->SetColor(colour);
     tile.meter->SetColorKeyed(pressure);
     tile.meter->SetTitle({});
     tile.meter->setAccessibleName(TileMeterName(device));
     // Takes the glow the other meters have, high contrast included.
-    surfaces_.AddMeter(tile.meter);
+    if (surfaces_) surfaces_->AddMeter(tile.meter);
 
     tile.valueLabel = new ElidedLabel;
     tile.valueLabel->SetSizeToText(true);
@@ -284,11 +286,11 @@ SummaryTile TaskManagerWindow::BuildSummaryTile(const core::DeviceSnapshot& devi
     column->addWidget(tile.meter);
 
     tile.frame = MakePanelFrame(content, {}, nullptr, {}, nullptr);
-    tile.frame->installEventFilter(this);
+    WatchInput(tile.frame);
     tile.frame->setCursor(Qt::PointingHandCursor);
     tile.frame->setToolTip(PlainToolTip(
-        pressure ? tr("Explain System Pressure")
-                 : tr("Show %1 on the Performance page").arg(QString::fromStdString(device.name))));
+        pressure ? Tr("Explain System Pressure")
+                 : Tr("Show %1 on the Performance page").arg(QString::fromStdString(device.name))));
     tile.frame->setFocusPolicy(Qt::TabFocus);
     AttachKeyboardFocusRing(tile.frame, 8);
     summaryDeviceCards_[device.key] = tile.frame;
@@ -297,14 +299,13 @@ SummaryTile TaskManagerWindow::BuildSummaryTile(const core::DeviceSnapshot& devi
     return tile;
 }
 
-void TaskManagerWindow::UpdateSummaryTile(const SummaryTile& tile,
-                                          const core::DeviceSnapshot& device,
-                                          const core::SystemSnapshot& snapshot,
-                                          const SystemPressureSummary& pressure,
-                                          const GpuTileSummary& gpus) {
+void SummaryPage::UpdateSummaryTile(const SummaryTile& tile, const core::DeviceSnapshot& device,
+                                    const core::SystemSnapshot& snapshot,
+                                    const SystemPressureSummary& pressure,
+                                    const GpuTileSummary& gpus) {
     const bool gpu = device.key.kind == core::DeviceKind::gpu;
     TileSetFullText(tile.titleLabel,
-                    gpu && gpus.count > 1 ? tr("GPUs") : QString::fromStdString(device.name));
+                    gpu && gpus.count > 1 ? Tr("GPUs") : QString::fromStdString(device.name));
     tile.detailRow->setVisible(true);
     if (IsSystemPressureDevice(device)) {
         tile.ShowPressureDetail(pressure);
@@ -324,8 +325,7 @@ void TaskManagerWindow::UpdateSummaryTile(const SummaryTile& tile,
     tile.meter->SetValueText(tile.valueLabel->FullText());
 }
 
-void TaskManagerWindow::UpdateTileReading(const SummaryTile& tile,
-                                          const core::DeviceSnapshot& device) {
+void SummaryPage::UpdateTileReading(const SummaryTile& tile, const core::DeviceSnapshot& device) {
     if (IsSystemPressureDevice(device)) {
         const std::optional<double> score = TileUsable(device.utilizationPercent);
         tile.meter->SetValue(score ? std::optional<double>(std::clamp(*score, 0.0, 100.0))
@@ -334,13 +334,13 @@ void TaskManagerWindow::UpdateTileReading(const SummaryTile& tile,
     }
     if (const std::optional<double> utilization = TileUsable(device.utilizationPercent)) {
         tile.meter->SetValue(*utilization);
-        TileSetFullText(tile.valueLabel, FormatDeviceUtilization(*this, device));
+        TileSetFullText(tile.valueLabel, FormatDeviceUtilization(device, CpuScale()));
         return;
     }
     const core::ObservedValueStatus status = DeviceHeadlineStatus(device);
     if (const std::optional<double> rate = DeviceActivityRate(device)) {
-        const auto history = histories_.devices.find(device.key);
-        const double peak = history == histories_.devices.end() ? 1.0 : history->second.peak;
+        const auto history = Histories().devices.find(device.key);
+        const double peak = history == Histories().devices.end() ? 1.0 : history->second.peak;
         tile.meter->SetValue(
             peak > 0 ? std::optional<double>(std::clamp(*rate / peak * 100.0, 0.0, 100.0))
                      : std::nullopt);
@@ -351,29 +351,32 @@ void TaskManagerWindow::UpdateTileReading(const SummaryTile& tile,
     }
 }
 
-double TaskManagerWindow::NetworkTileScale(const core::DeviceSnapshot& device, double rate) {
+double SummaryPage::NetworkTileScale(const core::DeviceSnapshot& device, double rate) {
     double& stored = tile_rate_peaks_[device.key];
-    const auto history = histories_.devices.find(device.key);
-    const double peak = history == histories_.devices.end() ? 0.0 : history->second.peak;
+    const auto history = Histories().devices.find(device.key);
+    const double peak = history == Histories().devices.end() ? 0.0 : history->second.peak;
     stored = GrowNetworkTileScale(stored, rate, peak);
     return stored;
 }
 
-void TaskManagerWindow::ExplainSystemPressure() {
-    if (!displayedSnapshot_) return;
-    const core::SystemSnapshot& snapshot = *displayedSnapshot_;
+void SummaryPage::ExplainSystemPressure() {
+    const std::shared_ptr<const core::SystemSnapshot> displayed = Displayed();
+    if (!displayed) return;
+    const core::SystemSnapshot& snapshot = *displayed;
     const SystemPressureSummary summary = BuildSystemPressureSummary(snapshot);
-    const QStringList paragraphs = SystemPressureParagraphs(
-        snapshot,
-        [this](const core::ProcessSnapshot& process) { return IsProcessHidden(process); });
-    QMessageBox box(QMessageBox::Information, tr("System Pressure"),
-                    tr("System Pressure %1").arg(FormatPercentReading(summary.overall)),
-                    QMessageBox::Close, this, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    const QStringList paragraphs =
+        SystemPressureParagraphs(snapshot, [this](const core::ProcessSnapshot& process) {
+            return links_.processHidden && links_.processHidden(process);
+        });
+    QMessageBox box(QMessageBox::Information, Tr("System Pressure"),
+                    Tr("System Pressure %1").arg(FormatPercentReading(summary.overall)),
+                    QMessageBox::Close, context_.dialogParent,
+                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(paragraphs.join(QStringLiteral("\n\n")));
     box.setWindowModality(Qt::WindowModal);
-    if (seams_.showPressureExplanation) {
-        seams_.showPressureExplanation(box);
+    if (links_.showPressureExplanation) {
+        links_.showPressureExplanation(box);
         return;
     }
     box.exec();

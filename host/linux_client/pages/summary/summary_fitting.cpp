@@ -3,17 +3,14 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QRect>
-#include <QResizeEvent>
-#include <QScreen>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <algorithm>
 #include <array>
 
+#include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/page_stack.h"
-#include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -63,14 +60,14 @@ std::optional<int> SummaryTilesThatFit(int viewportWidth, int tileMargins) {
     return std::max(1, (w - kSummaryFitTileStripMargins) / (kSummaryFitTileWidth + tileMargins));
 }
 
-int TaskManagerWindow::TopListRowCapacity() const {
+int SummaryPage::TopListRowCapacity() const {
     if (!summary_top_table_) return kSummaryFitDefaultRows;
     const int h = summary_top_table_->viewport()->height();
     if (h <= 0) return kSummaryFitDefaultRows;
     return std::max(1, h / std::max(1, summary_top_table_->verticalHeader()->defaultSectionSize()));
 }
 
-int TaskManagerWindow::TopListContentWidth() const {
+int SummaryPage::TopListContentWidth() const {
     if (!summary_top_table_) return 0;
     int width = 10 * summary_top_table_->fontMetrics().averageCharWidth();
     const QHeaderView* header = summary_top_table_->horizontalHeader();
@@ -81,7 +78,7 @@ int TaskManagerWindow::TopListContentWidth() const {
     return width;
 }
 
-int TaskManagerWindow::TopPanelMinimumWidth() const {
+int SummaryPage::TopPanelMinimumWidth() const {
     if (!summary_top_table_ || !summary_top_processes_panel_) return 0;
     const QMargins margins = summary_top_processes_panel_->contentsMargins();
     return 10 * summary_top_table_->fontMetrics().averageCharWidth() +
@@ -89,7 +86,7 @@ int TaskManagerWindow::TopPanelMinimumWidth() const {
            margins.left() + margins.right();
 }
 
-void TaskManagerWindow::FitTopListColumns() {
+void SummaryPage::FitTopListColumns() {
     QTableWidget* table = summary_top_table_;
     if (!table) return;
     for (int column : kSummaryFitSheddableColumns) table->setColumnHidden(column, false);
@@ -101,7 +98,7 @@ void TaskManagerWindow::FitTopListColumns() {
     }
 }
 
-void TaskManagerWindow::RelayoutSummary() {
+void SummaryPage::RelayoutSummary() {
     QWidget* viewport = SummaryFitViewport(summaryContent_);
     if (!viewport || !summary_top_processes_panel_ || !summary_meters_panel_) return;
     const int spare = viewport->width() - kSummaryFitPageMargins -
@@ -111,7 +108,7 @@ void TaskManagerWindow::RelayoutSummary() {
     FitSummaryTiles();
 }
 
-void TaskManagerWindow::FitSummaryTiles() {
+void SummaryPage::FitSummaryTiles() {
     QWidget* viewport = SummaryFitViewport(summaryContent_);
     if (!viewport || summary_tiles_.empty() || !summaryTileRow_) return;
     const QWidget* firstTile = summary_tiles_.begin()->second.frame;
@@ -124,41 +121,23 @@ void TaskManagerWindow::FitSummaryTiles() {
     }
 }
 
-void TaskManagerWindow::FitWindowToSummary() {
+void SummaryPage::FitWindowToSummary() {
     QWidget* viewport = SummaryFitViewport(summaryContent_);
     if (!viewport || !summaryTileRowWidget_ || !summaryTopRow_ || !summary_memory_panel_) return;
     const int needed = summaryTopRow_->sizeHint().height() +
                        summary_memory_panel_->sizeHint().height() +
                        summaryTileRowWidget_->sizeHint().height() + kSummaryFitPageMargins;
-    GrowWindowToFit(needed);
+    if (links_.growWindow) links_.growWindow(needed);
     summaryTileRowWidget_->setVisible(needed <= viewport->height());
 }
 
-void TaskManagerWindow::GrowWindowToFit(int needed) {
-    if (!mayGrowToFitSummary_) return;
-    if (!pageStack_ || pageStack_->currentIndex() != kSummaryPage || isMaximized() ||
-        isFullScreen() || !screen()) {
-        mayGrowToFitSummary_ = false;
-        return;
-    }
-    QWidget* viewport = SummaryFitViewport(summaryContent_);
-    // Not laid out yet: the next call tries again.
-    if (!viewport || !summaryContent_->isVisible() || !summaryTileRow_ ||
-        summaryTileRow_->count() == 0)
-        return;
-    mayGrowToFitSummary_ = false;
-    const auto grown = SummaryGrowGeometry(frameGeometry(), height(), viewport->height(), needed,
-                                           screen()->availableGeometry());
-    if (!grown) return;
-    resize(width(), grown->height);
-    if (grown->topLeft.y() != frameGeometry().top()) move(x(), grown->topLeft.y());
-}
+QWidget* SummaryPage::ContentViewport() const { return SummaryFitViewport(summaryContent_); }
 
-void TaskManagerWindow::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    FitWindowToSummary();
-    RelayoutSummary();
-    RefitSummaryTopLists();
+bool SummaryPage::ContentVisible() const { return summaryContent_ && summaryContent_->isVisible(); }
+
+int SummaryPage::TileCount() const { return summaryTileRow_ ? summaryTileRow_->count() : 0; }
+
+void SummaryPage::RepaintMemoryMeter() {
     if (summary_memory_meter_) summary_memory_meter_->update();
 }
 

@@ -9,6 +9,7 @@
 
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
+#include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/summary/summary_panel_parts.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/readings/telemetry_overlay.h"
@@ -20,7 +21,6 @@
 #include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/task_manager_window.h"
 
 // The four panels above the Summary device tiles, built once with the window, and the clickable
 // targets that lead from a panel or meter to what it stands for.
@@ -68,7 +68,7 @@ QHBoxLayout* SummaryPanelRow(int spacing) {
 
 }  // namespace
 
-QFrame* TaskManagerWindow::BuildSummaryMetersPanel() {
+QFrame* SummaryPage::BuildSummaryMetersPanel() {
     auto* meterRow = new QWidget;
     auto* row = SummaryPanelRow(5);
     meterRow->setLayout(row);
@@ -80,12 +80,12 @@ QFrame* TaskManagerWindow::BuildSummaryMetersPanel() {
         core::DeviceKind kind;
         QString accessibleName;
     } meters[] = {
-        {&summary_cpu_meter_, SummaryMeterTitle(tr("Summary meter: CPU")), kSummaryCpuColour,
-         core::DeviceKind::cpu, tr("CPU")},
-        {&summary_clock_meter_, SummaryMeterTitle(tr("Summary meter: Clock")), kSummaryClockColour,
-         core::DeviceKind::cpu, tr("Clock")},
-        {&summary_temp_meter_, tr("Temp"), kSummaryTempColour, core::DeviceKind::thermals, {}},
-        {&summary_gpu_meter_, tr("GPU"), kSummaryGpuColour, core::DeviceKind::gpu, {}},
+        {&summary_cpu_meter_, SummaryMeterTitle(Tr("Summary meter: CPU")), kSummaryCpuColour,
+         core::DeviceKind::cpu, Tr("CPU")},
+        {&summary_clock_meter_, SummaryMeterTitle(Tr("Summary meter: Clock")), kSummaryClockColour,
+         core::DeviceKind::cpu, Tr("Clock")},
+        {&summary_temp_meter_, Tr("Temp"), kSummaryTempColour, core::DeviceKind::thermals, {}},
+        {&summary_gpu_meter_, Tr("GPU"), kSummaryGpuColour, core::DeviceKind::gpu, {}},
     };
     for (const auto& m : meters) {
         auto* meter = new VfdMeterWidget(Qt::Vertical, meterRow);
@@ -95,7 +95,6 @@ QFrame* TaskManagerWindow::BuildSummaryMetersPanel() {
         if (!m.accessibleName.isEmpty()) meter->setAccessibleName(m.accessibleName);
         row->addWidget(meter, 0);
         MakeDeviceTileClickable(meter, m.kind);
-        surfaces_.AddMeter(meter);
         *m.member = meter;
     }
     summary_cpu_meter_->SetColorKeyed(true);
@@ -105,7 +104,7 @@ QFrame* TaskManagerWindow::BuildSummaryMetersPanel() {
     summary_clock_readout_->setText(QStringLiteral("\u2014"));
     summary_clock_readout_->setProperty("vfdTitle", QStringLiteral("SYS"));
     summary_clock_readout_->setProperty("vfdValueCells", 6);
-    summary_clock_readout_->setAccessibleName(tr("CPU clock rate"));
+    summary_clock_readout_->setAccessibleName(Tr("CPU clock rate"));
 
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
@@ -117,21 +116,20 @@ QFrame* TaskManagerWindow::BuildSummaryMetersPanel() {
     return summary_meters_panel_;
 }
 
-QWidget* TaskManagerWindow::BuildSummaryCpuOverviewPanel() {
+QWidget* SummaryPage::BuildSummaryCpuOverviewPanel() {
     summary_cpu_readout_ = MakeSummaryReadout(17);
     summary_cpu_readout_->setText(QStringLiteral("\u2014"));
-    summary_cpu_readout_->setAccessibleName(tr("CPU utilization"));
+    summary_cpu_readout_->setAccessibleName(Tr("CPU utilization"));
 
     summary_cpu_graph_ = new GraphWidget;
-    surfaces_.AddGraph(summary_cpu_graph_);
     summary_cpu_graph_->SetSeriesColor(0, kSummaryCpuColour);
     summary_cpu_graph_->SetSeriesColor(1, kSummaryTemperatureSeriesColour);
     summary_cpu_graph_->SetSeriesMaximum(1, 110);
     summary_cpu_graph_->SetSeriesColor(2, kSummaryKernelColour);
-    summary_cpu_graph_->SetCaption(tr("CPU utilization"));
-    summary_cpu_graph_->setAccessibleName(tr("CPU utilization and temperature history"));
-    summary_cpu_graph_->SetSeriesAccessibleText(0, tr("CPU"), &SummaryPercentText);
-    summary_cpu_graph_->SetSeriesAccessibleText(1, tr("Temperature"), &SummaryTemperatureText);
+    summary_cpu_graph_->SetCaption(Tr("CPU utilization"));
+    summary_cpu_graph_->setAccessibleName(Tr("CPU utilization and temperature history"));
+    summary_cpu_graph_->SetSeriesAccessibleText(0, Tr("CPU"), &SummaryPercentText);
+    summary_cpu_graph_->SetSeriesAccessibleText(1, Tr("Temperature"), &SummaryTemperatureText);
     summary_cpu_graph_->SetInteractionCallbacks(
         [this](std::optional<quint64> sequence) { ShowSummaryHistorySample(sequence, 0); },
         [this](quint64 sequence) { BeginSummaryHistoryInspection(sequence, 0); },
@@ -146,11 +144,11 @@ QWidget* TaskManagerWindow::BuildSummaryCpuOverviewPanel() {
 
     auto* legend = SummaryPanelRow(14);
     legend->addWidget(
-        MakeLegendEntry(tr("Utilization"), 2, kSummaryCpuColour, &summary_cpu_utilization_legend_));
-    legend->addWidget(MakeLegendEntry(tr("Temperature"), 4, kSummaryTemperatureSeriesColour,
+        MakeLegendEntry(Tr("Utilization"), 2, kSummaryCpuColour, &summary_cpu_utilization_legend_));
+    legend->addWidget(MakeLegendEntry(Tr("Temperature"), 4, kSummaryTemperatureSeriesColour,
                                       &summary_cpu_temperature_legend_));
     legend->addWidget(
-        MakeLegendEntry(tr("Kernel"), 0, kSummaryKernelColour, &summary_cpu_kernel_legend_));
+        MakeLegendEntry(Tr("Kernel"), 0, kSummaryKernelColour, &summary_cpu_kernel_legend_));
     UpdateSummaryCpuGraphLegend();
     legend->addStretch(1);
     layout->addLayout(legend);
@@ -186,10 +184,10 @@ QWidget* TaskManagerWindow::BuildSummaryCpuOverviewPanel() {
     return summary_cpu_panel_;
 }
 
-QWidget* TaskManagerWindow::BuildSummaryTopProcessesPanel() {
+QWidget* SummaryPage::BuildSummaryTopProcessesPanel() {
     summary_top_table_ = new QTableWidget(0, 5);
     summary_top_table_->setHorizontalHeaderLabels(
-        {tr("PID"), tr("Name"), tr("CPU"), tr("GPU"), tr("Memory")});
+        {Tr("PID"), Tr("Name"), Tr("CPU"), Tr("GPU"), Tr("Memory")});
     ConfigurePageTable(summary_top_table_);
     summary_top_table_->setProperty("kavoAccessibleRanked", true);
     summary_top_table_->setProperty("kavoAccessibleRankedNameColumn", 1);
@@ -211,13 +209,14 @@ QWidget* TaskManagerWindow::BuildSummaryTopProcessesPanel() {
         if (!item) return;
         const auto pid = item->data(Qt::UserRole).toUInt();
         const auto start = item->data(Qt::UserRole + 1).toULongLong();
-        if (pid != 0) GoToProcess(core::ProcessKey{std::int32_t(pid), start});
+        if (pid != 0 && context_.goToProcess)
+            context_.goToProcess(core::ProcessKey{std::int32_t(pid), start});
     };
-    connect(summary_top_table_, &QTableWidget::cellClicked, this, openRow);
-    connect(summary_top_table_, &QTableWidget::cellActivated, this, openRow);
+    QObject::connect(summary_top_table_, &QTableWidget::cellClicked, &lifetime_, openRow);
+    QObject::connect(summary_top_table_, &QTableWidget::cellActivated, &lifetime_, openRow);
 
     summary_top_title_readout_ = MakeSummaryReadout(17);
-    summary_top_title_readout_->setProperty("vfdTitle", tr("Top %1 CPU Processes").arg(0));
+    summary_top_title_readout_->setProperty("vfdTitle", Tr("Top %1 CPU Processes").arg(0));
 
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
@@ -228,31 +227,29 @@ QWidget* TaskManagerWindow::BuildSummaryTopProcessesPanel() {
 
     summary_top_processes_panel_ = MakePanelFrame(column, {}, nullptr, {}, nullptr);
     SetDesignGeometry(summary_top_processes_panel_, kSummaryMaximumWidth, 360);
-    MakeTileClickable(summary_top_processes_panel_, kProcessesPage, tr("Show the Processes page"));
+    MakeTileClickable(summary_top_processes_panel_, kProcessesPage, Tr("Show the Processes page"));
     return summary_top_processes_panel_;
 }
 
-QWidget* TaskManagerWindow::BuildSummaryMemoryPanel() {
+QWidget* SummaryPage::BuildSummaryMemoryPanel() {
     auto* rowWidget = new QWidget;
     auto* row = SummaryPanelRow(10);
     rowWidget->setLayout(row);
 
     summary_memory_meter_ = new VfdMeterWidget(Qt::Vertical);
-    surfaces_.AddMeter(summary_memory_meter_);
     summary_memory_meter_->SetColor(kSummaryMemoryColour);
     SetDesignGeometry(summary_memory_meter_, kSummaryFixedWidth, 39);
-    summary_memory_meter_->setAccessibleName(tr("Memory utilization"));
+    summary_memory_meter_->setAccessibleName(Tr("Memory utilization"));
 
     summary_memory_graph_ = new GraphWidget;
-    surfaces_.AddGraph(summary_memory_graph_);
     SetDesignGeometry(summary_memory_graph_, kSummaryMinimumHeight, 113);
     summary_memory_graph_->SetColor(kSummaryMemoryColour);
-    summary_memory_graph_->SetCaption(tr("Physical memory in use"));
-    summary_memory_graph_->setAccessibleName(tr("Memory utilization history"));
-    summary_memory_graph_->SetSeriesAccessibleText(0, tr("Memory"), &SummaryPercentText);
+    summary_memory_graph_->SetCaption(Tr("Physical memory in use"));
+    summary_memory_graph_->setAccessibleName(Tr("Memory utilization history"));
+    summary_memory_graph_->SetSeriesAccessibleText(0, Tr("Memory"), &SummaryPercentText);
     summary_memory_graph_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(summary_memory_graph_, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& position) { ShowMemoryGraphMenu(position); });
+    QObject::connect(summary_memory_graph_, &QWidget::customContextMenuRequested, &lifetime_,
+                     [this](const QPoint& position) { ShowMemoryGraphMenu(position); });
     summary_memory_graph_->SetInteractionCallbacks(
         [this](std::optional<quint64> sequence) { ShowSummaryHistorySample(sequence, 1); },
         [this](quint64 sequence) { BeginSummaryHistoryInspection(sequence, 1); },
@@ -264,7 +261,7 @@ QWidget* TaskManagerWindow::BuildSummaryMemoryPanel() {
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(5);
     auto* header = SummaryPanelRow(6);
-    auto* heading = new QLabel(tr("Memory Utilization"));
+    auto* heading = new QLabel(Tr("Memory Utilization"));
     ApplyDisplayHeadingFont(heading, 11.5);
     header->addWidget(heading);
     header->addStretch(1);
@@ -294,28 +291,28 @@ QWidget* TaskManagerWindow::BuildSummaryMemoryPanel() {
     return summary_memory_panel_;
 }
 
-void TaskManagerWindow::ShowMemoryGraphMenu(QPoint position) {
+void SummaryPage::ShowMemoryGraphMenu(QPoint position) {
     if (!summary_memory_graph_) return;
-    QMenu menu(this);
-    QAction* fixed = menu.addAction(tr("Fixed full-capacity scale"));
+    QMenu menu(context_.dialogParent);
+    QAction* fixed = menu.addAction(Tr("Fixed full-capacity scale"));
     fixed->setCheckable(true);
     fixed->setChecked(memory_graph_fixed_scale_);
     const QPoint global = summary_memory_graph_->mapToGlobal(position);
-    QAction* chosen = seams_.execMenu ? seams_.execMenu(menu, global) : menu.exec(global);
+    QAction* chosen = context_.execMenu ? context_.execMenu(menu, global) : menu.exec(global);
     if (chosen != fixed) return;
     memory_graph_fixed_scale_ = !memory_graph_fixed_scale_;
-    if (!displayedSnapshot_) return;
+    const std::shared_ptr<const core::SystemSnapshot> displayed = Displayed();
+    if (!displayed) return;
     // The graph switches scale now rather than at the next sample.
-    const core::SystemRecord system = OverlaySystemTelemetry(*displayedSnapshot_);
+    const core::SystemRecord system = OverlaySystemTelemetry(*displayed);
     const auto& total = system.physicalMemoryTotalBytes;
     const std::uint64_t* usable = core::UsableValue(total);
-    RefreshMemoryPanel(*displayedSnapshot_,
-                       usable ? std::optional<std::uint64_t>(*usable) : std::nullopt);
+    RefreshMemoryPanel(*displayed, usable ? std::optional<std::uint64_t>(*usable) : std::nullopt);
 }
 
-void TaskManagerWindow::RegisterSummaryTarget(QWidget* widget, const SummaryCardTarget& target,
-                                              int ringStyle) {
-    widget->installEventFilter(this);
+void SummaryPage::RegisterSummaryTarget(QWidget* widget, const SummaryCardTarget& target,
+                                        int ringStyle) {
+    WatchInput(widget);
     widget->setCursor(Qt::PointingHandCursor);
     summaryCardTargets_.try_emplace(widget, target);
     summaryKeyboardTargets_.insert(widget);
@@ -323,14 +320,14 @@ void TaskManagerWindow::RegisterSummaryTarget(QWidget* widget, const SummaryCard
     AttachKeyboardFocusRing(widget, ringStyle);
 }
 
-void TaskManagerWindow::MakeDeviceTileClickable(QWidget* widget, core::DeviceKind kind) {
+void SummaryPage::MakeDeviceTileClickable(QWidget* widget, core::DeviceKind kind) {
     if (!widget) return;
-    widget->setToolTip(tr("Show %1 on the Performance page").arg(DeviceKindLabel(kind)));
+    widget->setToolTip(Tr("Show %1 on the Performance page").arg(DeviceKindLabel(kind)));
     RegisterSummaryTarget(widget, SummaryCardTarget{kind, std::nullopt},
                           dynamic_cast<VfdMeterWidget*>(widget) ? 2 : 8);
 }
 
-void TaskManagerWindow::MakeTileClickable(QWidget* widget, int page, const QString& tooltip) {
+void SummaryPage::MakeTileClickable(QWidget* widget, int page, const QString& tooltip) {
     if (!widget) return;
     widget->setToolTip(PlainToolTip(tooltip));
     RegisterSummaryTarget(widget, SummaryCardTarget{std::nullopt, page}, 8);

@@ -12,13 +12,13 @@
 #include "host/linux_client/format/reading_texts.h"
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
+#include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/summary/summary_panel_parts.h"
 #include "host/linux_client/pages/summary/summary_sample_clock.h"
 #include "host/linux_client/readings/telemetry_overlay.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/task_manager_window.h"
 
 // The per-sample refresh of the Summary page's upper half: the sample clock that decides which
 // samples extend the graphs, the CPU and memory panels, and the four meters.
@@ -83,25 +83,22 @@ std::optional<double> SummaryClockFill(std::optional<std::uint64_t> hertz,
     return std::clamp(double(*hertz - *minimum) / double(*maximum - *minimum) * 100.0, 0.0, 100.0);
 }
 
-bool TaskManagerWindow::AdvanceSummarySampleClock(std::int64_t sampledAt,
-                                                  std::int64_t requestedInterval) {
+SummaryClockStep SummaryPage::AdvanceSampleClock(std::int64_t sampledAt,
+                                                 std::int64_t requestedInterval) {
     const SummaryClockStep step =
         StepSummarySampleClock(summary_sample_times_, sampledAt, requestedInterval,
-                               core::UpdateSpeedCadence(liveSettings_.updateSpeed));
+                               core::UpdateSpeedCadence(Settings().updateSpeed));
     historyAppendDue_ = step.due;
-    if (step.admitted && summary_sample_times_.size() == 3) {
-        const auto oldest = std::uint64_t(summary_sample_times_.front());
-        graphScrollTarget_ = std::max(graphScrollTarget_, oldest);
-        if (graphScrollPosition_ == 0 || liveSettings_.visualFrameRate == 0 ||
-            graphScrollTarget_ - std::min(graphScrollPosition_, graphScrollTarget_) >
-                8'000'000'000ull)
-            graphScrollPosition_ = graphScrollTarget_;
-    }
-    return step.gap;
+    return step;
 }
 
-void TaskManagerWindow::AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
-                                                  const core::SystemSnapshot& snapshot) {
+std::optional<std::int64_t> SummaryPage::OldestAdmittedSample() const {
+    if (summary_sample_times_.size() != 3) return std::nullopt;
+    return summary_sample_times_.front();
+}
+
+void SummaryPage::AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
+                                            const core::SystemSnapshot& snapshot) {
     if (!historyAppendDue_ || !summary_cpu_graph_ || !summary_memory_graph_) return;
     const auto t = quint64(sampledAt);
     const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
@@ -122,8 +119,8 @@ void TaskManagerWindow::AppendSummaryGraphSamples(std::int64_t sampledAt, bool g
     summary_memory_graph_->AppendSeriesSample(0, t, memoryValid, gap, memory);
 }
 
-void TaskManagerWindow::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
-                                             const core::SystemSnapshot& snapshot) {
+void SummaryPage::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
+                                       const core::SystemSnapshot& snapshot) {
     if (summary_cpu_graph_) {
         summary_cpu_graph_->SetMaximum(100);
         summary_cpu_graph_->SetSeriesMaximum(2, 100);
@@ -131,7 +128,7 @@ void TaskManagerWindow::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
     if (summary_cpu_axis_) {
         const QList<QLabel*> labels = summary_cpu_axis_->findChildren<QLabel*>();
         if (labels.size() >= 3) {
-            const double s = cpuPercentScale_;
+            const double s = CpuScale();
             SummaryRefreshSetText(labels[0], QStringLiteral("%1%").arg(std::lround(s * 100)));
             SummaryRefreshSetText(labels[1], QStringLiteral("%1%").arg(std::lround(s * 100 * 0.5)));
             SummaryRefreshSetText(labels[2], QStringLiteral("0%"));
@@ -145,11 +142,11 @@ void TaskManagerWindow::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
 
     const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
     SummaryRefreshSetText(summary_logical_processors_label_,
-                          tr("%n logical processors", nullptr, int(system.logicalProcessorCount)));
+                          Tr("%n logical processors", int(system.logicalProcessorCount)));
     const auto& frequency = system.cpuDetails.currentFrequencyHz;
     SummaryRefreshSetText(
         summary_cpu_note_label_,
-        tr("Speed") + QLatin1Char(' ') +
+        Tr("Speed") + QLatin1Char(' ') +
             FormatReading(frequency, [](std::uint64_t hz) { return FormatFrequency(hz); }));
 
     const std::optional<std::uint64_t> total =
@@ -172,24 +169,26 @@ void TaskManagerWindow::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
     RefreshSummaryCpuReadout();
     SummaryRefreshSetText(
         summary_memory_value_label_,
-        tr("%1 / %2").arg(FormatByteSizeReading(system.physicalMemoryInUseBytes),
+        Tr("%1 / %2").arg(FormatByteSizeReading(system.physicalMemoryInUseBytes),
                           FormatByteSizeReading(system.physicalMemoryTotalBytes)));
     RefreshMemoryPanel(snapshot, usableTotal);
 }
 
-void TaskManagerWindow::RefreshSummaryCpuReadout() {
+void SummaryPage::RefreshSummaryCpuReadout() {
     if (!summary_cpu_readout_) return;
-    QString title = tr("CPU Overview");
+    QString title = Tr("CPU Overview");
     std::optional<double> x = summary_cpu_utilization_;
     if (const std::optional<std::uint64_t> inspected = InspectedSummarySample()) {
-        title = tr("CPU History");
+        title = Tr("CPU History");
         x.reset();
-        const auto device = std::find_if(devices_.begin(), devices_.end(), [](const auto& d) {
+        const std::vector<core::DeviceSnapshot>& devices = Devices();
+        const WindowSampleHistories& histories = Histories();
+        const auto device = std::find_if(devices.begin(), devices.end(), [](const auto& d) {
             return d.key.kind == core::DeviceKind::cpu;
         });
-        const auto history = device == devices_.end() ? histories_.devices.end()
-                                                      : histories_.devices.find(device->key);
-        if (history != histories_.devices.end() && !history->second.primary.empty()) {
+        const auto history =
+            device == devices.end() ? histories.devices.end() : histories.devices.find(device->key);
+        if (history != histories.devices.end() && !history->second.primary.empty()) {
             const auto& series = history->second.primary;
             if (*inspected >= series.front().sequence) {
                 auto it = std::lower_bound(
@@ -211,20 +210,19 @@ void TaskManagerWindow::RefreshSummaryCpuReadout() {
             }
         }
     }
-    const double full = 100.0 * cpuPercentScale_;
+    const double full = 100.0 * CpuScale();
     summary_cpu_readout_->setProperty("vfdTitle", title);
     summary_cpu_readout_->setProperty("vfdValueCells",
                                       std::max<int>(4, int(FormatScorePercent(full).size())));
-    const QString text =
-        x && std::isfinite(*x)
-            ? FormatScorePercent(std::min(full, std::max(0.0, *x * cpuPercentScale_)))
-            : kSummaryRefreshDash;
+    const QString text = x && std::isfinite(*x)
+                             ? FormatScorePercent(std::min(full, std::max(0.0, *x * CpuScale())))
+                             : kSummaryRefreshDash;
     summary_cpu_readout_->setText(text);
     summary_cpu_readout_->update();
 }
 
-void TaskManagerWindow::RefreshMemoryPanel(const core::SystemSnapshot& snapshot,
-                                           std::optional<std::uint64_t> total) {
+void SummaryPage::RefreshMemoryPanel(const core::SystemSnapshot& snapshot,
+                                     std::optional<std::uint64_t> total) {
     if (!summary_memory_graph_) return;
     const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
     if (memory_graph_fixed_scale_)
@@ -245,21 +243,21 @@ void TaskManagerWindow::RefreshMemoryPanel(const core::SystemSnapshot& snapshot,
                                          kSummaryRefreshMemoryColour);
     SummaryRefreshSetText(
         summary_memory_available_label_,
-        tr("%1 %2").arg(tr("Available"),
+        Tr("%1 %2").arg(Tr("Available"),
                         FormatByteSizeReading(system.physicalMemoryAvailableBytes)));
     SummaryRefreshSetText(
         summary_memory_cached_label_,
-        tr("%1 %2").arg(tr("Cached"), FormatByteSizeReading(system.cachedMemoryBytes)));
+        Tr("%1 %2").arg(Tr("Cached"), FormatByteSizeReading(system.cachedMemoryBytes)));
     SummaryRefreshSetText(summary_memory_swap_label_,
-                          tr("%1 %2").arg(tr("Swap"), FormatByteSizeReading(system.swapUsedBytes)));
+                          Tr("%1 %2").arg(Tr("Swap"), FormatByteSizeReading(system.swapUsedBytes)));
 }
 
-void TaskManagerWindow::RefreshSummaryMeters(const core::SystemSnapshot& snapshot) {
+void SummaryPage::RefreshSummaryMeters(const core::SystemSnapshot& snapshot) {
     const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
     if (summary_cpu_meter_) {
         const std::optional<double> cpu = SummaryRefreshUsable(system.cpuPercent);
         summary_cpu_meter_->SetValue(cpu);
-        summary_cpu_meter_->SetValueText(cpu ? FormatWholePercent(cpuPercentScale_ * *cpu)
+        summary_cpu_meter_->SetValueText(cpu ? FormatWholePercent(CpuScale() * *cpu)
                                              : kSummaryRefreshDash);
     }
 
@@ -293,7 +291,7 @@ void TaskManagerWindow::RefreshSummaryMeters(const core::SystemSnapshot& snapsho
 
     if (summary_gpu_meter_) {
         std::optional<double> busiest;
-        for (const core::DeviceSnapshot& device : devices_) {
+        for (const core::DeviceSnapshot& device : Devices()) {
             if (device.key.kind != core::DeviceKind::gpu) continue;
             if (const auto u = SummaryRefreshUsable(device.utilizationPercent))
                 busiest = std::max(busiest.value_or(*u), *u);
@@ -304,7 +302,7 @@ void TaskManagerWindow::RefreshSummaryMeters(const core::SystemSnapshot& snapsho
     }
 }
 
-void TaskManagerWindow::RecordExitTimes(const core::SystemSnapshot& snapshot) {
+void SummaryPage::RecordExitTimes(const core::SystemSnapshot& snapshot) {
     const std::int64_t now = SummaryRefreshSteadyMs();
     std::set<core::ProcessKey, core::ProcessKeyLess> listed;
     for (const core::ExitedProcessSnapshot& exited : snapshot.recentlyExited) {

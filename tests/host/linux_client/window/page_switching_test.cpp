@@ -11,8 +11,8 @@
 #include <map>
 
 #include "host/linux_client/pages/settings/settings_interlude.h"
+#include "host/linux_client/pages/summary/summary_tiles.h"
 #include "host/linux_client/window/page_stack.h"
-#include "host/linux_client/window/summary_tiles.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"

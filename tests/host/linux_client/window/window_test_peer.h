@@ -87,8 +87,8 @@ struct TaskManagerWindowTestPeer {
     }
     static void SetSummaryStack(TaskManagerWindow& window, QStackedWidget* stack,
                                 QWidget* content) {
-        window.summaryStack_ = stack;
-        window.summaryContent_ = content;
+        window.summaryPage_->summaryStack_ = stack;
+        window.summaryPage_->summaryContent_ = content;
     }
     static void QueueServiceAction(TaskManagerWindow& window, const std::string& unit,
                                    std::int32_t action) {
@@ -112,19 +112,19 @@ struct TaskManagerWindowTestPeer {
     }
     static void AddSummaryGraphCard(TaskManagerWindow& window, int series, QWidget* card,
                                     TaskManagerWindow::SummaryCardTarget target) {
-        window.summaryGraphCards_[std::size_t(series)] = card;
-        window.summaryKeyboardTargets_.insert(card);
-        window.summaryCardTargets_[card] = target;
+        window.summaryPage_->summaryGraphCards_[std::size_t(series)] = card;
+        window.summaryPage_->summaryKeyboardTargets_.insert(card);
+        window.summaryPage_->summaryCardTargets_[card] = target;
     }
     static void AddSummaryCardTarget(TaskManagerWindow& window, QWidget* card,
                                      TaskManagerWindow::SummaryCardTarget target) {
-        window.summaryKeyboardTargets_.insert(card);
-        window.summaryCardTargets_[card] = target;
+        window.summaryPage_->summaryKeyboardTargets_.insert(card);
+        window.summaryPage_->summaryCardTargets_[card] = target;
     }
     static void AddSummaryDeviceCard(TaskManagerWindow& window, const core::DeviceKey& key,
                                      QWidget* card) {
-        window.summaryDeviceCards_[key] = card;
-        window.summaryKeyboardTargets_.insert(card);
+        window.summaryPage_->summaryDeviceCards_[key] = card;
+        window.summaryPage_->summaryKeyboardTargets_.insert(card);
     }
     // A process-history entry at `sampledAt`, the moment the newest-sample inspection pins.
     static void KeepSummarySample(TaskManagerWindow& window, std::uint64_t sampledAt) {
@@ -133,7 +133,7 @@ struct TaskManagerWindowTestPeer {
         window.processHistory_.Record(snapshot, {}, false);
     }
     static bool SamplePinned(TaskManagerWindow& window) {
-        return window.summaryInspection_.Pinned().has_value();
+        return window.summaryPage_->summaryInspection_.Pinned().has_value();
     }
     static void SetServiceRows(TaskManagerWindow& window, std::vector<core::ServiceSnapshot> rows) {
         ServicesPageTestPeer::SetRows(*window.Services(), std::move(rows));

@@ -19,7 +19,7 @@ namespace kavo::host::linux_client {
 // clocks built by other pages will sit.
 struct WindowTimelineTestPeer {
     static void SetGraphs(TaskManagerWindow& w, GraphWidget* summaryCpu, GraphWidget* performance) {
-        w.summary_cpu_graph_ = summaryCpu;
+        w.summaryPage_->summary_cpu_graph_ = summaryCpu;
         w.Performance()->performance_graph_ = performance;
         w.surfaces_.AddGraph(summaryCpu);
         w.surfaces_.AddGraph(performance);
@@ -29,14 +29,15 @@ struct WindowTimelineTestPeer {
     }
     // The meters the Summary and Performance pages built.
     static std::vector<VfdMeterWidget*> PageMeters(const TaskManagerWindow& w) {
-        return {w.summary_cpu_meter_, w.summary_memory_meter_, w.Performance()->performance_meter_};
+        return {w.summaryPage_->summary_cpu_meter_, w.summaryPage_->summary_memory_meter_,
+                w.Performance()->performance_meter_};
     }
     static void SetReadout(TaskManagerWindow& w, SummaryCpuVfdLabel* readout) {
-        w.summary_cpu_readout_ = readout;
+        w.summaryPage_->summary_cpu_readout_ = readout;
     }
     static void SetRepaintClocks(TaskManagerWindow& w, QTimer* highlight, QTimer* rankGlow) {
         ProcessesPageTestPeer::SetHighlightTimer(*w.Processes(), highlight);
-        w.rankGlowTimer_ = rankGlow;
+        w.summaryPage_->rankGlowTimer_ = rankGlow;
     }
     static void SetScroll(TaskManagerWindow& w, std::uint64_t position, std::uint64_t target) {
         w.graphScrollPosition_ = position;

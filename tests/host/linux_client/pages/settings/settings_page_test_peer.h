@@ -75,7 +75,7 @@ struct SettingsPageTestPeer {
     }
     static void SetPopout(TaskManagerWindow& w, QWidget* popout) { w.popoutWindow_ = popout; }
     static void SetTemperatureAxis(TaskManagerWindow& w, QWidget* axis) {
-        w.summaryCpuTemperatureAxis_ = axis;
+        w.Summary()->summary_temperature_axis_ = axis;
     }
     static void SetCurrentSnapshot(TaskManagerWindow& w,
                                    std::shared_ptr<const core::SystemSnapshot> snapshot) {

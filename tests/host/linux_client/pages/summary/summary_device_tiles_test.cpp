@@ -6,9 +6,9 @@
 
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/summary/summary_device_tile.h"
+#include "host/linux_client/pages/summary/summary_tiles.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/summary_tiles.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/pages/summary/summary_page_test_peer.h"
 #include "tests/host/linux_client/support/make_window.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QStackedWidget>
@@ -17,6 +18,7 @@
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/pages/settings/settings_page_test_peer.h"
 #include "tests/host/linux_client/pages/summary/summary_page_test_peer.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
@@ -89,6 +91,20 @@ TEST_F(SummaryPanelsTest, TemperatureTextsFollowTheUnit) {
     EXPECT_EQ(LabelTexts(Peer::TemperatureAxis(*window_)), (QStringList{"230°", "131°", "32°"}));
 }
 
+// The unit chosen in Settings relabels the axis beside the CPU temperature graph at once, and
+// back again.
+TEST_F(SummaryPanelsTest, TemperatureUnitChangeRelabelsTheShownAxis) {
+    QComboBox* unit = SettingsPageTestPeer::Temperature(*window_);
+    ASSERT_NE(unit, nullptr);
+    const QStringList celsius{"110°", "55°", "0°"};
+    const QStringList fahrenheit{"230°", "131°", "32°"};
+    EXPECT_EQ(LabelTexts(Peer::TemperatureAxis(*window_)), celsius);
+    unit->setCurrentIndex(1);
+    EXPECT_EQ(LabelTexts(Peer::TemperatureAxis(*window_)), fahrenheit);
+    unit->setCurrentIndex(0);
+    EXPECT_EQ(LabelTexts(Peer::TemperatureAxis(*window_)), celsius);
+}
+
 TEST_F(SummaryPanelsTest, OdometerTicksJustAfterEachSecond) {
     const struct {
         double seconds;
@@ -144,7 +160,7 @@ TEST_F(SummaryPanelsTest, PanelsAreBuiltAndTargetsLeadToTheirPages) {
 
     // A widget registered twice keeps its first target but takes the new tooltip.
     QWidget* meter = Peer::TempMeter(*window_);
-    window_->MakeTileClickable(meter, kPowerPage, "Power");
+    window_->Summary()->MakeTileClickable(meter, kPowerPage, "Power");
     ASSERT_TRUE(Peer::Target(*window_, meter));
     EXPECT_EQ(Peer::Target(*window_, meter)->kind, core::DeviceKind::thermals);
     EXPECT_EQ(meter->toolTip(), PlainToolTip(QStringLiteral("Power")));

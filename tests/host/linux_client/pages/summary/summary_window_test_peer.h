@@ -20,28 +20,38 @@ namespace kavo::host::linux_client {
 struct SummaryWindowTestPeer {
     static void SetClock(TaskManagerWindow& window,
                          std::function<std::chrono::steady_clock::time_point()> clock) {
-        window.summaryClock_ = std::move(clock);
+        window.summaryPage_->summaryClock_ = std::move(clock);
     }
-    static QTableWidget* TopTable(TaskManagerWindow& window) { return window.summary_top_table_; }
+    static QTableWidget* TopTable(TaskManagerWindow& window) {
+        return window.summaryPage_->summary_top_table_;
+    }
     static QWidget* TopTitle(TaskManagerWindow& window) {
-        return window.summary_top_title_readout_;
+        return window.summaryPage_->summary_top_title_readout_;
     }
     static QFrame* TopPanel(TaskManagerWindow& window) {
-        return window.summary_top_processes_panel_;
+        return window.summaryPage_->summary_top_processes_panel_;
     }
-    static QFrame* MetersPanel(TaskManagerWindow& window) { return window.summary_meters_panel_; }
-    static QWidget* Content(TaskManagerWindow& window) { return window.summaryContent_; }
-    static QWidget* TileRow(TaskManagerWindow& window) { return window.summaryTileRowWidget_; }
-    static QTimer* GlowTimer(TaskManagerWindow& window) { return window.rankGlowTimer_; }
+    static QFrame* MetersPanel(TaskManagerWindow& window) {
+        return window.summaryPage_->summary_meters_panel_;
+    }
+    static QWidget* Content(TaskManagerWindow& window) {
+        return window.summaryPage_->summaryContent_;
+    }
+    static QWidget* TileRow(TaskManagerWindow& window) {
+        return window.summaryPage_->summaryTileRowWidget_;
+    }
+    static QTimer* GlowTimer(TaskManagerWindow& window) {
+        return window.summaryPage_->rankGlowTimer_;
+    }
     static std::optional<bool> ItemsKept(TaskManagerWindow& window) {
-        return window.summaryTopItemsKept_;
+        return window.summaryPage_->summaryTopItemsKept_;
     }
     static void Record(TaskManagerWindow& window, const core::SystemSnapshot& snapshot) {
         window.processHistory_.Record(snapshot, {}, false);
     }
     static void SetExitedAt(TaskManagerWindow& window, const core::ProcessKey& key,
                             std::int64_t ms) {
-        window.exited_at_times_[key] = ms;
+        window.summaryPage_->exited_at_times_[key] = ms;
     }
     static void SetFrameRateBox(TaskManagerWindow& window, QComboBox* box) {
         SettingsPageTestPeer::SetFrameRateBox(*window.Settings(), box);
@@ -61,19 +71,28 @@ struct SummaryWindowTestPeer {
     static void Animate(TaskManagerWindow& window) { window.AnimateRankGlow(); }
     // The Summary content in place of the waiting view, with one tile in its strip.
     static void ShowContentWithTile(TaskManagerWindow& window) {
-        window.summaryStack_->setCurrentWidget(window.summaryContent_);
-        if (window.summaryTileRow_->count() == 0)
-            window.summaryTileRow_->addWidget(new QWidget(window.summaryTileRowWidget_));
+        window.summaryPage_->summaryStack_->setCurrentWidget(window.summaryPage_->summaryContent_);
+        if (window.summaryPage_->summaryTileRow_->count() == 0)
+            window.summaryPage_->summaryTileRow_->addWidget(
+                new QWidget(window.summaryPage_->summaryTileRowWidget_));
     }
-    static QFrame* CpuPanel(TaskManagerWindow& window) { return window.summary_cpu_panel_; }
-    static QFrame* MemoryPanel(TaskManagerWindow& window) { return window.summary_memory_panel_; }
-    static VfdMeterWidget* CpuMeter(TaskManagerWindow& window) { return window.summary_cpu_meter_; }
+    static QFrame* CpuPanel(TaskManagerWindow& window) {
+        return window.summaryPage_->summary_cpu_panel_;
+    }
+    static QFrame* MemoryPanel(TaskManagerWindow& window) {
+        return window.summaryPage_->summary_memory_panel_;
+    }
+    static VfdMeterWidget* CpuMeter(TaskManagerWindow& window) {
+        return window.summaryPage_->summary_cpu_meter_;
+    }
     static void SetCpuMeter(TaskManagerWindow& window, VfdMeterWidget* meter) {
-        window.summary_cpu_meter_ = meter;
+        window.summaryPage_->summary_cpu_meter_ = meter;
     }
-    static void ForgetGraphCards(TaskManagerWindow& window) { window.summaryGraphCards_ = {}; }
+    static void ForgetGraphCards(TaskManagerWindow& window) {
+        window.summaryPage_->summaryGraphCards_ = {};
+    }
     static void ForgetCardTarget(TaskManagerWindow& window, QWidget* card) {
-        window.summaryCardTargets_.erase(card);
+        window.summaryPage_->summaryCardTargets_.erase(card);
     }
     static QWidget* ProviderDot(TaskManagerWindow& window) { return window.providerDot_; }
     static QComboBox* FrameRateBox(TaskManagerWindow& window) {
@@ -85,16 +104,18 @@ struct SummaryWindowTestPeer {
         return window.graphScrollTarget_;
     }
     static QTimer* EnsureGlowTimer(TaskManagerWindow& window) {
-        if (!window.rankGlowTimer_) window.rankGlowTimer_ = new QTimer(&window);
-        return window.rankGlowTimer_;
+        if (!window.summaryPage_->rankGlowTimer_)
+            window.summaryPage_->rankGlowTimer_ = new QTimer(&window);
+        return window.summaryPage_->rankGlowTimer_;
     }
     static bool DiskLightsPolling(TaskManagerWindow& window) { return window.diskLightsPolling_; }
     static void SetDiskLightsPolling(TaskManagerWindow& window, bool polling) {
         window.diskLightsPolling_ = polling;
     }
     static QWidget* FirstTileFrame(TaskManagerWindow& window) {
-        return window.summary_tiles_.empty() ? nullptr
-                                             : window.summary_tiles_.begin()->second.frame;
+        return window.summaryPage_->summary_tiles_.empty()
+                   ? nullptr
+                   : window.summaryPage_->summary_tiles_.begin()->second.frame;
     }
     static void SetHighlight(TaskManagerWindow& window, bool on) {
         window.liveSettings_.highlightProcessUpdates = on;

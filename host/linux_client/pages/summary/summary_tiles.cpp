@@ -1,4 +1,4 @@
-#include "host/linux_client/window/summary_tiles.h"
+#include "host/linux_client/pages/summary/summary_tiles.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -289,7 +289,9 @@ double GrowNetworkTileScale(double stored, double rate, double historyPeak) {
 QStringList SystemPressureParagraphs(
     const core::SystemSnapshot& snapshot,
     const std::function<bool(const core::ProcessSnapshot&)>& hidden) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("QMainWindow", text); };
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("QMainWindow", text);
+    };
     const SystemPressureSummary summary = BuildSystemPressureSummary(snapshot);
     QStringList paragraphs;
     paragraphs << tr("Each signal is placed on the severity ladder every platform's pressure "
@@ -345,15 +347,15 @@ QStringList SystemPressureParagraphs(
     paragraphs << (memory ? tr("Top memory contributors now") : tr("Top CPU contributors now"));
     for (std::size_t i = 0; i < kept; ++i) {
         const auto& [figure, process] = counted[i];
-        const QString name = process->name.empty()
-                                 ? tr("PID %1").arg(process->key.pid)
-                                 : QString::fromStdString(process->name);
-        paragraphs << tr("%1 — %2").arg(name, memory ? FormatByteSize(std::uint64_t(figure))
-                                                     : FormatOneDecimalPercent(figure));
+        const QString name = process->name.empty() ? tr("PID %1").arg(process->key.pid)
+                                                   : QString::fromStdString(process->name);
+        paragraphs << tr("%1 — %2").arg(
+            name, memory ? FormatByteSize(std::uint64_t(figure)) : FormatOneDecimalPercent(figure));
     }
-    paragraphs << tr("These are current contributors. Load average includes runnable and "
-                     "uninterruptibly waiting tasks, and both load average and PSI describe time "
-                     "windows; neither can be attributed exactly to this instant.");
+    paragraphs << tr(
+        "These are current contributors. Load average includes runnable and "
+        "uninterruptibly waiting tasks, and both load average and PSI describe time "
+        "windows; neither can be attributed exactly to this instant.");
     return paragraphs;
 }
 

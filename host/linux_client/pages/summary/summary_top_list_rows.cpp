@@ -8,15 +8,15 @@
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
+#include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/summary/summary_top_lists.h"
 #include "host/linux_client/widgets/accessibility_factory.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/ranked_list_rows.h"
 #include "host/linux_client/widgets/table_updates.h"
 #include "host/linux_client/window/page_stack.h"
-#include "host/linux_client/window/task_manager_window.h"
 
-// The window's Summary top-process table: which rows it lists, and how each is written.
+// The Summary top-process table: which rows it lists, and how each is written.
 namespace kavo::host::linux_client {
 namespace {
 
@@ -38,12 +38,12 @@ void TopListSetForeground(QTableWidgetItem* item, const QVariant& color) {
 
 }  // namespace
 
-std::int64_t TaskManagerWindow::SummaryNowMs() const {
+std::int64_t SummaryPage::SummaryNowMs() const {
     const auto now = summaryClock_ ? summaryClock_() : std::chrono::steady_clock::now();
     return std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
 }
 
-void TaskManagerWindow::RefreshSummaryTopLists(const core::SystemSnapshot& displayed) {
+void SummaryPage::RefreshSummaryTopLists(const core::SystemSnapshot& displayed) {
     QTableWidget* table = summary_top_table_;
     if (!table) return;
     const bool inspecting = summaryInspection_.Inspecting();
@@ -59,16 +59,17 @@ void TaskManagerWindow::RefreshSummaryTopLists(const core::SystemSnapshot& displ
     query.series = series;
     query.inspectedTime = summaryInspection_.InspectedTime();
     query.rangeEndTime = summaryInspection_.RangeEndTime();
-    query.cpuScale = cpuPercentScale_;
+    query.cpuScale = CpuScale();
     const TopListHiddenPredicate hidden = [this](const core::ProcessSnapshot& process) {
-        return IsProcessHidden(process);
+        return links_.processHidden && links_.processHidden(process);
     };
     std::vector<ProcessAttributionRow> rows =
-        BuildTopProcessRows(displayed, processHistory_, query, hidden);
+        BuildTopProcessRows(displayed, History(), query, hidden);
     if (inspecting) {
         departingTopRows_.Retain(rows, count, series, SummaryNowMs());
     } else {
-        if (textMapState_.showExitedProcesses && !displayed.recentlyExited.empty())
+        if (links_.showExitedProcesses && links_.showExitedProcesses() &&
+            !displayed.recentlyExited.empty())
             AppendExitedRows(rows, displayed, count, hidden);
         departingTopRows_.Clear();
     }
@@ -94,7 +95,7 @@ void TaskManagerWindow::RefreshSummaryTopLists(const core::SystemSnapshot& displ
         if (!IsRunningAsRoot() &&
             std::any_of(displayed.processes.begin(), displayed.processes.end(), UsesDrmFdinfoGpu)) {
             note =
-                tr("GPU use is measured for your own processes only. Other users' and system "
+                Tr("GPU use is measured for your own processes only. Other users' and system "
                    "processes show a dash.");
         }
         if (header->toolTip() != note) header->setData(Qt::ToolTipRole, note);
@@ -102,7 +103,7 @@ void TaskManagerWindow::RefreshSummaryTopLists(const core::SystemSnapshot& displ
     UpdateRankGlow(rows, inspecting);
 }
 
-void TaskManagerWindow::FillTopProcessRow(int row, const ProcessAttributionRow& data) {
+void SummaryPage::FillTopProcessRow(int row, const ProcessAttributionRow& data) {
     QTableWidget* table = summary_top_table_;
     const std::array<QString, 5> texts{
         QString::number(data.key.pid),
@@ -148,11 +149,9 @@ void TaskManagerWindow::FillTopProcessRow(int row, const ProcessAttributionRow& 
     }
 }
 
-void TaskManagerWindow::RefitSummaryTopLists() {
-    if (!summary_top_table_ || !displayedSnapshot_ || !pageStack_ ||
-        pageStack_->currentIndex() != kSummaryPage)
-        return;
-    if (TopListRowCapacity() != topListRows_) RefreshProcessesPage(*displayedSnapshot_);
+void SummaryPage::RefitSummaryTopLists() {
+    if (!summary_top_table_ || !Displayed() || CurrentPage() != kSummaryPage) return;
+    if (TopListRowCapacity() != topListRows_ && links_.refreshTopLists) links_.refreshTopLists();
 }
 
 }  // namespace kavo::host::linux_client

@@ -3,13 +3,13 @@
 #include <QTimer>
 #include <unordered_map>
 
+#include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/summary/summary_rank_glow.h"
 #include "host/linux_client/pages/summary/summary_top_lists.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/window/display_appliers.h"
-#include "host/linux_client/window/task_manager_window.h"
 
-// The window's side of the top list's rank glow: the colour behind each row, and the fade clock
+// The top list's rank glow: the colour behind each row, and the fade clock
 // that repaints only the rows whose glow changed.
 namespace kavo::host::linux_client {
 namespace {
@@ -26,18 +26,17 @@ QColor RankGlowPaint(const QColor& base, int alpha) {
 
 }  // namespace
 
-void TaskManagerWindow::UpdateRankGlow(const std::vector<ProcessAttributionRow>& rows,
-                                       bool inspecting) {
+void SummaryPage::UpdateRankGlow(const std::vector<ProcessAttributionRow>& rows, bool inspecting) {
     rankGlow_.Update(rows, inspecting, summaryInspection_.Series(),
-                     liveSettings_.highlightProcessUpdates, SummaryNowMs());
+                     Settings().highlightProcessUpdates, SummaryNowMs());
     AnimateRankGlow();
 }
 
-QColor TaskManagerWindow::RankGlowColorForPid(std::uint32_t pid) const {
+QColor SummaryPage::RankGlowColorForPid(std::uint32_t pid) const {
     return RankGlowPaint(kRankGlowGreen, rankGlow_.GreenAlpha(pid, SummaryNowMs()));
 }
 
-QColor TaskManagerWindow::RankGlowColor(int row) const {
+QColor SummaryPage::RankGlowColor(int row) const {
     if (!summary_top_table_) return {};
     const QTableWidgetItem* item = summary_top_table_->item(row, 0);
     if (!item) return {};
@@ -56,13 +55,13 @@ QColor TaskManagerWindow::RankGlowColor(int row) const {
     return RankGlowPaint(kRankGlowRed, DepartingGlowAlpha(level));
 }
 
-std::optional<double> TaskManagerWindow::RankGlowStrength(const core::ProcessKey& key) const {
+std::optional<double> SummaryPage::RankGlowStrength(const core::ProcessKey& key) const {
     const auto exited = exited_at_times_.find(key);
     if (exited == exited_at_times_.end()) return std::nullopt;
     return ExitedGlowStrength(exited->second, SummaryNowMs());
 }
 
-void TaskManagerWindow::AnimateRankGlow() {
+void SummaryPage::AnimateRankGlow() {
     QTableWidget* table = summary_top_table_;
     if (!table) return;
     rankGlow_.DropFaded(SummaryNowMs());
@@ -92,17 +91,19 @@ void TaskManagerWindow::AnimateRankGlow() {
     }
     painted.swap(next);
 
-    const int rate = int(std::min<std::uint32_t>(liveSettings_.visualFrameRate, 1000));
+    const int rate = int(std::min<std::uint32_t>(Settings().visualFrameRate, 1000));
     if (rate == 0) {
         if (rankGlowTimer_ && rankGlowTimer_->isActive()) rankGlowTimer_->stop();
         return;
     }
-    if (IsWindowPresent() && (rankGlow_.HasGlows() || departingVisible)) {
+    if (links_.windowPresent && links_.windowPresent() &&
+        (rankGlow_.HasGlows() || departingVisible)) {
         if (!rankGlowTimer_) {
-            rankGlowTimer_ = new QTimer(this);
+            rankGlowTimer_ = new QTimer(&lifetime_);
             rankGlowTimer_->setObjectName(QStringLiteral("RankGlowTimer"));
             rankGlowTimer_->setInterval(AnimationClockIntervalMs(rate));
-            QObject::connect(rankGlowTimer_, &QTimer::timeout, this, [this] { AnimateRankGlow(); });
+            QObject::connect(rankGlowTimer_, &QTimer::timeout, &lifetime_,
+                             [this] { AnimateRankGlow(); });
         }
         if (!rankGlowTimer_->isActive()) rankGlowTimer_->start();
     } else if (rankGlowTimer_ && rankGlowTimer_->isActive()) {

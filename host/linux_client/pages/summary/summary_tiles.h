@@ -60,7 +60,6 @@ int SummaryTileRank(const core::DeviceSnapshot& device);
 // The figure a device is measured by: its utilisation, else its transfer rate.
 std::optional<double> DeviceActivityRate(const core::DeviceSnapshot& device);
 
-
 // ASCII lower-casing of `text`, then a plain search for the lower-case `needle`.
 bool ContainsIgnoringCase(const QString& text, const QString& needle);
 

@@ -1,4 +1,4 @@
-#include "host/linux_client/window/summary_tiles.h"
+#include "host/linux_client/pages/summary/summary_tiles.h"
 
 #include <gtest/gtest.h>
 

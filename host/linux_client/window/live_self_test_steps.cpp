@@ -1,0 +1,165 @@
+#include <QComboBox>
+#include <QImage>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QTimer>
+#include <cstdio>
+
+#include "host/linux_client/pages/settings/settings_page.h"
+#include "host/linux_client/pages/summary/summary_page.h"
+#include "host/linux_client/widgets/surface_presence.h"
+#include "host/linux_client/widgets/vfd_meter.h"
+#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/window_operation_stand_ins.h"
+
+// The self-test's walks over the window's live clocks: the Benchmarks Return key, the
+// frame-rate box and the clocks a locked screen must stop.
+namespace kavo::host::linux_client {
+namespace {
+
+void WindowSelfTestReport(const char* line) { std::fputs(line, stderr); }
+
+void WindowSelfTestSurfaceReport(const char* reason) {
+    std::fprintf(stderr, "surface presence: %s\n", reason);
+}
+
+bool WindowSelfTestMeterClockRuns(const QWidget* meter) {
+    const auto* clock = meter ? meter->findChild<QTimer*>() : nullptr;
+    return clock && clock->isActive();
+}
+
+// One animation step and one paint of the meter, without waiting for either.
+void WindowSelfTestStepAndRender(VfdMeterWidget* meter) {
+    meter->ForceNextStepElapsed(50);
+    QImage scratch(meter->size(), QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    meter->render(&scratch, QPoint(0, 0), QRegion(),
+                  QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
+}  // namespace
+
+bool TaskManagerWindow::SelfTestBenchmarksPage() {
+    if (!benchmarksPage_) return false;
+    if (IsStandIn(benchmarksPage_)) {
+        WindowSelfTestReport("Benchmarks: not built\n");
+        return false;
+    }
+    const auto* categories =
+        benchmarksPage_->findChild<QListWidget*>(QStringLiteral("BenchmarkCategories"));
+    const auto* pages = benchmarksPage_->findChild<QWidget*>(QStringLiteral("BenchmarkPages"));
+    if (!categories || !pages) return false;
+    const QKeySequence returnKey(Qt::Key_Return);
+    const QKeySequence enterKey(Qt::Key_Enter);
+    int shortcuts = 0;
+    for (const QShortcut* shortcut : categories->findChildren<QShortcut*>()) {
+        if (shortcut->context() == Qt::WidgetShortcut &&
+            (shortcut->key() == returnKey || shortcut->key() == enterKey))
+            ++shortcuts;
+    }
+    int defaultActions = 0;
+    for (const QPushButton* button : pages->findChildren<QPushButton*>()) {
+        if (button->objectName() == QLatin1String("BenchmarkDefaultAction")) ++defaultActions;
+    }
+    return shortcuts == 2 && defaultActions == 5;
+}
+
+bool TaskManagerWindow::SelfTestVisualFrameRate() {
+    QComboBox* box = settingsPage_ ? settingsPage_->FrameRateSelector() : nullptr;
+    VfdMeterWidget* meter = summaryPage_ ? summaryPage_->CpuMeter() : nullptr;
+    if (!box || !meter || box->count() != 4) return false;
+    const int remembered = box->currentIndex();
+    box->setCurrentIndex(3);
+    meter->SetValue(0.0);
+    meter->SetValue(50.0);
+    WindowSelfTestStepAndRender(meter);
+
+    bool passed = true;
+    constexpr std::uint32_t kRates[] = {60, 30, 15, 0};
+    for (int i = 0; i < 4; ++i) {
+        const std::uint32_t rate = kRates[i];
+        box->setCurrentIndex(i);
+        if (liveSettings_.visualFrameRate != rate) passed = false;
+        if (rate != 0) {
+            meter->SetValue(i % 2 == 0 ? 25.0 : 100.0);
+            WindowSelfTestStepAndRender(meter);
+            const auto* clock = meter->findChild<QTimer*>();
+            if (!clock || !clock->isActive() || clock->interval() != int((rate + 999) / rate))
+                passed = false;
+        } else {
+            meter->SetValue(100.0);
+            WindowSelfTestStepAndRender(meter);
+            meter->SetValue(25.0);
+            WindowSelfTestStepAndRender(meter);
+            if (WindowSelfTestMeterClockRuns(meter)) passed = false;
+        }
+    }
+    box->setCurrentIndex(remembered);
+    return passed;
+}
+
+bool TaskManagerWindow::SelfTestSurfacePresence() {
+    QComboBox* box = settingsPage_ ? settingsPage_->FrameRateSelector() : nullptr;
+    VfdMeterWidget* meter = summaryPage_ ? summaryPage_->CpuMeter() : nullptr;
+    if (!box || !meter || !frameClock_ || !pageStack_) return false;
+    if (IsScreenLocked() || !IsWindowPresent()) {
+        WindowSelfTestSurfaceReport("the window was not on screen");
+        return false;
+    }
+    const int rememberedRate = box->currentIndex();
+    const int rememberedPage = pageStack_->currentIndex();
+    box->setCurrentIndex(0);
+    ShowPage(kSummaryPage);
+    const bool scrolling =
+        graphScrollTarget_ >= 2 && liveSettings_.updateSpeed != core::UpdateSpeed::paused;
+
+    bool passed = true;
+    const auto fail = [&passed](const char* reason) {
+        WindowSelfTestSurfaceReport(reason);
+        passed = false;
+    };
+    meter->SetValue(0.0);
+    meter->SetValue(100.0);
+    WindowSelfTestStepAndRender(meter);
+    if (!WindowSelfTestMeterClockRuns(meter)) fail("a moving meter armed no clock on screen");
+    if (scrolling) {
+        graphScrollPosition_ = graphScrollTarget_ - 1;
+        UpdateGraphScrollClock();
+        if (!frameClock_->isActive()) fail("the graph clock did not run");
+    }
+
+    const bool diskLightsPolled = diskLightsPolling_;
+    SetSurfacesLocked(true);
+    if (IsWindowPresent()) fail("a locked window was presentable");
+    if (ShouldRefreshLive()) fail("a locked window kept its page live");
+    if (frameClock_->isActive()) fail("the graph clock ran while locked");
+    if (WindowSelfTestMeterClockRuns(meter)) fail("a meter clock ran while locked");
+    if ((ProcessHighlightTimer() && ProcessHighlightTimer()->isActive()) ||
+        (SummaryRankGlowClock() && SummaryRankGlowClock()->isActive()))
+        fail("a glow clock ran while locked");
+    if (kDiskLightsBuilt && diskLightsPolling_) fail("Disk Lights polled while locked");
+    if (popoutWindow_ && IsSurfacePresent(popoutWindow_))
+        fail("the popout was presentable while locked");
+    meter->SetValue(0.0);
+    WindowSelfTestStepAndRender(meter);
+    if (WindowSelfTestMeterClockRuns(meter)) fail("a paint while locked re-armed a meter");
+
+    if (scrolling) graphScrollPosition_ = graphScrollTarget_ - 1;
+    SetSurfacesLocked(false);
+    if (!IsWindowPresent()) fail("an unlocked window was not presentable");
+    if (scrolling && !frameClock_->isActive()) fail("the unlock did not restart the graph");
+    if (kDiskLightsBuilt && diskLightsPolling_ != diskLightsPolled)
+        fail("the unlock did not restore the Disk Lights poll");
+    WindowSelfTestStepAndRender(meter);
+    if (!WindowSelfTestMeterClockRuns(meter))
+        fail("the unlock left a moving meter without a clock");
+
+    box->setCurrentIndex(rememberedRate);
+    ShowPage(rememberedPage);
+    return passed;
+}
+
+}  // namespace kavo::host::linux_client
