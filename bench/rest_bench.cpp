@@ -174,32 +174,39 @@ std::vector<xcb_window_t> ProgramWindows(xcb_connection_t* connection, xcb_windo
     return found;
 }
 
-// Waits up to `seconds` for the program's window and minimises it the way a window manager
-// does: WM_STATE becomes Iconic and the window is unmapped. True when a window was minimised.
-bool MinimiseProgramWindow(pid_t pid, double seconds) {
+// Minimises the program's window the way a window manager does (WM_STATE becomes Iconic and
+// the window is unmapped) once it has been on screen for a moment, as a user would, and again
+// whenever the program maps it anew, until `until`. Returns how many times a window was
+// minimised; 0 when none appeared.
+int MinimiseProgramWindow(pid_t pid, std::chrono::steady_clock::time_point until) {
     int screenNumber = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
-        return false;
+        return 0;
     }
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (int i = 0; i < screenNumber && screens.rem; ++i) xcb_screen_next(&screens);
     const xcb_window_t root = screens.data->root;
     const xcb_atom_t pidAtom = InternAtom(connection, "_NET_WM_PID");
     const xcb_atom_t stateAtom = InternAtom(connection, "WM_STATE");
-    bool minimised = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (!minimised && std::chrono::steady_clock::now() < deadline && Alive(pid)) {
-        for (const xcb_window_t window : ProgramWindows(connection, root, pidAtom, pid)) {
-            const std::uint32_t iconic[2] = {3, XCB_WINDOW_NONE};  // IconicState, no icon
-            xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, stateAtom, stateAtom, 32,
-                                2, iconic);
-            xcb_unmap_window(connection, window);
-            minimised = true;
+    int minimised = 0;
+    std::optional<std::chrono::steady_clock::time_point> shown;
+    while (std::chrono::steady_clock::now() < until && Alive(pid)) {
+        const std::vector<xcb_window_t> windows = ProgramWindows(connection, root, pidAtom, pid);
+        const auto now = std::chrono::steady_clock::now();
+        if (!windows.empty() && !shown) shown = now;
+        if (shown && now - *shown >= std::chrono::seconds(2)) {
+            for (const xcb_window_t window : windows) {
+                const std::uint32_t iconic[2] = {3, XCB_WINDOW_NONE};  // IconicState, no icon
+                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, stateAtom, stateAtom,
+                                    32, 2, iconic);
+                xcb_unmap_window(connection, window);
+                ++minimised;
+            }
+            xcb_flush(connection);
         }
-        xcb_flush(connection);
-        if (!minimised) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     xcb_disconnect(connection);
     return minimised;
@@ -271,12 +278,21 @@ PageFigures MeasurePage(const std::string& program, const std::string& page, dou
     const pid_t pid = StartProgram(program, home, unmapped ? kUnmappedStartPage : page);
     PageFigures figures;
     const auto started = std::chrono::steady_clock::now();
-    if (unmapped && !MinimiseProgramWindow(pid, std::max(warmup, 10.0))) {
-        std::fprintf(stderr,
-                     "kavo-bench-rest: no window of the program to minimise (the unmapped case "
-                     "needs an X display and QT_QPA_PLATFORM=xcb)\n");
-        StopProgram(pid);
-        return figures;
+    if (unmapped) {
+        // Until the measured span starts; the window needs a few seconds to appear.
+        const int minimised = MinimiseProgramWindow(
+            pid, started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               std::chrono::duration<double>(std::max(warmup, 5.0))));
+        if (minimised == 0) {
+            std::fprintf(stderr,
+                         "kavo-bench-rest: no window of the program to minimise (the unmapped "
+                         "case needs an X display and QT_QPA_PLATFORM=xcb)\n");
+            StopProgram(pid);
+            return figures;
+        }
+        if (minimised > 1)
+            std::fprintf(stderr, "kavo-bench-rest: the program mapped its window again %d times\n",
+                         minimised - 1);
     }
     std::this_thread::sleep_until(started + std::chrono::duration<double>(warmup));
     const auto before = ProcessTicks(pid);
