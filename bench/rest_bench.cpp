@@ -5,16 +5,23 @@
 // memory at the end. KAVO_BENCH_REST_MINUTES=N adds a run of N minutes on Summary that samples
 // the resident memory once a minute. The last line is the summary that tooling reads.
 //
+// The page id "unmapped" starts the program on Summary and, once its window is on screen,
+// minimises it as a window manager does (the window is marked iconic and unmapped), so the
+// figure is what the program costs while nobody can see it. That needs an X display:
+// run the bench under Xvfb with QT_QPA_PLATFORM=xcb.
+//
 // Environment: KAVO_BENCH_REST_PROGRAM (default: kavo-task-manager beside this bench),
 // KAVO_BENCH_REST_SECONDS (measured span per page, default 30), KAVO_BENCH_REST_WARMUP_SECONDS
 // (default 10), KAVO_BENCH_REST_PAGES (comma-separated page ids, default the six below),
-// KAVO_BENCH_REST_MINUTES (default 0: no long run).
+// KAVO_BENCH_REST_MINUTES (default 0: no long run), QT_QPA_PLATFORM (the program's display
+// platform, default offscreen; xcb draws on the X display named by DISPLAY).
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
@@ -41,6 +48,10 @@ struct RestPage {
     std::string id;
     std::string figure;
 };
+
+// The page a user minimises the window on in the "unmapped" case.
+constexpr const char* kUnmappedId = "unmapped";
+constexpr const char* kUnmappedStartPage = "summary";
 
 const std::vector<RestPage> kDefaultPages = {
     {"summary", "summary"},     {"performance", "performance"},
@@ -92,6 +103,11 @@ double ResidentMiB(pid_t pid) {
     return 0;
 }
 
+bool Alive(pid_t pid) {
+    int status = 0;
+    return ::waitpid(pid, &status, WNOHANG) == 0;
+}
+
 // A home of its own, with settings that ask for the 1 s cadence and no update check.
 fs::path MakeScratchHome() {
     char pattern[] = "/tmp/kavo-bench-rest-XXXXXX";
@@ -111,6 +127,91 @@ fs::path MakeScratchHome() {
     return home;
 }
 
+// The platform the program draws on: the bench's own QT_QPA_PLATFORM, else offscreen.
+std::string DisplayPlatform() {
+    const char* given = std::getenv("QT_QPA_PLATFORM");
+    return given && *given ? given : "offscreen";
+}
+
+// One reply of the X server, freed with the reply.
+template <typename Reply>
+struct XReply {
+    Reply* reply = nullptr;
+    explicit XReply(Reply* r) : reply(r) {}
+    ~XReply() { std::free(reply); }
+    XReply(const XReply&) = delete;
+    XReply& operator=(const XReply&) = delete;
+};
+
+xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
+    XReply reply(xcb_intern_atom_reply(
+        connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name),
+        nullptr));
+    return reply.reply ? reply.reply->atom : XCB_ATOM_NONE;
+}
+
+// The viewable top-level windows whose _NET_WM_PID is `pid`.
+std::vector<xcb_window_t> ProgramWindows(xcb_connection_t* connection, xcb_window_t root,
+                                         xcb_atom_t pidAtom, pid_t pid) {
+    std::vector<xcb_window_t> found;
+    XReply tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
+    if (!tree.reply) return found;
+    const xcb_window_t* children = xcb_query_tree_children(tree.reply);
+    const int count = xcb_query_tree_children_length(tree.reply);
+    for (int i = 0; i < count; ++i) {
+        XReply attributes(xcb_get_window_attributes_reply(
+            connection, xcb_get_window_attributes(connection, children[i]), nullptr));
+        if (!attributes.reply || attributes.reply->map_state != XCB_MAP_STATE_VIEWABLE) continue;
+        XReply property(xcb_get_property_reply(
+            connection,
+            xcb_get_property(connection, 0, children[i], pidAtom, XCB_ATOM_CARDINAL, 0, 1),
+            nullptr));
+        if (!property.reply || xcb_get_property_value_length(property.reply) != 4) continue;
+        std::uint32_t owner = 0;
+        std::memcpy(&owner, xcb_get_property_value(property.reply), sizeof owner);
+        if (pid_t(owner) == pid) found.push_back(children[i]);
+    }
+    return found;
+}
+
+// Minimises the program's window the way a window manager does (WM_STATE becomes Iconic and
+// the window is unmapped) once it has been on screen for a moment, as a user would, and again
+// whenever the program maps it anew, until `until`. Returns how many times a window was
+// minimised; 0 when none appeared.
+int MinimiseProgramWindow(pid_t pid, std::chrono::steady_clock::time_point until) {
+    int screenNumber = 0;
+    xcb_connection_t* connection = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return 0;
+    }
+    xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && screens.rem; ++i) xcb_screen_next(&screens);
+    const xcb_window_t root = screens.data->root;
+    const xcb_atom_t pidAtom = InternAtom(connection, "_NET_WM_PID");
+    const xcb_atom_t stateAtom = InternAtom(connection, "WM_STATE");
+    int minimised = 0;
+    std::optional<std::chrono::steady_clock::time_point> shown;
+    while (std::chrono::steady_clock::now() < until && Alive(pid)) {
+        const std::vector<xcb_window_t> windows = ProgramWindows(connection, root, pidAtom, pid);
+        const auto now = std::chrono::steady_clock::now();
+        if (!windows.empty() && !shown) shown = now;
+        if (shown && now - *shown >= std::chrono::seconds(2)) {
+            for (const xcb_window_t window : windows) {
+                const std::uint32_t iconic[2] = {3, XCB_WINDOW_NONE};  // IconicState, no icon
+                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, stateAtom, stateAtom,
+                                    32, 2, iconic);
+                xcb_unmap_window(connection, window);
+                ++minimised;
+            }
+            xcb_flush(connection);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    xcb_disconnect(connection);
+    return minimised;
+}
+
 pid_t StartProgram(const std::string& program, const fs::path& home, const std::string& page) {
     std::map<std::string, std::string> environment;
     for (char** entry = environ; *entry; ++entry) {
@@ -125,7 +226,7 @@ pid_t StartProgram(const std::string& program, const fs::path& home, const std::
     environment["XDG_CACHE_HOME"] = (home / ".cache").string();
     environment["XDG_STATE_HOME"] = (home / ".local" / "state").string();
     environment["XDG_RUNTIME_DIR"] = (home / "runtime").string();
-    environment["QT_QPA_PLATFORM"] = "offscreen";
+    environment["QT_QPA_PLATFORM"] = DisplayPlatform();
     std::vector<std::string> flat;
     for (const auto& [name, value] : environment) flat.push_back(name + "=" + value);
     std::vector<char*> envp;
@@ -164,11 +265,6 @@ void StopProgram(pid_t pid) {
     ::waitpid(pid, nullptr, 0);
 }
 
-bool Alive(pid_t pid) {
-    int status = 0;
-    return ::waitpid(pid, &status, WNOHANG) == 0;
-}
-
 struct PageFigures {
     double cpuPercent = -1;
     double residentMiB = 0;
@@ -178,9 +274,27 @@ struct PageFigures {
 PageFigures MeasurePage(const std::string& program, const std::string& page, double warmup,
                         double seconds) {
     const fs::path home = MakeScratchHome();
-    const pid_t pid = StartProgram(program, home, page);
+    const bool unmapped = page == kUnmappedId;
+    const pid_t pid = StartProgram(program, home, unmapped ? kUnmappedStartPage : page);
     PageFigures figures;
-    std::this_thread::sleep_for(std::chrono::duration<double>(warmup));
+    const auto started = std::chrono::steady_clock::now();
+    if (unmapped) {
+        // Until the measured span starts; the window needs a few seconds to appear.
+        const int minimised = MinimiseProgramWindow(
+            pid, started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                               std::chrono::duration<double>(std::max(warmup, 5.0))));
+        if (minimised == 0) {
+            std::fprintf(stderr,
+                         "kavo-bench-rest: no window of the program to minimise (the unmapped "
+                         "case needs an X display and QT_QPA_PLATFORM=xcb)\n");
+            StopProgram(pid);
+            return figures;
+        }
+        if (minimised > 1)
+            std::fprintf(stderr, "kavo-bench-rest: the program mapped its window again %d times\n",
+                         minimised - 1);
+    }
+    std::this_thread::sleep_until(started + std::chrono::duration<double>(warmup));
     const auto before = ProcessTicks(pid);
     const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));

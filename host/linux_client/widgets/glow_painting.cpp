@@ -53,18 +53,98 @@ void ClearUpperVectorState() {
 void ClearUpperVectorState() {}
 #endif
 
-void DrawValueCaret(QPainter* painter, const QPointF& point, double size) {
-    if (!painter || size <= 0) return;
-    painter->save();
+namespace {
+
+// Steps per device pixel in which a caret stamp places its tip.
+constexpr int kCaretPhases = 32;
+
+QBrush CaretFill() { return AdjustColorForDisplay(Qt::white); }
+QPen CaretOutline() {
+    return QPen(AdjustColorForDisplay(Qt::black), 1.3, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+}
+
+void DrawCaretPolygon(QPainter* painter, const QPointF& point, double size) {
     painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setBrush(AdjustColorForDisplay(Qt::white));
-    painter->setPen(
-        QPen(AdjustColorForDisplay(Qt::black), 1.3, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+    painter->setBrush(CaretFill());
+    painter->setPen(CaretOutline());
     const QPolygonF caret{QPointF(point.x(), point.y() - size),
                           QPointF(point.x() - size, point.y()),
                           QPointF(point.x(), point.y() + size)};
     painter->drawPolygon(caret);
+}
+
+// Whole device pixels and the step within one, of a device coordinate.
+std::pair<int, int> CaretPixelAndPhase(double device) {
+    const double pixel = std::floor(device);
+    int phase = int(std::lround((device - pixel) * kCaretPhases));
+    int whole = int(pixel);
+    if (phase == kCaretPhases) {
+        phase = 0;
+        ++whole;
+    }
+    return {whole, phase};
+}
+
+}  // namespace
+
+void DrawValueCaret(QPainter* painter, const QPointF& point, double size) {
+    if (!painter || size <= 0) return;
+    painter->save();
+    DrawCaretPolygon(painter, point, size);
     painter->restore();
+}
+
+void ValueCaretStamps::Draw(QPainter* painter, const QPointF& point, double size) {
+    if (!painter || size <= 0) return;
+    const QPaintDevice* device = painter->device();
+    const double dpr = device ? device->devicePixelRatio() : 1.0;
+    const QTransform world = painter->worldTransform();
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-9; };
+    const double deviceX = point.x() * dpr, deviceY = point.y() * dpr;
+    constexpr double kFar = 1e6;
+    if (!device || world.type() > QTransform::TxTranslate || !whole(world.dx() * dpr) ||
+        !whole(world.dy() * dpr) || !(std::abs(deviceX) < kFar) || !(std::abs(deviceY) < kFar)) {
+        DrawValueCaret(painter, point, size);
+        return;
+    }
+    const auto [pixelX, phaseX] = CaretPixelAndPhase(deviceX);
+    const auto [pixelY, phaseY] = CaretPixelAndPhase(deviceY);
+    const QRgb fill = CaretFill().color().rgba();
+    const QRgb outline = CaretOutline().color().rgba();
+    const Stamp* found = nullptr;
+    for (const Stamp& stamp : stamps_) {
+        if (stamp.size == size && stamp.devicePixelRatio == dpr && stamp.fill == fill &&
+            stamp.outline == outline && stamp.phaseX == phaseX && stamp.phaseY == phaseY) {
+            found = &stamp;
+            break;
+        }
+    }
+    if (!found) {
+        // A moving caret visits a few dozen steps; a change of size or colours starts afresh.
+        if (stamps_.size() >= 4 * kCaretPhases) stamps_.clear();
+        ++builds_;
+        Stamp& stamp = stamps_.emplace_back();
+        stamp.size = size;
+        stamp.devicePixelRatio = dpr;
+        stamp.fill = fill;
+        stamp.outline = outline;
+        stamp.phaseX = phaseX;
+        stamp.phaseY = phaseY;
+        // The caret reaches `size` from its tip, and its outline half a pen width further.
+        stamp.margin = int(std::ceil((size + 2) * dpr)) + 1;
+        const int side = 2 * stamp.margin + 1;
+        stamp.image = QImage(side, side, QImage::Format_ARGB32_Premultiplied);
+        stamp.image.setDevicePixelRatio(dpr);
+        stamp.image.fill(Qt::transparent);
+        QPainter out(&stamp.image);
+        DrawCaretPolygon(&out,
+                         QPointF((stamp.margin + double(phaseX) / kCaretPhases) / dpr,
+                                 (stamp.margin + double(phaseY) / kCaretPhases) / dpr),
+                         size);
+        found = &stamp;
+    }
+    painter->drawImage(QPointF((pixelX - found->margin) / dpr, (pixelY - found->margin) / dpr),
+                       found->image);
 }
 
 namespace {
@@ -75,6 +155,22 @@ constexpr int kGlowSubcolumns = 2;
 constexpr float kGlowEmpty = 1e30f;
 
 int GlowMultiply255(int a, int b) { return (a * b + 127) / 255; }
+
+// std::floor and std::ceil to int. Without SSE4.1 they are library calls, and the band loops
+// below make several per pixel column of every tile's glow, many times a second. Values are
+// first held inside a range where the conversion is exact; a curve far outside the layer still
+// lands outside it.
+constexpr float kGlowFarPixels = 1e9f;
+inline int GlowFloor(float v) {
+    v = std::clamp(v, -kGlowFarPixels, kGlowFarPixels);
+    const int i = int(v);
+    return i - (float(i) > v ? 1 : 0);
+}
+inline int GlowCeil(float v) {
+    v = std::clamp(v, -kGlowFarPixels, kGlowFarPixels);
+    const int i = int(v);
+    return i + (float(i) < v ? 1 : 0);
+}
 
 // GlowMultiply255 of every channel of a packed pixel by `a`, two channels per multiply.
 inline QRgb GlowScalePixel(QRgb x, std::uint32_t a) {
@@ -131,8 +227,12 @@ bool GlowStrokeRasterizer::TraceRun(std::size_t first, std::size_t end, int widt
     const int reach = reach_;
     const int subcolumns = width * S;
     // Sub-column j (index j + reach) spans device x in [j / S, (j + 1) / S).
+    // floor(j) held to the padded sub-columns; the bounds are whole, so clamping first gives
+    // the same index and keeps the conversion exact.
     const auto clampIndex = [&](double j) {
-        return int(std::clamp(j, double(-reach), double(subcolumns + reach - 1)));
+        const double held = std::clamp(j, double(-reach), double(subcolumns + reach - 1));
+        const int i = int(held);
+        return i - (double(i) > held ? 1 : 0);
     };
     double minX = points_[first].x(), maxX = minX;
     for (std::size_t i = first; i < end; ++i) {
@@ -141,8 +241,8 @@ bool GlowStrokeRasterizer::TraceRun(std::size_t first, std::size_t end, int widt
     }
     const double radius = double(reach + 1) / S;
     if (maxX + radius < 0 || minX - radius > width) return false;
-    runFirst_ = clampIndex(std::floor(minX * S));
-    runLast_ = clampIndex(std::floor(maxX * S));
+    runFirst_ = clampIndex(minX * S);
+    runLast_ = clampIndex(maxX * S);
     std::fill(low_.begin() + runFirst_ + reach, low_.begin() + runLast_ + reach + 1, kGlowEmpty);
     std::fill(high_.begin() + runFirst_ + reach, high_.begin() + runLast_ + reach + 1, -kGlowEmpty);
 
@@ -150,8 +250,8 @@ bool GlowStrokeRasterizer::TraceRun(std::size_t first, std::size_t end, int widt
         QPointF a = points_[i - 1], b = points_[i];
         if (a.x() > b.x()) std::swap(a, b);
         const double dx = b.x() - a.x();
-        const int j0 = clampIndex(std::floor(a.x() * S));
-        const int j1 = clampIndex(std::floor(b.x() * S));
+        const int j0 = clampIndex(a.x() * S);
+        const int j1 = clampIndex(b.x() * S);
         const double slope = dx > 1e-9 ? (b.y() - a.y()) / dx : 0.0;
         for (int j = j0; j <= j1; ++j) {
             double y0 = a.y(), y1 = b.y();
@@ -220,8 +320,8 @@ void GlowStrokeRasterizer::CoverBand(int pass, double radius, double offset, int
             ++bands;
         }
         if (bands == 0) continue;
-        const int rowFirst = std::max(0, int(std::floor(columnTop)));
-        const int rowLast = std::min(height - 1, int(std::ceil(columnBottom)) - 1);
+        const int rowFirst = std::max(0, GlowFloor(columnTop));
+        const int rowLast = std::min(height - 1, GlowCeil(columnBottom) - 1);
         if (rowFirst > rowLast) continue;
         int kept = 0;
         for (int i = 0; i < bands; ++i) {
@@ -235,8 +335,8 @@ void GlowStrokeRasterizer::CoverBand(int pass, double radius, double offset, int
         // Rows inside every sub-column's band are fully covered.
         int fullFirst = height, fullLast = -1;
         if (kept == S) {
-            fullFirst = int(std::ceil(*std::max_element(tops.begin(), tops.end())));
-            fullLast = int(std::floor(*std::min_element(bottoms.begin(), bottoms.end()))) - 1;
+            fullFirst = GlowCeil(*std::max_element(tops.begin(), tops.end()));
+            fullLast = GlowFloor(*std::min_element(bottoms.begin(), bottoms.end())) - 1;
         }
         std::uint8_t* column = coverage.data() + std::size_t(px) * std::size_t(height);
         for (int y = rowFirst; y <= rowLast; ++y) {
@@ -363,6 +463,7 @@ void GlowStrokeRasterizer::Composite(QImage& layer, QPoint deviceOrigin, const Q
 }
 
 void GlowingPathLayer::Begin(QPainter* painter, const QRectF& area) {
+    if (core_.isActive()) core_.end();
     painter_ = painter;
     drawn_ = false;
     layered_ = false;
@@ -405,15 +506,20 @@ void GlowingPathLayer::Add(const QPainterPath& path, const QColor& color, double
             GlowStrokePass{2 * size, 3 * size, alpha(107)}};
         rasterizer_.Composite(layer_, origin_, path, QBrush(opaque), passes);
     }
-    QPainter core(&layer_);
-    core.setRenderHint(QPainter::Antialiasing, true);
-    core.translate(-origin_.x() / dpr_, -origin_.y() / dpr_);
-    core.setBrush(Qt::NoBrush);
-    core.setPen(QPen(color, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    core.drawPath(path);
+    // One painter serves every curve of the layer; the rasterizer above writes the layer's
+    // pixels directly, which the raster engine allows while it paints.
+    if (!core_.isActive()) {
+        core_.begin(&layer_);
+        core_.setRenderHint(QPainter::Antialiasing, true);
+        core_.translate(-origin_.x() / dpr_, -origin_.y() / dpr_);
+        core_.setBrush(Qt::NoBrush);
+    }
+    core_.setPen(QPen(color, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    core_.drawPath(path);
 }
 
 void GlowingPathLayer::End() {
+    if (core_.isActive()) core_.end();
     if (painter_ && layered_ && drawn_)
         DrawImageInBands(painter_, QPointF(origin_.x() / dpr_, origin_.y() / dpr_), layer_);
     painter_ = nullptr;

@@ -3,14 +3,13 @@
 #include <QBrush>
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QPoint>
 #include <QPointF>
 #include <array>
 #include <cstdint>
 #include <vector>
-
-class QPainter;
 
 namespace kavo::host::linux_client {
 
@@ -27,6 +26,30 @@ void ClearUpperVectorState();
 
 // The small left-pointing marker of a graph's current value, its tip at `point`.
 void DrawValueCaret(QPainter* painter, const QPointF& point, double size);
+
+// Draws what DrawValueCaret draws, from small images kept per size, colours, device pixel
+// ratio and place of the tip within a device pixel (in steps of 1/32 of a pixel, too small to
+// see). Qt strokes the caret's outline afresh on every call, and the tiles and rows draw their
+// carets with the timeline, many times a second. Where the painter is rotated, sheared, scaled
+// or off the device's pixel grid, the caret is drawn by DrawValueCaret instead.
+class ValueCaretStamps {
+  public:
+    void Draw(QPainter* painter, const QPointF& point, double size);
+    // How many images were drawn afresh rather than reused.
+    std::size_t BuildCount() const { return builds_; }
+
+  private:
+    struct Stamp {
+        double size = 0;
+        double devicePixelRatio = 0;
+        QRgb fill = 0, outline = 0;
+        int phaseX = 0, phaseY = 0;
+        int margin = 0;  // device pixels from the image's corner to the tip's pixel
+        QImage image;
+    };
+    std::vector<Stamp> stamps_;
+    std::size_t builds_ = 0;
+};
 
 // One translucent stroke of a glow: the path moved down by `offset`, `width` wide, with round
 // caps and joins, in the curve's colour at `alpha` (0-255). Lengths in logical pixels.
@@ -99,6 +122,7 @@ class GlowingPathLayer {
     QPoint origin_;  // device pixel of the layer's pixel (0, 0), before the painter's offset
     double dpr_ = 1;
     QImage layer_;
+    QPainter core_;  // strokes the curves' cores on the layer, from the first Add to End
     GlowStrokeRasterizer rasterizer_;
 };
 

@@ -554,12 +554,12 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
 }
 
 void GraphWidget::DrawValueCarets(QPainter& painter, const QRectF& plot) {
-    const Impl& d = *impl_;
+    Impl& d = *impl_;
     for (const auto& series : d.series) {
         if (series.samples.size() < 2) continue;
         if (const auto point = ProjectNewestValuePoint(
                 series.samples, plot, d.newest, d.timePerPixel, series.rangeMax, series.rangeMin))
-            DrawValueCaret(&painter, *point, 6);
+            d.carets.Draw(&painter, *point, 6);
     }
 }
 

@@ -43,6 +43,7 @@ struct GraphWidget::Impl {
     std::array<QPainterPath, kSeriesCount> curvePaths;
     QImage curveLayer;
     GlowStrokeRasterizer glow;
+    ValueCaretStamps carets;
 
     // The texts' fonts and the caption's laid-out line, made again when the family, the scale,
     // the caption or the device's resolution changes.

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPointer>
@@ -31,16 +32,61 @@ bool IsDarkWindow(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() < 128;
 }
 
+// True when the painter's coordinates are device pixels moved by whole pixels.
+bool PaintsWholeDevicePixels(const QPainter* painter) {
+    const QPaintDevice* device = painter->device();
+    if (!device || device->devicePixelRatio() != 1) return false;
+    const QTransform transform = painter->deviceTransform();
+    return transform.type() <= QTransform::TxTranslate &&
+           transform.dx() == std::floor(transform.dx()) &&
+           transform.dy() == std::floor(transform.dy());
+}
+
+// Clips the painter to `rect`. An antialiased painter clips through a coverage mask, which
+// slows every fill and blend under it; where the rectangle's edges fall on device pixels that
+// mask is all or nothing, and the plain rectangle clip it equals is set instead.
+void ClipToRect(QPainter* painter, const QRectF& rect) {
+    const auto whole = [](double v) { return v == std::floor(v); };
+    if (painter->testRenderHint(QPainter::Antialiasing) && PaintsWholeDevicePixels(painter) &&
+        whole(rect.left()) && whole(rect.top()) && whole(rect.right()) && whole(rect.bottom())) {
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setClipRect(rect);
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        return;
+    }
+    painter->setClipRect(rect);
+}
+
 // Vertical lines at the given x positions and horizontal lines every 18 px from the top; the
-// spacing is deliberately unscaled so the grid keeps its density at any text size.
+// spacing is deliberately unscaled so the grid keeps its density at any text size. The painter
+// is clipped to `plot`.
 void DrawPlotGrid(QPainter* painter, const QRectF& plot, const std::vector<double>& gridX,
                   const QColor& color) {
     painter->setRenderHint(QPainter::Antialiasing, false);
+    const auto rows = [&](auto line) {
+        for (double y = plot.top(); y <= plot.top() + plot.height(); y += 18) line(y);
+    };
+    if (PaintsWholeDevicePixels(painter)) {
+        // An aliased one-pixel line at x covers the pixel column floor(x) at a ratio of 1, and
+        // its caps end under the clip; filling those pixels in one call spares Qt's line
+        // stroker, which costs a tile as much as its glow for a dozen short lines.
+        const QRect band = plot.adjusted(-1, -1, 1, 1).toAlignedRect();
+        thread_local std::vector<QRect> lines;
+        lines.clear();
+        for (double x : gridX) lines.emplace_back(int(std::floor(x)), band.top(), 1, band.height());
+        rows([&](double y) {
+            lines.emplace_back(band.left(), int(std::floor(y)), band.width(), 1);
+        });
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(color);
+        painter->drawRects(lines.data(), int(lines.size()));
+        painter->restore();
+        return;
+    }
     painter->setPen(GridPen(color));
     for (double x : gridX) painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
-    for (double y = plot.top(); y <= plot.top() + plot.height(); y += 18) {
-        painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-    }
+    rows([&](double y) { painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y)); });
 }
 
 }  // namespace
@@ -137,16 +183,64 @@ std::function<void(int)> ToggleWhenCurrentRow(const QAbstractItemView* view,
     };
 }
 
+namespace {
+
+// A device row's graph, at the right of the row.
+QRectF DeviceRowGraphRect(const QRect& row) {
+    const double m = UiScale();
+    return QRectF(row.right() - 72 * m - 9 * m, row.top() + (row.height() - 50 * m) / 2, 72 * m,
+                  50 * m);
+}
+
+}  // namespace
+
 MiniGraphDelegate::MiniGraphDelegate(QObject* parent, RowGraph rowGraph)
-    : QStyledItemDelegate(parent), rowGraph_(std::move(rowGraph)) {}
+    : QStyledItemDelegate(parent), rowGraph_(std::move(rowGraph)) {
+    if (auto* view = qobject_cast<QAbstractItemView*>(parent)) {
+        viewport_ = view->viewport();
+        viewport_->installEventFilter(this);
+    }
+}
+
+bool MiniGraphDelegate::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && watched == viewport_.data())
+        paintRegion_ = static_cast<QPaintEvent*>(event)->region();
+    // Not the base class's filter: it treats the object as an editor and would take its keys.
+    return false;
+}
+
+QRegion MiniGraphDelegate::TimelineRegion(const QAbstractItemView& view) const {
+    // One rectangle over the graphs' column: under a clip of several rectangles Qt takes its
+    // slower paths for every antialiased stroke and blend, which costs more than repainting
+    // the row ground between the graphs.
+    QRect column;
+    const QAbstractItemModel* model = view.model();
+    if (!model) return column;
+    const QRect visible = view.viewport()->rect();
+    for (int row = 0; row < model->rowCount(view.rootIndex()); ++row) {
+        const QRect rect = view.visualRect(model->index(row, 0, view.rootIndex()));
+        if (!rect.isValid() || !rect.intersects(visible)) continue;
+        // A caret sits on the graph's right edge and reaches past its top and bottom.
+        column |= DeviceRowGraphRect(rect).adjusted(-1, -8, 1, 8).toAlignedRect();
+    }
+    return column.intersected(visible);
+}
+
+void RepaintTimeline(QAbstractItemView& view) {
+    if (const auto* rows = dynamic_cast<const MiniGraphDelegate*>(view.itemDelegate())) {
+        view.viewport()->update(rows->TimelineRegion(view));
+        return;
+    }
+    view.viewport()->update();
+}
 
 void MiniGraphDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const {
     QStyledItemDelegate::paint(painter, option, index);
     const double m = UiScale();
     const QRect& rect = option.rect;
-    const double left = rect.left(), top = rect.top(), right = rect.right(), height = rect.height();
-    const QRectF graph(right - 72 * m - 9 * m, top + (height - 50 * m) / 2, 72 * m, 50 * m);
+    const double left = rect.left(), top = rect.top(), height = rect.height();
+    const QRectF graph = DeviceRowGraphRect(rect);
     const QRectF inner = graph.adjusted(1.5, 1.5, -1.5, -1.5);
     const DeviceRowGraph item = rowGraph_ ? rowGraph_(index.row(), inner) : DeviceRowGraph{};
 
@@ -154,9 +248,14 @@ void MiniGraphDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     const bool onHighlight = contrast.active && (option.state & QStyle::State_Selected);
     const QColor accent = option.palette.color(QPalette::HighlightedText);
 
+    // A repaint of the graphs alone leaves the icon and texts as they are.
+    const QRect besideGraph =
+        QRectF(left, top, graph.left() - 2 - left, height).toAlignedRect().intersected(rect);
+    const bool drawBeside =
+        painter->device() != viewport_.data() || paintRegion_.intersects(besideGraph);
     const double iconLeft = left + 10 * m;
     const double iconColumn = 28 * m;
-    if (!item.icon.isNull()) {
+    if (drawBeside && !item.icon.isNull()) {
         const int side = int(std::lround(20 * m));
         QPixmap pixmap = item.icon.pixmap(QSize(side, side), QIcon::Normal, QIcon::Off);
         if (onHighlight) {
@@ -168,28 +267,30 @@ void MiniGraphDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
             QPointF(iconLeft + (iconColumn - side) / 2, top + height / 2 - side / 2.0), pixmap);
     }
 
-    const double textLeft = iconLeft + iconColumn + 9 * m;
-    const double textWidth = std::max(graph.x() - 8 * m - textLeft, 1.0);
-    const QFont titleFont = MakeDisplayFont(10);
-    QFont detailFont = option.font;
-    detailFont.setPointSizeF(9 * m);
-    const RowTexts& texts = Texts(index.row(), item, textWidth, titleFont, detailFont);
-    double y =
-        top + height / 2 - (texts.titleHeight + 3 * m + item.lines.size() * texts.lineHeight) / 2;
+    if (drawBeside) {
+        const double textLeft = iconLeft + iconColumn + 9 * m;
+        const double textWidth = std::max(graph.x() - 8 * m - textLeft, 1.0);
+        const QFont titleFont = MakeDisplayFont(10);
+        QFont detailFont = option.font;
+        detailFont.setPointSizeF(9 * m);
+        const RowTexts& texts = Texts(index.row(), item, textWidth, titleFont, detailFont);
+        double y = top + height / 2 -
+                   (texts.titleHeight + 3 * m + item.lines.size() * texts.lineHeight) / 2;
 
-    // Each line is placed as vertical centring in a rectangle of its own height places it.
-    painter->save();
-    painter->setFont(texts.titleFont);
-    painter->setPen(onHighlight ? accent : option.palette.color(QPalette::Text));
-    painter->drawStaticText(QPointF(textLeft, y), texts.titleText);
-    y += texts.titleHeight + 3 * m;
-    painter->setFont(texts.detailFont);
-    painter->setPen(onHighlight ? accent : option.palette.color(QPalette::PlaceholderText));
-    for (const QStaticText& line : texts.lineTexts) {
-        painter->drawStaticText(QPointF(textLeft, y), line);
-        y += texts.lineHeight;
+        // Each line is placed as vertical centring in a rectangle of its own height places it.
+        painter->save();
+        painter->setFont(texts.titleFont);
+        painter->setPen(onHighlight ? accent : option.palette.color(QPalette::Text));
+        painter->drawStaticText(QPointF(textLeft, y), texts.titleText);
+        y += texts.titleHeight + 3 * m;
+        painter->setFont(texts.detailFont);
+        painter->setPen(onHighlight ? accent : option.palette.color(QPalette::PlaceholderText));
+        for (const QStaticText& line : texts.lineTexts) {
+            painter->drawStaticText(QPointF(textLeft, y), line);
+            y += texts.lineHeight;
+        }
+        painter->restore();
     }
-    painter->restore();
 
     const bool light = option.palette.color(QPalette::Window).lightness() > 127;
     QColor fill, grid, border;
@@ -227,7 +328,7 @@ void MiniGraphDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     painter->setBrush(Qt::NoBrush);
     painter->drawRect(graph);
     if (item.has_marker) {
-        DrawValueCaret(painter, QPointF(inner.left() + inner.width(), item.marker_y), 6);
+        carets_.Draw(painter, QPointF(inner.left() + inner.width(), item.marker_y), 6);
     }
     painter->restore();
 }
@@ -372,7 +473,7 @@ void CpuCoreGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         const TileTitle& title =
             Title(index.row(), graph.title, int(tile.width() - 8), font, device);
         const QRectF area(tile.x() + 4, tile.y() + 1, tile.width() - 8, headerHeight);
-        painter->setClipRect(area);
+        ClipToRect(painter, area);
         painter->setFont(title.font);
         painter->setPen(palette.color(QPalette::PlaceholderText));
         // Placed as the header's vertical centring would place the line.
@@ -380,7 +481,7 @@ void CpuCoreGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
             QPointF(area.left(), area.top() + (area.height() - title.lineHeight) / 2),
             title.laidOut);
     }
-    painter->setClipRect(plot);
+    ClipToRect(painter, plot);
     DrawPlotGrid(painter, plot, graph.grid_x, grid);
     painter->setRenderHint(QPainter::Antialiasing, true);
     const double glowSize = std::clamp(plot.height() / 160, 0.4, 1.0);
@@ -392,9 +493,9 @@ void CpuCoreGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->setClipping(false);
     const double caretSize = tile.height() < 30 ? 3 : 6;
     const double caretX = tile.x() + tile.width() - 0.5;
-    if (graph.caret_visible) DrawValueCaret(painter, QPointF(caretX, graph.caret.y()), caretSize);
+    if (graph.caret_visible) carets_.Draw(painter, QPointF(caretX, graph.caret.y()), caretSize);
     if (graph.kernel_caret_visible)
-        DrawValueCaret(painter, QPointF(caretX, graph.kernel_caret.y()), caretSize);
+        carets_.Draw(painter, QPointF(caretX, graph.kernel_caret.y()), caretSize);
     painter->restore();
 }
 

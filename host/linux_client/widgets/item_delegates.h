@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
+#include <QRegion>
 #include <QStaticText>
 #include <QString>
 #include <QStringList>
@@ -92,6 +94,15 @@ class MiniGraphDelegate : public QStyledItemDelegate {
     // How many times a row's texts were elided and laid out afresh rather than reused.
     std::size_t TextLayoutCount() const { return textLayouts_; }
 
+    // What moves with the timeline in `view`'s viewport: every visible row's graph with the
+    // reach of its value caret. The icon and texts beside a graph change only with the sample.
+    QRegion TimelineRegion(const QAbstractItemView& view) const;
+
+  protected:
+    // Notes which part of the viewport it is built with is being repainted, so a row whose icon
+    // and texts lie outside it leaves them alone.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     // A row's title and detail lines, elided to the text column and laid out once; they change
     // with the sample, the graph under them many times a second.
@@ -108,8 +119,11 @@ class MiniGraphDelegate : public QStyledItemDelegate {
                           const QFont& detailFont) const;
 
     RowGraph rowGraph_;
+    QPointer<QWidget> viewport_;
+    QRegion paintRegion_;  // of the viewport's paint under way
     // Every row's graph repaints with the timeline, many times a second.
     mutable GlowingPathLayer glow_;
+    mutable ValueCaretStamps carets_;
     mutable std::vector<RowTexts> rowTexts_;
     mutable std::size_t textLayouts_ = 0;
 };
@@ -167,6 +181,7 @@ class CpuCoreGridDelegate : public QStyledItemDelegate {
     // Every tile's graph repaints with the timeline, many times a second; its frame and title
     // do not.
     mutable GlowingPathLayer glow_;
+    mutable ValueCaretStamps carets_;
     mutable std::vector<TileFrame> frames_;
     mutable std::vector<TileTitle> titles_;
     mutable std::size_t tileFrameBuilds_ = 0;
@@ -176,6 +191,10 @@ class CpuCoreGridDelegate : public QStyledItemDelegate {
 // clicks on other rows are ignored, so a stray click never starts or stops another service.
 std::function<void(int row)> ToggleWhenCurrentRow(const QAbstractItemView* view,
                                                   std::function<void()> toggle);
+
+// Repaints what moves with the timeline in `view`: the graphs of a device list, the whole
+// viewport of any other view.
+void RepaintTimeline(QAbstractItemView& view);
 
 // How strongly graph glows follow the colour strength: linear to 1, then at most 20 % more.
 double GlowStrengthFactor(double colorStrength);

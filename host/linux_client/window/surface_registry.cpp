@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 
 namespace kavo::host::linux_client {
@@ -77,7 +78,7 @@ void SurfaceRegistry::ApplyGlow(double strength) {
 void SurfaceRegistry::RepaintTimelineViews() {
     for (const QPointer<QWidget>& view : timelineViews_) {
         if (auto* items = qobject_cast<QAbstractItemView*>(view.data())) {
-            items->viewport()->update();
+            RepaintTimeline(*items);
         } else if (view) {
             view->update();
         }

@@ -6,9 +6,12 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+
+#include "host/linux_client/widgets/display_color.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -316,6 +319,81 @@ TEST(GlowingPathLayerTest, OffTheGridPaintersDrawAsTheStroker) {
         }
         EXPECT_EQ(drawn, expected);
     }
+}
+
+// A caret from a kept image looks as the stroked one wherever its tip falls within a pixel and
+// at any ratio: its place is rounded to a 32nd of a pixel, a step of a few levels at its edges.
+// A painter off the pixel grid gets the stroked caret itself.
+TEST(ValueCaretStampsTest, LookAsTheStrokedCaret) {
+    ValueCaretStamps stamps;
+    for (const double dpr : {1.0, 1.5, 2.0}) {
+        for (const double size : {3.0, 6.0}) {
+            for (const QPointF tip : {QPointF(60.5, 30.0), QPointF(60.5, 30.27),
+                                      QPointF(59.0, 12.031), QPointF(61.3, 44.99)}) {
+                SCOPED_TRACE(std::to_string(dpr) + " " + std::to_string(size) + " " +
+                             std::to_string(tip.x()) + "," + std::to_string(tip.y()));
+                QImage expected = TileBackground(QSize(80, 60), dpr), drawn = expected;
+                {
+                    QPainter painter(&expected);
+                    DrawValueCaret(&painter, tip, size);
+                }
+                {
+                    QPainter painter(&drawn);
+                    stamps.Draw(&painter, tip, size);
+                }
+                int worst = 0;
+                for (int y = 0; y < expected.height(); ++y)
+                    for (int x = 0; x < expected.width(); ++x) {
+                        const QRgb e = expected.pixel(x, y), d = drawn.pixel(x, y);
+                        worst = std::max({worst, std::abs(qRed(e) - qRed(d)),
+                                          std::abs(qGreen(e) - qGreen(d)),
+                                          std::abs(qBlue(e) - qBlue(d))});
+                    }
+                EXPECT_LE(worst, 12);
+            }
+        }
+    }
+    QImage expected = TileBackground(QSize(80, 60), 1), drawn = expected;
+    for (QImage* image : {&expected, &drawn}) {
+        QPainter painter(image);
+        painter.translate(0.5, 0);
+        if (image == &expected)
+            DrawValueCaret(&painter, QPointF(60, 30.4), 6);
+        else
+            stamps.Draw(&painter, QPointF(60, 30.4), 6);
+    }
+    EXPECT_EQ(drawn, expected);
+}
+
+// An image is made once per size, colours, ratio and place within a pixel, and again when any
+// of them changes.
+TEST(ValueCaretStampsTest, KeptUntilSizeColoursRatioOrPlaceChange) {
+    const HighContrastPalette savedContrast = CurrentHighContrastPalette();
+    ValueCaretStamps stamps;
+    QImage plain = TileBackground(QSize(80, 60), 1), doubled = TileBackground(QSize(80, 60), 2);
+    const auto draw = [&](QImage& image, QPointF tip, double size) {
+        QPainter painter(&image);
+        stamps.Draw(&painter, tip, size);
+        return stamps.BuildCount();
+    };
+    EXPECT_EQ(draw(plain, {60.5, 20.25}, 6), 1u);
+    EXPECT_EQ(draw(plain, {60.5, 20.25}, 6), 1u);
+    EXPECT_EQ(draw(plain, {40.5, 33.25}, 6), 1u);  // another pixel, the same place within it
+    EXPECT_EQ(draw(plain, {60.5, 20.5}, 6), 2u);
+    EXPECT_EQ(draw(plain, {60.5, 20.25}, 3), 3u);
+    EXPECT_EQ(draw(doubled, {60.5, 20.25}, 6), 4u);
+    HighContrastPalette& contrast = CurrentHighContrastPalette();
+    contrast.active = true;
+    contrast.background = QColor(0, 0, 0x80);
+    contrast.foreground = QColor(0xFF, 0xFF, 0);
+    contrast.accent = QColor(0, 0xFF, 0xFF);
+    contrast.highlightedText = QColor(0, 0, 0);
+    contrast.dim = QColor(0x80, 0x80, 0);
+    contrast.faint = QColor(0x40, 0x40, 0);
+    ASSERT_NE(AdjustColorForDisplay(Qt::white), QColor(Qt::white));
+    EXPECT_EQ(draw(plain, {60.5, 20.25}, 6), 5u);
+    CurrentHighContrastPalette() = savedContrast;
+    EXPECT_EQ(draw(plain, {60.5, 20.25}, 6), 5u);  // still kept
 }
 
 }  // namespace

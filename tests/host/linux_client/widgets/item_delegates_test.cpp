@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -289,6 +291,95 @@ TEST_F(ItemDelegatesTest, MiniGraphRowTextsAreKeptAndLookAsRectangleText) {
         EXPECT_EQ(Paint(kept, cell), Paint(MiniGraphDelegate(nullptr, rowGraph), cell));
         EXPECT_EQ(kept.TextLayoutCount(), ++layouts);
     }
+}
+
+// Grid lines fall on the pixels Qt's aliased stroker gives them, wherever they fall within a
+// pixel.
+TEST_F(ItemDelegatesTest, TileGridLinesLieWhereTheStrokerPutsThem) {
+    UseDarkPalette();
+    std::optional<QRectF> plot;
+    std::vector<double> gridX;
+    const auto tile = [&](int, const QRectF& rect) {
+        plot = rect;
+        CoreTileGraph graph;
+        graph.series_color = QColor(0x31, 0xD1, 0xFF);
+        graph.grid_x = gridX;
+        return graph;
+    };
+    const QRect cell(0, 0, 104, 84);
+    CpuCoreGridDelegate bare(nullptr, tile);
+    const QImage ground = Paint(bare, cell, {}, Qt::black);
+    ASSERT_TRUE(plot.has_value());
+    for (const double phase : {0.0, 0.25, 0.5, 0.93}) {
+        SCOPED_TRACE(phase);
+        gridX = {plot->left() + 7 + phase, plot->left() + 30.5, plot->left() + 61 - phase};
+        CpuCoreGridDelegate delegate(nullptr, tile);
+        const QImage drawn = Paint(delegate, cell, {}, Qt::black);
+        const QColor line = drawn.pixelColor(int(std::floor(gridX[1])), int(plot->center().y()));
+        ASSERT_NE(line, ground.pixelColor(int(std::floor(gridX[1])), int(plot->center().y())));
+        QImage expected = ground;
+        {
+            QPainter painter(&expected);
+            painter.setClipRect(*plot);
+            painter.setPen(QPen(line, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            for (double x : gridX)
+                painter.drawLine(QPointF(x, plot->top()), QPointF(x, plot->bottom()));
+            for (double y = plot->top(); y <= plot->bottom(); y += 18)
+                painter.drawLine(QPointF(plot->left(), y), QPointF(plot->right(), y));
+        }
+        EXPECT_EQ(drawn, expected);
+    }
+}
+
+// The timeline repaints a device list's graphs and the reach of their carets; a repaint of
+// only those leaves each row's icon and texts as they are, and a full one draws them.
+TEST_F(ItemDelegatesTest, DeviceListTimelineRepaintLeavesIconAndTextsAlone) {
+    QListWidget list;
+    list.resize(420, 260);
+    QString title = QStringLiteral("Disk 0 (nvme0n1)");
+    auto* delegate = new MiniGraphDelegate(&list, [&](int row, const QRectF& plot) {
+        DeviceRowGraph graph;
+        graph.title = title + QString::number(row);
+        graph.lines = {QStringLiteral("SSD")};
+        graph.series_color = QColor(0x36, 0xD3, 0x66);
+        graph.has_marker = true;
+        graph.marker_y = plot.top();
+        return graph;
+    });
+    list.setItemDelegate(delegate);
+    for (int row = 0; row < 3; ++row) {
+        auto* item = new QListWidgetItem(&list);
+        item->setSizeHint(QSize(400, 70));
+    }
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QApplication::processEvents();
+    list.viewport()->repaint();
+    const std::size_t layouts = delegate->TextLayoutCount();
+    ASSERT_GE(layouts, 3u);
+
+    const QRegion timeline = delegate->TimelineRegion(list);
+    const double m = CurrentDesignMetrics().uiScale;
+    for (int row = 0; row < 3; ++row) {
+        const QRect rect = list.visualItemRect(list.item(row));
+        const QRectF graph(rect.right() - 81 * m, rect.top() + (rect.height() - 50 * m) / 2, 72 * m,
+                           50 * m);
+        EXPECT_TRUE(timeline.contains(graph.toAlignedRect())) << row;
+        // The caret on the right edge reaches 6 px past the graph's top.
+        EXPECT_TRUE(timeline.contains(QPoint(int(graph.right()) - 2, int(graph.top()) - 5))) << row;
+        EXPECT_FALSE(timeline.intersects(
+            QRect(rect.left(), rect.top(), int(graph.left()) - 2 - rect.left(), rect.height())))
+            << row;
+    }
+
+    title = QStringLiteral("Ethernet (enp3s0)");
+    list.viewport()->repaint(timeline);
+    EXPECT_EQ(delegate->TextLayoutCount(), layouts);
+    list.viewport()->repaint();
+    EXPECT_EQ(delegate->TextLayoutCount(), layouts + 3);
+    // Painted anywhere but in its viewport, a row is drawn whole.
+    const QImage alone = Paint(*delegate, QRect(0, 0, 400, 70), list.model()->index(0, 0));
+    EXPECT_TRUE(HasInk(alone, QRect(10, 0, 120, 70)));
 }
 
 TEST_F(ItemDelegatesTest, SwitchCellDrawsBoxTickOrDash) {
