@@ -107,6 +107,9 @@ struct LinuxUpdateResult;
 class PerformancePage;
 class ProcessesPage;
 struct ProcessesPageLinks;
+class ProcessInspector;
+struct ProcessInspectorLinks;
+struct ProcessInspectorState;
 class ServicesPage;
 class UsersPage;
 class StartupPage;
@@ -156,11 +159,6 @@ struct ProcessActionRequest {
     QString displayText;
 };
 using ProcessActionBatch = ProcessActionRequest;
-
-struct ProcessSampleRequest {
-    core::ProcessKey key;
-    QString name;  // empty when the snapshot no longer lists the process
-};
 
 // The task manager's one main window: owns the platform services, the sampling engine, the
 // worker threads and the live settings.
@@ -286,7 +284,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     bool immediateSampleKeyHeld_ = false;
 
     RequestWorker<ProcessActionRequest> processActionWorker_;
-    RequestWorker<ProcessSampleRequest> processSampleWorker_;
 
     std::jthread settingsThread_;
     std::mutex settingsMutex_;
@@ -750,43 +747,18 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     QTimer* rankGlowTimer_ = nullptr;
     bool diskLightsPolling_ = false;
 
-    // ---- Process inspector, its details worker and the process sample ----
+    // ---- Process inspector: the window's names for its work ----
   public:
-    struct ProcessInspectorState;
     void ShowProcessInspector(const core::ProcessKey& key);
     void RequestProcessSample(const core::ProcessKey& key);
-    const std::shared_ptr<ProcessInspectorState>& InspectorState() const { return inspectorState_; }
+    const std::shared_ptr<ProcessInspectorState>& InspectorState() const;
     // Details threads still owned: the current one and a retired one.
-    int DetailsWorkerCount() const {
-        return (detailsWorker_.joinable() ? 1 : 0) + (hasRetiredDetailsWorker_ ? 1 : 0);
-    }
+    int DetailsWorkerCount() const;
 
   private:
-    struct ProcessDetailsResult;
-    std::shared_ptr<ProcessInspectorState> OpenProcessInspector();
-    QWidget* BuildProcessInspectorContent(ProcessInspectorState& state, QWidget* dialog,
-                                          const std::vector<std::pair<QString, QString>>& pairs,
-                                          const std::vector<std::pair<QString, QString>>& rows);
-    QWidget* BuildProcessInspectorButtons(ProcessInspectorState& state, QWidget* dialog);
-    void RestoreProcessInspectorSize(QWidget* dialog, int maximumHeight);
-    void SaveProcessInspectorSize();
-    void StartProcessDetailsWorker(const std::shared_ptr<ProcessInspectorState>& state,
-                                   const core::ProcessKey& key, unsigned long sequence);
-    void RetireProcessDetailsWorker();
-    void ReapRetiredDetailsWorker();
-    void ScheduleDetailsWorkerRetry(const std::shared_ptr<ProcessInspectorState>& state,
-                                    unsigned long sequence);
-    void ApplyProcessDetailsResult(const ProcessDetailsResult& result);
-    void StopProcessDetailsWorkers();
-    void ProcessSampleWorkerBody(std::stop_token stop);
-    void DeliverProcessSampleResult(const QString& path, bool targetGone, bool written);
+    ProcessInspectorLinks MakeProcessInspectorLinks();
 
-    std::shared_ptr<ProcessInspectorState> inspectorState_;
-    std::jthread detailsWorker_;
-    std::shared_ptr<std::atomic<bool>> detailsWorkerFinished_;
-    std::jthread retiredDetailsWorker_;
-    std::shared_ptr<std::atomic<bool>> retiredDetailsWorkerFinished_;
-    bool hasRetiredDetailsWorker_ = false;
+    std::unique_ptr<ProcessInspector> inspector_;
 
     // ---- Identity, relaunch, summon shortcut and the Colours panel ----
   public:
