@@ -47,6 +47,7 @@
 #include "host/linux_client/window/colors_panel.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/request_worker.h"
+#include "host/linux_client/window/result_mailbox.h"
 #include "host/linux_client/window/sample_histories.h"
 #include "host/linux_client/window/snapshot_mailbox.h"
 #include "host/linux_client/window/surface_registry.h"
@@ -160,6 +161,12 @@ struct ProcessActionRequest {
 };
 using ProcessActionBatch = ProcessActionRequest;
 
+// What a process-action batch came to, as the worker hands it back.
+struct ProcessActionReport {
+    core::ActionResult result;
+    QString displayText;
+};
+
 // The task manager's one main window: owns the platform services, the sampling engine, the
 // worker threads and the live settings.
 class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
@@ -267,6 +274,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     void ProcessActionWorkerBody(std::stop_token stop);
     void DeliverProcessActionResult(const core::ActionResult& result, const QString& displayText);
+    void ShowSettingsSaveFailure(const QString& message);
     bool ProcessActionsAvailable() const;
     void InstallTablePages();
     ProcessesPageLinks MakeProcessesPageLinks();
@@ -283,6 +291,12 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::unique_ptr<core::SamplingEngine> engine_;
     bool immediateSampleKeyHeld_ = false;
 
+    // The workers' reports; declared before the workers, which are joined first.
+    ResultMailbox<ProcessActionReport> processActionReports_{[this](ProcessActionReport report) {
+        DeliverProcessActionResult(report.result, report.displayText);
+    }};
+    ResultMailbox<QString> settingsSaveFailures_{
+        [this](QString message) { ShowSettingsSaveFailure(message); }};
     RequestWorker<ProcessActionRequest> processActionWorker_;
 
     std::jthread settingsThread_;
