@@ -8,7 +8,6 @@
 #include <utility>
 
 #include "host/linux_client/app/invoking_user.h"
-#include "host/linux_client/diskspace/disk_scan_history_delivery.h"
 
 namespace kavo::host::linux_client {
 
@@ -50,28 +49,29 @@ void DiskScanHistoryClient::Dispatch(std::function<void()> task) {
 
 void DiskScanHistoryClient::RefreshListing(ListingCallback callback) {
     const std::uint64_t generation = ++listingGeneration_;
-    Dispatch(
-        [this, store = store_, context = context_, generation, callback = std::move(callback)]() {
-            PostToContext(context, ds::ListDiskScanHistory(store),
-                          [this, generation, callback](ds::DiskScanHistoryListing listing) {
-                              if (generation != listingGeneration_) return;
-                              const ListingCallback deliver = callback;
-                              if (deliver) deliver(std::move(listing));
-                          });
-        });
+    Dispatch([this, store = store_, handBacks = &handBacks_, generation,
+              callback = std::move(callback)]() {
+        PostThroughMailbox(*handBacks, ds::ListDiskScanHistory(store),
+                           [this, generation, callback](ds::DiskScanHistoryListing listing) {
+                               if (generation != listingGeneration_) return;
+                               const ListingCallback deliver = callback;
+                               if (deliver) deliver(std::move(listing));
+                           });
+    });
 }
 
 void DiskScanHistoryClient::Save(ds::DiskScanSnapshot snapshot, SaveCallback callback) {
     const std::uint64_t generation = ++listingGeneration_;
-    Dispatch([this, store = store_, context = context_, handBack = handBack_, generation,
+    Dispatch([this, store = store_, handBacks = &handBacks_, handBack = handBack_, generation,
               snapshot = std::move(snapshot), callback = std::move(callback)]() {
         SaveResult result;
         result.error = ds::SaveDiskScan(store, snapshot);
         if (handBack) handBack(store.folder);
         result.listing = ds::ListDiskScanHistory(store);
-        PostToContext(context, std::move(result), [this, generation, callback](SaveResult saved) {
-            DeliverSave(generation, callback, std::move(saved));
-        });
+        PostThroughMailbox(*handBacks, std::move(result),
+                           [this, generation, callback](SaveResult saved) {
+                               DeliverSave(generation, callback, std::move(saved));
+                           });
     });
 }
 
@@ -91,25 +91,27 @@ void DiskScanHistoryClient::DeliverSave(std::uint64_t generation, const SaveCall
 void DiskScanHistoryClient::ListAgainForSave(std::optional<std::string> error,
                                              SaveCallback callback) {
     const std::uint64_t generation = ++listingGeneration_;
-    Dispatch([this, store = store_, context = context_, generation, error = std::move(error),
+    Dispatch([this, store = store_, handBacks = &handBacks_, generation, error = std::move(error),
               callback = std::move(callback)]() mutable {
         SaveResult result{std::move(error), ds::ListDiskScanHistory(store)};
-        PostToContext(context, std::move(result), [this, generation, callback](SaveResult saved) {
-            DeliverSave(generation, callback, std::move(saved));
-        });
+        PostThroughMailbox(*handBacks, std::move(result),
+                           [this, generation, callback](SaveResult saved) {
+                               DeliverSave(generation, callback, std::move(saved));
+                           });
     });
 }
 
 void DiskScanHistoryClient::Load(std::string id, LoadCallback callback) {
     const std::uint64_t generation = ++loadGeneration_;
-    Dispatch([this, store = store_, context = context_, generation, id = std::move(id),
+    Dispatch([this, store = store_, handBacks = &handBacks_, generation, id = std::move(id),
               callback = std::move(callback)]() {
-        PostToContext(context, ds::LoadDiskScan(store, id),
-                      [this, generation, callback](ds::DiskScanLoadResult loaded) {
-                          if (generation != loadGeneration_) return;
-                          const LoadCallback deliver = callback;
-                          if (deliver) deliver(std::move(loaded.snapshot), std::move(loaded.error));
-                      });
+        PostThroughMailbox(*handBacks, ds::LoadDiskScan(store, id),
+                           [this, generation, callback](ds::DiskScanLoadResult loaded) {
+                               if (generation != loadGeneration_) return;
+                               const LoadCallback deliver = callback;
+                               if (deliver)
+                                   deliver(std::move(loaded.snapshot), std::move(loaded.error));
+                           });
     });
 }
 

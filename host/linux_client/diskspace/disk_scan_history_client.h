@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <atomic>
 #include <cstdint>
@@ -14,16 +15,17 @@
 
 #include "host/diskscan/disk_scan_history_records.h"
 #include "host/diskscan/disk_scan_store.h"
+#include "host/linux_client/diskspace/disk_scan_history_delivery.h"
 
 class QObject;
 
 namespace kavo::host::linux_client {
 
 // The Disk Space page's way to its saved scans. Listings, saves and loads each run on a thread
-// of their own and come back to `context`'s thread by queued call; a result that a later
-// request has made stale is dropped there. Every member is called on the GUI thread, and the
-// context (the page) must outlive the client: results still queued when it goes are discarded
-// by Qt with it.
+// of their own and come back to `context`'s thread through the client's mailbox; a result that
+// a later request has made stale is dropped there. The client is made and every member called
+// on the GUI thread, the context's; results arriving after the context went are dropped, and
+// results still waiting when the client goes are discarded with it.
 class DiskScanHistoryClient {
   public:
     using ListingCallback = std::function<void(diskscan::DiskScanHistoryListing)>;
@@ -72,7 +74,11 @@ class DiskScanHistoryClient {
     void DeliverSave(std::uint64_t generation, const SaveCallback& callback, SaveResult result);
     void ListAgainForSave(std::optional<std::string> error, SaveCallback callback);
 
-    QObject* context_;
+    QPointer<QObject> context_;
+    // Declared before the request threads, which are joined first.
+    HandBackMailbox handBacks_{[this](std::function<void()> run) {
+        if (context_) run();
+    }};
     diskscan::DiskScanStore store_;
     std::uint64_t loadGeneration_ = 0;
     std::uint64_t listingGeneration_ = 0;

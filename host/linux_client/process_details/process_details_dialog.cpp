@@ -18,6 +18,8 @@
 #include "host/linux_client/process_details/process_details_rows.h"
 #include "host/linux_client/process_details/process_details_state.h"
 #include "host/linux_client/process_details/process_environment_widget.h"
+#include "host/linux_client/process_details/process_inspector.h"
+#include "host/linux_client/processes/process_lookup.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
@@ -82,11 +84,31 @@ void ProcessInspectorDialog::closeEvent(QCloseEvent* event) {
     QDialog::closeEvent(event);
 }
 
-void TaskManagerWindow::ShowProcessInspector(const core::ProcessKey& key) {
-    const core::ProcessSnapshot* process = FindProcess(key);
-    if (!currentSnapshot_ || !process) return;
+ProcessInspector::ProcessInspector(ProcessInspectorLinks links)
+    : links_(std::move(links)),
+      detailsReports_([this](std::optional<ProcessDetailsResult> report) {
+          ApplyDetailsReport(std::move(report));
+      }),
+      sampleOutcomes_([this](SampleOutcome outcome) { DeliverSampleOutcome(outcome); }) {}
+
+ProcessInspector::~ProcessInspector() {
+    sampleWorker_.Stop();
+    sampleWorker_.Join();
+    StopDetailsWorkers();
+    // The window that parents the dialog outlives this object.
+    if (state_ && state_->dialog) {
+        state_->dialog->onResized = nullptr;
+        state_->dialog->onClosed = nullptr;
+    }
+}
+
+void ProcessInspector::Show(const core::ProcessKey& key) {
+    const std::shared_ptr<const core::SystemSnapshot> latest =
+        links_.latestSample ? links_.latestSample() : nullptr;
+    const core::ProcessSnapshot* process = FindProcess(latest.get(), key);
+    if (!latest || !process) return;
     bool exited = false;
-    for (const auto& gone : currentSnapshot_->recentlyExited) {
+    for (const auto& gone : latest->recentlyExited) {
         if (gone.key == key) exited = true;
     }
     const std::vector<std::pair<QString, QString>> pairs = {
@@ -97,11 +119,11 @@ void TaskManagerWindow::ShowProcessInspector(const core::ProcessKey& key) {
     };
     const std::vector<InspectorRow> rows = BuildProcessInspectorRows(*process);
 
-    std::shared_ptr<ProcessInspectorState> state = inspectorState_;
+    std::shared_ptr<ProcessInspectorState> state = state_;
     bool isNew = false;
     if (state && state->dialog) {
         ++state->sequence;
-        RetireProcessDetailsWorker();
+        RetireDetailsWorker();
         if (QLayout* old = state->dialog->layout()) {
             while (QLayoutItem* item = old->takeAt(0)) {
                 delete item->widget();
@@ -110,7 +132,7 @@ void TaskManagerWindow::ShowProcessInspector(const core::ProcessKey& key) {
             delete old;
         }
     } else {
-        state = OpenProcessInspector();
+        state = Open();
         isNew = true;
     }
     ProcessInspectorDialog* dialog = state->dialog;
@@ -122,7 +144,7 @@ void TaskManagerWindow::ShowProcessInspector(const core::ProcessKey& key) {
         InspectorText("%1 (%2)").arg(state->processName).arg(std::uint64_t(key.pid)));
 
     auto* layout = new QVBoxLayout(dialog);
-    QWidget* content = BuildProcessInspectorContent(*state, dialog, pairs, rows);
+    QWidget* content = BuildContent(*state, dialog, pairs, rows);
     state->scrollArea = new QScrollArea(dialog);
     state->scrollArea->setWidgetResizable(true);
     state->scrollArea->setFrameShape(QFrame::NoFrame);
@@ -130,23 +152,23 @@ void TaskManagerWindow::ShowProcessInspector(const core::ProcessKey& key) {
     state->scrollArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     state->scrollArea->setWidget(content);
     layout->addWidget(state->scrollArea, 1);
-    layout->addWidget(BuildProcessInspectorButtons(*state, dialog), 0);
+    layout->addWidget(BuildButtons(*state, dialog), 0);
 
     const int maximumHeight = dialog->screen() ? dialog->screen()->availableGeometry().height() - 80
                                                : InspectorScaled(620);
     SetDesignGeometry(dialog, 0, kInspectorMinimumWidth);
     SetDesignGeometry(dialog, 1, kInspectorMinimumHeight);
-    if (isNew) RestoreProcessInspectorSize(dialog, maximumHeight);
+    if (isNew) RestoreSize(dialog, maximumHeight);
     state->scrollArea->verticalScrollBar()->setValue(0);
 
     const unsigned long sequence = ++state->sequence;
     if (exited) {
         state->ShowExitedMessage();
-    } else if (!platformServices_) {
+    } else if (!links_.platformServices || !links_.platformServices()) {
         state->ApplyProcessDetails(providers::ProcessDetails{});
     } else {
         state->refreshButton->setEnabled(false);
-        StartProcessDetailsWorker(state, key, sequence);
+        StartDetailsWorker(state, key, sequence);
     }
 
     dialog->show();
@@ -155,21 +177,20 @@ void TaskManagerWindow::ShowProcessInspector(const core::ProcessKey& key) {
     dialog->activateWindow();
 }
 
-std::shared_ptr<TaskManagerWindow::ProcessInspectorState>
-TaskManagerWindow::OpenProcessInspector() {
+std::shared_ptr<ProcessInspectorState> ProcessInspector::Open() {
     auto state = std::make_shared<ProcessInspectorState>();
-    auto* dialog = new ProcessInspectorDialog(this, Qt::Window);
+    auto* dialog = new ProcessInspectorDialog(links_.dialogParent, Qt::Window);
     dialog->setModal(false);
     state->dialog = dialog;
     state->sizeSaveTimer = new QTimer(dialog);
     state->sizeSaveTimer->setSingleShot(true);
     state->sizeSaveTimer->setInterval(400);
-    inspectorState_ = state;
+    state_ = state;
 
     const std::weak_ptr<ProcessInspectorState> weak = state;
-    connect(state->sizeSaveTimer, &QTimer::timeout, this, [this, weak] {
+    QObject::connect(state->sizeSaveTimer, &QTimer::timeout, &lifetime_, [this, weak] {
         const auto held = weak.lock();
-        if (held && held == inspectorState_) SaveProcessInspectorSize();
+        if (held && held == state_) SaveSize();
     });
     dialog->onResized = [weak] {
         const auto held = weak.lock();
@@ -177,18 +198,17 @@ TaskManagerWindow::OpenProcessInspector() {
     };
     dialog->onClosed = [this, weak] {
         const auto held = weak.lock();
-        if (!held || held != inspectorState_) return;
+        if (!held || held != state_) return;
         ++held->sequence;
-        RetireProcessDetailsWorker();
-        SaveProcessInspectorSize();
+        RetireDetailsWorker();
+        SaveSize();
     };
     return state;
 }
 
-QWidget* TaskManagerWindow::BuildProcessInspectorContent(
-    ProcessInspectorState& state, QWidget* dialog,
-    const std::vector<std::pair<QString, QString>>& pairs,
-    const std::vector<std::pair<QString, QString>>& rows) {
+QWidget* ProcessInspector::BuildContent(ProcessInspectorState& state, QWidget* dialog,
+                                        const std::vector<std::pair<QString, QString>>& pairs,
+                                        const std::vector<std::pair<QString, QString>>& rows) {
     auto* content = new QWidget(dialog);
     auto* grid = new QGridLayout(content);
     grid->setContentsMargins(16, 14, 16, 14);
@@ -272,26 +292,26 @@ QWidget* TaskManagerWindow::BuildProcessInspectorContent(
     return content;
 }
 
-QWidget* TaskManagerWindow::BuildProcessInspectorButtons(ProcessInspectorState& state,
-                                                         QWidget* dialog) {
+QWidget* ProcessInspector::BuildButtons(ProcessInspectorState& state, QWidget* dialog) {
     auto* box = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
     state.refreshButton = box->addButton(InspectorText("Refresh"), QDialogButtonBox::ActionRole);
     state.refreshButton->setShortcut(QKeySequence::Refresh);
-    connect(box, &QDialogButtonBox::rejected, dialog, &QWidget::close);
-    connect(state.refreshButton, &QPushButton::clicked, this, [this] {
-        if (engine_) engine_->RequestImmediateSample();
-        QTimer::singleShot(0, this, [this] {
-            if (inspectorState_) ShowProcessInspector(inspectorState_->key);
+    QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QWidget::close);
+    QObject::connect(state.refreshButton, &QPushButton::clicked, &lifetime_, [this] {
+        if (links_.requestSample) links_.requestSample();
+        QTimer::singleShot(0, &lifetime_, [this] {
+            if (state_) Show(state_->key);
         });
     });
     return box;
 }
 
-void TaskManagerWindow::RestoreProcessInspectorSize(QWidget* dialog, int maximumHeight) {
+void ProcessInspector::RestoreSize(QWidget* dialog, int maximumHeight) {
     int width = InspectorScaled(620);
     int height =
         std::max(InspectorScaled(400), std::min(maximumHeight, dialog->sizeHint().height()));
-    const auto& keys = liveSettings_.extraStrings;
+    static const core::SettingsRecord kNoSettings;
+    const auto& keys = (links_.settings ? links_.settings() : kNoSettings).extraStrings;
     if (const auto stored =
             ParseInspectorDimension(keys, kInspectorHeightKey, kInspectorMinimumHeight))
         height = *stored;
@@ -305,14 +325,15 @@ void TaskManagerWindow::RestoreProcessInspectorSize(QWidget* dialog, int maximum
     dialog->resize(width, height);
 }
 
-void TaskManagerWindow::SaveProcessInspectorSize() {
-    if (!inspectorState_ || !inspectorState_->dialog) return;
-    const QSize size = inspectorState_->dialog->size();
-    liveSettings_.extraStrings[kInspectorWidthKey] =
-        std::to_string(std::max(size.width(), kInspectorMinimumWidth));
-    liveSettings_.extraStrings[kInspectorHeightKey] =
-        std::to_string(std::max(size.height(), kInspectorMinimumHeight));
-    RequestSettingsSave();
+void ProcessInspector::SaveSize() {
+    if (!state_ || !state_->dialog || !links_.changeSettings) return;
+    const QSize size = state_->dialog->size();
+    links_.changeSettings([size](core::SettingsRecord& settings) {
+        settings.extraStrings[kInspectorWidthKey] =
+            std::to_string(std::max(size.width(), kInspectorMinimumWidth));
+        settings.extraStrings[kInspectorHeightKey] =
+            std::to_string(std::max(size.height(), kInspectorMinimumHeight));
+    });
 }
 
 }  // namespace kavo::host::linux_client

@@ -124,8 +124,7 @@ QString DescriptorsSectionText(const providers::ProcessDetails& details) {
     return lines.join(u'\n');
 }
 
-void TaskManagerWindow::ProcessInspectorState::ApplyProcessDetails(
-    const providers::ProcessDetails& details) {
+void ProcessInspectorState::ApplyProcessDetails(const providers::ProcessDetails& details) {
     if (commandLineLabel) commandLineLabel->setText(CommandLineSectionText(details));
     if (environmentWidget) {
         if (details.environmentStatus == providers::DetailReadStatus::available) {
@@ -142,7 +141,7 @@ void TaskManagerWindow::ProcessInspectorState::ApplyProcessDetails(
     if (refreshButton) refreshButton->setEnabled(!exited);
 }
 
-void TaskManagerWindow::ProcessInspectorState::ShowExitedMessage() {
+void ProcessInspectorState::ShowExitedMessage() {
     const QString text = DetailsText("The process exited before its details could be read.");
     if (commandLineLabel) commandLineLabel->setText(text);
     if (environmentWidget) environmentWidget->ShowMessage(text);

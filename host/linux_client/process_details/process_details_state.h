@@ -8,7 +8,6 @@
 
 #include "core/model/process_snapshot.h"
 #include "host/linux_client/process_details/process_details_dialog.h"
-#include "host/linux_client/window/task_manager_window.h"
 #include "providers/process/process_details.h"
 
 class QLabel;
@@ -24,7 +23,7 @@ class WrappedTextView;
 
 // The one inspector's widgets and what it shows. Qt's parent chain owns the widgets; workers,
 // posted results and timers reach the state only through weak pointers.
-struct TaskManagerWindow::ProcessInspectorState {
+struct ProcessInspectorState {
     QPointer<ProcessInspectorDialog> dialog;
     core::ProcessKey key;
     QString processName;

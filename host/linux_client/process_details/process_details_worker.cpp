@@ -1,15 +1,17 @@
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QPushButton>
 #include <QTimer>
 #include <exception>
 
 #include "host/linux_client/format/value_texts.h"
-#include "host/linux_client/process_details/process_environment_widget.h"
 #include "host/linux_client/process_details/process_details_rows.h"
 #include "host/linux_client/process_details/process_details_state.h"
+#include "host/linux_client/process_details/process_environment_widget.h"
+#include "host/linux_client/process_details/process_inspector.h"
+#include "host/linux_client/processes/process_lookup.h"
 #include "host/linux_client/processes/process_table_model.h"
 #include "host/linux_client/widgets/elided_label.h"
+#include "providers/linux_platform_services.h"
 #include "providers/process/process_stat.h"
 
 // The inspector's background read of command line, environment and descriptors, and the
@@ -49,19 +51,9 @@ bool InspectorListsExitedProcess(const core::SystemSnapshot& snapshot,
 
 }  // namespace
 
-struct TaskManagerWindow::ProcessDetailsResult {
-    QPointer<ProcessInspectorDialog> dialog;
-    std::weak_ptr<ProcessInspectorState> state;
-    std::uint64_t sequence = 0;
-    core::ProcessKey key;
-    bool alive = false;
-    std::shared_ptr<providers::ProcessDetails> details;
-};
-
-void TaskManagerWindow::StartProcessDetailsWorker(
-    const std::shared_ptr<ProcessInspectorState>& state, const core::ProcessKey& key,
-    unsigned long sequence) {
-    RetireProcessDetailsWorker();
+void ProcessInspector::StartDetailsWorker(const std::shared_ptr<ProcessInspectorState>& state,
+                                          const core::ProcessKey& key, unsigned long sequence) {
+    RetireDetailsWorker();
     if (detailsWorker_.joinable() || hasRetiredDetailsWorker_) {
         ScheduleDetailsWorkerRetry(state, sequence);
         return;
@@ -74,27 +66,22 @@ void TaskManagerWindow::StartProcessDetailsWorker(
     base.state = state;
     base.sequence = sequence;
     base.key = key;
-    const providers::PlatformServices* services = platformServices_.get();
-    auto readStart = seams_.readProcessStartIdentity;
-    auto body = [this, services, readStart, base, finished](std::stop_token stop) mutable {
+    const providers::PlatformServices* services = links_.platformServices();
+    auto readStart = links_.readStartIdentity;
+    auto* reports = &detailsReports_;
+    auto body = [services, readStart, reports, base, finished](std::stop_token stop) mutable {
         // Whatever way the body ends, the GUI thread learns that this thread may be joined.
         struct ExitAction {
-            TaskManagerWindow* window;
+            ResultMailbox<std::optional<ProcessDetailsResult>>* reports;
             std::shared_ptr<std::atomic<bool>> finished;
             ~ExitAction() {
                 finished->store(true);
                 try {
-                    QMetaObject::invokeMethod(
-                        window,
-                        [window = window] {
-                            if (!window->shutdownStarted_.load())
-                                window->ReapRetiredDetailsWorker();
-                        },
-                        Qt::QueuedConnection);
+                    reports->Post(std::nullopt);
                 } catch (...) {
                 }
             }
-        } exitAction{this, finished};
+        } exitAction{reports, finished};
 
         auto details = std::make_shared<providers::ProcessDetails>();
         const auto before = ReadDetailsStartIdentity(readStart, base.key.pid);
@@ -114,9 +101,7 @@ void TaskManagerWindow::StartProcessDetailsWorker(
         base.alive = alive;
         base.details = std::move(details);
         try {
-            QMetaObject::invokeMethod(
-                this, [this, result = std::move(base)] { ApplyProcessDetailsResult(result); },
-                Qt::QueuedConnection);
+            reports->Post(std::move(base));
         } catch (...) {
         }
     };
@@ -128,7 +113,7 @@ void TaskManagerWindow::StartProcessDetailsWorker(
     }
 }
 
-void TaskManagerWindow::RetireProcessDetailsWorker() {
+void ProcessInspector::RetireDetailsWorker() {
     ReapRetiredDetailsWorker();
     if (!detailsWorker_.joinable()) {
         detailsWorkerFinished_.reset();
@@ -145,7 +130,7 @@ void TaskManagerWindow::RetireProcessDetailsWorker() {
     }
 }
 
-void TaskManagerWindow::ReapRetiredDetailsWorker() {
+void ProcessInspector::ReapRetiredDetailsWorker() {
     if (!hasRetiredDetailsWorker_ || !retiredDetailsWorkerFinished_ ||
         !retiredDetailsWorkerFinished_->load())
         return;
@@ -155,30 +140,39 @@ void TaskManagerWindow::ReapRetiredDetailsWorker() {
     retiredDetailsWorker_ = std::jthread();
 }
 
-void TaskManagerWindow::ScheduleDetailsWorkerRetry(
+void ProcessInspector::ScheduleDetailsWorkerRetry(
     const std::shared_ptr<ProcessInspectorState>& state, unsigned long sequence) {
     const std::weak_ptr<ProcessInspectorState> weak = state;
-    QTimer::singleShot(kDetailsWorkerRetryDelay, this, [this, weak, sequence] {
-        if (shutdownStarted_.load()) return;
+    QTimer::singleShot(kDetailsWorkerRetryDelay, &lifetime_, [this, weak, sequence] {
+        if (ShuttingDown()) return;
         const auto held = weak.lock();
-        if (!held || held != inspectorState_ || !held->dialog || held->sequence != sequence) return;
+        if (!held || held != state_ || !held->dialog || held->sequence != sequence) return;
         ReapRetiredDetailsWorker();
-        if (detailsWorker_.joinable()) RetireProcessDetailsWorker();
+        if (detailsWorker_.joinable()) RetireDetailsWorker();
         if (detailsWorker_.joinable() || hasRetiredDetailsWorker_) {
             ScheduleDetailsWorkerRetry(held, sequence);
             return;
         }
-        ShowProcessInspector(held->key);
+        Show(held->key);
     });
 }
 
-void TaskManagerWindow::ApplyProcessDetailsResult(const ProcessDetailsResult& result) {
+void ProcessInspector::ApplyDetailsReport(std::optional<ProcessDetailsResult> report) {
+    if (report) {
+        ApplyDetailsResult(*report);
+    } else if (!ShuttingDown()) {
+        ReapRetiredDetailsWorker();
+    }
+}
+
+void ProcessInspector::ApplyDetailsResult(const ProcessDetailsResult& result) {
     const auto state = result.state.lock();
-    if (!state || !state->dialog || !result.dialog || state != inspectorState_ ||
+    if (!state || !state->dialog || !result.dialog || state != state_ ||
         state->sequence != result.sequence)
         return;
-    if (result.alive && result.details &&
-        InspectorListsLiveProcess(currentSnapshot_.get(), result.key)) {
+    const std::shared_ptr<const core::SystemSnapshot> latest =
+        links_.latestSample ? links_.latestSample() : nullptr;
+    if (result.alive && result.details && InspectorListsLiveProcess(latest.get(), result.key)) {
         state->ApplyProcessDetails(*result.details);
         return;
     }
@@ -186,7 +180,7 @@ void TaskManagerWindow::ApplyProcessDetailsResult(const ProcessDetailsResult& re
     state->ShowExitedMessage();
 }
 
-void TaskManagerWindow::StopProcessDetailsWorkers() {
+void ProcessInspector::StopDetailsWorkers() {
     if (detailsWorker_.joinable()) detailsWorker_.request_stop();
     if (retiredDetailsWorker_.joinable()) retiredDetailsWorker_.request_stop();
     if (detailsWorker_.joinable()) detailsWorker_.join();
@@ -194,27 +188,29 @@ void TaskManagerWindow::StopProcessDetailsWorkers() {
     hasRetiredDetailsWorker_ = false;
 }
 
-void TaskManagerWindow::RefreshProcessInspector() {
-    const std::shared_ptr<ProcessInspectorState> state = inspectorState_;
+void ProcessInspector::Refresh() {
+    const std::shared_ptr<ProcessInspectorState> state = state_;
     if (!state || !state->dialog) return;
-    if (!state->dialog->isVisible() || !currentSnapshot_) return;
+    const std::shared_ptr<const core::SystemSnapshot> latest =
+        links_.latestSample ? links_.latestSample() : nullptr;
+    if (!state->dialog->isVisible() || !latest) return;
     const auto statusLabel = [&state](const QString& text) {
         if (ElidedLabel* label = state->summaryValueLabels[3]) label->SetFullText(text);
     };
 
-    const core::ProcessSnapshot* process = FindProcess(state->key);
+    const core::ProcessSnapshot* process = FindProcess(latest.get(), state->key);
     if (!process) {
         ++state->sequence;
-        RetireProcessDetailsWorker();
+        RetireDetailsWorker();
         state->exited = true;
         if (state->refreshButton) state->refreshButton->setEnabled(false);
         statusLabel(ProcessStatusWord(0, true));
         return;
     }
-    const bool exitedNow = InspectorListsExitedProcess(*currentSnapshot_, state->key);
+    const bool exitedNow = InspectorListsExitedProcess(*latest, state->key);
     if (exitedNow && !state->exited) {
         ++state->sequence;
-        RetireProcessDetailsWorker();
+        RetireDetailsWorker();
         state->ShowExitedMessage();
     }
     state->exited = exitedNow;

@@ -1,11 +1,12 @@
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QMetaObject>
 #include <exception>
 
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/process_details/process_inspector.h"
 #include "host/linux_client/process_details/process_sample_report.h"
-#include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/processes/process_lookup.h"
 
 // "Create process sample": the GUI thread queues, the sample worker collects and writes, and
 // the outcome comes back as a message box.
@@ -16,34 +17,42 @@ constexpr std::size_t kProcessSampleQueueLimit = 3;
 // The report holds another user's command line, status and stacks: only its owner reads it.
 constexpr std::uint32_t kProcessSampleFileMode = 0600;
 
+QString SampleText(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
+
 }  // namespace
 
-void TaskManagerWindow::RequestProcessSample(const core::ProcessKey& key) {
-    if (!processSampleWorker_.thread.joinable()) {
-        ShowStatusMessage(tr("Process actions unavailable"));
-        return;
+void ProcessInspector::StartWorkers() {
+    if (!links_.startWorker) return;
+    try {
+        sampleWorker_.thread =
+            links_.startWorker([this](std::stop_token stop) { SampleWorkerBody(std::move(stop)); });
+    } catch (const std::exception&) {
+        sampleWorker_.accepting = false;
     }
-    bool queued = false;
-    {
-        std::lock_guard lock(processSampleWorker_.mutex);
-        if (processSampleWorker_.accepting &&
-            processSampleWorker_.queue.size() < kProcessSampleQueueLimit) {
-            processSampleWorker_.queue.push_back({key, ProcessDisplayName(key)});
-            queued = true;
-        }
-    }
-    if (!queued) {
-        ShowStatusMessage(tr("Process action queue is busy"));
-        return;
-    }
-    processSampleWorker_.wake.notify_one();
-    ShowStatusMessage(tr("Create process sample") + QChar(0x2026));
 }
 
-void TaskManagerWindow::ProcessSampleWorkerBody(std::stop_token stop) {
+void ProcessInspector::RequestSample(const core::ProcessKey& key) {
+    const auto status = [this](const QString& text) {
+        if (links_.showStatus) links_.showStatus(text);
+    };
+    if (!sampleWorker_.thread.joinable()) {
+        status(SampleText("Process actions unavailable"));
+        return;
+    }
+    const std::shared_ptr<const core::SystemSnapshot> latest =
+        links_.latestSample ? links_.latestSample() : nullptr;
+    if (!sampleWorker_.TryPush({key, ProcessDisplayName(latest.get(), key)},
+                               kProcessSampleQueueLimit)) {
+        status(SampleText("Process action queue is busy"));
+        return;
+    }
+    status(SampleText("Create process sample") + QChar(0x2026));
+}
+
+void ProcessInspector::SampleWorkerBody(std::stop_token stop) {
     const SampleFileReader readFile =
-        seams_.readSampleFile ? seams_.readSampleFile : SampleFileReader(ReadProcessSampleFile);
-    while (std::optional<ProcessSampleRequest> next = processSampleWorker_.WaitAndPop(stop)) {
+        links_.readSampleFile ? links_.readSampleFile : SampleFileReader(ReadProcessSampleFile);
+    while (std::optional<ProcessSampleRequest> next = sampleWorker_.WaitAndPop(stop)) {
         const ProcessSampleRequest& request = *next;
         QString path;
         ProcessSampleReport report;
@@ -75,31 +84,25 @@ void TaskManagerWindow::ProcessSampleWorkerBody(std::stop_token stop) {
             written = false;
         }
         if (report.status == kProcessSampleCancelled || stop.stop_requested()) continue;
-        const bool targetGone = report.status == kProcessSampleTargetGone;
         try {
-            QMetaObject::invokeMethod(
-                this,
-                [this, path, targetGone, written] {
-                    DeliverProcessSampleResult(path, targetGone, written);
-                },
-                Qt::QueuedConnection);
+            sampleOutcomes_.Post({path, report.status == kProcessSampleTargetGone, written});
         } catch (...) {
         }
     }
 }
 
-void TaskManagerWindow::DeliverProcessSampleResult(const QString& path, bool targetGone,
-                                                   bool written) {
-    if (shutdownStarted_.load()) return;
-    const QString title = tr("Create process sample");
-    if (targetGone) {
-        Ask(PromptKind::warning, title,
-            tr("That process has exited or its process ID was reused."));
-    } else if (written) {
-        Ask(PromptKind::information, title, tr("The file was written to:\n%1").arg(path));
+void ProcessInspector::DeliverSampleOutcome(const SampleOutcome& outcome) {
+    if (ShuttingDown() || !links_.ask) return;
+    const QString title = SampleText("Create process sample");
+    if (outcome.targetGone) {
+        links_.ask(PromptKind::warning, title,
+                   SampleText("That process has exited or its process ID was reused."));
+    } else if (outcome.written) {
+        links_.ask(PromptKind::information, title,
+                   SampleText("The file was written to:\n%1").arg(outcome.path));
     } else {
-        Ask(PromptKind::warning, title,
-            tr("The sample report could not be written to %1.").arg(path));
+        links_.ask(PromptKind::warning, title,
+                   SampleText("The sample report could not be written to %1.").arg(outcome.path));
     }
 }
 

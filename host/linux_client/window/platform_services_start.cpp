@@ -1,3 +1,4 @@
+#include "host/linux_client/process_details/process_inspector.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -25,8 +26,7 @@ void TaskManagerWindow::StartPlatformServices() {
                     [this](std::stop_token stop) { ProcessActionWorkerBody(std::move(stop)); });
         // The pages' workers start second, where the service-action worker always started.
         for (const std::unique_ptr<Page>& page : pages_) page->StartWorkers();
-        startWorker(processSampleWorker_,
-                    [this](std::stop_token stop) { ProcessSampleWorkerBody(std::move(stop)); });
+        if (inspector_) inspector_->StartWorkers();
 
         engine_ = std::make_unique<core::SamplingEngine>(
             &platformServices_->SnapshotSource(),

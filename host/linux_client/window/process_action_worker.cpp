@@ -1,5 +1,3 @@
-#include <QMetaObject>
-
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -21,20 +19,11 @@ void TaskManagerWindow::QueueProcessAction(std::vector<core::ActionRequest> requ
         ShowStatusMessage(tr("Process actions unavailable"));
         return;
     }
-    bool queued = false;
-    {
-        std::lock_guard lock(processActionWorker_.mutex);
-        if (processActionWorker_.accepting &&
-            processActionWorker_.queue.size() < kProcessActionQueueLimit) {
-            processActionWorker_.queue.push_back({std::move(requests), displayText});
-            queued = true;
-        }
-    }
-    if (!queued) {
+    if (!processActionWorker_.TryPush({std::move(requests), displayText},
+                                      kProcessActionQueueLimit)) {
         ShowStatusMessage(tr("Process action queue is busy"));
         return;
     }
-    processActionWorker_.wake.notify_one();
     ShowStatusMessage(displayText + QChar(0x2026));
 }
 
@@ -56,12 +45,7 @@ void TaskManagerWindow::ProcessActionWorkerBody(std::stop_token stop) {
             reduced = core::ActionResult{core::ActionOutcome::transientFailure, 0,
                                          "action.worker.exception", std::nullopt};
         }
-        QMetaObject::invokeMethod(
-            this,
-            [this, reduced = std::move(reduced), text = std::move(batch.displayText)] {
-                DeliverProcessActionResult(reduced, text);
-            },
-            Qt::QueuedConnection);
+        processActionReports_.Post({std::move(reduced), std::move(batch.displayText)});
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QStackedWidget>
 
 #include "host/linux_client/pages/processes/processes_page.h"
+#include "host/linux_client/process_details/process_inspector.h"
 #include "host/linux_client/processes/process_lookup.h"
 #include "host/linux_client/window/task_manager_window.h"
 
@@ -30,6 +31,24 @@ ProcessesPageLinks TaskManagerWindow::MakeProcessesPageLinks() {
     links.showInspector = [this](const core::ProcessKey& key) { ShowProcessInspector(key); };
     links.createSample = [this](const core::ProcessKey& key) { RequestProcessSample(key); };
     links.highlightChanged = [this] { AnimateRankGlow(); };
+    return links;
+}
+
+ProcessInspectorLinks TaskManagerWindow::MakeProcessInspectorLinks() {
+    ProcessInspectorLinks links;
+    const PageContext context = MakePageContext();
+    links.dialogParent = context.dialogParent;
+    links.settings = context.settings;
+    links.changeSettings = context.changeSettings;
+    links.latestSample = context.latestSample;
+    links.requestSample = context.requestSample;
+    links.showStatus = context.showStatus;
+    links.ask = context.ask;
+    links.shuttingDown = context.shuttingDown;
+    links.startWorker = context.startWorker;
+    links.platformServices = [this] { return platformServices_.get(); };
+    links.readStartIdentity = seams_.readProcessStartIdentity;
+    links.readSampleFile = seams_.readSampleFile;
     return links;
 }
 
@@ -139,6 +158,22 @@ void TaskManagerWindow::RepaintAnimatedProcessCells() {
 }
 void TaskManagerWindow::RefreshProcessDetails() {
     if (processesPage_) processesPage_->RefreshDetails();
+}
+void TaskManagerWindow::ShowProcessInspector(const core::ProcessKey& key) {
+    if (inspector_) inspector_->Show(key);
+}
+void TaskManagerWindow::RefreshProcessInspector() {
+    if (inspector_) inspector_->Refresh();
+}
+void TaskManagerWindow::RequestProcessSample(const core::ProcessKey& key) {
+    if (inspector_) inspector_->RequestSample(key);
+}
+const std::shared_ptr<ProcessInspectorState>& TaskManagerWindow::InspectorState() const {
+    static const std::shared_ptr<ProcessInspectorState> kNone;
+    return inspector_ ? inspector_->State() : kNone;
+}
+int TaskManagerWindow::DetailsWorkerCount() const {
+    return inspector_ ? inspector_->DetailsWorkerCount() : 0;
 }
 void TaskManagerWindow::RestoreProcessColumns() {
     if (processesPage_) processesPage_->RestoreColumns();

@@ -1,4 +1,3 @@
-#include <QMetaObject>
 #include <cstdio>
 #include <exception>
 #include <optional>
@@ -84,16 +83,15 @@ void TaskManagerWindow::ReportSettingsSaveFailure(std::string error) noexcept {
         if (error.empty()) error = "unknown settings error";
         std::fprintf(stderr, "KAVO: settings save failed: %s\n", error.c_str());
         if (shutdownStarted_.load()) return;
-        QMetaObject::invokeMethod(
-            this,
-            [this, message = QString::fromUtf8(error.data(), qsizetype(error.size()))] {
-                if (shutdownStarted_.load() || !statusLabel_) return;
-                ShowStatusMessage(tr("Settings could not be saved: %1").arg(message));
-            },
-            Qt::QueuedConnection);
+        settingsSaveFailures_.Post(QString::fromUtf8(error.data(), qsizetype(error.size())));
     } catch (...) {
         // Reporting must never take the worker or the shutdown down with it.
     }
+}
+
+void TaskManagerWindow::ShowSettingsSaveFailure(const QString& message) {
+    if (shutdownStarted_.load() || !statusLabel_) return;
+    ShowStatusMessage(tr("Settings could not be saved: %1").arg(message));
 }
 
 }  // namespace kavo::host::linux_client

@@ -18,6 +18,7 @@
 #include "host/linux_client/desktop/portal_settings.h"
 #include "host/linux_client/desktop/screen_lock_watcher.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
+#include "host/linux_client/process_details/process_inspector.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/window/benchmarks_page_stand_in.h"
 
@@ -57,6 +58,7 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     InitializeSystemDarkPreference();
     lastAppliedDesignScale_ = CurrentDesignMetrics().uiScale;
     ApplyAppearance();
+    inspector_ = std::make_unique<ProcessInspector>(MakeProcessInspectorLinks());
     BuildCentralWidget();
     auto systemInfo =
         std::make_unique<SystemInfoPage>(MakePageContext(), launchOptions_.systemInfoCategory);
@@ -101,7 +103,7 @@ void TaskManagerWindow::ShutDown() {
         snapshotMailbox_.event_posted = false;
     }
     processActionWorker_.Stop();
-    processSampleWorker_.Stop();
+    if (inspector_) inspector_->StopWorkers();
     for (const std::unique_ptr<Page>& page : pages_) page->StopWorkers();
     if (engine_) {
         engine_->RequestStop();
@@ -110,12 +112,11 @@ void TaskManagerWindow::ShutDown() {
     if (settingsThread_.joinable()) settingsThread_.request_stop();
     settingsWake_.notify_all();
     try {
-        for (std::jthread* thread :
-             {&processActionWorker_.thread, &processSampleWorker_.thread, &settingsThread_}) {
-            if (thread->joinable()) thread->join();
-        }
+        processActionWorker_.Join();
+        if (inspector_) inspector_->JoinWorkers();
+        if (settingsThread_.joinable()) settingsThread_.join();
         for (const std::unique_ptr<Page>& page : pages_) page->JoinWorkers();
-        StopProcessDetailsWorkers();
+        if (inspector_) inspector_->StopDetailsWorkers();
     } catch (...) {
         std::_Exit(kShutdownTimeoutExitCode);
     }
@@ -227,9 +228,8 @@ void TaskManagerWindow::AttachScreenLockWatcher() {
 void TaskManagerWindow::BeginSelfTest() {}
 
 int TaskManagerWindow::RunningWorkerCount() const {
-    int count = 0;
-    for (const std::jthread* thread : {&processActionWorker_.thread, &processSampleWorker_.thread})
-        count += thread->joinable() ? 1 : 0;
+    int count = processActionWorker_.thread.joinable() ? 1 : 0;
+    if (inspector_) count += inspector_->RunningWorkerCount();
     for (const std::unique_ptr<Page>& page : pages_) count += page->RunningWorkerCount();
     return count;
 }

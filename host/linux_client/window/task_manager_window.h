@@ -44,6 +44,7 @@
 #include "host/linux_client/window/colors_panel.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/request_worker.h"
+#include "host/linux_client/window/result_mailbox.h"
 #include "host/linux_client/window/sample_histories.h"
 #include "host/linux_client/window/snapshot_mailbox.h"
 #include "host/linux_client/window/surface_registry.h"
@@ -103,6 +104,9 @@ struct LinuxUpdateResult;
 class PerformancePage;
 class ProcessesPage;
 struct ProcessesPageLinks;
+class ProcessInspector;
+struct ProcessInspectorLinks;
+struct ProcessInspectorState;
 class ServicesPage;
 class UsersPage;
 class StartupPage;
@@ -153,9 +157,10 @@ struct ProcessActionRequest {
 };
 using ProcessActionBatch = ProcessActionRequest;
 
-struct ProcessSampleRequest {
-    core::ProcessKey key;
-    QString name;  // empty when the snapshot no longer lists the process
+// What a process-action batch came to, as the worker hands it back.
+struct ProcessActionReport {
+    core::ActionResult result;
+    QString displayText;
 };
 
 // The task manager's one main window: owns the platform services, the sampling engine, the
@@ -265,6 +270,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     void ProcessActionWorkerBody(std::stop_token stop);
     void DeliverProcessActionResult(const core::ActionResult& result, const QString& displayText);
+    void ShowSettingsSaveFailure(const QString& message);
     bool ProcessActionsAvailable() const;
     void InstallTablePages();
     ProcessesPageLinks MakeProcessesPageLinks();
@@ -281,8 +287,13 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::unique_ptr<core::SamplingEngine> engine_;
     bool immediateSampleKeyHeld_ = false;
 
+    // The workers' reports; declared before the workers, which are joined first.
+    ResultMailbox<ProcessActionReport> processActionReports_{[this](ProcessActionReport report) {
+        DeliverProcessActionResult(report.result, report.displayText);
+    }};
+    ResultMailbox<QString> settingsSaveFailures_{
+        [this](QString message) { ShowSettingsSaveFailure(message); }};
     RequestWorker<ProcessActionRequest> processActionWorker_;
-    RequestWorker<ProcessSampleRequest> processSampleWorker_;
 
     std::jthread settingsThread_;
     std::mutex settingsMutex_;
@@ -677,43 +688,18 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     SurfaceRegistry surfaces_;
     bool diskLightsPolling_ = false;
 
-    // ---- Process inspector, its details worker and the process sample ----
+    // ---- Process inspector: the window's names for its work ----
   public:
-    struct ProcessInspectorState;
     void ShowProcessInspector(const core::ProcessKey& key);
     void RequestProcessSample(const core::ProcessKey& key);
-    const std::shared_ptr<ProcessInspectorState>& InspectorState() const { return inspectorState_; }
+    const std::shared_ptr<ProcessInspectorState>& InspectorState() const;
     // Details threads still owned: the current one and a retired one.
-    int DetailsWorkerCount() const {
-        return (detailsWorker_.joinable() ? 1 : 0) + (hasRetiredDetailsWorker_ ? 1 : 0);
-    }
+    int DetailsWorkerCount() const;
 
   private:
-    struct ProcessDetailsResult;
-    std::shared_ptr<ProcessInspectorState> OpenProcessInspector();
-    QWidget* BuildProcessInspectorContent(ProcessInspectorState& state, QWidget* dialog,
-                                          const std::vector<std::pair<QString, QString>>& pairs,
-                                          const std::vector<std::pair<QString, QString>>& rows);
-    QWidget* BuildProcessInspectorButtons(ProcessInspectorState& state, QWidget* dialog);
-    void RestoreProcessInspectorSize(QWidget* dialog, int maximumHeight);
-    void SaveProcessInspectorSize();
-    void StartProcessDetailsWorker(const std::shared_ptr<ProcessInspectorState>& state,
-                                   const core::ProcessKey& key, unsigned long sequence);
-    void RetireProcessDetailsWorker();
-    void ReapRetiredDetailsWorker();
-    void ScheduleDetailsWorkerRetry(const std::shared_ptr<ProcessInspectorState>& state,
-                                    unsigned long sequence);
-    void ApplyProcessDetailsResult(const ProcessDetailsResult& result);
-    void StopProcessDetailsWorkers();
-    void ProcessSampleWorkerBody(std::stop_token stop);
-    void DeliverProcessSampleResult(const QString& path, bool targetGone, bool written);
+    ProcessInspectorLinks MakeProcessInspectorLinks();
 
-    std::shared_ptr<ProcessInspectorState> inspectorState_;
-    std::jthread detailsWorker_;
-    std::shared_ptr<std::atomic<bool>> detailsWorkerFinished_;
-    std::jthread retiredDetailsWorker_;
-    std::shared_ptr<std::atomic<bool>> retiredDetailsWorkerFinished_;
-    bool hasRetiredDetailsWorker_ = false;
+    std::unique_ptr<ProcessInspector> inspector_;
 
     // ---- Identity, relaunch, summon shortcut and the Colours panel ----
   public:

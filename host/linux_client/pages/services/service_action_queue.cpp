@@ -1,6 +1,5 @@
 #include <QAction>
 #include <QMenu>
-#include <QMetaObject>
 #include <QTableWidget>
 #include <QTimer>
 #include <limits>
@@ -74,9 +73,7 @@ void ServicesPage::WorkerBody(std::stop_token stop) {
             report.result = core::ActionResult{core::ActionOutcome::transientFailure, 0,
                                                "action.service.workerException", std::nullopt};
         }
-        QMetaObject::invokeMethod(
-            &lifetime_, [this, report = std::move(report)] { ApplyActionResult(report); },
-            Qt::QueuedConnection);
+        reports_.Post(std::move(report));
     }
 }
 

@@ -15,6 +15,7 @@
 #include "host/linux_client/pages/services/service_actions.h"
 #include "host/linux_client/pages/sortable_table_header.h"
 #include "host/linux_client/window/request_worker.h"
+#include "host/linux_client/window/result_mailbox.h"
 
 class QPoint;
 class QStackedWidget;
@@ -97,9 +98,11 @@ class ServicesPage final : public Page {
     void ShowPendingChange();
 
     PageContext context_;
-    // Carries the page's connections, timers and the worker's reports, so none outlives it;
-    // declared before the worker, which is joined first.
+    // Carries the page's connections and timers, so none outlives it.
     QObject lifetime_;
+    // The worker's reports; declared before the worker, which is joined first.
+    ResultMailbox<ServiceActionResult> reports_{
+        [this](ServiceActionResult report) { ApplyActionResult(report); }};
     QTableWidget* table_ = nullptr;
     QStackedWidget* stack_ = nullptr;
     DetailPaneWidget* details_ = nullptr;

@@ -312,11 +312,11 @@ struct MoveCounter {
 };
 
 TEST(DiskScanHistoryDeliveryTest, MovesThePayloadAndDeliversOnlyFromTheLoop) {
-    QObject context;
+    HandBackMailbox mailbox([](std::function<void()> run) { run(); });
     std::optional<MoveCounter> received;
     std::thread worker([&] {
-        PostToContext(&context, MoveCounter{},
-                      [&](MoveCounter payload) { received.emplace(std::move(payload)); });
+        PostThroughMailbox(mailbox, MoveCounter{},
+                           [&](MoveCounter payload) { received.emplace(std::move(payload)); });
     });
     worker.join();
     EXPECT_FALSE(received);
@@ -326,7 +326,7 @@ TEST(DiskScanHistoryDeliveryTest, MovesThePayloadAndDeliversOnlyFromTheLoop) {
 
     // Posted from the GUI thread itself, it still waits for the loop.
     bool ran = false;
-    PostToContext(&context, 1, [&](int) { ran = true; });
+    PostThroughMailbox(mailbox, 1, [&](int) { ran = true; });
     EXPECT_FALSE(ran);
     EXPECT_TRUE(SpinUntil([&] { return ran; }));
 }

@@ -145,7 +145,7 @@ class InspectorTest : public TemporaryHome {
         }
         TaskManagerWindowTestPeer::SetCurrentSnapshot(*window_, std::move(snapshot));
     }
-    TaskManagerWindow::ProcessInspectorState& State() { return *window_->InspectorState(); }
+    ProcessInspectorState& State() { return *window_->InspectorState(); }
     QString CommandLine() { return State().commandLineLabel->text(); }
 
     WindowSeams seams_;
