@@ -24,7 +24,7 @@ void TaskManagerWindow::RecordProcessHistory(const core::SystemSnapshot& snapsho
 
 // A sample the drain skips still extends every history; it is never shown.
 void TaskManagerWindow::AppendSnapshotToHistories(const core::SystemSnapshot& snapshot) {
-    NoteRefreshStep(0);
+    NoteRefreshStep(Refreshed::HistoriesOnly);
     RecordProcessHistory(snapshot);
     RebuildDeviceList(snapshot);
     const bool gap = AdvanceSummarySampleClock(snapshot.sampledAt, snapshot.cadenceNs);
@@ -42,37 +42,37 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
     const int page = pageStack_ ? pageStack_->currentIndex() : -1;
     const bool automation = launchOptions_.automation;
 
-    NoteRefreshStep(1);
+    NoteRefreshStep(Refreshed::PassStarted);
     lastSampledAt_ = sampledAt;
-    NoteRefreshStep(2);
+    NoteRefreshStep(Refreshed::ProcessHistory);
     RecordProcessHistory(current);
-    NoteRefreshStep(3);
+    NoteRefreshStep(Refreshed::ExitTimes);
     RecordExitTimes(s);
-    NoteRefreshStep(4);
+    NoteRefreshStep(Refreshed::DeviceList);
     RebuildDeviceList(s);
-    NoteRefreshStep(5);
+    NoteRefreshStep(Refreshed::SummarySampleClock);
     const bool gap = AdvanceSummarySampleClock(sampledAt, s.cadenceNs);
-    NoteRefreshStep(6);
+    NoteRefreshStep(Refreshed::GraphTimeline);
     UpdateGraphScrollClock();
-    NoteRefreshStep(7);
+    NoteRefreshStep(Refreshed::SummaryPanels);
     RefreshSummaryPanels(sampledAt, gap, s);
-    NoteRefreshStep(8);
+    NoteRefreshStep(Refreshed::SummaryMeters);
     RefreshSummaryMeters(s);
-    NoteRefreshStep(9);
+    NoteRefreshStep(Refreshed::Popout);
     RefreshPopoutIfVisible(s);
     // The tray gadgets and the flight recorder take every sample, shown or not; they hook in
     // here once they land.
     if (trayGadgets_) {
-        NoteRefreshStep(10);
+        NoteRefreshStep(Refreshed::TrayGadgets);
         trayGadgets_->Refresh(s);
     }
-    RecordFlightSample(current, [this] { NoteRefreshStep(11); });
-    NoteRefreshStep(12);
+    RecordFlightSample(current, [this] { NoteRefreshStep(Refreshed::FlightRecorder); });
+    NoteRefreshStep(Refreshed::PerformanceDeviceRows);
     RefreshPerformanceDeviceList(sampledAt, s);
-    NoteRefreshStep(13);
+    NoteRefreshStep(Refreshed::ProcessorGraphs);
     RefreshProcessorGraphs(sampledAt, s);
     if (ShouldRefreshLive()) {
-        NoteRefreshStep(14);
+        NoteRefreshStep(Refreshed::SummaryTiles);
         RefreshSummaryTiles(s);
         FitWindowToSummary();
         RelayoutSummary();
@@ -80,15 +80,15 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
     if (Page* power = PageAt(kPowerPage);
         power && ShouldRefreshLive() &&
         (automation || page == kPowerPage || IsPageBeingRecorded(kPowerPage))) {
-        NoteRefreshStep(15);
+        NoteRefreshStep(Refreshed::PowerPage);
         power->Refresh(s);
     }
-    NoteRefreshStep(16);
+    NoteRefreshStep(Refreshed::ProcessesRows);
     RefreshProcessesPage(s);
-    NoteRefreshStep(17);
+    NoteRefreshStep(Refreshed::ProcessInspector);
     RefreshProcessInspector();
     if (ShouldRefreshLive()) {
-        NoteRefreshStep(18);
+        NoteRefreshStep(Refreshed::ProcessDetailsPane);
         RefreshProcessDetails();
     }
     if (ShouldRefreshLive()) {
@@ -105,27 +105,27 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
                 break;
             default:
                 if (Page* current = PageAt(page)) {
-                    NoteRefreshStep(19);
+                    NoteRefreshStep(Refreshed::CurrentPage);
                     current->Refresh(s);
                 }
                 break;
         }
     }
     if (systemInfoPage_ && ShouldRefreshLive() && automation && page != kSystemInfoPage) {
-        NoteRefreshStep(20);
+        NoteRefreshStep(Refreshed::SystemInfoForAutomation);
         systemInfoPage_->RefreshForAutomation(s);
     }
-    NoteRefreshStep(21);
+    NoteRefreshStep(Refreshed::StatusLine);
     RefreshStatusLine(s);
     if (ShouldRefreshLive() &&
         (page == kPerformancePage || IsPageBeingRecorded(kPerformancePage))) {
-        NoteRefreshStep(22);
+        NoteRefreshStep(Refreshed::PerformanceSelection);
         RefreshPerformanceSelection();
     }
-    NoteRefreshStep(23);
+    NoteRefreshStep(Refreshed::GraphScrollPhase);
     SetGraphScrollPhase();
     if (summaryPage_ && summaryPage_->Waiting()) {
-        NoteRefreshStep(24);
+        NoteRefreshStep(Refreshed::SummaryContentShown);
         summaryPage_->ShowContent();
     }
 }

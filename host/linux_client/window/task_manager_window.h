@@ -39,6 +39,7 @@
 #include "host/linux_client/pages/table_columns.h"
 #include "host/linux_client/pages/users/users_rows.h"
 #include "host/linux_client/processes/process_history.h"
+#include "host/linux_client/window/refresh_steps.h"
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/window/colors_panel.h"
@@ -471,7 +472,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void RefreshAllPages(const core::SystemSnapshot& snapshot);
     void AppendSnapshotToHistories(const core::SystemSnapshot& snapshot);
     void RecordProcessHistory(const core::SystemSnapshot& snapshot);
-    void NoteRefreshStep(int step) {
+    void NoteRefreshStep(Refreshed step) {
         if (refreshStepSpy_) refreshStepSpy_(step);
     }
     // Steps of the pass that belong to the pages; each page's code fills its own.
@@ -508,7 +509,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // The newest sample the flight recorder was given; a re-run pass never repeats it.
     std::optional<std::int64_t> flightRecorderSampledAt_;
     ProcessHistory processHistory_;
-    std::function<void(int step)> refreshStepSpy_;
+    std::function<void(Refreshed step)> refreshStepSpy_;
     bool recordingActive_ = false;
     std::optional<int> recordingPage_;
 

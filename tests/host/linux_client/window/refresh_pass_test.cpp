@@ -10,17 +10,26 @@
 #include "tests/host/linux_client/window/window_test_support.h"
 
 namespace kavo::host::linux_client {
+
+// Failure messages name the step by its number in the pass.
+void PrintTo(Refreshed step, std::ostream* out) { *out << "step " << static_cast<int>(step); }
+
 namespace {
 
 using Peer = TaskManagerWindowTestPeer;
-using Steps = std::vector<int>;
+using Steps = std::vector<Refreshed>;
+using enum Refreshed;
 constexpr std::int64_t kSecond = 1'000'000'000;
 
-// The steps that run on every pass, whatever the page and visibility. The first pass also
-// leaves the Summary waiting view (step 24).
-const Steps kAlways = {1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 16, 17, 21, 23};
+// What every pass brings up to date, whatever the page and visibility: the histories and the
+// graphs that keep scrolling, the Processes rows, the status line. The first pass also swaps
+// the Summary waiting view for its content.
+const Steps kAlways = {
+    PassStarted,     ProcessHistory, ExitTimes,        DeviceList, SummarySampleClock,
+    GraphTimeline,   SummaryPanels,  SummaryMeters,    Popout,     PerformanceDeviceRows,
+    ProcessorGraphs, ProcessesRows,  ProcessInspector, StatusLine, GraphScrollPhase};
 
-Steps With(Steps steps, std::initializer_list<int> more) {
+Steps With(Steps steps, std::initializer_list<Refreshed> more) {
     steps.insert(steps.end(), more);
     std::sort(steps.begin(), steps.end());
     return steps;
@@ -30,7 +39,7 @@ class RefreshPassTest : public testing::TemporaryHome {
   protected:
     void Open(StartupOptions options = {}) {
         window_ = testing::MakeWindow(options);
-        Peer::SpyOnSteps(*window_, [this](int step) { steps_.push_back(step); });
+        Peer::SpyOnSteps(*window_, [this](Refreshed step) { steps_.push_back(step); });
         Peer::FeedFlightRecorder(
             *window_, [this](const core::SystemSnapshot& s) { recorded_.push_back(s.sampledAt); });
     }
@@ -57,8 +66,8 @@ class RefreshPassTest : public testing::TemporaryHome {
 
 TEST_F(RefreshPassTest, HiddenWindowRefreshesOnlyTheAlwaysSteps) {
     Open();
-    window_->ShowPage(6);
-    EXPECT_EQ(Pass(1), With(kAlways, {11, 24}));
+    window_->ShowPage(kServicesPage);
+    EXPECT_EQ(Pass(1), With(kAlways, {FlightRecorder, SummaryContentShown}));
     EXPECT_FALSE(window_->ShouldRefreshLive());
 }
 
@@ -66,16 +75,19 @@ TEST_F(RefreshPassTest, ShownWindowRefreshesTheCurrentPage) {
     Open();
     window_->show();
     ASSERT_TRUE(testing::WaitFor([&] { return window_->IsWindowPresent(); }));
-    window_->ShowPage(6);
-    EXPECT_EQ(Pass(1), With(kAlways, {11, 14, 18, 19, 24}));
-    window_->ShowPage(1);
-    EXPECT_EQ(Pass(2), With(kAlways, {11, 14, 18, 22}));
+    window_->ShowPage(kServicesPage);
+    EXPECT_EQ(Pass(1), With(kAlways, {FlightRecorder, SummaryTiles, ProcessDetailsPane, CurrentPage,
+                                      SummaryContentShown}));
+    window_->ShowPage(kPerformancePage);
+    EXPECT_EQ(Pass(2), With(kAlways, {FlightRecorder, SummaryTiles, ProcessDetailsPane,
+                                      PerformanceSelection}));
     // Installed Apps refreshes only once its page exists.
-    window_->ShowPage(10);
-    EXPECT_EQ(Pass(3), With(kAlways, {11, 14, 18}));
+    window_->ShowPage(kInstalledAppsPage);
+    EXPECT_EQ(Pass(3), With(kAlways, {FlightRecorder, SummaryTiles, ProcessDetailsPane}));
     int applied = 0;
     Peer::FeedInstalledApps(*window_, [&](const core::SystemSnapshot&) { ++applied; });
-    EXPECT_EQ(Pass(4), With(kAlways, {11, 14, 18, 19}));
+    EXPECT_EQ(Pass(4),
+              With(kAlways, {FlightRecorder, SummaryTiles, ProcessDetailsPane, CurrentPage}));
     EXPECT_EQ(applied, 1);
 }
 
@@ -83,23 +95,27 @@ TEST_F(RefreshPassTest, AutomationRefreshesPowerAndSystemInfoOnAnyPage) {
     StartupOptions options;
     options.automation = true;
     Open(options);
-    window_->ShowPage(0);
-    EXPECT_EQ(Pass(1), With(kAlways, {11, 14, 18, 20, 24}));
+    window_->ShowPage(kSummaryPage);
+    EXPECT_EQ(Pass(1), With(kAlways, {FlightRecorder, SummaryTiles, ProcessDetailsPane,
+                                      SystemInfoForAutomation, SummaryContentShown}));
     int power = 0;
     Peer::FeedPowerAndFreq(*window_, [&](const core::SystemSnapshot&) { ++power; });
-    EXPECT_EQ(Pass(2), With(kAlways, {11, 14, 15, 18, 20}));
+    EXPECT_EQ(Pass(2), With(kAlways, {FlightRecorder, SummaryTiles, PowerPage, ProcessDetailsPane,
+                                      SystemInfoForAutomation}));
     EXPECT_EQ(power, 1);
 }
 
 TEST_F(RefreshPassTest, RecordedPageRefreshesWhileAnotherIsShown) {
     Open();
-    window_->ShowPage(0);
-    Peer::SetRecordedPage(*window_, 1);
-    EXPECT_EQ(Pass(1), With(kAlways, {11, 14, 18, 22, 24}));
+    window_->ShowPage(kSummaryPage);
+    Peer::SetRecordedPage(*window_, kPerformancePage);
+    EXPECT_EQ(Pass(1), With(kAlways, {FlightRecorder, SummaryTiles, ProcessDetailsPane,
+                                      PerformanceSelection, SummaryContentShown}));
     int power = 0;
     Peer::FeedPowerAndFreq(*window_, [&](const core::SystemSnapshot&) { ++power; });
-    Peer::SetRecordedPage(*window_, 7);
-    EXPECT_EQ(Pass(2), With(kAlways, {11, 14, 15, 18}));
+    Peer::SetRecordedPage(*window_, kPowerPage);
+    EXPECT_EQ(Pass(2),
+              With(kAlways, {FlightRecorder, SummaryTiles, PowerPage, ProcessDetailsPane}));
     EXPECT_EQ(power, 1);
 }
 
@@ -113,9 +129,9 @@ TEST_F(RefreshPassTest, StepsRunInOrder) {
     Peer::SetSummaryStack(*window_, stack, content);
     const Steps first = Pass(1);
     EXPECT_TRUE(std::is_sorted(first.begin(), first.end()));
-    EXPECT_EQ(first.back(), 24);
+    EXPECT_EQ(first.back(), SummaryContentShown);
     EXPECT_EQ(stack->currentWidget(), content);
-    EXPECT_EQ(Pass(2).back(), 23);  // later passes leave the Summary stack alone
+    EXPECT_EQ(Pass(2).back(), GraphScrollPhase);  // later passes leave the Summary stack alone
 }
 
 // A unit or per-core switch re-runs the pass over the sample already shown: no history and

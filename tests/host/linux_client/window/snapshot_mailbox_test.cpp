@@ -51,9 +51,9 @@ class SnapshotMailboxTest : public testing::TemporaryHome {
         TemporaryHome::SetUp();
         window_ = testing::MakeWindow();
         window_->installEventFilter(&events_);
-        Peer::SpyOnSteps(*window_, [this](int step) {
-            if (step == 0) ++historyOnly_;
-            if (step == 1) ++passes_;
+        Peer::SpyOnSteps(*window_, [this](Refreshed step) {
+            if (step == Refreshed::HistoriesOnly) ++historyOnly_;
+            if (step == Refreshed::PassStarted) ++passes_;
         });
     }
     void TearDown() override { window_.reset(); }
@@ -96,8 +96,8 @@ TEST_F(SnapshotMailboxTest, FortyWhileBlockedDrainNewestThirtyTwoInOnePass) {
 
 TEST_F(SnapshotMailboxTest, PushDuringDrainPostsASecondEvent) {
     bool pushed = false;
-    Peer::SpyOnSteps(*window_, [&](int step) {
-        if (step != 1) return;
+    Peer::SpyOnSteps(*window_, [&](Refreshed step) {
+        if (step != Refreshed::PassStarted) return;
         ++passes_;
         if (!pushed) {
             pushed = true;

@@ -36,7 +36,7 @@ class FeedPage final : public Page {
 // Reaches the window's live-refresh state that only the pages set: the page feeds, the
 // Processes page's model, the recording state and the Summary page's stack.
 struct TaskManagerWindowTestPeer {
-    static void SpyOnSteps(TaskManagerWindow& window, std::function<void(int)> spy) {
+    static void SpyOnSteps(TaskManagerWindow& window, std::function<void(Refreshed)> spy) {
         window.refreshStepSpy_ = std::move(spy);
     }
     static void FeedFlightRecorder(TaskManagerWindow& window,

@@ -319,7 +319,7 @@ TEST_F(SettingsPageTest, BitsPerSecondRefreshesEveryPageAtOnce) {
     Peer::SetCurrentSnapshot(window, std::make_shared<core::SystemSnapshot>(
                                          test::SnapshotBuilder().Process(30, "editor").Get()));
     int steps = 0;
-    TaskManagerWindowTestPeer::SpyOnSteps(window, [&](int) { ++steps; });
+    TaskManagerWindowTestPeer::SpyOnSteps(window, [&](Refreshed) { ++steps; });
     Peer::Throughput(window)->setCurrentIndex(1);
     EXPECT_TRUE(qApp->property("kavoNetworkThroughputBits").toBool());
     EXPECT_EQ(window.LiveSettings().networkThroughputUnit, core::ThroughputUnit::bitsPerSecond);
