@@ -9,8 +9,6 @@ void ProcessCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
                                 const QModelIndex& index) const {
     QStyleOptionViewItem opt(option);
     initStyleOption(&opt, index);
-    // A figure too wide for its cell loses digits from its middle, never its unit.
-    if (opt.displayAlignment & Qt::AlignRight) opt.textElideMode = Qt::ElideMiddle;
     // Group rows bring a bold font of their own; the kept texts are shaped in the table's font,
     // and alternating fonts would start the cache afresh twice per repaint.
     if (opt.font != option.font) {
