@@ -7,6 +7,7 @@
 
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
+#include "host/linux_client/widgets/focus_ring.h"
 #include "host/linux_client/widgets/painting.h"
 
 namespace kavo::host::linux_client {
@@ -35,6 +36,8 @@ QTableWidget* MakeCatalogueTable(const QStringList& labels) {
 }
 
 QWidget* MakeTableWithDetails(QWidget* table, DetailPaneWidget* pane) {
+    // An empty table, or one whose current row is out of sight, shows Tab's arrival no other way.
+    AttachKeyboardFocusRing(table, 2);
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -32,10 +32,23 @@ struct DetailPaneRowPlace {
     QRect value;
 };
 
+// The label column: 96 design px, or the widest label with its colon when that is wider, as
+// long as the value keeps its minimum room in the narrowest column.
+int DetailPaneLabelColumn(const std::vector<LabelValueRow>& rows) {
+    const QFontMetrics metrics(DetailPaneLabelFont());
+    int widest = 0;
+    for (const LabelValueRow& row : rows)
+        widest = std::max(widest, metrics.horizontalAdvance(row.label + QLatin1Char(':')));
+    const int most = DetailPanePixels(230) - DetailPanePixels(6) - DetailPanePixels(40);
+    return std::max(DetailPanePixels(96), std::min(widest, most));
+}
+
 // Where each row goes: down a column, then across. Stops at the first row whose column would
 // leave the value too little room; that row and all later ones are not shown.
-std::vector<DetailPaneRowPlace> DetailPanePlaceRows(std::size_t rowCount, const QSize& size) {
-    const int labelColumn = DetailPanePixels(96), top = DetailPanePixels(10),
+std::vector<DetailPaneRowPlace> DetailPanePlaceRows(const std::vector<LabelValueRow>& rows,
+                                                    const QSize& size) {
+    const std::size_t rowCount = rows.size();
+    const int labelColumn = DetailPaneLabelColumn(rows), top = DetailPanePixels(10),
               rowHeight = std::max(DetailPanePixels(19), 1), bottom = DetailPanePixels(8),
               side = DetailPanePixels(16), minimumColumn = DetailPanePixels(230),
               minimumValue = DetailPanePixels(40), gap = DetailPanePixels(6);
@@ -76,6 +89,8 @@ void DetailPaneWidget::SetEntries(std::vector<LabelValueRow> rows) {
 
 void DetailPaneWidget::Clear() { SetEntries({}); }
 
+int DetailPaneWidget::LabelColumnWidth() const { return DetailPaneLabelColumn(entries_); }
+
 QSize DetailPaneWidget::sizeHint() const { return {DetailPanePixels(230), DetailPanePixels(104)}; }
 
 QSize DetailPaneWidget::minimumSizeHint() const { return sizeHint(); }
@@ -95,7 +110,7 @@ void DetailPaneWidget::paintEvent(QPaintEvent*) {
     const QFont labelFont = DetailPaneLabelFont();
     const QFont valueFont = QApplication::font();
     const QFontMetrics labelMetrics(labelFont), valueMetrics(valueFont);
-    const auto places = DetailPanePlaceRows(entries_.size(), size());
+    const auto places = DetailPanePlaceRows(entries_, size());
     for (std::size_t i = 0; i < places.size(); ++i) {
         const auto& place = places[i];
         painter.setFont(labelFont);
@@ -115,7 +130,7 @@ bool DetailPaneWidget::event(QEvent* event) {
     if (event->type() != QEvent::ToolTip) return QWidget::event(event);
     auto* help = static_cast<QHelpEvent*>(event);
     const QFontMetrics valueMetrics(QApplication::font());
-    const auto places = DetailPanePlaceRows(entries_.size(), size());
+    const auto places = DetailPanePlaceRows(entries_, size());
     for (std::size_t i = 0; i < places.size(); ++i) {
         if (!places[i].value.contains(help->pos())) continue;
         const QString& full = entries_[i].value;

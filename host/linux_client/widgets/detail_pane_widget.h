@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QWidget>
-
 #include <vector>
 
 namespace kavo::host::linux_client {
@@ -26,6 +25,9 @@ class DetailPaneWidget : public QWidget {
     void Clear();
     // The rows shown now; empty while the hint is shown.
     const std::vector<LabelValueRow>& Entries() const { return entries_; }
+
+    // The width the labels of the shown rows are drawn in.
+    int LabelColumnWidth() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

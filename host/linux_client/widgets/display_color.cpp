@@ -1,5 +1,7 @@
 #include "host/linux_client/widgets/display_color.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <algorithm>
 #include <cmath>
 
@@ -115,6 +117,51 @@ QColor VfdTextColorFor(int vfdTextChoice, int displayMode) {
                                        0x00FFFF, 0xFF564C, 0xD156FF};
     if (displayMode < 0 || displayMode > 6) return QColor(0x00FFFF);
     return QColor(kByMode[displayMode]);
+}
+
+namespace {
+
+double LinearChannel(double c) {
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double RelativeLuminance(const QColor& color) {
+    return 0.2126 * LinearChannel(color.redF()) + 0.7152 * LinearChannel(color.greenF()) +
+           0.0722 * LinearChannel(color.blueF());
+}
+
+QColor MixToward(const QColor& from, const QColor& to, double t) {
+    const auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
+                  mix(from.blue(), to.blue()), from.alpha());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = RelativeLuminance(a);
+    const double lb = RelativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& colour, const QColor& ground, double ratio) {
+    if (!colour.isValid() || !ground.isValid() || ContrastRatio(colour, ground) >= ratio)
+        return colour;
+    // Toward whichever end of the scale stands further from the ground.
+    const QColor end = ContrastRatio(Qt::black, ground) >= ContrastRatio(Qt::white, ground)
+                           ? QColor(Qt::black)
+                           : QColor(Qt::white);
+    double low = 0, high = 1;
+    for (int step = 0; step < 12; ++step) {
+        const double middle = (low + high) / 2;
+        (ContrastRatio(MixToward(colour, end, middle), ground) >= ratio ? high : low) = middle;
+    }
+    return MixToward(colour, end, high);
+}
+
+QColor DisplayTextColor(const QColor& colour) {
+    return ReadableOn(AdjustColorForDisplay(colour),
+                      QGuiApplication::palette().color(QPalette::Window), 4.5);
 }
 
 int ColorStrengthLevel(double strength) {

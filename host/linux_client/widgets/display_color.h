@@ -30,6 +30,18 @@ QColor MapToHighContrast(const QColor& color, const HighContrastPalette& palette
 // otherwise the colour that goes with the display colour mode.
 QColor VfdTextColorFor(int vfdTextChoice, int displayMode);
 
+// The WCAG 2.0 contrast ratio of two opaque colours, 1 to 21.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// `colour` when it already reaches `ratio` against `ground`; otherwise the same hue made darker
+// or lighter, whichever way reads better, just far enough to reach it (black or white at the
+// most). Alpha is kept. Text wants 4.5, the edges of controls 3.
+QColor ReadableOn(const QColor& colour, const QColor& ground, double ratio);
+
+// A live colour as text shows it: through the display settings, then made readable at 4.5:1 on
+// the application palette's Window colour, the ground that pages, panels and cards sit near.
+QColor DisplayTextColor(const QColor& colour);
+
 // The 0..11 step of a colour strength, 7 being the natural 1.0 and 11 the strongest 2.0.
 int ColorStrengthLevel(double strength);
 

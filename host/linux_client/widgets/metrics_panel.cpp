@@ -103,6 +103,7 @@ void MetricsPanelWidget::SetRows(const std::vector<LabelValueRow>& tiles,
         lines_[i].label->SetFullText(lines[i].label + QLatin1Char(':'));
         lines_[i].value->SetFullText(lines[i].value);
     }
+    labelColumnWidth_ = LabelColumnWidthFor(lines);
     if (RefreshSpacing()) ApplyTileSpacing();
     tileColumns_ = 0;
     linePairs_ = 0;
@@ -112,6 +113,16 @@ void MetricsPanelWidget::SetRows(const std::vector<LabelValueRow>& tiles,
 }
 
 void MetricsPanelWidget::Clear() { SetRows({}, {}); }
+
+int MetricsPanelWidget::LabelColumnWidthFor(const std::vector<LabelValueRow>& lines) const {
+    // A label is a fixed word: the column widens to the longest one rather than cut it.
+    const QFontMetrics metrics(MetricsPanelSmallFont());
+    int widest = 0;
+    for (const LabelValueRow& line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line.label + QLatin1Char(':')));
+    return std::max(kDefaultLabelColumnWidth,
+                    int(std::ceil((widest + 1) / std::max(MetricsPanelScale(), 0.01))));
+}
 
 void MetricsPanelWidget::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -2,7 +2,6 @@
 
 #include <QVBoxLayout>
 #include <QWidget>
-
 #include <vector>
 
 #include "host/linux_client/widgets/detail_pane_widget.h"
@@ -84,7 +83,10 @@ class MetricsPanelWidget : public QWidget {
     std::size_t lineCount_ = 0;
     int tileColumns_ = 0;
     int linePairs_ = 0;
-    int labelColumnWidth_ = 118;
+    // Design px of the line label column: 118, or the longest label shown when that is wider.
+    static constexpr int kDefaultLabelColumnWidth = 118;
+    int LabelColumnWidthFor(const std::vector<LabelValueRow>& lines) const;
+    int labelColumnWidth_ = kDefaultLabelColumnWidth;
 };
 
 }  // namespace kavo::host::linux_client

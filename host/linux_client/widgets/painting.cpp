@@ -63,7 +63,7 @@ void ApplyDisplayTint(QWidget* widget, const QColor& color) {
     if (!widget) return;
     widget->setProperty("kavoDisplayTint", QVariant::fromValue(color));
     widget->setStyleSheet(
-        QStringLiteral("color: %1").arg(AdjustColorForDisplay(color).name(QColor::HexRgb)));
+        QStringLiteral("color: %1").arg(DisplayTextColor(color).name(QColor::HexRgb)));
 }
 
 void MarkPaintedWidget(QWidget* widget) {

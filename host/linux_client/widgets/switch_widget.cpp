@@ -2,16 +2,22 @@
 
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
 
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/display_color.h"
 
 namespace kavo::host::linux_client {
 
 namespace {
+
+// 3:1 is what a control's edge needs; the margin covers the washes that lift a card's ground a
+// little off the palette's Window colour.
+constexpr double kSwitchEdgeRatio = 3.5;
 
 int SwitchPixels(double designPixels, double scale) {
     return int(std::lround(designPixels * scale));
@@ -79,10 +85,27 @@ void LinuxSwitch::paintEvent(QPaintEvent*) {
         ComputeGeometry(rect(), isChecked(), layoutDirection(), CurrentDesignMetrics().uiScale);
     const QPalette::ColorGroup group = isEnabled() ? QPalette::Active : QPalette::Disabled;
     const QPalette& colours = palette();
-    QColor track = colours.color(group, isChecked() ? QPalette::Highlight : QPalette::Button);
-    const QColor outline = colours.color(group, QPalette::Mid);
-    const QColor knob = colours.color(group, isChecked() ? QPalette::HighlightedText : QPalette::Base);
-    if (hovered_ && isEnabled()) track = track.lightness() > 127 ? track.darker(106) : track.lighter(118);
+    // A style sheet's "background: transparent" for check boxes empties the palette's grounds;
+    // a switch drawn in them would have neither track nor knob, so those come from the
+    // application palette.
+    const auto colour = [&](QPalette::ColorRole role) {
+        const QColor own = colours.color(group, role);
+        return own.alpha() == 255 ? own : QGuiApplication::palette().color(group, role);
+    };
+    QColor track = colour(isChecked() ? QPalette::Highlight : QPalette::Button);
+    QColor outline = colour(QPalette::Mid);
+    QColor knob = colour(isChecked() ? QPalette::HighlightedText : QPalette::Base);
+    if (hovered_ && isEnabled())
+        track = track.lightness() > 127 ? track.darker(106) : track.lighter(118);
+    // The state must show against the card: the track's edge (its fill when on, its outline
+    // when off) against the ground, the knob against the track. Colours that already do keep
+    // their look.
+    const QColor ground = QGuiApplication::palette().color(group, QPalette::Window);
+    if (isChecked())
+        track = ReadableOn(track, ground, kSwitchEdgeRatio);
+    else if (ContrastRatio(outline, ground) < kSwitchEdgeRatio)
+        outline = ReadableOn(colour(QPalette::PlaceholderText), ground, kSwitchEdgeRatio);
+    knob = ReadableOn(knob, track, kSwitchEdgeRatio);
 
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);

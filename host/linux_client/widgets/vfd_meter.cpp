@@ -447,7 +447,7 @@ void VfdMeterWidget::StepAnimation(int cellCount) {
 void VfdMeterWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor textColour = AdjustColorForDisplay(impl_->color);
+    const QColor textColour = DisplayTextColor(impl_->color);
     const VfdMeterLayout& layout = CachedLayout();
     painter.setPen(textColour);
     if (impl_->orientation == Qt::Vertical) {

@@ -1,6 +1,7 @@
 #include "host/linux_client/window/appearance.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QStringList>
 #include <QWidget>
 #include <algorithm>
@@ -50,16 +51,6 @@ constexpr Role kAppearanceTintedRoles[] = {
     QPalette::Link,          QPalette::LinkVisited,
     QPalette::ToolTipBase,   QPalette::ToolTipText,
 };
-
-double AppearanceLinearChannel(double c) {
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double AppearanceRelativeLuminance(const QColor& color) {
-    return 0.2126 * AppearanceLinearChannel(color.redF()) +
-           0.7152 * AppearanceLinearChannel(color.greenF()) +
-           0.0722 * AppearanceLinearChannel(color.blueF());
-}
 
 bool AppearanceIsDark(const QColor& color) { return color.lightness() <= 127; }
 
@@ -195,6 +186,17 @@ QString AppearanceJoinRules(const AppearanceRule (&rules)[N]) {
 
 bool AppearanceIsTinted(int mode) { return mode >= 2 && mode <= 6; }
 
+// Rich text takes its link colour from the palette when it is parsed, so a label keeps the
+// colour of the appearance it was last given its text under; parsing it again takes the new one.
+void ReparseLinkLabels(const QWidget* root) {
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        if (label->textFormat() == Qt::PlainText || !label->text().contains(u"<a ")) continue;
+        const QString text = label->text();
+        label->clear();
+        label->setText(text);
+    }
+}
+
 }  // namespace
 
 QColor MixColors(const QColor& a, const QColor& b, double t) {
@@ -221,12 +223,6 @@ QString BlendedRgbText(const QColor& a, const QColor& b, bool dark) {
         .arg(blend(a.blue(), b.blue()));
 }
 
-double ContrastRatio(const QColor& a, const QColor& b) {
-    const double la = AppearanceRelativeLuminance(a);
-    const double lb = AppearanceRelativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 void SetPaletteColor(QPalette& palette, QPalette::ColorRole role, const QColor& color) {
     palette.setBrush(QPalette::All, role, QBrush(color, Qt::SolidPattern));
 }
@@ -248,6 +244,9 @@ QPalette BuildFixedPalette(bool dark, QPalette base) {
         {QPalette::Highlight, QColor(0x1D82F5), QColor(0x0070E8)},
         {QPalette::HighlightedText, QColor(0xFFFFFF), QColor(0xFFFFFF)},
         {QPalette::Mid, QColor(0x3D4044), QColor(0xDFE1E5)},
+        // Links read on the ground they are drawn on: the status line and the About box.
+        {QPalette::Link, QColor(0x6CB4FF), QColor(0x004FA8)},
+        {QPalette::LinkVisited, QColor(0xB39DFF), QColor(0x5B2CA8)},
     };
     for (const Entry& entry : entries)
         SetPaletteColor(base, entry.role, dark ? entry.dark : entry.light);
@@ -281,6 +280,17 @@ void BuildHighContrastPalette(QPalette& out, const QColor& background, const QCo
         set(QPalette::HighlightedText, highlightedText);
         set(QPalette::Link, link);
         set(QPalette::LinkVisited, link);
+    }
+}
+
+void KeepLinksReadable(QPalette& palette) {
+    for (QPalette::ColorGroup group : kAppearanceAllGroups) {
+        for (Role role : {QPalette::Link, QPalette::LinkVisited}) {
+            QColor link = palette.color(group, role);
+            for (Role ground : {QPalette::Window, QPalette::Base})
+                link = ReadableOn(link, palette.color(group, ground), 4.5);
+            palette.setBrush(group, role, QBrush(link, Qt::SolidPattern));
+        }
     }
 }
 
@@ -374,18 +384,22 @@ void TaskManagerWindow::ApplyAppearance() {
     if (QCoreApplication::instance())
         qApp->setStyleSheet(ScaleStyleSheetPixels(BuildApplicationStyleSheet(dark)));
     ApplyDisplayColor();
+    ReparseLinkLabels(this);
     ApplyDisplayHeadingFonts();
     ApplyDesignScale();
     ApplyDisplaySaturation();
     UpdateSummaryCpuGraphLegend();
     SyncColorsPanel();
+    for (const std::unique_ptr<Page>& page : pages_) page->ApplyAppearance();
 }
 
 void TaskManagerWindow::ApplyStandardPalette(bool dark, bool tinted) {
     if (liveSettings_.theme == core::ThemeMode::system && !tinted && dark &&
         AppearanceIsDark(desktopPalette_.color(QPalette::Window)) &&
         IsPaletteReadable(desktopPalette_)) {
-        QApplication::setPalette(desktopPalette_);
+        QPalette kept = desktopPalette_;
+        KeepLinksReadable(kept);
+        QApplication::setPalette(kept);
         return;
     }
     QPalette palette = BuildFixedPalette(dark, desktopPalette_);
@@ -393,6 +407,7 @@ void TaskManagerWindow::ApplyStandardPalette(bool dark, bool tinted) {
         for (Role role : kAppearanceTintedRoles)
             SetPaletteColor(palette, role, AdjustColorForDisplay(palette.color(role)));
     }
+    KeepLinksReadable(palette);
     QApplication::setPalette(palette);
 }
 
@@ -425,6 +440,7 @@ bool TaskManagerWindow::ApplyHighContrastPalette() {
         BuildHighContrastPalette(palette, Qt::white, Qt::black, QColor(0x37006E), Qt::white,
                                  QColor(0x00009F));
     }
+    KeepLinksReadable(palette);
     QApplication::setPalette(palette);
 
     const QPalette applied = QApplication::palette();

@@ -6,6 +6,8 @@
 #include <QString>
 #include <string>
 
+#include "host/linux_client/widgets/display_color.h"
+
 class QWidget;
 
 // The pieces of the window's appearance pass that need no window: palette arithmetic, the
@@ -19,8 +21,6 @@ QColor MixColors(const QColor& a, const QColor& b, double t);
 QString RgbTriplet(const QColor& color);
 // "rgb(r, g, b)" halfway from a to b when dark, 38 % of the way otherwise; truncated.
 QString BlendedRgbText(const QColor& a, const QColor& b, bool dark);
-// The WCAG 2.0 contrast ratio of two colours, 1 to 21.
-double ContrastRatio(const QColor& a, const QColor& b);
 
 // Sets the role in every colour group with a solid brush.
 void SetPaletteColor(QPalette& palette, QPalette::ColorRole role, const QColor& color);
@@ -29,6 +29,8 @@ QPalette BuildFixedPalette(bool dark, QPalette base);
 void BuildHighContrastPalette(QPalette& out, const QColor& background, const QColor& foreground,
                               const QColor& highlight, const QColor& highlightedText,
                               const QColor& link);
+// Moves the link colours of every group just far enough to read at 4.5:1 on Window and Base.
+void KeepLinksReadable(QPalette& palette);
 // Every text pair differs from its ground by at least 64 in lightness, active and inactive.
 bool IsPaletteReadable(const QPalette& palette);
 // Every text pair reaches 7:1 against its ground, active and inactive.

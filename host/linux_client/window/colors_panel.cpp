@@ -52,7 +52,9 @@ QWidget* ColorsRow(QWidget* panel, const QString& caption, QWidget* control) {
 QComboBox* ColorsCombo(const char* context, std::initializer_list<const char*> names) {
     auto* combo = new QComboBox;
     for (const char* name : names) combo->addItem(QCoreApplication::translate(context, name));
-    SetDesignGeometry(combo, 4, kColorsComboWidth);
+    // At least the design width, and wide enough for its longest entry at any text size.
+    SetDesignGeometry(combo, 0, kColorsComboWidth);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return combo;
 }
 

@@ -4,7 +4,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "host/linux_client/remote/remote_viewer_indicator.h"
 #include "host/linux_client/widgets/design_geometry.h"
@@ -25,14 +28,96 @@ void SetDesignIconSize(QPushButton* button, int design) {
     button->setIconSize(QSize(pixels, pixels));
 }
 
+// The least width a layout gives `widget`: what its size policy lets it shrink to.
+int CommandBarLeastWidth(const QWidget* widget) {
+    const bool shrinks = widget->sizePolicy().horizontalPolicy() & QSizePolicy::ShrinkFlag;
+    const int hint = shrinks ? widget->minimumSizeHint().width() : widget->sizeHint().width();
+    return std::min(std::max(hint, widget->minimumWidth()), widget->maximumWidth());
+}
+
+// Lays the command bar out in one row while everything fits at its least width. Otherwise the
+// sidebar button and the page title keep the top row and the page's controls go to a second row
+// at the right; when even they do not fit there, the filter box joins the title's row. So no
+// control is ever laid over another or over the title. The choice is made each time the bar is
+// laid out, so controls a page shows or renames count at once.
+class CommandBarRows final : public QVBoxLayout {
+  public:
+    CommandBarRows(QWidget* bar, std::vector<QWidget*> head, std::vector<QWidget*> leading,
+                   QWidget* filter, std::vector<QWidget*> tools)
+        : QVBoxLayout(bar),
+          head_(std::move(head)),
+          leading_(std::move(leading)),
+          filter_(filter),
+          tools_(std::move(tools)) {
+        setContentsMargins(18, 4, 18, 10);
+        setSpacing(6);
+        top_ = new QHBoxLayout;
+        bottom_ = new QHBoxLayout;
+        for (QHBoxLayout* row : {top_, bottom_}) {
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(kSpacing);
+            addLayout(row);
+        }
+        Place(Arrangement::oneRow);
+    }
+
+    void setGeometry(const QRect& rect) override {
+        const QMargins margins = contentsMargins();
+        const int room = rect.width() - margins.left() - margins.right() + kSpacing;
+        const int head = RowWidth(head_, true);
+        const int filter = filter_->isHidden() ? 0 : CommandBarLeastWidth(filter_) + kSpacing;
+        const int tools = RowWidth(leading_, false) + RowWidth(tools_, false);
+        const Arrangement wanted = head + filter + tools <= room ? Arrangement::oneRow
+                                   : filter + tools <= room      ? Arrangement::toolsBelow
+                                                                 : Arrangement::filterAbove;
+        if (wanted != arrangement_) Place(wanted);
+        QVBoxLayout::setGeometry(rect);
+    }
+
+  private:
+    enum class Arrangement { oneRow, toolsBelow, filterAbove };
+    static constexpr int kSpacing = 12;
+
+    // Each shown widget at its least width with the gap after it; the title is never squeezed.
+    static int RowWidth(const std::vector<QWidget*>& widgets, bool head) {
+        int width = 0;
+        for (const QWidget* widget : widgets) {
+            if (widget->isHidden()) continue;
+            const bool title = head && widget == widgets.back();
+            width += (title ? widget->sizeHint().width() : CommandBarLeastWidth(widget)) + kSpacing;
+        }
+        return width;
+    }
+
+    void Place(Arrangement arrangement) {
+        arrangement_ = arrangement;
+        for (QHBoxLayout* row : {top_, bottom_}) {
+            while (QLayoutItem* item = row->takeAt(0)) delete item;
+        }
+        for (QWidget* widget : head_) top_->addWidget(widget);
+        top_->addStretch(1);
+        QHBoxLayout* tools = arrangement == Arrangement::oneRow ? top_ : bottom_;
+        if (arrangement != Arrangement::oneRow) tools->addStretch(1);
+        for (QWidget* widget : leading_) tools->addWidget(widget);
+        // The filter box grows towards its largest width.
+        (arrangement == Arrangement::filterAbove ? top_ : tools)->addWidget(filter_, 1);
+        for (QWidget* widget : tools_) tools->addWidget(widget);
+    }
+
+    std::vector<QWidget*> head_;
+    std::vector<QWidget*> leading_;
+    QWidget* filter_;
+    std::vector<QWidget*> tools_;
+    QHBoxLayout* top_ = nullptr;
+    QHBoxLayout* bottom_ = nullptr;
+    Arrangement arrangement_ = Arrangement::oneRow;
+};
+
 }  // namespace
 
 QWidget* TaskManagerWindow::BuildCommandBar(QWidget* parent) {
     auto* bar = new QWidget(parent);
     bar->setObjectName(QStringLiteral("CommandBar"));
-    auto* layout = new QHBoxLayout(bar);
-    layout->setContentsMargins(18, 4, 18, 10);
-    layout->setSpacing(12);
 
     sidebarButton_ = new QPushButton(bar);
     SetTintedButtonIcon(sidebarButton_, PageIconSpec(kSidebarIconCode));
@@ -42,48 +127,45 @@ QWidget* TaskManagerWindow::BuildCommandBar(QWidget* parent) {
     SetDesignGeometry(sidebarButton_, 5, 34);
     SetDesignIconSize(sidebarButton_, 20);
     sidebarButton_->setAccessibleName(tr("Hide sidebar"));
-    layout->addWidget(sidebarButton_);
 
     commandBarTitle_ = new QLabel(pageTitles_.front(), bar);
     commandBarTitle_->setObjectName(QStringLiteral("CommandBarTitle"));
     ApplyDisplayHeadingFont(commandBarTitle_, 20);
     commandBarTitle_->setFixedHeight(commandBarTitle_->fontMetrics().height());
-    layout->addWidget(commandBarTitle_);
-    layout->addStretch(1);
 
     // The Process View menu is attached by the Processes page.
     processViewButton_ = new QPushButton(tr("&Process View"), bar);
     processViewButton_->setObjectName(QStringLiteral("ProcessViewButton"));
     processViewButton_->hide();
-    layout->addWidget(processViewButton_);
 
     filterBox_ = new QLineEdit(bar);
     filterBox_->setObjectName(QStringLiteral("CommandBarFilter"));
     filterBox_->setAccessibleName(tr("Filter current table"));
     filterBox_->setPlaceholderText(tr("Filter by name, user, or PID"));
-    SetDesignGeometry(filterBox_, 4, 285);
+    // As wide as 285 design px where there is room, narrower rather than under its neighbours.
+    filterBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    SetDesignGeometry(filterBox_, 0, 150);
+    SetDesignGeometry(filterBox_, 2, 285);
     filterBox_->hide();
-    layout->addWidget(filterBox_);
 
     pageActionButton_ = new QPushButton(bar);
     pageActionButton_->setObjectName(QStringLiteral("PageActionButton"));
     pageActionButton_->hide();
-    layout->addWidget(pageActionButton_);
 
     runNewTaskButton_ = new QPushButton(tr("Run &new task"), bar);
     runNewTaskButton_->setObjectName(QStringLiteral("RunNewTaskButton"));
     runNewTaskButton_->hide();
-    layout->addWidget(runNewTaskButton_);
 
     remoteViewerIndicator_ = new RemoteViewerIndicator(bar);
-    layout->addWidget(remoteViewerIndicator_);
 
     refreshButton_ = new QPushButton(tr("&Refresh"), bar);
     refreshButton_->setObjectName(QStringLiteral("RefreshButton"));
     SetTintedButtonIcon(refreshButton_, PageIconSpec(kRefreshIconCode));
     SetDesignIconSize(refreshButton_, 16);
     refreshButton_->setShortcut(QKeySequence::Refresh);
-    layout->addWidget(refreshButton_);
+    new CommandBarRows(
+        bar, {sidebarButton_, commandBarTitle_}, {processViewButton_}, filterBox_,
+        {pageActionButton_, runNewTaskButton_, remoteViewerIndicator_, refreshButton_});
 
     connect(runNewTaskButton_, &QPushButton::clicked, this, [this] { ShowRunNewTaskDialog(this); });
     connect(remoteViewerIndicator_, &QPushButton::clicked, this,

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/focus_ring.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -69,6 +70,8 @@ void TaskManagerWindow::BuildStatusBar(QWidget* central, QVBoxLayout* layout) {
     providerDot_->setCursor(Qt::PointingHandCursor);
     providerDot_->setToolTip(tr("Open Provider Diagnostics"));
     providerDot_->setAccessibleName(tr("Provider Diagnostics"));
+    // A one-character link draws no focus mark of its own that anyone could see.
+    AttachKeyboardFocusRing(providerDot_, 4);
     providerDot_->setText(ProviderDotText(QColor(0x34, 0xC7, 0x59)));
     QObject::connect(providerDot_, &QLabel::linkActivated, this, [this](const QString& link) {
         if (link == u"provider-diagnostics") OpenProviderDiagnostics();

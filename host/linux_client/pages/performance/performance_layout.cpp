@@ -160,8 +160,9 @@ QWidget* PerformancePage::BuildDetailArea(QSplitter* splitter) {
     auto* captionRow = new QHBoxLayout;
     captionRow->setContentsMargins(0, 0, 0, 0);
     captionRow->setSpacing(8);
-    captionRow->addWidget(performance_graph_title_label_);
-    captionRow->addStretch(1);
+    // On a narrow page the caption gives way to the mode buttons instead of running under them.
+    performance_graph_title_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    captionRow->addWidget(performance_graph_title_label_, 1);
     BuildCpuGraphModePicker(content);
     captionRow->addWidget(cpu_graph_mode_button_);
     BuildGpuGraphModePicker(content);

@@ -1,14 +1,17 @@
 #include "host/linux_client/pages/processes/processes_page.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 #include <cmath>
 
 #include "host/linux_client/pages/table_page.h"
+#include "host/linux_client/processes/process_cell.h"
 #include "host/linux_client/processes/process_cell_delegate.h"
 #include "host/linux_client/processes/process_lookup.h"
 #include "host/linux_client/processes/process_sort_settings.h"
@@ -17,10 +20,66 @@
 namespace kavo::host::linux_client {
 namespace {
 
-// Design widths of columns 0..11; the Command column takes what is left.
-constexpr int kProcessColumnWidths[] = {220, 70, 90, 100, 70, 90, 90, 90, 70, 90, 60, 60};
+// Columns 0..11 with their design widths and the widest text each shows, so that at any text
+// size a default width cuts neither its header nor a value with its unit. The Command column
+// takes what is left.
+struct ProcessColumnDefault {
+    int designWidth;
+    const char* widestText;
+    bool bold = false;
+};
+constexpr ProcessColumnDefault kProcessColumnDefaults[] = {
+    {220, "Background processes (9999)", true},
+    {70, "4194304"},
+    {90, nullptr},
+    {100, nullptr},
+    {70, "100.0%"},
+    {90, "1023.9 MB"},
+    {90, "1023 MB/sec"},
+    {90, "1023 MB/sec"},
+    {70, "99999"},
+    {90, "1023.9 GB"},
+    {60, "99999"},
+    {60, "-20"},
+};
+
+// Room the item view keeps around a cell's text.
+constexpr int kProcessCellPadding = 12;
 
 }  // namespace
+
+void ProcessesPage::ApplyAppearance() { ApplyDefaultColumnWidths(); }
+
+int ProcessesPage::DefaultColumnWidth(int column) const {
+    if (!view_ || column < 0 || column >= int(std::size(kProcessColumnDefaults))) return 0;
+    const ProcessColumnDefault& entry = kProcessColumnDefaults[column];
+    const double scale = context_.designScale ? context_.designScale() : 1.0;
+    QFont font = view_->font();
+    font.setBold(entry.bold);
+    int text = 0;
+    if (entry.widestText)
+        text = QFontMetrics(font).horizontalAdvance(QString::fromUtf8(entry.widestText)) +
+               int(std::lround(kProcessCellPadding * scale));
+    // The name column also holds the tree's indentation and its branch marks.
+    if (column == 0) text += 2 * view_->indentation();
+    return std::max({int(std::lround(entry.designWidth * scale)), text,
+                     view_->header()->sectionSizeHint(column)});
+}
+
+void ProcessesPage::ApplyDefaultColumnWidths() {
+    if (!view_) return;
+    QHeaderView* header = view_->header();
+    const core::SettingsRecord& settings = Settings();
+    const bool restoring = columnsRestoring_;
+    columnsRestoring_ = true;
+    for (int column = 0; column < int(std::size(kProcessColumnDefaults)); ++column) {
+        // A width the user chose stays theirs.
+        if (settings.processTableColumnWidths.contains(ProcessColumnId(column).toStdString()))
+            continue;
+        header->resizeSection(column, DefaultColumnWidth(column));
+    }
+    columnsRestoring_ = restoring;
+}
 
 ProcessesPage::ProcessesPage(PageContext context, ProcessesPageLinks links)
     : context_(std::move(context)), links_(std::move(links)) {}
@@ -98,10 +157,7 @@ QWidget* ProcessesPage::Build() {
 
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(true);
-    const double scale = context_.designScale ? context_.designScale() : 1.0;
-    for (int column = 0; column < int(std::size(kProcessColumnWidths)); ++column) {
-        header->resizeSection(column, int(std::lround(kProcessColumnWidths[column] * scale)));
-    }
+    ApplyDefaultColumnWidths();
 
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(view_, &QWidget::customContextMenuRequested, &lifetime_,

@@ -53,6 +53,11 @@ class ProcessesPage final : public Page {
     QWidget* Build() override;
     void Refresh(const core::SystemSnapshot& displayed) override;
     void ApplyFilter(const QString& text) override;
+    // Default column widths follow the text size.
+    void ApplyAppearance() override;
+    // The width a column takes until the user sizes it: its design width at the current text
+    // size, widened to its header and its widest value.
+    int DefaultColumnWidth(int column) const;
 
     // Gives the command bar's Process View button its menu.
     void AttachViewMenu(QPushButton* button);
@@ -92,6 +97,7 @@ class ProcessesPage final : public Page {
 
     // The hidden columns and widths, kept in their own settings fields.
     void RestoreColumns();
+    void ApplyDefaultColumnWidths();
     void ShowColumnMenu(QPoint position);
     void SetColumnHidden(int column, bool hidden);
     void SaveColumnWidth(int logicalIndex, int oldSize, int newSize);

@@ -81,7 +81,6 @@ QWidget* MakeGraphAxisLabels(const QStringList& labels, const QColor& colour,
     const QMarginsF plot = GraphWidget().PlotMargins();
     layout->setContentsMargins(0, int(plot.top()), 0, int(plot.bottom()));
     layout->setSpacing(0);
-    int widest = 0;
     for (int i = 0; i < labels.size(); ++i) {
         if (i > 0) layout->addStretch(1);
         auto* label = new QLabel(labels[i], column);
@@ -89,9 +88,9 @@ QWidget* MakeGraphAxisLabels(const QStringList& labels, const QColor& colour,
         ApplyDisplayTint(label, colour);
         label->setAlignment(alignment | Qt::AlignVCenter);
         layout->addWidget(label);
-        widest = std::max(widest, label->sizeHint().width());
     }
-    column->setFixedWidth(widest);
+    // As wide as the widest label in its current font, so a larger text size does not clip it.
+    column->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return column;
 }
 

@@ -101,6 +101,34 @@ TEST(DisplayState, VfdTextColourForEveryChoiceAndMode) {
     }
 }
 
+// A colour that reads already keeps its look; one that does not moves, in its own hue, just far
+// enough; a ground that no colour can reach gives the extreme that stands out most.
+TEST(ReadableColour, MovesOnlyWhatDoesNotReadAndOnlyAsFarAsNeeded) {
+    const struct {
+        const char* name;
+        QColor colour, ground;
+        double ratio;
+    } cases[] = {
+        {"green on light grey", QColor(0x36D366), QColor(0xECECEC), 4.5},
+        {"dark blue on near-black", QColor(0x0000FF), QColor(0x181A1D), 4.5},
+        {"grey knob on its grey track", QColor(0xD9D9D9), QColor(0xD9D9D9), 3.0},
+        {"amber on a tinted ground", QColor(113, 81, 18, 200), QColor(28, 20, 4), 3.5},
+    };
+    for (const auto& c : cases) {
+        ASSERT_LT(ContrastRatio(c.colour, c.ground), c.ratio) << c.name;
+        const QColor moved = ReadableOn(c.colour, c.ground, c.ratio);
+        EXPECT_GE(ContrastRatio(moved, c.ground), c.ratio) << c.name;
+        EXPECT_LT(ContrastRatio(moved, c.ground), c.ratio + 0.25) << c.name << ": moved too far";
+        EXPECT_EQ(moved.alpha(), c.colour.alpha()) << c.name;
+        if (c.colour.saturation() > 0) EXPECT_NEAR(moved.hsvHue(), c.colour.hsvHue(), 4) << c.name;
+    }
+    const QColor readable(0x1E2125);
+    EXPECT_EQ(ReadableOn(readable, QColor(0xD9D9D9), 4.5), readable);
+    // Mid grey: neither black nor white reaches 7:1 on it, black stands out more.
+    EXPECT_EQ(ReadableOn(QColor(0x808080), QColor(0x767676), 7.0).rgb(), QColor(Qt::black).rgb());
+    EXPECT_NEAR(ContrastRatio(Qt::white, Qt::black), 21.0, 1e-9);
+}
+
 TEST(DisplayState, ColourStrengthLevels) {
     const struct {
         double strength;

@@ -11,6 +11,7 @@
 
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/icon_descriptors.h"
 
 namespace kavo::host::linux_client {
@@ -87,6 +88,11 @@ TEST(RelaunchExecutableCandidatesTest, AppImageFirstAndNeverTwice) {
 TEST(DisplayTintTest, MonoRetintTurnsGreenLabelToItsLumaGrey) {
     DesignMetrics& metrics = CurrentDesignMetrics();
     const DesignMetrics saved = metrics;
+    // On a dark ground, where green and its grey both read as they are.
+    const QPalette savedPalette = QApplication::palette();
+    QPalette dark = savedPalette;
+    dark.setColor(QPalette::Window, QColor(0x18, 0x1A, 0x1D));
+    QApplication::setPalette(dark);
     QWidget root;
     auto* label = new QLabel(QStringLiteral("42 %"), &root);
     ApplyDisplayTint(label, QColor(0x36, 0xD3, 0x66));
@@ -97,7 +103,16 @@ TEST(DisplayTintTest, MonoRetintTurnsGreenLabelToItsLumaGrey) {
     // Luma 0.299 * 54 + 0.587 * 211 + 0.114 * 102 = 151.6 → grey 151.
     EXPECT_EQ(label->styleSheet(), QStringLiteral("color: #979797"));
     EXPECT_EQ(label->property("kavoDisplayTint").value<QColor>(), QColor(0x36, 0xD3, 0x66));
+
+    // On a light ground the grey darkens until it reads.
+    QPalette light = savedPalette;
+    light.setColor(QPalette::Window, QColor(0xEC, 0xEC, 0xEC));
+    QApplication::setPalette(light);
+    RetintWidgetTree(&root);
+    const QColor shown(label->styleSheet().mid(QStringLiteral("color: ").size()));
+    EXPECT_GE(ContrastRatio(shown, QColor(0xEC, 0xEC, 0xEC)), 4.5);
     metrics = saved;
+    QApplication::setPalette(savedPalette);
 }
 
 // A container of a type of its own may draw something of its own.

@@ -97,7 +97,7 @@ class Appearance : public testing::QuietWindowTest {
 
 TEST_F(Appearance, PaletteFollowsThemeDesktopAndDisplayColour) {
     QPalette readable = UniformPalette(QColor(20, 20, 20), QColor(84, 84, 84));
-    SetPaletteColor(readable, QPalette::Link, QColor(0x123456));
+    SetPaletteColor(readable, QPalette::Link, QColor(0x9AC1FF));
     QPalette oneShort = readable;
     oneShort.setColor(QPalette::Inactive, QPalette::WindowText, QColor(83, 83, 83));
     const QColor darkWindow(0x1D1F22);
@@ -134,11 +134,19 @@ TEST_F(Appearance, PaletteFollowsThemeDesktopAndDisplayColour) {
                        "none; border-radius: 8px; }"));
 
     Simulate(system, 0, readable, std::nullopt, false);
-    EXPECT_EQ(Applied(QPalette::Link).rgb(), QColor(0x123456).rgb());
+    EXPECT_EQ(Applied(QPalette::Link).rgb(), QColor(0x9AC1FF).rgb());
     const QString sheet = qApp->styleSheet();
     Window().ApplyAppearance();
     EXPECT_EQ(qApp->styleSheet(), sheet);
     EXPECT_EQ(Applied(QPalette::Window).rgb(), QColor(20, 20, 20).rgb());
+
+    // A kept desktop palette whose link would vanish on its ground gets a link that reads.
+    QPalette darkLink = readable;
+    SetPaletteColor(darkLink, QPalette::Link, QColor(0x123456));
+    Simulate(system, 0, darkLink, std::nullopt, false);
+    EXPECT_EQ(Applied(QPalette::Window).rgb(), QColor(20, 20, 20).rgb());
+    EXPECT_GE(ContrastRatio(Applied(QPalette::Link), Applied(QPalette::Window)), 4.5);
+    EXPECT_NEAR(Applied(QPalette::Link).hue(), QColor(0x123456).hue(), 3);
 }
 
 // Only what shows a ground of its own fills it: a plain container leaves its parent's ground

@@ -45,7 +45,8 @@ class ProcessesPageTest : public testing::ProcessesWindowTest {
         snapshot->generation = ++generation_ + 1;
         snapshot->sampledAt = std::max(snapshot->sampledAt, sampledAt_ + 1'000'000'000);
         sampledAt_ = snapshot->sampledAt;
-        for (auto& exited : snapshot->recentlyExited) exited.lastLiveGeneration = snapshot->generation - 1;
+        for (auto& exited : snapshot->recentlyExited)
+            exited.lastLiveGeneration = snapshot->generation - 1;
         EXPECT_EQ(core::ValidateSnapshot(*snapshot), std::string());
         window_->EnqueueSnapshot(std::move(snapshot));
         QCoreApplication::processEvents();
@@ -155,7 +156,8 @@ TEST_F(ProcessesPageTest, GoToProcessOpensItsCollapsedAncestorsAndSelectsIt) {
     Feed(b);
     ASSERT_FALSE(Expanded(10));
     window.ShowPage(0);
-    window.findChild<QLineEdit*>(QStringLiteral("CommandBarFilter"))->setText(QStringLiteral("zzz"));
+    window.findChild<QLineEdit*>(QStringLiteral("CommandBarFilter"))
+        ->setText(QStringLiteral("zzz"));
     window.GoToProcess(Key(12));
     EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("CommandBarFilter"))->text(), QString());
     EXPECT_TRUE(Expanded(10));
@@ -301,7 +303,8 @@ TEST_F(ProcessesPageTest, NameColumnScalesWithTheInterface) {
     ASSERT_TRUE(core::SaveSettingsFile(SettingsFile(), record));
     auto& window = Open();
     CurrentDesignMetrics().uiScale = 1.0;
-    EXPECT_EQ(window.ProcessView()->header()->sectionSize(0), 330);
+    // At least its design width at 150 %, wider where its group row needs it.
+    EXPECT_GE(window.ProcessView()->header()->sectionSize(0), 330);
     EXPECT_TRUE(window.ProcessView()->header()->stretchLastSection());
 }
 

@@ -1,0 +1,249 @@
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionHeader>
+#include <QTest>
+#include <string>
+
+#include "host/linux_client/processes/process_tree_view.h"
+#include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/detail_pane_widget.h"
+#include "host/linux_client/widgets/elided_label.h"
+#include "host/linux_client/widgets/metrics_panel.h"
+#include "host/linux_client/window/page_stack.h"
+#include "tests/host/linux_client/support/contrast.h"
+#include "tests/host/linux_client/support/snapshot_builder.h"
+#include "tests/host/linux_client/window/window_test_access.h"
+
+// At every text size and at the smallest window that size allows: the command bar and the page
+// header keep their controls apart, the Processes table shows its headers and figures whole,
+// and no fixed label of a detail pane is cut.
+namespace kavo::host::linux_client {
+namespace {
+
+constexpr std::uint32_t kPresets[] = {100, 110, 125, 150, 175, 200};
+constexpr std::int64_t kSecond = 1'000'000'000;
+
+class LayoutFit : public testing::QuietWindowTest {
+  protected:
+    void SetUp() override {
+        QuietWindowTest::SetUp();
+        savedPalette_ = QApplication::palette();
+        savedFont_ = QApplication::font();
+        StartupOptions options;
+        options.systemColorScheme = false;
+        options.systemContrastHigh = false;
+        window_ = MakeWindow(options);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void TearDown() override {
+        window_.reset();
+        CurrentDesignMetrics() = DesignMetrics{};
+        CurrentHighContrastPalette() = HighContrastPalette{};
+        DisplayHeadingFamily().clear();
+        qApp->setStyleSheet(QString());
+        QApplication::setPalette(savedPalette_);
+        QApplication::setFont(savedFont_);
+    }
+
+    // A busy process with wide figures and a CPU with many processors.
+    void Deliver(std::int64_t second) {
+        test::SnapshotBuilder builder;
+        builder.SampledAt(second * kSecond).Generation(std::uint64_t(second)).Cadence(kSecond);
+        builder.LogicalProcessors(16).CpuDevice(53.0, "cpu0");
+        builder.MemoryFigures(16ull << 30, 6ull << 30).PhysicalMemoryTotal(16ull << 30);
+        builder.Process(4242, "firefox-esr")
+            .User("someone")
+            .Cpu(100.0)
+            .Memory(1073636966)  // 1023.9 MB
+            .DiskRead(1023.0 * 1024 * 1024);
+        builder.Mutable().processes.back().diskWriteBytesPerSecond = builder.Valid(99.9 * 1024);
+        builder.Mutable().processes.back().linuxVirtualMemoryBytes =
+            builder.Valid<std::uint64_t>(1099404509184ull);  // 1023.9 GB
+        builder.Mutable().processes.back().threadCount = 99999;
+        window_->EnqueueSnapshot(builder.Share());
+        QApplication::processEvents();
+    }
+
+    // Applies the text size, then shrinks the window to the least that size asks for.
+    void AtSmallestWindow(std::uint32_t percent) {
+        window_->SetTextSizePercent(percent);
+        const double s = CurrentDesignMetrics().uiScale;
+        window_->resize(int(std::lround(760 * s)), int(std::lround(520 * s)));
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<TaskManagerWindow> window_;
+    QPalette savedPalette_;
+    QFont savedFont_;
+};
+
+// Whether any two of `widgets` (the visible ones) share a pixel, named for the message.
+std::string Overlaps(const std::vector<QWidget*>& widgets, const QWidget* frame) {
+    std::string found;
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        for (std::size_t j = i + 1; j < widgets.size(); ++j) {
+            QWidget* a = widgets[i];
+            QWidget* b = widgets[j];
+            if (!a->isVisible() || !b->isVisible()) continue;
+            const QRect ra(a->mapTo(frame, QPoint()), a->size());
+            const QRect rb(b->mapTo(frame, QPoint()), b->size());
+            if (ra.intersects(rb))
+                found +=
+                    a->objectName().toStdString() + " over " + b->objectName().toStdString() + "; ";
+        }
+    }
+    return found;
+}
+
+TEST_F(LayoutFit, CommandBarAndPageHeaderKeepTheirControlsApart) {
+    Deliver(1);
+    QWidget* bar = window_->findChild<QWidget*>(QStringLiteral("CommandBar"));
+    ASSERT_NE(bar, nullptr);
+    std::vector<QWidget*> controls;
+    for (const char* name :
+         {"SidebarButton", "CommandBarTitle", "ProcessViewButton", "CommandBarFilter",
+          "PageActionButton", "RunNewTaskButton", "RemoteViewerIndicator", "RefreshButton"}) {
+        controls.push_back(bar->findChild<QWidget*>(QString::fromLatin1(name)));
+        ASSERT_NE(controls.back(), nullptr) << name;
+    }
+    auto* title = static_cast<QLabel*>(controls[1]);
+    for (std::uint32_t percent : kPresets) {
+        AtSmallestWindow(percent);
+        for (int page : {kSummaryPage, kPerformancePage, kProcessesPage, kStartupPage, kUsersPage,
+                         kServicesPage}) {
+            window_->ShowPage(page);
+            QApplication::processEvents();
+            const std::string where =
+                std::to_string(percent) + "% page " + std::to_string(page) + ": ";
+            EXPECT_EQ(Overlaps(controls, bar), "") << where;
+            for (QWidget* control : controls) {
+                if (!control->isVisible()) continue;
+                EXPECT_TRUE(
+                    bar->rect().contains(QRect(control->mapTo(bar, QPoint()), control->size())))
+                    << where << control->objectName().toStdString() << " leaves the bar";
+            }
+            EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance(title->text()))
+                << where << "title cut";
+        }
+
+        // The Performance page's caption row: the graph caption beside the mode button.
+        window_->ShowPage(kPerformancePage);
+        QApplication::processEvents();
+        QLabel* caption = nullptr;
+        for (QLabel* label : window_->findChildren<QLabel*>())
+            if (label->text().startsWith(u"% Utilization")) caption = label;
+        QPushButton* mode = nullptr;
+        for (QPushButton* button : window_->findChildren<QPushButton*>())
+            if (button->text() == u"CPUs Expanded") mode = button;
+        ASSERT_NE(caption, nullptr);
+        ASSERT_NE(mode, nullptr);
+        caption->setObjectName(QStringLiteral("GraphCaption"));
+        mode->setObjectName(QStringLiteral("CpuGraphMode"));
+        EXPECT_EQ(Overlaps({caption, mode}, window_.get()), "") << percent << "%";
+    }
+}
+
+// What the header paints for a section with a sort arrow: its text must fit whole.
+bool HeaderTextFits(QHeaderView* header, int section) {
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.rect = QRect(0, 0, header->sectionSize(section), header->height());
+    option.section = section;
+    option.orientation = Qt::Horizontal;
+    option.textAlignment = header->defaultAlignment();
+    option.sortIndicator = QStyleOptionHeader::SortDown;
+    option.text = header->model()->headerData(section, Qt::Horizontal).toString();
+    option.fontMetrics = QFontMetrics(header->font());
+    const QRect label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header);
+    return option.fontMetrics.horizontalAdvance(option.text) <= label.width();
+}
+
+TEST_F(LayoutFit, ProcessesHeadersAndFiguresShowWhole) {
+    window_->ShowPage(kProcessesPage);
+    Deliver(1);
+    Deliver(2);
+    auto* view = testing::WidgetsOf<ProcessTreeView>(window_.get()).front();
+    ASSERT_NE(view, nullptr);
+    QHeaderView* header = view->header();
+    QAbstractItemModel* model = view->model();
+    for (std::uint32_t percent : kPresets) {
+        AtSmallestWindow(percent);
+        view->expandAll();
+        QModelIndex row;
+        for (int group = 0; group < model->rowCount(); ++group) {
+            const QModelIndex parent = model->index(group, 0);
+            for (int r = 0; r < model->rowCount(parent); ++r)
+                if (model->index(r, 1, parent).data().toString() == u"4242")
+                    row = model->index(r, 0, parent);
+        }
+        ASSERT_TRUE(row.isValid()) << percent;
+        const QFontMetrics metrics(view->font());
+        // The last visible section stretches; every other one keeps its default width.
+        for (int column = 0; column + 1 < header->count(); ++column) {
+            if (header->isSectionHidden(column)) continue;
+            const std::string where =
+                std::to_string(percent) + "% column " + std::to_string(column);
+            EXPECT_TRUE(HeaderTextFits(header, column)) << where << " header cut";
+            const QString text = row.siblingAtColumn(column).data().toString();
+            if (column == 0 || text.isEmpty()) continue;
+            EXPECT_LE(metrics.horizontalAdvance(text) + 8, header->sectionSize(column))
+                << where << " \"" << text.toStdString() << "\" cut";
+        }
+        // The group row's name and count.
+        const QModelIndex group = row.parent();
+        QFont bold = view->font();
+        bold.setBold(true);
+        EXPECT_LE(
+            QFontMetrics(bold).horizontalAdvance(group.data().toString()) + view->indentation() + 8,
+            header->sectionSize(0))
+            << percent << "% group row \"" << group.data().toString().toStdString() << "\"";
+    }
+}
+
+TEST_F(LayoutFit, DetailPaneLabelsShowWhole) {
+    Deliver(1);
+    Deliver(2);
+    for (std::uint32_t percent : kPresets) {
+        AtSmallestWindow(percent);
+        window_->ShowPage(kProcessesPage);
+        auto* view = testing::WidgetsOf<ProcessTreeView>(window_.get()).front();
+        view->expandAll();
+        QAbstractItemModel* model = view->model();
+        const QModelIndex group = model->index(model->rowCount() - 1, 0);
+        view->setCurrentIndex(model->index(0, 0, group));
+        QApplication::processEvents();
+        DetailPaneWidget* pane = nullptr;
+        for (DetailPaneWidget* candidate : testing::WidgetsOf<DetailPaneWidget>(window_.get()))
+            if (candidate->isVisible()) pane = candidate;
+        ASSERT_NE(pane, nullptr);
+        ASSERT_FALSE(pane->Entries().empty()) << percent;
+        QFont labelFont = QApplication::font();
+        labelFont.setPointSizeF(labelFont.pointSizeF() - CurrentDesignMetrics().uiScale);
+        for (const LabelValueRow& row : pane->Entries())
+            EXPECT_LE(QFontMetrics(labelFont).horizontalAdvance(row.label + u':'),
+                      pane->LabelColumnWidth())
+                << percent << "% \"" << row.label.toStdString() << "\"";
+
+        window_->ShowPage(kPerformancePage);
+        QApplication::processEvents();
+        auto* panel = testing::WidgetsOf<MetricsPanelWidget>(window_.get()).front();
+        ASSERT_NE(panel, nullptr);
+        int shown = 0;
+        for (const MetricsLine& line : panel->Lines()) {
+            if (!line.label->isVisible()) continue;
+            ++shown;
+            EXPECT_GE(line.label->width(),
+                      line.label->fontMetrics().horizontalAdvance(line.label->FullText()))
+                << percent << "% \"" << line.label->FullText().toStdString() << "\"";
+        }
+        EXPECT_GT(shown, 0) << percent;
+    }
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
