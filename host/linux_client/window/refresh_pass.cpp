@@ -111,9 +111,9 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
                 break;
         }
     }
-    if (systemInfoPage_ && ShouldRefreshLive() && automation && page != kSystemInfoPage) {
+    if (typedPages_.systemInfo && ShouldRefreshLive() && automation && page != kSystemInfoPage) {
         NoteRefreshStep(20);
-        systemInfoPage_->RefreshForAutomation(s);
+        typedPages_.systemInfo->RefreshForAutomation(s);
     }
     NoteRefreshStep(21);
     RefreshStatusLine(s);
@@ -124,9 +124,9 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
     }
     NoteRefreshStep(23);
     SetGraphScrollPhase();
-    if (summaryPage_ && summaryPage_->Waiting()) {
+    if (typedPages_.summary && typedPages_.summary->Waiting()) {
         NoteRefreshStep(24);
-        summaryPage_->ShowContent();
+        typedPages_.summary->ShowContent();
     }
 }
 
@@ -136,10 +136,11 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
 void TaskManagerWindow::RecordFlightSample(const core::SystemSnapshot& current,
                                            const std::function<void()>& note) {
     Page* recorder = PageAt(kFlightRecorderPage);
-    if (!recorder || (flightRecorderSampledAt_ && current.sampledAt <= *flightRecorderSampledAt_))
+    if (!recorder || (recording_.flightRecorderSampledAt &&
+                      current.sampledAt <= *recording_.flightRecorderSampledAt))
         return;
     note();
-    flightRecorderSampledAt_ = current.sampledAt;
+    recording_.flightRecorderSampledAt = current.sampledAt;
     recorder->Refresh(current);
 }
 
