@@ -361,15 +361,15 @@ bool IsLightUntintedDisplay(const QWidget* widget) {
 }
 
 bool TaskManagerWindow::SystemPrefersDark() const {
-    if (desktopPrefersDark_) return *desktopPrefersDark_;
-    return desktopPalette_.color(QPalette::Window).lightness() < 128;
+    if (desktop_.prefersDark) return *desktop_.prefersDark;
+    return desktop_.palette.color(QPalette::Window).lightness() < 128;
 }
 
 void TaskManagerWindow::ApplyAppearance() {
     bool dark = liveSettings_.theme == core::ThemeMode::system
                     ? SystemPrefersDark()
                     : liveSettings_.theme == core::ThemeMode::dark;
-    if (desktopHighContrast_) {
+    if (desktop_.highContrast) {
         // The desktop's own preference decides; the theme setting plays no part.
         dark = ApplyHighContrastPalette();
     } else {
@@ -395,14 +395,14 @@ void TaskManagerWindow::ApplyAppearance() {
 
 void TaskManagerWindow::ApplyStandardPalette(bool dark, bool tinted) {
     if (liveSettings_.theme == core::ThemeMode::system && !tinted && dark &&
-        AppearanceIsDark(desktopPalette_.color(QPalette::Window)) &&
-        IsPaletteReadable(desktopPalette_)) {
-        QPalette kept = desktopPalette_;
+        AppearanceIsDark(desktop_.palette.color(QPalette::Window)) &&
+        IsPaletteReadable(desktop_.palette)) {
+        QPalette kept = desktop_.palette;
         KeepLinksReadable(kept);
         QApplication::setPalette(kept);
         return;
     }
-    QPalette palette = BuildFixedPalette(dark, desktopPalette_);
+    QPalette palette = BuildFixedPalette(dark, desktop_.palette);
     if (tinted) {
         for (Role role : kAppearanceTintedRoles)
             SetPaletteColor(palette, role, AdjustColorForDisplay(palette.color(role)));
@@ -414,9 +414,9 @@ void TaskManagerWindow::ApplyStandardPalette(bool dark, bool tinted) {
 bool TaskManagerWindow::ApplyHighContrastPalette() {
     const bool prefersDark = SystemPrefersDark();
     const bool windowDark =
-        AppearanceIsDark(desktopPalette_.color(QPalette::Active, QPalette::Window));
-    QPalette palette = desktopPalette_;
-    if (MeetsHighContrastRatio(desktopPalette_) && prefersDark == windowDark) {
+        AppearanceIsDark(desktop_.palette.color(QPalette::Active, QPalette::Window));
+    QPalette palette = desktop_.palette;
+    if (MeetsHighContrastRatio(desktop_.palette) && prefersDark == windowDark) {
         const QColor mid = MixColors(palette.color(QPalette::Active, QPalette::WindowText),
                                      palette.color(QPalette::Active, QPalette::Window), 0.4);
         for (QPalette::ColorGroup group : kAppearanceAllGroups) {
@@ -459,16 +459,16 @@ bool TaskManagerWindow::ApplyHighContrastPalette() {
 }
 
 void TaskManagerWindow::OnDesktopContrastChanged(bool high) {
-    if (high == desktopHighContrast_) return;
-    desktopHighContrast_ = high;
+    if (high == desktop_.highContrast) return;
+    desktop_.highContrast = high;
     ApplyAppearance();
 }
 
 void TaskManagerWindow::OnDesktopColorSchemeChanged(std::optional<bool> prefersDark) {
-    if (prefersDark == desktopPrefersDark_) return;
-    desktopPrefersDark_ = prefersDark;
+    if (prefersDark == desktop_.prefersDark) return;
+    desktop_.prefersDark = prefersDark;
     // A fixed light or dark theme ignores the desktop's scheme.
-    if (liveSettings_.theme == core::ThemeMode::system || desktopHighContrast_) ApplyAppearance();
+    if (liveSettings_.theme == core::ThemeMode::system || desktop_.highContrast) ApplyAppearance();
 }
 
 }  // namespace kavo::host::linux_client

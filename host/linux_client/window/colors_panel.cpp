@@ -191,10 +191,11 @@ void TaskManagerWindow::ToggleColorsPanel() {
     }
     SyncColorsPanel();
     panel->adjustSize();
-    if (colorsButton_) {
-        const QRect anchor(colorsButton_->mapToGlobal(QPoint(0, 0)), colorsButton_->size());
+    if (rail_.colorsButton) {
+        const QRect anchor(rail_.colorsButton->mapToGlobal(QPoint(0, 0)),
+                           rail_.colorsButton->size());
         QRect screen;
-        if (QScreen* shown = colorsButton_->screen()) {
+        if (QScreen* shown = rail_.colorsButton->screen()) {
             screen = shown->availableGeometry();
         } else {
             // Without a screen the button's own top and right edge bound the panel.

@@ -119,71 +119,75 @@ QWidget* TaskManagerWindow::BuildCommandBar(QWidget* parent) {
     auto* bar = new QWidget(parent);
     bar->setObjectName(QStringLiteral("CommandBar"));
 
-    sidebarButton_ = new QPushButton(bar);
-    SetTintedButtonIcon(sidebarButton_, PageIconSpec(kSidebarIconCode));
-    sidebarButton_->setObjectName(QStringLiteral("SidebarButton"));
-    sidebarButton_->setFlat(true);
-    SetDesignGeometry(sidebarButton_, 4, 34);
-    SetDesignGeometry(sidebarButton_, 5, 34);
-    SetDesignIconSize(sidebarButton_, 20);
-    sidebarButton_->setAccessibleName(tr("Hide sidebar"));
+    commandBar_.sidebarButton = new QPushButton(bar);
+    SetTintedButtonIcon(commandBar_.sidebarButton, PageIconSpec(kSidebarIconCode));
+    commandBar_.sidebarButton->setObjectName(QStringLiteral("SidebarButton"));
+    commandBar_.sidebarButton->setFlat(true);
+    SetDesignGeometry(commandBar_.sidebarButton, 4, 34);
+    SetDesignGeometry(commandBar_.sidebarButton, 5, 34);
+    SetDesignIconSize(commandBar_.sidebarButton, 20);
+    commandBar_.sidebarButton->setAccessibleName(tr("Hide sidebar"));
 
-    commandBarTitle_ = new QLabel(pageTitles_.front(), bar);
-    commandBarTitle_->setObjectName(QStringLiteral("CommandBarTitle"));
-    ApplyDisplayHeadingFont(commandBarTitle_, 20);
-    commandBarTitle_->setFixedHeight(commandBarTitle_->fontMetrics().height());
+    commandBar_.title = new QLabel(pageTitles_.front(), bar);
+    commandBar_.title->setObjectName(QStringLiteral("CommandBarTitle"));
+    ApplyDisplayHeadingFont(commandBar_.title, 20);
+    commandBar_.title->setFixedHeight(commandBar_.title->fontMetrics().height());
 
     // The Process View menu is attached by the Processes page.
-    processViewButton_ = new QPushButton(tr("&Process View"), bar);
-    processViewButton_->setObjectName(QStringLiteral("ProcessViewButton"));
-    processViewButton_->hide();
+    commandBar_.processViewButton = new QPushButton(tr("&Process View"), bar);
+    commandBar_.processViewButton->setObjectName(QStringLiteral("ProcessViewButton"));
+    commandBar_.processViewButton->hide();
 
-    filterBox_ = new QLineEdit(bar);
-    filterBox_->setObjectName(QStringLiteral("CommandBarFilter"));
-    filterBox_->setAccessibleName(tr("Filter current table"));
-    filterBox_->setPlaceholderText(tr("Filter by name, user, or PID"));
+    commandBar_.filterBox = new QLineEdit(bar);
+    commandBar_.filterBox->setObjectName(QStringLiteral("CommandBarFilter"));
+    commandBar_.filterBox->setAccessibleName(tr("Filter current table"));
+    commandBar_.filterBox->setPlaceholderText(tr("Filter by name, user, or PID"));
     // As wide as 285 design px where there is room, narrower rather than under its neighbours.
-    filterBox_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    SetDesignGeometry(filterBox_, 0, 150);
-    SetDesignGeometry(filterBox_, 2, 285);
-    filterBox_->hide();
+    commandBar_.filterBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    SetDesignGeometry(commandBar_.filterBox, 0, 150);
+    SetDesignGeometry(commandBar_.filterBox, 2, 285);
+    commandBar_.filterBox->hide();
 
-    pageActionButton_ = new QPushButton(bar);
-    pageActionButton_->setObjectName(QStringLiteral("PageActionButton"));
-    pageActionButton_->hide();
+    commandBar_.pageActionButton = new QPushButton(bar);
+    commandBar_.pageActionButton->setObjectName(QStringLiteral("PageActionButton"));
+    commandBar_.pageActionButton->hide();
 
-    runNewTaskButton_ = new QPushButton(tr("Run &new task"), bar);
-    runNewTaskButton_->setObjectName(QStringLiteral("RunNewTaskButton"));
-    runNewTaskButton_->hide();
+    commandBar_.runNewTaskButton = new QPushButton(tr("Run &new task"), bar);
+    commandBar_.runNewTaskButton->setObjectName(QStringLiteral("RunNewTaskButton"));
+    commandBar_.runNewTaskButton->hide();
 
-    remoteViewerIndicator_ = new RemoteViewerIndicator(bar);
+    commandBar_.remoteViewerIndicator = new RemoteViewerIndicator(bar);
 
-    refreshButton_ = new QPushButton(tr("&Refresh"), bar);
-    refreshButton_->setObjectName(QStringLiteral("RefreshButton"));
-    SetTintedButtonIcon(refreshButton_, PageIconSpec(kRefreshIconCode));
-    SetDesignIconSize(refreshButton_, 16);
-    refreshButton_->setShortcut(QKeySequence::Refresh);
-    new CommandBarRows(
-        bar, {sidebarButton_, commandBarTitle_}, {processViewButton_}, filterBox_,
-        {pageActionButton_, runNewTaskButton_, remoteViewerIndicator_, refreshButton_});
+    commandBar_.refreshButton = new QPushButton(tr("&Refresh"), bar);
+    commandBar_.refreshButton->setObjectName(QStringLiteral("RefreshButton"));
+    SetTintedButtonIcon(commandBar_.refreshButton, PageIconSpec(kRefreshIconCode));
+    SetDesignIconSize(commandBar_.refreshButton, 16);
+    commandBar_.refreshButton->setShortcut(QKeySequence::Refresh);
+    new CommandBarRows(bar, {commandBar_.sidebarButton, commandBar_.title},
+                       {commandBar_.processViewButton}, commandBar_.filterBox,
+                       {commandBar_.pageActionButton, commandBar_.runNewTaskButton,
+                        commandBar_.remoteViewerIndicator, commandBar_.refreshButton});
 
-    connect(runNewTaskButton_, &QPushButton::clicked, this, [this] { ShowRunNewTaskDialog(this); });
-    connect(remoteViewerIndicator_, &QPushButton::clicked, this,
+    connect(commandBar_.runNewTaskButton, &QPushButton::clicked, this,
+            [this] { ShowRunNewTaskDialog(this); });
+    connect(commandBar_.remoteViewerIndicator, &QPushButton::clicked, this,
             [this] { ShowRemoteConnectionsSettings(); });
-    connect(sidebarButton_, &QPushButton::clicked, this, [this] { ToggleSidebar(); });
-    connect(refreshButton_, &QPushButton::clicked, this, [this] { RefreshCurrentPage(); });
-    connect(filterBox_, &QLineEdit::textChanged, this,
+    connect(commandBar_.sidebarButton, &QPushButton::clicked, this, [this] { ToggleSidebar(); });
+    connect(commandBar_.refreshButton, &QPushButton::clicked, this,
+            [this] { RefreshCurrentPage(); });
+    connect(commandBar_.filterBox, &QLineEdit::textChanged, this,
             [this](const QString& text) { ApplyFilterText(text); });
-    connect(pageActionButton_, &QPushButton::clicked, this, [this] { RunPageAction(); });
+    connect(commandBar_.pageActionButton, &QPushButton::clicked, this, [this] { RunPageAction(); });
     return bar;
 }
 
 void TaskManagerWindow::ToggleSidebar() {
-    if (!navigationRail_) return;
-    const bool wasVisible = navigationRail_->isVisibleTo(this);
-    navigationRail_->setVisible(!wasVisible);
-    if (sidebarButton_)
-        sidebarButton_->setAccessibleName(wasVisible ? tr("Show sidebar") : tr("Hide sidebar"));
+    if (!rail_.frame) return;
+    const bool wasVisible = rail_.frame->isVisibleTo(this);
+    rail_.frame->setVisible(!wasVisible);
+    if (commandBar_.sidebarButton)
+        commandBar_.sidebarButton->setAccessibleName(wasVisible ? tr("Show sidebar")
+                                                                : tr("Hide sidebar"));
 }
 
 void TaskManagerWindow::RefreshCurrentPage() {

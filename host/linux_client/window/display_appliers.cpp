@@ -48,7 +48,7 @@ int AnimationClockIntervalMs(int framesPerSecond) {
 void TaskManagerWindow::ApplyVisualFrameRate() {
     const int rate = int(std::min<std::uint32_t>(liveSettings_.visualFrameRate, 1000));
     surfaces_.ApplyFrameRate(rate);
-    if (brandingWidget_) brandingWidget_->SetFrameRate(rate);
+    if (rail_.branding) rail_.branding->SetFrameRate(rate);
     for (QTimer* timer : {ProcessHighlightTimer(), SummaryRankGlowClock()}) {
         if (!timer) continue;
         if (rate > 0) {
@@ -58,11 +58,11 @@ void TaskManagerWindow::ApplyVisualFrameRate() {
         }
     }
     // With animation off a graph never rests between two sample positions.
-    if (rate == 0 && graphScrollPosition_ != 0) {
-        graphScrollPosition_ = graphScrollTarget_;
+    if (rate == 0 && timeline_.scrollPosition != 0) {
+        timeline_.CatchUp();
         SetGraphScrollPhase();
     }
-    scrollClock_.restart();
+    timeline_.scrollClock.restart();
     ApplyGraphPixelsPerUpdate();
 }
 
@@ -71,9 +71,9 @@ void TaskManagerWindow::ApplyDisplaySaturation() {
         GlowStrength(int(std::min<std::uint32_t>(liveSettings_.visualBloomLevel, 11)),
                      CurrentHighContrastPalette().active, AppliersLightUntintedDisplay(*this));
     const double readout = strength * ReadoutSaturationFactor(CurrentDesignMetrics().colorStrength);
-    if (summaryPage_) summaryPage_->SetReadoutBloom(readout);
+    if (typedPages_.summary) typedPages_.summary->SetReadoutBloom(readout);
     surfaces_.ApplyGlow(strength);
-    if (performancePage_) performancePage_->RepaintDeviceRows();
+    if (typedPages_.performance) typedPages_.performance->RepaintDeviceRows();
 }
 
 // Stand-in until the disk lights land: polling runs while the status bar shows and the window
@@ -86,10 +86,10 @@ void TaskManagerWindow::UpdateDiskLightsPolling() {
 // strength, high contrast or the theme changed.
 void TaskManagerWindow::ApplyDisplayColor() {
     RetintWidgetTree(this);
-    if (brandingWidget_) brandingWidget_->RefreshForPalette();
-    if (navigation_) {
-        for (int row = 0; row < navigation_->count(); ++row) {
-            QListWidgetItem* item = navigation_->item(row);
+    if (rail_.branding) rail_.branding->RefreshForPalette();
+    if (rail_.list) {
+        for (int row = 0; row < rail_.list->count(); ++row) {
+            QListWidgetItem* item = rail_.list->item(row);
             item->setData(Qt::DecorationRole,
                           RenderTintedIcon(PageIconSpec(item->data(Qt::UserRole).toInt())));
         }

@@ -65,6 +65,26 @@ bool IsIntervalDue(std::uint64_t now, std::uint64_t last, std::uint64_t interval
     return interval == 0 || now < last || now - last >= interval;
 }
 
+void GraphScrollClock::FollowSample(std::uint64_t oldest, bool animated) {
+    scrollTarget = std::max(scrollTarget, oldest);
+    if (scrollPosition == 0 || !animated ||
+        scrollTarget - std::min(scrollPosition, scrollTarget) > 8'000'000'000ull)
+        scrollPosition = scrollTarget;
+}
+
+bool GraphScrollClock::Advance(std::uint64_t pixelNs) {
+    const std::int64_t elapsed = scrollClock.isValid() ? scrollClock.nsecsElapsed() : 0;
+    scrollClock.restart();
+    if (elapsed <= 0 || !Lagging()) return false;
+    scrollPosition += std::min(std::uint64_t(elapsed), scrollTarget - scrollPosition);
+    return IsIntervalDue(scrollPosition, scrollPainted, pixelNs);
+}
+
+std::uint64_t GraphScrollClock::GrowScreenWidth(std::uint64_t candidate) {
+    historyScreenWidth = std::max(historyScreenWidth, candidate);
+    return historyScreenWidth;
+}
+
 std::uint64_t GraphPixelIntervalNs(const core::SettingsRecord& settings) {
     const std::int64_t interval = core::UpdateSpeedCadence(settings.updateSpeed);
     const std::uint64_t pixels = std::max<std::uint32_t>(settings.graphPixelsPerUpdate, 1);
@@ -80,8 +100,7 @@ std::uint64_t TaskManagerWindow::GraphPixelIntervalNsDoubled() const {
 }
 
 std::uint64_t TaskManagerWindow::UpdateHistoryScreenWidth() {
-    historyScreenWidth_ = std::max(historyScreenWidth_, HistoryScreenWidthCandidate());
-    return historyScreenWidth_;
+    return timeline_.GrowScreenWidth(HistoryScreenWidthCandidate());
 }
 
 std::uint64_t TaskManagerWindow::HistoryCapacity() {
@@ -105,8 +124,8 @@ bool TaskManagerWindow::GraphPagesShown() const {
 
 void TaskManagerWindow::ApplyColorKeyedGraphs() {
     const bool keyed = liveSettings_.colorKeyedGraphs;
-    if (summaryPage_) summaryPage_->ApplyColorKeyedGraphs(keyed);
-    if (performancePage_) performancePage_->ApplyColorKeyedGraphs(keyed);
+    if (typedPages_.summary) typedPages_.summary->ApplyColorKeyedGraphs(keyed);
+    if (typedPages_.performance) typedPages_.performance->ApplyColorKeyedGraphs(keyed);
 }
 
 void TaskManagerWindow::ApplySmoothGraphCurves() {
@@ -115,51 +134,45 @@ void TaskManagerWindow::ApplySmoothGraphCurves() {
 }
 
 void TaskManagerWindow::SetGraphScrollPhase() {
-    graphScrollPainted_ = graphScrollPosition_;
+    timeline_.MarkPainted();
     const unsigned multiplier =
         std::clamp<std::uint32_t>(liveSettings_.graphHistoryMultiplier, 4, 63);
     surfaces_.ForEachGraph([&](GraphWidget& graph) {
-        graph.SetNewestSequence(graphScrollPosition_);
+        graph.SetNewestSequence(timeline_.scrollPosition);
         graph.SetHistoryCompression(liveSettings_.compressedGraphTime, multiplier);
     });
     surfaces_.RepaintTimelineViews();
 }
 
 void TaskManagerWindow::UpdateGraphScrollClock() {
-    if (!frameClock_) return;
-    const bool lagging = graphScrollPosition_ != 0 && graphScrollPosition_ < graphScrollTarget_;
+    if (!timeline_.frameClock) return;
+    const bool lagging = timeline_.Lagging();
     if (GraphPagesShown()) {
         if (liveSettings_.visualFrameRate == 0 ||
             liveSettings_.updateSpeed == core::UpdateSpeed::paused || !lagging) {
-            frameClock_->stop();
+            timeline_.frameClock->stop();
             return;
         }
         const int interval =
             AnimationFrameIntervalMs(GraphPixelIntervalNs(), int(liveSettings_.visualFrameRate));
-        if (frameClock_->interval() != interval) frameClock_->setInterval(interval);
-        if (!frameClock_->isActive()) {
-            scrollClock_.restart();
-            frameClock_->start();
+        if (timeline_.frameClock->interval() != interval)
+            timeline_.frameClock->setInterval(interval);
+        if (!timeline_.frameClock->isActive()) {
+            timeline_.scrollClock.restart();
+            timeline_.frameClock->start();
         }
         return;
     }
     // Nobody sees the graphs: they rest on the newest sample rather than lag behind it.
     if (lagging) {
-        graphScrollPosition_ = graphScrollTarget_;
+        timeline_.CatchUp();
         SetGraphScrollPhase();
     }
-    frameClock_->stop();
+    timeline_.frameClock->stop();
 }
 
 void TaskManagerWindow::AdvanceGraphScroll() {
-    const std::int64_t elapsed = scrollClock_.isValid() ? scrollClock_.nsecsElapsed() : 0;
-    scrollClock_.restart();
-    if (elapsed > 0 && graphScrollPosition_ != 0 && graphScrollPosition_ < graphScrollTarget_) {
-        graphScrollPosition_ +=
-            std::min(std::uint64_t(elapsed), graphScrollTarget_ - graphScrollPosition_);
-        if (IsIntervalDue(graphScrollPosition_, graphScrollPainted_, GraphPixelIntervalNs()))
-            SetGraphScrollPhase();
-    }
+    if (timeline_.Advance(GraphPixelIntervalNs())) SetGraphScrollPhase();
     UpdateGraphScrollClock();
 }
 
@@ -167,8 +180,8 @@ void TaskManagerWindow::ApplyGraphPixelsPerUpdate() {
     ApplyHistoryCapacity();
     const std::uint64_t pixelNs = GraphPixelIntervalNs();
     surfaces_.ForEachGraph([&](GraphWidget& graph) { graph.SetTimePerPixel(pixelNs); });
-    scrollClock_.restart();
-    if (frameClock_) UpdateGraphScrollClock();
+    timeline_.scrollClock.restart();
+    if (timeline_.frameClock) UpdateGraphScrollClock();
 }
 
 }  // namespace kavo::host::linux_client

@@ -43,14 +43,15 @@ void WindowSelfTestStepAndRender(VfdMeterWidget* meter) {
 }  // namespace
 
 bool TaskManagerWindow::SelfTestBenchmarksPage() {
-    if (!benchmarksPage_) return false;
-    if (IsStandIn(benchmarksPage_)) {
+    if (!typedPages_.benchmarks) return false;
+    if (IsStandIn(typedPages_.benchmarks)) {
         WindowSelfTestReport("Benchmarks: not built\n");
         return false;
     }
     const auto* categories =
-        benchmarksPage_->findChild<QListWidget*>(QStringLiteral("BenchmarkCategories"));
-    const auto* pages = benchmarksPage_->findChild<QWidget*>(QStringLiteral("BenchmarkPages"));
+        typedPages_.benchmarks->findChild<QListWidget*>(QStringLiteral("BenchmarkCategories"));
+    const auto* pages =
+        typedPages_.benchmarks->findChild<QWidget*>(QStringLiteral("BenchmarkPages"));
     if (!categories || !pages) return false;
     const QKeySequence returnKey(Qt::Key_Return);
     const QKeySequence enterKey(Qt::Key_Enter);
@@ -68,8 +69,8 @@ bool TaskManagerWindow::SelfTestBenchmarksPage() {
 }
 
 bool TaskManagerWindow::SelfTestVisualFrameRate() {
-    QComboBox* box = settingsPage_ ? settingsPage_->FrameRateSelector() : nullptr;
-    VfdMeterWidget* meter = summaryPage_ ? summaryPage_->CpuMeter() : nullptr;
+    QComboBox* box = typedPages_.settings ? typedPages_.settings->FrameRateSelector() : nullptr;
+    VfdMeterWidget* meter = typedPages_.summary ? typedPages_.summary->CpuMeter() : nullptr;
     if (!box || !meter || box->count() != 4) return false;
     const int remembered = box->currentIndex();
     box->setCurrentIndex(3);
@@ -102,9 +103,9 @@ bool TaskManagerWindow::SelfTestVisualFrameRate() {
 }
 
 bool TaskManagerWindow::SelfTestSurfacePresence() {
-    QComboBox* box = settingsPage_ ? settingsPage_->FrameRateSelector() : nullptr;
-    VfdMeterWidget* meter = summaryPage_ ? summaryPage_->CpuMeter() : nullptr;
-    if (!box || !meter || !frameClock_ || !pageStack_) return false;
+    QComboBox* box = typedPages_.settings ? typedPages_.settings->FrameRateSelector() : nullptr;
+    VfdMeterWidget* meter = typedPages_.summary ? typedPages_.summary->CpuMeter() : nullptr;
+    if (!box || !meter || !timeline_.frameClock || !pageStack_) return false;
     if (IsScreenLocked() || !IsWindowPresent()) {
         WindowSelfTestSurfaceReport("the window was not on screen");
         return false;
@@ -114,7 +115,7 @@ bool TaskManagerWindow::SelfTestSurfacePresence() {
     box->setCurrentIndex(0);
     ShowPage(kSummaryPage);
     const bool scrolling =
-        graphScrollTarget_ >= 2 && liveSettings_.updateSpeed != core::UpdateSpeed::paused;
+        timeline_.scrollTarget >= 2 && liveSettings_.updateSpeed != core::UpdateSpeed::paused;
 
     bool passed = true;
     const auto fail = [&passed](const char* reason) {
@@ -126,16 +127,16 @@ bool TaskManagerWindow::SelfTestSurfacePresence() {
     WindowSelfTestStepAndRender(meter);
     if (!WindowSelfTestMeterClockRuns(meter)) fail("a moving meter armed no clock on screen");
     if (scrolling) {
-        graphScrollPosition_ = graphScrollTarget_ - 1;
+        timeline_.scrollPosition = timeline_.scrollTarget - 1;
         UpdateGraphScrollClock();
-        if (!frameClock_->isActive()) fail("the graph clock did not run");
+        if (!timeline_.frameClock->isActive()) fail("the graph clock did not run");
     }
 
     const bool diskLightsPolled = diskLightsPolling_;
     SetSurfacesLocked(true);
     if (IsWindowPresent()) fail("a locked window was presentable");
     if (ShouldRefreshLive()) fail("a locked window kept its page live");
-    if (frameClock_->isActive()) fail("the graph clock ran while locked");
+    if (timeline_.frameClock->isActive()) fail("the graph clock ran while locked");
     if (WindowSelfTestMeterClockRuns(meter)) fail("a meter clock ran while locked");
     if ((ProcessHighlightTimer() && ProcessHighlightTimer()->isActive()) ||
         (SummaryRankGlowClock() && SummaryRankGlowClock()->isActive()))
@@ -147,10 +148,11 @@ bool TaskManagerWindow::SelfTestSurfacePresence() {
     WindowSelfTestStepAndRender(meter);
     if (WindowSelfTestMeterClockRuns(meter)) fail("a paint while locked re-armed a meter");
 
-    if (scrolling) graphScrollPosition_ = graphScrollTarget_ - 1;
+    if (scrolling) timeline_.scrollPosition = timeline_.scrollTarget - 1;
     SetSurfacesLocked(false);
     if (!IsWindowPresent()) fail("an unlocked window was not presentable");
-    if (scrolling && !frameClock_->isActive()) fail("the unlock did not restart the graph");
+    if (scrolling && !timeline_.frameClock->isActive())
+        fail("the unlock did not restart the graph");
     if (kDiskLightsBuilt && diskLightsPolling_ != diskLightsPolled)
         fail("the unlock did not restore the Disk Lights poll");
     WindowSelfTestStepAndRender(meter);

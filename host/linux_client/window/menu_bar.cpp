@@ -1,20 +1,25 @@
 #include <QAbstractButton>
 #include <QAction>
-#include <QPushButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStackedWidget>
+#include <QUrl>
 #include <array>
 #include <cmath>
 
+#include "core/update/release_identity.h"
 #include "host/linux_client/about/about_dialog.h"
 #include "host/linux_client/about/version_identity.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/invoking_user_programs.h"
+#include "host/linux_client/network/update_checker.h"
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
@@ -70,10 +75,10 @@ void TaskManagerWindow::BuildFileMenu(QMenuBar* bar) {
     run->setShortcut(QKeySequence(QStringLiteral("Ctrl+N"), QKeySequence::PortableText));
     QObject::connect(run, &QAction::triggered, this, [this] { ShowRunNewTaskDialog(this); });
 
-    recordingAction_ = file->addAction(tr("New &Video Recording…"));
-    recordingAction_->setShortcut(
+    menus_.recordingAction = file->addAction(tr("New &Video Recording…"));
+    menus_.recordingAction->setShortcut(
         QKeySequence(QStringLiteral("Ctrl+Shift+N"), QKeySequence::PortableText));
-    QObject::connect(recordingAction_, &QAction::triggered, this,
+    QObject::connect(menus_.recordingAction, &QAction::triggered, this,
                      [this] { PresentRecordingOptions(); });
     UpdateRecordingAction();
 
@@ -93,9 +98,9 @@ void TaskManagerWindow::BuildEditMenu(QMenuBar* bar) {
     QAction* find = edit->addAction(tr("&Find"));
     find->setShortcut(QKeySequence::Find);
     QObject::connect(find, &QAction::triggered, this, [this] {
-        if (!filterBox_ || !filterBox_->isVisible()) return;
-        filterBox_->setFocus(Qt::ShortcutFocusReason);
-        filterBox_->selectAll();
+        if (!commandBar_.filterBox || !commandBar_.filterBox->isVisible()) return;
+        commandBar_.filterBox->setFocus(Qt::ShortcutFocusReason);
+        commandBar_.filterBox->selectAll();
     });
 }
 
@@ -113,23 +118,23 @@ std::vector<QAction*> TaskManagerWindow::AddPageMenuEntries(QMenu* view) {
 }
 
 std::vector<QAction*> TaskManagerWindow::AddTextSizeActions(QMenu* view) {
-    textBiggerAction_ = view->addAction(tr("Make Text Bigger"));
-    textBiggerAction_->setShortcuts(
+    menus_.textBiggerAction = view->addAction(tr("Make Text Bigger"));
+    menus_.textBiggerAction->setShortcuts(
         {QKeySequence(Qt::ControlModifier | Qt::Key_Equal),
          QKeySequence(Qt::ControlModifier | Qt::Key_Plus),
          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)});
-    QObject::connect(textBiggerAction_, &QAction::triggered, this, [this] {
+    QObject::connect(menus_.textBiggerAction, &QAction::triggered, this, [this] {
         SetTextSizePercent(BiggerTextSizePercent(liveSettings_.textSizePercent));
     });
-    textSmallerAction_ = view->addAction(tr("Make Text Smaller"));
-    textSmallerAction_->setShortcuts(
+    menus_.textSmallerAction = view->addAction(tr("Make Text Smaller"));
+    menus_.textSmallerAction->setShortcuts(
         {QKeySequence(Qt::ControlModifier | Qt::Key_Minus),
          QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)});
-    QObject::connect(textSmallerAction_, &QAction::triggered, this, [this] {
+    QObject::connect(menus_.textSmallerAction, &QAction::triggered, this, [this] {
         SetTextSizePercent(SmallerTextSizePercent(liveSettings_.textSizePercent));
     });
     SyncTextSizeSelector();
-    return {textBiggerAction_, textSmallerAction_};
+    return {menus_.textBiggerAction, menus_.textSmallerAction};
 }
 
 std::vector<QAction*> TaskManagerWindow::BuildDisplayColorMenu(QMenu* view) {
@@ -210,11 +215,11 @@ void TaskManagerWindow::BuildViewMenu(QMenuBar* bar) {
     };
     const Combined combined[] = {
         {QT_TRANSLATE_NOOP("QMainWindow", "Show Combined &Disks"), core::DeviceKind::disk,
-         textMapState_.combinedDisks, &combinedDisksAction_},
+         textMapState_.combinedDisks, &menus_.combinedDisksAction},
         {QT_TRANSLATE_NOOP("QMainWindow", "Show Combined &Network"), core::DeviceKind::network,
-         textMapState_.combinedNetwork, &combinedNetworkAction_},
+         textMapState_.combinedNetwork, &menus_.combinedNetworkAction},
         {QT_TRANSLATE_NOOP("QMainWindow", "Show Combined &GPUs"), core::DeviceKind::gpu,
-         textMapState_.combinedGpus, &combinedGpusAction_},
+         textMapState_.combinedGpus, &menus_.combinedGpusAction},
     };
     for (const Combined& entry : combined) {
         QAction* action = view->addAction(tr(entry.text));
@@ -234,8 +239,8 @@ void TaskManagerWindow::BuildViewMenu(QMenuBar* bar) {
     QAction* sidebar = view->addAction(tr("&Hide Sidebar"));
     sidebar->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S"), QKeySequence::PortableText));
     QObject::connect(sidebar, &QAction::triggered, this, [this] {
-        if (sidebarButton_)
-            sidebarButton_->click();
+        if (commandBar_.sidebarButton)
+            commandBar_.sidebarButton->click();
         else
             ToggleSidebar();
     });
@@ -261,8 +266,8 @@ void TaskManagerWindow::BuildViewMenu(QMenuBar* bar) {
             colors[i]->setEnabled(!CurrentHighContrastPalette().active);
         }
         settings->setChecked(current == kSettingsPage || SettingsDialogVisible());
-        sidebar->setText(navigation_ && navigation_->isVisible() ? tr("&Hide Sidebar")
-                                                                 : tr("S&how Sidebar"));
+        sidebar->setText(rail_.list && rail_.list->isVisible() ? tr("&Hide Sidebar")
+                                                               : tr("S&how Sidebar"));
         statusBarItem->setText(textMapState_.statusBarVisible ? tr("Hide Status &Bar")
                                                               : tr("Show Status &Bar"));
         fullScreen->setText(isFullScreen() ? tr("Exit &Full Screen") : tr("&Full Screen"));
@@ -270,15 +275,15 @@ void TaskManagerWindow::BuildViewMenu(QMenuBar* bar) {
 }
 
 void TaskManagerWindow::BuildPageMenus(QMenuBar* bar) {
-    performanceMenu_ = bar->addMenu(tr("&Performance"));
-    QObject::connect(performanceMenu_, &QMenu::aboutToShow, this,
+    menus_.performanceMenu = bar->addMenu(tr("&Performance"));
+    QObject::connect(menus_.performanceMenu, &QMenu::aboutToShow, this,
                      [this] { RebuildPerformanceMenu(); });
 
-    benchmarksMenu_ = bar->addMenu(tr("&Benchmarks"));
+    menus_.benchmarksMenu = bar->addMenu(tr("&Benchmarks"));
     const QStringList categories = BenchmarkCategoryTitles();
     for (int i = 0; i < categories.size(); ++i) {
-        if (categories[i] == tr("Internet")) benchmarksMenu_->addSeparator();
-        QAction* entry = benchmarksMenu_->addAction(categories[i]);
+        if (categories[i] == tr("Internet")) menus_.benchmarksMenu->addSeparator();
+        QAction* entry = menus_.benchmarksMenu->addAction(categories[i]);
         entry->setShortcut(PortableShortcut("Ctrl+Alt+%1", i + 1));
         QObject::connect(entry, &QAction::triggered, this, [this, i] {
             ShowPage(kBenchmarksPage);
@@ -286,14 +291,15 @@ void TaskManagerWindow::BuildPageMenus(QMenuBar* bar) {
         });
     }
 
-    diskSpaceMenu_ = bar->addMenu(tr("&Disk Space"));
-    QObject::connect(diskSpaceMenu_, &QMenu::aboutToShow, this, [this] { RebuildDiskSpaceMenu(); });
+    menus_.diskSpaceMenu = bar->addMenu(tr("&Disk Space"));
+    QObject::connect(menus_.diskSpaceMenu, &QMenu::aboutToShow, this,
+                     [this] { RebuildDiskSpaceMenu(); });
 }
 
 void TaskManagerWindow::BuildHelpMenu(QMenuBar* bar) {
     QMenu* help = bar->addMenu(tr("&Help"));
-    checkForUpdatesAction_ = help->addAction(tr("Check for &Updates…"));
-    QObject::connect(checkForUpdatesAction_, &QAction::triggered, this,
+    menus_.checkForUpdatesAction = help->addAction(tr("Check for &Updates…"));
+    QObject::connect(menus_.checkForUpdatesAction, &QAction::triggered, this,
                      [this] { CheckForUpdates(true); });
     help->addSeparator();
     QAction* feedback = help->addAction(tr("&Provide Feedback…"));
@@ -325,23 +331,24 @@ void TaskManagerWindow::OpenHelpPage(const QString& path) {
 }
 
 void TaskManagerWindow::UpdatePageMenuVisibility() {
-    if (!performanceMenu_ || !benchmarksMenu_ || !diskSpaceMenu_ || !pageStack_) return;
+    if (!menus_.performanceMenu || !menus_.benchmarksMenu || !menus_.diskSpaceMenu || !pageStack_)
+        return;
     const int current = pageStack_->currentIndex();
-    performanceMenu_->menuAction()->setVisible(current == kPerformancePage);
-    benchmarksMenu_->menuAction()->setVisible(current == kBenchmarksPage);
-    diskSpaceMenu_->menuAction()->setVisible(current == kDiskSpacePage);
+    menus_.performanceMenu->menuAction()->setVisible(current == kPerformancePage);
+    menus_.benchmarksMenu->menuAction()->setVisible(current == kBenchmarksPage);
+    menus_.diskSpaceMenu->menuAction()->setVisible(current == kDiskSpacePage);
 }
 
 void TaskManagerWindow::RebuildPerformanceMenu() {
-    performanceMenu_->clear();
+    menus_.performanceMenu->clear();
     for (std::size_t i = 0; i < devices_.size(); ++i) {
         QAction* entry =
-            performanceMenu_->addAction(MenuText(QString::fromStdString(devices_[i].name)));
+            menus_.performanceMenu->addAction(MenuText(QString::fromStdString(devices_[i].name)));
         if (i < 9) entry->setShortcut(PortableShortcut("Ctrl+Alt+%1", int(i) + 1));
         const int row = int(i);
         QObject::connect(entry, &QAction::triggered, this, [this, row] {
             ShowPage(kPerformancePage);
-            if (performancePage_) performancePage_->SelectRow(row);
+            if (typedPages_.performance) typedPages_.performance->SelectRow(row);
         });
     }
 }
@@ -352,13 +359,81 @@ void TaskManagerWindow::RebuildDiskSpaceMenu() {
 }
 
 void TaskManagerWindow::UpdateNavigationRailSizes() {
-    if (!navigation_) return;
+    if (!rail_.list) return;
     const double scale = CurrentDesignMetrics().uiScale;
     const int icon = int(std::lround(20 * scale));
-    navigation_->setIconSize(QSize(icon, icon));
+    rail_.list->setIconSize(QSize(icon, icon));
     const QSize hint(int(std::lround(210 * scale)), int(std::lround(34 * scale)));
-    for (int i = 0; i < navigation_->count(); ++i)
-        navigation_->item(i)->setData(Qt::SizeHintRole, hint);
+    for (int i = 0; i < rail_.list->count(); ++i)
+        rail_.list->item(i)->setData(Qt::SizeHintRole, hint);
+}
+
+bool IsOpenableDownloadPage(const QUrl& url) {
+    return url.isValid() && url.scheme() == QStringLiteral("https") && !url.host().isEmpty();
+}
+
+void TaskManagerWindow::CheckForUpdates(bool interactive) {
+    // A check asked for by hand makes the pending start-up check redundant.
+    if (updateCheck_.startupTimer) updateCheck_.startupTimer->stop();
+    if (!updateCheck_.checker) {
+        updateCheck_.checker = seams_.createUpdateChecker ? seams_.createUpdateChecker(this)
+                                                          : new LinuxUpdateChecker(this);
+    }
+    if (updateCheck_.checker->IsBusy()) {
+        updateCheck_.interactive = updateCheck_.interactive || interactive;
+        return;
+    }
+    updateCheck_.interactive = interactive;
+    if (menus_.checkForUpdatesAction) menus_.checkForUpdatesAction->setEnabled(false);
+    updateCheck_.checker->Begin(
+        core::CurrentReleaseIdentity(),
+        [this](const LinuxUpdateResult& result) { UpdateCheckOutcome(result); });
+}
+
+void TaskManagerWindow::UpdateCheckOutcome(const LinuxUpdateResult& result) {
+    if (menus_.checkForUpdatesAction) menus_.checkForUpdatesAction->setEnabled(true);
+    // An automatic check speaks up only when there is something new.
+    if (result.outcome != 2 && !updateCheck_.interactive) return;
+    const QString title = tr("Software Update");
+    if (result.outcome == 1) {
+        Ask(PromptKind::information, title, tr("You are running the current release."));
+        return;
+    }
+    if (result.outcome == 2) {
+        if (!Ask(PromptKind::question, title,
+                 tr("KAVO %1 is available.\n\nOpen the KAVO download page?").arg(result.version))) {
+            return;
+        }
+        const QUrl link(result.downloadUrl, QUrl::TolerantMode);
+        // The address comes from the downloaded manifest: only a web page is ever opened, never
+        // a local file, a script or another program's scheme.
+        if (!IsOpenableDownloadPage(link)) {
+            Ask(PromptKind::information, title,
+                tr("The download page address is not an https web address, so it was not "
+                   "opened:\n\n%1")
+                    .arg(result.downloadUrl));
+            return;
+        }
+        const QString address = link.toString();
+        const bool opened = seams_.openUrl ? seams_.openUrl(address) : OpenUrlAsInvokingUser(link);
+        if (opened) return;
+        if (QGuiApplication::clipboard()) CopyTextToClipboard(address);
+        Ask(PromptKind::information, tr("Open in a browser"),
+            tr("This session has no browser to open a link with. The address has been copied "
+               "to the clipboard:\n\n%1")
+                .arg(address));
+        return;
+    }
+    const QString text = tr("KAVO could not check for updates.") + "\n\n" + result.errorText;
+    if (seams_.prompt) {
+        seams_.prompt(PromptKind::information, title, text);
+        return;
+    }
+    // The reason can be selected and copied, for a report or a search.
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box.exec();
 }
 
 }  // namespace kavo::host::linux_client

@@ -33,60 +33,60 @@ QPushButton* MakeFooterButton(const QString& text, const QString& name, const Ic
 }  // namespace
 
 void TaskManagerWindow::BuildNavigationRail(QWidget* parent) {
-    navigationRail_ = new QFrame(parent);
-    navigationRail_->setObjectName(QStringLiteral("NavigationRail"));
-    SetDesignGeometry(navigationRail_, 0, 235);
-    SetDesignGeometry(navigationRail_, 2, 320);
-    SetDesignGeometry(navigationRail_, 4, 235);
-    auto* layout = new QVBoxLayout(navigationRail_);
+    rail_.frame = new QFrame(parent);
+    rail_.frame->setObjectName(QStringLiteral("NavigationRail"));
+    SetDesignGeometry(rail_.frame, 0, 235);
+    SetDesignGeometry(rail_.frame, 2, 320);
+    SetDesignGeometry(rail_.frame, 4, 235);
+    auto* layout = new QVBoxLayout(rail_.frame);
     layout->setContentsMargins(8, 8, 8, 0);
     layout->setSpacing(6);
 
-    navigation_ = new QListWidget(navigationRail_);
-    navigation_->setObjectName(QStringLiteral("NavigationList"));
-    navigation_->setAccessibleName(tr("Task Manager pages"));
-    navigation_->setFrameShape(QFrame::NoFrame);
-    navigation_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    navigation_->setSpacing(1);
-    navigation_->setItemDelegate(new NavigationDelegate(navigation_));
+    rail_.list = new QListWidget(rail_.frame);
+    rail_.list->setObjectName(QStringLiteral("NavigationList"));
+    rail_.list->setAccessibleName(tr("Task Manager pages"));
+    rail_.list->setFrameShape(QFrame::NoFrame);
+    rail_.list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    rail_.list->setSpacing(1);
+    rail_.list->setItemDelegate(new NavigationDelegate(rail_.list));
     for (int page = 0; page < kNavigationRowCount; ++page) {
         auto* item = new QListWidgetItem(RenderTintedIcon(PageIconSpec(page)),
-                                         pageTitles_[std::size_t(page)], navigation_);
+                                         pageTitles_[std::size_t(page)], rail_.list);
         item->setData(Qt::UserRole, page);
     }
     UpdateNavigationRailSizes();
-    navigation_->setCurrentRow(DefaultPageIndex(liveSettings_.defaultPage));
-    layout->addWidget(navigation_, 1);
+    rail_.list->setCurrentRow(DefaultPageIndex(liveSettings_.defaultPage));
+    layout->addWidget(rail_.list, 1);
 
-    brandingWidget_ = new BrandingWidget(navigationRail_);
-    SetDesignGeometry(brandingWidget_, 5, 72);
-    layout->addWidget(brandingWidget_, 0);
+    rail_.branding = new BrandingWidget(rail_.frame);
+    SetDesignGeometry(rail_.branding, 5, 72);
+    layout->addWidget(rail_.branding, 0);
     layout->addSpacing(8);
 
-    auto* divider = new QFrame(navigationRail_);
+    auto* divider = new QFrame(rail_.frame);
     divider->setFrameShape(QFrame::HLine);
     divider->setObjectName(QStringLiteral("Divider"));
     layout->addWidget(divider);
 
-    settingsButton_ = MakeFooterButton(tr("&Settings"), QStringLiteral("SettingsButton"),
-                                       PageIconSpec(kSettingsIconCode), navigationRail_);
-    colorsButton_ =
+    rail_.settingsButton = MakeFooterButton(tr("&Settings"), QStringLiteral("SettingsButton"),
+                                            PageIconSpec(kSettingsIconCode), rail_.frame);
+    rail_.colorsButton =
         MakeFooterButton(tr("&Colors"), QStringLiteral("ColorsButton"),
-                         MakeGlyphIconSpec(kColorsGlyph, kIconGrey, 24), navigationRail_);
-    auto* footer = new QWidget(navigationRail_);
+                         MakeGlyphIconSpec(kColorsGlyph, kIconGrey, 24), rail_.frame);
+    auto* footer = new QWidget(rail_.frame);
     footer->setObjectName(QStringLiteral("SidebarFooter"));
     auto* footerLayout = new QHBoxLayout(footer);
     footerLayout->setContentsMargins(0, 0, 0, 0);
     footerLayout->setSpacing(4);
-    footerLayout->addWidget(settingsButton_, 1);
-    footerLayout->addWidget(colorsButton_, 1);
+    footerLayout->addWidget(rail_.settingsButton, 1);
+    footerLayout->addWidget(rail_.colorsButton, 1);
     layout->addWidget(footer, 0);
 
-    connect(settingsButton_, &QPushButton::clicked, this, [this] { ShowSettings(); });
-    connect(colorsButton_, &QPushButton::clicked, this, [this] {
+    connect(rail_.settingsButton, &QPushButton::clicked, this, [this] { ShowSettings(); });
+    connect(rail_.colorsButton, &QPushButton::clicked, this, [this] {
         ToggleColorsPanel();
         // The panel may have been closed by other means; the button follows the panel.
-        colorsButton_->setChecked(colorsPanel_.panel && colorsPanel_.panel->isVisible());
+        rail_.colorsButton->setChecked(colorsPanel_.panel && colorsPanel_.panel->isVisible());
     });
 }
 

@@ -36,7 +36,9 @@ PageContext TaskManagerWindow::MakePageContext() {
     context.showStatus = [this](const QString& text) { ShowStatusMessage(text); };
     context.clock = [] { return std::chrono::steady_clock::now(); };
     context.designScale = [] { return CurrentDesignMetrics().uiScale; };
-    context.filterText = [this] { return filterBox_ ? filterBox_->text() : QString(); };
+    context.filterText = [this] {
+        return commandBar_.filterBox ? commandBar_.filterBox->text() : QString();
+    };
     context.pageActionChanged = [this] { UpdatePageActionButton(); };
     context.execMenu = seams_.execMenu;
     context.persistColumnOrder = [this](const char* key, QHeaderView* header) {
@@ -59,23 +61,23 @@ PageContext TaskManagerWindow::MakePageContext() {
 void TaskManagerWindow::InstallTablePages() {
     if (!pageStack_) return;
     // The command bar owns the button; the page gives it its menu.
-    if (!processViewButton_) {
-        processViewButton_ = new QPushButton(tr("&Process View"), this);
-        processViewButton_->setObjectName(QStringLiteral("ProcessViewButton"));
-        processViewButton_->hide();
+    if (!commandBar_.processViewButton) {
+        commandBar_.processViewButton = new QPushButton(tr("&Process View"), this);
+        commandBar_.processViewButton->setObjectName(QStringLiteral("ProcessViewButton"));
+        commandBar_.processViewButton->hide();
     }
     auto processes = std::make_unique<ProcessesPage>(MakePageContext(), MakeProcessesPageLinks());
-    processesPage_ = processes.get();
-    processesPage_->AttachViewMenu(processViewButton_);
+    typedPages_.processes = processes.get();
+    typedPages_.processes->AttachViewMenu(commandBar_.processViewButton);
     AddPage(std::move(processes));
     auto startup = std::make_unique<StartupPage>(MakePageContext());
-    startupPage_ = startup.get();
+    typedPages_.startup = startup.get();
     AddPage(std::move(startup));
     auto users = std::make_unique<UsersPage>(MakePageContext(), seams_.userSessions);
-    usersPage_ = users.get();
+    typedPages_.users = users.get();
     AddPage(std::move(users));
     auto services = std::make_unique<ServicesPage>(MakePageContext());
-    servicesPage_ = services.get();
+    typedPages_.services = services.get();
     AddPage(std::move(services));
 }
 
@@ -95,83 +97,83 @@ Page* TaskManagerWindow::PageAt(int index) const {
 
 core::ServiceState TaskManagerWindow::DisplayedServiceState(
     const core::ServiceSnapshot& service) const {
-    return servicesPage_ ? servicesPage_->DisplayedState(service) : service.state;
+    return typedPages_.services ? typedPages_.services->DisplayedState(service) : service.state;
 }
 void TaskManagerWindow::UpdateServiceRows() {
-    if (servicesPage_) servicesPage_->UpdateRows();
+    if (typedPages_.services) typedPages_.services->UpdateRows();
 }
 void TaskManagerWindow::FilterServiceRows(const QString& text) {
-    if (servicesPage_) servicesPage_->FilterRows(text);
+    if (typedPages_.services) typedPages_.services->FilterRows(text);
 }
 void TaskManagerWindow::QueueServiceAction(const std::string& unitName, ServiceActionKind kind,
                                            const QString& displayText) {
-    if (servicesPage_) servicesPage_->QueueAction(unitName, kind, displayText);
+    if (typedPages_.services) typedPages_.services->QueueAction(unitName, kind, displayText);
 }
 void TaskManagerWindow::ToggleSelectedService() {
-    if (servicesPage_) servicesPage_->ToggleSelectedService();
+    if (typedPages_.services) typedPages_.services->ToggleSelectedService();
 }
 void TaskManagerWindow::ShowServicesContextMenu(const QPoint& point) {
-    if (servicesPage_) servicesPage_->ShowContextMenu(point);
+    if (typedPages_.services) typedPages_.services->ShowContextMenu(point);
 }
 void TaskManagerWindow::ApplyServiceActionResult(const ServiceActionResult& result) {
-    if (servicesPage_) servicesPage_->ApplyActionResult(result);
+    if (typedPages_.services) typedPages_.services->ApplyActionResult(result);
 }
 void TaskManagerWindow::ExpirePendingServiceAction(const std::string& unitName,
                                                    ServiceActionKind kind,
                                                    std::chrono::steady_clock::time_point deadline) {
-    if (servicesPage_) servicesPage_->ExpirePendingAction(unitName, kind, deadline);
+    if (typedPages_.services) typedPages_.services->ExpirePendingAction(unitName, kind, deadline);
 }
 void TaskManagerWindow::ResampleWhileServiceActionPending(const std::string& unitName) {
-    if (servicesPage_) servicesPage_->ResampleWhileActionPending(unitName);
+    if (typedPages_.services) typedPages_.services->ResampleWhileActionPending(unitName);
 }
 
 std::optional<UserSessionTarget> TaskManagerWindow::SelectedUserSession() const {
-    return usersPage_ ? usersPage_->SelectedSession() : std::nullopt;
+    return typedPages_.users ? typedPages_.users->SelectedSession() : std::nullopt;
 }
 bool TaskManagerWindow::CanDisconnectSession(const UserSessionTarget& target) const {
-    return usersPage_ && usersPage_->CanDisconnectSession(target);
+    return typedPages_.users && typedPages_.users->CanDisconnectSession(target);
 }
 void TaskManagerWindow::DisconnectSelectedSession() {
-    if (usersPage_) usersPage_->DisconnectSelectedSession();
+    if (typedPages_.users) typedPages_.users->DisconnectSelectedSession();
 }
 void TaskManagerWindow::LockUserSession(const UserSessionTarget& target) {
-    if (usersPage_) usersPage_->LockSession(target);
+    if (typedPages_.users) typedPages_.users->LockSession(target);
 }
 void TaskManagerWindow::SignOffUserSession(const UserSessionTarget& target) {
-    if (usersPage_) usersPage_->SignOffSession(target);
+    if (typedPages_.users) typedPages_.users->SignOffSession(target);
 }
 void TaskManagerWindow::SendSessionMessage(const UserSessionTarget& target) {
-    if (usersPage_) usersPage_->SendSessionMessage(target);
+    if (typedPages_.users) typedPages_.users->SendSessionMessage(target);
 }
 void TaskManagerWindow::SwitchUserAccount() {
-    if (usersPage_) usersPage_->SwitchUserAccount();
+    if (typedPages_.users) typedPages_.users->SwitchUserAccount();
 }
 void TaskManagerWindow::ShowUsersContextMenu(const QPoint& point) {
-    if (usersPage_) usersPage_->ShowContextMenu(point);
+    if (typedPages_.users) typedPages_.users->ShowContextMenu(point);
 }
 
 void TaskManagerWindow::RefreshSystemInfoPage(const core::SystemSnapshot& snapshot) {
-    if (systemInfoPage_) systemInfoPage_->Refresh(snapshot);
+    if (typedPages_.systemInfo) typedPages_.systemInfo->Refresh(snapshot);
 }
 void TaskManagerWindow::RebuildSystemInfoCategoryList() {
-    if (systemInfoPage_) systemInfoPage_->RebuildCategoryList();
+    if (typedPages_.systemInfo) typedPages_.systemInfo->RebuildCategoryList();
 }
 const SystemInfoCategory* TaskManagerWindow::FindSystemInfoCategory() const {
-    return systemInfoPage_ ? systemInfoPage_->FindCategory() : nullptr;
+    return typedPages_.systemInfo ? typedPages_.systemInfo->FindCategory() : nullptr;
 }
 void TaskManagerWindow::ShowSystemInfoCategory(const QString& id) {
-    if (systemInfoPage_) systemInfoPage_->ShowCategory(id);
+    if (typedPages_.systemInfo) typedPages_.systemInfo->ShowCategory(id);
 }
 void TaskManagerWindow::FitSystemInfoTreeColumn() {
-    if (systemInfoPage_) systemInfoPage_->FitTreeColumn();
+    if (typedPages_.systemInfo) typedPages_.systemInfo->FitTreeColumn();
 }
 void TaskManagerWindow::ShowSystemInfoContextMenu(const QPoint& position) {
-    if (systemInfoPage_) systemInfoPage_->ShowContextMenu(position);
+    if (typedPages_.systemInfo) typedPages_.systemInfo->ShowContextMenu(position);
 }
 void TaskManagerWindow::OpenProviderDiagnostics() {
-    if (systemInfoPage_) systemInfoPage_->ChooseCategory(QStringLiteral("providers"));
+    if (typedPages_.systemInfo) typedPages_.systemInfo->ChooseCategory(QStringLiteral("providers"));
     ShowPage(kSystemInfoPage);
-    if (systemInfoPage_) systemInfoPage_->ShowChosenCategory();
+    if (typedPages_.systemInfo) typedPages_.systemInfo->ShowChosenCategory();
 }
 
 }  // namespace kavo::host::linux_client

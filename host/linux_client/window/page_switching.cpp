@@ -49,7 +49,7 @@ const PageFilterRow* PageSwitchFilterRow(int page) {
 void TaskManagerWindow::ShowPage(int index) {
     if (!pageStack_ || index < 0 || index >= kPageCount || index >= pageStack_->count()) return;
     if (index == kSettingsPage) {
-        if (settingsPage_) settingsPage_->CloseDialog();
+        if (typedPages_.settings) typedPages_.settings->CloseDialog();
         const int current = pageStack_->currentIndex();
         if (current >= 0 && current < kSettingsPage) pageBeforeSettings_ = current;
     }
@@ -60,44 +60,45 @@ void TaskManagerWindow::ShowPage(int index) {
     }
     visitedPages_[std::size_t(index)] = true;
     pageStack_->setCurrentIndex(index);
-    if (commandBarTitle_) commandBarTitle_->setText(pageTitles_[std::size_t(index)]);
+    if (commandBar_.title) commandBar_.title->setText(pageTitles_[std::size_t(index)]);
 
-    if (filterBox_) {
+    if (commandBar_.filterBox) {
         const PageFilterRow* filter = PageSwitchFilterRow(index);
-        filterBox_->setVisible(filter != nullptr);
-        filterBox_->setEnabled(true);
-        if (filter) filterBox_->setPlaceholderText(tr(filter->placeholder));
+        commandBar_.filterBox->setVisible(filter != nullptr);
+        commandBar_.filterBox->setEnabled(true);
+        if (filter) commandBar_.filterBox->setPlaceholderText(tr(filter->placeholder));
     }
-    if (processViewButton_) processViewButton_->setVisible(index == kProcessesPage);
+    if (commandBar_.processViewButton)
+        commandBar_.processViewButton->setVisible(index == kProcessesPage);
     UpdatePageMenuVisibility();
     UpdatePageActionButton();
-    if (settingsButton_) {
-        settingsButton_->setChecked(index == kSettingsPage || SettingsDialogVisible());
+    if (rail_.settingsButton) {
+        rail_.settingsButton->setChecked(index == kSettingsPage || SettingsDialogVisible());
     }
     for (const std::unique_ptr<Page>& page : pages_) page->SetCurrent(page->Index() == index);
     UpdateGraphScrollClock();
-    if (navigation_) {
+    if (rail_.list) {
         if (index == kSettingsPage) {
-            navigation_->clearSelection();
-        } else if (navigation_->currentRow() != index && index < kNavigationRowCount) {
+            rail_.list->clearSelection();
+        } else if (rail_.list->currentRow() != index && index < kNavigationRowCount) {
             // The rail's row change would switch to this page a second time.
-            const QSignalBlocker blocker(navigation_);
-            navigation_->setCurrentRow(index);
+            const QSignalBlocker blocker(rail_.list);
+            rail_.list->setCurrentRow(index);
         }
     }
     RefreshPageNow(index);
 }
 
 void TaskManagerWindow::UpdatePageActionButton() {
-    if (!pageActionButton_) return;
+    if (!commandBar_.pageActionButton) return;
     const Page* current = PageAt(pageStack_ ? pageStack_->currentIndex() : -1);
     const std::optional<PageActionButton> button = current ? current->ActionButton() : std::nullopt;
-    pageActionButton_->setText(button ? button->text : QString());
-    pageActionButton_->setEnabled(button && button->enabled);
+    commandBar_.pageActionButton->setText(button ? button->text : QString());
+    commandBar_.pageActionButton->setEnabled(button && button->enabled);
     // Always set, so an empty tooltip clears an earlier one.
-    pageActionButton_->setToolTip(button ? button->toolTip : QString());
-    pageActionButton_->setVisible(button.has_value());
-    if (runNewTaskButton_) runNewTaskButton_->setVisible(button.has_value());
+    commandBar_.pageActionButton->setToolTip(button ? button->toolTip : QString());
+    commandBar_.pageActionButton->setVisible(button.has_value());
+    if (commandBar_.runNewTaskButton) commandBar_.runNewTaskButton->setVisible(button.has_value());
 }
 
 void TaskManagerWindow::changeEvent(QEvent* event) {

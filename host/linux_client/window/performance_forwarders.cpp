@@ -15,7 +15,7 @@ void TaskManagerWindow::InstallPerformancePage() {
     context.histories = [this]() -> const WindowSampleHistories& { return histories_; };
     context.devices = [this]() -> const std::vector<core::DeviceSnapshot>& { return devices_; };
     context.cpuPercentScale = [this] { return cpuPercentScale_; };
-    context.graphScrollPosition = [this] { return graphScrollPosition_; };
+    context.graphScrollPosition = [this] { return timeline_.scrollPosition; };
     context.reapplyGraphLook = [this] {
         ApplyColorKeyedGraphs();
         ApplyDisplaySaturation();
@@ -40,7 +40,7 @@ void TaskManagerWindow::InstallPerformancePage() {
     start.gpuGraphMode = textMapState_.gpuGraphMode;
     start.automation = launchOptions_.automation;
     auto page = std::make_unique<PerformancePage>(std::move(context), start);
-    performancePage_ = page.get();
+    typedPages_.performance = page.get();
     AddPage(std::move(page));
 }
 
@@ -51,15 +51,16 @@ void TaskManagerWindow::RefreshPerformanceDeviceList(std::int64_t sampledAt,
     const int page = pageStack_ ? pageStack_->currentIndex() : -1;
     const bool shown = launchOptions_.automation || page == kPerformancePage ||
                        IsPageBeingRecorded(kPerformancePage);
-    if (performancePage_ && ShouldRefreshLive() && shown) performancePage_->RefreshDeviceRows();
+    if (typedPages_.performance && ShouldRefreshLive() && shown)
+        typedPages_.performance->RefreshDeviceRows();
 }
 
 void TaskManagerWindow::SelectPerformanceDevice(const core::DeviceKey& key) {
-    if (!performancePage_) return;
-    const std::optional<int> row = performancePage_->RowForDevice(key);
+    if (!typedPages_.performance) return;
+    const std::optional<int> row = typedPages_.performance->RowForDevice(key);
     if (!row) return;
     ShowPage(kPerformancePage);
-    performancePage_->SelectRow(*row);
+    typedPages_.performance->SelectRow(*row);
 }
 
 void TaskManagerWindow::ShowPerformanceDeviceKind(core::DeviceKind kind) {
@@ -74,63 +75,68 @@ void TaskManagerWindow::ShowPerformanceDeviceKind(core::DeviceKind kind) {
 }
 
 void TaskManagerWindow::RefreshPerformanceSelection() {
-    if (performancePage_) performancePage_->RefreshSelection();
+    if (typedPages_.performance) typedPages_.performance->RefreshSelection();
 }
 void TaskManagerWindow::SelectPerformanceDeviceKind(core::DeviceKind kind) {
-    if (performancePage_) performancePage_->SelectDeviceKind(kind);
+    if (typedPages_.performance) typedPages_.performance->SelectDeviceKind(kind);
 }
 void TaskManagerWindow::ShowDeviceListContextMenu(const QPoint& point) {
-    if (performancePage_) performancePage_->ShowDeviceListContextMenu(point);
+    if (typedPages_.performance) typedPages_.performance->ShowDeviceListContextMenu(point);
 }
 void TaskManagerWindow::SizePerformanceDeviceRows() {
-    if (performancePage_) performancePage_->SizeDeviceRows();
+    if (typedPages_.performance) typedPages_.performance->SizeDeviceRows();
 }
 QStringList TaskManagerWindow::DescribePerformanceDevice(const core::DeviceSnapshot& device,
                                                          double cpuScale) const {
-    return performancePage_ ? performancePage_->DescribeDevice(device, cpuScale) : QStringList();
+    return typedPages_.performance ? typedPages_.performance->DescribeDevice(device, cpuScale)
+                                   : QStringList();
 }
 DeviceRowGraph TaskManagerWindow::MakeDeviceRowGraph(int row, const QRectF& plot) const {
-    return performancePage_ ? performancePage_->MakeDeviceRowGraph(row, plot) : DeviceRowGraph();
+    return typedPages_.performance ? typedPages_.performance->MakeDeviceRowGraph(row, plot)
+                                   : DeviceRowGraph();
 }
 CoreTileGraph TaskManagerWindow::MakeCpuTileGraph(int index, const QRectF& plot) const {
-    return performancePage_ ? performancePage_->MakeCpuTileGraph(index, plot) : CoreTileGraph();
+    return typedPages_.performance ? typedPages_.performance->MakeCpuTileGraph(index, plot)
+                                   : CoreTileGraph();
 }
 CoreTileGraph TaskManagerWindow::MakeGpuEngineTileGraph(int index, const QRectF& plot) const {
-    return performancePage_ ? performancePage_->MakeGpuEngineTileGraph(index, plot)
-                            : CoreTileGraph();
+    return typedPages_.performance ? typedPages_.performance->MakeGpuEngineTileGraph(index, plot)
+                                   : CoreTileGraph();
 }
 QString TaskManagerWindow::DescribeCpuTile(int index) const {
-    return performancePage_ ? performancePage_->DescribeCpuTile(index) : QString();
+    return typedPages_.performance ? typedPages_.performance->DescribeCpuTile(index) : QString();
 }
 QString TaskManagerWindow::DescribeGpuEngineTile(int index) const {
-    return performancePage_ ? performancePage_->DescribeGpuEngineTile(index) : QString();
+    return typedPages_.performance ? typedPages_.performance->DescribeGpuEngineTile(index)
+                                   : QString();
 }
 double TaskManagerWindow::CurrentColorStrength() const {
-    return performancePage_ ? performancePage_->CurrentColorStrength() : 0.0;
+    return typedPages_.performance ? typedPages_.performance->CurrentColorStrength() : 0.0;
 }
 bool TaskManagerWindow::HasHybridCpu() const {
-    return performancePage_ && performancePage_->HasHybridCpu();
+    return typedPages_.performance && typedPages_.performance->HasHybridCpu();
 }
 void TaskManagerWindow::SetCpuGraphMode(int mode) {
-    if (performancePage_) performancePage_->SetCpuGraphMode(mode);
+    if (typedPages_.performance) typedPages_.performance->SetCpuGraphMode(mode);
 }
 void TaskManagerWindow::SetGpuGraphMode(int mode) {
-    if (performancePage_) performancePage_->SetGpuGraphMode(mode);
+    if (typedPages_.performance) typedPages_.performance->SetGpuGraphMode(mode);
 }
 void TaskManagerWindow::ShowPerformanceGraphMenu(const QPoint& globalPosition) {
-    if (performancePage_) performancePage_->ShowGraphMenu(globalPosition);
+    if (typedPages_.performance) typedPages_.performance->ShowGraphMenu(globalPosition);
 }
 void TaskManagerWindow::UpdateGraphModeButtons(const core::DeviceSnapshot& device) {
-    if (performancePage_) performancePage_->UpdateGraphModeButtons(device);
+    if (typedPages_.performance) typedPages_.performance->UpdateGraphModeButtons(device);
 }
 void TaskManagerWindow::MovePerformanceDevices(int sourceStart, int sourceEnd, int destinationRow) {
-    if (performancePage_) performancePage_->MoveDevices(sourceStart, sourceEnd, destinationRow);
+    if (typedPages_.performance)
+        typedPages_.performance->MoveDevices(sourceStart, sourceEnd, destinationRow);
 }
 void TaskManagerWindow::SetShowKernelTimes(bool shown) {
-    if (performancePage_) performancePage_->SetShowKernelTimes(shown);
+    if (typedPages_.performance) typedPages_.performance->SetShowKernelTimes(shown);
 }
 void TaskManagerWindow::CopyPerformanceSummary() {
-    if (performancePage_) performancePage_->CopySummary();
+    if (typedPages_.performance) typedPages_.performance->CopySummary();
 }
 
 }  // namespace kavo::host::linux_client

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -19,7 +20,8 @@ ProcessesPageLinks TaskManagerWindow::MakeProcessesPageLinks() {
     };
     links.showPage = [this](int page) { ShowPage(page); };
     links.clearFilterBox = [this] {
-        if (filterBox_ && !filterBox_->text().isEmpty()) filterBox_->clear();
+        if (commandBar_.filterBox && !commandBar_.filterBox->text().isEmpty())
+            commandBar_.filterBox->clear();
     };
     links.windowPresent = [this] { return IsWindowPresent(); };
     links.excludedOwnPid = [this] { return ExcludedOwnPid(); };
@@ -61,7 +63,7 @@ void TaskManagerWindow::RefreshProcessesPage(const core::SystemSnapshot& snapsho
         if (page == kSummaryPage) RefreshSummaryTopLists(snapshot);
         return;
     }
-    if (processesPage_) processesPage_->Refresh(snapshot);
+    if (typedPages_.processes) typedPages_.processes->Refresh(snapshot);
     if (launchOptions_.automation) RefreshSummaryTopLists(snapshot);
 }
 
@@ -73,91 +75,93 @@ QString TaskManagerWindow::ProcessDisplayName(const core::ProcessKey& key) const
 }
 
 ProcessTreeView* TaskManagerWindow::ProcessView() const {
-    return processesPage_ ? processesPage_->View() : nullptr;
+    return typedPages_.processes ? typedPages_.processes->View() : nullptr;
 }
 ProcessTableModel* TaskManagerWindow::ProcessModel() const {
-    return processesPage_ ? processesPage_->Model() : nullptr;
+    return typedPages_.processes ? typedPages_.processes->Model() : nullptr;
 }
 ProcessFilterProxyModel* TaskManagerWindow::ProcessProxyModel() const {
-    return processesPage_ ? processesPage_->Proxy() : nullptr;
+    return typedPages_.processes ? typedPages_.processes->Proxy() : nullptr;
 }
 DetailPaneWidget* TaskManagerWindow::ProcessDetailsPane() const {
-    return processesPage_ ? processesPage_->DetailsPane() : nullptr;
+    return typedPages_.processes ? typedPages_.processes->DetailsPane() : nullptr;
 }
 bool TaskManagerWindow::ProcessTableCoherent() const {
-    return processesPage_ && processesPage_->TableCoherent();
+    return typedPages_.processes && typedPages_.processes->TableCoherent();
 }
 const CollapsedProcessRows& TaskManagerWindow::CollapsedRows() const {
     static const CollapsedProcessRows kNone;
-    return processesPage_ ? processesPage_->CollapsedRows() : kNone;
+    return typedPages_.processes ? typedPages_.processes->CollapsedRows() : kNone;
 }
 QTimer* TaskManagerWindow::ProcessHighlightTimer() const {
-    return processesPage_ ? processesPage_->HighlightClock() : nullptr;
+    return typedPages_.processes ? typedPages_.processes->HighlightClock() : nullptr;
 }
 
 void TaskManagerWindow::ApplyProcessFilter(const QString& text) {
-    if (processesPage_) processesPage_->ApplyFilter(text);
+    if (typedPages_.processes) typedPages_.processes->ApplyFilter(text);
 }
 std::vector<core::ProcessKey> TaskManagerWindow::SelectedProcessKeys() const {
-    return processesPage_ ? processesPage_->SelectedKeys() : std::vector<core::ProcessKey>();
+    return typedPages_.processes ? typedPages_.processes->SelectedKeys()
+                                 : std::vector<core::ProcessKey>();
 }
 void TaskManagerWindow::ShowProcessesContextMenu(const QPoint& point) {
-    if (processesPage_) processesPage_->ShowContextMenu(point);
+    if (typedPages_.processes) typedPages_.processes->ShowContextMenu(point);
 }
 ProcessMenuActions TaskManagerWindow::BuildProcessMenu(
     QMenu& menu, bool actionsAvailable, int selectedCount, bool showPercents, bool treeEnabled,
     bool smoothCpu, bool showExited, bool followed,
     const std::optional<ProcessAffinityInfo>& affinity, bool embedded) {
-    if (!processesPage_) return {};
-    return processesPage_->BuildMenu(menu, actionsAvailable, selectedCount, showPercents,
-                                     treeEnabled, smoothCpu, showExited, followed, affinity,
-                                     embedded);
+    if (!typedPages_.processes) return {};
+    return typedPages_.processes->BuildMenu(menu, actionsAvailable, selectedCount, showPercents,
+                                            treeEnabled, smoothCpu, showExited, followed, affinity,
+                                            embedded);
 }
 bool TaskManagerWindow::HandleProcessViewOption(QAction* action, const ProcessMenuActions& a) {
-    return processesPage_ && processesPage_->HandleViewOption(action, a);
+    return typedPages_.processes && typedPages_.processes->HandleViewOption(action, a);
 }
 void TaskManagerWindow::RunProcessMenuAction(QAction* action, const ProcessMenuActions& a,
                                              const std::vector<core::ProcessKey>& keys) {
-    if (processesPage_) processesPage_->RunMenuAction(action, a, keys);
+    if (typedPages_.processes) typedPages_.processes->RunMenuAction(action, a, keys);
 }
 QAction* TaskManagerWindow::RunEmbeddedProcessMenu(QMenu& menu, const core::ProcessKey& key,
                                                    const QPoint& global) {
-    return processesPage_ ? processesPage_->RunEmbeddedMenu(menu, key, global) : nullptr;
+    return typedPages_.processes ? typedPages_.processes->RunEmbeddedMenu(menu, key, global)
+                                 : nullptr;
 }
 std::vector<core::ProcessKey> TaskManagerWindow::CollectProcessTrees(
     const std::vector<core::ProcessKey>& keys) const {
-    return processesPage_ ? processesPage_->CollectTrees(keys) : keys;
+    return typedPages_.processes ? typedPages_.processes->CollectTrees(keys) : keys;
 }
 void TaskManagerWindow::OpenProcessFileLocation(const std::string& executablePath) {
-    if (processesPage_) processesPage_->OpenFileLocation(executablePath);
+    if (typedPages_.processes) typedPages_.processes->OpenFileLocation(executablePath);
 }
 void TaskManagerWindow::OpenWebSearch(const QString& text) {
-    if (processesPage_) processesPage_->OpenWebSearch(text);
+    if (typedPages_.processes) typedPages_.processes->OpenWebSearch(text);
 }
 void TaskManagerWindow::SetFollowedProcess(std::optional<core::ProcessKey> key) {
-    if (processesPage_) processesPage_->SetFollowed(key);
+    if (typedPages_.processes) typedPages_.processes->SetFollowed(key);
 }
 void TaskManagerWindow::SetProcessAffinity(const core::ProcessKey& key,
                                            std::optional<std::int32_t> processor) {
-    if (processesPage_) processesPage_->SetAffinity(key, processor);
+    if (typedPages_.processes) typedPages_.processes->SetAffinity(key, processor);
 }
 void TaskManagerWindow::GoToProcess(const core::ProcessKey& key) {
-    if (processesPage_) processesPage_->GoTo(key);
+    if (typedPages_.processes) typedPages_.processes->GoTo(key);
 }
 void TaskManagerWindow::SetAllProcessRowsExpanded(bool expand) {
-    if (processesPage_) processesPage_->SetAllRowsExpanded(expand);
+    if (typedPages_.processes) typedPages_.processes->SetAllRowsExpanded(expand);
 }
 void TaskManagerWindow::SetProcessTreeEnabled(bool enabled) {
-    if (processesPage_) processesPage_->SetTreeEnabled(enabled);
+    if (typedPages_.processes) typedPages_.processes->SetTreeEnabled(enabled);
 }
 void TaskManagerWindow::SetHighlightProcessUpdates(bool enabled) {
-    if (processesPage_) processesPage_->SetHighlightUpdates(enabled);
+    if (typedPages_.processes) typedPages_.processes->SetHighlightUpdates(enabled);
 }
 void TaskManagerWindow::RepaintAnimatedProcessCells() {
-    if (processesPage_) processesPage_->RepaintAnimatedCells();
+    if (typedPages_.processes) typedPages_.processes->RepaintAnimatedCells();
 }
 void TaskManagerWindow::RefreshProcessDetails() {
-    if (processesPage_) processesPage_->RefreshDetails();
+    if (typedPages_.processes) typedPages_.processes->RefreshDetails();
 }
 void TaskManagerWindow::ShowProcessInspector(const core::ProcessKey& key) {
     if (inspector_) inspector_->Show(key);
@@ -176,16 +180,98 @@ int TaskManagerWindow::DetailsWorkerCount() const {
     return inspector_ ? inspector_->DetailsWorkerCount() : 0;
 }
 void TaskManagerWindow::RestoreProcessColumns() {
-    if (processesPage_) processesPage_->RestoreColumns();
+    if (typedPages_.processes) typedPages_.processes->RestoreColumns();
 }
 void TaskManagerWindow::ShowProcessColumnMenu(QPoint position) {
-    if (processesPage_) processesPage_->ShowColumnMenu(position);
+    if (typedPages_.processes) typedPages_.processes->ShowColumnMenu(position);
 }
 void TaskManagerWindow::SetProcessColumnHidden(int column, bool hidden) {
-    if (processesPage_) processesPage_->SetColumnHidden(column, hidden);
+    if (typedPages_.processes) typedPages_.processes->SetColumnHidden(column, hidden);
 }
 void TaskManagerWindow::SaveProcessColumnWidth(int logicalIndex, int oldSize, int newSize) {
-    if (processesPage_) processesPage_->SaveColumnWidth(logicalIndex, oldSize, newSize);
+    if (typedPages_.processes)
+        typedPages_.processes->SaveColumnWidth(logicalIndex, oldSize, newSize);
+}
+
+namespace {
+
+// Asked for every process of every sample, so fetched once per run.
+std::int32_t OwnPid() {
+    static const auto pid = static_cast<std::int32_t>(QCoreApplication::applicationPid());
+    return pid;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> TaskManagerWindow::ExcludedOwnPid() const {
+    if (liveSettings_.showSelfInReports) return std::nullopt;
+    return OwnPid();
+}
+
+bool TaskManagerWindow::IsProcessHidden(const core::ProcessSnapshot& process) const {
+    if (!liveSettings_.showSelfInReports && static_cast<std::int32_t>(process.key.pid) == OwnPid())
+        return true;
+    return liveSettings_.hideKernelThreads && process.kernelThread;
+}
+
+namespace {
+
+// Queued batches beyond this are refused; the batch being executed does not count.
+constexpr std::size_t kProcessActionQueueLimit = 8;
+
+}  // namespace
+
+bool TaskManagerWindow::ProcessActionsAvailable() const {
+    return actionExecutor_ && processActionWorker_.thread.joinable();
+}
+
+void TaskManagerWindow::QueueProcessAction(std::vector<core::ActionRequest> requests,
+                                           const QString& displayText) {
+    if (requests.empty()) return;
+    if (!ProcessActionsAvailable()) {
+        ShowStatusMessage(tr("Process actions unavailable"));
+        return;
+    }
+    if (!processActionWorker_.TryPush({std::move(requests), displayText},
+                                      kProcessActionQueueLimit)) {
+        ShowStatusMessage(tr("Process action queue is busy"));
+        return;
+    }
+    ShowStatusMessage(displayText + QChar(0x2026));
+}
+
+void TaskManagerWindow::ProcessActionWorkerBody(std::stop_token stop) {
+    while (std::optional<ProcessActionBatch> next = processActionWorker_.WaitAndPop(stop)) {
+        ProcessActionBatch& batch = *next;
+        core::ActionResult reduced;
+        reduced.messageKey = "action.succeeded";
+        try {
+            for (const auto& request : batch.actions) {
+                core::ActionResult result = actionExecutor_->Execute(request);
+                // The first failure is the one reported; the rest of the batch still runs.
+                if (result.outcome != core::ActionOutcome::success &&
+                    reduced.outcome == core::ActionOutcome::success) {
+                    reduced = std::move(result);
+                }
+            }
+        } catch (...) {
+            reduced = core::ActionResult{core::ActionOutcome::transientFailure, 0,
+                                         "action.worker.exception", std::nullopt};
+        }
+        processActionReports_.Post({std::move(reduced), std::move(batch.displayText)});
+    }
+}
+
+void TaskManagerWindow::DeliverProcessActionResult(const core::ActionResult& result,
+                                                   const QString& displayText) {
+    if (shutdownStarted_.load()) return;
+    if (result.outcome != core::ActionOutcome::success) {
+        ShowStatusMessage(displayText + tr(" failed: ") +
+                          QString::fromStdString(result.messageKey));
+    } else {
+        ShowStatusMessage(displayText + tr(" succeeded"));
+    }
+    if (engine_) engine_->RequestImmediateSample();
 }
 
 }  // namespace kavo::host::linux_client

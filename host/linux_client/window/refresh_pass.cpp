@@ -3,8 +3,8 @@
 #include <span>
 
 #include "host/linux_client/pages/settings/popout_tray_stand_ins.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
+#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -111,9 +111,9 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
                 break;
         }
     }
-    if (systemInfoPage_ && ShouldRefreshLive() && automation && page != kSystemInfoPage) {
+    if (typedPages_.systemInfo && ShouldRefreshLive() && automation && page != kSystemInfoPage) {
         NoteRefreshStep(Refreshed::SystemInfoForAutomation);
-        systemInfoPage_->RefreshForAutomation(s);
+        typedPages_.systemInfo->RefreshForAutomation(s);
     }
     NoteRefreshStep(Refreshed::StatusLine);
     RefreshStatusLine(s);
@@ -124,9 +124,9 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
     }
     NoteRefreshStep(Refreshed::GraphScrollPhase);
     SetGraphScrollPhase();
-    if (summaryPage_ && summaryPage_->Waiting()) {
+    if (typedPages_.summary && typedPages_.summary->Waiting()) {
         NoteRefreshStep(Refreshed::SummaryContentShown);
-        summaryPage_->ShowContent();
+        typedPages_.summary->ShowContent();
     }
 }
 
@@ -136,10 +136,11 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
 void TaskManagerWindow::RecordFlightSample(const core::SystemSnapshot& current,
                                            const std::function<void()>& note) {
     Page* recorder = PageAt(kFlightRecorderPage);
-    if (!recorder || (flightRecorderSampledAt_ && current.sampledAt <= *flightRecorderSampledAt_))
+    if (!recorder || (recording_.flightRecorderSampledAt &&
+                      current.sampledAt <= *recording_.flightRecorderSampledAt))
         return;
     note();
-    flightRecorderSampledAt_ = current.sampledAt;
+    recording_.flightRecorderSampledAt = current.sampledAt;
     recorder->Refresh(current);
 }
 

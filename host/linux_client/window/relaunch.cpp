@@ -53,7 +53,7 @@ void TaskManagerWindow::RelaunchElevated() {
     arguments.push_back(std::string("--system-color-scheme=") +
                         (SystemPrefersDark() ? "dark" : "light"));
     arguments.push_back(std::string("--system-contrast=") +
-                        (desktopHighContrast_ ? "high" : "normal"));
+                        (desktop_.highContrast ? "high" : "normal"));
 
     int pid = 0;
     for (const QString& candidate : RelaunchCandidatesFor(PackageKind())) {

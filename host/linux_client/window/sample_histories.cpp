@@ -257,8 +257,8 @@ void AppendProcessorHistories(WindowSampleHistories& histories,
 
 void TaskManagerWindow::AppendDeviceHistories(std::int64_t sampledAt,
                                               const core::SystemSnapshot& snapshot) {
-    const HistoryFeed feed =
-        MakeHistoryFeed(sampledAt, snapshot.cadenceNs, HistoryCapacity(), historyAppendDue_);
+    const HistoryFeed feed = MakeHistoryFeed(sampledAt, snapshot.cadenceNs, HistoryCapacity(),
+                                             timeline_.historyAppendDue);
     const core::ObservedValue<double> kernel =
         FindTelemetryValue(snapshot, "cpu:package:0", "cpu.package.utilization.kernel_pct",
                            snapshot.system.cpuKernelPercent);
@@ -268,8 +268,8 @@ void TaskManagerWindow::AppendDeviceHistories(std::int64_t sampledAt,
 
 void TaskManagerWindow::AppendProcessorHistories(std::int64_t sampledAt,
                                                  const core::SystemSnapshot& snapshot) {
-    const HistoryFeed feed =
-        MakeHistoryFeed(sampledAt, snapshot.cadenceNs, HistoryCapacity(), historyAppendDue_);
+    const HistoryFeed feed = MakeHistoryFeed(sampledAt, snapshot.cadenceNs, HistoryCapacity(),
+                                             timeline_.historyAppendDue);
     const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
     linux_client::AppendProcessorHistories(histories_, system.logicalProcessors, feed);
 }
@@ -277,10 +277,10 @@ void TaskManagerWindow::AppendProcessorHistories(std::int64_t sampledAt,
 void TaskManagerWindow::RefreshProcessorGraphs(std::int64_t sampledAt,
                                                const core::SystemSnapshot& snapshot) {
     const int page = pageStack_ ? pageStack_->currentIndex() : -1;
-    if (performancePage_ && ShouldRefreshLive() &&
+    if (typedPages_.performance && ShouldRefreshLive() &&
         (launchOptions_.automation || page == kPerformancePage ||
          IsPageBeingRecorded(kPerformancePage)))
-        performancePage_->FitProcessorGraphs(snapshot);
+        typedPages_.performance->FitProcessorGraphs(snapshot);
     AppendProcessorHistories(sampledAt, snapshot);
 }
 

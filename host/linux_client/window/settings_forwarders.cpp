@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "host/linux_client/about/version_identity.h"
+#include "host/linux_client/desktop/summon_shortcut.h"
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -16,7 +17,7 @@ namespace kavo::host::linux_client {
 
 void TaskManagerWindow::InstallSettingsPage() {
     auto page = std::make_unique<SettingsPage>(MakePageContext(), MakeSettingsPageCommands());
-    settingsPage_ = page.get();
+    typedPages_.settings = page.get();
     AddPage(std::move(page));
 }
 
@@ -57,7 +58,7 @@ SettingsPageCommands TaskManagerWindow::MakeSettingsPageCommands() {
         RefreshAllPages(*snapshot);
     };
     c.stopStartupUpdateCheck = [this] {
-        if (startupUpdateTimer_) startupUpdateTimer_->stop();
+        if (updateCheck_.startupTimer) updateCheck_.startupTimer->stop();
     };
     c.setAlwaysOnTop = [this](bool on) {
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
@@ -70,7 +71,7 @@ SettingsPageCommands TaskManagerWindow::MakeSettingsPageCommands() {
     c.pageBeforeSettings = [this] { return pageBeforeSettings_; };
     c.showPage = [this](int index) { ShowPage(index); };
     c.setSettingsButtonChecked = [this](bool checked) {
-        if (settingsButton_) settingsButton_->setChecked(checked);
+        if (rail_.settingsButton) rail_.settingsButton->setChecked(checked);
     };
     c.guardAgainstStrayWheel = [this](QWidget* control) { GuardAgainstStrayWheel(control); };
     return c;
@@ -97,9 +98,9 @@ void TaskManagerWindow::RefreshForUnitChange() {
 
 void TaskManagerWindow::SyncTextSizeSelector() {
     const std::uint32_t percent = liveSettings_.textSizePercent;
-    if (settingsPage_) settingsPage_->SyncTextSize(percent);
-    if (textBiggerAction_) textBiggerAction_->setEnabled(percent < 200);
-    if (textSmallerAction_) textSmallerAction_->setEnabled(percent > 100);
+    if (typedPages_.settings) typedPages_.settings->SyncTextSize(percent);
+    if (menus_.textBiggerAction) menus_.textBiggerAction->setEnabled(percent < 200);
+    if (menus_.textSmallerAction) menus_.textSmallerAction->setEnabled(percent > 100);
 }
 
 void TaskManagerWindow::SetPopoutSkin(const std::string& requested) {
@@ -128,43 +129,106 @@ QString TaskManagerWindow::ProductDisplayName() { return ApplicationDisplayName(
 QString TaskManagerWindow::VersionDisplayText() { return ReleaseVersionText(); }
 
 void TaskManagerWindow::ShowSettings() {
-    if (settingsPage_) settingsPage_->Show();
+    if (typedPages_.settings) typedPages_.settings->Show();
 }
 void TaskManagerWindow::ShowSettingsDialog() {
-    if (settingsPage_) settingsPage_->ShowDialog();
+    if (typedPages_.settings) typedPages_.settings->ShowDialog();
 }
 void TaskManagerWindow::RehomeSettings() {
-    if (settingsPage_) settingsPage_->Rehome();
+    if (typedPages_.settings) typedPages_.settings->Rehome();
 }
 bool TaskManagerWindow::SettingsDialogVisible() const {
-    return settingsPage_ && settingsPage_->DialogVisible();
+    return typedPages_.settings && typedPages_.settings->DialogVisible();
 }
 SettingsInterlude* TaskManagerWindow::SettingsContent() const {
-    return settingsPage_ ? settingsPage_->Content() : nullptr;
+    return typedPages_.settings ? typedPages_.settings->Content() : nullptr;
 }
 void TaskManagerWindow::PopulateSkinSelector() {
-    if (settingsPage_) settingsPage_->PopulateSkinSelector();
+    if (typedPages_.settings) typedPages_.settings->PopulateSkinSelector();
 }
 void TaskManagerWindow::ShowSkinLoadProblems() {
-    if (settingsPage_) settingsPage_->ShowSkinLoadProblems();
+    if (typedPages_.settings) typedPages_.settings->ShowSkinLoadProblems();
 }
 void TaskManagerWindow::SyncPopoutControls() {
-    if (settingsPage_) settingsPage_->SyncPopoutControls();
+    if (typedPages_.settings) typedPages_.settings->SyncPopoutControls();
 }
 void TaskManagerWindow::ApplyProcessListFilters() {
-    if (settingsPage_) settingsPage_->ApplyProcessListFilters();
+    if (typedPages_.settings) typedPages_.settings->ApplyProcessListFilters();
 }
 QString TaskManagerWindow::TrayGadgetsHelpText() const {
-    return settingsPage_ ? settingsPage_->TrayGadgetsHelpText() : QString();
+    return typedPages_.settings ? typedPages_.settings->TrayGadgetsHelpText() : QString();
 }
 void TaskManagerWindow::FillAboutCard(QWidget* card) {
-    if (settingsPage_) settingsPage_->FillAboutCard(card);
+    if (typedPages_.settings) typedPages_.settings->FillAboutCard(card);
 }
 void TaskManagerWindow::FillGlobalShortcutCard(QWidget* card) {
-    if (settingsPage_) settingsPage_->FillGlobalShortcutCard(card);
+    if (typedPages_.settings) typedPages_.settings->FillGlobalShortcutCard(card);
 }
 void TaskManagerWindow::ShowSummonShortcutStatus(const SummonShortcutStatus& status) {
-    if (settingsPage_) settingsPage_->ShowSummonShortcutStatus(status);
+    if (typedPages_.settings) typedPages_.settings->ShowSummonShortcutStatus(status);
+}
+
+// The window's side of the global summon shortcut: whether it is wanted and what happens when it
+// fires; the Settings page's "Global shortcut" card mirrors the registrar.
+namespace {
+
+constexpr char kSummonSettingKey[] = "globalHotkeyEnabled";
+
+}  // namespace
+
+bool TaskManagerWindow::IsGlobalHotkeyEnabled() const {
+    const auto it = liveSettings_.extraStrings.find(kSummonSettingKey);
+    return it == liveSettings_.extraStrings.end() || it->second != "false";
+}
+
+SummonShortcutStatus TaskManagerWindow::CurrentSummonStatus() const {
+    return seams_.about.currentSummon ? seams_.about.currentSummon(this)
+                                      : CurrentSummonShortcutStatus(this);
+}
+
+void TaskManagerWindow::AttachSummonShortcut() {
+    const bool enabled = IsGlobalHotkeyEnabled();
+    auto bringForward = [this] {
+        if (isMinimized()) {
+            showNormal();
+        } else {
+            show();
+        }
+        raise();
+        activateWindow();
+    };
+    if (seams_.about.installSummon) {
+        seams_.about.installSummon(this, bringForward, enabled);
+    } else {
+        InstallSummonShortcut(this, bringForward, enabled);
+    }
+    auto observer = [this](const SummonShortcutStatus& status) {
+        ShowSummonShortcutStatus(status);
+    };
+    if (seams_.about.observeSummon) {
+        seams_.about.observeSummon(this, observer);
+    } else {
+        SetSummonShortcutObserver(this, observer);
+    }
+    ShowSummonShortcutStatus(CurrentSummonStatus());
+}
+
+void TaskManagerWindow::SetGlobalHotkeyEnabled(bool enabled) {
+    liveSettings_.extraStrings[kSummonSettingKey] = enabled ? "true" : "false";
+    RequestSettingsSave();
+    if (!enabled) {
+        // The registrar reports "not bound" through the observer.
+        if (seams_.about.releaseSummon) {
+            seams_.about.releaseSummon(this);
+        } else {
+            ReleaseSummonShortcut(this);
+        }
+        return;
+    }
+    const bool asked =
+        seams_.about.rebindSummon ? seams_.about.rebindSummon(this) : RebindSummonShortcut(this);
+    // A refused rebind leaves the switch on what the registrar really holds.
+    if (!asked) ShowSummonShortcutStatus(CurrentSummonStatus());
 }
 
 }  // namespace kavo::host::linux_client

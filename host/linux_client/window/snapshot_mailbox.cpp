@@ -94,7 +94,7 @@ void TaskManagerWindow::PrepareDisplayedSnapshot() {
         displayedSnapshot_ = std::move(copy);
     }
     // Smoothed CPU figures must not average the two scales.
-    if (scaleChanged && processesPage_) processesPage_->ResetCpuSmoothing();
+    if (scaleChanged && typedPages_.processes) typedPages_.processes->ResetCpuSmoothing();
 }
 
 QString FormatDeviceUtilization(const TaskManagerWindow& window,

@@ -1,3 +1,6 @@
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
 #include <QTableWidget>
 
 #include "host/linux_client/pages/services/services_page.h"
@@ -13,11 +16,11 @@ namespace kavo::host::linux_client {
 SortableTableHeader* TaskManagerWindow::TableHeader(int table) const {
     switch (table) {
         case int(ColumnTable::startup):
-            return startupPage_ ? startupPage_->Header() : nullptr;
+            return typedPages_.startup ? typedPages_.startup->Header() : nullptr;
         case int(ColumnTable::users):
-            return usersPage_ ? usersPage_->Header() : nullptr;
+            return typedPages_.users ? typedPages_.users->Header() : nullptr;
         case int(ColumnTable::services):
-            return servicesPage_ ? servicesPage_->Header() : nullptr;
+            return typedPages_.services ? typedPages_.services->Header() : nullptr;
         default:
             return nullptr;
     }
@@ -63,17 +66,39 @@ void TaskManagerWindow::RefreshSortableTable(int table) {
     const core::SystemSnapshot& snapshot = *displayedSnapshot_;
     switch (table) {
         case int(ColumnTable::startup):
-            if (startupPage_) startupPage_->Refresh(snapshot);
+            if (typedPages_.startup) typedPages_.startup->Refresh(snapshot);
             break;
         case int(ColumnTable::users):
-            if (usersPage_) usersPage_->Refresh(snapshot);
+            if (typedPages_.users) typedPages_.users->Refresh(snapshot);
             break;
         case int(ColumnTable::services):
-            if (servicesPage_) servicesPage_->Refresh(snapshot);
+            if (typedPages_.services) typedPages_.services->Refresh(snapshot);
             break;
         default:
             break;
     }
+}
+
+// Keeps a table's visual column order across runs under the settings key `key`.
+void TaskManagerWindow::PersistColumnOrder(const char* key, QHeaderView* header) {
+    if (!header) return;
+    header->setSectionsMovable(true);
+    header->setFirstSectionMovable(true);
+    const auto stored = liveSettings_.extraStrings.find(key);
+    if (stored != liveSettings_.extraStrings.end()) {
+        // An unreadable state leaves the header as built.
+        header->restoreState(QByteArray::fromBase64(QByteArray::fromStdString(stored->second)));
+    }
+    const std::string name = key;
+    QObject::connect(header, &QHeaderView::sectionMoved, this,
+                     [this, name, header] { SaveHeaderState(name.c_str(), header); });
+}
+
+// The header states the table pages keep in the window's settings map.
+void TaskManagerWindow::SaveHeaderState(const char* key, QHeaderView* header) {
+    if (!header) return;
+    liveSettings_.extraStrings[key] = header->saveState().toBase64().toStdString();
+    RequestSettingsSave();
 }
 
 }  // namespace kavo::host::linux_client

@@ -48,42 +48,43 @@ bool IsUsableIpv6(std::string text) {
 }  // namespace
 
 void TaskManagerWindow::BuildStatusBar(QWidget* central, QVBoxLayout* layout) {
-    statusDivider_ = MakeDivider(central, QFrame::HLine);
-    layout->addWidget(statusDivider_);
+    status_.divider = MakeDivider(central, QFrame::HLine);
+    layout->addWidget(status_.divider);
 
-    statusBar_ = new QWidget(central);
-    statusBar_->setObjectName(QStringLiteral("StatusBar"));
-    statusBar_->setFixedHeight(DesignHeight(44));
-    statusBar_->setVisible(textMapState_.statusBarVisible);
-    statusDivider_->setVisible(textMapState_.statusBarVisible);
+    status_.bar = new QWidget(central);
+    status_.bar->setObjectName(QStringLiteral("StatusBar"));
+    status_.bar->setFixedHeight(DesignHeight(44));
+    status_.bar->setVisible(textMapState_.statusBarVisible);
+    status_.divider->setVisible(textMapState_.statusBarVisible);
 
-    auto* row = new QHBoxLayout(statusBar_);
+    auto* row = new QHBoxLayout(status_.bar);
     row->setContentsMargins(14, 0, 14, 0);
     row->setSpacing(8);
 
-    providerDot_ = new QLabel(statusBar_);
-    providerDot_->setTextFormat(Qt::RichText);
-    providerDot_->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
-                                          Qt::LinksAccessibleByKeyboard);
-    providerDot_->setFocusPolicy(Qt::StrongFocus);
-    providerDot_->setOpenExternalLinks(false);
-    providerDot_->setCursor(Qt::PointingHandCursor);
-    providerDot_->setToolTip(tr("Open Provider Diagnostics"));
-    providerDot_->setAccessibleName(tr("Provider Diagnostics"));
+    status_.providerDot = new QLabel(status_.bar);
+    status_.providerDot->setTextFormat(Qt::RichText);
+    status_.providerDot->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                                 Qt::LinksAccessibleByKeyboard);
+    status_.providerDot->setFocusPolicy(Qt::StrongFocus);
+    status_.providerDot->setOpenExternalLinks(false);
+    status_.providerDot->setCursor(Qt::PointingHandCursor);
+    status_.providerDot->setToolTip(tr("Open Provider Diagnostics"));
+    status_.providerDot->setAccessibleName(tr("Provider Diagnostics"));
     // A one-character link draws no focus mark of its own that anyone could see.
-    AttachKeyboardFocusRing(providerDot_, 4);
-    providerDot_->setText(ProviderDotText(QColor(0x34, 0xC7, 0x59)));
-    QObject::connect(providerDot_, &QLabel::linkActivated, this, [this](const QString& link) {
-        if (link == u"provider-diagnostics") OpenProviderDiagnostics();
-    });
-    row->addWidget(providerDot_);
+    AttachKeyboardFocusRing(status_.providerDot, 4);
+    status_.providerDot->setText(ProviderDotText(QColor(0x34, 0xC7, 0x59)));
+    QObject::connect(status_.providerDot, &QLabel::linkActivated, this,
+                     [this](const QString& link) {
+                         if (link == u"provider-diagnostics") OpenProviderDiagnostics();
+                     });
+    row->addWidget(status_.providerDot);
 
-    statusLabel_ = new QLabel(tr("Waiting for Linux providers"), statusBar_);
-    statusLabel_->setObjectName(QStringLiteral("StatusMessage"));
-    statusLabel_->setTextFormat(Qt::RichText);
-    statusLabel_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    statusLabel_->setOpenExternalLinks(false);
-    QObject::connect(statusLabel_, &QLabel::linkActivated, this, [this](const QString& link) {
+    status_.label = new QLabel(tr("Waiting for Linux providers"), status_.bar);
+    status_.label->setObjectName(QStringLiteral("StatusMessage"));
+    status_.label->setTextFormat(Qt::RichText);
+    status_.label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    status_.label->setOpenExternalLinks(false);
+    QObject::connect(status_.label, &QLabel::linkActivated, this, [this](const QString& link) {
         if (link != u"performance-network") return;
         // The device whose address the link shows, not merely the first network device: that
         // may be one without any address.
@@ -95,34 +96,34 @@ void TaskManagerWindow::BuildStatusBar(QWidget* central, QVBoxLayout* layout) {
         }
         ShowPerformanceDeviceKind(core::DeviceKind::network);
     });
-    statusGenerationLabel_ = new QLabel(statusBar_);
-    statusGenerationLabel_->setObjectName(QStringLiteral("StatusGeneration"));
-    statusGenerationLabel_->setTextFormat(Qt::PlainText);
-    statusGenerationLabel_->setVisible(false);
+    status_.generationLabel = new QLabel(status_.bar);
+    status_.generationLabel->setObjectName(QStringLiteral("StatusGeneration"));
+    status_.generationLabel->setTextFormat(Qt::PlainText);
+    status_.generationLabel->setVisible(false);
     // No gap between the two, so they read as the one line they are.
     auto* line = new QHBoxLayout;
     line->setSpacing(0);
-    line->addWidget(statusLabel_);
-    line->addWidget(statusGenerationLabel_);
+    line->addWidget(status_.label);
+    line->addWidget(status_.generationLabel);
     row->addLayout(line);
     row->addStretch(1);
 
-    QFrame* lightsDivider = MakeDivider(statusBar_, QFrame::VLine);
+    QFrame* lightsDivider = MakeDivider(status_.bar, QFrame::VLine);
     lightsDivider->setFixedHeight(DesignHeight(20));
     row->addWidget(lightsDivider);
     // The disk activity lights and the recording transport take their places here when they
     // land, each after a divider of its own.
-    QFrame* transportDivider = MakeDivider(statusBar_, QFrame::VLine);
+    QFrame* transportDivider = MakeDivider(status_.bar, QFrame::VLine);
     transportDivider->setFixedHeight(DesignHeight(20));
     row->addWidget(transportDivider);
 
-    layout->addWidget(statusBar_);
+    layout->addWidget(status_.bar);
 }
 
 void TaskManagerWindow::SetStatusBarVisible(bool visible) {
     textMapState_.statusBarVisible = visible;
-    if (statusBar_) statusBar_->setVisible(visible);
-    if (statusDivider_) statusDivider_->setVisible(visible);
+    if (status_.bar) status_.bar->setVisible(visible);
+    if (status_.divider) status_.divider->setVisible(visible);
     UpdateDiskLightsPolling();
     liveSettings_.extraStrings["statusBarVisible"] = visible ? "true" : "false";
     RequestSettingsSave();
@@ -133,19 +134,19 @@ std::chrono::steady_clock::time_point TaskManagerWindow::StatusNow() const {
 }
 
 void TaskManagerWindow::ShowStatusMessage(const QString& text) {
-    if (!statusLabel_) return;
-    statusLabel_->setText(text.toHtmlEscaped());
-    if (statusGenerationLabel_) statusGenerationLabel_->setVisible(false);
+    if (!status_.label) return;
+    status_.label->setText(text.toHtmlEscaped());
+    if (status_.generationLabel) status_.generationLabel->setVisible(false);
     // At the fastest speed the next sample comes within 250 ms; a failure shown only that
     // long would go unseen.
-    statusMessageHeldUntil_ = StatusNow() + kStatusMessageHold;
+    status_.messageHeldUntil = StatusNow() + kStatusMessageHold;
 }
 
 QString TaskManagerWindow::StatusMessage() const {
-    if (!statusLabel_) return QString();
-    QString text = QTextDocumentFragment::fromHtml(statusLabel_->text()).toPlainText();
-    if (statusGenerationLabel_ && !statusGenerationLabel_->isHidden())
-        text += statusGenerationLabel_->text();
+    if (!status_.label) return QString();
+    QString text = QTextDocumentFragment::fromHtml(status_.label->text()).toPlainText();
+    if (status_.generationLabel && !status_.generationLabel->isHidden())
+        text += status_.generationLabel->text();
     return text;
 }
 
@@ -170,14 +171,14 @@ void TaskManagerWindow::RefreshStatusLine(const core::SystemSnapshot& snapshot) 
         health = tr("Native providers healthy");
         color = QColor(0x34, 0xc7, 0x59);
     }
-    if (providerDot_) {
-        providerDot_->setText(ProviderDotText(color));
-        providerDot_->setToolTip(tr("Open Provider Diagnostics: %1").arg(health));
+    if (status_.providerDot) {
+        status_.providerDot->setText(ProviderDotText(color));
+        status_.providerDot->setToolTip(tr("Open Provider Diagnostics: %1").arg(health));
     }
-    if (!statusLabel_) return;
-    if (statusMessageHeldUntil_) {
-        if (StatusNow() < *statusMessageHeldUntil_) return;
-        statusMessageHeldUntil_.reset();
+    if (!status_.label) return;
+    if (status_.messageHeldUntil) {
+        if (StatusNow() < *status_.messageHeldUntil) return;
+        status_.messageHeldUntil.reset();
     }
     QString line = tr("%1 • %2 processes")
                        .arg(health.toHtmlEscaped(), QString::number(snapshot.processes.size()));
@@ -186,11 +187,11 @@ void TaskManagerWindow::RefreshStatusLine(const core::SystemSnapshot& snapshot) 
                     .arg(QString::fromStdString(*address).toHtmlEscaped());
     }
     // Setting the same markup again would still parse and lay it out anew.
-    if (statusLabel_->text() != line) statusLabel_->setText(line);
-    if (statusGenerationLabel_) {
-        statusGenerationLabel_->setText(
+    if (status_.label->text() != line) status_.label->setText(line);
+    if (status_.generationLabel) {
+        status_.generationLabel->setText(
             tr(" • Generation %1").arg(qulonglong(snapshot.generation)));
-        statusGenerationLabel_->setVisible(true);
+        status_.generationLabel->setVisible(true);
     }
 }
 

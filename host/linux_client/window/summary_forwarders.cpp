@@ -22,7 +22,7 @@ void TaskManagerWindow::InstallSummaryPage() {
     context.devices = [this]() -> const std::vector<core::DeviceSnapshot>& { return devices_; };
     context.cpuPercentScale = [this] { return cpuPercentScale_; };
     auto page = std::make_unique<SummaryPage>(std::move(context), MakeSummaryPageLinks());
-    summaryPage_ = page.get();
+    typedPages_.summary = page.get();
     AddPage(std::move(page));
 }
 
@@ -59,17 +59,13 @@ SummaryPageLinks TaskManagerWindow::MakeSummaryPageLinks() {
 // last three admitted samples, so the graphs scroll one sample behind the newest.
 bool TaskManagerWindow::AdvanceSummarySampleClock(std::int64_t sampledAt,
                                                   std::int64_t requestedInterval) {
-    if (!summaryPage_) return false;
-    const SummaryClockStep step = summaryPage_->AdvanceSampleClock(sampledAt, requestedInterval);
-    historyAppendDue_ = step.due;
-    const std::optional<std::int64_t> oldest = summaryPage_->OldestAdmittedSample();
-    if (step.admitted && oldest) {
-        graphScrollTarget_ = std::max(graphScrollTarget_, std::uint64_t(*oldest));
-        if (graphScrollPosition_ == 0 || liveSettings_.visualFrameRate == 0 ||
-            graphScrollTarget_ - std::min(graphScrollPosition_, graphScrollTarget_) >
-                8'000'000'000ull)
-            graphScrollPosition_ = graphScrollTarget_;
-    }
+    if (!typedPages_.summary) return false;
+    const SummaryClockStep step =
+        typedPages_.summary->AdvanceSampleClock(sampledAt, requestedInterval);
+    timeline_.historyAppendDue = step.due;
+    const std::optional<std::int64_t> oldest = typedPages_.summary->OldestAdmittedSample();
+    if (step.admitted && oldest)
+        timeline_.FollowSample(std::uint64_t(*oldest), liveSettings_.visualFrameRate != 0);
     return step.gap;
 }
 
@@ -80,9 +76,11 @@ void TaskManagerWindow::GrowWindowToFit(int needed) {
         mayGrowToFitSummary_ = false;
         return;
     }
-    QWidget* viewport = summaryPage_ ? summaryPage_->ContentViewport() : nullptr;
+    QWidget* viewport = typedPages_.summary ? typedPages_.summary->ContentViewport() : nullptr;
     // Not laid out yet: the next call tries again.
-    if (!viewport || !summaryPage_->ContentVisible() || summaryPage_->TileCount() == 0) return;
+    if (!viewport || !typedPages_.summary->ContentVisible() ||
+        typedPages_.summary->TileCount() == 0)
+        return;
     mayGrowToFitSummary_ = false;
     const auto grown = SummaryGrowGeometry(frameGeometry(), height(), viewport->height(), needed,
                                            screen()->availableGeometry());
@@ -96,156 +94,159 @@ void TaskManagerWindow::resizeEvent(QResizeEvent* event) {
     FitWindowToSummary();
     RelayoutSummary();
     RefitSummaryTopLists();
-    if (summaryPage_) summaryPage_->RepaintMemoryMeter();
+    if (typedPages_.summary) typedPages_.summary->RepaintMemoryMeter();
 }
 
 QTimer* TaskManagerWindow::SummaryRankGlowClock() const {
-    return summaryPage_ ? summaryPage_->RankGlowClock() : nullptr;
+    return typedPages_.summary ? typedPages_.summary->RankGlowClock() : nullptr;
 }
 
 const SummaryHistoryInspection& TaskManagerWindow::SummaryInspection() const {
     static const SummaryHistoryInspection kNone;
-    return summaryPage_ ? summaryPage_->Inspection() : kNone;
+    return typedPages_.summary ? typedPages_.summary->Inspection() : kNone;
 }
 const std::map<core::DeviceKey, SummaryTile, core::DeviceKeyLess>& TaskManagerWindow::SummaryTiles()
     const {
     static const std::map<core::DeviceKey, SummaryTile, core::DeviceKeyLess> kNone;
-    return summaryPage_ ? summaryPage_->SummaryTiles() : kNone;
+    return typedPages_.summary ? typedPages_.summary->SummaryTiles() : kNone;
 }
 bool TaskManagerWindow::MemoryGraphFixedScale() const {
-    return summaryPage_ && summaryPage_->MemoryGraphFixedScale();
+    return typedPages_.summary && typedPages_.summary->MemoryGraphFixedScale();
 }
 bool TaskManagerWindow::SelfTestSummaryKeyboard() {
-    return summaryPage_ && summaryPage_->SelfTestKeyboard(
-                               {navigation_, colorsButton_, sidebarButton_, providerDot_});
+    return typedPages_.summary &&
+           typedPages_.summary->SelfTestKeyboard(
+               {rail_.list, rail_.colorsButton, commandBar_.sidebarButton, status_.providerDot});
 }
 
 void TaskManagerWindow::RecordExitTimes(const core::SystemSnapshot& snapshot) {
-    if (summaryPage_) summaryPage_->RecordExitTimes(snapshot);
+    if (typedPages_.summary) typedPages_.summary->RecordExitTimes(snapshot);
 }
 void TaskManagerWindow::AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
                                                   const core::SystemSnapshot& snapshot) {
-    if (summaryPage_) summaryPage_->AppendSummaryGraphSamples(sampledAt, gap, snapshot);
+    if (typedPages_.summary)
+        typedPages_.summary->AppendSummaryGraphSamples(sampledAt, gap, snapshot);
 }
 void TaskManagerWindow::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
                                              const core::SystemSnapshot& snapshot) {
-    if (summaryPage_) summaryPage_->RefreshSummaryPanels(sampledAt, gap, snapshot);
+    if (typedPages_.summary) typedPages_.summary->RefreshSummaryPanels(sampledAt, gap, snapshot);
 }
 void TaskManagerWindow::RefreshSummaryMeters(const core::SystemSnapshot& snapshot) {
-    if (summaryPage_) summaryPage_->RefreshSummaryMeters(snapshot);
+    if (typedPages_.summary) typedPages_.summary->RefreshSummaryMeters(snapshot);
 }
 void TaskManagerWindow::RefreshSummaryTiles(const core::SystemSnapshot& snapshot) {
-    if (summaryPage_) summaryPage_->RefreshSummaryTiles(snapshot);
+    if (typedPages_.summary) typedPages_.summary->RefreshSummaryTiles(snapshot);
 }
 void TaskManagerWindow::RefreshSummaryTopLists(const core::SystemSnapshot& displayed) {
-    if (summaryPage_) summaryPage_->RefreshSummaryTopLists(displayed);
+    if (typedPages_.summary) typedPages_.summary->RefreshSummaryTopLists(displayed);
 }
 void TaskManagerWindow::RefitSummaryTopLists() {
-    if (summaryPage_) summaryPage_->RefitSummaryTopLists();
+    if (typedPages_.summary) typedPages_.summary->RefitSummaryTopLists();
 }
 void TaskManagerWindow::FitWindowToSummary() {
-    if (summaryPage_) summaryPage_->FitWindowToSummary();
+    if (typedPages_.summary) typedPages_.summary->FitWindowToSummary();
 }
 void TaskManagerWindow::RelayoutSummary() {
-    if (summaryPage_) summaryPage_->RelayoutSummary();
+    if (typedPages_.summary) typedPages_.summary->RelayoutSummary();
 }
 void TaskManagerWindow::FitSummaryTiles() {
-    if (summaryPage_) summaryPage_->FitSummaryTiles();
+    if (typedPages_.summary) typedPages_.summary->FitSummaryTiles();
 }
 void TaskManagerWindow::FitTopListColumns() {
-    if (summaryPage_) summaryPage_->FitTopListColumns();
+    if (typedPages_.summary) typedPages_.summary->FitTopListColumns();
 }
 int TaskManagerWindow::TopListRowCapacity() const {
-    return summaryPage_ ? summaryPage_->TopListRowCapacity() : 8;
+    return typedPages_.summary ? typedPages_.summary->TopListRowCapacity() : 8;
 }
 int TaskManagerWindow::TopListContentWidth() const {
-    return summaryPage_ ? summaryPage_->TopListContentWidth() : 0;
+    return typedPages_.summary ? typedPages_.summary->TopListContentWidth() : 0;
 }
 int TaskManagerWindow::TopPanelMinimumWidth() const {
-    return summaryPage_ ? summaryPage_->TopPanelMinimumWidth() : 0;
+    return typedPages_.summary ? typedPages_.summary->TopPanelMinimumWidth() : 0;
 }
 void TaskManagerWindow::ShowMemoryGraphMenu(QPoint position) {
-    if (summaryPage_) summaryPage_->ShowMemoryGraphMenu(position);
+    if (typedPages_.summary) typedPages_.summary->ShowMemoryGraphMenu(position);
 }
 void TaskManagerWindow::RefreshMemoryPanel(const core::SystemSnapshot& snapshot,
                                            std::optional<std::uint64_t> total) {
-    if (summaryPage_) summaryPage_->RefreshMemoryPanel(snapshot, total);
+    if (typedPages_.summary) typedPages_.summary->RefreshMemoryPanel(snapshot, total);
 }
 void TaskManagerWindow::RefreshSummaryCpuReadout() {
-    if (summaryPage_) summaryPage_->RefreshSummaryCpuReadout();
+    if (typedPages_.summary) typedPages_.summary->RefreshSummaryCpuReadout();
 }
 std::vector<const core::DeviceSnapshot*> TaskManagerWindow::SummaryTileDevices(
     const SystemPressureSummary& pressure) {
-    return summaryPage_ ? summaryPage_->SummaryTileDevices(pressure)
-                        : std::vector<const core::DeviceSnapshot*>();
+    return typedPages_.summary ? typedPages_.summary->SummaryTileDevices(pressure)
+                               : std::vector<const core::DeviceSnapshot*>();
 }
 void TaskManagerWindow::ExplainSystemPressure() {
-    if (summaryPage_) summaryPage_->ExplainSystemPressure();
+    if (typedPages_.summary) typedPages_.summary->ExplainSystemPressure();
 }
 void TaskManagerWindow::UpdateSummaryCpuGraphLegend() {
-    if (summaryPage_) summaryPage_->UpdateSummaryCpuGraphLegend();
+    if (typedPages_.summary) typedPages_.summary->UpdateSummaryCpuGraphLegend();
 }
 void TaskManagerWindow::RelabelTemperatureAxis() {
-    if (summaryPage_) summaryPage_->RelabelTemperatureAxis();
+    if (typedPages_.summary) typedPages_.summary->RelabelTemperatureAxis();
 }
 
 QColor TaskManagerWindow::RankGlowColor(int row) const {
-    return summaryPage_ ? summaryPage_->RankGlowColor(row) : QColor();
+    return typedPages_.summary ? typedPages_.summary->RankGlowColor(row) : QColor();
 }
 QColor TaskManagerWindow::RankGlowColorForPid(std::uint32_t pid) const {
-    return summaryPage_ ? summaryPage_->RankGlowColorForPid(pid) : QColor();
+    return typedPages_.summary ? typedPages_.summary->RankGlowColorForPid(pid) : QColor();
 }
 std::optional<double> TaskManagerWindow::RankGlowStrength(const core::ProcessKey& key) const {
-    return summaryPage_ ? summaryPage_->RankGlowStrength(key) : std::nullopt;
+    return typedPages_.summary ? typedPages_.summary->RankGlowStrength(key) : std::nullopt;
 }
 void TaskManagerWindow::AnimateRankGlow() {
-    if (summaryPage_) summaryPage_->AnimateRankGlow();
+    if (typedPages_.summary) typedPages_.summary->AnimateRankGlow();
 }
 
 bool TaskManagerWindow::ActivateSummaryCard(QWidget* card) {
-    return summaryPage_ && summaryPage_->ActivateSummaryCard(card);
+    return typedPages_.summary && typedPages_.summary->ActivateSummaryCard(card);
 }
 bool TaskManagerWindow::HandleSummaryCardClick(QWidget* watched, QEvent* event) {
-    return summaryPage_ && summaryPage_->HandleSummaryCardClick(watched, event);
+    return typedPages_.summary && typedPages_.summary->HandleSummaryCardClick(watched, event);
 }
 bool TaskManagerWindow::HandleSummaryCardKey(QWidget* watched, QKeyEvent* event) {
-    return summaryPage_ && summaryPage_->HandleSummaryCardKey(watched, event);
+    return typedPages_.summary && typedPages_.summary->HandleSummaryCardKey(watched, event);
 }
 std::optional<bool> TaskManagerWindow::FilterSummaryInspectionInput(QObject* watched,
                                                                     QEvent* event) {
-    return summaryPage_ ? summaryPage_->FilterSummaryInspectionInput(watched, event) : std::nullopt;
+    return typedPages_.summary ? typedPages_.summary->FilterSummaryInspectionInput(watched, event)
+                               : std::nullopt;
 }
 bool TaskManagerWindow::IsSummaryKeyboardTarget(QWidget* widget) const {
-    return summaryPage_ && summaryPage_->IsSummaryKeyboardTarget(widget);
+    return typedPages_.summary && typedPages_.summary->IsSummaryKeyboardTarget(widget);
 }
 void TaskManagerWindow::InspectNewestSample(int series) {
-    if (summaryPage_) summaryPage_->InspectNewestSample(series);
+    if (typedPages_.summary) typedPages_.summary->InspectNewestSample(series);
 }
 bool TaskManagerWindow::EndSummaryHistoryInspection() {
-    return summaryPage_ && summaryPage_->EndSummaryHistoryInspection();
+    return typedPages_.summary && typedPages_.summary->EndSummaryHistoryInspection();
 }
 void TaskManagerWindow::ShowSummaryHistorySample(std::optional<std::uint64_t> sequence,
                                                  int series) {
-    if (summaryPage_) summaryPage_->ShowSummaryHistorySample(sequence, series);
+    if (typedPages_.summary) typedPages_.summary->ShowSummaryHistorySample(sequence, series);
 }
 void TaskManagerWindow::BeginSummaryHistoryInspection(std::uint64_t sequence, int series) {
-    if (summaryPage_) summaryPage_->BeginSummaryHistoryInspection(sequence, series);
+    if (typedPages_.summary) typedPages_.summary->BeginSummaryHistoryInspection(sequence, series);
 }
 void TaskManagerWindow::PinSummaryHistorySample(std::uint64_t sequence, int series) {
-    if (summaryPage_) summaryPage_->PinSummaryHistorySample(sequence, series);
+    if (typedPages_.summary) typedPages_.summary->PinSummaryHistorySample(sequence, series);
 }
 void TaskManagerWindow::ToggleSummaryHistoryPin(std::uint64_t sampledAt, int series) {
-    if (summaryPage_) summaryPage_->ToggleSummaryHistoryPin(sampledAt, series);
+    if (typedPages_.summary) typedPages_.summary->ToggleSummaryHistoryPin(sampledAt, series);
 }
 void TaskManagerWindow::SelectSummaryHistoryRange(std::uint64_t press, std::uint64_t current,
                                                   int series) {
-    if (summaryPage_) summaryPage_->SelectSummaryHistoryRange(press, current, series);
+    if (typedPages_.summary) typedPages_.summary->SelectSummaryHistoryRange(press, current, series);
 }
 std::optional<std::uint64_t> TaskManagerWindow::InspectedSummarySample() const {
-    return summaryPage_ ? summaryPage_->InspectedSummarySample() : std::nullopt;
+    return typedPages_.summary ? typedPages_.summary->InspectedSummarySample() : std::nullopt;
 }
 bool TaskManagerWindow::StepSummaryHistoryCursor(int step, bool moveRangeEnd) {
-    return summaryPage_ && summaryPage_->StepSummaryHistoryCursor(step, moveRangeEnd);
+    return typedPages_.summary && typedPages_.summary->StepSummaryHistoryCursor(step, moveRangeEnd);
 }
 
 }  // namespace kavo::host::linux_client

@@ -61,7 +61,8 @@ bool TaskManagerWindow::SelfTestServicesPage() {
         }
         ShowPage(kHeaderSelfTestPage[table]);
         if (table == int(ColumnTable::services) && ok) {
-            const bool notice = servicesPage_ && servicesPage_->ShowsUnreadableNotice();
+            const bool notice =
+                typedPages_.services && typedPages_.services->ShowsUnreadableNotice();
             bool unsupported = false;
             if (displayedSnapshot_) {
                 const auto found = displayedSnapshot_->collectorStatus.find("services");
@@ -182,18 +183,18 @@ std::vector<SortKey> TaskManagerWindow::CollectTableSortKeys(int table, int colu
     std::vector<SortKey> keys;
     switch (table) {
         case int(ColumnTable::startup):
-            if (!startupPage_) break;
-            for (const core::StartupItemSnapshot& item : startupPage_->Rows())
+            if (!typedPages_.startup) break;
+            for (const core::StartupItemSnapshot& item : typedPages_.startup->Rows())
                 keys.push_back(StartupItemSortKey(item, column));
             break;
         case int(ColumnTable::services):
-            if (!servicesPage_) break;
-            for (const core::ServiceSnapshot& service : servicesPage_->Rows())
+            if (!typedPages_.services) break;
+            for (const core::ServiceSnapshot& service : typedPages_.services->Rows())
                 keys.push_back(ServiceSortKey(service, column));
             break;
         case int(ColumnTable::users): {
-            if (!displayedSnapshot_ || !usersPage_) break;
-            for (const UsersRowKey& row : usersPage_->RowKeys()) {
+            if (!displayedSnapshot_ || !typedPages_.users) break;
+            for (const UsersRowKey& row : typedPages_.users->RowKeys()) {
                 if (!row.isSessionRow) continue;
                 for (const core::SessionSnapshot& session : displayedSnapshot_->sessions) {
                     if (SessionTargetOf(session) == row.session) {

@@ -4,10 +4,16 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWheelEvent>
+#include <QWidget>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +26,9 @@
 #include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/process_details/process_inspector.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/window/benchmarks_page_stand_in.h"
+#include "host/linux_client/window/page_stack.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -54,7 +62,7 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
         qApp->setProperty("kavoNetworkThroughputBits", liveSettings_.networkThroughputUnit ==
                                                            core::ThroughputUnit::bitsPerSecond);
     }
-    desktopPalette_ = QGuiApplication::palette();
+    desktop_.palette = QGuiApplication::palette();
     InitializeSystemDarkPreference();
     lastAppliedDesignScale_ = CurrentDesignMetrics().uiScale;
     ApplyAppearance();
@@ -62,10 +70,10 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     BuildCentralWidget();
     auto systemInfo =
         std::make_unique<SystemInfoPage>(MakePageContext(), launchOptions_.systemInfoCategory);
-    systemInfoPage_ = systemInfo.get();
+    typedPages_.systemInfo = systemInfo.get();
     AddPage(std::move(systemInfo));
-    benchmarksPage_ = BuildBenchmarksPageStandIn();
-    InstallPage(kBenchmarksPage, benchmarksPage_);
+    typedPages_.benchmarks = BuildBenchmarksPageStandIn();
+    InstallPage(kBenchmarksPage, typedPages_.benchmarks);
     if (QCoreApplication::instance()) qApp->installEventFilter(this);
     if (!settingsLoadMessage_.isEmpty()) ShowStatusMessage(settingsLoadMessage_);
     BuildMenuBar();
@@ -109,23 +117,18 @@ void TaskManagerWindow::ShutDown() {
         engine_->RequestStop();
         engine_->Join();
     }
-    if (settingsThread_.joinable()) settingsThread_.request_stop();
-    settingsWake_.notify_all();
+    settingsWriter_.Stop();
     try {
         processActionWorker_.Join();
         if (inspector_) inspector_->JoinWorkers();
-        if (settingsThread_.joinable()) settingsThread_.join();
+        settingsWriter_.Join();
         for (const std::unique_ptr<Page>& page : pages_) page->JoinWorkers();
         if (inspector_) inspector_->StopDetailsWorkers();
     } catch (...) {
         std::_Exit(kShutdownTimeoutExitCode);
     }
 
-    std::optional<core::SettingsRecord> pending;
-    {
-        std::lock_guard lock(settingsMutex_);
-        pending.swap(pendingSettings_);
-    }
+    const std::optional<core::SettingsRecord> pending = settingsWriter_.TakePending();
     if (pending) {
         try {
             std::string error;
@@ -178,8 +181,9 @@ void TaskManagerWindow::keyReleaseEvent(QKeyEvent* event) {
 bool TaskManagerWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     // A click outside closes the pop-up on its own; the Colors button follows it.
-    if (event->type() == QEvent::Hide && widget && widget == colorsPanel_.panel && colorsButton_)
-        colorsButton_->setChecked(false);
+    if (event->type() == QEvent::Hide && widget && widget == colorsPanel_.panel &&
+        rail_.colorsButton)
+        rail_.colorsButton->setChecked(false);
     if (widget && HandleNavigationMouseButtons(widget, event)) return true;
     if (const std::optional<bool> decided = FilterSummaryInspectionInput(watched, event))
         return *decided;
@@ -209,13 +213,13 @@ void TaskManagerWindow::ApplyLaunchAppearanceOverrides() {
 }
 
 void TaskManagerWindow::InitializeSystemDarkPreference() {
-    desktopHighContrast_ = launchOptions_.systemContrastHigh.value_or(false);
-    if (!launchOptions_.systemContrastHigh) desktopHighContrast_ = ReadPortalContrast();
+    desktop_.highContrast = launchOptions_.systemContrastHigh.value_or(false);
+    if (!launchOptions_.systemContrastHigh) desktop_.highContrast = ReadPortalContrast();
     if (launchOptions_.systemColorScheme) {
-        desktopPrefersDark_ = launchOptions_.systemColorScheme;
+        desktop_.prefersDark = launchOptions_.systemColorScheme;
         return;
     }
-    desktopPrefersDark_ = ReadPortalColorScheme();
+    desktop_.prefersDark = ReadPortalColorScheme();
     InstallPortalSettingsWatcher(
         this, [this](std::optional<bool> dark) { OnDesktopColorSchemeChanged(dark); },
         [this](bool high) { OnDesktopContrastChanged(high); });
@@ -232,6 +236,77 @@ int TaskManagerWindow::RunningWorkerCount() const {
     if (inspector_) count += inspector_->RunningWorkerCount();
     for (const std::unique_ptr<Page>& page : pages_) count += page->RunningWorkerCount();
     return count;
+}
+
+void TaskManagerWindow::StartPlatformServices() {
+    try {
+        platformServices_ = seams_.createPlatformServices
+                                ? seams_.createPlatformServices()
+                                : providers::CreateLinuxPlatformServices();
+        if (!platformServices_) {
+            ShowStatusMessage(tr("Linux provider unavailable"));
+            return;
+        }
+        actionExecutor_ = std::make_unique<core::ProcessActionExecutor>(
+            &platformServices_->ProcessResolver(), &platformServices_->ActionBackend());
+
+        const auto startWorker = [this](auto& worker, auto body) {
+            try {
+                worker.thread = StartThread(std::move(body));
+            } catch (const std::exception&) {
+                worker.accepting = false;
+            }
+        };
+        startWorker(processActionWorker_,
+                    [this](std::stop_token stop) { ProcessActionWorkerBody(std::move(stop)); });
+        // The pages' workers start second, where the service-action worker always started.
+        for (const std::unique_ptr<Page>& page : pages_) page->StartWorkers();
+        if (inspector_) inspector_->StartWorkers();
+
+        engine_ = std::make_unique<core::SamplingEngine>(
+            &platformServices_->SnapshotSource(),
+            [this](std::shared_ptr<const core::SystemSnapshot> snapshot) {
+                EnqueueSnapshot(std::move(snapshot));
+            },
+            liveSettings_.updateSpeed);
+        engine_->Start();
+        if (liveSettings_.updateSpeed == core::UpdateSpeed::paused)
+            engine_->RequestImmediateSample();
+    } catch (const std::exception& e) {
+        ShowStatusMessage(tr("Linux provider failed: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+// Input rules that keep stray input harmless: the keys and clicks of the Summary history
+// inspection, and the guard that stops a wheel from changing a control the user did not focus.
+void TaskManagerWindow::GuardAgainstStrayWheel(QWidget* widget) {
+    if (!widget) return;
+    widget->setFocusPolicy(Qt::StrongFocus);
+    widget->setProperty("kavoGuardsStrayWheel", true);
+    widget->installEventFilter(this);
+}
+
+bool TaskManagerWindow::FilterStrayWheel(QWidget* widget, QEvent* event) {
+    if (!widget || !event || event->type() != QEvent::Wheel) return false;
+    if (!widget->property("kavoGuardsStrayWheel").toBool() || widget->hasFocus()) return false;
+    // The page around the control scrolls instead: the event goes up the parents, as Qt would
+    // pass on a wheel the control ignored (Qt passes on only spontaneous ones itself).
+    const auto* wheel = static_cast<QWheelEvent*>(event);
+    QPointF position = widget->mapToParent(wheel->position());
+    for (QWidget* target = widget->parentWidget(); target; target = target->parentWidget()) {
+        QWheelEvent passed(position, wheel->globalPosition(), wheel->pixelDelta(),
+                           wheel->angleDelta(), wheel->buttons(), wheel->modifiers(),
+                           wheel->phase(), wheel->inverted(), wheel->source(),
+                           wheel->pointingDevice());
+        passed.ignore();
+        QCoreApplication::sendEvent(target, &passed);
+        if (passed.isAccepted() || target->isWindow() ||
+            target->testAttribute(Qt::WA_NoMousePropagation))
+            break;
+        position = target->mapToParent(position);
+    }
+    event->accept();
+    return true;
 }
 
 }  // namespace kavo::host::linux_client

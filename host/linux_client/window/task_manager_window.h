@@ -43,14 +43,18 @@
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/window/colors_panel.h"
+#include "host/linux_client/window/graph_history.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/request_worker.h"
 #include "host/linux_client/window/result_mailbox.h"
 #include "host/linux_client/window/sample_histories.h"
+#include "host/linux_client/window/settings_save_worker.h"
 #include "host/linux_client/window/snapshot_mailbox.h"
 #include "host/linux_client/window/surface_registry.h"
+#include "host/linux_client/window/window_chrome.h"
 #include "host/linux_client/window/window_operation_stand_ins.h"
 #include "host/linux_client/window/window_settings.h"
+#include "host/linux_client/window/window_state.h"
 #include "host/linux_client/window/window_utilities.h"
 #include "providers/linux_platform_services.h"
 
@@ -210,7 +214,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     const core::ProcessSnapshot* FindProcess(const core::ProcessKey& key) const;
     QString ProcessDisplayName(const core::ProcessKey& key) const;
     void QueueProcessAction(std::vector<core::ActionRequest> requests, const QString& displayText);
-    ProcessesPage* Processes() const { return processesPage_; }
+    ProcessesPage* Processes() const { return typedPages_.processes; }
     void ApplyProcessFilter(const QString& text);
     std::vector<core::ProcessKey> SelectedProcessKeys() const;
     void ShowProcessesContextMenu(const QPoint& point);
@@ -240,7 +244,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     ProcessTableModel* ProcessModel() const;
     ProcessFilterProxyModel* ProcessProxyModel() const;
     DetailPaneWidget* ProcessDetailsPane() const;
-    QPushButton* ProcessViewButton() const { return processViewButton_; }
+    QPushButton* ProcessViewButton() const { return commandBar_.processViewButton; }
     bool ProcessTableCoherent() const;
     const CollapsedProcessRows& CollapsedRows() const;
     // The clock that repaints the Processes page's fading highlights, null until one faded.
@@ -296,13 +300,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
         [this](QString message) { ShowSettingsSaveFailure(message); }};
     RequestWorker<ProcessActionRequest> processActionWorker_;
 
-    std::jthread settingsThread_;
-    std::mutex settingsMutex_;
-    std::condition_variable_any settingsWake_;
-    std::optional<core::SettingsRecord> pendingSettings_;
-    // A settings file that could not be read or moved aside is never overwritten.
-    bool settingsWritesBlocked_ = false;
-    std::atomic<bool> settingsBlockReported_{false};
+    SettingsWriter settingsWriter_;
 
     std::atomic<bool> shutdownStarted_{false};
 
@@ -311,17 +309,14 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     core::SettingsRecord liveSettings_;
     std::filesystem::path settingsPath_;
     QString settingsLoadMessage_;
-    QPalette desktopPalette_;
-    std::optional<bool> desktopPrefersDark_;
-    bool desktopHighContrast_ = false;
+    DesktopAppearance desktop_;
     std::vector<QString> pageTitles_;
     StartupOptions launchOptions_;
     std::optional<core::ThemeMode> savedTheme_;
     WindowTextMapState textMapState_;
 
-    QListWidget* navigation_ = nullptr;
-    QLabel* commandBarTitle_ = nullptr;
-    QLineEdit* filterBox_ = nullptr;
+    NavigationRailWidgets rail_;
+    CommandBarWidgets commandBar_;
     QStackedWidget* pageStack_ = nullptr;
 
     bool quitRequested_ = false;
@@ -332,8 +327,8 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void ShowRemoteConnectionsSettings();
     // The page object at `index`, null for a page the window still builds itself.
     Page* PageAt(int index) const;
-    ServicesPage* Services() const { return servicesPage_; }
-    SystemInfoPage* SystemInfo() const { return systemInfoPage_; }
+    ServicesPage* Services() const { return typedPages_.services; }
+    SystemInfoPage* SystemInfo() const { return typedPages_.systemInfo; }
     // Puts a page built elsewhere at its fixed index in place of its placeholder.
     void InstallPage(int index, QWidget* page);
     void ToggleSidebar();
@@ -349,21 +344,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void BuildPageStack(QWidget* parent);
 
     std::vector<std::unique_ptr<Page>> pages_;
-    ProcessesPage* processesPage_ = nullptr;
-    ServicesPage* servicesPage_ = nullptr;
-    UsersPage* usersPage_ = nullptr;
-    StartupPage* startupPage_ = nullptr;
-    SystemInfoPage* systemInfoPage_ = nullptr;
-    QFrame* navigationRail_ = nullptr;
-    BrandingWidget* brandingWidget_ = nullptr;
-    QPushButton* settingsButton_ = nullptr;
-    QPushButton* colorsButton_ = nullptr;
-    QPushButton* sidebarButton_ = nullptr;
-    QPushButton* processViewButton_ = nullptr;
-    QPushButton* pageActionButton_ = nullptr;
-    QPushButton* runNewTaskButton_ = nullptr;
-    QPushButton* refreshButton_ = nullptr;
-    RemoteViewerIndicator* remoteViewerIndicator_ = nullptr;
+    TypedPages typedPages_;
 
     // Menus, status bar, window commands and the System Info page.
   public:
@@ -415,29 +396,11 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void BuildStatusBar(QWidget* central, QVBoxLayout* layout);
     std::chrono::steady_clock::time_point StatusNow() const;
 
-    QMenu* performanceMenu_ = nullptr;
-    QMenu* benchmarksMenu_ = nullptr;
-    QMenu* diskSpaceMenu_ = nullptr;
-    QAction* recordingAction_ = nullptr;
-    QAction* checkForUpdatesAction_ = nullptr;
-    LinuxUpdateChecker* updateChecker_ = nullptr;
-    bool interactiveUpdateCheck_ = false;
-    QAction* combinedDisksAction_ = nullptr;
-    QAction* combinedNetworkAction_ = nullptr;
-    QAction* combinedGpusAction_ = nullptr;
-    QAction* textBiggerAction_ = nullptr;
-    QAction* textSmallerAction_ = nullptr;
+    MenuBarItems menus_;
+    UpdateCheckState updateCheck_;
     QWidget* popoutWindow_ = nullptr;
 
-    QFrame* statusDivider_ = nullptr;
-    QWidget* statusBar_ = nullptr;
-    QLabel* providerDot_ = nullptr;
-    QLabel* statusLabel_ = nullptr;
-    // The per-sample generation, plain text beside the rich status line, so a new sample does
-    // not parse and lay out the line's markup again when nothing else in it changed.
-    QLabel* statusGenerationLabel_ = nullptr;
-    // A message holds against the per-sample status line until this time.
-    std::optional<std::chrono::steady_clock::time_point> statusMessageHeldUntil_;
+    StatusBarWidgets status_;
 
     std::vector<core::DeviceSnapshot> devices_;
 
@@ -448,8 +411,10 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // unlocked screen.
     bool ShouldRefreshLive() const;
     bool IsWindowPresent() const;
-    bool IsRecordingActive() const { return recordingActive_; }
-    bool IsPageBeingRecorded(int page) const { return recordingActive_ && recordingPage_ == page; }
+    bool IsRecordingActive() const { return recording_.active; }
+    bool IsPageBeingRecorded(int page) const {
+        return recording_.active && recording_.page == page;
+    }
     // The program's own pid while the user keeps it out of lists and reports.
     std::optional<std::int32_t> ExcludedOwnPid() const;
     bool IsProcessHidden(const core::ProcessSnapshot& process) const;
@@ -506,12 +471,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::shared_ptr<const core::SystemSnapshot> displayedSnapshot_;
     double cpuPercentScale_ = 1.0;
     std::int64_t lastSampledAt_ = 0;
-    // The newest sample the flight recorder was given; a re-run pass never repeats it.
-    std::optional<std::int64_t> flightRecorderSampledAt_;
     ProcessHistory processHistory_;
     std::function<void(Refreshed step)> refreshStepSpy_;
-    bool recordingActive_ = false;
-    std::optional<int> recordingPage_;
+    RecordingState recording_;
 
     // ---- Page switching, window clocks, input guards, column persistence, geometry ----
   public:
@@ -536,7 +498,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void SaveProcessColumnWidth(int logicalIndex, int oldSize, int newSize);
     void SaveHeaderState(const char* key, QHeaderView* header);
     bool IsSummaryHistoryInspectionActive() const {
-        return summaryPage_ && summaryPage_->Inspection().Active();
+        return typedPages_.summary && typedPages_.summary->Inspection().Active();
     }
     bool WasPageVisited(int page) const {
         return page >= 0 && page < kPageCount && visitedPages_[std::size_t(page)];
@@ -574,15 +536,13 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     std::array<bool, kPageCount> visitedPages_{};
     int pageBeforeSettings_ = 0;
-    QTimer* frameClock_ = nullptr;
-    QElapsedTimer scrollClock_;
-    QTimer* startupUpdateTimer_ = nullptr;
+    GraphScrollClock timeline_;
     bool mayGrowToFitSummary_ = false;
     std::function<void(const char*)> pageRefreshSpy_;
 
     // ---- Summary page: the window's names for its work ----
   public:
-    SummaryPage* Summary() const { return summaryPage_; }
+    SummaryPage* Summary() const { return typedPages_.summary; }
     void ShowMemoryGraphMenu(QPoint position);
     bool MemoryGraphFixedScale() const;
     // The memory graph's range and notes for the snapshot; `total` is the usable total memory.
@@ -601,8 +561,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void InstallSummaryPage();
     SummaryPageLinks MakeSummaryPageLinks();
     QTimer* SummaryRankGlowClock() const;
-
-    SummaryPage* summaryPage_ = nullptr;
 
     // ---- Startup apps and Services pages: sortable headers, rows, details and actions ----
   public:
@@ -640,7 +598,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     // ---- Users page: session rows, details, session actions; the table-header self-test ----
   public:
-    UsersPage* Users() const { return usersPage_; }
+    UsersPage* Users() const { return typedPages_.users; }
     std::optional<UserSessionTarget> SelectedUserSession() const;
     bool CanDisconnectSession(const UserSessionTarget& target) const;
     void DisconnectSelectedSession();
@@ -680,11 +638,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     std::optional<core::DeviceSnapshot> combinedNetworkSummary_;
     WindowSampleHistories histories_;
-    bool historyAppendDue_ = false;
-    std::uint64_t historyScreenWidth_ = 0;
-    std::uint64_t graphScrollPosition_ = 0;
-    std::uint64_t graphScrollPainted_ = 0;
-    std::uint64_t graphScrollTarget_ = 0;
     // The graphs, meters and other animated surfaces the pages built.
     SurfaceRegistry surfaces_;
     bool diskLightsPolling_ = false;
@@ -731,9 +684,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     ColorsPanelWidgets colorsPanel_;
     bool colorsPanelSyncing_ = false;
-    // Set while a settings file write runs, by the worker or by SaveSettingsNow, so that the
-    // two never write at once.
-    bool settingsWriterBusy_ = false;
 
     // ---- Appearance: theme, palette, style sheet, fonts and text size ----
   public:
@@ -759,7 +709,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     // ---- Performance page: the window's names for its work ----
   public:
-    PerformancePage* Performance() const { return performancePage_; }
+    PerformancePage* Performance() const { return typedPages_.performance; }
     // The two detail lines of a device-list row; the CPU scale multiplies the CPU's figure.
     QStringList DescribePerformanceDevice(const core::DeviceSnapshot& device,
                                           double cpuScale) const;
@@ -784,7 +734,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     friend struct PerformanceDetailTestAccess;
     void InstallPerformancePage();
 
-    PerformancePage* performancePage_ = nullptr;
     // ---- Summary top lists, history inspection, rank glow, page fitting, live self-test ----
   public:
     void RefreshSummaryTopLists(const core::SystemSnapshot& displayed);
@@ -812,11 +761,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    QWidget* benchmarksPage_ = nullptr;
-
     // ---- Settings page: the window's side of its rows, and its names for the page's work ----
   public:
-    SettingsPage* Settings() const { return settingsPage_; }
+    SettingsPage* Settings() const { return typedPages_.settings; }
     // `card` is the card frame; its layout holds the card's form.
     void FillGlobalShortcutCard(QWidget* card);
     void FillAboutCard(QWidget* card);
@@ -840,7 +787,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void RelabelTemperatureAxis();
     void RefreshForUnitChange();
 
-    SettingsPage* settingsPage_ = nullptr;
     std::unique_ptr<TrayGadgets> trayGadgets_;
     RemoteServerStandIn remoteServer_;
 };

@@ -16,25 +16,26 @@ constexpr int kStartupUpdateCheckDelayMs = 5000;
 }  // namespace
 
 void TaskManagerWindow::StartFrameClock() {
-    frameClock_ = new QTimer(this);
-    frameClock_->setObjectName(QStringLiteral("FrameClock"));
-    frameClock_->setTimerType(Qt::CoarseTimer);
-    frameClock_->setInterval(kFrameClockIntervalMs);
-    QObject::connect(frameClock_, &QTimer::timeout, this, [this] { AdvanceGraphScroll(); });
-    scrollClock_.start();
+    timeline_.frameClock = new QTimer(this);
+    timeline_.frameClock->setObjectName(QStringLiteral("FrameClock"));
+    timeline_.frameClock->setTimerType(Qt::CoarseTimer);
+    timeline_.frameClock->setInterval(kFrameClockIntervalMs);
+    QObject::connect(timeline_.frameClock, &QTimer::timeout, this,
+                     [this] { AdvanceGraphScroll(); });
+    timeline_.scrollClock.start();
     // Decides whether the clock runs at all.
     ApplyVisualFrameRate();
 }
 
 void TaskManagerWindow::ScheduleStartupUpdateCheck() {
     if (!liveSettings_.checkForUpdatesOnStart || launchOptions_.automation) return;
-    startupUpdateTimer_ = new QTimer(this);
-    startupUpdateTimer_->setObjectName(QStringLiteral("StartupUpdateTimer"));
-    startupUpdateTimer_->setSingleShot(true);
-    startupUpdateTimer_->setInterval(kStartupUpdateCheckDelayMs);
-    QObject::connect(startupUpdateTimer_, &QTimer::timeout, this,
+    updateCheck_.startupTimer = new QTimer(this);
+    updateCheck_.startupTimer->setObjectName(QStringLiteral("StartupUpdateTimer"));
+    updateCheck_.startupTimer->setSingleShot(true);
+    updateCheck_.startupTimer->setInterval(kStartupUpdateCheckDelayMs);
+    QObject::connect(updateCheck_.startupTimer, &QTimer::timeout, this,
                      [this] { CheckForUpdates(false); });
-    startupUpdateTimer_->start();
+    updateCheck_.startupTimer->start();
 }
 
 void TaskManagerWindow::RefreshPageNow(int page) {
@@ -56,7 +57,7 @@ void TaskManagerWindow::RefreshPageNow(int page) {
             NotePageRefresh("performance");
             RefreshPerformanceDeviceList(s.sampledAt, s);
             RefreshProcessorGraphs(s.sampledAt, s);
-            if (performancePage_) performancePage_->Refresh(s);
+            if (typedPages_.performance) typedPages_.performance->Refresh(s);
             SetGraphScrollPhase();
             break;
         case kProcessesPage:

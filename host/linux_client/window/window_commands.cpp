@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QImage>
 #include <QInputDialog>
@@ -11,13 +12,17 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWidget>
 #include <cstdio>
 
 #include "host/linux_client/app/capture_file.h"
 #include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
+#include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/window_operation_stand_ins.h"
+#include "host/linux_client/window/window_settings.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -86,9 +91,12 @@ void TaskManagerWindow::SetCombinedDevices(core::DeviceKind kind, bool combined)
             RefreshPerformanceDeviceList(lastSampledAt_, *displayedSnapshot_);
         }
     }
-    if (combinedDisksAction_) combinedDisksAction_->setChecked(textMapState_.combinedDisks);
-    if (combinedNetworkAction_) combinedNetworkAction_->setChecked(textMapState_.combinedNetwork);
-    if (combinedGpusAction_) combinedGpusAction_->setChecked(textMapState_.combinedGpus);
+    if (menus_.combinedDisksAction)
+        menus_.combinedDisksAction->setChecked(textMapState_.combinedDisks);
+    if (menus_.combinedNetworkAction)
+        menus_.combinedNetworkAction->setChecked(textMapState_.combinedNetwork);
+    if (menus_.combinedGpusAction)
+        menus_.combinedGpusAction->setChecked(textMapState_.combinedGpus);
 }
 
 bool TaskManagerWindow::CaptureWindowImage(const QString& path) {
@@ -113,7 +121,7 @@ void TaskManagerWindow::CompleteLaunchAutomation() {
     if (launchOptions_.systemInfoCategory) {
         const QString& requested = *launchOptions_.systemInfoCategory;
         const SystemInfoCategory* shown =
-            systemInfoPage_ ? systemInfoPage_->FindCategory() : nullptr;
+            typedPages_.systemInfo ? typedPages_.systemInfo->FindCategory() : nullptr;
         if (!shown || shown->id != requested) {
             const QString message =
                 QStringLiteral("kavo: System Info category '%1' is not on the page; it shows '%2'")
@@ -121,7 +129,7 @@ void TaskManagerWindow::CompleteLaunchAutomation() {
             qWarning("%s", qUtf8Printable(message));
             success = false;
         } else {
-            systemInfoPage_->ExpandAll();
+            typedPages_.systemInfo->ExpandAll();
         }
     }
     if (!launchOptions_.capturePath.isEmpty() && !CaptureWindowImage(launchOptions_.capturePath))
@@ -199,5 +207,34 @@ void TaskManagerWindow::OpenUrl(const QUrl& url) {
     }
     OpenUrlAsInvokingUser(text);
 }
+
+QStringList BenchmarkCategoryTitles() {
+    const auto tr = [](const char* text) {
+        return QCoreApplication::translate("QMainWindow", text);
+    };
+    return {tr("CPU"), tr("GPU"), tr("Disk"), tr("Internet"), tr("KAVO Score")};
+}
+
+void SelectBenchmarkCategory(int) {}
+
+void MarkStandIn(QWidget* widget, bool standIn) {
+    if (widget) widget->setProperty("kavoStandIn", standIn);
+}
+
+bool IsStandIn(const QWidget* widget) { return widget && widget->property("kavoStandIn").toBool(); }
+
+void TaskManagerWindow::CloseAndQuit() {
+    quitRequested_ = true;
+    close();
+}
+
+void TaskManagerWindow::PresentRecordingOptions() {}
+void TaskManagerWindow::UpdateRecordingAction() {}
+void TaskManagerWindow::PostDiskLightsSettingsDialog() {}
+void TaskManagerWindow::ShowRemoteConnectionsSettings() {}
+
+// Steps of the per-sample refresh that belong to features still to be built.
+void TaskManagerWindow::RefreshPopoutIfVisible(const core::SystemSnapshot&) {}
+void TaskManagerWindow::PublishRemoteSnapshot() {}
 
 }  // namespace kavo::host::linux_client

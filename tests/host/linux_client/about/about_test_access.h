@@ -18,7 +18,7 @@ struct AboutTestAccess {
         return SettingsPageTestPeer::AboutTitle(*w.Settings());
     }
     static const ColorsPanelWidgets& ColorsPanel(TaskManagerWindow& w) { return w.colorsPanel_; }
-    static QPushButton* ColorsButton(TaskManagerWindow& w) { return w.colorsButton_; }
+    static QPushButton* ColorsButton(TaskManagerWindow& w) { return w.rail_.colorsButton; }
     static QStackedWidget* PageStack(TaskManagerWindow& w) { return w.pageStack_; }
 };
 

@@ -38,6 +38,43 @@ TEST(GraphHistoryTest, CapacityFillsTheScreenWithinTheMemoryBudget) {
     }
 }
 
+TEST(GraphScrollClockTest, EdgeFollowsTheOldestAdmittedSample) {
+    constexpr std::uint64_t s = 1'000'000'000;
+    const struct {
+        std::uint64_t position, target, oldest;
+        bool animated;
+        std::uint64_t wantPosition, wantTarget;
+    } cases[] = {
+        {0, 0, 5 * s, true, 5 * s, 5 * s},             // not started: jumps
+        {1 * s, 1 * s, 3 * s, true, 1 * s, 3 * s},     // animated: scrolls there
+        {1 * s, 1 * s, 3 * s, false, 3 * s, 3 * s},    // animation off: jumps
+        {1 * s, 1 * s, 10 * s, true, 10 * s, 10 * s},  // more than 8 s behind: jumps
+        {5 * s, 6 * s, 4 * s, true, 5 * s, 6 * s},     // an older sample never pulls it back
+    };
+    for (const auto& c : cases) {
+        GraphScrollClock clock;
+        clock.scrollPosition = c.position;
+        clock.scrollTarget = c.target;
+        clock.FollowSample(c.oldest, c.animated);
+        EXPECT_EQ(clock.scrollPosition, c.wantPosition) << c.oldest;
+        EXPECT_EQ(clock.scrollTarget, c.wantTarget) << c.oldest;
+    }
+
+    // A step never passes the target, and says when a whole pixel has gone by.
+    GraphScrollClock clock;
+    clock.scrollPosition = clock.scrollPainted = 10;
+    clock.scrollTarget = 12;
+    clock.scrollClock.start();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_FALSE(clock.Advance(100));
+    EXPECT_EQ(clock.scrollPosition, 12u);
+    EXPECT_FALSE(clock.Lagging());
+    clock.scrollTarget = 50;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(clock.Advance(20));
+    EXPECT_EQ(clock.scrollPosition, 50u);
+}
+
 TEST(GraphHistoryTest, FrameIntervals) {
     EXPECT_EQ(AnimationFrameIntervalMs(std::uint64_t{31'250'000}, 0), 0);
     EXPECT_EQ(AnimationFrameIntervalMs(std::uint64_t{31'250'000}, 60), 17);

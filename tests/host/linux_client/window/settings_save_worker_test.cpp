@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -140,6 +141,59 @@ TEST_F(SettingsSaveWorkerTest, NoStatusTextOnceShuttingDown) {
     EXPECT_NE(printed.find("settings save failed: disk full"), std::string::npos);
     EXPECT_NE(printed.find("settings save failed: rename failed: Read-only file system"),
               std::string::npos);
+}
+
+// The writer on its own: a write asked for on the spot waits for the worker's write in
+// progress, and no older record pending behind it is written after it.
+TEST(SettingsWriterTest, WriteNowWaitsForTheWorkerAndLandsLast) {
+    SettingsWriter writer;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool workerWriting = false;
+    bool releaseWorker = false;
+    std::vector<std::uint32_t> written;
+    writer.thread = std::jthread([&](std::stop_token stop) {
+        writer.Run(stop, [&](const core::SettingsRecord& record) {
+            std::unique_lock lock(mutex);
+            workerWriting = true;
+            changed.notify_all();
+            changed.wait(lock, [&] { return releaseWorker; });
+            written.push_back(record.textSizePercent);
+        });
+    });
+    core::SettingsRecord record;
+    record.textSizePercent = 110;
+    writer.Offer(record, std::nullopt);
+    {
+        std::unique_lock lock(mutex);
+        ASSERT_TRUE(
+            changed.wait_for(lock, std::chrono::seconds(10), [&] { return workerWriting; }));
+    }
+    record.textSizePercent = 120;
+    writer.Offer(record, core::ThemeMode::dark);
+    EXPECT_TRUE(writer.HasPending());
+
+    std::thread now([&] {
+        writer.WriteNow([&] {
+            std::lock_guard lock(mutex);
+            written.push_back(130);
+            return true;
+        });
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    {
+        std::lock_guard lock(mutex);
+        EXPECT_TRUE(written.empty()) << "wrote beside the worker";
+        releaseWorker = true;
+    }
+    changed.notify_all();
+    now.join();
+    writer.Stop();
+    writer.Join();
+    EXPECT_FALSE(writer.HasPending());
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.front(), 110u);
+    EXPECT_EQ(written.back(), 130u);
 }
 
 }  // namespace

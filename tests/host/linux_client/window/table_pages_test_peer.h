@@ -31,7 +31,7 @@ struct TablePagesTestPeer {
         return w.Services()->Rows();
     }
     static const std::vector<core::StartupItemSnapshot>& StartupRows(const TaskManagerWindow& w) {
-        return w.startupPage_->Rows();
+        return w.typedPages_.startup->Rows();
     }
     // Makes the snapshot current and displayed, as the drain does, then runs the page refresh.
     static void ShowSnapshot(TaskManagerWindow& window,
@@ -39,18 +39,20 @@ struct TablePagesTestPeer {
         window.currentSnapshot_ = snapshot;
         window.displayedSnapshot_ = snapshot;
         window.Services()->Refresh(*snapshot);
-        window.startupPage_->Refresh(*snapshot);
+        window.typedPages_.startup->Refresh(*snapshot);
     }
     static QStackedWidget* ServicesStack(TaskManagerWindow& w) {
         return ServicesPageTestPeer::Stack(*w.Services());
     }
     static QTableWidget* ServicesTable(TaskManagerWindow& w) { return w.Services()->Table(); }
-    static QTableWidget* StartupTable(TaskManagerWindow& w) { return w.startupPage_->Table(); }
+    static QTableWidget* StartupTable(TaskManagerWindow& w) {
+        return w.typedPages_.startup->Table();
+    }
     static DetailPaneWidget* ServiceDetails(TaskManagerWindow& w) {
         return ServicesPageTestPeer::Details(*w.Services());
     }
     static DetailPaneWidget* StartupDetails(TaskManagerWindow& w) {
-        return w.startupPage_->Details();
+        return w.typedPages_.startup->Details();
     }
     static bool Adjusting(const TaskManagerWindow& w, int table) {
         return w.TableHeader(table) && w.TableHeader(table)->Adjusting();

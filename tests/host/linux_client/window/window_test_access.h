@@ -19,19 +19,19 @@ struct TaskManagerWindowTestAccess {
     }
     static WindowTextMapState& TextMap(TaskManagerWindow& w) { return w.textMapState_; }
     static QStackedWidget* PageStack(TaskManagerWindow& w) { return w.pageStack_; }
-    static QLabel* ProviderDot(TaskManagerWindow& w) { return w.providerDot_; }
-    static QLabel* StatusLabel(TaskManagerWindow& w) { return w.statusLabel_; }
-    static QAction* CombinedDisks(TaskManagerWindow& w) { return w.combinedDisksAction_; }
+    static QLabel* ProviderDot(TaskManagerWindow& w) { return w.status_.providerDot; }
+    static QLabel* StatusLabel(TaskManagerWindow& w) { return w.status_.label; }
+    static QAction* CombinedDisks(TaskManagerWindow& w) { return w.menus_.combinedDisksAction; }
     static std::shared_ptr<const core::SystemSnapshot>& Current(TaskManagerWindow& w) {
         return w.currentSnapshot_;
     }
     // The desktop as the appearance pass sees it.
-    static QPalette& DesktopPalette(TaskManagerWindow& w) { return w.desktopPalette_; }
+    static QPalette& DesktopPalette(TaskManagerWindow& w) { return w.desktop_.palette; }
     static std::optional<bool>& DesktopPrefersDark(TaskManagerWindow& w) {
-        return w.desktopPrefersDark_;
+        return w.desktop_.prefersDark;
     }
-    static bool& DesktopHighContrast(TaskManagerWindow& w) { return w.desktopHighContrast_; }
-    static QTimer*& StartupUpdateTimer(TaskManagerWindow& w) { return w.startupUpdateTimer_; }
+    static bool& DesktopHighContrast(TaskManagerWindow& w) { return w.desktop_.highContrast; }
+    static QTimer*& StartupUpdateTimer(TaskManagerWindow& w) { return w.updateCheck_.startupTimer; }
 };
 
 namespace testing {

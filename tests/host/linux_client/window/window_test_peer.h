@@ -61,19 +61,22 @@ struct TaskManagerWindowTestPeer {
     static void ReplacePage(TaskManagerWindow& window, std::unique_ptr<Page> page) {
         for (std::unique_ptr<Page>& existing : window.pages_) {
             if (existing->Index() != page->Index()) continue;
-            if (existing.get() == window.processesPage_) window.processesPage_ = nullptr;
-            if (existing.get() == window.servicesPage_) window.servicesPage_ = nullptr;
-            if (existing.get() == window.usersPage_) window.usersPage_ = nullptr;
-            if (existing.get() == window.startupPage_) window.startupPage_ = nullptr;
-            if (existing.get() == window.systemInfoPage_) window.systemInfoPage_ = nullptr;
+            if (existing.get() == window.typedPages_.processes)
+                window.typedPages_.processes = nullptr;
+            if (existing.get() == window.typedPages_.services)
+                window.typedPages_.services = nullptr;
+            if (existing.get() == window.typedPages_.users) window.typedPages_.users = nullptr;
+            if (existing.get() == window.typedPages_.startup) window.typedPages_.startup = nullptr;
+            if (existing.get() == window.typedPages_.systemInfo)
+                window.typedPages_.systemInfo = nullptr;
             existing = std::move(page);
             return;
         }
         window.pages_.push_back(std::move(page));
     }
     static void SetRecordedPage(TaskManagerWindow& window, std::optional<int> page) {
-        window.recordingActive_ = page.has_value();
-        window.recordingPage_ = page;
+        window.recording_.active = page.has_value();
+        window.recording_.page = page;
     }
     static void SetProcessModel(TaskManagerWindow& window, ProcessTableModel* model) {
         ProcessesPageTestPeer::SetModel(*window.Processes(), model);
@@ -87,8 +90,8 @@ struct TaskManagerWindowTestPeer {
     }
     static void SetSummaryStack(TaskManagerWindow& window, QStackedWidget* stack,
                                 QWidget* content) {
-        window.summaryPage_->summaryStack_ = stack;
-        window.summaryPage_->summaryContent_ = content;
+        window.typedPages_.summary->summaryStack_ = stack;
+        window.typedPages_.summary->summaryContent_ = content;
     }
     static void QueueServiceAction(TaskManagerWindow& window, const std::string& unit,
                                    std::int32_t action) {
@@ -112,19 +115,19 @@ struct TaskManagerWindowTestPeer {
     }
     static void AddSummaryGraphCard(TaskManagerWindow& window, int series, QWidget* card,
                                     TaskManagerWindow::SummaryCardTarget target) {
-        window.summaryPage_->summaryGraphCards_[std::size_t(series)] = card;
-        window.summaryPage_->summaryKeyboardTargets_.insert(card);
-        window.summaryPage_->summaryCardTargets_[card] = target;
+        window.typedPages_.summary->summaryGraphCards_[std::size_t(series)] = card;
+        window.typedPages_.summary->summaryKeyboardTargets_.insert(card);
+        window.typedPages_.summary->summaryCardTargets_[card] = target;
     }
     static void AddSummaryCardTarget(TaskManagerWindow& window, QWidget* card,
                                      TaskManagerWindow::SummaryCardTarget target) {
-        window.summaryPage_->summaryKeyboardTargets_.insert(card);
-        window.summaryPage_->summaryCardTargets_[card] = target;
+        window.typedPages_.summary->summaryKeyboardTargets_.insert(card);
+        window.typedPages_.summary->summaryCardTargets_[card] = target;
     }
     static void AddSummaryDeviceCard(TaskManagerWindow& window, const core::DeviceKey& key,
                                      QWidget* card) {
-        window.summaryPage_->summaryDeviceCards_[key] = card;
-        window.summaryPage_->summaryKeyboardTargets_.insert(card);
+        window.typedPages_.summary->summaryDeviceCards_[key] = card;
+        window.typedPages_.summary->summaryKeyboardTargets_.insert(card);
     }
     // A process-history entry at `sampledAt`, the moment the newest-sample inspection pins.
     static void KeepSummarySample(TaskManagerWindow& window, std::uint64_t sampledAt) {
@@ -133,7 +136,7 @@ struct TaskManagerWindowTestPeer {
         window.processHistory_.Record(snapshot, {}, false);
     }
     static bool SamplePinned(TaskManagerWindow& window) {
-        return window.summaryPage_->summaryInspection_.Pinned().has_value();
+        return window.typedPages_.summary->summaryInspection_.Pinned().has_value();
     }
     static void SetServiceRows(TaskManagerWindow& window, std::vector<core::ServiceSnapshot> rows) {
         ServicesPageTestPeer::SetRows(*window.Services(), std::move(rows));

@@ -19,7 +19,7 @@ namespace kavo::host::linux_client {
 // clocks built by other pages will sit.
 struct WindowTimelineTestPeer {
     static void SetGraphs(TaskManagerWindow& w, GraphWidget* summaryCpu, GraphWidget* performance) {
-        w.summaryPage_->summary_cpu_graph_ = summaryCpu;
+        w.typedPages_.summary->summary_cpu_graph_ = summaryCpu;
         w.Performance()->performance_graph_ = performance;
         w.surfaces_.AddGraph(summaryCpu);
         w.surfaces_.AddGraph(performance);
@@ -29,24 +29,24 @@ struct WindowTimelineTestPeer {
     }
     // The meters the Summary and Performance pages built.
     static std::vector<VfdMeterWidget*> PageMeters(const TaskManagerWindow& w) {
-        return {w.summaryPage_->summary_cpu_meter_, w.summaryPage_->summary_memory_meter_,
-                w.Performance()->performance_meter_};
+        return {w.typedPages_.summary->summary_cpu_meter_,
+                w.typedPages_.summary->summary_memory_meter_, w.Performance()->performance_meter_};
     }
     static void SetReadout(TaskManagerWindow& w, SummaryCpuVfdLabel* readout) {
-        w.summaryPage_->summary_cpu_readout_ = readout;
+        w.typedPages_.summary->summary_cpu_readout_ = readout;
     }
     static void SetRepaintClocks(TaskManagerWindow& w, QTimer* highlight, QTimer* rankGlow) {
         ProcessesPageTestPeer::SetHighlightTimer(*w.Processes(), highlight);
-        w.summaryPage_->rankGlowTimer_ = rankGlow;
+        w.typedPages_.summary->rankGlowTimer_ = rankGlow;
     }
     static void SetScroll(TaskManagerWindow& w, std::uint64_t position, std::uint64_t target) {
-        w.graphScrollPosition_ = position;
-        w.graphScrollTarget_ = target;
+        w.timeline_.scrollPosition = position;
+        w.timeline_.scrollTarget = target;
     }
     static std::uint64_t ScrollPosition(const TaskManagerWindow& w) {
-        return w.graphScrollPosition_;
+        return w.timeline_.scrollPosition;
     }
-    static QTimer* ScrollClock(const TaskManagerWindow& w) { return w.frameClock_; }
+    static QTimer* ScrollClock(const TaskManagerWindow& w) { return w.timeline_.frameClock; }
     static void Advance(TaskManagerWindow& w) { w.AdvanceGraphScroll(); }
     static void UpdateClock(TaskManagerWindow& w) { w.UpdateGraphScrollClock(); }
     static void ApplyFrameRate(TaskManagerWindow& w) { w.ApplyVisualFrameRate(); }

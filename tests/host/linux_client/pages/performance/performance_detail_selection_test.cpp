@@ -50,10 +50,7 @@ struct PerformanceDetailTestAccess {
     static std::vector<core::DeviceSnapshot>& Devices(TaskManagerWindow& w) { return w.devices_; }
     static int CpuMode(TaskManagerWindow& w) { return w.Performance()->cpuGraphMode_; }
     static int GpuMode(TaskManagerWindow& w) { return w.Performance()->gpuGraphMode_; }
-    static bool SavePending(TaskManagerWindow& w) {
-        std::lock_guard lock(w.settingsMutex_);
-        return w.pendingSettings_.has_value();
-    }
+    static bool SavePending(TaskManagerWindow& w) { return w.settingsWriter_.HasPending(); }
 };
 
 namespace {

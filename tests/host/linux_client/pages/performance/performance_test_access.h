@@ -60,7 +60,9 @@ struct PerformancePageTestAccess {
     static std::optional<core::DeviceKey>& MainGraphDevice(TaskManagerWindow& w) {
         return w.Performance()->main_graph_device_;
     }
-    static std::uint64_t& ScrollPosition(TaskManagerWindow& w) { return w.graphScrollPosition_; }
+    static std::uint64_t& ScrollPosition(TaskManagerWindow& w) {
+        return w.timeline_.scrollPosition;
+    }
     static void ShowGraphArea(TaskManagerWindow& w, const core::DeviceSnapshot& device) {
         w.Performance()->ShowGraphArea(device);
     }

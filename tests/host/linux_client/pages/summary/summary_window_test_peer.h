@@ -20,38 +20,38 @@ namespace kavo::host::linux_client {
 struct SummaryWindowTestPeer {
     static void SetClock(TaskManagerWindow& window,
                          std::function<std::chrono::steady_clock::time_point()> clock) {
-        window.summaryPage_->summaryClock_ = std::move(clock);
+        window.typedPages_.summary->summaryClock_ = std::move(clock);
     }
     static QTableWidget* TopTable(TaskManagerWindow& window) {
-        return window.summaryPage_->summary_top_table_;
+        return window.typedPages_.summary->summary_top_table_;
     }
     static QWidget* TopTitle(TaskManagerWindow& window) {
-        return window.summaryPage_->summary_top_title_readout_;
+        return window.typedPages_.summary->summary_top_title_readout_;
     }
     static QFrame* TopPanel(TaskManagerWindow& window) {
-        return window.summaryPage_->summary_top_processes_panel_;
+        return window.typedPages_.summary->summary_top_processes_panel_;
     }
     static QFrame* MetersPanel(TaskManagerWindow& window) {
-        return window.summaryPage_->summary_meters_panel_;
+        return window.typedPages_.summary->summary_meters_panel_;
     }
     static QWidget* Content(TaskManagerWindow& window) {
-        return window.summaryPage_->summaryContent_;
+        return window.typedPages_.summary->summaryContent_;
     }
     static QWidget* TileRow(TaskManagerWindow& window) {
-        return window.summaryPage_->summaryTileRowWidget_;
+        return window.typedPages_.summary->summaryTileRowWidget_;
     }
     static QTimer* GlowTimer(TaskManagerWindow& window) {
-        return window.summaryPage_->rankGlowTimer_;
+        return window.typedPages_.summary->rankGlowTimer_;
     }
     static std::optional<bool> ItemsKept(TaskManagerWindow& window) {
-        return window.summaryPage_->summaryTopItemsKept_;
+        return window.typedPages_.summary->summaryTopItemsKept_;
     }
     static void Record(TaskManagerWindow& window, const core::SystemSnapshot& snapshot) {
         window.processHistory_.Record(snapshot, {}, false);
     }
     static void SetExitedAt(TaskManagerWindow& window, const core::ProcessKey& key,
                             std::int64_t ms) {
-        window.summaryPage_->exited_at_times_[key] = ms;
+        window.typedPages_.summary->exited_at_times_[key] = ms;
     }
     static void SetFrameRateBox(TaskManagerWindow& window, QComboBox* box) {
         SettingsPageTestPeer::SetFrameRateBox(*window.Settings(), box);
@@ -71,51 +71,52 @@ struct SummaryWindowTestPeer {
     static void Animate(TaskManagerWindow& window) { window.AnimateRankGlow(); }
     // The Summary content in place of the waiting view, with one tile in its strip.
     static void ShowContentWithTile(TaskManagerWindow& window) {
-        window.summaryPage_->summaryStack_->setCurrentWidget(window.summaryPage_->summaryContent_);
-        if (window.summaryPage_->summaryTileRow_->count() == 0)
-            window.summaryPage_->summaryTileRow_->addWidget(
-                new QWidget(window.summaryPage_->summaryTileRowWidget_));
+        window.typedPages_.summary->summaryStack_->setCurrentWidget(
+            window.typedPages_.summary->summaryContent_);
+        if (window.typedPages_.summary->summaryTileRow_->count() == 0)
+            window.typedPages_.summary->summaryTileRow_->addWidget(
+                new QWidget(window.typedPages_.summary->summaryTileRowWidget_));
     }
     static QFrame* CpuPanel(TaskManagerWindow& window) {
-        return window.summaryPage_->summary_cpu_panel_;
+        return window.typedPages_.summary->summary_cpu_panel_;
     }
     static QFrame* MemoryPanel(TaskManagerWindow& window) {
-        return window.summaryPage_->summary_memory_panel_;
+        return window.typedPages_.summary->summary_memory_panel_;
     }
     static VfdMeterWidget* CpuMeter(TaskManagerWindow& window) {
-        return window.summaryPage_->summary_cpu_meter_;
+        return window.typedPages_.summary->summary_cpu_meter_;
     }
     static void SetCpuMeter(TaskManagerWindow& window, VfdMeterWidget* meter) {
-        window.summaryPage_->summary_cpu_meter_ = meter;
+        window.typedPages_.summary->summary_cpu_meter_ = meter;
     }
     static void ForgetGraphCards(TaskManagerWindow& window) {
-        window.summaryPage_->summaryGraphCards_ = {};
+        window.typedPages_.summary->summaryGraphCards_ = {};
     }
     static void ForgetCardTarget(TaskManagerWindow& window, QWidget* card) {
-        window.summaryPage_->summaryCardTargets_.erase(card);
+        window.typedPages_.summary->summaryCardTargets_.erase(card);
     }
-    static QWidget* ProviderDot(TaskManagerWindow& window) { return window.providerDot_; }
+    static QWidget* ProviderDot(TaskManagerWindow& window) { return window.status_.providerDot; }
     static QComboBox* FrameRateBox(TaskManagerWindow& window) {
         return window.Settings()->FrameRateSelector();
     }
     static QStackedWidget* Stack(TaskManagerWindow& window) { return window.pageStack_; }
-    static QTimer* GraphClock(TaskManagerWindow& window) { return window.frameClock_; }
+    static QTimer* GraphClock(TaskManagerWindow& window) { return window.timeline_.frameClock; }
     static std::uint64_t ScrollTarget(TaskManagerWindow& window) {
-        return window.graphScrollTarget_;
+        return window.timeline_.scrollTarget;
     }
     static QTimer* EnsureGlowTimer(TaskManagerWindow& window) {
-        if (!window.summaryPage_->rankGlowTimer_)
-            window.summaryPage_->rankGlowTimer_ = new QTimer(&window);
-        return window.summaryPage_->rankGlowTimer_;
+        if (!window.typedPages_.summary->rankGlowTimer_)
+            window.typedPages_.summary->rankGlowTimer_ = new QTimer(&window);
+        return window.typedPages_.summary->rankGlowTimer_;
     }
     static bool DiskLightsPolling(TaskManagerWindow& window) { return window.diskLightsPolling_; }
     static void SetDiskLightsPolling(TaskManagerWindow& window, bool polling) {
         window.diskLightsPolling_ = polling;
     }
     static QWidget* FirstTileFrame(TaskManagerWindow& window) {
-        return window.summaryPage_->summary_tiles_.empty()
+        return window.typedPages_.summary->summary_tiles_.empty()
                    ? nullptr
-                   : window.summaryPage_->summary_tiles_.begin()->second.frame;
+                   : window.typedPages_.summary->summary_tiles_.begin()->second.frame;
     }
     static void SetHighlight(TaskManagerWindow& window, bool on) {
         window.liveSettings_.highlightProcessUpdates = on;

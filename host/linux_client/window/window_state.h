@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPalette>
+#include <cstdint>
+#include <optional>
+
+class QTimer;
+class QWidget;
+
+namespace kavo::host::linux_client {
+
+class LinuxUpdateChecker;
+class PerformancePage;
+class ProcessesPage;
+class ServicesPage;
+class SettingsPage;
+class StartupPage;
+class SummaryPage;
+class SystemInfoPage;
+class UsersPage;
+
+// What the desktop says about its appearance, as last read from the portal or the palette.
+struct DesktopAppearance {
+    QPalette palette;
+    std::optional<bool> prefersDark;
+    bool highContrast = false;
+};
+
+// The software update check: the checker, made on first use, and the start-up check's timer.
+struct UpdateCheckState {
+    LinuxUpdateChecker* checker = nullptr;
+    // Whether the running check was asked for by hand, and so reports every outcome.
+    bool interactive = false;
+    QTimer* startupTimer = nullptr;
+};
+
+// The flight recorder's state as the window sees it.
+struct RecordingState {
+    bool active = false;
+    std::optional<int> page;
+    // The newest sample the flight recorder was given; a re-run pass never repeats it.
+    std::optional<std::int64_t> flightRecorderSampledAt;
+};
+
+// The pages the window calls by their own type; each is owned by the window's page list.
+struct TypedPages {
+    ProcessesPage* processes = nullptr;
+    ServicesPage* services = nullptr;
+    UsersPage* users = nullptr;
+    StartupPage* startup = nullptr;
+    SystemInfoPage* systemInfo = nullptr;
+    SummaryPage* summary = nullptr;
+    PerformancePage* performance = nullptr;
+    SettingsPage* settings = nullptr;
+    QWidget* benchmarks = nullptr;
+};
+
+}  // namespace kavo::host::linux_client
