@@ -18,7 +18,7 @@
 #include "host/linux_client/process_details/process_details_rows.h"
 #include "host/linux_client/process_details/process_details_state.h"
 #include "host/linux_client/process_details/process_environment_widget.h"
-#include "host/linux_client/process_details/process_inspector.h"
+#include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/processes/process_lookup.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"

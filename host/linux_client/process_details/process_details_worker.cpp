@@ -7,7 +7,7 @@
 #include "host/linux_client/process_details/process_details_rows.h"
 #include "host/linux_client/process_details/process_details_state.h"
 #include "host/linux_client/process_details/process_environment_widget.h"
-#include "host/linux_client/process_details/process_inspector.h"
+#include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/processes/process_lookup.h"
 #include "host/linux_client/processes/process_table_model.h"
 #include "host/linux_client/widgets/elided_label.h"

@@ -4,7 +4,7 @@
 #include <exception>
 
 #include "host/linux_client/app/invoking_user.h"
-#include "host/linux_client/process_details/process_inspector.h"
+#include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/process_details/process_sample_report.h"
 #include "host/linux_client/processes/process_lookup.h"
 

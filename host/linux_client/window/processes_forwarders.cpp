@@ -4,7 +4,7 @@
 #include <QStackedWidget>
 
 #include "host/linux_client/pages/processes/processes_page.h"
-#include "host/linux_client/process_details/process_inspector.h"
+#include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/processes/process_lookup.h"
 #include "host/linux_client/window/task_manager_window.h"
 

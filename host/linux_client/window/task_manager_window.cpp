@@ -24,7 +24,7 @@
 #include "host/linux_client/desktop/portal_settings.h"
 #include "host/linux_client/desktop/screen_lock_watcher.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
-#include "host/linux_client/process_details/process_inspector.h"
+#include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/window/benchmarks_page_stand_in.h"

@@ -1,4 +1,4 @@
-#include "host/linux_client/process_details/process_inspector.h"
+#include "host/linux_client/process_details/process_details_controller.h"
 
 #include <gtest/gtest.h>
 
