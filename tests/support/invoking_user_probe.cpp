@@ -20,6 +20,7 @@
 #include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/app/single_instance.h"
 #include "host/linux_client/app/user_settings_file.h"
+#include "host/linux_client/popout/skins/popout_skin_catalog.h"
 
 using namespace kavo::host::linux_client;
 
@@ -93,6 +94,22 @@ int main(int argc, char** argv) {
         for (int i = 3; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
         std::printf("started=%d\n",
                     StartProgramAsInvokingUser(QString::fromLocal8Bit(argv[2]), arguments) ? 1 : 0);
+        return 0;
+    }
+    if (command == "skin-folder") {
+        QCoreApplication::setOrganizationName(QStringLiteral("KAVO"));
+        QCoreApplication::setApplicationName(QStringLiteral("Task Manager KAVO"));
+        std::printf("folder=%s\n", UserSkinFolder().toUtf8().constData());
+        return 0;
+    }
+    // skin-catalogue <user folder>: each skin's id and whether its logo loaded, then problems.
+    if (command == "skin-catalogue" && argc == 3) {
+        const PopoutSkinCatalog catalog = BuildPopoutSkinCatalog(
+            QString::fromLatin1(kResourceSkinFolder), QString::fromLocal8Bit(argv[2]));
+        for (const LinuxPopoutSkin& entry : catalog.skins)
+            std::printf("%s logo=%d\n", entry.skin.id.c_str(), entry.logoPicture ? 1 : 0);
+        for (const QString& problem : catalog.problems)
+            std::printf("problem=%s\n", problem.toUtf8().constData());
         return 0;
     }
     if (command == "font-guard") {

@@ -35,6 +35,8 @@ SettingsPageCommands TaskManagerWindow::MakeSettingsPageCommands() {
     c.setPopoutMode = [this](PopoutMode mode) { SetPopoutMode(mode); };
     c.setPopoutSkin = [this](const std::string& id) { SetPopoutSkin(id); };
     c.popoutWindow = [this] { return dynamic_cast<PopoutWindow*>(popoutWindow_); };
+    c.popoutSkinCatalog = [this] { return &popoutSkins_; };
+    c.reloadPopoutSkins = [this] { PopulateSkinSelector(); };
     c.applyColorKeyedGraphs = [this] { ApplyColorKeyedGraphs(); };
     c.updateSummaryCpuGraphLegend = [this] { UpdateSummaryCpuGraphLegend(); };
     c.applySmoothGraphCurves = [this] { ApplySmoothGraphCurves(); };
@@ -104,7 +106,7 @@ void TaskManagerWindow::SyncTextSizeSelector() {
 }
 
 void TaskManagerWindow::SetPopoutSkin(const std::string& requested) {
-    const std::string id = requested == "com.kavo.console.two" ? "com.kavo.console" : requested;
+    const std::string id = NormalizePopoutSkinId(requested);
     if (id == textMapState_.popoutSkinId) return;
     textMapState_.popoutSkinId = id;
     liveSettings_.extraStrings["popoutSkin"] = id;
@@ -143,8 +145,14 @@ bool TaskManagerWindow::SettingsDialogVisible() const {
 SettingsInterlude* TaskManagerWindow::SettingsContent() const {
     return typedPages_.settings ? typedPages_.settings->Content() : nullptr;
 }
+// The catalogue is read again first, so skins added to the folder since are offered.
 void TaskManagerWindow::PopulateSkinSelector() {
+    BuildPopoutSkins();
     if (typedPages_.settings) typedPages_.settings->PopulateSkinSelector();
+}
+void TaskManagerWindow::BuildPopoutSkins() {
+    popoutSkins_ =
+        BuildPopoutSkinCatalog(QString::fromLatin1(kResourceSkinFolder), UserSkinFolder());
 }
 void TaskManagerWindow::ShowSkinLoadProblems() {
     if (typedPages_.settings) typedPages_.settings->ShowSkinLoadProblems();

@@ -54,6 +54,7 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     setWindowTitle(title);
 
     LoadWindowSettings();
+    BuildPopoutSkins();
     ApplyLaunchAppearanceOverrides();
     RestoreWindowGeometry();
     if (QCoreApplication::instance()) {

@@ -38,6 +38,7 @@
 #include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/table_columns.h"
 #include "host/linux_client/pages/users/users_rows.h"
+#include "host/linux_client/popout/skins/popout_skin_catalog.h"
 #include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/window/refresh_steps.h"
 #include "host/linux_client/widgets/item_delegates.h"
@@ -399,6 +400,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     MenuBarItems menus_;
     UpdateCheckState updateCheck_;
     QWidget* popoutWindow_ = nullptr;
+    PopoutSkinCatalog popoutSkins_;
 
     StatusBarWidgets status_;
 
@@ -781,6 +783,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
   private:
     friend struct SettingsPageTestPeer;
     void InstallSettingsPage();
+    void BuildPopoutSkins();
     SettingsPageCommands MakeSettingsPageCommands();
     bool SettingsDialogVisible() const;
     void ApplyUpdateSpeed(core::UpdateSpeed speed);

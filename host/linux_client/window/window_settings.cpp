@@ -1,13 +1,13 @@
 #include "host/linux_client/window/window_settings.h"
 
-#include "host/linux_client/pages/performance/performance_graph_modes.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string_view>
 
 #include "core/json/json_reader.h"
+#include "host/linux_client/pages/performance/performance_graph_modes.h"
+#include "host/linux_client/popout/skins/popout_skin_catalog.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -79,11 +79,6 @@ double TextScaleForPercent(std::uint32_t percent) {
         if (distance(preset) < distance(best)) best = preset;
     }
     return best / 100.0;
-}
-
-std::string NormalizePopoutSkinId(const std::string& id) {
-    if (id.empty() || id == "com.kavo.console.two") return "com.kavo.console";
-    return id;
 }
 
 }  // namespace kavo::host::linux_client

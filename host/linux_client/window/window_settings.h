@@ -39,6 +39,4 @@ void ReadWindowTextMap(const std::map<std::string, std::string>& map, WindowText
 // The text scale of a stored text size: the nearest preset, the smaller one on a tie.
 double TextScaleForPercent(std::uint32_t percent);
 
-std::string NormalizePopoutSkinId(const std::string& id);
-
 }  // namespace kavo::host::linux_client

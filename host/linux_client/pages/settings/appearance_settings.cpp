@@ -7,10 +7,12 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <QUrl>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
+#include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/pages/settings/settings_rows.h"
 #include "host/linux_client/widgets/design_geometry.h"
@@ -239,9 +241,16 @@ void SettingsPage::BuildPopoutSettings(QFormLayout* form) {
                              commands_.setPopoutSkin(
                                  popoutSkinSelector_->itemData(index).toString().toStdString());
                      });
-    QObject::connect(reload, &QPushButton::clicked, &lifetime_, [this] { PopulateSkinSelector(); });
-    QObject::connect(openFolder, &QPushButton::clicked, &lifetime_,
-                     [this] { OpenUserSkinsFolder(); });
+    QObject::connect(reload, &QPushButton::clicked, &lifetime_, [this] {
+        if (commands_.reloadPopoutSkins)
+            commands_.reloadPopoutSkins();
+        else
+            PopulateSkinSelector();
+    });
+    QObject::connect(openFolder, &QPushButton::clicked, &lifetime_, [] {
+        const QString folder = UserSkinFolder();
+        if (!folder.isEmpty()) OpenUrlAsInvokingUser(QUrl::fromLocalFile(folder));
+    });
     QObject::connect(popoutOpacitySlider_, &QSlider::valueChanged, &lifetime_,
                      [this](int value) { OnPopoutOpacityChanged(value); });
     QObject::connect(popoutOpaqueOnHoverSwitch_, &QAbstractButton::toggled, &lifetime_,
@@ -305,22 +314,28 @@ void SettingsPage::PopulateSkinSelector() {
             commands_.popoutSkinId ? commands_.popoutSkinId() : std::string();
         const QSignalBlocker blocker(popoutSkinSelector_);
         popoutSkinSelector_->clear();
-        const LinuxPopoutSkin& found = popoutSkinCatalog_.Find(skinId);
+        const PopoutSkinCatalog& catalog = SkinCatalog();
+        const std::string& found = catalog.Find(skinId)->skin.id;
         int selected = 0;
-        for (const LinuxPopoutSkin& skin : popoutSkinCatalog_.skins) {
-            if (skin.id == found.id) selected = popoutSkinSelector_->count();
-            popoutSkinSelector_->addItem(QIcon(), QString::fromStdString(skin.name),
-                                         QVariant(QString::fromStdString(skin.id)));
+        for (const LinuxPopoutSkin& entry : catalog.skins) {
+            if (entry.skin.id == found) selected = popoutSkinSelector_->count();
+            popoutSkinSelector_->addItem(QIcon(), QString::fromStdString(entry.skin.name),
+                                         QVariant(QString::fromStdString(entry.skin.id)));
         }
         popoutSkinSelector_->setCurrentIndex(popoutSkinSelector_->count() ? selected : -1);
     }
     ShowSkinLoadProblems();
 }
 
+const PopoutSkinCatalog& SettingsPage::SkinCatalog() const {
+    static const PopoutSkinCatalog kNone;
+    const PopoutSkinCatalog* catalog =
+        commands_.popoutSkinCatalog ? commands_.popoutSkinCatalog() : nullptr;
+    return catalog ? *catalog : kNone;
+}
+
 void SettingsPage::ShowSkinLoadProblems() {
-    QStringList problems;
-    for (const QString& problem : popoutSkinCatalog_.problems) problems << problem;
-    const QString joined = problems.join(u'\n');
+    const QString joined = SkinCatalog().problems.join(u'\n');
     const QString text =
         joined.isEmpty() ? QString() : Tr("Some skins could not be loaded:\n%1").arg(joined);
     if (popoutSkinProblemsLabel_) {
@@ -340,9 +355,9 @@ void SettingsPage::SyncPopoutControls() {
     }
     if (popoutSkinSelector_) {
         const QSignalBlocker blocker(popoutSkinSelector_);
-        const LinuxPopoutSkin& found = popoutSkinCatalog_.Find(skinId);
-        const int index = popoutSkinSelector_->findData(QString::fromStdString(found.id),
-                                                        Qt::UserRole, Qt::MatchCaseSensitive);
+        const std::string& found = SkinCatalog().Find(skinId)->skin.id;
+        const int index = popoutSkinSelector_->findData(QString::fromStdString(found), Qt::UserRole,
+                                                        Qt::MatchCaseSensitive);
         popoutSkinSelector_->setCurrentIndex(std::max(index, 0));
     }
     const long percent = std::lround(100 * Settings().popoutOpacity);

@@ -12,6 +12,7 @@
 #include "host/linux_client/desktop/summon_shortcut.h"
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/settings/popout_tray_stand_ins.h"
+#include "host/linux_client/popout/skins/popout_skin_catalog.h"
 
 class QComboBox;
 class QFormLayout;
@@ -43,6 +44,9 @@ struct SettingsPageCommands {
     std::function<void(PopoutMode)> setPopoutMode;
     std::function<void(const std::string&)> setPopoutSkin;
     std::function<PopoutWindow*()> popoutWindow;
+    // The window's skin catalogue, and its rebuild behind "Reload".
+    std::function<const PopoutSkinCatalog*()> popoutSkinCatalog;
+    std::function<void()> reloadPopoutSkins;
     // Graphs card.
     std::function<void()> applyColorKeyedGraphs;
     std::function<void()> updateSummaryCpuGraphLegend;
@@ -123,6 +127,7 @@ class SettingsPage final : public Page {
 
     static QString Tr(const char* text);
     const core::SettingsRecord& Settings() const;
+    const PopoutSkinCatalog& SkinCatalog() const;
     void Change(const std::function<void(core::SettingsRecord&)>& change);
 
     void BuildAppearanceSection(QFormLayout* form);
@@ -180,7 +185,6 @@ class SettingsPage final : public Page {
     QLabel* summonStatusLabel_ = nullptr;
     bool summonStatusUpdating_ = false;
     QLabel* aboutTitleLabel_ = nullptr;
-    PopoutSkinCatalog popoutSkinCatalog_;
 };
 
 }  // namespace kavo::host::linux_client

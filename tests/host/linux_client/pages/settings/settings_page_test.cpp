@@ -355,23 +355,43 @@ TEST_F(SettingsPageTest, DisplayFontStoresTheChoiceWord) {
     }
 }
 
+LinuxPopoutSkin NamedSkin(const char* id, const char* name) {
+    LinuxPopoutSkin entry;
+    entry.skin.id = id;
+    entry.skin.name = name;
+    return entry;
+}
+
 TEST_F(SettingsPageTest, AVanishedSkinSelectsTheCatalogueFallback) {
     core::SettingsRecord record;
     record.extraStrings["popoutSkin"] = "com.example.gone";
     auto& window = Open(record);
-    Peer::SkinCatalog(window).skins = {{"a", "A"}, {"com.kavo.console", "Console"}, {"b", "B"}};
-    window.PopulateSkinSelector();
-    EXPECT_EQ(Peer::PopoutSkin(window)->currentIndex(), 1);
-    Peer::SkinCatalog(window).skins = {{"a", "A"}, {"b", "B"}};
-    window.PopulateSkinSelector();
-    EXPECT_EQ(Peer::PopoutSkin(window)->currentIndex(), 0);
+    QComboBox* selector = Peer::PopoutSkin(window);
+    const auto names = [selector] {
+        QStringList texts;
+        for (int i = 0; i < selector->count(); ++i) texts << selector->itemText(i);
+        return texts;
+    };
+    EXPECT_EQ(names(), (QStringList{"Classic", "Default", "Heritage", "Media", "Retro", "Traces"}));
+    EXPECT_EQ(selector->currentData().toString(), QStringLiteral("com.kavo.console"));
+
+    Peer::SkinCatalog(window).skins = {NamedSkin("a", "A"), NamedSkin("b", "B")};
+    window.Settings()->PopulateSkinSelector();
+    EXPECT_EQ(selector->currentIndex(), 0);
     EXPECT_EQ(window.LiveSettings().extraStrings.at("popoutSkin"), "com.example.gone");
 
-    Peer::SkinCatalog(window).problems = {QStringLiteral("broken.kavoskin: no name")};
-    window.PopulateSkinSelector();
-    EXPECT_EQ(
-        Peer::PopoutSkin(window)->toolTip(),
-        PlainToolTip(QStringLiteral("Some skins could not be loaded:\nbroken.kavoskin: no name")));
+    // Reload reads the folder again: the broken skin is named, as plain text, in the tooltip.
+    scratch_.Write("data/KAVO/Task Manager KAVO/Skins/<b>broken.kavoskin", "{");
+    QPushButton* reload = nullptr;
+    for (QPushButton* button : Peer::Page(window)->findChildren<QPushButton*>()) {
+        if (button->text() == QStringLiteral("Reload")) reload = button;
+    }
+    ASSERT_NE(reload, nullptr);
+    reload->click();
+    EXPECT_EQ(names().size(), 6);
+    EXPECT_EQ(selector->toolTip(),
+              PlainToolTip(QStringLiteral("Some skins could not be loaded:\n"
+                                          "<b>broken.kavoskin — is not a valid skin")));
 }
 
 // The popout takes (opacity, opaque on hover); swapped, the opacity would read 1.0 or its floor.

@@ -33,7 +33,6 @@ struct SettingsPageTestPeer {
     static LinuxSwitch* DialogSwitch(SettingsPage& p) { return p.settingsDialogSwitch_; }
     static QWidget* Dialog(SettingsPage& p) { return p.dialog_; }
     static QWidget* Page(SettingsPage& p) { return p.frame_; }
-    static PopoutSkinCatalog& SkinCatalog(SettingsPage& p) { return p.popoutSkinCatalog_; }
     static LinuxSwitch* SummonSwitch(SettingsPage& p) { return p.summonSwitch_; }
     static QLabel* SummonStatusLabel(SettingsPage& p) { return p.summonStatusLabel_; }
     static QLabel* AboutTitle(SettingsPage& p) { return p.aboutTitleLabel_; }
@@ -70,9 +69,7 @@ struct SettingsPageTestPeer {
     static LinuxSwitch* DialogSwitch(TaskManagerWindow& w) { return DialogSwitch(*w.Settings()); }
     static QWidget* Dialog(TaskManagerWindow& w) { return Dialog(*w.Settings()); }
     static QWidget* Page(TaskManagerWindow& w) { return Page(*w.Settings()); }
-    static PopoutSkinCatalog& SkinCatalog(TaskManagerWindow& w) {
-        return SkinCatalog(*w.Settings());
-    }
+    static PopoutSkinCatalog& SkinCatalog(TaskManagerWindow& w) { return w.popoutSkins_; }
     static void SetPopout(TaskManagerWindow& w, QWidget* popout) { w.popoutWindow_ = popout; }
     static void SetTemperatureAxis(TaskManagerWindow& w, QWidget* axis) {
         w.Summary()->summary_temperature_axis_ = axis;

@@ -1,0 +1,139 @@
+#include "host/linux_client/popout/skins/popout_skin_catalog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
+#include <utility>
+
+#include "core/skin/popout_skin_reader.h"
+#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/popout/skins/skin_files.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+constexpr int kMaxFolderEntries = 64;
+
+QString Tr(const char* text) { return QCoreApplication::translate("LinuxPopoutSkin", text); }
+
+bool HasSkinSuffix(const QFileInfo& entry) {
+    const QByteArray suffix = entry.suffix().toUtf8();
+    const std::string_view text(suffix.constData(), std::size_t(suffix.size()));
+    return core::EqualsIgnoringAsciiCase(text, "kavoskin") ||
+           core::EqualsIgnoringAsciiCase(text, "json");
+}
+
+// Loads one entry of a skin folder; the problem text when it fails or loses a picture.
+QString LoadEntry(const QFileInfo& entry, std::set<std::string>& usedIds,
+                  std::vector<LinuxPopoutSkin>& skins, bool picturesAllowed) {
+    const bool folderSkin = entry.isDir();
+    const QString path = entry.filePath();
+    const auto document = ReadSkinFile(folderSkin ? path + QStringLiteral("/skin.json") : path,
+                                       qint64(core::kPopoutSkinDocumentMaxBytes));
+    if (!document) {
+        return folderSkin ? Tr(" — has no readable skin.json") : Tr(" — could not be read");
+    }
+    core::PopoutSkinLoadResult loaded = core::LoadPopoutSkinDocument(
+        std::string_view(document->constData(), std::size_t(document->size())), folderSkin);
+    if (!loaded.skin) {
+        return loaded.status == core::PopoutSkinLoadStatus::otherFormat
+                   ? Tr(" — was written for another version")
+                   : Tr(" — is not a valid skin");
+    }
+    if (!usedIds.insert(loaded.skin->id).second) return Tr(" — repeats an existing skin name");
+    bool pictureTooLarge = false;
+    skins.push_back(MakeLinuxPopoutSkin(std::move(*loaded.skin),
+                                        folderSkin && picturesAllowed ? path : QString(),
+                                        &pictureTooLarge));
+    return pictureTooLarge ? Tr(" — has a picture too large to display") : QString();
+}
+
+}  // namespace
+
+const LinuxPopoutSkin* PopoutSkinCatalog::Find(std::string_view id) const {
+    if (id == kLegacyDefaultPopoutSkinId) id = kDefaultPopoutSkinId;
+    static const LinuxPopoutSkin fallback = BuiltInPopoutSkin();
+    const auto withId = [this](std::string_view wanted) -> const LinuxPopoutSkin* {
+        for (const LinuxPopoutSkin& entry : skins) {
+            if (entry.skin.id == wanted) return &entry;
+        }
+        return nullptr;
+    };
+    if (const LinuxPopoutSkin* found = withId(id)) return found;
+    if (const LinuxPopoutSkin* found = withId(kDefaultPopoutSkinId)) return found;
+    return skins.empty() ? &fallback : &skins.front();
+}
+
+std::string NormalizePopoutSkinId(std::string_view id) {
+    if (id.empty() || id == kLegacyDefaultPopoutSkinId) return kDefaultPopoutSkinId;
+    return std::string(id);
+}
+
+QString UserSkinFolder() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (data.isEmpty()) return {};
+    const QString folder = data + QStringLiteral("/Skins");
+    // Elevated, the data location lies in the user's tree: the folders are made one by one
+    // from their parents, never through a link the user placed, and handed to the user.
+    MakeFoldersForInvokingUser(QFile::encodeName(folder).toStdString());
+    return folder;
+}
+
+LinuxPopoutSkin BuiltInPopoutSkin() { return LinuxPopoutSkin{}; }
+
+LinuxPopoutSkin MakeLinuxPopoutSkin(core::PopoutSkin description, const QString& pictureFolder,
+                                    bool* pictureTooLarge) {
+    LinuxPopoutSkin entry;
+    entry.shapeMaskPicture = LoadSkinPicture(description.shapeMask, pictureFolder, pictureTooLarge);
+    if (description.shape == core::SkinShape::mask && !entry.shapeMaskPicture)
+        description.shape = core::SkinShape::rectangle;
+    entry.logoPicture = LoadSkinPicture(description.logo, pictureFolder, pictureTooLarge);
+    entry.windowArtPicture = LoadSkinPicture(description.windowArt, pictureFolder, pictureTooLarge);
+    entry.headerArtPicture = LoadSkinPicture(description.headerArt, pictureFolder, pictureTooLarge);
+    entry.skin = std::move(description);
+    return entry;
+}
+
+void LoadPopoutSkinFolder(const QString& folder, std::set<std::string>& usedIds,
+                          std::vector<LinuxPopoutSkin>& skins, QStringList* problems,
+                          bool picturesAllowed) {
+    // An empty path would name the working folder.
+    if (folder.isEmpty()) return;
+    const bool resource = folder.startsWith(u':');
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable,
+                                   QDir::Name | QDir::IgnoreCase);
+    const qsizetype examined = std::min<qsizetype>(entries.size(), kMaxFolderEntries);
+    for (qsizetype index = 0; index < examined; ++index) {
+        const QFileInfo& entry = entries[index];
+        if (!resource && entry.isSymLink()) continue;
+        if (!HasSkinSuffix(entry)) continue;
+        const QString problem = LoadEntry(entry, usedIds, skins, picturesAllowed);
+        if (!problem.isEmpty() && problems != nullptr) problems->append(entry.fileName() + problem);
+    }
+}
+
+PopoutSkinCatalog BuildPopoutSkinCatalog(const QString& resourceFolder, const QString& userFolder) {
+    PopoutSkinCatalog catalog;
+    catalog.skins.push_back(BuiltInPopoutSkin());
+    std::set<std::string> usedIds{kBuiltInPopoutSkinId};
+    LoadPopoutSkinFolder(resourceFolder, usedIds, catalog.skins, nullptr);
+    // An elevated run decodes no picture the user supplied: the decoders would read it as root.
+    LoadPopoutSkinFolder(userFolder, usedIds, catalog.skins, &catalog.problems,
+                         !InvokingUserFileOwner().active);
+
+    std::vector<std::pair<QString, LinuxPopoutSkin>> named;
+    named.reserve(catalog.skins.size() - 1);
+    for (auto it = catalog.skins.begin() + 1; it != catalog.skins.end(); ++it)
+        named.emplace_back(QString::fromStdString(it->skin.name), std::move(*it));
+    std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) {
+        return QString::localeAwareCompare(a.first, b.first) < 0;
+    });
+    catalog.skins.resize(1);
+    for (auto& [name, entry] : named) catalog.skins.push_back(std::move(entry));
+    return catalog;
+}
+
+}  // namespace kavo::host::linux_client
