@@ -91,6 +91,19 @@ class LayoutFit : public testing::QuietWindowTest {
         QApplication::processEvents();
     }
 
+    // The busy process's row in the expanded Processes table, column 0.
+    static QModelIndex BusyProcessRow(QTreeView* view) {
+        view->expandAll();
+        QAbstractItemModel* model = view->model();
+        for (int group = 0; group < model->rowCount(); ++group) {
+            const QModelIndex parent = model->index(group, 0);
+            for (int r = 0; r < model->rowCount(parent); ++r)
+                if (model->index(r, 1, parent).data().toString() == u"4242")
+                    return model->index(r, 0, parent);
+        }
+        return {};
+    }
+
     std::unique_ptr<TaskManagerWindow> window_;
     QPalette savedPalette_;
     QFont savedFont_;
@@ -184,17 +197,9 @@ TEST_F(LayoutFit, ProcessesHeadersAndFiguresShowWhole) {
     auto* view = testing::WidgetsOf<ProcessTreeView>(window_.get()).front();
     ASSERT_NE(view, nullptr);
     QHeaderView* header = view->header();
-    QAbstractItemModel* model = view->model();
     for (std::uint32_t percent : kPresets) {
         AtSmallestWindow(percent);
-        view->expandAll();
-        QModelIndex row;
-        for (int group = 0; group < model->rowCount(); ++group) {
-            const QModelIndex parent = model->index(group, 0);
-            for (int r = 0; r < model->rowCount(parent); ++r)
-                if (model->index(r, 1, parent).data().toString() == u"4242")
-                    row = model->index(r, 0, parent);
-        }
+        const QModelIndex row = BusyProcessRow(view);
         ASSERT_TRUE(row.isValid()) << percent;
         const QFontMetrics metrics(view->font());
         // The last visible section stretches; every other one keeps its default width.
@@ -353,7 +358,6 @@ TEST_F(LayoutFit, NarrowedProcessColumnsKeepTheirUnits) {
     Deliver(1);
     Deliver(2);
     auto* view = testing::WidgetsOf<ProcessTreeView>(window_.get()).front();
-    QAbstractItemModel* model = view->model();
     // A figure too wide for its narrowed column gives up decimals, then digits, never its unit.
     struct Case {
         int column;
@@ -369,14 +373,7 @@ TEST_F(LayoutFit, NarrowedProcessColumnsKeepTheirUnits) {
     for (std::uint32_t percent : kPresets) {
         window_->SetTextSizePercent(percent);
         QApplication::processEvents();
-        view->expandAll();
-        QModelIndex row;
-        for (int group = 0; group < model->rowCount(); ++group) {
-            const QModelIndex parent = model->index(group, 0);
-            for (int r = 0; r < model->rowCount(parent); ++r)
-                if (model->index(r, 1, parent).data().toString() == u"4242")
-                    row = model->index(r, 0, parent);
-        }
+        const QModelIndex row = BusyProcessRow(view);
         ASSERT_TRUE(row.isValid()) << percent;
         const QFontMetrics metrics(view->font());
         const int margin =
