@@ -281,6 +281,12 @@ TEST_F(LayoutFit, SummaryTilesAndGraphAxesShowTheirFiguresWhole) {
     SummaryPage* summary = window_->Summary();
     ASSERT_NE(summary, nullptr);
     std::int64_t second = 2;
+    int shownAtFirst = 0;
+    const auto shownTiles = [&] {
+        int shown = 0;
+        for (const auto& [key, tile] : summary->SummaryTiles()) shown += tile.frame->isVisible();
+        return shown;
+    };
     for (std::uint32_t percent : kPresets) {
         // The smallest window that text size allows, and a roomy one.
         for (const double room : {1.0, 1.6}) {
@@ -303,6 +309,7 @@ TEST_F(LayoutFit, SummaryTilesAndGraphAxesShowTheirFiguresWhole) {
             // The strip sheds tiles that do not fit; a roomy window shows them.
             if (room > 1.0) {
                 EXPECT_GT(shown, 0) << where;
+                if (percent == kPresets[0]) shownAtFirst = shown;
             }
             // The CPU graph's axes: "100%" at its left, "110°" at its right.
             std::vector<std::pair<const QWidget*, QString>> axes;
@@ -313,6 +320,11 @@ TEST_F(LayoutFit, SummaryTilesAndGraphAxesShowTheirFiguresWhole) {
             EXPECT_EQ(CutTexts(axes), "") << where;
         }
     }
+    // Back at the first size the tiles narrow again at once, and as many show as before.
+    window_->SetTextSizePercent(kPresets[0]);
+    window_->resize(int(std::lround(760 * 1.6)), int(std::lround(520 * 1.6)));
+    QApplication::processEvents();
+    EXPECT_EQ(shownTiles(), shownAtFirst);
 }
 
 TEST_F(LayoutFit, ProcessInspectorCaptionsShowWhole) {
