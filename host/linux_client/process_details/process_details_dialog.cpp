@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
@@ -11,14 +12,16 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/process_details/process_details_rows.h"
 #include "host/linux_client/process_details/process_details_state.h"
 #include "host/linux_client/process_details/process_environment_widget.h"
-#include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/processes/process_lookup.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
@@ -61,6 +64,39 @@ std::optional<int> ParseInspectorDimension(const std::map<std::string, std::stri
     if (value < minimum || value > kInspectorMaximumDimension) return std::nullopt;
     return int(value);
 }
+
+// The scrolled content of the inspector. Its caption columns are as wide as their widest
+// caption in the current font, at least 120 design pixels, and follow a new text size while the
+// inspector is open, so no caption is ever cut.
+class InspectorContent final : public QWidget {
+  public:
+    InspectorContent(QWidget* parent, QGridLayout* grid) : QWidget(parent), grid_(grid) {
+        setLayout(grid);
+    }
+
+    // `caption` is drawn in grid column `column` (0 or 2).
+    void AddCaption(int column, const QString& caption) { captions_[column / 2] << caption; }
+
+    void FitCaptionColumns() {
+        const QFontMetrics metrics(font());
+        for (std::size_t side = 0; side < captions_.size(); ++side) {
+            int widest = InspectorScaled(120);
+            for (const QString& caption : captions_[side])
+                widest = std::max(widest, metrics.horizontalAdvance(caption));
+            grid_->setColumnMinimumWidth(int(side) * 2, widest);
+        }
+    }
+
+  protected:
+    void changeEvent(QEvent* event) override {
+        QWidget::changeEvent(event);
+        if (event->type() == QEvent::FontChange) FitCaptionColumns();
+    }
+
+  private:
+    QGridLayout* grid_;
+    std::array<QStringList, 2> captions_;
+};
 
 ElidedLabel* MakeInspectorLabel(QWidget* parent, const QString& text, QPalette::ColorRole role) {
     auto* label = new ElidedLabel(QString(), parent);
@@ -209,8 +245,8 @@ std::shared_ptr<ProcessInspectorState> ProcessInspector::Open() {
 QWidget* ProcessInspector::BuildContent(ProcessInspectorState& state, QWidget* dialog,
                                         const std::vector<std::pair<QString, QString>>& pairs,
                                         const std::vector<std::pair<QString, QString>>& rows) {
-    auto* content = new QWidget(dialog);
-    auto* grid = new QGridLayout(content);
+    auto* grid = new QGridLayout;
+    auto* content = new InspectorContent(dialog, grid);
     grid->setContentsMargins(16, 14, 16, 14);
     grid->setHorizontalSpacing(18);
     grid->setVerticalSpacing(6);
@@ -243,9 +279,10 @@ QWidget* ProcessInspector::BuildContent(ProcessInspectorState& state, QWidget* d
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int column = int(i % 2) * 2;
-        grid->addWidget(
-            MakeInspectorLabel(content, rows[i].first + u':', QPalette::PlaceholderText), row,
-            column);
+        const QString caption = rows[i].first + u':';
+        grid->addWidget(MakeInspectorLabel(content, caption, QPalette::PlaceholderText), row,
+                        column);
+        content->AddCaption(column, caption);
         ElidedLabel* value = MakeInspectorLabel(content, rows[i].second, QPalette::WindowText);
         grid->addWidget(value, row, column + 1);
         state.detailValueLabels.push_back(value);
@@ -285,8 +322,7 @@ QWidget* ProcessInspector::BuildContent(ProcessInspectorState& state, QWidget* d
     ++row;
     state.descriptorsLabel = section(InspectorText("Open ports, sockets, and files"));
 
-    grid->setColumnMinimumWidth(0, InspectorScaled(120));
-    grid->setColumnMinimumWidth(2, InspectorScaled(120));
+    content->FitCaptionColumns();
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     return content;

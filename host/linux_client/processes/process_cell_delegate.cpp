@@ -5,6 +5,11 @@
 
 namespace kavo::host::linux_client {
 
+ProcessCellDelegate::ProcessCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {
+    // The right-aligned columns hold figures; a narrowed one keeps its unit.
+    text_.SetKeepsUnits(true);
+}
+
 void ProcessCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     QStyleOptionViewItem opt(option);

@@ -26,7 +26,57 @@ bool BreaksLines(const QString& text) {
     return false;
 }
 
+// Length of the number at the start of `text`: an optional sign, digits and at most one
+// decimal point; 0 when the text does not start with a digit.
+qsizetype LeadingNumberLength(const QString& text) {
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) ++i;
+    const qsizetype digitsFrom = i;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isDigit()) continue;
+        if (c == u'.' && !point) {
+            point = true;
+            continue;
+        }
+        break;
+    }
+    if (i == digitsFrom || !text[digitsFrom].isDigit()) return 0;
+    // A point with no digit after it belongs to what follows.
+    if (text[i - 1] == u'.') --i;
+    return i;
+}
+
 }  // namespace
+
+QString ElideFigure(const QString& text, const QFontMetricsF& metrics, qreal width) {
+    if (metrics.horizontalAdvance(text) <= width) return text;
+    const qsizetype length = LeadingNumberLength(text);
+    if (length == 0 || length == text.size())
+        return metrics.elidedText(text, Qt::ElideRight, width);
+    const QString number = text.left(length);
+    const QString unit = text.mid(length);
+
+    // Fewer decimals first: a rounded figure is still a true one.
+    QString shortest = number;
+    const qsizetype point = number.indexOf(u'.');
+    if (point >= 0) {
+        const double value = number.toDouble();
+        for (qsizetype decimals = number.size() - point - 2; decimals >= 0; --decimals) {
+            shortest = QString::number(value, 'f', int(decimals));
+            if (number.startsWith(u'+')) shortest.prepend(u'+');
+            const QString rounded = shortest + unit;
+            if (metrics.horizontalAdvance(rounded) <= width) return rounded;
+        }
+    }
+
+    const qreal room = width - metrics.horizontalAdvance(unit);
+    const QString cut = metrics.elidedText(shortest, Qt::ElideRight, room);
+    if (!cut.isEmpty()) return cut + unit;
+    const QString ellipsis = QStringLiteral("\u2026");
+    return metrics.horizontalAdvance(ellipsis) <= width ? ellipsis : QString();
+}
 
 bool CachedItemText::Handles(const QStyleOptionViewItem& option) {
     using Feature = QStyleOptionViewItem::ViewItemFeature;
@@ -54,17 +104,49 @@ CachedItemText::Shaped& CachedItemText::Shape(const QString& text, const QFont& 
     return *texts_.insert(text, std::move(shaped));
 }
 
+int CachedItemText::TextMargin(const QStyleOptionViewItem& option) {
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    return style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+}
+
+void CachedItemText::Elide(Shaped& entry, const QStyleOptionViewItem& option, int width) const {
+    if (entry.elidedFor == width) return;
+    const QFontMetricsF metrics(option.font);
+    const bool figure =
+        keepsUnits_ &&
+        (QStyle::visualAlignment(option.direction, option.displayAlignment) & Qt::AlignRight);
+    entry.elidedText = figure ? ElideFigure(option.text, metrics, width)
+                              : metrics.elidedText(option.text, option.textElideMode, width);
+    entry.elided = PreparedText(entry.elidedText, option.font);
+    entry.elidedWidth = entry.elided.size().width();
+    entry.elidedFor = width;
+}
+
 void CachedItemText::PaintItem(QPainter* painter, const QStyleOptionViewItem& option) const {
     if (Handles(option) && Paint(painter, option)) return;
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
+    const int width = option.rect.width() - 2 * TextMargin(option);
+    if (keepsUnits_ && !option.text.isEmpty() && width > 0 &&
+        !(option.features & QStyleOptionViewItem::HasDecoration)) {
+        // The style would cut a figure's unit: it is handed the text already fitted.
+        Shaped& entry = Shape(option.text, option.font);
+        if (entry.wholeWidth > width) {
+            Elide(entry, option, width);
+            QStyleOptionViewItem fitted(option);
+            fitted.text = entry.elidedText;
+            style->drawControl(QStyle::CE_ItemViewItem, &fitted, painter, widget);
+            return;
+        }
+    }
     style->drawControl(QStyle::CE_ItemViewItem, &option, painter, widget);
 }
 
 bool CachedItemText::Paint(QPainter* painter, const QStyleOptionViewItem& option) const {
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();
-    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const int margin = TextMargin(option);
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     Shaped* entry = nullptr;
     if (!option.text.isEmpty() && textRect.width() > 0) {
@@ -85,14 +167,7 @@ bool CachedItemText::Paint(QPainter* painter, const QStyleOptionViewItem& option
     const QStaticText* shown = &entry->whole;
     qreal shownWidth = entry->wholeWidth;
     if (entry->wholeWidth > textRect.width()) {
-        if (entry->elidedFor != textRect.width()) {
-            const QString elided =
-                QFontMetricsF(option.font)
-                    .elidedText(option.text, option.textElideMode, textRect.width());
-            entry->elided = PreparedText(elided, option.font);
-            entry->elidedWidth = entry->elided.size().width();
-            entry->elidedFor = textRect.width();
-        }
+        Elide(*entry, option, textRect.width());
         shown = &entry->elided;
         shownWidth = entry->elidedWidth;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QStaticText>
 #include <QString>
@@ -9,6 +10,13 @@
 class QPainter;
 
 namespace kavo::host::linux_client {
+
+// `text` as it fits `width` in `metrics`' font when it is a figure: a number followed by its
+// unit and any marker ("438.8 MB", "12.3% (stale)"). A figure too wide first gives up
+// decimals, rounding ("439 MB"), then the end of its number gives way to "…" ("43… MB"); the
+// unit is never cut, and when not even "… MB" fits, only "…" is left. Any other text (no
+// leading number, or a bare number) is cut at its end as item views cut it.
+QString ElideFigure(const QString& text, const QFontMetricsF& metrics, qreal width);
 
 // Paints a view item's ground and its one line of text as the style does, with the text shaped
 // once and kept: the style lays out every visible cell's text three times on each repaint, and
@@ -44,6 +52,10 @@ class CachedItemText {
         return entry.hint;
     }
 
+    // With this set, right-aligned texts are figures: one too wide for its cell keeps its unit
+    // whole and gives up decimals and digits instead (`ElideFigure`).
+    void SetKeepsUnits(bool keepsUnits) { keepsUnits_ = keepsUnits; }
+
     // How many texts are kept shaped; for tests of the bound.
     qsizetype Count() const { return texts_.size(); }
 
@@ -55,6 +67,7 @@ class CachedItemText {
         QStaticText whole;
         qreal wholeWidth = 0;
         // The elided form for the width it was made for; -1 when none is made.
+        QString elidedText;
         QStaticText elided;
         qreal elidedWidth = 0;
         int elidedFor = -1;
@@ -68,12 +81,17 @@ class CachedItemText {
     // The kept shaping of `text`, made now when it is new; a font other than the last one
     // starts the cache afresh.
     Shaped& Shape(const QString& text, const QFont& font) const;
+    // Makes `entry`'s elided form for a text rectangle `width` wide, unless it is made already.
+    void Elide(Shaped& entry, const QStyleOptionViewItem& option, int width) const;
+    // The left and right room the style keeps around an item's text.
+    static int TextMargin(const QStyleOptionViewItem& option);
 
     mutable QHash<QString, Shaped> texts_;
     mutable QFont font_;
     mutable bool fontKnown_ = false;
     // Height of one line in `font_`, rounded up as the style's text layout rounds it.
     mutable int lineHeight_ = 0;
+    bool keepsUnits_ = false;
 };
 
 }  // namespace kavo::host::linux_client

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 
 #include "core/model/device_snapshot.h"
@@ -26,6 +27,11 @@ struct SummaryTile {
     QLabel* noteLabel = nullptr;
     VfdMeterWidget* meter = nullptr;
     ElidedLabel* valueLabel = nullptr;
+    // The least width of the tile's content that shows its texts whole, in the font it was
+    // measured in. It only grows while the font stays, so a figure that gains a digit does not
+    // make the strip drop and regain the tile from one sample to the next.
+    int textWidth = 0;
+    QFont textFont;
 
     void ShowPressureDetail(const SystemPressureSummary& pressure) const;
     void ShowNetworkDetail(const core::DeviceSnapshot& device, double scale) const;
@@ -36,6 +42,9 @@ struct SummaryTile {
     void ShowGpuDetail(const GpuTileSummary& gpus) const;
     void ShowGpuTemperature(const GpuTileSummary& gpus) const;
     void SetNote(const QString& text) const;
+    // Widens the tile to hold its current value, detail and note whole; the strip then shows
+    // only the tiles that fit at those widths.
+    void ReserveTextWidth();
 };
 
 }  // namespace kavo::host::linux_client

@@ -1,6 +1,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -77,6 +78,31 @@ QString TileMeterName(const core::DeviceSnapshot& device) {
 QString TileMissingText(core::ObservedValueStatus status) { return MissingReadingText(status); }
 
 }  // namespace
+
+void SummaryTile::ReserveTextWidth() {
+    if (!frame || !detailLabel || !valueLabel || !noteLabel || !titleLabel) return;
+    const QFont font = detailLabel->font();
+    if (font != textFont) {
+        textFont = font;
+        textWidth = 0;
+    }
+    const auto advance = [](const QWidget* label, const QString& text) {
+        return text.isEmpty() ? 0 : label->fontMetrics().horizontalAdvance(text);
+    };
+    // The detail line beside its note label (spacing 6; the label keeps a little room even
+    // when empty), and the value beside at least the "…" of the title (spacing 8): a device
+    // name may be cut, a figure may not.
+    const int detail = advance(detailLabel, detailLabel->FullText()) + 6 +
+                       (noteLabel->isHidden() ? 0 : noteLabel->sizeHint().width());
+    const int heading =
+        valueLabel->sizeHint().width() + 8 + advance(titleLabel, QStringLiteral("\u2026"));
+    const int needed = std::max(detail, heading);
+    if (needed <= textWidth) return;
+    textWidth = needed;
+    const QMargins inner = frame->layout() ? frame->layout()->contentsMargins() : QMargins();
+    const QMargins outer = frame->contentsMargins();
+    frame->setMinimumWidth(textWidth + inner.left() + inner.right() + outer.left() + outer.right());
+}
 
 void SummaryTile::SetNote(const QString& text) const {
     if (noteLabel && noteLabel->text() != text) SetPlainText(noteLabel, text);
@@ -212,8 +238,9 @@ void SummaryPage::RefreshSummaryTiles(const core::SystemSnapshot& snapshot) {
     if (!same) RebuildSummaryTiles(list);
     for (const auto* device : list) {
         const auto tile = summary_tiles_.find(device->key);
-        if (tile != summary_tiles_.end())
-            UpdateSummaryTile(tile->second, *device, snapshot, pressure, gpus);
+        if (tile == summary_tiles_.end()) continue;
+        UpdateSummaryTile(tile->second, *device, snapshot, pressure, gpus);
+        tile->second.ReserveTextWidth();
     }
     RelayoutSummary();
 }

@@ -54,10 +54,20 @@ std::optional<SummaryGrowTarget> SummaryGrowGeometry(const QRect& frame, int win
     return grown;
 }
 
-std::optional<int> SummaryTilesThatFit(int viewportWidth, int tileMargins) {
+std::optional<int> SummaryTilesThatFit(int viewportWidth, int tileMargins,
+                                       std::span<const int> tileWidths) {
     const int w = viewportWidth - 1;
     if (w <= 23) return std::nullopt;
-    return std::max(1, (w - kSummaryFitTileStripMargins) / (kSummaryFitTileWidth + tileMargins));
+    const int least = kSummaryFitTileWidth + tileMargins;
+    int room = w - kSummaryFitTileStripMargins;
+    int count = 0;
+    for (const int width : tileWidths) {
+        const int taken = std::max(least, width);
+        if (taken > room) return std::max(1, count);
+        room -= taken;
+        ++count;
+    }
+    return std::max(1, count + room / std::max(1, least));
 }
 
 int SummaryPage::TopListRowCapacity() const {
@@ -108,13 +118,24 @@ void SummaryPage::RelayoutSummary() {
     FitSummaryTiles();
 }
 
+void SummaryPage::ApplyAppearance() {
+    for (auto& [key, tile] : summary_tiles_) tile.ReserveTextWidth();
+    RelayoutSummary();
+}
+
 void SummaryPage::FitSummaryTiles() {
     QWidget* viewport = SummaryFitViewport(summaryContent_);
     if (!viewport || summary_tiles_.empty() || !summaryTileRow_) return;
     const QWidget* firstTile = summary_tiles_.begin()->second.frame;
     const QMargins margins = firstTile ? firstTile->contentsMargins() : QMargins();
-    const std::optional<int> fit =
-        SummaryTilesThatFit(viewport->width(), margins.left() + margins.right());
+    // A tile widened to hold its figures counts at that width, with the strip's spacing.
+    summaryTileWidths_.clear();
+    for (int i = 0; i < summaryTileRow_->count(); ++i) {
+        const QWidget* tile = summaryTileRow_->itemAt(i)->widget();
+        summaryTileWidths_.push_back(tile ? tile->minimumWidth() + summaryTileRow_->spacing() : 0);
+    }
+    const std::optional<int> fit = SummaryTilesThatFit(
+        viewport->width(), margins.left() + margins.right(), summaryTileWidths_);
     if (!fit) return;
     for (int i = 0; i < summaryTileRow_->count(); ++i) {
         if (QWidget* tile = summaryTileRow_->itemAt(i)->widget()) tile->setVisible(i < *fit);

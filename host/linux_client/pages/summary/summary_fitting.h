@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <optional>
+#include <span>
 
 class QRect;
 
@@ -19,8 +20,11 @@ std::optional<SummaryGrowTarget> SummaryGrowGeometry(const QRect& frame, int win
                                                      int viewportHeight, int needed,
                                                      const QRect& available);
 
-// How many tiles of `tileWidth` plus `tileMargins` fit a viewport `viewportWidth` wide; none
-// when the viewport is too narrow to decide.
-std::optional<int> SummaryTilesThatFit(int viewportWidth, int tileMargins);
+// How many tiles fit a viewport `viewportWidth` wide, in strip order; none when the viewport is
+// too narrow to decide. A tile takes the tile width plus `tileMargins`, or the width its texts
+// ask for in `tileWidths` (with the spacing after it) when that is more; tiles past that list
+// take the tile width. At least one tile is shown.
+std::optional<int> SummaryTilesThatFit(int viewportWidth, int tileMargins,
+                                       std::span<const int> tileWidths = {});
 
 }  // namespace kavo::host::linux_client

@@ -93,6 +93,8 @@ class SummaryPage final : public Page {
     QWidget* Build() override;
     // Everything afresh from `displayed`: panels, meters, tiles and top lists.
     void Refresh(const core::SystemSnapshot& displayed) override;
+    // A new text size re-measures the tiles' texts and fits the strip again.
+    void ApplyAppearance() override;
     void RegisterSurfaces(SurfaceRegistry& surfaces) override;
 
     // The per-sample steps, in the order the window's pass runs them.
@@ -267,6 +269,8 @@ class SummaryPage final : public Page {
     bool memory_graph_fixed_scale_ = false;
 
     std::map<core::DeviceKey, SummaryTile, core::DeviceKeyLess> summary_tiles_;
+    // The least width of each tile in the strip, kept so fitting allocates nothing per sample.
+    std::vector<int> summaryTileWidths_;
     // Full scale of each network tile, bytes per second.
     std::map<core::DeviceKey, double, core::DeviceKeyLess> tile_rate_peaks_;
     std::optional<core::DeviceSnapshot> system_pressure_device_;

@@ -57,7 +57,7 @@ TEST(ProcessCellDelegate, PaintsPlainCellsAsTheStandardDelegateDoes) {
          true,
          {},
          {}},
-        {"elided right", "1234567890123 KB/s", right, 50, false, true, {}, {}},
+        {"elided right", "1234567890123456", right, 50, false, true, {}, {}},
         {"selected", "bash", left, 120, true, true, {}, {}},
         {"selected, window inactive", "bash", left, 120, true, false, {}, {}},
         {"muted exited row", "sleep", left, 120, false, true, QColor(160, 160, 160), {}},
@@ -88,6 +88,32 @@ TEST(ProcessCellDelegate, PaintsPlainCellsAsTheStandardDelegateDoes) {
         const auto actual = PaintCell(fast, option, index);
         EXPECT_LE(test::DifferingPixels(expected.image, actual.image), 6) << c.name;
         EXPECT_TRUE(test::InkWithinAPixel(expected.ink, actual.ink)) << c.name;
+    }
+}
+
+TEST(ProcessCellDelegate, ANarrowedFigureKeepsItsUnitFocusedOrNot) {
+    OptionView view;
+    QStandardItemModel model(1, 1);
+    view.setModel(&model);
+    ProcessCellDelegate fast;
+    QStyledItemDelegate standard;
+    const QString shown = QStringLiteral("1\u2026 MB/sec");
+    const QFontMetrics metrics(view.font());
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    for (const bool focused : {false, true}) {
+        QStyleOptionViewItem option = view.Option();
+        option.rect = QRect(0, 0, metrics.horizontalAdvance(shown) + 2 * margin + 1, 26);
+        option.state |= QStyle::State_Enabled | QStyle::State_Active;
+        option.state.setFlag(QStyle::State_HasFocus, focused);
+        const auto paintText = [&](const QAbstractItemDelegate& delegate, const QString& text) {
+            auto* item = new QStandardItem(text);
+            item->setData(int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
+            model.setItem(0, 0, item);
+            return PaintCell(delegate, option, model.index(0, 0));
+        };
+        const auto expected = paintText(standard, shown);
+        const auto actual = paintText(fast, QStringLiteral("1023 MB/sec"));
+        EXPECT_LE(test::DifferingPixels(expected.image, actual.image), 6) << focused;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -130,6 +131,41 @@ TEST(CachedItemText, LeavesWhatItCannotDrawTheSameWayToTheStyle) {
         QStyleOptionViewItem option = plain;
         change(option);
         EXPECT_FALSE(CachedItemText::Handles(option)) << name;
+    }
+}
+
+TEST(ElideFigure, GivesUpDecimalsThenDigitsButNeverTheUnit) {
+    const QFontMetricsF metrics(QApplication::font());
+    const auto width = [&](const char* text) {
+        return metrics.horizontalAdvance(QString::fromUtf8(text)) + 0.5;
+    };
+    struct Case {
+        const char* text;
+        qreal width;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"438.8 MB", width("438.8 MB"), "438.8 MB"},
+        {"438.8 MB", width("439 MB"), "439 MB"},
+        {"1.50 KB/sec", width("1.5 KB/sec"), "1.5 KB/sec"},
+        {"1.50 KB/sec", width("2 KB/sec"), "2 KB/sec"},
+        {"12.3% (stale)", width("12% (stale)"), "12% (stale)"},
+        {"1023 MB/sec", width("1\u2026 MB/sec"), "1\u2026 MB/sec"},
+        {"1023.9 GB", width("1\u2026 GB"), "1\u2026 GB"},
+        // Too narrow for the unit: the figure is left out whole.
+        {"438.8 MB", width("\u2026"), "\u2026"},
+        {"438.8 MB", 0, ""},
+        // No unit, or no figure: cut at the end as item views cut text.
+        {"4194304", width("41\u2026"), "41\u2026"},
+        {"Access denied", width("Acc\u2026"), "Acc\u2026"},
+        {"-20", width("-\u2026"), "-\u2026"},
+        {"v2.5 beta", width("v2\u2026"), "v2\u2026"},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        const QString expected = QString::fromUtf8(c.shown);
+        EXPECT_EQ(ElideFigure(text, metrics, c.width), expected)
+            << c.text << " in " << c.width << "px";
     }
 }
 

@@ -2,10 +2,16 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
 #include <QTest>
+#include <QTreeView>
 #include <string>
 
+#include "host/linux_client/pages/summary/summary_device_tile.h"
+#include "host/linux_client/pages/summary/summary_page.h"
+#include "host/linux_client/process_details/process_details_state.h"
 #include "host/linux_client/processes/process_tree_view.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
@@ -14,12 +20,15 @@
 #include "host/linux_client/widgets/metrics_panel.h"
 #include "host/linux_client/window/page_stack.h"
 #include "tests/host/linux_client/support/contrast.h"
+#include "tests/host/linux_client/support/item_pixels.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_access.h"
 
 // At every text size and at the smallest window that size allows: the command bar and the page
-// header keep their controls apart, the Processes table shows its headers and figures whole,
-// and no fixed label of a detail pane is cut.
+// header keep their controls apart, the Processes table shows its headers and figures whole and
+// keeps their units when the user narrows a column, the Summary tiles and graph axes show their
+// figures whole,
+// and no fixed label of a detail pane or of the process inspector is cut.
 namespace kavo::host::linux_client {
 namespace {
 
@@ -64,6 +73,11 @@ class LayoutFit : public testing::QuietWindowTest {
         builder.Mutable().processes.back().linuxVirtualMemoryBytes =
             builder.Valid<std::uint64_t>(1099404509184ull);  // 1023.9 GB
         builder.Mutable().processes.back().threadCount = 99999;
+        // System Pressure reads "Load demand 37.2% · Memory stalls 0.0%".
+        builder.Mutable().system.linuxLoadAverageOne = builder.Valid(5.952);
+        builder.Mutable().system.memoryPressurePercent = builder.Valid(0.0);
+        builder.Disk("nvme0n1", 438.8 * 1024 * 1024, 12.5 * 1024 * 1024);
+        builder.NetworkInterface("eth0", 1023.0 * 1024, 99.9 * 1024 * 1024);
         window_->EnqueueSnapshot(builder.Share());
         QApplication::processEvents();
     }
@@ -75,6 +89,19 @@ class LayoutFit : public testing::QuietWindowTest {
         window_->resize(int(std::lround(760 * s)), int(std::lround(520 * s)));
         QApplication::processEvents();
         QApplication::processEvents();
+    }
+
+    // The busy process's row in the expanded Processes table, column 0.
+    static QModelIndex BusyProcessRow(QTreeView* view) {
+        view->expandAll();
+        QAbstractItemModel* model = view->model();
+        for (int group = 0; group < model->rowCount(); ++group) {
+            const QModelIndex parent = model->index(group, 0);
+            for (int r = 0; r < model->rowCount(parent); ++r)
+                if (model->index(r, 1, parent).data().toString() == u"4242")
+                    return model->index(r, 0, parent);
+        }
+        return {};
     }
 
     std::unique_ptr<TaskManagerWindow> window_;
@@ -170,17 +197,9 @@ TEST_F(LayoutFit, ProcessesHeadersAndFiguresShowWhole) {
     auto* view = testing::WidgetsOf<ProcessTreeView>(window_.get()).front();
     ASSERT_NE(view, nullptr);
     QHeaderView* header = view->header();
-    QAbstractItemModel* model = view->model();
     for (std::uint32_t percent : kPresets) {
         AtSmallestWindow(percent);
-        view->expandAll();
-        QModelIndex row;
-        for (int group = 0; group < model->rowCount(); ++group) {
-            const QModelIndex parent = model->index(group, 0);
-            for (int r = 0; r < model->rowCount(parent); ++r)
-                if (model->index(r, 1, parent).data().toString() == u"4242")
-                    row = model->index(r, 0, parent);
-        }
+        const QModelIndex row = BusyProcessRow(view);
         ASSERT_TRUE(row.isValid()) << percent;
         const QFontMetrics metrics(view->font());
         // The last visible section stretches; every other one keeps its default width.
@@ -242,6 +261,156 @@ TEST_F(LayoutFit, DetailPaneLabelsShowWhole) {
                 << percent << "% \"" << line.label->FullText().toStdString() << "\"";
         }
         EXPECT_GT(shown, 0) << percent;
+    }
+}
+
+// The texts a label draws must fit its width in its own font.
+std::string CutTexts(const std::vector<std::pair<const QWidget*, QString>>& labels) {
+    std::string cut;
+    for (const auto& [label, text] : labels) {
+        if (!label->isVisible() || text.isEmpty()) continue;
+        if (QFontMetrics(label->font()).horizontalAdvance(text) > label->width())
+            cut += "\"" + text.toStdString() + "\" in " + std::to_string(label->width()) + "px; ";
+    }
+    return cut;
+}
+
+TEST_F(LayoutFit, SummaryTilesAndGraphAxesShowTheirFiguresWhole) {
+    window_->ShowPage(kSummaryPage);
+    Deliver(1);
+    SummaryPage* summary = window_->Summary();
+    ASSERT_NE(summary, nullptr);
+    std::int64_t second = 2;
+    int shownAtFirst = 0;
+    const auto shownTiles = [&] {
+        int shown = 0;
+        for (const auto& [key, tile] : summary->SummaryTiles()) shown += tile.frame->isVisible();
+        return shown;
+    };
+    for (std::uint32_t percent : kPresets) {
+        // The smallest window that text size allows, and a roomy one.
+        for (const double room : {1.0, 1.6}) {
+            AtSmallestWindow(percent);
+            const double s = CurrentDesignMetrics().uiScale;
+            window_->resize(int(std::lround(760 * s * room)), int(std::lround(520 * s * room)));
+            Deliver(second++);
+            QApplication::processEvents();
+            const std::string where = std::to_string(percent) + "% x" + std::to_string(room);
+            int shown = 0;
+            for (const auto& [key, tile] : summary->SummaryTiles()) {
+                if (!tile.frame->isVisible()) continue;
+                ++shown;
+                EXPECT_EQ(CutTexts({{tile.detailLabel, tile.detailLabel->FullText()},
+                                    {tile.valueLabel, tile.valueLabel->FullText()},
+                                    {tile.noteLabel, tile.noteLabel->text()}}),
+                          "")
+                    << where << " tile " << key.id;
+            }
+            // The strip sheds tiles that do not fit; a roomy window shows them.
+            if (room > 1.0) {
+                EXPECT_GT(shown, 0) << where;
+                if (percent == kPresets[0]) shownAtFirst = shown;
+            }
+            // The CPU graph's axes: "100%" at its left, "110°" at its right.
+            std::vector<std::pair<const QWidget*, QString>> axes;
+            for (QLabel* label : window_->findChildren<QLabel*>())
+                if (label->text() == u"100%" || label->text() == u"110\u00B0")
+                    axes.emplace_back(label, label->text());
+            EXPECT_GE(axes.size(), 2u) << where;
+            EXPECT_EQ(CutTexts(axes), "") << where;
+        }
+    }
+    // Back at the first size the tiles narrow again at once, and as many show as before.
+    window_->SetTextSizePercent(kPresets[0]);
+    window_->resize(int(std::lround(760 * 1.6)), int(std::lround(520 * 1.6)));
+    QApplication::processEvents();
+    EXPECT_EQ(shownTiles(), shownAtFirst);
+}
+
+TEST_F(LayoutFit, ProcessInspectorCaptionsShowWhole) {
+    Deliver(1);
+    Deliver(2);
+    const core::ProcessKey key{4242, 1, std::nullopt};
+    window_->ShowProcessInspector(key);
+    ASSERT_TRUE(window_->InspectorState());
+    QWidget* dialog = window_->InspectorState()->dialog;
+    ASSERT_NE(dialog, nullptr);
+    const auto check = [&](const std::string& where) {
+        QApplication::processEvents();
+        std::vector<std::pair<const QWidget*, QString>> captions;
+        for (ElidedLabel* label : dialog->findChildren<ElidedLabel*>())
+            if (label->foregroundRole() == QPalette::PlaceholderText)
+                captions.emplace_back(label, label->FullText());
+        EXPECT_GT(captions.size(), 10u) << where;
+        EXPECT_EQ(CutTexts(captions), "") << where;
+    };
+    // The text size changes while the inspector is open, then the inspector is built afresh.
+    for (std::uint32_t percent : kPresets) {
+        window_->SetTextSizePercent(percent);
+        check(std::to_string(percent) + "% open");
+        window_->ShowProcessInspector(key);
+        check(std::to_string(percent) + "% reopened");
+    }
+}
+
+// What the standard delegate paints for `text` in a cell like `option`.
+test::PaintedCell StandardCell(const QStyleOptionViewItem& option, const QString& text) {
+    QStandardItemModel model(1, 1);
+    auto* item = new QStandardItem(text);
+    item->setData(int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
+    model.setItem(0, 0, item);
+    QStyledItemDelegate standard;
+    return test::PaintOnGround(option.rect.size(), [&](QPainter& painter) {
+        standard.paint(&painter, option, model.index(0, 0));
+    });
+}
+
+TEST_F(LayoutFit, NarrowedProcessColumnsKeepTheirUnits) {
+    window_->ShowPage(kProcessesPage);
+    Deliver(1);
+    Deliver(2);
+    auto* view = testing::WidgetsOf<ProcessTreeView>(window_.get()).front();
+    // A figure too wide for its narrowed column gives up decimals, then digits, never its unit.
+    struct Case {
+        int column;
+        const char* whole;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {5, "1023.9 MB", "1024 MB"},
+        {6, "1023 MB/sec", "1\u2026 MB/sec"},
+        {4, "100.0%", "100%"},
+        {9, "1023.9 GB", "1\u2026 GB"},
+    };
+    for (std::uint32_t percent : kPresets) {
+        window_->SetTextSizePercent(percent);
+        QApplication::processEvents();
+        const QModelIndex row = BusyProcessRow(view);
+        ASSERT_TRUE(row.isValid()) << percent;
+        const QFontMetrics metrics(view->font());
+        const int margin =
+            view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        for (const Case& c : cases) {
+            const QModelIndex cell = row.siblingAtColumn(c.column);
+            ASSERT_EQ(cell.data().toString(), QString::fromUtf8(c.whole));
+            const QString shown = QString::fromUtf8(c.shown);
+            const int width = metrics.horizontalAdvance(shown) + 2 * margin + 1;
+            view->header()->resizeSection(c.column, width);
+            QStyleOptionViewItem option;
+            option.initFrom(view);
+            option.font = view->font();
+            option.widget = view;
+            option.state |= QStyle::State_Enabled | QStyle::State_Active;
+            option.state &= ~QStyle::State_HasFocus;
+            option.showDecorationSelected = true;
+            option.rect = QRect(0, 0, width, 26);
+            const auto expected = StandardCell(option, shown);
+            const auto actual = test::PaintOnGround(option.rect.size(), [&](QPainter& painter) {
+                view->itemDelegateForIndex(cell)->paint(&painter, option, cell);
+            });
+            EXPECT_LE(test::DifferingPixels(expected.image, actual.image), 6)
+                << percent << "% \"" << c.whole << "\" should read \"" << c.shown << "\"";
+        }
     }
 }
 

@@ -209,6 +209,16 @@ TEST(SummaryFitting, TilesAndGrowGeometry) {
     EXPECT_EQ(SummaryTilesThatFit(300, 10), 3);
     EXPECT_EQ(SummaryTilesThatFit(60, 0), 1);
     EXPECT_FALSE(SummaryTilesThatFit(24, 0).has_value());
+    // Tiles widened to hold their texts count at their own widths, in strip order; narrower
+    // ones still take the tile width, and the first tile always shows.
+    const int wide[] = {120, 100};
+    EXPECT_EQ(SummaryTilesThatFit(300, 0, wide), 2);
+    const int narrow[] = {50, 50};
+    EXPECT_EQ(SummaryTilesThatFit(300, 0, narrow), 4);
+    const int tooWide[] = {400, 70};
+    EXPECT_EQ(SummaryTilesThatFit(300, 0, tooWide), 1);
+    const int fitsExactly[] = {216, 70};
+    EXPECT_EQ(SummaryTilesThatFit(300, 0, fitsExactly), 2);
 
     // A 1920 x 1080 screen with a 40-pixel panel on top; a 30-pixel title bar.
     const QRect available(0, 40, 1920, 1040);
