@@ -172,15 +172,6 @@ inline int GlowCeil(float v) {
     return i + (float(i) < v ? 1 : 0);
 }
 
-// GlowMultiply255 of every channel of a packed pixel by `a`, two channels per multiply.
-inline QRgb GlowScalePixel(QRgb x, std::uint32_t a) {
-    std::uint32_t t = (x & 0xff00ffu) * a + 0x800080u;
-    t = ((t + ((t >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
-    std::uint32_t u = ((x >> 8) & 0xff00ffu) * a + 0x800080u;
-    u = (u + ((u >> 8) & 0xff00ffu)) & 0xff00ff00u;
-    return u | t;
-}
-
 }  // namespace
 
 void GlowStrokeRasterizer::Flatten(const QPainterPath& path, double dpr, QPoint deviceOrigin) {

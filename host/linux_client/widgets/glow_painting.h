@@ -13,6 +13,16 @@
 
 namespace kavo::host::linux_client {
 
+// Every channel of a packed premultiplied pixel times `a` / 255, rounded as Qt's raster
+// engine rounds, two channels per multiply.
+inline QRgb GlowScalePixel(QRgb x, std::uint32_t a) {
+    std::uint32_t t = (x & 0xff00ffu) * a + 0x800080u;
+    t = ((t + ((t >> 8) & 0xff00ffu)) >> 8) & 0xff00ffu;
+    std::uint32_t u = ((x >> 8) & 0xff00ffu) * a + 0x800080u;
+    u = (u + ((u >> 8) & 0xff00ffu)) & 0xff00ff00u;
+    return u | t;
+}
+
 // Strokes `path` as a 1 px line with a soft glow below it: two translucent, wider strokes
 // shifted down, whose alpha follows `strength` and whose width and offset follow `size`.
 void DrawGlowingPath(QPainter* painter, const QPainterPath& path, const QColor& color, double size,

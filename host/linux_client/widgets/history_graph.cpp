@@ -338,9 +338,8 @@ void GraphWidget::paintEvent(QPaintEvent*) {
                      StaticLayer(painter, plot, under.value_or(QColor()), background, grid, frame));
 
     // The time grid scrolls with the newest sample, so it is drawn on every step.
-    painter.save();
-    painter.setClipRect(plot);
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    std::vector<std::pair<double, QColor>>& gridLines = impl_->timeGridLines;
+    gridLines.clear();
     const double gridAlpha = grid.alphaF();
     for (double x :
          TimeGridLinePositions(plot, d.newest, d.timePerPixel, d.compressed, d.multiplier)) {
@@ -349,13 +348,27 @@ void GraphWidget::paintEvent(QPaintEvent*) {
             plot.width() > 0
                 ? std::clamp(GridLineAlpha((x - plot.left()) / plot.width(), gridAlpha), 0.0, 1.0)
                 : gridAlpha));
-        painter.setPen(QPen(c, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        gridLines.emplace_back(x, c);
     }
-    painter.restore();
+    // On whole device pixels the lines are written into the curves' layer before the curves,
+    // which gives the same pixels as drawing them here and spares Qt's row-by-row blending.
+    const auto whole = [](double v) { return v == std::floor(v); };
+    const bool gridInLayer = d.newest != 0 && PaintsWholeDevicePixels(&painter) &&
+                             whole(plot.left()) && whole(plot.top()) && whole(plot.right()) &&
+                             whole(plot.bottom());
+    if (!gridInLayer) {
+        painter.save();
+        painter.setClipRect(plot);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (const auto& [x, c] : gridLines) {
+            painter.setPen(QPen(c, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+            painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
+        }
+        painter.restore();
+    }
 
     if (d.newest != 0) {
-        PaintCurves(painter, plot, contrast.active);
+        PaintCurves(painter, plot, contrast.active, gridInLayer ? &gridLines : nullptr);
         DrawValueCarets(painter, plot);
         if (d.inspected) DrawInspection(painter, plot, light);
     }
@@ -363,11 +376,8 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     if (!d.annotationA.isEmpty() || !d.annotationB.isEmpty()) {
         painter.save();
         painter.setPen(AdjustColorForDisplay(d.annotationColor));
-        painter.setFont(d.annotationFont);
-        const QRectF area(plot.left() + 5 * s, plot.top() + 3 * s, plot.width() - 10 * s,
-                          plot.height() - 7 * s);
-        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, d.annotationA);
-        painter.drawText(area, Qt::AlignLeft | Qt::AlignBottom, d.annotationB);
+        DrawAnnotations(painter, QRectF(plot.left() + 5 * s, plot.top() + 3 * s,
+                                        plot.width() - 10 * s, plot.height() - 7 * s));
         painter.restore();
     }
 
@@ -425,8 +435,11 @@ const QImage& GraphWidget::StaticLayer(const QPainter& painter, const QRectF& pl
     ++d.staticLayerBuilds;
     const double dpr = key.devicePixelRatio;
     QImage& layer = d.staticLayer;
+    // Over a solid ground every pixel of the layer is opaque: kept without alpha, each paint
+    // copies it rather than blending it.
+    const bool opaque = key.under.isValid() || key.window.alpha() == 255;
     layer = QImage(QSize(qCeil(width() * dpr), qCeil(height() * dpr)),
-                   QImage::Format_ARGB32_Premultiplied);
+                   opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     layer.setDevicePixelRatio(dpr);
     // Text is sized by the resolution of what it is drawn on: the widget's, not an image's.
     layer.setDotsPerMeterX(qRound(key.dpiX / 0.0254));
@@ -482,9 +495,18 @@ void GraphWidget::DrawCaption(QPainter& painter) {
         d.captionText);
 }
 
+void GraphWidget::DrawAnnotations(QPainter& painter, const QRectF& area) {
+    Impl& d = *impl_;
+    d.annotationLines[0].Draw(&painter, area, Qt::AlignLeft | Qt::AlignTop, d.annotationA,
+                              d.annotationFont);
+    d.annotationLines[1].Draw(&painter, area, Qt::AlignLeft | Qt::AlignBottom, d.annotationB,
+                              d.annotationFont);
+}
+
 std::size_t GraphWidget::StaticLayerBuildCount() const { return impl_->staticLayerBuilds; }
 
-void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highContrast) {
+void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highContrast,
+                              const std::vector<std::pair<double, QColor>>* gridLines) {
     Impl& d = *impl_;
     // The curves and their glows are composed in a layer the size of the plot's clip, so the
     // glows can be written straight into its pixels between the curves Qt strokes.
@@ -499,6 +521,7 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
         layer.setDevicePixelRatio(dpr);
     }
     layer.fill(Qt::transparent);
+    if (gridLines) WriteVerticalHairlines(layer, origin.x(), *gridLines);
 
     const double G =
         GlowStrengthFactor(CurrentDesignMetrics().colorStrength) * d.glowStrength * 1.5;

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "host/linux_client/widgets/graph_timeline.h"
 
@@ -117,7 +119,10 @@ class GraphWidget : public QWidget {
     const QImage& StaticLayer(const QPainter& painter, const QRectF& plot, const QColor& under,
                               const QColor& background, const QColor& grid, const QColor& frame);
     void DrawCaption(QPainter& painter);
-    void PaintCurves(QPainter& painter, const QRectF& plot, bool highContrast);
+    void DrawAnnotations(QPainter& painter, const QRectF& area);
+    // With `gridLines`, the time grid goes into the curves' layer under the curves.
+    void PaintCurves(QPainter& painter, const QRectF& plot, bool highContrast,
+                     const std::vector<std::pair<double, QColor>>* gridLines);
     void DrawValueCarets(QPainter& painter, const QRectF& plot);
     void DrawInspection(QPainter& painter, const QRectF& plot, bool lightTheme);
     void DrawHoverReadout(QPainter& painter, const QRectF& plot);

@@ -7,8 +7,11 @@
 #include <QStaticText>
 #include <QTimer>
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/widgets/kept_text_line.h"
 
 namespace kavo::host::linux_client {
 
@@ -42,6 +45,7 @@ struct GraphWidget::Impl {
     // the glow's buffers.
     std::array<QPainterPath, kSeriesCount> curvePaths;
     QImage curveLayer;
+    std::vector<std::pair<double, QColor>> timeGridLines;
     GlowStrokeRasterizer glow;
     ValueCaretStamps carets;
 
@@ -56,6 +60,8 @@ struct GraphWidget::Impl {
     QString captionLaidOut;
     double captionLineHeight = 0;
     bool captionReady = false;
+    // The two annotation lines, at the top and the bottom of the plot.
+    std::array<KeptTextLine, 2> annotationLines;
 
     // What the layers that move with nothing but the size, the palette, the scale and the
     // caption were last drawn for: the grounds, the horizontal grid, the frame and (over an

@@ -32,16 +32,6 @@ bool IsDarkWindow(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() < 128;
 }
 
-// True when the painter's coordinates are device pixels moved by whole pixels.
-bool PaintsWholeDevicePixels(const QPainter* painter) {
-    const QPaintDevice* device = painter->device();
-    if (!device || device->devicePixelRatio() != 1) return false;
-    const QTransform transform = painter->deviceTransform();
-    return transform.type() <= QTransform::TxTranslate &&
-           transform.dx() == std::floor(transform.dx()) &&
-           transform.dy() == std::floor(transform.dy());
-}
-
 // Clips the painter to `rect`. An antialiased painter clips through a coverage mask, which
 // slows every fill and blend under it; where the rectangle's edges fall on device pixels that
 // mask is all or nothing, and the plain rectangle clip it equals is set instead.

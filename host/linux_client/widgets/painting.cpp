@@ -9,10 +9,12 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <typeinfo>
 
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/glow_painting.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -130,6 +132,23 @@ void DrawImageInBands(QPainter* painter, const QPointF& point, const QImage& ima
     }
 }
 
+void WriteVerticalHairlines(QImage& layer, int originX,
+                            const std::vector<std::pair<double, QColor>>& lines) {
+    if (layer.format() != QImage::Format_ARGB32_Premultiplied) return;
+    const qsizetype stride = layer.bytesPerLine() / qsizetype(sizeof(QRgb));
+    QRgb* pixels = reinterpret_cast<QRgb*>(layer.bits());
+    for (const auto& [x, colour] : lines) {
+        const double column = std::floor(x) - originX;
+        if (!(column >= 0 && column < layer.width())) continue;
+        // Premultiplied at 16 bits a channel and rounded to 8, as Qt prepares a solid colour.
+        const QRgb source = colour.rgba64().premultiplied().toArgb32();
+        const std::uint32_t keep = 255u - qAlpha(source);
+        QRgb* target = pixels + qsizetype(column);
+        for (int row = 0; row < layer.height(); ++row, target += stride)
+            *target = source + GlowScalePixel(*target, keep);
+    }
+}
+
 QColor BlendColors(const QColor& base, const QColor& target, double t) {
     const auto mix = [t](int from, int to) { return int((to - from) * t + from + 0.5); };
     const int red = mix(base.red(), target.red());
@@ -150,6 +169,15 @@ QStringList RelaunchExecutableCandidates(int packageKind, const QString& applica
     if (packageKind == 1 && !appImage.isEmpty()) candidates << appImage;
     if (!applicationPath.isEmpty() && applicationPath != appImage) candidates << applicationPath;
     return candidates;
+}
+
+bool PaintsWholeDevicePixels(const QPainter* painter) {
+    const QPaintDevice* device = painter->device();
+    if (!device || device->devicePixelRatio() != 1) return false;
+    const QTransform transform = painter->deviceTransform();
+    return transform.type() <= QTransform::TxTranslate &&
+           transform.dx() == std::floor(transform.dx()) &&
+           transform.dy() == std::floor(transform.dy());
 }
 
 }  // namespace kavo::host::linux_client

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <utility>
+#include <vector>
 
 class QAbstractScrollArea;
 class QImage;
@@ -47,6 +49,18 @@ void KeepViewportGroundOpaque(QAbstractScrollArea* area);
 // that is not one rectangle, Qt hands the blend of a taller image to its thread pool, and for
 // an image the size of a tile or a graph waking the pool costs more than the blend itself.
 void DrawImageInBands(QPainter* painter, const QPointF& point, const QImage& image);
+
+// True when the painter's coordinates are device pixels moved by whole pixels.
+bool PaintsWholeDevicePixels(const QPainter* painter);
+
+// One-pixel vertical lines at the given x positions, each in its colour, written straight into
+// the pixels of `layer` (premultiplied ARGB) from its top row to its bottom one; the layer's
+// first column lies at device x `originX`. Each goes on the column an aliased pen gives a line
+// at x (floor(x)) and is composed over what the column holds, so the layer laid over a ground
+// gives the pixels the lines drawn on that ground under a clip to the layer give, at a fraction
+// of the cost of Qt's row-by-row blending.
+void WriteVerticalHairlines(QImage& layer, int originX,
+                            const std::vector<std::pair<double, QColor>>& lines);
 
 // Moves each RGB channel of `base` the fraction `t` toward `target`. A result outside 0..255
 // in any channel is an invalid colour; alpha is ignored and the result is opaque.

@@ -13,6 +13,7 @@
 #include "host/linux_client/widgets/announcement_clock.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/kept_text_line.h"
 #include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/vfd_cells.h"
 
@@ -83,6 +84,8 @@ struct VfdMeterWidget::Impl {
     bool forcedStepPending = false;
     QTimer* frameTimer = nullptr;
     VfdCellLayerCache cache;
+    KeptTextLine titleLine;
+    KeptTextLine readoutLine;
     QString lastAnnouncedText;
     qint64 lastAnnouncementTime = 0;
     bool announced = false;
@@ -451,12 +454,12 @@ void VfdMeterWidget::paintEvent(QPaintEvent*) {
     const VfdMeterLayout& layout = CachedLayout();
     painter.setPen(textColour);
     if (impl_->orientation == Qt::Vertical) {
-        painter.setFont(impl_->titleFont);
-        painter.drawText(layout.titleRect, Qt::AlignHCenter | Qt::AlignTop, impl_->title);
+        impl_->titleLine.Draw(&painter, layout.titleRect, Qt::AlignHCenter | Qt::AlignTop,
+                              impl_->title, impl_->titleFont);
     }
     if (!layout.readoutRect.isNull()) {
-        painter.setFont(layout.readoutFont);
-        painter.drawText(layout.readoutRect, layout.readoutFlags, layout.readoutText);
+        impl_->readoutLine.Draw(&painter, layout.readoutRect, Qt::Alignment(layout.readoutFlags),
+                                layout.readoutText, layout.readoutFont);
     }
     StepAnimation(int(layout.cells.size()));
     PaintCells(&painter, layout.cells);

@@ -362,6 +362,47 @@ TEST(GraphWidgetRenderTest, KeptCaptionLooksAsTheCentredText) {
     }
 }
 
+// The annotation lines are laid out once and kept; they must look as the texts aligned to the
+// top and the bottom of the plot's inner rectangle that they replace.
+TEST(GraphWidgetRenderTest, KeptAnnotationsLookAsTheAlignedTexts) {
+    GraphWidget graph;
+    graph.resize(320, 140);
+    const QColor colour(0x9A, 0xB0, 0xC4);
+    const auto reference = [&](const QString& top, const QString& bottom) {
+        graph.SetAnnotation(QString(), QString(), colour);
+        QImage image = graph.grab().toImage();
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(AdjustColorForDisplay(colour));
+        QFont font(graph.font().family());
+        font.setPointSizeF(8);
+        painter.setFont(font);
+        const QRectF plot = graph.PlotRect();
+        const QRectF area(plot.left() + 5, plot.top() + 3, plot.width() - 10, plot.height() - 7);
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, top);
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignBottom, bottom);
+        return image;
+    };
+    const std::pair<QString, QString> annotations[] = {
+        {QStringLiteral("15.6 GB"), QStringLiteral("0 B")},
+        {QStringLiteral("Übergröße, 漢字 g·j·q·y"), QString()},
+        {QString(), QStringLiteral("512 MB")},
+        {QStringLiteral("two\nlines"), QStringLiteral("7.5 GB")}};
+    for (const auto& [top, bottom] : annotations) {
+        for (const int pointSize : {9, 13}) {
+            SCOPED_TRACE(top.toStdString() + " / " + bottom.toStdString() + " at widget font " +
+                         std::to_string(pointSize));
+            QFont widgetFont = graph.font();
+            widgetFont.setPointSize(pointSize);
+            graph.setFont(widgetFont);
+            const QImage expected = reference(top, bottom);
+            graph.SetAnnotation(top, bottom, colour);
+            graph.grab();  // lays the lines out
+            EXPECT_EQ(graph.grab().toImage(), expected);
+        }
+    }
+}
+
 TEST(GraphWidgetRenderTest, HighContrastDashesSeriesOneAtWidthTwo) {
     auto& contrast = CurrentHighContrastPalette();
     const HighContrastPalette saved = contrast;

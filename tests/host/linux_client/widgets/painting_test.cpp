@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <cstdlib>
 #include <optional>
+#include <random>
 
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
@@ -193,6 +197,57 @@ TEST(KeepViewportGroundOpaqueTest, ViewportFillsOnlyTheTablesOwnGround) {
         QCoreApplication::processEvents();
         EXPECT_EQ(table->viewport()->autoFillBackground(), c.fills);
         EXPECT_EQ(window.grab().toImage(), before);
+    }
+}
+
+// Lines written into a see-through layer and the layer laid over a ground give the pixels of
+// Qt's aliased one-pixel lines drawn on that ground under a clip, wherever a line falls within
+// a pixel and in see-through colours; lines beside the layer are left out. Two lines on one
+// column are composed in the layer first, which may round a channel one step apart.
+TEST(WriteVerticalHairlinesTest, SamePixelsAsAliasedLinesUnderAClip) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> alpha(1, 255);
+    std::uniform_real_distribution<double> within(0.0, 0.999);
+    const QRect plot(3, 4, 60, 40);
+    const auto draw = [&](const std::vector<std::pair<double, QColor>>& lines) {
+        QImage ground(70, 52, QImage::Format_ARGB32_Premultiplied);
+        ground.fill(QColor(14, 19, 25));
+        QImage drawn = ground;
+        {
+            QPainter painter(&drawn);
+            painter.setClipRect(QRectF(plot));
+            for (const auto& [x, colour] : lines) {
+                painter.setPen(QPen(colour, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+                painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.top() + plot.height()));
+            }
+        }
+        QImage layer(plot.size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        WriteVerticalHairlines(layer, plot.left(), lines);
+        QPainter painter(&ground);
+        painter.drawImage(plot.topLeft(), layer);
+        painter.end();
+        return std::pair(ground, drawn);
+    };
+    for (int round = 0; round < 40; ++round) {
+        std::vector<std::pair<double, QColor>> lines;
+        for (int column = -2; column < 66; column += 7)
+            lines.emplace_back(column + (round == 0 ? 0.25 * (column % 4) : within(random)),
+                               QColor(40, 200, 120, alpha(random)));
+        const auto [composed, expected] = draw(lines);
+        ASSERT_EQ(composed, expected) << "round " << round;
+    }
+
+    const auto [composed, expected] = draw({{13.2, QColor(40, 200, 120, 90)},
+                                            {13.7, QColor(250, 90, 30, 100)},
+                                            {20.5, QColor(250, 90, 30, 255)}});
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb a = composed.pixel(x, y), b = expected.pixel(x, y);
+            for (const int shift : {0, 8, 16, 24})
+                ASSERT_LE(std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)), 1)
+                    << x << "," << y;
+        }
     }
 }
 

@@ -1,0 +1,77 @@
+#include "host/linux_client/widgets/kept_text_line.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace kavo::host::linux_client {
+namespace {
+
+bool BreaksLines(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\n' || u == u'\r' || u == 0x2028 || u == 0x2029) return true;
+    }
+    return false;
+}
+
+// Whether every character comes from the font itself. Glyphs taken from a fallback font are
+// placed a little differently by a kept layout than by drawText, so such a text is left to
+// drawText.
+bool WithinFont(const QString& text, const QFont& font) {
+    const QFontMetricsF metrics(font);
+    for (const char32_t c : text.toUcs4()) {
+        if (!metrics.inFontUcs4(c)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void KeptTextLine::Draw(QPainter* painter, const QRectF& rect, Qt::Alignment alignment,
+                        const QString& text, const QFont& font) {
+    if (text.isEmpty()) return;
+    // Glyphs are placed for the painter's transform (its fraction of a pixel included) and the
+    // device's resolution, so a change of either lays the line out again.
+    const QTransform transform = painter->transform();
+    if (!ready_ || text_ != text || font_ != font || transform_ != transform ||
+        device_ != painter->device()) {
+        text_ = text;
+        font_ = font;
+        transform_ = transform;
+        device_ = painter->device();
+        ready_ = true;
+        kept_ = !BreaksLines(text) && WithinFont(text, font);
+        if (kept_) {
+            laid_ = QStaticText(text);
+            laid_.setTextFormat(Qt::PlainText);
+            laid_.setPerformanceHint(QStaticText::AggressiveCaching);
+            laid_.prepare(transform, font);
+            width_ = laid_.size().width();
+            height_ = QFontMetricsF(font, painter->device()).height();
+            ++layouts_;
+        }
+    }
+    const QFont before = painter->font();
+    painter->setFont(font);
+    if (!kept_) {
+        painter->drawText(rect, int(alignment), text);
+        painter->setFont(before);
+        return;
+    }
+    // As drawText places a single line: against an edge, or centred on the rectangle without
+    // rounding.
+    double x = rect.left();
+    if (alignment & Qt::AlignRight)
+        x = rect.right() - width_;
+    else if (alignment & Qt::AlignHCenter)
+        x = rect.left() + (rect.width() - width_) / 2;
+    double y = rect.top();
+    if (alignment & Qt::AlignBottom)
+        y = rect.bottom() - height_;
+    else if (alignment & Qt::AlignVCenter)
+        y = rect.top() + (rect.height() - height_) / 2;
+    painter->drawStaticText(QPointF(x, y), laid_);
+    painter->setFont(before);
+}
+
+}  // namespace kavo::host::linux_client
