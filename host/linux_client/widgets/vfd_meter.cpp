@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/widgets/announcement_clock.h"
@@ -449,6 +450,11 @@ void VfdMeterWidget::StepAnimation(int cellCount) {
 
 void VfdMeterWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    // Over a known solid ground the meter fills that ground itself, so each frame of its
+    // animation repaints the meter alone instead of every ancestor's ground under it first.
+    const std::optional<QColor> under = SolidGroundUnder(this);
+    KeepOpaquePaint(this, under.has_value());
+    if (under) painter.fillRect(rect(), *under);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor textColour = DisplayTextColor(impl_->color);
     const VfdMeterLayout& layout = CachedLayout();
