@@ -10,6 +10,7 @@
 
 #include "tests/host/screensaver/screensaver_process.h"
 #include "tests/host/screensaver/x_test_window.h"
+#include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
 
 namespace kavo::host::screensaver {
@@ -109,7 +110,9 @@ TEST(ScreensaverProgram, TestRunDrawsFramesAndCapturesOne) {
 }
 
 TEST(ScreensaverProgram, ContextThatIsNeverCurrentGivesUpAfterTwoSeconds) {
-    ScreensaverProcess run(Command({"--test-seconds", "3", "--test-gl-not-current", "always"}));
+    // The run outlasts the two seconds of retries however slowly a sanitizer build starts.
+    const std::string seconds = std::to_string(3 * test_support::kSanitizerSlowdown);
+    ScreensaverProcess run(Command({"--test-seconds", seconds, "--test-gl-not-current", "always"}));
     ASSERT_EQ(run.WaitForExit(60s), 4) << run.Errors();
     EXPECT_NE(run.Errors().find(kNotCurrentMessage), std::string::npos) << run.Errors();
     EXPECT_EQ(FramesReported(run.Output()), 0);
@@ -117,7 +120,9 @@ TEST(ScreensaverProgram, ContextThatIsNeverCurrentGivesUpAfterTwoSeconds) {
 }
 
 TEST(ScreensaverProgram, ContextCurrentOnTheFourthAttemptBecomesReady) {
-    ScreensaverProcess run(Command({"--test-seconds", "2", "--test-gl-not-current", "3"}));
+    // Long enough for frames after the retries however slowly a sanitizer build starts.
+    const std::string seconds = std::to_string(2 * test_support::kSanitizerSlowdown);
+    ScreensaverProcess run(Command({"--test-seconds", seconds, "--test-gl-not-current", "3"}));
     ASSERT_EQ(run.WaitForExit(60s), 0) << run.Errors();
     EXPECT_GT(FramesReported(run.Output()), 1);
     EXPECT_EQ(run.Errors().find("Screensaver: the OpenGL"), std::string::npos) << run.Errors();

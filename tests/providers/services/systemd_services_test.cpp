@@ -13,6 +13,7 @@
 
 #include "providers/services/init_system_detection.h"
 #include "tests/providers/services/fake_systemd_fixture.h"
+#include "tests/support/sanitizer_slowdown.h"
 
 namespace kavo::providers {
 namespace {
@@ -222,8 +223,9 @@ TEST_F(SystemdServicesTest, SlowMainProcessReadsStopAtTheDeadline) {
     EXPECT_EQ(result.services->size(), 6u);
     EXPECT_TRUE(result.message.ends_with(kBudgetSuffix)) << result.message;
     std::printf("pass ended %.2f ms after its deadline\n", overshootNs / 1e6);
-    // Up to one 5 ms minimum timeout past the deadline, plus scheduling on a busy machine.
-    EXPECT_LE(overshootNs, 5 * kMs + 20 * kMs);
+    // Up to one 5 ms minimum timeout past the deadline, plus scheduling on a busy machine
+    // (slower under a sanitizer).
+    EXPECT_LE(overshootNs, 5 * kMs + 20 * kMs * test_support::kSanitizerSlowdown);
     EXPECT_EQ(Row(result, "unit0.service")->mainProcess, (core::ProcessKey{100, 9, std::nullopt}));
     EXPECT_FALSE(Row(result, "unit5.service")->mainProcess.has_value());
 }

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/sanitizer_slowdown.h"
+
 namespace kavo::host::linux_client {
 namespace {
 
@@ -138,7 +140,8 @@ TEST(VolumeProbe, PrunesPathsNoLongerAskedAbout) {
         [](const std::string&) { return std::optional<VolumeFigures>(kFigures); },
         VolumeProbe::Limits{});
     VolumeProbe probe(shared);
-    probe.ProbeAll(Paths("/m", 300), 2000ms);
+    // Every first probe must have come back: one still running is kept until it does.
+    probe.ProbeAll(Paths("/m", 300), 2000ms * test_support::kSanitizerSlowdown);
     const std::vector<std::string> kept = Paths("/m", 10);
     probe.ProbeAll(kept, 2000ms);
     const std::lock_guard lock(shared->mutex);
