@@ -334,8 +334,13 @@ void GraphWidget::paintEvent(QPaintEvent*) {
 
     const QRectF plot = PlotRect();
     PrepareFonts(painter);
-    DrawImageInBands(&painter, QPointF(0, 0),
-                     StaticLayer(painter, plot, under.value_or(QColor()), background, grid, frame));
+    const auto half = [](double v) { return v - std::floor(v) == 0.5; };
+    const bool frameKept = frame.alpha() == 255 && PaintsWholeDevicePixels(&painter) &&
+                           half(plot.left()) && half(plot.top()) && half(plot.right()) &&
+                           half(plot.bottom());
+    DrawImageInBands(
+        &painter, QPointF(0, 0),
+        StaticLayer(painter, plot, under.value_or(QColor()), background, grid, frame, frameKept));
 
     // The time grid scrolls with the newest sample, so it is drawn on every step.
     std::vector<std::pair<double, QColor>>& gridLines = impl_->timeGridLines;
@@ -350,12 +355,12 @@ void GraphWidget::paintEvent(QPaintEvent*) {
                 : gridAlpha));
         gridLines.emplace_back(x, c);
     }
-    // On whole device pixels the lines are written into the curves' layer before the curves,
-    // which gives the same pixels as drawing them here and spares Qt's row-by-row blending.
-    const auto whole = [](double v) { return v == std::floor(v); };
-    const bool gridInLayer = d.newest != 0 && PaintsWholeDevicePixels(&painter) &&
-                             whole(plot.left()) && whole(plot.top()) && whole(plot.right()) &&
-                             whole(plot.bottom());
+    // With its edges halfway between pixels an opaque frame covers whole rows and columns of
+    // pixels, and the kept layer holds it: the curves' layer then stays inside the frame, the
+    // frame is not drawn again on each step, and the time grid is written into that layer
+    // under the curves, which gives the pixels Qt's clipped lines gave at a fraction of the
+    // cost.
+    const bool gridInLayer = d.newest != 0 && frameKept;
     if (!gridInLayer) {
         painter.save();
         painter.setClipRect(plot);
@@ -368,7 +373,7 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     }
 
     if (d.newest != 0) {
-        PaintCurves(painter, plot, contrast.active, gridInLayer ? &gridLines : nullptr);
+        PaintCurves(painter, plot, contrast.active, gridInLayer ? &gridLines : nullptr, frameKept);
         DrawValueCarets(painter, plot);
         if (d.inspected) DrawInspection(painter, plot, light);
     }
@@ -381,11 +386,13 @@ void GraphWidget::paintEvent(QPaintEvent*) {
         painter.restore();
     }
 
-    // The curves' layer reaches under the frame's inner half pixel, so the frame goes on top
-    // again.
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(frame, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    painter.drawRect(plot);
+    // Otherwise the curves' layer reaches under the frame's inner half pixel, so the frame goes
+    // on top again.
+    if (!frameKept) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(frame, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.drawRect(plot);
+    }
     if (!d.staticKey.captionInLayer) DrawCaption(painter);
 
     DrawHoverReadout(painter, plot);
@@ -409,7 +416,7 @@ void GraphWidget::PrepareFonts(const QPainter& painter) {
 
 const QImage& GraphWidget::StaticLayer(const QPainter& painter, const QRectF& plot,
                                        const QColor& under, const QColor& background,
-                                       const QColor& grid, const QColor& frame) {
+                                       const QColor& grid, const QColor& frame, bool frameKept) {
     Impl& d = *impl_;
     const QPaintDevice* device = painter.device();
     Impl::StaticLayerKey key;
@@ -429,6 +436,7 @@ const QImage& GraphWidget::StaticLayer(const QPainter& painter, const QRectF& pl
     key.captionInLayer = key.window.alpha() == 255 || key.under.isValid();
     key.fontFamily = d.fontFamily;
     key.fontScale = d.fontScale;
+    key.frameKept = frameKept;
     if (!d.staticLayer.isNull() && d.staticKey == key) return d.staticLayer;
 
     d.staticKey = key;
@@ -463,6 +471,10 @@ const QImage& GraphWidget::StaticLayer(const QPainter& painter, const QRectF& pl
     out.setBrush(Qt::NoBrush);
     out.setPen(QPen(frame, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     out.drawRect(plot);
+    // A frame drawn only here stands for the one every step used to draw over the layer's: the
+    // whole rows and columns look the same, and the corners, which the bevel covers by three
+    // quarters, take the second stroke too.
+    if (key.frameKept) out.drawRect(plot);
     if (key.captionInLayer) DrawCaption(out);
     return layer;
 }
@@ -506,14 +518,17 @@ void GraphWidget::DrawAnnotations(QPainter& painter, const QRectF& area) {
 std::size_t GraphWidget::StaticLayerBuildCount() const { return impl_->staticLayerBuilds; }
 
 void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highContrast,
-                              const std::vector<std::pair<double, QColor>>* gridLines) {
+                              const std::vector<std::pair<double, QColor>>* gridLines,
+                              bool insideFrame) {
     Impl& d = *impl_;
     // The curves and their glows are composed in a layer the size of the plot's clip, so the
     // glows can be written straight into its pixels between the curves Qt strokes.
     const double dpr = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     const QPoint origin(qRound(plot.left() * dpr), qRound(plot.top() * dpr));
-    const QSize size(qRound(plot.right() * dpr) - origin.x(),
-                     qRound(plot.bottom() * dpr) - origin.y());
+    // Inside a kept frame the layer leaves out the frame's right column and bottom row.
+    const int frameCut = insideFrame ? 1 : 0;
+    const QSize size(qRound(plot.right() * dpr) - origin.x() - frameCut,
+                     qRound(plot.bottom() * dpr) - origin.y() - frameCut);
     if (size.isEmpty()) return;
     QImage& layer = d.curveLayer;
     if (layer.size() != size || layer.devicePixelRatio() != dpr) {

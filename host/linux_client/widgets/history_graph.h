@@ -117,12 +117,14 @@ class GraphWidget : public QWidget {
     void PrepareFonts(const QPainter& painter);
     // `under` is the solid ground under a see-through graph, invalid when there is none.
     const QImage& StaticLayer(const QPainter& painter, const QRectF& plot, const QColor& under,
-                              const QColor& background, const QColor& grid, const QColor& frame);
+                              const QColor& background, const QColor& grid, const QColor& frame,
+                              bool frameKept);
     void DrawCaption(QPainter& painter);
     void DrawAnnotations(QPainter& painter, const QRectF& area);
-    // With `gridLines`, the time grid goes into the curves' layer under the curves.
+    // With `gridLines`, the time grid goes into the curves' layer under the curves; with
+    // `insideFrame`, the layer stops short of the kept frame.
     void PaintCurves(QPainter& painter, const QRectF& plot, bool highContrast,
-                     const std::vector<std::pair<double, QColor>>* gridLines);
+                     const std::vector<std::pair<double, QColor>>* gridLines, bool insideFrame);
     void DrawValueCarets(QPainter& painter, const QRectF& plot);
     void DrawInspection(QPainter& painter, const QRectF& plot, bool lightTheme);
     void DrawHoverReadout(QPainter& painter, const QRectF& plot);

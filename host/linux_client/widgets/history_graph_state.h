@@ -73,6 +73,7 @@ struct GraphWidget::Impl {
         QColor window, under, background, grid, frame, captionColor;
         QString caption;
         bool captionInLayer = false;
+        bool frameKept = false;
         QString fontFamily;
         double fontScale = 0;
         bool operator==(const StaticLayerKey&) const = default;
