@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <cmath>
 
+#include "host/linux_client/widgets/kept_text_line.h"
+
 namespace kavo::host::linux_client {
 namespace {
 
@@ -15,15 +17,6 @@ QStaticText PreparedText(const QString& text, const QFont& font) {
     prepared.setTextFormat(Qt::PlainText);
     prepared.prepare(QTransform(), font);
     return prepared;
-}
-
-// Characters the style lays out over several lines.
-bool BreaksLines(const QString& text) {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\n' || u == u'\r' || u == 0x2028 || u == 0x2029) return true;
-    }
-    return false;
 }
 
 // Length of the number at the start of `text`: an optional sign, digits and at most one

@@ -4,8 +4,6 @@
 #include <QPainter>
 
 namespace kavo::host::linux_client {
-namespace {
-
 bool BreaksLines(const QString& text) {
     for (const QChar c : text) {
         const char16_t u = c.unicode();
@@ -13,6 +11,8 @@ bool BreaksLines(const QString& text) {
     }
     return false;
 }
+
+namespace {
 
 // Whether every character comes from the font itself. Glyphs taken from a fallback font are
 // placed a little differently by a kept layout than by drawText, so such a text is left to

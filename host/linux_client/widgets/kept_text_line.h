@@ -10,6 +10,9 @@ class QPainter;
 
 namespace kavo::host::linux_client {
 
+// Whether `text` holds a character the style lays out as a line break.
+bool BreaksLines(const QString& text);
+
 // One line of text laid out once and drawn where QPainter::drawText would put it in a
 // rectangle with the given alignment. Widgets that repaint many times a second with the same
 // text keep one of these instead of laying the text out on every paint. A text that breaks

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "host/linux_client/widgets/display_color.h"
+#include "tests/host/linux_client/widgets/widget_in_panel.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -256,36 +257,12 @@ TEST(GraphWidgetRenderTest, StaticLayersAreKeptUntilSizePaletteTintOrCaptionChan
     }
 }
 
-// A container of a type of its own: the graph does not know what it draws, so it stays
-// see-through in it as before.
-class DrawingContainer : public QWidget {
-  public:
-    using QWidget::QWidget;
-};
-
 // A graph whose own ground is see-through in a panel's solid ground, as the light appearance's
 // style sheet makes them.
-struct GraphInPanel {
-    explicit GraphInPanel(bool knownContainer, const QString& ground) {
-        window.setStyleSheet(
-            QStringLiteral("QWidget { background: transparent; } .QWidget { background: none; } "
-                           "QWidget[kavoPainted=\"true\"] { background: transparent; } "
-                           "#Panel { background: %1; border: 1px solid #666666; "
-                           "border-radius: 8px; }")
-                .arg(ground));
-        window.resize(420, 220);
-        auto* outer = new QVBoxLayout(&window);
-        panel = new QFrame;
-        panel->setObjectName(QStringLiteral("Panel"));
-        outer->addWidget(panel);
-        auto* panelLayout = new QVBoxLayout(panel);
-        panelLayout->setContentsMargins(14, 12, 14, 12);
-        QWidget* container = knownContainer ? new QWidget : new DrawingContainer;
-        panelLayout->addWidget(container);
-        auto* layout = new QVBoxLayout(container);
-        layout->setContentsMargins(0, 0, 0, 0);
-        graph = new GraphWidget;
-        layout->addWidget(graph);
+struct GraphInPanel : test_support::WidgetInPanel {
+    GraphInPanel(bool knownContainer, const QString& ground)
+        : WidgetInPanel(new GraphWidget, knownContainer, ground, QSize(420, 220)),
+          graph(static_cast<GraphWidget*>(widget)) {
         graph->SetColor(QColor(255, 128, 0));
         graph->SetCaption(QStringLiteral("60 seconds"));
         graph->SetTimePerPixel(kRenderTimePerPixel);
@@ -293,15 +270,7 @@ struct GraphInPanel {
         FillSeries(*graph, 0, 64);
         graph->SetNewestSequence(kRenderNewest);
     }
-    // The panel as drawn once the graph settled on how it paints.
-    QImage Grab() {
-        panel->grab();
-        QCoreApplication::processEvents();
-        return panel->grab().toImage();
-    }
-    QWidget window;
-    QFrame* panel = nullptr;
-    GraphWidget* graph = nullptr;
+    GraphWidget* graph;
 };
 
 // In a plain container on a solid ground the graph paints that ground itself, so a repaint of

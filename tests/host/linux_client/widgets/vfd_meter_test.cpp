@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QFontMetrics>
-#include <QFrame>
 #include <QImage>
 #include <QTest>
-#include <QVBoxLayout>
 #include <cmath>
 
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/vfd_cells.h"
 #include "tests/host/linux_client/widgets/accessibility_recorder.h"
+#include "tests/host/linux_client/widgets/widget_in_panel.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -45,40 +43,16 @@ class VfdMeterTest : public ::testing::Test {
 // animation frames do not repaint the panel first, and looks as the see-through meter did; in a
 // container of a type of its own it stays see-through.
 TEST_F(VfdMeterTest, PaintsTheSolidGroundUnderItAndLooksTheSame) {
-    class DrawingContainer : public QWidget {
-      public:
-        using QWidget::QWidget;
-    };
-    struct MeterInPanel {
-        explicit MeterInPanel(bool knownContainer) {
-            window.setStyleSheet(QStringLiteral(
-                "QWidget { background: transparent; } .QWidget { background: none; } "
-                "#Panel { background: #ececec; border: 1px solid #666666; border-radius: 8px; }"));
-            window.resize(300, 160);
-            auto* outer = new QVBoxLayout(&window);
-            panel = new QFrame;
-            panel->setObjectName(QStringLiteral("Panel"));
-            outer->addWidget(panel);
-            auto* panelLayout = new QVBoxLayout(panel);
-            panelLayout->setContentsMargins(14, 12, 14, 12);
-            QWidget* container = knownContainer ? new QWidget : new DrawingContainer;
-            panelLayout->addWidget(container);
-            auto* layout = new QVBoxLayout(container);
-            layout->setContentsMargins(0, 0, 0, 0);
-            meter = new VfdMeterWidget(Qt::Horizontal);
-            layout->addWidget(meter);
+    struct MeterInPanel : test_support::WidgetInPanel {
+        explicit MeterInPanel(bool knownContainer)
+            : WidgetInPanel(new VfdMeterWidget(Qt::Horizontal), knownContainer,
+                            QStringLiteral("#ececec"), QSize(300, 160)),
+              meter(static_cast<VfdMeterWidget*>(widget)) {
             meter->SetTitle(QStringLiteral("CPU"));
             meter->SetValue(63);
             meter->SetValueText(QStringLiteral("63%"));
         }
-        QImage Grab() {
-            panel->grab();
-            QCoreApplication::processEvents();
-            return panel->grab().toImage();
-        }
-        QWidget window;
-        QFrame* panel = nullptr;
-        VfdMeterWidget* meter = nullptr;
+        VfdMeterWidget* meter;
     };
     MeterInPanel opaque(true), seeThrough(false);
     const QImage drawn = opaque.Grab();
