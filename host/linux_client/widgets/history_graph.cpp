@@ -9,6 +9,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
@@ -49,6 +50,15 @@ GraphSampleSeries HistoryGraphSanitise(GraphSampleSeries given, quint64 capacity
     }
     while (out.size() > capacity) out.pop_front();
     return out;
+}
+
+// The device pixels of the curves' layer: the plot's clip, or inside a kept frame the pixels
+// within it (the frame's right column and bottom row left out).
+QRect CurveLayerRect(const QRectF& plot, double dpr, bool insideFrame) {
+    const QPoint origin(qRound(plot.left() * dpr), qRound(plot.top() * dpr));
+    const int frameCut = insideFrame ? 1 : 0;
+    return QRect(origin, QSize(qRound(plot.right() * dpr) - origin.x() - frameCut,
+                               qRound(plot.bottom() * dpr) - origin.y() - frameCut));
 }
 
 }  // namespace
@@ -338,9 +348,19 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     const bool frameKept = frame.alpha() == 255 && PaintsWholeDevicePixels(&painter) &&
                            half(plot.left()) && half(plot.top()) && half(plot.right()) &&
                            half(plot.bottom());
-    DrawImageInBands(
-        &painter, QPointF(0, 0),
-        StaticLayer(painter, plot, under.value_or(QColor()), background, grid, frame, frameKept));
+    const QImage& kept =
+        StaticLayer(painter, plot, under.value_or(QColor()), background, grid, frame, frameKept);
+    // Inside a kept frame over an opaque plot ground the curves' layer starts as the kept
+    // layer's pixels and covers the plot whole, so the kept layer is drawn only around it and
+    // the plot's pixels are copied once rather than copied and then blended over.
+    const bool gridInLayer = d.newest != 0 && frameKept;
+    const QRect inner = CurveLayerRect(plot, 1.0, true);
+    const bool layerOverKept = gridInLayer && background.alpha() == 255 && !inner.isEmpty() &&
+                               kept.rect().contains(inner);
+    if (layerOverKept)
+        DrawImageAround(&painter, kept, inner);
+    else
+        DrawImageInBands(&painter, QPointF(0, 0), kept);
 
     // The time grid scrolls with the newest sample, so it is drawn on every step.
     std::vector<std::pair<double, QColor>>& gridLines = impl_->timeGridLines;
@@ -360,7 +380,6 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     // frame is not drawn again on each step, and the time grid is written into that layer
     // under the curves, which gives the pixels Qt's clipped lines gave at a fraction of the
     // cost.
-    const bool gridInLayer = d.newest != 0 && frameKept;
     if (!gridInLayer) {
         painter.save();
         painter.setClipRect(plot);
@@ -373,7 +392,8 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     }
 
     if (d.newest != 0) {
-        PaintCurves(painter, plot, contrast.active, gridInLayer ? &gridLines : nullptr, frameKept);
+        PaintCurves(painter, plot, contrast.active, gridInLayer ? &gridLines : nullptr, frameKept,
+                    layerOverKept ? &kept : nullptr);
         DrawValueCarets(painter, plot);
         if (d.inspected) DrawInspection(painter, plot, light);
     }
@@ -519,23 +539,32 @@ std::size_t GraphWidget::StaticLayerBuildCount() const { return impl_->staticLay
 
 void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highContrast,
                               const std::vector<std::pair<double, QColor>>* gridLines,
-                              bool insideFrame) {
+                              bool insideFrame, const QImage* ground) {
     Impl& d = *impl_;
     // The curves and their glows are composed in a layer the size of the plot's clip, so the
     // glows can be written straight into its pixels between the curves Qt strokes.
     const double dpr = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-    const QPoint origin(qRound(plot.left() * dpr), qRound(plot.top() * dpr));
-    // Inside a kept frame the layer leaves out the frame's right column and bottom row.
-    const int frameCut = insideFrame ? 1 : 0;
-    const QSize size(qRound(plot.right() * dpr) - origin.x() - frameCut,
-                     qRound(plot.bottom() * dpr) - origin.y() - frameCut);
+    const QRect area = CurveLayerRect(plot, dpr, insideFrame);
+    const QPoint origin = area.topLeft();
+    const QSize size = area.size();
     if (size.isEmpty()) return;
     QImage& layer = d.curveLayer;
+    if (layer.format() != QImage::Format_ARGB32_Premultiplied)
+        layer.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
     if (layer.size() != size || layer.devicePixelRatio() != dpr) {
         layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
         layer.setDevicePixelRatio(dpr);
     }
-    layer.fill(Qt::transparent);
+    if (ground) {
+        // Both are 32-bit pixels, and opaque ones look the same with or without alpha.
+        const qsizetype rowBytes = qsizetype(size.width()) * qsizetype(sizeof(QRgb));
+        for (int row = 0; row < size.height(); ++row)
+            std::memcpy(layer.scanLine(row),
+                        ground->constScanLine(origin.y() + row) + origin.x() * sizeof(QRgb),
+                        std::size_t(rowBytes));
+    } else {
+        layer.fill(Qt::transparent);
+    }
     if (gridLines) WriteVerticalHairlines(layer, origin.x(), *gridLines);
 
     const double G =
@@ -588,6 +617,8 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
         curves.drawPath(path);
     }
     curves.end();
+    // Over an opaque ground every pixel is opaque: drawn as such it is copied, not blended.
+    if (ground) layer.reinterpretAsFormat(QImage::Format_RGB32);
     DrawImageInBands(&painter, QPointF(origin.x() / dpr, origin.y() / dpr), layer);
 }
 

@@ -122,9 +122,12 @@ class GraphWidget : public QWidget {
     void DrawCaption(QPainter& painter);
     void DrawAnnotations(QPainter& painter, const QRectF& area);
     // With `gridLines`, the time grid goes into the curves' layer under the curves; with
-    // `insideFrame`, the layer stops short of the kept frame.
+    // `insideFrame`, the layer stops short of the kept frame. With `ground`, the layer starts as
+    // that image's pixels, which must be opaque there, and is copied over the plot rather than
+    // blended.
     void PaintCurves(QPainter& painter, const QRectF& plot, bool highContrast,
-                     const std::vector<std::pair<double, QColor>>* gridLines, bool insideFrame);
+                     const std::vector<std::pair<double, QColor>>* gridLines, bool insideFrame,
+                     const QImage* ground);
     void DrawValueCarets(QPainter& painter, const QRectF& plot);
     void DrawInspection(QPainter& painter, const QRectF& plot, bool lightTheme);
     void DrawHoverReadout(QPainter& painter, const QRectF& plot);

@@ -387,21 +387,37 @@ void RankGlowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
             std::max(0, int(std::floor((rowHeight - (item.fontMetrics.height() + 2)) / 2.0)));
         constexpr double kBandRadius = 3;
         const QRectF whole(bandLeft, item.rect.top() + inset, bandWidth, rowHeight - 2 * inset);
-        if (item.rect.left() >= whole.left() + kBandRadius &&
-            item.rect.right() + 1 <= whole.right() - kBandRadius) {
-            // A cell between the rounded ends holds only the band's straight middle, whose
-            // edges fall on whole pixels: a plain fill covers what the rounded shape would.
+        // The band's straight middle has its edges on whole pixels: a plain fill covers what
+        // the rounded shape would. Only the few columns of each rounded end are drawn as a
+        // shape, and as one no wider than needed, which looks the same there: the rasteriser
+        // gives a pixel the coverage of the outline to its left, and left of an end's columns
+        // that is the same in both.
+        const double cellLeft = item.rect.left();
+        const double cellRight = item.rect.right() + 1;
+        const double middleLeft = std::max(cellLeft, whole.left() + kBandRadius);
+        const double middleRight = std::min(cellRight, whole.right() - kBandRadius);
+        if (middleRight > middleLeft)
             painter->fillRect(
-                QRectF(item.rect.left(), whole.top(), item.rect.width(), whole.height()), band);
-        } else {
+                QRectF(middleLeft, whole.top(), middleRight - middleLeft, whole.height()), band);
+        const double endWidth = 2 * kBandRadius + 2;
+        const bool narrowEnds = whole.width() >= 2 * endWidth;
+        const auto drawEnd = [&](double from, double to, const QRectF& shape) {
+            from = std::max(from, cellLeft);
+            to = std::min(to, cellRight);
+            if (to <= from) return;
             painter->save();
             painter->setRenderHint(QPainter::Antialiasing, true);
-            painter->setClipRect(item.rect);
+            painter->setClipRect(QRectF(from, item.rect.top(), to - from, item.rect.height()));
             painter->setPen(Qt::NoPen);
             painter->setBrush(band);
-            painter->drawRoundedRect(whole, kBandRadius, kBandRadius);
+            painter->drawRoundedRect(shape, kBandRadius, kBandRadius);
             painter->restore();
-        }
+        };
+        drawEnd(whole.left(), whole.left() + kBandRadius,
+                narrowEnds ? QRectF(whole.left(), whole.top(), endWidth, whole.height()) : whole);
+        drawEnd(whole.right() - kBandRadius, whole.right(),
+                narrowEnds ? QRectF(whole.right() - endWidth, whole.top(), endWidth, whole.height())
+                           : whole);
         item.backgroundBrush = QBrush();
     }
     text_.PaintItem(painter, item);

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <typeinfo>
 
@@ -121,32 +122,79 @@ void KeepViewportGroundOpaque(QAbstractScrollArea* area) {
     area->viewport()->installEventFilter(new ViewportGroundKeeper(area));
 }
 
-void DrawImageInBands(QPainter* painter, const QPointF& point, const QImage& image) {
-    // Qt's raster engine splits a blend of 96 or more rows across its threads.
-    constexpr int kBandRows = 64;
+namespace {
+
+// Qt's raster engine splits a blend of 96 or more rows across its threads.
+constexpr int kBandRows = 64;
+
+// The device pixels `source` of `image`, drawn with their top left at `point`.
+void DrawImagePartInBands(QPainter* painter, const QPointF& point, const QImage& image,
+                          const QRect& source) {
     const double dpr = image.devicePixelRatio();
-    for (int top = 0; top < image.height(); top += kBandRows) {
-        const int rows = std::min(kBandRows, image.height() - top);
-        painter->drawImage(QPointF(point.x(), point.y() + top / dpr), image,
-                           QRectF(0, top, image.width(), rows));
+    for (int top = source.top(); top <= source.bottom(); top += kBandRows) {
+        const int rows = std::min(kBandRows, source.bottom() + 1 - top);
+        painter->drawImage(QPointF(point.x(), point.y() + (top - source.top()) / dpr), image,
+                           QRectF(source.left(), top, source.width(), rows));
     }
+}
+
+}  // namespace
+
+void DrawImageInBands(QPainter* painter, const QPointF& point, const QImage& image) {
+    DrawImagePartInBands(painter, point, image, image.rect());
+}
+
+void DrawImageAround(QPainter* painter, const QImage& image, const QRect& hole) {
+    const QRect all = image.rect();
+    const QRect inside = hole & all;
+    if (inside.isEmpty()) {
+        DrawImageInBands(painter, QPointF(0, 0), image);
+        return;
+    }
+    const double dpr = image.devicePixelRatio();
+    const auto part = [&](const QRect& source) {
+        if (!source.isEmpty())
+            DrawImagePartInBands(painter, QPointF(source.left() / dpr, source.top() / dpr), image,
+                                 source);
+    };
+    part(QRect(QPoint(0, 0), QPoint(all.right(), inside.top() - 1)));
+    part(QRect(QPoint(0, inside.top()), QPoint(inside.left() - 1, inside.bottom())));
+    part(QRect(QPoint(inside.right() + 1, inside.top()), QPoint(all.right(), inside.bottom())));
+    part(QRect(QPoint(0, inside.bottom() + 1), all.bottomRight()));
 }
 
 void WriteVerticalHairlines(QImage& layer, int originX,
                             const std::vector<std::pair<double, QColor>>& lines) {
     if (layer.format() != QImage::Format_ARGB32_Premultiplied) return;
-    const qsizetype stride = layer.bytesPerLine() / qsizetype(sizeof(QRgb));
-    QRgb* pixels = reinterpret_cast<QRgb*>(layer.bits());
+    struct Line {
+        int column;
+        QRgb source;
+        std::uint32_t keep;
+    };
+    // A graph has a dozen lines at most; more are drawn in groups of that many.
+    constexpr std::size_t kGroup = 16;
+    std::array<Line, kGroup> group;
+    std::size_t count = 0;
+    const auto write = [&] {
+        // Row by row, so each row of the layer is read once while it is in the cache.
+        for (int row = 0; row < layer.height(); ++row) {
+            QRgb* pixels = reinterpret_cast<QRgb*>(layer.scanLine(row));
+            for (std::size_t i = 0; i < count; ++i) {
+                QRgb& target = pixels[group[i].column];
+                target = group[i].source + GlowScalePixel(target, group[i].keep);
+            }
+        }
+        count = 0;
+    };
     for (const auto& [x, colour] : lines) {
         const double column = std::floor(x) - originX;
         if (!(column >= 0 && column < layer.width())) continue;
         // Premultiplied at 16 bits a channel and rounded to 8, as Qt prepares a solid colour.
         const QRgb source = colour.rgba64().premultiplied().toArgb32();
-        const std::uint32_t keep = 255u - qAlpha(source);
-        QRgb* target = pixels + qsizetype(column);
-        for (int row = 0; row < layer.height(); ++row, target += stride)
-            *target = source + GlowScalePixel(*target, keep);
+        group[count++] = {int(column), source, 255u - qAlpha(source)};
+        if (count == kGroup) write();
     }
+    if (count > 0) write();
 }
 
 QColor BlendColors(const QColor& base, const QColor& target, double t) {

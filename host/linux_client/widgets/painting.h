@@ -12,6 +12,7 @@ class QAbstractScrollArea;
 class QImage;
 class QPainter;
 class QPointF;
+class QRect;
 class QWidget;
 
 namespace kavo::host::linux_client {
@@ -49,6 +50,9 @@ void KeepViewportGroundOpaque(QAbstractScrollArea* area);
 // that is not one rectangle, Qt hands the blend of a taller image to its thread pool, and for
 // an image the size of a tile or a graph waking the pool costs more than the blend itself.
 void DrawImageInBands(QPainter* painter, const QPointF& point, const QImage& image);
+
+// Draws `image` at the painter's origin except the device pixels of `hole`, in the same bands.
+void DrawImageAround(QPainter* painter, const QImage& image, const QRect& hole);
 
 // True when the painter's coordinates are device pixels moved by whole pixels.
 bool PaintsWholeDevicePixels(const QPainter* painter);

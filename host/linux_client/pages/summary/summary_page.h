@@ -33,6 +33,7 @@ class QMouseEvent;
 class QPoint;
 class QStackedWidget;
 class QTableWidget;
+class QTableWidgetItem;
 class QTimer;
 
 namespace kavo::host::linux_client {
@@ -147,6 +148,9 @@ class SummaryPage final : public Page {
     // The top list's rank glow and its fade clock.
     QColor RankGlowColor(int row) const;
     QColor RankGlowColorForPid(std::uint32_t pid) const;
+    // The glow of the row whose column-0 item is `item`, for the process `pid`, at `now`.
+    QColor RankGlowColorOfItem(const QTableWidgetItem& item, std::uint32_t pid,
+                               std::int64_t now) const;
     std::optional<double> RankGlowStrength(const core::ProcessKey& key) const;
     void AnimateRankGlow();
     QTimer* RankGlowClock() const { return rankGlowTimer_; }
@@ -295,6 +299,7 @@ class SummaryPage final : public Page {
     DepartingTopRows departingTopRows_;
     RankGlowTracker rankGlow_;
     QTimer* rankGlowTimer_ = nullptr;
+    std::unordered_map<std::uint32_t, int> rankGlowNextAlpha_;
     // The row capacity the last top-list refresh used.
     int topListRows_ = 0;
     // Whether the top table kept its first cell's item across refreshes; cleared by a self-test.

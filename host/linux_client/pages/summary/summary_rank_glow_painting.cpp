@@ -1,3 +1,4 @@
+#include <QRegion>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QTimer>
@@ -40,10 +41,14 @@ QColor SummaryPage::RankGlowColor(int row) const {
     if (!summary_top_table_) return {};
     const QTableWidgetItem* item = summary_top_table_->item(row, 0);
     if (!item) return {};
-    const std::uint32_t pid = item->data(Qt::UserRole).toUInt();
-    if (!item->data(kTopListDepartingRole).toBool()) return RankGlowColorForPid(pid);
-    const std::uint64_t start = item->data(Qt::UserRole + 1).toULongLong();
-    const std::int64_t now = SummaryNowMs();
+    return RankGlowColorOfItem(*item, item->data(Qt::UserRole).toUInt(), SummaryNowMs());
+}
+
+QColor SummaryPage::RankGlowColorOfItem(const QTableWidgetItem& item, std::uint32_t pid,
+                                        std::int64_t now) const {
+    if (!item.data(kTopListDepartingRole).toBool())
+        return RankGlowPaint(kRankGlowGreen, rankGlow_.GreenAlpha(pid, now));
+    const std::uint64_t start = item.data(Qt::UserRole + 1).toULongLong();
     double level = 0.0;
     if (const auto departed = departingTopRows_.DepartureTime({pid, start})) {
         level = DepartedRowLevel(*departed, now);
@@ -64,15 +69,21 @@ std::optional<double> SummaryPage::RankGlowStrength(const core::ProcessKey& key)
 void SummaryPage::AnimateRankGlow() {
     QTableWidget* table = summary_top_table_;
     if (!table) return;
-    rankGlow_.DropFaded(SummaryNowMs());
+    const std::int64_t now = SummaryNowMs();
+    rankGlow_.DropFaded(now);
     std::unordered_map<std::uint32_t, int>& painted = rankGlow_.PaintedAlpha();
-    std::unordered_map<std::uint32_t, int> next;
+    // Kept from step to step, so a step allocates nothing once the list has been seen.
+    std::unordered_map<std::uint32_t, int>& next = rankGlowNextAlpha_;
+    next.clear();
     bool departingVisible = false;
+    // The changed rows' bands, handed to the view at once.
+    QRegion changed;
+    QWidget* viewport = table->viewport();
     for (int row = 0; row < table->rowCount(); ++row) {
         const QTableWidgetItem* item = table->item(row, 0);
         if (!item) continue;
         const std::uint32_t pid = item->data(Qt::UserRole).toUInt();
-        const QColor color = RankGlowColor(row);
+        const QColor color = RankGlowColorOfItem(*item, pid, now);
         const auto before = painted.find(pid);
         const int last = before == painted.end() ? 0 : before->second;
         int alpha = 0;
@@ -83,13 +94,12 @@ void SummaryPage::AnimateRankGlow() {
         } else if (!color.isValid() && before == painted.end()) {
             continue;
         }
-        if (alpha != last) {
-            QWidget* viewport = table->viewport();
-            viewport->update(0, table->rowViewportPosition(row), viewport->width(),
+        if (alpha != last)
+            changed += QRect(0, table->rowViewportPosition(row), viewport->width(),
                              table->rowHeight(row));
-        }
     }
     painted.swap(next);
+    if (!changed.isEmpty()) viewport->update(changed);
 
     const int rate = int(std::min<std::uint32_t>(Settings().visualFrameRate, 1000));
     if (rate == 0) {

@@ -221,17 +221,25 @@ TEST(WriteVerticalHairlinesTest, SamePixelsAsAliasedLinesUnderAClip) {
                 painter.drawLine(QPointF(x, plot.top()), QPointF(x, plot.top() + plot.height()));
             }
         }
+        // A layer that starts as the ground's own pixels takes the lines as the ground would.
+        QImage over = ground.copy(plot);
+        WriteVerticalHairlines(over, plot.left(), lines);
+        QImage overGround = ground;
+        QPainter(&overGround).drawImage(plot.topLeft(), over);
         QImage layer(plot.size(), QImage::Format_ARGB32_Premultiplied);
         layer.fill(Qt::transparent);
         WriteVerticalHairlines(layer, plot.left(), lines);
         QPainter painter(&ground);
         painter.drawImage(plot.topLeft(), layer);
         painter.end();
+        EXPECT_EQ(overGround, drawn);
         return std::pair(ground, drawn);
     };
     for (int round = 0; round < 40; ++round) {
         std::vector<std::pair<double, QColor>> lines;
-        for (int column = -2; column < 66; column += 7)
+        // Sparse as a graph's time grid, and in some rounds denser than one group of lines.
+        const int step = round % 2 ? 7 : 3;
+        for (int column = -2; column < 66; column += step)
             lines.emplace_back(column + (round == 0 ? 0.25 * (column % 4) : within(random)),
                                QColor(40, 200, 120, alpha(random)));
         const auto [composed, expected] = draw(lines);
@@ -247,6 +255,31 @@ TEST(WriteVerticalHairlinesTest, SamePixelsAsAliasedLinesUnderAClip) {
             for (const int shift : {0, 8, 16, 24})
                 ASSERT_LE(std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)), 1)
                     << x << "," << y;
+        }
+    }
+}
+
+// The image goes everywhere but the hole, whose pixels keep what was there, for holes inside,
+// touching an edge, reaching outside and empty; images taller than one band included.
+TEST(DrawImageAroundTest, DrawsEverythingButTheHole) {
+    QImage image(90, 150, QImage::Format_RGB32);
+    std::mt19937 random(3);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, 0xff000000u | random());
+    const QRgb marker = qRgb(1, 2, 3);
+    for (const QRect hole : {QRect(2, 2, 85, 140), QRect(0, 0, 30, 150), QRect(60, 100, 50, 80),
+                             QRect(), QRect(200, 200, 5, 5)}) {
+        QImage canvas(image.size(), QImage::Format_RGB32);
+        canvas.fill(marker);
+        QPainter painter(&canvas);
+        DrawImageAround(&painter, image, hole);
+        painter.end();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb expected = hole.contains(x, y) ? marker : image.pixel(x, y);
+                ASSERT_EQ(canvas.pixel(x, y), expected) << x << "," << y << " hole " << hole.x()
+                                                        << "," << hole.y();
+            }
         }
     }
 }
