@@ -22,6 +22,9 @@
 namespace kavo::host::linux_client {
 namespace {
 
+// Corner radius of the rank glow's band.
+constexpr int kBandRadius = 3;
+
 double UiScale() { return CurrentDesignMetrics().uiScale; }
 
 QPen GridPen(const QColor& color, double width = 1) {
@@ -385,7 +388,6 @@ void RankGlowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const int rowHeight = item.rect.height();
         const int inset =
             std::max(0, int(std::floor((rowHeight - (item.fontMetrics.height() + 2)) / 2.0)));
-        constexpr double kBandRadius = 3;
         const QRectF whole(bandLeft, item.rect.top() + inset, bandWidth, rowHeight - 2 * inset);
         // The band's straight middle has its edges on whole pixels: a plain fill covers what
         // the rounded shape would. Only the few columns of each rounded end are drawn as a
@@ -401,10 +403,37 @@ void RankGlowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                 QRectF(middleLeft, whole.top(), middleRight - middleLeft, whole.height()), band);
         const double endWidth = 2 * kBandRadius + 2;
         const bool narrowEnds = whole.width() >= 2 * endWidth;
-        const auto drawEnd = [&](double from, double to, const QRectF& shape) {
+        // A solid band on whole device pixels takes its ends from the kept coverage: each
+        // pixel gets the colour times its coverage composed over it, as Qt fills a shape.
+        const bool keptEnds = narrowEnds && band.style() == Qt::SolidPattern &&
+                              PaintsWholeDevicePixels(painter) &&
+                              painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
+                              painter->opacity() == 1.0 && whole.height() >= 1;
+        const auto drawEnd = [&](double from, double to, const QRectF& shape, bool left) {
             from = std::max(from, cellLeft);
             to = std::min(to, cellRight);
             if (to <= from) return;
+            if (keptEnds) {
+                const int height = int(whole.height());
+                const BandEnds& ends = EndsFor(height);
+                const std::vector<std::uint8_t>& coverage = left ? ends.left : ends.right;
+                const int first = int(from - (left ? whole.left() : whole.right() - kBandRadius));
+                const int columns = int(to - from);
+                // Premultiplied at 16 bits a channel and rounded to 8, as Qt prepares a solid
+                // colour.
+                const QRgb colour = band.color().rgba64().premultiplied().toArgb32();
+                QImage& scratch = ends_.scratch;
+                for (int y = 0; y < height; ++y) {
+                    QRgb* row = reinterpret_cast<QRgb*>(scratch.scanLine(y));
+                    for (int c = 0; c < columns; ++c) {
+                        const std::uint32_t cover = coverage[std::size_t((first + c) * height + y)];
+                        row[c] = cover == 255 ? colour : GlowScalePixel(colour, cover);
+                    }
+                }
+                painter->drawImage(QPointF(from, whole.top()), scratch,
+                                   QRectF(0, 0, columns, height));
+                return;
+            }
             painter->save();
             painter->setRenderHint(QPainter::Antialiasing, true);
             painter->setClipRect(QRectF(from, item.rect.top(), to - from, item.rect.height()));
@@ -414,13 +443,43 @@ void RankGlowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
             painter->restore();
         };
         drawEnd(whole.left(), whole.left() + kBandRadius,
-                narrowEnds ? QRectF(whole.left(), whole.top(), endWidth, whole.height()) : whole);
+                narrowEnds ? QRectF(whole.left(), whole.top(), endWidth, whole.height()) : whole,
+                true);
         drawEnd(whole.right() - kBandRadius, whole.right(),
                 narrowEnds ? QRectF(whole.right() - endWidth, whole.top(), endWidth, whole.height())
-                           : whole);
+                           : whole,
+                false);
         item.backgroundBrush = QBrush();
     }
     text_.PaintItem(painter, item);
+}
+
+const RankGlowDelegate::BandEnds& RankGlowDelegate::EndsFor(int height) const {
+    if (ends_.height == height) return ends_;
+    constexpr int kRadius = kBandRadius;
+    constexpr int kWidth = 2 * kRadius + 2;
+    // The band's ends drawn once in opaque white: each pixel's alpha is its coverage.
+    QImage shape(kWidth, height, QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    {
+        QPainter painter(&shape);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::white);
+        painter.drawRoundedRect(QRectF(0, 0, kWidth, height), kRadius, kRadius);
+    }
+    ends_.height = height;
+    ends_.left.assign(std::size_t(kRadius * height), 0);
+    ends_.right.assign(std::size_t(kRadius * height), 0);
+    for (int c = 0; c < kRadius; ++c) {
+        for (int y = 0; y < height; ++y) {
+            ends_.left[std::size_t(c * height + y)] = std::uint8_t(qAlpha(shape.pixel(c, y)));
+            ends_.right[std::size_t(c * height + y)] =
+                std::uint8_t(qAlpha(shape.pixel(kWidth - kRadius + c, y)));
+        }
+    }
+    ends_.scratch = QImage(kRadius, height, QImage::Format_ARGB32_Premultiplied);
+    return ends_;
 }
 
 QSize RankGlowDelegate::sizeHint(const QStyleOptionViewItem& option,

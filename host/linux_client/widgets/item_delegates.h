@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -139,9 +140,18 @@ class RankGlowDelegate : public QStyledItemDelegate {
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
   private:
+    // How much of each pixel the band's rounded ends cover, per band height: the same shape
+    // ends every band, and a shape costs more to fill than its few pixels.
+    struct BandEnds {
+        int height = -1;
+        std::vector<std::uint8_t> left, right;  // column by column, top to bottom
+        QImage scratch;                          // the end in the band's colour
+    };
+    const BandEnds& EndsFor(int height) const;
     std::function<QColor(int)> glowColor_;
     // The table repaints its rows on every sample.
     CachedItemText text_;
+    mutable BandEnds ends_;
 };
 
 // One tile of a processor or GPU-engine grid: optional title header and a small graph.

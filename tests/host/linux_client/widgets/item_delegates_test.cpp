@@ -505,33 +505,44 @@ TEST_F(ItemDelegatesTest, RankGlowCellsOfARowPaintOneRoundedBand) {
         widths[column] = table.columnWidth(column);
         rowWidth += widths[column];
     }
-    const QColor glow(0, 160, 90);
-    RankGlowDelegate delegate(nullptr, [&](int) { return glow; });
-    const int rowHeight = 30;
-    QImage cells(rowWidth, rowHeight, QImage::Format_ARGB32);
-    cells.fill(Qt::transparent);
-    QPainter painter(&cells);
-    QStyleOptionViewItem option;
-    option.widget = &table;
-    option.font = table.font();
-    option.fontMetrics = QFontMetrics(option.font);
-    for (int column = 0, left = 0; column < 4; left += widths[column++]) {
-        option.rect = QRect(left, 0, widths[column], rowHeight);
-        delegate.paint(&painter, option, table.model()->index(0, column));
-    }
-    painter.end();
+    // Opaque and see-through glows, over nothing and over a panel's ground.
+    const struct {
+        QColor glow;
+        QColor ground;
+    } cases[] = {
+        {QColor(0, 160, 90), Qt::transparent},
+        {QColor(0x57, 0xFF, 0x73, 29), QColor(0xec, 0xec, 0xec)},
+        {QColor(0xFF, 0x5F, 0x57, 77), QColor(30, 34, 40)},
+    };
+    for (const auto& [glow, ground] : cases) {
+        SCOPED_TRACE(glow.name(QColor::HexArgb).toStdString());
+        RankGlowDelegate delegate(nullptr, [&](int) { return glow; });
+        const int rowHeight = 30;
+        QImage cells(rowWidth, rowHeight, QImage::Format_ARGB32);
+        cells.fill(ground);
+        QPainter painter(&cells);
+        QStyleOptionViewItem option;
+        option.widget = &table;
+        option.font = table.font();
+        option.fontMetrics = QFontMetrics(option.font);
+        for (int column = 0, left = 0; column < 4; left += widths[column++]) {
+            option.rect = QRect(left, 0, widths[column], rowHeight);
+            delegate.paint(&painter, option, table.model()->index(0, column));
+        }
+        painter.end();
 
-    // The band as one shape over the whole row.
-    QImage band(rowWidth, rowHeight, QImage::Format_ARGB32);
-    band.fill(Qt::transparent);
-    QPainter reference(&band);
-    reference.setRenderHint(QPainter::Antialiasing, true);
-    reference.setPen(Qt::NoPen);
-    reference.setBrush(glow);
-    const int inset = std::max(0, (rowHeight - (option.fontMetrics.height() + 2)) / 2);
-    reference.drawRoundedRect(QRectF(0, inset, rowWidth, rowHeight - 2 * inset), 3, 3);
-    reference.end();
-    EXPECT_EQ(cells, band);
+        // The band as one shape over the whole row.
+        QImage band(rowWidth, rowHeight, QImage::Format_ARGB32);
+        band.fill(ground);
+        QPainter reference(&band);
+        reference.setRenderHint(QPainter::Antialiasing, true);
+        reference.setPen(Qt::NoPen);
+        reference.setBrush(glow);
+        const int inset = std::max(0, (rowHeight - (option.fontMetrics.height() + 2)) / 2);
+        reference.drawRoundedRect(QRectF(0, inset, rowWidth, rowHeight - 2 * inset), 3, 3);
+        reference.end();
+        EXPECT_EQ(cells, band);
+    }
 }
 
 TEST_F(ItemDelegatesTest, RankGlowSizeHintIsTheStandardOneKeptPerText) {
