@@ -72,7 +72,7 @@ void SummaryPage::AnimateRankGlow() {
     const std::int64_t now = SummaryNowMs();
     rankGlow_.DropFaded(now);
     std::unordered_map<std::uint32_t, int>& painted = rankGlow_.PaintedAlpha();
-    // Kept from step to step, so a step allocates nothing once the list has been seen.
+    // Kept from step to step, so its buckets are not made again on every step.
     std::unordered_map<std::uint32_t, int>& next = rankGlowNextAlpha_;
     next.clear();
     bool departingVisible = false;
