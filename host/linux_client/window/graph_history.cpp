@@ -146,34 +146,41 @@ void TaskManagerWindow::SetGraphScrollPhase() {
 
 void TaskManagerWindow::UpdateGraphScrollClock() {
     if (!timeline_.frameClock) return;
-    const bool lagging = timeline_.Lagging();
-    if (GraphPagesShown()) {
-        if (liveSettings_.visualFrameRate == 0 ||
-            liveSettings_.updateSpeed == core::UpdateSpeed::paused || !lagging) {
-            timeline_.frameClock->stop();
+    const bool wasRunning = timeline_.frameClock->isActive();
+    [&] {
+        const bool lagging = timeline_.Lagging();
+        if (GraphPagesShown()) {
+            if (liveSettings_.visualFrameRate == 0 ||
+                liveSettings_.updateSpeed == core::UpdateSpeed::paused || !lagging) {
+                timeline_.frameClock->stop();
+                return;
+            }
+            const int interval =
+                AnimationFrameIntervalMs(GraphPixelIntervalNs(), int(liveSettings_.visualFrameRate));
+            if (timeline_.frameClock->interval() != interval)
+                timeline_.frameClock->setInterval(interval);
+            if (!timeline_.frameClock->isActive()) {
+                timeline_.scrollClock.restart();
+                timeline_.frameClock->start();
+            }
             return;
         }
-        const int interval =
-            AnimationFrameIntervalMs(GraphPixelIntervalNs(), int(liveSettings_.visualFrameRate));
-        if (timeline_.frameClock->interval() != interval)
-            timeline_.frameClock->setInterval(interval);
-        if (!timeline_.frameClock->isActive()) {
-            timeline_.scrollClock.restart();
-            timeline_.frameClock->start();
+        // Nobody sees the graphs: they rest on the newest sample rather than lag behind it.
+        if (lagging) {
+            timeline_.CatchUp();
+            SetGraphScrollPhase();
         }
-        return;
-    }
-    // Nobody sees the graphs: they rest on the newest sample rather than lag behind it.
-    if (lagging) {
-        timeline_.CatchUp();
-        SetGraphScrollPhase();
-    }
-    timeline_.frameClock->stop();
+        timeline_.frameClock->stop();
+    }();
+    // A fade that stepped on the clock's ticks goes back to its own clock.
+    if (wasRunning && !timeline_.frameClock->isActive()) AnimateRankGlow();
 }
 
 void TaskManagerWindow::AdvanceGraphScroll() {
     if (timeline_.Advance(GraphPixelIntervalNs())) SetGraphScrollPhase();
     UpdateGraphScrollClock();
+    if (typedPages_.summary && timeline_.frameClock->isActive())
+        typedPages_.summary->OnFrameClockTick();
 }
 
 void TaskManagerWindow::ApplyGraphPixelsPerUpdate() {

@@ -4,6 +4,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QTimer>
 #include <algorithm>
 
 #include "host/linux_client/pages/summary/summary_fitting.h"
@@ -45,6 +46,11 @@ SummaryPageLinks TaskManagerWindow::MakeSummaryPageLinks() {
         ShowPerformanceDeviceKind(kind);
     };
     links.windowPresent = [this] { return IsWindowPresent(); };
+    links.frameClockInterval = [this] {
+        return timeline_.frameClock && timeline_.frameClock->isActive()
+                   ? timeline_.frameClock->interval()
+                   : 0;
+    };
     links.refreshTopLists = [this] {
         if (!displayedSnapshot_) return;
         const std::shared_ptr<const core::SystemSnapshot> snapshot = displayedSnapshot_;

@@ -60,6 +60,8 @@ struct SummaryPageLinks {
     std::function<void(const core::DeviceKey&)> selectPerformanceDevice;
     std::function<void(core::DeviceKind)> showPerformanceDeviceKind;
     std::function<bool()> windowPresent;
+    // The interval of the window's frame clock while it runs, else 0.
+    std::function<int()> frameClockInterval;
     // Refreshes the top lists from the shown sample as the per-sample pass would.
     std::function<void()> refreshTopLists;
     // Grows the window to give the page `needed` pixels of height, once.
@@ -154,6 +156,9 @@ class SummaryPage final : public Page {
     std::optional<double> RankGlowStrength(const core::ProcessKey& key) const;
     void AnimateRankGlow();
     QTimer* RankGlowClock() const { return rankGlowTimer_; }
+    // A tick of the window's frame clock, which the fade steps on while the clock runs at
+    // least as often as the fade's own clock would.
+    void OnFrameClockTick();
 
     // The history inspection, as the graphs' callbacks and the keyboard drive it.
     const SummaryHistoryInspection& Inspection() const { return summaryInspection_; }
@@ -299,6 +304,9 @@ class SummaryPage final : public Page {
     DepartingTopRows departingTopRows_;
     RankGlowTracker rankGlow_;
     QTimer* rankGlowTimer_ = nullptr;
+    // Whether something still fades, and when the fade last stepped.
+    bool rankGlowFading_ = false;
+    std::int64_t rankGlowSteppedAt_ = 0;
     std::unordered_map<std::uint32_t, int> rankGlowNextAlpha_;
     // The row capacity the last top-list refresh used.
     int topListRows_ = 0;

@@ -101,6 +101,8 @@ void SummaryPage::AnimateRankGlow() {
     painted.swap(next);
     if (!changed.isEmpty()) viewport->update(changed);
 
+    rankGlowSteppedAt_ = now;
+    rankGlowFading_ = false;
     const int rate = int(std::min<std::uint32_t>(Settings().visualFrameRate, 1000));
     if (rate == 0) {
         if (rankGlowTimer_ && rankGlowTimer_->isActive()) rankGlowTimer_->stop();
@@ -108,10 +110,19 @@ void SummaryPage::AnimateRankGlow() {
     }
     if (links_.windowPresent && links_.windowPresent() &&
         (rankGlow_.HasGlows() || departingVisible)) {
+        rankGlowFading_ = true;
+        const int interval = AnimationClockIntervalMs(rate);
+        const int frame = links_.frameClockInterval ? links_.frameClockInterval() : 0;
+        if (frame > 0 && frame <= interval) {
+            // The graphs' frame clock ticks at least as often: stepping on its ticks lets a
+            // fade step and a graph step share one repaint of the window.
+            if (rankGlowTimer_ && rankGlowTimer_->isActive()) rankGlowTimer_->stop();
+            return;
+        }
         if (!rankGlowTimer_) {
             rankGlowTimer_ = new QTimer(&lifetime_);
             rankGlowTimer_->setObjectName(QStringLiteral("RankGlowTimer"));
-            rankGlowTimer_->setInterval(AnimationClockIntervalMs(rate));
+            rankGlowTimer_->setInterval(interval);
             QObject::connect(rankGlowTimer_, &QTimer::timeout, &lifetime_,
                              [this] { AnimateRankGlow(); });
         }
@@ -119,6 +130,21 @@ void SummaryPage::AnimateRankGlow() {
     } else if (rankGlowTimer_ && rankGlowTimer_->isActive()) {
         rankGlowTimer_->stop();
     }
+}
+
+void SummaryPage::OnFrameClockTick() {
+    if (!rankGlowFading_) return;
+    const int rate = int(std::min<std::uint32_t>(Settings().visualFrameRate, 1000));
+    const int interval = AnimationClockIntervalMs(rate);
+    const int frame = links_.frameClockInterval ? links_.frameClockInterval() : 0;
+    // A clock that stopped or slowed hands the fade back to its own clock.
+    if (rate == 0 || frame == 0 || frame > interval) {
+        AnimateRankGlow();
+        return;
+    }
+    // The tick nearest the fade's own interval: every tick at 31 ms, every other at 17 ms.
+    if (SummaryNowMs() - rankGlowSteppedAt_ < interval - frame / 2) return;
+    AnimateRankGlow();
 }
 
 }  // namespace kavo::host::linux_client

@@ -133,6 +133,45 @@ TEST_F(SummaryWindowTest, InspectionListsTheHistoryAndGlowsItsRows) {
     EXPECT_FALSE(Peer::GlowTimer(*window_)->isActive());
 }
 
+// While the graphs scroll, the fade steps on their clock's ticks, so both share one repaint;
+// when the graphs stop, the fade's own clock takes over.
+TEST_F(SummaryWindowTest, TheGlowStepsOnTheGraphClockWhileTheGraphsScroll) {
+    if (!PanelsBuilt()) GTEST_SKIP() << "the Summary panels are not built";
+    ShowOnSummary();
+    Peer::SetFrameRate(*window_, 60);
+    Peer::StartGraphClock(*window_);
+    QTimer* graphClock = Peer::GraphClock(*window_);
+    ASSERT_TRUE(graphClock->isActive());
+    ASSERT_LE(graphClock->interval(), 33);
+    for (int s = 1; s <= 3; ++s) Peer::Record(*window_, Machine(20, s * kSecond).Get());
+    const auto live = Machine(20, 3 * kSecond);
+    window_->RefreshSummaryTopLists(live.Get());
+    Peer::Begin(*window_, std::uint64_t(2 * kSecond), 1);
+    window_->RefreshSummaryTopLists(live.Get());
+    ASSERT_EQ(Peer::PaintedGlowAlpha(*window_, 119), 117);
+    QTimer* glowClock = Peer::GlowTimer(*window_);
+    EXPECT_TRUE(glowClock == nullptr || !glowClock->isActive());
+
+    // A tick well past the fade's interval steps it; one soon after does not.
+    Advance(std::chrono::milliseconds(600));
+    Peer::TickGraphClock(*window_);
+    const int stepped = Peer::PaintedGlowAlpha(*window_, 119);
+    EXPECT_GT(stepped, 0);
+    EXPECT_LT(stepped, 117);
+    EXPECT_EQ(stepped, window_->RankGlowColor(0).alpha());
+    Advance(std::chrono::milliseconds(5));
+    Peer::TickGraphClock(*window_);
+    EXPECT_EQ(Peer::PaintedGlowAlpha(*window_, 119), stepped);
+
+    Peer::StopGraphClock(*window_);
+    ASSERT_FALSE(graphClock->isActive());
+    ASSERT_NE(Peer::GlowTimer(*window_), nullptr);
+    EXPECT_TRUE(Peer::GlowTimer(*window_)->isActive());
+    Advance(std::chrono::milliseconds(1300));
+    Peer::Animate(*window_);
+    EXPECT_FALSE(Peer::GlowTimer(*window_)->isActive());
+}
+
 TEST_F(SummaryWindowTest, ExitedRowsFadeRedOverFiveSeconds) {
     if (!PanelsBuilt()) GTEST_SKIP() << "the Summary panels are not built";
     ShowOnSummary();

@@ -121,6 +121,23 @@ struct SummaryWindowTestPeer {
     static void SetHighlight(TaskManagerWindow& window, bool on) {
         window.liveSettings_.highlightProcessUpdates = on;
     }
+    // Sets the graphs a few seconds behind their newest sample, so the frame clock runs.
+    static void StartGraphClock(TaskManagerWindow& window) {
+        window.timeline_.scrollPosition = 1'000'000'000;
+        window.timeline_.scrollTarget = 5'000'000'000;
+        window.UpdateGraphScrollClock();
+    }
+    static void TickGraphClock(TaskManagerWindow& window) { window.AdvanceGraphScroll(); }
+    static void StopGraphClock(TaskManagerWindow& window) {
+        window.timeline_.CatchUp();
+        window.UpdateGraphScrollClock();
+    }
+    // The glow alpha the top table was last repainted with for `pid`; 0 when none.
+    static int PaintedGlowAlpha(TaskManagerWindow& window, std::uint32_t pid) {
+        const auto& painted = window.typedPages_.summary->rankGlow_.PaintedAlpha();
+        const auto found = painted.find(pid);
+        return found == painted.end() ? 0 : found->second;
+    }
 };
 
 }  // namespace kavo::host::linux_client
