@@ -203,7 +203,18 @@ void GraphWidget::SetTimePerPixel(quint64 timePerPixel) {
 void GraphWidget::SetNewestSequence(quint64 position) {
     if (impl_->newest == position) return;
     impl_->newest = position;
-    update();
+    const Impl& d = *impl_;
+    if (d.readoutVisible || d.inspection || d.inspected || d.hover || d.rangeEnd) {
+        update();
+        return;
+    }
+    // A scroll step moves only what lies in the plot, the curves and the time grid, and the
+    // newest value's caret, which reaches past the plot's edge by its size and outline: the
+    // captions and the frame around stay as they are.
+    constexpr int kCaretReach = 10;
+    update(
+        PlotRect().toAlignedRect().adjusted(-kCaretReach, -kCaretReach, kCaretReach, kCaretReach) &
+        rect());
 }
 
 void GraphWidget::SetHistoryCompression(bool compressed, unsigned multiplier) {
@@ -310,7 +321,7 @@ void GraphWidget::FitRangeToVisibleSamples(double ceiling, double minimumSpan) {
     SetSeriesRange(0, bottom > 0 ? bottom : 0, ceiling);
 }
 
-void GraphWidget::paintEvent(QPaintEvent*) {
+void GraphWidget::paintEvent(QPaintEvent* event) {
     const Impl& d = *impl_;
     const double s = HistoryGraphScale();
     QPainter painter(this);
@@ -355,10 +366,13 @@ void GraphWidget::paintEvent(QPaintEvent*) {
     // the plot's pixels are copied once rather than copied and then blended over.
     const bool gridInLayer = d.newest != 0 && frameKept;
     const QRect inner = CurveLayerRect(plot, 1.0, true);
-    const bool layerOverKept = gridInLayer && background.alpha() == 255 && !inner.isEmpty() &&
-                               kept.rect().contains(inner);
+    const bool layerOverKept =
+        gridInLayer && background.alpha() == 255 && !inner.isEmpty() && kept.rect().contains(inner);
     if (layerOverKept)
-        DrawImageAround(&painter, kept, inner);
+        DrawImageAround(&painter, kept, inner,
+                        QRectF(QRectF(event->rect()).topLeft() * kept.devicePixelRatio(),
+                               QRectF(event->rect()).size() * kept.devicePixelRatio())
+                            .toAlignedRect());
     else
         DrawImageInBands(&painter, QPointF(0, 0), kept);
 

@@ -144,19 +144,22 @@ void DrawImageInBands(QPainter* painter, const QPointF& point, const QImage& ima
     DrawImagePartInBands(painter, point, image, image.rect());
 }
 
-void DrawImageAround(QPainter* painter, const QImage& image, const QRect& hole) {
+void DrawImageAround(QPainter* painter, const QImage& image, const QRect& hole,
+                     const QRect& exposed) {
     const QRect all = image.rect();
     const QRect inside = hole & all;
-    if (inside.isEmpty()) {
-        DrawImageInBands(painter, QPointF(0, 0), image);
-        return;
-    }
     const double dpr = image.devicePixelRatio();
-    const auto part = [&](const QRect& source) {
+    const QRect shown = exposed.isNull() ? all : exposed & all;
+    const auto part = [&](const QRect& whole) {
+        const QRect source = whole & shown;
         if (!source.isEmpty())
             DrawImagePartInBands(painter, QPointF(source.left() / dpr, source.top() / dpr), image,
                                  source);
     };
+    if (inside.isEmpty()) {
+        part(all);
+        return;
+    }
     part(QRect(QPoint(0, 0), QPoint(all.right(), inside.top() - 1)));
     part(QRect(QPoint(0, inside.top()), QPoint(inside.left() - 1, inside.bottom())));
     part(QRect(QPoint(inside.right() + 1, inside.top()), QPoint(all.right(), inside.bottom())));

@@ -51,8 +51,11 @@ void KeepViewportGroundOpaque(QAbstractScrollArea* area);
 // an image the size of a tile or a graph waking the pool costs more than the blend itself.
 void DrawImageInBands(QPainter* painter, const QPointF& point, const QImage& image);
 
-// Draws `image` at the painter's origin except the device pixels of `hole`, in the same bands.
-void DrawImageAround(QPainter* painter, const QImage& image, const QRect& hole);
+// Draws `image` at the painter's origin except the device pixels of `hole`, in the same bands,
+// and only within the device pixels of `exposed` when it is given: what lies outside the
+// repainted part of a widget is not drawn to be clipped away.
+void DrawImageAround(QPainter* painter, const QImage& image, const QRect& hole,
+                     const QRect& exposed = QRect());
 
 // True when the painter's coordinates are device pixels moved by whole pixels.
 bool PaintsWholeDevicePixels(const QPainter* painter);

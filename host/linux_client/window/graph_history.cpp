@@ -1,8 +1,5 @@
 #include "host/linux_client/window/graph_history.h"
 
-#include "host/linux_client/widgets/cpu_core_grid.h"
-#include "host/linux_client/widgets/history_graph.h"
-
 #include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,10 +12,11 @@
 
 #include "core/engine/update_speed.h"
 #include "host/linux_client/pages/performance/performance_page.h"
+#include "host/linux_client/widgets/cpu_core_grid.h"
 #include "host/linux_client/widgets/display_color.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/vfd_meter.h"
+#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -155,8 +153,8 @@ void TaskManagerWindow::UpdateGraphScrollClock() {
                 timeline_.frameClock->stop();
                 return;
             }
-            const int interval =
-                AnimationFrameIntervalMs(GraphPixelIntervalNs(), int(liveSettings_.visualFrameRate));
+            const int interval = AnimationFrameIntervalMs(GraphPixelIntervalNs(),
+                                                          int(liveSettings_.visualFrameRate));
             if (timeline_.frameClock->interval() != interval)
                 timeline_.frameClock->setInterval(interval);
             if (!timeline_.frameClock->isActive()) {

@@ -95,8 +95,8 @@ void SummaryPage::AnimateRankGlow() {
             continue;
         }
         if (alpha != last)
-            changed += QRect(0, table->rowViewportPosition(row), viewport->width(),
-                             table->rowHeight(row));
+            changed +=
+                QRect(0, table->rowViewportPosition(row), viewport->width(), table->rowHeight(row));
     }
     painted.swap(next);
     if (!changed.isEmpty()) viewport->update(changed);

@@ -267,21 +267,26 @@ TEST(DrawImageAroundTest, DrawsEverythingButTheHole) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, 0xff000000u | random());
     const QRgb marker = qRgb(1, 2, 3);
-    for (const QRect hole : {QRect(2, 2, 85, 140), QRect(0, 0, 30, 150), QRect(60, 100, 50, 80),
-                             QRect(), QRect(200, 200, 5, 5)}) {
-        QImage canvas(image.size(), QImage::Format_RGB32);
-        canvas.fill(marker);
-        QPainter painter(&canvas);
-        DrawImageAround(&painter, image, hole);
-        painter.end();
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb expected = hole.contains(x, y) ? marker : image.pixel(x, y);
-                ASSERT_EQ(canvas.pixel(x, y), expected) << x << "," << y << " hole " << hole.x()
-                                                        << "," << hole.y();
+    // A given exposed part limits the drawing to it.
+    const QRect exposedParts[] = {QRect(), QRect(0, 130, 90, 20), QRect(-10, 70, 40, 200)};
+    for (const QRect& exposed : exposedParts)
+        for (const QRect hole : {QRect(2, 2, 85, 140), QRect(0, 0, 30, 150), QRect(60, 100, 50, 80),
+                                 QRect(), QRect(200, 200, 5, 5)}) {
+            QImage canvas(image.size(), QImage::Format_RGB32);
+            canvas.fill(marker);
+            QPainter painter(&canvas);
+            DrawImageAround(&painter, image, hole, exposed);
+            painter.end();
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const bool drawn =
+                        !hole.contains(x, y) && (exposed.isNull() || exposed.contains(x, y));
+                    const QRgb expected = drawn ? image.pixel(x, y) : marker;
+                    ASSERT_EQ(canvas.pixel(x, y), expected)
+                        << x << "," << y << " hole " << hole.x() << "," << hole.y();
+                }
             }
         }
-    }
 }
 
 }  // namespace
