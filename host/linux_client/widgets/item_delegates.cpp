@@ -14,6 +14,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/glow_painting.h"
@@ -24,6 +28,42 @@ namespace {
 
 // Corner radius of the rank glow's band.
 constexpr int kBandRadius = 3;
+
+// `x` times `a` plus `y` times `b`, over 255, channel by channel and rounded as Qt's raster
+// engine rounds, two channels per multiply; `a` + `b` is at most 255.
+inline QRgb MixPixels(QRgb x, std::uint32_t a, QRgb y, std::uint32_t b) {
+    std::uint32_t t = (x & 0xff00ffu) * a + (y & 0xff00ffu) * b;
+    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    std::uint32_t u = ((x >> 8) & 0xff00ffu) * a + ((y >> 8) & 0xff00ffu) * b;
+    u = (u + ((u >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return u | t;
+}
+
+// `MixPixels` over a row of `count` pixels, four at a time where the processor allows.
+void MixPixelRow(QRgb* out, const QRgb* x, std::uint32_t a, const QRgb* y, std::uint32_t b,
+                 int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weightX = _mm_set1_epi16(short(a));
+    const __m128i weightY = _mm_set1_epi16(short(b));
+    const __m128i half = _mm_set1_epi16(0x80);
+    const auto mix = [&](__m128i px, __m128i py) {
+        // Each channel's x * a + y * b fits 16 bits; (t + (t >> 8) + 0x80) >> 8 divides by 255.
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(px, weightX), _mm_mullo_epi16(py, weightY));
+        t = _mm_add_epi16(t, _mm_add_epi16(_mm_srli_epi16(t, 8), half));
+        return _mm_srli_epi16(t, 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + i));
+        const __m128i py = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + i));
+        const __m128i low = mix(_mm_unpacklo_epi8(px, zero), _mm_unpacklo_epi8(py, zero));
+        const __m128i high = mix(_mm_unpackhi_epi8(px, zero), _mm_unpackhi_epi8(py, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < count; ++i) out[i] = MixPixels(x[i], a, y[i], b);
+}
 
 double UiScale() { return CurrentDesignMetrics().uiScale; }
 
@@ -371,10 +411,12 @@ void RankGlowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     QBrush band = item.backgroundBrush;
+    QColor glow;
     if (glowColor_) {
-        const QColor color = glowColor_(index.row());
-        if (color.isValid()) band = QBrush(color);
+        glow = glowColor_(index.row());
+        if (glow.isValid()) band = QBrush(glow);
     }
+    const quint64 cellKey = (quint64(quint32(index.row())) << 32) | quint32(index.column());
     if (band.style() != Qt::NoBrush && band.color().alpha() > 0) {
         double bandLeft = item.rect.left();
         double bandWidth = item.rect.width();
@@ -389,69 +431,161 @@ void RankGlowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const int inset =
             std::max(0, int(std::floor((rowHeight - (item.fontMetrics.height() + 2)) / 2.0)));
         const QRectF whole(bandLeft, item.rect.top() + inset, bandWidth, rowHeight - 2 * inset);
-        // The band's straight middle has its edges on whole pixels: a plain fill covers what
-        // the rounded shape would. Only the few columns of each rounded end are drawn as a
-        // shape, and as one no wider than needed, which looks the same there: the rasteriser
-        // gives a pixel the coverage of the outline to its left, and left of an end's columns
-        // that is the same in both.
-        const double cellLeft = item.rect.left();
-        const double cellRight = item.rect.right() + 1;
-        const double middleLeft = std::max(cellLeft, whole.left() + kBandRadius);
-        const double middleRight = std::min(cellRight, whole.right() - kBandRadius);
-        if (middleRight > middleLeft)
-            painter->fillRect(
-                QRectF(middleLeft, whole.top(), middleRight - middleLeft, whole.height()), band);
-        const double endWidth = 2 * kBandRadius + 2;
-        const bool narrowEnds = whole.width() >= 2 * endWidth;
-        // A solid band on whole device pixels takes its ends from the kept coverage: each
-        // pixel gets the colour times its coverage composed over it, as Qt fills a shape.
-        const bool keptEnds = narrowEnds && band.style() == Qt::SolidPattern &&
-                              PaintsWholeDevicePixels(painter) &&
-                              painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
-                              painter->opacity() == 1.0 && whole.height() >= 1;
-        const auto drawEnd = [&](double from, double to, const QRectF& shape, bool left) {
-            from = std::max(from, cellLeft);
-            to = std::min(to, cellRight);
-            if (to <= from) return;
-            if (keptEnds) {
-                const int height = int(whole.height());
-                const BandEnds& ends = EndsFor(height);
-                const std::vector<std::uint8_t>& coverage = left ? ends.left : ends.right;
-                const int first = int(from - (left ? whole.left() : whole.right() - kBandRadius));
-                const int columns = int(to - from);
-                // Premultiplied at 16 bits a channel and rounded to 8, as Qt prepares a solid
-                // colour.
-                const QRgb colour = band.color().rgba64().premultiplied().toArgb32();
-                QImage& scratch = ends_.scratch;
-                for (int y = 0; y < height; ++y) {
-                    QRgb* row = reinterpret_cast<QRgb*>(scratch.scanLine(y));
-                    for (int c = 0; c < columns; ++c) {
-                        const std::uint32_t cover = coverage[std::size_t((first + c) * height + y)];
-                        row[c] = cover == 255 ? colour : GlowScalePixel(colour, cover);
-                    }
-                }
-                painter->drawImage(QPointF(from, whole.top()), scratch,
-                                   QRectF(0, 0, columns, height));
-                return;
-            }
-            painter->save();
-            painter->setRenderHint(QPainter::Antialiasing, true);
-            painter->setClipRect(QRectF(from, item.rect.top(), to - from, item.rect.height()));
-            painter->setPen(Qt::NoPen);
-            painter->setBrush(band);
-            painter->drawRoundedRect(shape, kBandRadius, kBandRadius);
-            painter->restore();
-        };
-        drawEnd(whole.left(), whole.left() + kBandRadius,
-                narrowEnds ? QRectF(whole.left(), whole.top(), endWidth, whole.height()) : whole,
-                true);
-        drawEnd(whole.right() - kBandRadius, whole.right(),
-                narrowEnds ? QRectF(whole.right() - endWidth, whole.top(), endWidth, whole.height())
-                           : whole,
-                false);
+        if (glow.isValid() && PaintMixedGlowCell(painter, item, index, glow, whole)) return;
+        PaintBandSlice(painter, item, band, whole);
         item.backgroundBrush = QBrush();
     }
+    if (!glowCells_.isEmpty()) glowCells_.remove(cellKey);
     text_.PaintItem(painter, item);
+}
+
+void RankGlowDelegate::PaintBandSlice(QPainter* painter, const QStyleOptionViewItem& item,
+                                      const QBrush& band, const QRectF& whole) const {
+    // The band's straight middle has its edges on whole pixels: a plain fill covers what the
+    // rounded shape would. Only the few columns of each rounded end are drawn as a shape, and
+    // as one no wider than needed, which looks the same there: the rasteriser gives a pixel the
+    // coverage of the outline to its left, and left of an end's columns that is the same in
+    // both.
+    const double cellLeft = item.rect.left();
+    const double cellRight = item.rect.right() + 1;
+    const double middleLeft = std::max(cellLeft, whole.left() + kBandRadius);
+    const double middleRight = std::min(cellRight, whole.right() - kBandRadius);
+    if (middleRight > middleLeft)
+        painter->fillRect(QRectF(middleLeft, whole.top(), middleRight - middleLeft, whole.height()),
+                          band);
+    const double endWidth = 2 * kBandRadius + 2;
+    const bool narrowEnds = whole.width() >= 2 * endWidth;
+    // A solid band on whole device pixels takes its ends from the kept coverage: each pixel
+    // gets the colour times its coverage composed over it, as Qt fills a shape.
+    const bool keptEnds = narrowEnds && band.style() == Qt::SolidPattern &&
+                          PaintsWholeDevicePixels(painter) &&
+                          painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
+                          painter->opacity() == 1.0 && whole.height() >= 1;
+    const auto drawEnd = [&](double from, double to, const QRectF& shape, bool left) {
+        from = std::max(from, cellLeft);
+        to = std::min(to, cellRight);
+        if (to <= from) return;
+        if (keptEnds) {
+            const int height = int(whole.height());
+            const BandEnds& ends = EndsFor(height);
+            const std::vector<std::uint8_t>& coverage = left ? ends.left : ends.right;
+            const int first = int(from - (left ? whole.left() : whole.right() - kBandRadius));
+            const int columns = int(to - from);
+            // Premultiplied at 16 bits a channel and rounded to 8, as Qt prepares a solid
+            // colour.
+            const QRgb colour = band.color().rgba64().premultiplied().toArgb32();
+            QImage& scratch = ends_.scratch;
+            for (int y = 0; y < height; ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(scratch.scanLine(y));
+                for (int c = 0; c < columns; ++c) {
+                    const std::uint32_t cover = coverage[std::size_t((first + c) * height + y)];
+                    row[c] = cover == 255 ? colour : GlowScalePixel(colour, cover);
+                }
+            }
+            painter->drawImage(QPointF(from, whole.top()), scratch, QRectF(0, 0, columns, height));
+            return;
+        }
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setClipRect(QRectF(from, item.rect.top(), to - from, item.rect.height()));
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(band);
+        painter->drawRoundedRect(shape, kBandRadius, kBandRadius);
+        painter->restore();
+    };
+    drawEnd(whole.left(), whole.left() + kBandRadius,
+            narrowEnds ? QRectF(whole.left(), whole.top(), endWidth, whole.height()) : whole, true);
+    drawEnd(whole.right() - kBandRadius, whole.right(),
+            narrowEnds ? QRectF(whole.right() - endWidth, whole.top(), endWidth, whole.height())
+                       : whole,
+            false);
+}
+
+bool RankGlowDelegate::PaintMixedGlowCell(QPainter* painter, const QStyleOptionViewItem& item,
+                                          const QModelIndex& index, const QColor& glow,
+                                          const QRectF& whole) const {
+    // Only where the ground under the cell is known: painting into the view's own viewport,
+    // which fills it with one solid opaque colour, on whole device pixels.
+    const auto* view = qobject_cast<const QAbstractItemView*>(item.widget);
+    if (!view || painter->device() != view->viewport() || item.rect.isEmpty()) return false;
+    const QWidget* viewport = view->viewport();
+    const QBrush& ground = viewport->palette().brush(viewport->backgroundRole());
+    if (!viewport->autoFillBackground() || ground.style() != Qt::SolidPattern ||
+        ground.color().alpha() != 255 || !PaintsWholeDevicePixels(painter) ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter->opacity() != 1.0 || (item.state & QStyle::State_Selected) ||
+        (item.features & QStyleOptionViewItem::Alternate) ||
+        item.backgroundBrush.style() != Qt::NoBrush || !CachedItemText::Handles(item))
+        return false;
+
+    QPalette::ColorGroup group =
+        (item.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(item.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    const QRgb textColor = item.palette.color(group, QPalette::Text).rgba();
+    const QRgb glowColor = glow.rgb();
+    const QRgb groundColor = ground.color().rgba();
+    const QRectF band = whole.translated(-item.rect.topLeft());
+
+    const quint64 cellKey = (quint64(quint32(index.row())) << 32) | quint32(index.column());
+    GlowCell& cell = glowCells_[cellKey];
+    if (cell.none.isNull() || cell.size != item.rect.size() || cell.text != item.text ||
+        cell.textColor != textColor || cell.glow != glowColor || cell.ground != groundColor ||
+        cell.alignment != item.displayAlignment || cell.band != band || cell.font != item.font) {
+        cell.text = item.text;
+        cell.font = item.font;
+        cell.textColor = textColor;
+        cell.glow = glowColor;
+        cell.ground = groundColor;
+        cell.alignment = item.displayAlignment;
+        cell.size = item.rect.size();
+        cell.band = band;
+        const auto render = [&](QImage& image, bool withBand) {
+            image = QImage(item.rect.size(), QImage::Format_RGB32);
+            image.fill(groundColor);
+            QPainter out(&image);
+            out.translate(-item.rect.topLeft());
+            out.setRenderHints(painter->renderHints());
+            if (withBand) PaintBandSlice(&out, item, QBrush(QColor::fromRgb(glowColor)), whole);
+            text_.PaintItem(&out, item);
+        };
+        render(cell.none, false);
+        render(cell.full, true);
+        cell.firstRow = cell.none.height();
+        int lastRow = -1;
+        const QRgb plain = QRgb(groundColor) | 0xff000000u;
+        for (int y = 0; y < cell.none.height(); ++y) {
+            const auto* none = reinterpret_cast<const QRgb*>(cell.none.constScanLine(y));
+            const auto* full = reinterpret_cast<const QRgb*>(cell.full.constScanLine(y));
+            if (std::any_of(none, none + cell.none.width(), [&](QRgb p) { return p != plain; }) ||
+                std::any_of(full, full + cell.full.width(), [&](QRgb p) { return p != plain; })) {
+                cell.firstRow = std::min(cell.firstRow, y);
+                lastRow = y;
+            }
+        }
+        cell.rows = std::max(0, lastRow + 1 - cell.firstRow);
+    }
+    if (cell.rows == 0) return true;
+
+    // Each pixel mixed as Qt composes the band's colour at the glow's alpha over what lies
+    // under it.
+    const std::uint32_t alpha = std::uint32_t(glow.alpha());
+    const std::uint32_t rest = 255 - alpha;
+    const int width = cell.none.width();
+    if (mixed_.width() < width || mixed_.height() < cell.rows)
+        mixed_ = QImage(std::max(width, mixed_.width()), std::max(cell.rows, mixed_.height()),
+                        QImage::Format_RGB32);
+    for (int y = 0; y < cell.rows; ++y) {
+        const auto* none =
+            reinterpret_cast<const QRgb*>(cell.none.constScanLine(cell.firstRow + y));
+        const auto* full =
+            reinterpret_cast<const QRgb*>(cell.full.constScanLine(cell.firstRow + y));
+        auto* out = reinterpret_cast<QRgb*>(mixed_.scanLine(y));
+        MixPixelRow(out, full, alpha, none, rest, width);
+    }
+    painter->drawImage(QPoint(item.rect.left(), item.rect.top() + cell.firstRow), mixed_,
+                       QRect(0, 0, width, cell.rows));
+    return true;
 }
 
 const RankGlowDelegate::BandEnds& RankGlowDelegate::EndsFor(int height) const {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QPainterPath>
@@ -138,6 +139,8 @@ class RankGlowDelegate : public QStyledItemDelegate {
                const QModelIndex& index) const override;
     // Kept per text: the table fits its columns to their contents on every sample.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // How many glowing cells are kept as two renderings to mix.
+    qsizetype KeptGlowCells() const { return glowCells_.size(); }
 
   private:
     // How much of each pixel the band's rounded ends cover, per band height: the same shape
@@ -145,13 +148,40 @@ class RankGlowDelegate : public QStyledItemDelegate {
     struct BandEnds {
         int height = -1;
         std::vector<std::uint8_t> left, right;  // column by column, top to bottom
-        QImage scratch;                          // the end in the band's colour
+        QImage scratch;                         // the end in the band's colour
     };
     const BandEnds& EndsFor(int height) const;
+    // Paints the slice of the row's band `whole` that falls in `item`'s cell.
+    void PaintBandSlice(QPainter* painter, const QStyleOptionViewItem& item, const QBrush& band,
+                        const QRectF& whole) const;
+    // Paints a glowing cell of a table whose viewport lays one solid opaque ground under its
+    // cells from the cell's two kept renderings; false when the cell cannot be painted so.
+    bool PaintMixedGlowCell(QPainter* painter, const QStyleOptionViewItem& item,
+                            const QModelIndex& index, const QColor& glow,
+                            const QRectF& whole) const;
+
+    // A glowing cell painted over its ground with no band and with the band fully opaque.
+    // Every pixel of the cell at a band strength in between lies on the line between the two,
+    // so each step of a fade mixes them rather than laying out the band and the text again.
+    struct GlowCell {
+        QString text;
+        QFont font;
+        QRgb textColor = 0, glow = 0, ground = 0;
+        Qt::Alignment alignment;
+        QSize size;
+        QRectF band;  // the row's band, from the cell's top left
+        QImage none, full;
+        // The rows where the two differ or hold more than the ground: the others are the
+        // viewport's ground, which lies there already.
+        int firstRow = 0, rows = 0;
+    };
     std::function<QColor(int)> glowColor_;
     // The table repaints its rows on every sample.
     CachedItemText text_;
     mutable BandEnds ends_;
+    // By row and column; a cell leaves when it stops glowing.
+    mutable QHash<quint64, GlowCell> glowCells_;
+    mutable QImage mixed_;
 };
 
 // One tile of a processor or GPU-engine grid: optional title header and a small graph.

@@ -2,6 +2,7 @@
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QTimer>
+#include <algorithm>
 #include <unordered_map>
 
 #include "host/linux_client/pages/summary/summary_page.h"
@@ -79,6 +80,9 @@ void SummaryPage::AnimateRankGlow() {
     // The changed rows' bands, handed to the view at once.
     QRegion changed;
     QWidget* viewport = table->viewport();
+    // The glow lies in a band one line of text tall, plus a pixel above and below, centred in
+    // the row: only that band changes as it fades.
+    const int bandHeight = table->fontMetrics().height() + 2;
     for (int row = 0; row < table->rowCount(); ++row) {
         const QTableWidgetItem* item = table->item(row, 0);
         if (!item) continue;
@@ -94,9 +98,12 @@ void SummaryPage::AnimateRankGlow() {
         } else if (!color.isValid() && before == painted.end()) {
             continue;
         }
-        if (alpha != last)
-            changed +=
-                QRect(0, table->rowViewportPosition(row), viewport->width(), table->rowHeight(row));
+        if (alpha != last) {
+            const int height = table->rowHeight(row);
+            const int inset = std::max(0, (height - bandHeight) / 2);
+            changed += QRect(0, table->rowViewportPosition(row) + inset, viewport->width(),
+                             height - 2 * inset);
+        }
     }
     painted.swap(next);
     if (!changed.isEmpty()) viewport->update(changed);

@@ -545,6 +545,59 @@ TEST_F(ItemDelegatesTest, RankGlowCellsOfARowPaintOneRoundedBand) {
     }
 }
 
+// Painted into its own viewport over the viewport's solid ground, a glowing row mixes each
+// cell's two kept renderings; it looks as the band and text painted directly do, within two
+// rounding steps (painted directly, the band's colour, its ends' coverage and the blend are
+// rounded apart), at every strength, and a cell whose text changes is rendered afresh.
+TEST_F(ItemDelegatesTest, RankGlowMixedCellsLookAsPaintedDirectly) {
+    QTableWidget table(2, 3);
+    const QColor ground(30, 34, 40);
+    QPalette palette = table.palette();
+    palette.setColor(QPalette::Base, ground);
+    palette.setColor(QPalette::Window, ground);
+    palette.setColor(QPalette::Text, QColor(220, 230, 240));
+    table.setPalette(palette);
+    table.setAutoFillBackground(true);
+    const char* texts[] = {"firefox", "12.5%", "1.2 GB", "bash", "0.1%", "4 MB"};
+    for (int i = 0; i < 6; ++i) table.setItem(i / 3, i % 3, new QTableWidgetItem(texts[i]));
+    table.item(0, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QColor glow;
+    auto* delegate =
+        new RankGlowDelegate(&table, [&](int row) { return row == 0 ? glow : QColor(); });
+    table.setItemDelegate(delegate);
+    table.resize(360, 120);
+
+    const auto paint = [&](bool viewportGround) {
+        table.viewport()->setAutoFillBackground(viewportGround);
+        return table.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto near = [](const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return false;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                for (const int shift : {0, 8, 16})
+                    if (std::abs(int((a.pixel(x, y) >> shift) & 0xff) -
+                                 int((b.pixel(x, y) >> shift) & 0xff)) > 2)
+                        return false;
+        return true;
+    };
+    for (const int alpha : {1, 29, 77, 200, 255}) {
+        SCOPED_TRACE(alpha);
+        glow = QColor(0x57, 0xFF, 0x73, alpha);
+        const QImage direct = paint(false);
+        ASSERT_EQ(delegate->KeptGlowCells(), 0);
+        const QImage mixed = paint(true);
+        EXPECT_EQ(delegate->KeptGlowCells(), 3);
+        EXPECT_TRUE(near(mixed, direct));
+        table.item(0, 0)->setText(alpha % 2 ? "chromium" : "firefox");
+        EXPECT_TRUE(near(paint(true), paint(false)));
+        // Cells that stop glowing are let go.
+        glow = QColor();
+        paint(true);
+        EXPECT_EQ(delegate->KeptGlowCells(), 0);
+    }
+}
+
 TEST_F(ItemDelegatesTest, RankGlowSizeHintIsTheStandardOneKeptPerText) {
     QStandardItemModel model(1, 1);
     QTableView view;
