@@ -665,7 +665,19 @@ void CpuCoreGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QPaintDevice* device = painter->device();
     const double dpr = device ? device->devicePixelRatio() : 1.0;
     // The outline never reaches the plot, so it can lie under the graph with the ground.
-    DrawImageInBands(painter, option.rect.topLeft(), Frame(option.rect, tile, dpr, fill, outline));
+    // Painted into its own view's viewport, which lays one solid opaque ground under every
+    // tile, the frame is kept composed over that ground and is copied rather than blended.
+    QColor ground;
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+        view && device == view->viewport() && view->viewport()->autoFillBackground() &&
+        painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
+        painter->opacity() == 1.0) {
+        const QBrush& brush = view->viewport()->palette().brush(view->viewport()->backgroundRole());
+        if (brush.style() == Qt::SolidPattern && brush.color().alpha() == 255)
+            ground = brush.color();
+    }
+    DrawImageInBands(painter, option.rect.topLeft(),
+                     Frame(option.rect, tile, dpr, fill, outline, ground));
     painter->setRenderHint(QPainter::Antialiasing, true);
     if (header && !graph.title.isEmpty()) {
         const QFont font = MakeDisplayFont(8);
@@ -704,10 +716,10 @@ namespace kavo::host::linux_client {
 
 const QImage& CpuCoreGridDelegate::Frame(const QRect& cell, const QRectF& tile,
                                          double devicePixelRatio, const QColor& fill,
-                                         const QColor& outline) const {
+                                         const QColor& outline, const QColor& ground) const {
     for (const TileFrame& frame : frames_) {
         if (frame.size == cell.size() && frame.devicePixelRatio == devicePixelRatio &&
-            frame.fill == fill && frame.outline == outline)
+            frame.fill == fill && frame.outline == outline && frame.ground == ground)
             return frame.image;
     }
     // Tiles share a few sizes and colours; a change of either starts the set afresh.
@@ -732,6 +744,18 @@ const QImage& CpuCoreGridDelegate::Frame(const QRect& cell, const QRectF& tile,
     out.setPen(QPen(outline, 1));
     out.setBrush(Qt::NoBrush);
     out.drawRoundedRect(tile, 3, 3);
+    out.end();
+    frame.ground = ground;
+    if (ground.isValid()) {
+        // The same blend a paint would make over that ground, made once.
+        QImage composed(frame.image.size(), QImage::Format_RGB32);
+        composed.setDevicePixelRatio(devicePixelRatio);
+        composed.fill(ground);
+        QPainter over(&composed);
+        over.drawImage(QPointF(0, 0), frame.image);
+        over.end();
+        frame.image = composed;
+    }
     return frame.image;
 }
 

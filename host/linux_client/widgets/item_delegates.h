@@ -202,6 +202,9 @@ class CpuCoreGridDelegate : public QStyledItemDelegate {
         QSize size;
         double devicePixelRatio = 0;
         QColor fill, outline;
+        // The solid ground the frame is composed over, opaque; invalid when it is kept clear
+        // and composed over whatever lies under it on each paint.
+        QColor ground;
         QImage image;
     };
     // A tile's title, elided to its width and laid out once.
@@ -213,7 +216,7 @@ class CpuCoreGridDelegate : public QStyledItemDelegate {
         double lineHeight = 0;
     };
     const QImage& Frame(const QRect& cell, const QRectF& tile, double devicePixelRatio,
-                        const QColor& fill, const QColor& outline) const;
+                        const QColor& fill, const QColor& outline, const QColor& ground) const;
     const TileTitle& Title(int row, const QString& title, int width, const QFont& font,
                            const QPaintDevice* device) const;
 

@@ -178,6 +178,40 @@ TEST_F(ItemDelegatesTest, TileFrameIsKeptPerSizeAndColour) {
     EXPECT_EQ(delegate.TileFrameBuildCount(), 3u);
 }
 
+// In its own view over the viewport's solid ground, a tile's frame is kept composed over that
+// ground, and the view looks exactly as with the frame blended on each paint.
+TEST_F(ItemDelegatesTest, TileFrameOverTheViewportGroundLooksAsBlended) {
+    for (const bool dark : {false, true}) {
+        if (dark) UseDarkPalette();
+        QListWidget list;
+        const QColor ground = dark ? QColor(14, 19, 25) : QColor(250, 251, 252);
+        QPalette palette = list.palette();
+        palette.setColor(QPalette::Base, ground);
+        palette.setColor(QPalette::Window, ground);
+        list.setPalette(palette);
+        list.setAutoFillBackground(true);
+        list.setFlow(QListView::LeftToRight);
+        list.resize(300, 80);
+        for (int i = 0; i < 3; ++i) {
+            auto* item = new QListWidgetItem(&list);
+            item->setSizeHint(QSize(60, 44));
+        }
+        auto* delegate = new CpuCoreGridDelegate(&list, [](int, const QRectF&) {
+            CoreTileGraph graph;
+            graph.series_color = QColor(0x31, 0xD1, 0xFF);
+            return graph;
+        });
+        list.setItemDelegate(delegate);
+        list.viewport()->setAutoFillBackground(false);
+        const QImage blended = list.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(delegate->TileFrameBuildCount(), 1u);
+        list.viewport()->setAutoFillBackground(true);
+        const QImage kept = list.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(delegate->TileFrameBuildCount(), 2u) << dark;
+        EXPECT_EQ(kept, blended) << dark;
+    }
+}
+
 TEST_F(ItemDelegatesTest, CaretsAreSmallBelowThirtyPixelTiles) {
     UseDarkPalette();
     for (const auto& [tileHeight, large] : {std::pair{29, false}, {30, true}}) {
