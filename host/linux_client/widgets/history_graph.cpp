@@ -550,6 +550,7 @@ void GraphWidget::DrawAnnotations(QPainter& painter, const QRectF& area) {
 }
 
 std::size_t GraphWidget::StaticLayerBuildCount() const { return impl_->staticLayerBuilds; }
+std::size_t GraphWidget::CurvesComposedInPlaceCount() const { return impl_->curvesComposedInPlace; }
 
 void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highContrast,
                               const std::vector<std::pair<double, QColor>>* gridLines,
@@ -562,12 +563,20 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
     const QPoint origin = area.topLeft();
     const QSize size = area.size();
     if (size.isEmpty()) return;
-    QImage& layer = d.curveLayer;
-    if (layer.format() != QImage::Format_ARGB32_Premultiplied)
-        layer.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
-    if (layer.size() != size || layer.devicePixelRatio() != dpr) {
-        layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        layer.setDevicePixelRatio(dpr);
+    // Over an opaque ground, when this paint may change every pixel of the layer's area of
+    // the surface being painted, the layer is that area itself: the curves are composed in
+    // place, and the plot is not copied out once more.
+    QImage inPlace = ground ? SurfaceArea(painter, area) : QImage();
+    QImage& layer = inPlace.isNull() ? d.curveLayer : inPlace;
+    if (inPlace.isNull()) {
+        if (layer.format() != QImage::Format_ARGB32_Premultiplied)
+            layer.reinterpretAsFormat(QImage::Format_ARGB32_Premultiplied);
+        if (layer.size() != size || layer.devicePixelRatio() != dpr) {
+            layer = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            layer.setDevicePixelRatio(dpr);
+        }
+    } else {
+        ++d.curvesComposedInPlace;
     }
     if (ground) {
         // Both are 32-bit pixels, and opaque ones look the same with or without alpha.
@@ -631,6 +640,7 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
         curves.drawPath(path);
     }
     curves.end();
+    if (!inPlace.isNull()) return;
     // Over an opaque ground every pixel is opaque: drawn as such it is copied, not blended.
     if (ground) layer.reinterpretAsFormat(QImage::Format_RGB32);
     DrawImageInBands(&painter, QPointF(origin.x() / dpr, origin.y() / dpr), layer);

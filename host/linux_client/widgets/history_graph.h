@@ -99,6 +99,8 @@ class GraphWidget : public QWidget {
 
     // How many times the layers that stay put between pixel steps were drawn afresh.
     std::size_t StaticLayerBuildCount() const;
+    // How many times the curves were composed straight into the surface being painted.
+    std::size_t CurvesComposedInPlaceCount() const;
 
     static bool SelfCheckSmoothCurveBounds();
     static bool SelfCheckCurveReachesEdges();

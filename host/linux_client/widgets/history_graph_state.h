@@ -45,6 +45,7 @@ struct GraphWidget::Impl {
     // the glow's buffers.
     std::array<QPainterPath, kSeriesCount> curvePaths;
     QImage curveLayer;
+    std::size_t curvesComposedInPlace = 0;
     std::vector<std::pair<double, QColor>> timeGridLines;
     GlowStrokeRasterizer glow;
     ValueCaretStamps carets;

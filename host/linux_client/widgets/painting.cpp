@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QImage>
 #include <QMetaObject>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
 #include <QVariant>
@@ -220,6 +221,31 @@ QStringList RelaunchExecutableCandidates(int packageKind, const QString& applica
     if (packageKind == 1 && !appImage.isEmpty()) candidates << appImage;
     if (!applicationPath.isEmpty() && applicationPath != appImage) candidates << applicationPath;
     return candidates;
+}
+
+QImage SurfaceArea(const QPainter& painter, const QRect& area) {
+    QPaintEngine* engine = painter.paintEngine();
+    if (area.isEmpty() || !engine || painter.hasClipping() || !PaintsWholeDevicePixels(&painter))
+        return {};
+    QPaintDevice* device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image) return {};
+    auto* image = static_cast<QImage*>(device);
+    if (image->devicePixelRatio() != 1 || (image->format() != QImage::Format_RGB32 &&
+                                           image->format() != QImage::Format_ARGB32_Premultiplied))
+        return {};
+    const QTransform transform = painter.deviceTransform();
+    const QRect target = area.translated(int(transform.dx()), int(transform.dy()));
+    // Only what is being repainted may change: a paint with no such bound is not one here.
+    const QRegion repainted = engine->systemClip();
+    if (!image->rect().contains(target) || repainted.isEmpty() ||
+        !(QRegion(target) - repainted).isEmpty())
+        return {};
+    // The pixels the painter's engine writes to: through the image's own bits, which would
+    // first make a copy of pixels the image shares.
+    uchar* first = const_cast<uchar*>(image->constBits()) +
+                   qsizetype(target.top()) * image->bytesPerLine() + qsizetype(target.left()) * 4;
+    return QImage(first, target.width(), target.height(), image->bytesPerLine(),
+                  QImage::Format_ARGB32_Premultiplied);
 }
 
 bool PaintsWholeDevicePixels(const QPainter* painter) {

@@ -51,6 +51,12 @@ void KeepViewportGroundOpaque(QAbstractScrollArea* area);
 // an image the size of a tile or a graph waking the pool costs more than the blend itself.
 void DrawImageInBands(QPainter* painter, const QPointF& point, const QImage& image);
 
+// The pixels of `area` (in the painter's coordinates, on whole device pixels) of the image the
+// painter paints on, as a premultiplied image that shares them, when this paint may change
+// every one of them: the painter draws on an image of 32-bit pixels, and neither its clip nor
+// the part of the surface being repainted leaves any pixel of `area` out. Otherwise null.
+QImage SurfaceArea(const QPainter& painter, const QRect& area);
+
 // Draws `image` at the painter's origin except the device pixels of `hole`, in the same bands,
 // and only within the device pixels of `exposed` when it is given: what lies outside the
 // repainted part of a widget is not drawn to be clipped away.

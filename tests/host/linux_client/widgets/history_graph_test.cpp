@@ -257,6 +257,42 @@ TEST(GraphWidgetRenderTest, StaticLayersAreKeptUntilSizePaletteTintOrCaptionChan
     }
 }
 
+// Where the paint may change the whole plot of the surface it paints on, the curves are
+// composed in place there rather than in a layer copied over: the pixels are the same, at each
+// scroll step and strength of glow.
+TEST(GraphWidgetRenderTest, CurvesComposedInPlaceLookAsComposedInALayer) {
+    GraphWidget graph;
+    graph.resize(400, 150);
+    graph.SetColor(QColor(255, 128, 0));
+    graph.SetHistoryCompression(false, 15);
+    graph.SetTimePerPixel(kRenderTimePerPixel);
+    graph.SetRange(0, 128);
+    FillSeries(graph, 0, 64);
+    FillSeries(graph, 1, 20);
+    for (const double bloom : {0.0, 0.6, 1.0}) {
+        graph.SetBloomStrength(bloom);
+        for (const quint64 step : {0, 3, 8}) {
+            graph.SetNewestSequence(kRenderNewest + step * kRenderTimePerPixel);
+            const std::size_t before = graph.CurvesComposedInPlaceCount();
+            const QImage inPlace = graph.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            ASSERT_EQ(graph.CurvesComposedInPlaceCount(), before + 1);
+            // A surface of other pixels than the in-place composition takes, which Qt
+            // composes on as on its own without loss.
+            QImage layered(graph.size(), QImage::Format_RGBA8888_Premultiplied);
+            layered.fill(Qt::black);
+            graph.render(&layered);
+            ASSERT_EQ(graph.CurvesComposedInPlaceCount(), before + 1);
+            EXPECT_EQ(inPlace, layered.convertToFormat(QImage::Format_RGB32))
+                << bloom << " " << step;
+            // A repaint of part of the plot leaves the rest of the surface as it was.
+            const QRect part(40, 20, 150, 60);
+            const QImage partial = graph.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+            EXPECT_EQ(graph.CurvesComposedInPlaceCount(), before + 1);
+            EXPECT_EQ(partial, inPlace.copy(part));
+        }
+    }
+}
+
 // A graph whose own ground is see-through in a panel's solid ground, as the light appearance's
 // style sheet makes them.
 struct GraphInPanel : test_support::WidgetInPanel {
