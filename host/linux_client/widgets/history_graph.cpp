@@ -579,16 +579,24 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
         ++d.curvesComposedInPlace;
     }
     if (ground) {
-        // Both are 32-bit pixels, and opaque ones look the same with or without alpha.
+        // Both are 32-bit pixels, and opaque ones look the same with or without alpha. The
+        // time grid goes onto each band of rows just copied, while it is in the cache.
+        constexpr int kBand = 16;
         const qsizetype rowBytes = qsizetype(size.width()) * qsizetype(sizeof(QRgb));
-        for (int row = 0; row < size.height(); ++row)
-            std::memcpy(layer.scanLine(row),
-                        ground->constScanLine(origin.y() + row) + origin.x() * sizeof(QRgb),
-                        std::size_t(rowBytes));
+        uchar* const bits = layer.bits();
+        const qsizetype stride = layer.bytesPerLine();
+        for (int band = 0; band < size.height(); band += kBand) {
+            const int rows = std::min(kBand, size.height() - band);
+            for (int row = band; row < band + rows; ++row)
+                std::memcpy(bits + row * stride,
+                            ground->constScanLine(origin.y() + row) + origin.x() * sizeof(QRgb),
+                            std::size_t(rowBytes));
+            if (gridLines) WriteVerticalHairlines(layer, origin.x(), *gridLines, band, rows);
+        }
     } else {
         layer.fill(Qt::transparent);
+        if (gridLines) WriteVerticalHairlines(layer, origin.x(), *gridLines);
     }
-    if (gridLines) WriteVerticalHairlines(layer, origin.x(), *gridLines);
 
     const double G =
         GlowStrengthFactor(CurrentDesignMetrics().colorStrength) * d.glowStrength * 1.5;

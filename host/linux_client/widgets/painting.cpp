@@ -168,8 +168,14 @@ void DrawImageAround(QPainter* painter, const QImage& image, const QRect& hole,
 }
 
 void WriteVerticalHairlines(QImage& layer, int originX,
-                            const std::vector<std::pair<double, QColor>>& lines) {
+                            const std::vector<std::pair<double, QColor>>& lines, int firstRow,
+                            int rowCount) {
     if (layer.format() != QImage::Format_ARGB32_Premultiplied) return;
+    const int endRow =
+        rowCount < 0 ? layer.height() : std::clamp(firstRow + rowCount, 0, layer.height());
+    firstRow = std::clamp(firstRow, 0, layer.height());
+    uchar* const bits = layer.bits();
+    const qsizetype stride = layer.bytesPerLine();
     struct Line {
         int column;
         QRgb source;
@@ -181,8 +187,8 @@ void WriteVerticalHairlines(QImage& layer, int originX,
     std::size_t count = 0;
     const auto write = [&] {
         // Row by row, so each row of the layer is read once while it is in the cache.
-        for (int row = 0; row < layer.height(); ++row) {
-            QRgb* pixels = reinterpret_cast<QRgb*>(layer.scanLine(row));
+        for (int row = firstRow; row < endRow; ++row) {
+            QRgb* pixels = reinterpret_cast<QRgb*>(bits + row * stride);
             for (std::size_t i = 0; i < count; ++i) {
                 QRgb& target = pixels[group[i].column];
                 target = group[i].source + GlowScalePixel(target, group[i].keep);

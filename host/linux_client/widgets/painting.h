@@ -71,9 +71,11 @@ bool PaintsWholeDevicePixels(const QPainter* painter);
 // first column lies at device x `originX`. Each goes on the column an aliased pen gives a line
 // at x (floor(x)) and is composed over what the column holds, so the layer laid over a ground
 // gives the pixels the lines drawn on that ground under a clip to the layer give, at a fraction
-// of the cost of Qt's row-by-row blending.
+// of the cost of Qt's row-by-row blending. Only the `rowCount` rows from `firstRow` are
+// written when `rowCount` is not negative.
 void WriteVerticalHairlines(QImage& layer, int originX,
-                            const std::vector<std::pair<double, QColor>>& lines);
+                            const std::vector<std::pair<double, QColor>>& lines, int firstRow = 0,
+                            int rowCount = -1);
 
 // Moves each RGB channel of `base` the fraction `t` toward `target`. A result outside 0..255
 // in any channel is an invalid colour; alpha is ignored and the result is opaque.

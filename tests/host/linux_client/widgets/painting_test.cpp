@@ -224,6 +224,11 @@ TEST(WriteVerticalHairlinesTest, SamePixelsAsAliasedLinesUnderAClip) {
         // A layer that starts as the ground's own pixels takes the lines as the ground would.
         QImage over = ground.copy(plot);
         WriteVerticalHairlines(over, plot.left(), lines);
+        // Written band by band, the layer takes the same lines.
+        QImage banded = ground.copy(plot);
+        for (int first = -3; first < banded.height(); first += 7)
+            WriteVerticalHairlines(banded, plot.left(), lines, first, 7);
+        EXPECT_EQ(banded, over);
         QImage overGround = ground;
         QPainter(&overGround).drawImage(plot.topLeft(), over);
         QImage layer(plot.size(), QImage::Format_ARGB32_Premultiplied);
