@@ -65,6 +65,11 @@ void MixPixelRow(QRgb* out, const QRgb* x, std::uint32_t a, const QRgb* y, std::
     for (; i < count; ++i) out[i] = MixPixels(x[i], a, y[i], b);
 }
 
+// A cell's place in the kept glowing cells: its row and column.
+quint64 GlowCellKey(const QModelIndex& index) {
+    return (quint64(quint32(index.row())) << 32) | quint32(index.column());
+}
+
 double UiScale() { return CurrentDesignMetrics().uiScale; }
 
 QPen GridPen(const QColor& color, double width = 1) {
@@ -416,7 +421,7 @@ void RankGlowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         glow = glowColor_(index.row());
         if (glow.isValid()) band = QBrush(glow);
     }
-    const quint64 cellKey = (quint64(quint32(index.row())) << 32) | quint32(index.column());
+    const quint64 cellKey = GlowCellKey(index);
     if (band.style() != Qt::NoBrush && band.color().alpha() > 0) {
         double bandLeft = item.rect.left();
         double bandWidth = item.rect.width();
@@ -527,7 +532,7 @@ bool RankGlowDelegate::PaintMixedGlowCell(QPainter* painter, const QStyleOptionV
     const QRgb groundColor = ground.color().rgba();
     const QRectF band = whole.translated(-item.rect.topLeft());
 
-    const quint64 cellKey = (quint64(quint32(index.row())) << 32) | quint32(index.column());
+    const quint64 cellKey = GlowCellKey(index);
     GlowCell& cell = glowCells_[cellKey];
     if (cell.none.isNull() || cell.size != item.rect.size() || cell.text != item.text ||
         cell.textColor != textColor || cell.glow != glowColor || cell.ground != groundColor ||
