@@ -71,6 +71,16 @@ QString ElideFigure(const QString& text, const QFontMetricsF& metrics, qreal wid
     return metrics.horizontalAdvance(ellipsis) <= width ? ellipsis : QString();
 }
 
+QColor ItemTextColor(const QStyleOptionViewItem& option) {
+    QPalette::ColorGroup group =
+        (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+    if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
+        group = QPalette::Inactive;
+    return option.palette.color(group, (option.state & QStyle::State_Selected)
+                                           ? QPalette::HighlightedText
+                                           : QPalette::Text);
+}
+
 bool CachedItemText::Handles(const QStyleOptionViewItem& option) {
     using Feature = QStyleOptionViewItem::ViewItemFeature;
     const auto unhandled = Feature::HasDecoration | Feature::HasCheckIndicator;
@@ -175,14 +185,9 @@ bool CachedItemText::Paint(QPainter* painter, const QStyleOptionViewItem& option
     if (QStyle::visualAlignment(Qt::LeftToRight, option.displayAlignment) & Qt::AlignRight)
         left += textRect.width() - shownWidth;
 
-    QPalette::ColorGroup group =
-        (option.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-    if (group == QPalette::Normal && !(option.state & QStyle::State_Active))
-        group = QPalette::Inactive;
     const QPen oldPen = painter->pen();
     const QFont oldFont = painter->font();
-    painter->setPen(
-        option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(ItemTextColor(option));
     painter->setFont(option.font);
     painter->drawStaticText(QPointF(left, top), *shown);
     painter->setFont(oldFont);

@@ -18,6 +18,10 @@ namespace kavo::host::linux_client {
 // leading number, or a bare number) is cut at its end as item views cut it.
 QString ElideFigure(const QString& text, const QFontMetricsF& metrics, qreal width);
 
+// The colour of a view item's text as the style picks it: the option's palette's text, or
+// highlighted text when selected, in the group its enabled and active states give.
+QColor ItemTextColor(const QStyleOptionViewItem& option);
+
 // Paints a view item's ground and its one line of text as the style does, with the text shaped
 // once and kept: the style lays out every visible cell's text three times on each repaint, and
 // the tables that repaint every sample spend most of their time there.

@@ -511,25 +511,16 @@ bool RankGlowDelegate::PaintMixedGlowCell(QPainter* painter, const QStyleOptionV
                                           const QRectF& whole) const {
     // Only where the ground under the cell is known: painting into the view's own viewport,
     // which fills it with one solid opaque colour, on whole device pixels.
-    const auto* view = qobject_cast<const QAbstractItemView*>(item.widget);
-    if (!view || painter->device() != view->viewport() || item.rect.isEmpty()) return false;
-    const QWidget* viewport = view->viewport();
-    const QBrush& ground = viewport->palette().brush(viewport->backgroundRole());
-    if (!viewport->autoFillBackground() || ground.style() != Qt::SolidPattern ||
-        ground.color().alpha() != 255 || !PaintsWholeDevicePixels(painter) ||
-        painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
-        painter->opacity() != 1.0 || (item.state & QStyle::State_Selected) ||
+    const QColor ground = ViewportSolidGround(painter, item.widget);
+    if (!ground.isValid() || item.rect.isEmpty() || !PaintsWholeDevicePixels(painter) ||
+        (item.state & QStyle::State_Selected) ||
         (item.features & QStyleOptionViewItem::Alternate) ||
         item.backgroundBrush.style() != Qt::NoBrush || !CachedItemText::Handles(item))
         return false;
 
-    QPalette::ColorGroup group =
-        (item.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-    if (group == QPalette::Normal && !(item.state & QStyle::State_Active))
-        group = QPalette::Inactive;
-    const QRgb textColor = item.palette.color(group, QPalette::Text).rgba();
+    const QRgb textColor = ItemTextColor(item).rgba();
     const QRgb glowColor = glow.rgb();
-    const QRgb groundColor = ground.color().rgba();
+    const QRgb groundColor = ground.rgba();
     const QRectF band = whole.translated(-item.rect.topLeft());
 
     const quint64 cellKey = GlowCellKey(index);
@@ -672,15 +663,7 @@ void CpuCoreGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     // The outline never reaches the plot, so it can lie under the graph with the ground.
     // Painted into its own view's viewport, which lays one solid opaque ground under every
     // tile, the frame is kept composed over that ground and is copied rather than blended.
-    QColor ground;
-    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-        view && device == view->viewport() && view->viewport()->autoFillBackground() &&
-        painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
-        painter->opacity() == 1.0) {
-        const QBrush& brush = view->viewport()->palette().brush(view->viewport()->backgroundRole());
-        if (brush.style() == Qt::SolidPattern && brush.color().alpha() == 255)
-            ground = brush.color();
-    }
+    const QColor ground = ViewportSolidGround(painter, option.widget);
     DrawImageInBands(painter, option.rect.topLeft(),
                      Frame(option.rect, tile, dpr, fill, outline, ground));
     painter->setRenderHint(QPainter::Antialiasing, true);

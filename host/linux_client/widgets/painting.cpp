@@ -1,5 +1,6 @@
 #include "host/linux_client/widgets/painting.h"
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QEvent>
 #include <QImage>
@@ -227,6 +228,20 @@ QStringList RelaunchExecutableCandidates(int packageKind, const QString& applica
     if (packageKind == 1 && !appImage.isEmpty()) candidates << appImage;
     if (!applicationPath.isEmpty() && applicationPath != appImage) candidates << applicationPath;
     return candidates;
+}
+
+QColor ViewportSolidGround(const QPainter* painter, const QWidget* widget) {
+    const auto* view = qobject_cast<const QAbstractItemView*>(widget);
+    if (!view || !painter || painter->device() != view->viewport() ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter->opacity() != 1.0)
+        return {};
+    const QWidget* viewport = view->viewport();
+    const QBrush& brush = viewport->palette().brush(viewport->backgroundRole());
+    if (!viewport->autoFillBackground() || brush.style() != Qt::SolidPattern ||
+        brush.color().alpha() != 255)
+        return {};
+    return brush.color();
 }
 
 QImage SurfaceArea(const QPainter& painter, const QRect& area) {

@@ -46,6 +46,11 @@ void KeepOpaquePaint(QWidget* widget, bool opaque);
 // through later polishing.
 void KeepViewportGroundOpaque(QAbstractScrollArea* area);
 
+// The one solid opaque colour under everything `painter` paints when it paints into the
+// viewport of the item view `widget`, which fills its ground with that colour, and composes
+// plainly (source over, fully opaque); otherwise invalid.
+QColor ViewportSolidGround(const QPainter* painter, const QWidget* widget);
+
 // Draws `image` with its top left at `point`, in bands of at most 64 device rows. Under a clip
 // that is not one rectangle, Qt hands the blend of a taller image to its thread pool, and for
 // an image the size of a tile or a graph waking the pool costs more than the blend itself.
