@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -15,6 +16,11 @@ namespace kavo::providers {
 class ProcessDirectory {
   public:
     ProcessDirectory(const std::filesystem::path& procRoot, std::uint32_t pid);
+    // The same, looked up under an open handle on the procfs root: a walk of one name
+    // instead of the whole path.
+    ProcessDirectory(int procRootFd, std::uint32_t pid);
+    // A handle some other owner keeps open; it is not closed here.
+    static ProcessDirectory Borrowing(int fd, std::uint32_t pid) noexcept;
     ~ProcessDirectory();
     ProcessDirectory(const ProcessDirectory&) = delete;
     ProcessDirectory& operator=(const ProcessDirectory&) = delete;
@@ -31,11 +37,56 @@ class ProcessDirectory {
     LinkTargetRead ReadLink(const char* name) const;
     // True while the process has not been reaped since the handle was opened.
     bool StillPresent() const noexcept;
+    // Hands the open handle over to the caller, who closes it; -1 when none is open.
+    int Release() noexcept;
 
   private:
+    ProcessDirectory(std::uint32_t pid, int fd, bool owned) noexcept;
+
     std::uint32_t pid_;
     int fd_ = -1;
     std::int32_t openError_ = 0;
+    bool owned_ = true;
+};
+
+// Process directory handles kept open from one pass to the next, so that a process that lives
+// on costs no lookup and no open after its first pass. A held handle still names the process
+// it was opened for: once that process is gone, reads through it fail, and the caller opens
+// the pid afresh for whatever process holds it now. At most `most` handles are held, so the
+// program keeps most of its descriptor limit for everything else.
+class HeldProcessDirectories {
+  public:
+    struct Entry {
+        std::uint32_t pid = 0;
+        int fd = -1;
+    };
+
+    HeldProcessDirectories();
+    explicit HeldProcessDirectories(std::size_t most);
+    ~HeldProcessDirectories();
+    HeldProcessDirectories(const HeldProcessDirectories&) = delete;
+    HeldProcessDirectories& operator=(const HeldProcessDirectories&) = delete;
+
+    // A pass visits pids in ascending order.
+    void BeginPass();
+    // The handle held for `pid`, now the caller's to keep or close, or -1. Handles held for
+    // smaller pids were not listed this pass: their processes are gone, and they are closed.
+    int Take(std::uint32_t pid);
+    // Holds `fd` for `pid` until the next pass, in ascending pid order; closes it when the
+    // limit is reached.
+    void Keep(std::uint32_t pid, int fd);
+    // Ends the pass. A finished listing closes the handles it did not reach; a cancelled one
+    // keeps them, as their processes may still run.
+    void EndPass(bool listingFinished);
+
+    std::size_t Size() const noexcept { return held_.size(); }
+    std::size_t Most() const noexcept { return most_; }
+
+  private:
+    std::size_t most_;
+    std::vector<Entry> held_;  // from the last pass, by pid
+    std::size_t next_ = 0;     // first entry of `held_` not yet taken this pass
+    std::vector<Entry> kept_;  // for the next pass, by pid
 };
 
 // Whether the file the process runs has been removed (its link count dropped to 0), for telling

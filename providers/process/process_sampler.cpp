@@ -75,13 +75,27 @@ std::optional<std::uint64_t> FirstWord(std::string_view value) noexcept {
 }
 
 // Scans for the given keys and stops once each has been seen: the kernel writes every key
-// once, and the memory keys come well before the long signal and capability lines.
+// once, and the memory keys come well before the long signal and capability lines. Most lines
+// of a status file start with a byte no key starts with; those are passed over with one search
+// for their end.
 template <std::size_t N>
 void ReadKeyedFigures(std::string_view text, const std::array<std::string_view, N>& keys,
                       std::array<std::optional<std::uint64_t>, N>& figures) {
+    std::array<bool, 256> candidate{};
+    for (const std::string_view key : keys) {
+        if (!key.empty()) {
+            candidate[static_cast<unsigned char>(key.front())] = true;
+        }
+    }
+    for (const char space : {' ', '\t', '\v', '\f', '\r'}) {
+        candidate[static_cast<unsigned char>(space)] = true;
+    }
     std::uint32_t unseen = (1U << N) - 1;
     std::string_view line;
     while (unseen != 0 && NextLine(text, line)) {
+        if (line.empty() || !candidate[static_cast<unsigned char>(line.front())]) {
+            continue;
+        }
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos) {
             continue;
@@ -122,6 +136,12 @@ ProcessEnumerationResult Outcome(bool ok, bool cancelled, std::int32_t error, co
     return ProcessEnumerationResult{ok, cancelled, error, message};
 }
 
+bool SampleThroughDirectory(const ProcessDirectory& directory, std::int64_t clockTicksPerSecond,
+                            std::int64_t pageSizeBytes, UserNameCache& userNameCache,
+                            DescriptorCountCache& descriptorCountCache,
+                            const core::SampleRequest& request, std::uint64_t observationTime,
+                            ProcessSamplingBuffers& buffers, SampledProcess& record);
+
 }  // namespace
 
 std::uint64_t ClockTicksToNs(std::uint64_t ticks, std::int64_t clockTicksPerSecond) noexcept {
@@ -151,37 +171,35 @@ ProcessEnumerationResult EnumerateProcesses(
     ProcessSamplingBuffers& buffers) {
     std::vector<std::int32_t>& pids = buffers.pids;
     pids.clear();
-    {
+    // Held open past the listing: each process directory is looked up under it.
+    errno = 0;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(procRoot.c_str()), ::closedir);
+    if (!dir && errno != EACCES) {
+        return Outcome(false, false, errno != 0 ? errno : kReadFailedError,
+                       "procfs process directory enumeration failed");
+    }
+    while (dir) {
         errno = 0;
-        const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(procRoot.c_str()), ::closedir);
-        if (!dir && errno != EACCES) {
-            return Outcome(false, false, errno != 0 ? errno : kReadFailedError,
-                           "procfs process directory enumeration failed");
+        const dirent* entry = ::readdir(dir.get());
+        if (entry == nullptr) {
+            // A refused permission ends the listing like its end does.
+            if (errno != 0 && errno != EACCES) {
+                return Outcome(false, false, errno, "procfs process directory iteration failed");
+            }
+            break;
         }
-        while (dir) {
-            errno = 0;
-            const dirent* entry = ::readdir(dir.get());
-            if (entry == nullptr) {
-                // A refused permission ends the listing like its end does.
-                if (errno != 0 && errno != EACCES) {
-                    return Outcome(false, false, errno,
-                                   "procfs process directory iteration failed");
-                }
-                break;
-            }
-            if (StopRequested(request)) {
-                return Outcome(false, true, 0, "Process enumeration cancelled");
-            }
-            std::uint32_t pid = 0;
-            if (!ParseTrimmedUInt32(entry->d_name, &pid) || pid == 0) {
-                continue;
-            }
-            if (pids.size() >= kMostProcesses) {
-                return Outcome(false, false, kOverCapError,
-                               "procfs process count exceeded safety limit");
-            }
-            pids.push_back(static_cast<std::int32_t>(pid));
+        if (StopRequested(request)) {
+            return Outcome(false, true, 0, "Process enumeration cancelled");
         }
+        std::uint32_t pid = 0;
+        if (!ParseTrimmedUInt32(entry->d_name, &pid) || pid == 0) {
+            continue;
+        }
+        if (pids.size() >= kMostProcesses) {
+            return Outcome(false, false, kOverCapError,
+                           "procfs process count exceeded safety limit");
+        }
+        pids.push_back(static_cast<std::int32_t>(pid));
     }
     const auto ascending = [](std::int32_t a, std::int32_t b) {
         return static_cast<std::uint32_t>(a) < static_cast<std::uint32_t>(b);
@@ -195,17 +213,44 @@ ProcessEnumerationResult EnumerateProcesses(
     if (samples.capacity() < samples.size() + pids.size()) {
         samples.reserve(samples.size() + pids.size() + pids.size() / 2);
     }
+    HeldProcessDirectories& held = buffers.directories;
+    held.BeginPass();
     for (const std::int32_t pid : pids) {
         if (StopRequested(request)) {
+            held.EndPass(false);
             return Outcome(false, true, 0, "Process collection cancelled");
         }
+        const auto id = static_cast<std::uint32_t>(pid);
         // Built where it will stay; a process that cannot be kept gives its slot back.
-        SampledProcess& record = samples.emplace_back();
-        if (!SampleProcessInto(procRoot, pid, clockTicksPerSecond, pageSizeBytes, userNameCache,
-                               descriptorCountCache, request, observationTime, buffers, record)) {
+        SampledProcess* record = &samples.emplace_back();
+        bool kept = false;
+        if (const int heldFd = held.Take(id); heldFd >= 0) {
+            kept = SampleThroughDirectory(
+                ProcessDirectory::Borrowing(heldFd, id), clockTicksPerSecond, pageSizeBytes,
+                userNameCache, descriptorCountCache, request, observationTime, buffers, *record);
+            if (kept) {
+                held.Keep(id, heldFd);
+            } else {
+                // The process the handle was opened for is gone; the pid may name a new one.
+                ::close(heldFd);
+                samples.pop_back();
+                record = &samples.emplace_back();
+            }
+        }
+        if (!kept) {
+            ProcessDirectory directory(::dirfd(dir.get()), id);
+            kept = SampleThroughDirectory(directory, clockTicksPerSecond, pageSizeBytes,
+                                          userNameCache, descriptorCountCache, request,
+                                          observationTime, buffers, *record);
+            if (kept) {
+                held.Keep(id, directory.Release());
+            }
+        }
+        if (!kept) {
             samples.pop_back();
         }
     }
+    held.EndPass(true);
     NameApplicationGroups(samples);
     if (samples.empty()) {
         return Outcome(false, false, 11, "No stable readable processes were observed");
@@ -235,6 +280,18 @@ bool SampleProcessInto(const std::filesystem::path& procRoot, std::int32_t pid,
                        const core::SampleRequest& request, std::uint64_t observationTime,
                        ProcessSamplingBuffers& buffers, SampledProcess& record) {
     const ProcessDirectory directory(procRoot, static_cast<std::uint32_t>(pid));
+    return SampleThroughDirectory(directory, clockTicksPerSecond, pageSizeBytes, userNameCache,
+                                  descriptorCountCache, request, observationTime, buffers, record);
+}
+
+namespace {
+
+bool SampleThroughDirectory(const ProcessDirectory& directory, std::int64_t clockTicksPerSecond,
+                            std::int64_t pageSizeBytes, UserNameCache& userNameCache,
+                            DescriptorCountCache& descriptorCountCache,
+                            const core::SampleRequest& request, std::uint64_t observationTime,
+                            ProcessSamplingBuffers& buffers, SampledProcess& record) {
+    const auto pid = static_cast<std::int32_t>(directory.Pid());
     const std::optional<ProcessStat> stat = ReadProcessStat(directory, buffers.file, nullptr);
     if (!stat) {
         return false;
@@ -330,6 +387,8 @@ bool SampleProcessInto(const std::filesystem::path& procRoot, std::int32_t pid,
     // is the handle asked again.
     return cgroupRead || directory.StillPresent();
 }
+
+}  // namespace
 
 void FillProcessFromStat(const ProcessStat& stat, std::int32_t pid,
                          std::int64_t clockTicksPerSecond,

@@ -41,6 +41,7 @@ using UserNameCache = std::map<std::uint32_t, UserNameCacheEntry>;
 struct ProcessSamplingBuffers {
     std::vector<std::int32_t> pids;
     std::vector<char> file;  // every per-process file in turn
+    HeldProcessDirectories directories;
 };
 
 // Samples every process under `procRoot` in ascending pid order and appends one record per

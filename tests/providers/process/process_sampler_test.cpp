@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -242,6 +243,101 @@ TEST(UserNames, CacheServesRepeatsAndDropsTheLeastRecentlyUsed) {
     stop.request_stop();
     EXPECT_EQ(UserNameForUid(4'100'000, cache, stopped), "4100000");
     EXPECT_FALSE(cache.contains(4'100'000)) << "no lookup and nothing cached after a stop";
+}
+
+bool DescriptorOpen(int fd) { return ::fcntl(fd, F_GETFD) != -1; }
+
+// A process directory with a stat line only, for pid and start time.
+void WriteProcess(const fs::path& root, std::uint32_t pid, const std::string& name,
+                  std::uint64_t start) {
+    const fs::path dir = root / std::to_string(pid);
+    fs::create_directories(dir);
+    std::ofstream(dir / "stat") << pid << " (" << name << ") S 1 " << pid << ' ' << pid
+                                << " 0 -1 4194560 100 0 5 0 250 255 0 0 20 0 1 0 " << start
+                                << " 1000000 300 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 "
+                                   "0 0 0 0 0 0\n";
+}
+
+// Directory handles held from one pass to the next: a pid that was reused in between is read
+// afresh, and handles of processes that ended are closed, not leaked.
+TEST(HeldProcessDirectories, PidReusedBetweenPassesIsReadAsTheNewProcess) {
+    const test_support::ScratchDir scratch;
+    const fs::path root = scratch.path();
+    ASSERT_FALSE(root.empty());
+    WriteProcess(root, 10, "ends", 100);
+    WriteProcess(root, 20, "first", 200);
+    ProcessSamplingBuffers buffers;
+    std::vector<SampledProcess> samples;
+    DescriptorCountCache descriptors;
+    UserNameCache users;
+    const auto pass = [&] {
+        samples.clear();
+        return EnumerateProcesses(root, samples, 100, 4096, descriptors, users, Request(),
+                                  5'000'000'000, buffers);
+    };
+    const auto listed = [&] {
+        std::vector<std::pair<std::string, std::uint64_t>> seen;
+        for (const SampledProcess& s : samples) {
+            seen.emplace_back(s.process.name, s.process.key.startIdentity);
+        }
+        return seen;
+    };
+    ASSERT_TRUE(pass().ok);
+    EXPECT_EQ(buffers.directories.Size(), 2U);
+    const int probe = ::open("/", O_PATH | O_CLOEXEC);  // the lowest free descriptor number
+    ASSERT_GE(probe, 0);
+    ::close(probe);
+
+    fs::remove_all(root / "10");
+    fs::remove_all(root / "20");
+    WriteProcess(root, 20, "newcomer", 900);
+    WriteProcess(root, 30, "started", 950);
+    ASSERT_TRUE(pass().ok);
+    EXPECT_EQ(listed(), (std::vector<std::pair<std::string, std::uint64_t>>{{"newcomer", 900},
+                                                                            {"started", 950}}));
+    EXPECT_EQ(buffers.directories.Size(), 2U);
+    ASSERT_TRUE(pass().ok) << "a third pass reads through the handles held since the second";
+    EXPECT_EQ(listed(), (std::vector<std::pair<std::string, std::uint64_t>>{{"newcomer", 900},
+                                                                            {"started", 950}}));
+    const int after = ::open("/", O_PATH | O_CLOEXEC);
+    EXPECT_LE(after, probe + 2) << "only the two live processes hold a descriptor";
+    ::close(after);
+}
+
+TEST(HeldProcessDirectories, LimitListingAndCancelledPasses) {
+    const auto openRoot = [] { return ::open("/", O_PATH | O_CLOEXEC); };
+    HeldProcessDirectories held(1);
+    held.BeginPass();
+    const int first = openRoot();
+    const int second = openRoot();
+    held.Keep(4, first);
+    held.Keep(9, second);
+    held.EndPass(true);
+    EXPECT_EQ(held.Size(), 1U);
+    EXPECT_FALSE(DescriptorOpen(second)) << "over the limit: closed, not held";
+
+    held.BeginPass();
+    held.EndPass(false);
+    EXPECT_EQ(held.Size(), 1U) << "a cancelled pass keeps what it did not reach";
+    EXPECT_TRUE(DescriptorOpen(first));
+
+    held.BeginPass();
+    EXPECT_EQ(held.Take(9), -1);
+    EXPECT_FALSE(DescriptorOpen(first)) << "pid 4 was passed over: its process is gone";
+    held.EndPass(true);
+    EXPECT_EQ(held.Size(), 0U);
+
+    const int third = openRoot();
+    {
+        HeldProcessDirectories scoped(8);
+        scoped.BeginPass();
+        scoped.Keep(3, third);
+        scoped.EndPass(true);
+        scoped.BeginPass();
+        EXPECT_EQ(scoped.Take(3), third);
+        scoped.Keep(3, third);
+    }
+    EXPECT_FALSE(DescriptorOpen(third)) << "closed with its owner, even mid-pass";
 }
 
 // Runs a copy of /bin/sleep under `name` in `dir`; the caller ends it.
