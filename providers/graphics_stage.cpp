@@ -66,7 +66,8 @@ GraphicsOutcome CollectGpuStage(GraphicsStageState& state, ProviderCounters& nvm
 
     GpuAdapterScan pci =
         CollectPciDisplayAdapters(state.sysRoot / "bus" / "pci" / "devices", request, observedAt,
-                                  nvml.status == 0, moduleRoot, &state.hardwareIds);
+                                  nvml.status == 0, moduleRoot, &state.hardwareIds,
+                                  &state.pciClasses);
     GraphicsOutcome outcome;
     outcome.status = nvml.status;
     outcome.nvmlMessage = nvml.message;

@@ -11,6 +11,7 @@
 #include "core/model/system_snapshot.h"
 #include "providers/gpu/drm_adapters.h"
 #include "providers/gpu/drm_fdinfo.h"
+#include "providers/gpu/pci_display_adapters.h"
 #include "providers/gpu/gpu_records.h"
 #include "providers/gpu/hardware_ids.h"
 #include "providers/gpu/nvml_process_usage.h"
@@ -26,6 +27,7 @@ struct GraphicsStageState {
     NvidiaGpuState nvidia;
     HardwareIdsDatabase hardwareIds = DefaultHardwareIdsPaths();
     DrmAdapterCache adapters;
+    PciClassCache pciClasses;
     DrmFdinfoState fdinfo;
     NvmlProcessKeys nvmlProcesses;
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -35,12 +37,28 @@ core::DeviceSnapshot BuildPciDisplayDevice(const PciDisplayRecord& record,
                                            const std::filesystem::path& moduleRoot,
                                            const core::ValueProvenance& provenance);
 
+// Which PCI devices entries are display controllers, from earlier scans. A device's class
+// never changes; a device that appears at the same address again is a new sysfs node with a
+// new inode number, so an entry is trusted only while name and inode both match.
+struct PciClassCache {
+    struct Entry {
+        std::uint64_t inode = 0;
+        bool display = false;
+        std::uint64_t scan = 0;  // the last scan that listed the entry
+    };
+    std::map<std::string, Entry, std::less<>> entries;
+    std::uint64_t scans = 0;
+};
+
 // Every supported display controller under `pciDevices`, with or without a DRM node, so that
-// an adapter bound to no driver or to a non-DRM one still shows. Reports no failure.
+// an adapter bound to no driver or to a non-DRM one still shows. Reports no failure. With a
+// class cache, only entries it does not know have their class read, so a machine without a
+// display controller pays one directory listing per scan.
 GpuAdapterScan CollectPciDisplayAdapters(const std::filesystem::path& pciDevices,
                                          const core::SampleRequest& request,
                                          std::uint64_t collectedAtNs, bool skipNvidiaDriverDevices,
                                          const std::filesystem::path& moduleRoot,
-                                         HardwareIdsDatabase* database);
+                                         HardwareIdsDatabase* database,
+                                         PciClassCache* classes = nullptr);
 
 }  // namespace kavo::providers

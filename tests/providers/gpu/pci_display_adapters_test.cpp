@@ -106,5 +106,40 @@ TEST_F(PciDisplayAdaptersTest, AVendorLabelNamesTheCardWithoutTheLists) {
     EXPECT_EQ(Scan(false).devices[2].name, "Radeon Pro W6800");
 }
 
+// With a class cache the scan finds what the plain scan finds, reads the class of an entry only
+// while it is new, and notices a different device that took the address of a removed one.
+TEST_F(PciDisplayAdaptersTest, ClassCacheSeesWhatAPlainScanSeesAndNewDevices) {
+    const auto ids = [](const GpuAdapterScan& scan) {
+        std::vector<std::string> found;
+        for (const auto& device : scan.devices) found.push_back(device.key.id);
+        return found;
+    };
+    core::SampleRequest request;
+    request.sequence = 4;
+    PciClassCache classes;
+    const auto cached = [&] {
+        return CollectPciDisplayAdapters(tree_.path() / "pci", request, 9, false,
+                                         tree_.path() / "module", &database_, &classes);
+    };
+    const std::vector<std::string> plain = ids(Scan(false));
+    EXPECT_EQ(ids(cached()), plain);
+    EXPECT_EQ(classes.entries.size(), 5U);
+
+    // A class file that changed under a known entry is not read again...
+    tree_.Write("pci/0000:01:00.1/class", "0x030000\n");
+    EXPECT_EQ(ids(cached()), plain);
+    // ...but a new node at that address is: made aside and moved in, so its inode differs.
+    Device("0000:99:00.0", "0x030000", "0x1002", "0x73bf", "0xc1", "");
+    tree_.Remove("pci/0000:01:00.1");
+    std::filesystem::rename(tree_.path() / "pci/0000:99:00.0", tree_.path() / "pci/0000:01:00.1");
+    tree_.Remove("pci/0000:00:05.0");
+    EXPECT_EQ(ids(cached()),
+              (std::vector<std::string>{"linux-drm-pci:0000:00:02.0", "linux-drm-pci:0000:01:00.0",
+                                        "linux-drm-pci:0000:01:00.1",
+                                        "linux-drm-pci:0000:0A:00.0"}));
+    EXPECT_EQ(classes.entries.size(), 4U) << "the removed entry is forgotten";
+    EXPECT_EQ(ids(cached()), ids(Scan(false)));
+}
+
 }  // namespace
 }  // namespace kavo::providers
