@@ -37,34 +37,48 @@ DescriptorListing ListDescriptors(const ProcessDirectory& process) {
     }
     errno = 0;
     const int fd = ::openat(process.Fd(), "fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    DIR* dir = fd >= 0 ? ::fdopendir(fd) : nullptr;
-    if (dir == nullptr) {
+    if (fd < 0) {
         listing.error = errno != 0 ? errno : kReadFailedError;
-        if (fd >= 0) {
-            ::close(fd);
-        }
         return listing;
     }
+    // Read straight into a buffer on the stack: a directory stream would allocate a large
+    // buffer for every process on every count.
+    alignas(dirent64) char entries[8192];
     for (;;) {
-        errno = 0;
-        const dirent* entry = ::readdir(dir);
-        if (entry == nullptr) {
-            if (errno != 0) {
-                listing.error = errno;
+        const ssize_t got = ::getdents64(fd, entries, sizeof entries);
+        if (got < 0) {
+            if (errno == EINTR) {
+                continue;
             }
+            listing.error = errno != 0 ? errno : kReadFailedError;
             break;
         }
-        std::uint32_t number = 0;
-        if (!ParseTrimmedUInt32(entry->d_name, &number)) {
-            continue;
-        }
-        if (listing.count == kMostDescriptorsCounted) {
-            listing.error = kOverCapError;
+        if (got == 0) {
             break;
         }
-        ++listing.count;
+        bool full = false;
+        for (ssize_t at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+            if (entry->d_reclen == 0) {
+                break;
+            }
+            at += entry->d_reclen;
+            std::uint32_t number = 0;
+            if (!ParseTrimmedUInt32(entry->d_name, &number)) {
+                continue;
+            }
+            if (listing.count == kMostDescriptorsCounted) {
+                listing.error = kOverCapError;
+                full = true;
+                break;
+            }
+            ++listing.count;
+        }
+        if (full) {
+            break;
+        }
     }
-    ::closedir(dir);
+    ::close(fd);
     return listing;
 }
 

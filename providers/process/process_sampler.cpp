@@ -136,11 +136,33 @@ ProcessEnumerationResult Outcome(bool ok, bool cancelled, std::int32_t error, co
     return ProcessEnumerationResult{ok, cancelled, error, message};
 }
 
+// The provenances every process of one pass shares, made once per pass rather than once per
+// process and figure.
+struct PassProvenances {
+    PassProvenances(const core::SampleRequest& request, std::uint64_t observationTime)
+        : process(MakeSampleProvenance("linux.process", request, observationTime)),
+          procfs(MakeSampleProvenance("linux.procfs", request, observationTime)),
+          statRss(MakeSampleProvenance("linux.procfs.stat-rss", request, observationTime)),
+          network(MakeSampleProvenance("linux.process.network", request, observationTime)),
+          gpu(MakeSampleProvenance("linux.gpu", request, observationTime)),
+          npu(MakeSampleProvenance("linux.npu", request, observationTime)) {
+        statRss.quality = core::ValueQuality::fallback;
+    }
+
+    ValueProvenance process;
+    ValueProvenance procfs;
+    ValueProvenance statRss;
+    ValueProvenance network;
+    ValueProvenance gpu;
+    ValueProvenance npu;
+};
+
 bool SampleThroughDirectory(const ProcessDirectory& directory, std::int64_t clockTicksPerSecond,
                             std::int64_t pageSizeBytes, UserNameCache& userNameCache,
                             DescriptorCountCache& descriptorCountCache,
                             const core::SampleRequest& request, std::uint64_t observationTime,
-                            ProcessSamplingBuffers& buffers, SampledProcess& record);
+                            const PassProvenances& provenances, ProcessSamplingBuffers& buffers,
+                            SampledProcess& record);
 
 }  // namespace
 
@@ -213,6 +235,7 @@ ProcessEnumerationResult EnumerateProcesses(
     if (samples.capacity() < samples.size() + pids.size()) {
         samples.reserve(samples.size() + pids.size() + pids.size() / 2);
     }
+    const PassProvenances provenances(request, observationTime);
     HeldProcessDirectories& held = buffers.directories;
     held.BeginPass();
     for (const std::int32_t pid : pids) {
@@ -227,7 +250,8 @@ ProcessEnumerationResult EnumerateProcesses(
         if (const int heldFd = held.Take(id); heldFd >= 0) {
             kept = SampleThroughDirectory(
                 ProcessDirectory::Borrowing(heldFd, id), clockTicksPerSecond, pageSizeBytes,
-                userNameCache, descriptorCountCache, request, observationTime, buffers, *record);
+                userNameCache, descriptorCountCache, request, observationTime, provenances, buffers,
+                *record);
             if (kept) {
                 held.Keep(id, heldFd);
             } else {
@@ -241,7 +265,7 @@ ProcessEnumerationResult EnumerateProcesses(
             ProcessDirectory directory(::dirfd(dir.get()), id);
             kept = SampleThroughDirectory(directory, clockTicksPerSecond, pageSizeBytes,
                                           userNameCache, descriptorCountCache, request,
-                                          observationTime, buffers, *record);
+                                          observationTime, provenances, buffers, *record);
             if (kept) {
                 held.Keep(id, directory.Release());
             }
@@ -281,7 +305,8 @@ bool SampleProcessInto(const std::filesystem::path& procRoot, std::int32_t pid,
                        ProcessSamplingBuffers& buffers, SampledProcess& record) {
     const ProcessDirectory directory(procRoot, static_cast<std::uint32_t>(pid));
     return SampleThroughDirectory(directory, clockTicksPerSecond, pageSizeBytes, userNameCache,
-                                  descriptorCountCache, request, observationTime, buffers, record);
+                                  descriptorCountCache, request, observationTime,
+                                  PassProvenances(request, observationTime), buffers, record);
 }
 
 namespace {
@@ -290,7 +315,8 @@ bool SampleThroughDirectory(const ProcessDirectory& directory, std::int64_t cloc
                             std::int64_t pageSizeBytes, UserNameCache& userNameCache,
                             DescriptorCountCache& descriptorCountCache,
                             const core::SampleRequest& request, std::uint64_t observationTime,
-                            ProcessSamplingBuffers& buffers, SampledProcess& record) {
+                            const PassProvenances& provenances, ProcessSamplingBuffers& buffers,
+                            SampledProcess& record) {
     const auto pid = static_cast<std::int32_t>(directory.Pid());
     const std::optional<ProcessStat> stat = ReadProcessStat(directory, buffers.file, nullptr);
     if (!stat) {
@@ -301,10 +327,8 @@ bool SampleThroughDirectory(const ProcessDirectory& directory, std::int64_t cloc
     process.state = core::ProcessState::unknown;
     process.architecture = core::ProcessArchitecture::unknown;
 
-    const ValueProvenance processProvenance =
-        MakeSampleProvenance("linux.process", request, observationTime);
-    const ValueProvenance procfsProvenance =
-        MakeSampleProvenance("linux.procfs", request, observationTime);
+    const ValueProvenance& processProvenance = provenances.process;
+    const ValueProvenance& procfsProvenance = provenances.procfs;
     FillProcessFromStat(*stat, pid, clockTicksPerSecond, processProvenance, procfsProvenance,
                         record);
 
@@ -332,9 +356,6 @@ bool SampleThroughDirectory(const ProcessDirectory& directory, std::int64_t cloc
         process.residentMemoryBytes =
             MakeObservedInteger<std::uint64_t>(processProvenance, KilobytesToBytes(*vmRss));
     } else {
-        ValueProvenance fallback =
-            MakeSampleProvenance("linux.procfs.stat-rss", request, observationTime);
-        fallback.quality = core::ValueQuality::fallback;
         std::uint64_t bytes = 0;
         if (stat->rss > 0 && pageSizeBytes > 0 &&
             __builtin_mul_overflow(static_cast<std::uint64_t>(stat->rss),
@@ -342,7 +363,7 @@ bool SampleThroughDirectory(const ProcessDirectory& directory, std::int64_t cloc
             bytes = kNoLimit;
         }
         process.residentMemoryBytes =
-            MakeObservedInteger<std::uint64_t>(std::move(fallback), bytes);
+            MakeObservedInteger<std::uint64_t>(provenances.statRss, bytes);
     }
     SetKilobytes(process.peakResidentMemoryBytes, figures[StatusKey::vmHwm], missing,
                  processProvenance);
@@ -369,15 +390,12 @@ bool SampleThroughDirectory(const ProcessDirectory& directory, std::int64_t cloc
     CountProcessDescriptors(directory, descriptorCountCache, request, observationTime, record);
     ApplyProcessIoCounters(directory, processProvenance, buffers.file, record);
 
-    process.networkBytesPerSecond = MakeUnavailableValue<double>(
-        ObservedValueStatus::unsupported,
-        MakeSampleProvenance("linux.process.network", request, observationTime));
+    process.networkBytesPerSecond =
+        MakeUnavailableValue<double>(ObservedValueStatus::unsupported, provenances.network);
     process.gpuPercent =
-        MakeUnavailableValue<double>(ObservedValueStatus::unsupported,
-                                     MakeSampleProvenance("linux.gpu", request, observationTime));
+        MakeUnavailableValue<double>(ObservedValueStatus::unsupported, provenances.gpu);
     process.npuPercent =
-        MakeUnavailableValue<double>(ObservedValueStatus::unsupported,
-                                     MakeSampleProvenance("linux.npu", request, observationTime));
+        MakeUnavailableValue<double>(ObservedValueStatus::unsupported, provenances.npu);
 
     const bool cgroupRead = ApplyProcessCgroup(directory, procfsProvenance, buffers.file, record);
 

@@ -62,7 +62,7 @@ TEST_F(ProcessTree, DescriptorCountsAreReusedForUnderASecond) {
     EXPECT_EQ(first.process.linuxFileDescriptorCount.status, S::valid);
     EXPECT_EQ(first.process.linuxFileDescriptorCount.value, 3U);
 
-    OpenDescriptors(42, 5);
+    OpenDescriptors(42, 1500);  // more entries than one directory read returns
     SampledProcess soon = Record(42);
     CountProcessDescriptors(ProcessDirectory(root_, 42), cache, Request(2), t0 + 250'000'000, soon);
     const auto& stale = soon.process.linuxFileDescriptorCount;
@@ -75,7 +75,7 @@ TEST_F(ProcessTree, DescriptorCountsAreReusedForUnderASecond) {
     CountProcessDescriptors(ProcessDirectory(root_, 42), cache, Request(3), t0 + 1'000'000'000,
                             later);
     EXPECT_EQ(later.process.linuxFileDescriptorCount.status, S::valid);
-    EXPECT_EQ(later.process.linuxFileDescriptorCount.value, 5U);
+    EXPECT_EQ(later.process.linuxFileDescriptorCount.value, 1500U);
 }
 
 TEST_F(ProcessTree, FailedListingFallsBackForUnderTwoSeconds) {
