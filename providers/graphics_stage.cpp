@@ -64,10 +64,9 @@ GraphicsOutcome CollectGpuStage(GraphicsStageState& state, ProviderCounters& nvm
     ApplyDrmProcessUsage(snapshot.processes, drm.fdinfo, drm.nvidiaAdapterIds, nvml,
                          MakeSampleProvenance("linux.gpu.drm.fdinfo.process", request, observedAt));
 
-    GpuAdapterScan pci =
-        CollectPciDisplayAdapters(state.sysRoot / "bus" / "pci" / "devices", request, observedAt,
-                                  nvml.status == 0, moduleRoot, &state.hardwareIds,
-                                  &state.pciClasses);
+    GpuAdapterScan pci = CollectPciDisplayAdapters(
+        state.sysRoot / "bus" / "pci" / "devices", request, observedAt, nvml.status == 0,
+        moduleRoot, &state.hardwareIds, &state.pciClasses);
     GraphicsOutcome outcome;
     outcome.status = nvml.status;
     outcome.nvmlMessage = nvml.message;

@@ -11,11 +11,11 @@
 #include "core/model/system_snapshot.h"
 #include "providers/gpu/drm_adapters.h"
 #include "providers/gpu/drm_fdinfo.h"
-#include "providers/gpu/pci_display_adapters.h"
 #include "providers/gpu/gpu_records.h"
 #include "providers/gpu/hardware_ids.h"
 #include "providers/gpu/nvml_process_usage.h"
 #include "providers/gpu/nvml_state.h"
+#include "providers/gpu/pci_display_adapters.h"
 #include "providers/linux_platform_services.h"
 
 // The graphics stage: adapters from DRM, the NVIDIA library and the PCI bus, and each

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "providers/gpu/pci_identity.h"
-#include "providers/provenance/sample_provenance.h"
 #include "providers/procfs/observed_arithmetic.h"
+#include "providers/provenance/sample_provenance.h"
 
 namespace kavo::providers {
 
@@ -121,10 +121,10 @@ GpuAdapterScan CollectPciDisplayAdapters(const std::filesystem::path& pciDevices
                 const std::optional<std::string> pciClass =
                     ReadFirstLine(pciDevices / name / "class");
                 known = classes->entries
-                            .insert_or_assign(std::string(name),
-                                              PciClassCache::Entry{
-                                                  entry->d_ino,
-                                                  pciClass && pciClass->starts_with("0x03"), 0})
+                            .insert_or_assign(
+                                std::string(name),
+                                PciClassCache::Entry{entry->d_ino,
+                                                     pciClass && pciClass->starts_with("0x03"), 0})
                             .first;
             }
             known->second.scan = scan;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <string>
 
 namespace kavo::providers {
@@ -34,24 +35,62 @@ ProcessDirectory::ProcessDirectory(int procRootFd, std::uint32_t pid) : pid_(pid
     }
 }
 
-ProcessDirectory::ProcessDirectory(std::uint32_t pid, int fd, bool owned) noexcept
-    : pid_(pid), fd_(fd), openError_(fd >= 0 ? 0 : kReadFailedError), owned_(owned) {}
+ProcessDirectory::ProcessDirectory(const ProcessHandles& handles) noexcept
+    : pid_(handles.pid),
+      fd_(handles.directory),
+      openError_(handles.directory >= 0 ? 0 : kReadFailedError),
+      files_(handles.files) {}
 
-ProcessDirectory ProcessDirectory::Borrowing(int fd, std::uint32_t pid) noexcept {
-    return ProcessDirectory(pid, fd, false);
-}
+namespace {
 
-ProcessDirectory::~ProcessDirectory() {
-    if (owned_ && fd_ >= 0) {
-        ::close(fd_);
+void CloseOpen(int fd) noexcept {
+    if (fd >= 0) {
+        ::close(fd);
     }
 }
 
-int ProcessDirectory::Release() noexcept {
-    const int fd = fd_;
+std::size_t OpenCount(const ProcessHandles& handles) noexcept {
+    std::size_t count = handles.directory >= 0 ? 1 : 0;
+    for (const int fd : handles.files) {
+        count += fd >= 0 ? 1 : 0;
+    }
+    return count;
+}
+
+void CloseHandles(const ProcessHandles& handles) noexcept {
+    CloseOpen(handles.directory);
+    for (const int fd : handles.files) {
+        CloseOpen(fd);
+    }
+}
+
+int KeptFileIndex(const char* name) noexcept {
+    for (std::size_t i = 0; i < ProcessHandles::kKeptFiles.size(); ++i) {
+        if (std::strcmp(name, ProcessHandles::kKeptFiles[i]) == 0) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+ProcessDirectory::~ProcessDirectory() {
+    CloseOpen(fd_);
+    for (const int fd : files_) {
+        CloseOpen(fd);
+    }
+}
+
+ProcessHandles ProcessDirectory::Release() noexcept {
+    ProcessHandles handles;
+    handles.pid = pid_;
+    handles.directory = fd_;
+    handles.files = files_;
     fd_ = -1;
+    files_.fill(-1);
     openError_ = kReadFailedError;
-    return fd;
+    return handles;
 }
 
 BoundedFileRead ProcessDirectory::ReadFile(const char* name, std::uint64_t cap) const {
@@ -66,7 +105,19 @@ BufferedFileRead ProcessDirectory::ReadFile(const char* name, std::uint64_t cap,
     if (fd_ < 0) {
         return BufferedFileRead{{}, false, openError_};
     }
-    return ReadBoundedFileAtInto(fd_, name, cap, PieceEnd::shortPiece, buffer);
+    const int kept = KeptFileIndex(name);
+    if (kept < 0) {
+        return ReadBoundedFileAtInto(fd_, name, cap, PieceEnd::shortPiece, buffer);
+    }
+    int& file = files_[static_cast<std::size_t>(kept)];
+    if (file < 0) {
+        errno = 0;
+        file = ::openat(fd_, name, O_RDONLY | O_CLOEXEC | O_NOCTTY);
+        if (file < 0) {
+            return BufferedFileRead{{}, false, errno != 0 ? errno : kReadFailedError};
+        }
+    }
+    return ReadKeptFileInto(file, cap, PieceEnd::shortPiece, buffer);
 }
 
 LinkTargetRead ProcessDirectory::ReadLink(const char* name) const {
@@ -96,9 +147,9 @@ bool ProcessDirectory::StillPresent() const noexcept {
 
 namespace {
 
-// A quarter of the descriptor limit, and no more than a large machine's process count.
+// A quarter of the descriptor limit, and no more than a large machine needs.
 std::size_t DefaultMostHeld() noexcept {
-    constexpr std::size_t kMostEver = 16384;
+    constexpr std::size_t kMostEver = 4096;
     rlimit files{};
     if (::getrlimit(RLIMIT_NOFILE, &files) != 0) {
         return 0;
@@ -109,13 +160,6 @@ std::size_t DefaultMostHeld() noexcept {
     return std::min<std::size_t>(static_cast<std::size_t>(files.rlim_cur / 4), kMostEver);
 }
 
-void CloseAll(std::vector<HeldProcessDirectories::Entry>::const_iterator from,
-              std::vector<HeldProcessDirectories::Entry>::const_iterator to) {
-    for (; from != to; ++from) {
-        ::close(from->fd);
-    }
-}
-
 }  // namespace
 
 HeldProcessDirectories::HeldProcessDirectories() : HeldProcessDirectories(DefaultMostHeld()) {}
@@ -123,8 +167,12 @@ HeldProcessDirectories::HeldProcessDirectories() : HeldProcessDirectories(Defaul
 HeldProcessDirectories::HeldProcessDirectories(std::size_t most) : most_(most) {}
 
 HeldProcessDirectories::~HeldProcessDirectories() {
-    CloseAll(held_.cbegin() + static_cast<std::ptrdiff_t>(next_), held_.cend());
-    CloseAll(kept_.cbegin(), kept_.cend());
+    for (std::size_t i = next_; i < held_.size(); ++i) {
+        CloseHandles(held_[i]);
+    }
+    for (const ProcessHandles& handles : kept_) {
+        CloseHandles(handles);
+    }
 }
 
 void HeldProcessDirectories::BeginPass() {
@@ -133,41 +181,44 @@ void HeldProcessDirectories::BeginPass() {
     kept_.reserve(held_.size());
 }
 
-int HeldProcessDirectories::Take(std::uint32_t pid) {
+ProcessHandles HeldProcessDirectories::Take(std::uint32_t pid) {
     while (next_ < held_.size() && held_[next_].pid < pid) {
-        ::close(held_[next_].fd);
+        heldDescriptors_ -= OpenCount(held_[next_]);
+        CloseHandles(held_[next_]);
         ++next_;
     }
     if (next_ < held_.size() && held_[next_].pid == pid) {
-        return held_[next_++].fd;
+        heldDescriptors_ -= OpenCount(held_[next_]);
+        return held_[next_++];
     }
-    return -1;
+    ProcessHandles none;
+    none.pid = pid;
+    return none;
 }
 
-void HeldProcessDirectories::Keep(std::uint32_t pid, int fd) {
-    if (fd < 0) {
+void HeldProcessDirectories::Keep(const ProcessHandles& handles) {
+    const std::size_t count = OpenCount(handles);
+    if (count == 0) {
         return;
     }
-    if (kept_.size() + (held_.size() - next_) >= most_ ||
-        (!kept_.empty() && kept_.back().pid >= pid)) {
-        ::close(fd);
+    if (heldDescriptors_ + count > most_ || (!kept_.empty() && kept_.back().pid >= handles.pid)) {
+        CloseHandles(handles);
         return;
     }
-    kept_.push_back(Entry{pid, fd});
+    kept_.push_back(handles);
+    heldDescriptors_ += count;
 }
 
 void HeldProcessDirectories::EndPass(bool listingFinished) {
-    const auto rest = held_.cbegin() + static_cast<std::ptrdiff_t>(next_);
-    if (listingFinished) {
-        CloseAll(rest, held_.cend());
-    } else {
-        // Not reached this pass; still in pid order after everything kept.
-        for (auto it = rest; it != held_.cend(); ++it) {
-            if (kept_.empty() || kept_.back().pid < it->pid) {
-                kept_.push_back(*it);
-            } else {
-                ::close(it->fd);
-            }
+    for (std::size_t i = next_; i < held_.size(); ++i) {
+        const ProcessHandles& rest = held_[i];
+        // Not reached this pass: gone when the listing finished, else still in pid order after
+        // everything kept.
+        if (listingFinished || (!kept_.empty() && kept_.back().pid >= rest.pid)) {
+            heldDescriptors_ -= OpenCount(rest);
+            CloseHandles(rest);
+        } else {
+            kept_.push_back(rest);
         }
     }
     held_.swap(kept_);

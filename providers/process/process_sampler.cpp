@@ -247,16 +247,15 @@ ProcessEnumerationResult EnumerateProcesses(
         // Built where it will stay; a process that cannot be kept gives its slot back.
         SampledProcess* record = &samples.emplace_back();
         bool kept = false;
-        if (const int heldFd = held.Take(id); heldFd >= 0) {
-            kept = SampleThroughDirectory(
-                ProcessDirectory::Borrowing(heldFd, id), clockTicksPerSecond, pageSizeBytes,
-                userNameCache, descriptorCountCache, request, observationTime, provenances, buffers,
-                *record);
+        if (const ProcessHandles handles = held.Take(id); handles.directory >= 0) {
+            ProcessDirectory directory(handles);
+            kept = SampleThroughDirectory(directory, clockTicksPerSecond, pageSizeBytes,
+                                          userNameCache, descriptorCountCache, request,
+                                          observationTime, provenances, buffers, *record);
             if (kept) {
-                held.Keep(id, heldFd);
+                held.Keep(directory.Release());
             } else {
-                // The process the handle was opened for is gone; the pid may name a new one.
-                ::close(heldFd);
+                // The process the handles were opened for is gone; the pid may name a new one.
                 samples.pop_back();
                 record = &samples.emplace_back();
             }
@@ -267,7 +266,7 @@ ProcessEnumerationResult EnumerateProcesses(
                                           userNameCache, descriptorCountCache, request,
                                           observationTime, provenances, buffers, *record);
             if (kept) {
-                held.Keep(id, directory.Release());
+                held.Keep(directory.Release());
             }
         }
         if (!kept) {

@@ -42,26 +42,27 @@ std::int32_t ErrnoOr(std::int32_t fallback) noexcept {
 
 namespace {
 
-// Reads into `buffer` from its start; the buffer only ever grows, a piece at a time.
-BufferedFileRead ReadOpenFileInto(int fd, std::uint64_t cap, PieceEnd end,
-                                  std::vector<char>& buffer) {
+// Reads from the file's start into `buffer` from its start; the buffer only ever grows, a
+// piece at a time. `fd` is not closed.
+BufferedFileRead ReadFromStartInto(int fd, bool positioned, std::uint64_t cap, PieceEnd end,
+                                   std::vector<char>& buffer) {
     BufferedFileRead result;
-    if (fd < 0) {
-        result.error = ErrnoOr(kReadFailedError);
-        return result;
-    }
-    const FileDescriptor file(fd);
     std::size_t size = 0;
     for (;;) {
         if (buffer.size() - size < kPieceBytes) {
             buffer.resize(size + kPieceBytes);
         }
-        const ssize_t got = ::read(file.get(), buffer.data() + size, kPieceBytes);
+        const ssize_t got =
+            positioned ? ::pread(fd, buffer.data() + size, kPieceBytes, static_cast<off_t>(size))
+                       : ::read(fd, buffer.data() + size, kPieceBytes);
         if (got < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            result.error = kReadFailedError;
+            // A kept file is opened long before it is read: a refusal shows only now, and is
+            // reported as the refusal an open would have given.
+            result.error =
+                positioned && (errno == EACCES || errno == EPERM) ? errno : kReadFailedError;
             return result;
         }
         if (got == 0) {
@@ -79,6 +80,17 @@ BufferedFileRead ReadOpenFileInto(int fd, std::uint64_t cap, PieceEnd end,
     result.contents = std::string_view(buffer.data(), size);
     result.complete = true;
     return result;
+}
+
+BufferedFileRead ReadOpenFileInto(int fd, std::uint64_t cap, PieceEnd end,
+                                  std::vector<char>& buffer) {
+    if (fd < 0) {
+        BufferedFileRead result;
+        result.error = ErrnoOr(kReadFailedError);
+        return result;
+    }
+    const FileDescriptor file(fd);
+    return ReadFromStartInto(file.get(), false, cap, end, buffer);
 }
 
 BoundedFileRead ReadOpenFile(int fd, std::uint64_t cap, PieceEnd end) {
@@ -106,6 +118,17 @@ BufferedFileRead ReadBoundedFileAtInto(int directoryFd, const char* name, std::u
     errno = 0;
     return ReadOpenFileInto(::openat(directoryFd, name, O_RDONLY | O_CLOEXEC | O_NOCTTY), cap, end,
                             buffer);
+}
+
+BufferedFileRead ReadKeptFileInto(int fd, std::uint64_t cap, PieceEnd end,
+                                  std::vector<char>& buffer) {
+    errno = 0;
+    if (fd < 0) {
+        BufferedFileRead result;
+        result.error = kReadFailedError;
+        return result;
+    }
+    return ReadFromStartInto(fd, true, cap, end, buffer);
 }
 
 std::string ReadTrimmedTextFile(const std::filesystem::path& path) {

@@ -52,6 +52,10 @@ struct BufferedFileRead {
 };
 BufferedFileRead ReadBoundedFileAtInto(int directoryFd, const char* name, std::uint64_t cap,
                                        PieceEnd end, std::vector<char>& buffer);
+// The same from a file the caller keeps open, read again from its start: procfs makes a file
+// afresh on every read from offset 0. The descriptor stays open.
+BufferedFileRead ReadKeptFileInto(int fd, std::uint64_t cap, PieceEnd end,
+                                  std::vector<char>& buffer);
 
 // The file's text without surrounding white space; empty when not read completely (cap 64 KiB).
 std::string ReadTrimmedTextFile(const std::filesystem::path& path);

@@ -133,10 +133,9 @@ TEST_F(PciDisplayAdaptersTest, ClassCacheSeesWhatAPlainScanSeesAndNewDevices) {
     tree_.Remove("pci/0000:01:00.1");
     std::filesystem::rename(tree_.path() / "pci/0000:99:00.0", tree_.path() / "pci/0000:01:00.1");
     tree_.Remove("pci/0000:00:05.0");
-    EXPECT_EQ(ids(cached()),
-              (std::vector<std::string>{"linux-drm-pci:0000:00:02.0", "linux-drm-pci:0000:01:00.0",
-                                        "linux-drm-pci:0000:01:00.1",
-                                        "linux-drm-pci:0000:0A:00.0"}));
+    EXPECT_EQ(ids(cached()), (std::vector<std::string>{
+                                 "linux-drm-pci:0000:00:02.0", "linux-drm-pci:0000:01:00.0",
+                                 "linux-drm-pci:0000:01:00.1", "linux-drm-pci:0000:0A:00.0"}));
     EXPECT_EQ(classes.entries.size(), 4U) << "the removed entry is forgotten";
     EXPECT_EQ(ids(cached()), ids(Scan(false)));
 }

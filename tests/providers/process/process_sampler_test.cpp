@@ -258,8 +258,15 @@ void WriteProcess(const fs::path& root, std::uint32_t pid, const std::string& na
                                    "0 0 0 0 0 0\n";
 }
 
-// Directory handles held from one pass to the next: a pid that was reused in between is read
-// afresh, and handles of processes that ended are closed, not leaked.
+std::size_t OpenDescriptorCount() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++count;
+    return count;
+}
+
+// Handles kept from one pass to the next: a pid that was reused in between is read afresh, the
+// kept files are read again from their start, and handles of processes that ended are closed,
+// not leaked.
 TEST(HeldProcessDirectories, PidReusedBetweenPassesIsReadAsTheNewProcess) {
     const test_support::ScratchDir scratch;
     const fs::path root = scratch.path();
@@ -275,69 +282,77 @@ TEST(HeldProcessDirectories, PidReusedBetweenPassesIsReadAsTheNewProcess) {
         return EnumerateProcesses(root, samples, 100, 4096, descriptors, users, Request(),
                                   5'000'000'000, buffers);
     };
+    using Seen = std::vector<std::pair<std::string, std::uint64_t>>;
     const auto listed = [&] {
-        std::vector<std::pair<std::string, std::uint64_t>> seen;
+        Seen seen;
         for (const SampledProcess& s : samples) {
             seen.emplace_back(s.process.name, s.process.key.startIdentity);
         }
         return seen;
     };
+    const std::size_t before = OpenDescriptorCount();
     ASSERT_TRUE(pass().ok);
     EXPECT_EQ(buffers.directories.Size(), 2U);
-    const int probe = ::open("/", O_PATH | O_CLOEXEC);  // the lowest free descriptor number
-    ASSERT_GE(probe, 0);
-    ::close(probe);
+    EXPECT_EQ(buffers.directories.Descriptors(), 4U) << "directory and stat file of each";
 
     fs::remove_all(root / "10");
     fs::remove_all(root / "20");
     WriteProcess(root, 20, "newcomer", 900);
     WriteProcess(root, 30, "started", 950);
     ASSERT_TRUE(pass().ok);
-    EXPECT_EQ(listed(), (std::vector<std::pair<std::string, std::uint64_t>>{{"newcomer", 900},
-                                                                            {"started", 950}}));
+    EXPECT_EQ(listed(), (Seen{{"newcomer", 900}, {"started", 950}}));
+    // The same files, changed in place, are read again through the kept descriptors.
+    WriteProcess(root, 30, "renamed", 950);
+    ASSERT_TRUE(pass().ok);
+    EXPECT_EQ(listed(), (Seen{{"newcomer", 900}, {"renamed", 950}}));
     EXPECT_EQ(buffers.directories.Size(), 2U);
-    ASSERT_TRUE(pass().ok) << "a third pass reads through the handles held since the second";
-    EXPECT_EQ(listed(), (std::vector<std::pair<std::string, std::uint64_t>>{{"newcomer", 900},
-                                                                            {"started", 950}}));
-    const int after = ::open("/", O_PATH | O_CLOEXEC);
-    EXPECT_LE(after, probe + 2) << "only the two live processes hold a descriptor";
-    ::close(after);
+    EXPECT_EQ(OpenDescriptorCount(), before + buffers.directories.Descriptors());
 }
 
 TEST(HeldProcessDirectories, LimitListingAndCancelledPasses) {
-    const auto openRoot = [] { return ::open("/", O_PATH | O_CLOEXEC); };
-    HeldProcessDirectories held(1);
+    const auto open = [](std::uint32_t pid) {
+        ProcessHandles handles;
+        handles.pid = pid;
+        handles.directory = ::open("/", O_PATH | O_CLOEXEC);
+        handles.files[0] = ::open("/", O_PATH | O_CLOEXEC);
+        return handles;
+    };
+    HeldProcessDirectories held(3);
     held.BeginPass();
-    const int first = openRoot();
-    const int second = openRoot();
-    held.Keep(4, first);
-    held.Keep(9, second);
+    const ProcessHandles first = open(4);
+    const ProcessHandles second = open(9);
+    held.Keep(first);
+    held.Keep(second);
     held.EndPass(true);
     EXPECT_EQ(held.Size(), 1U);
-    EXPECT_FALSE(DescriptorOpen(second)) << "over the limit: closed, not held";
+    EXPECT_EQ(held.Descriptors(), 2U);
+    EXPECT_FALSE(DescriptorOpen(second.directory)) << "over the limit: closed, not held";
+    EXPECT_FALSE(DescriptorOpen(second.files[0]));
 
     held.BeginPass();
     held.EndPass(false);
     EXPECT_EQ(held.Size(), 1U) << "a cancelled pass keeps what it did not reach";
-    EXPECT_TRUE(DescriptorOpen(first));
+    EXPECT_TRUE(DescriptorOpen(first.directory));
 
     held.BeginPass();
-    EXPECT_EQ(held.Take(9), -1);
-    EXPECT_FALSE(DescriptorOpen(first)) << "pid 4 was passed over: its process is gone";
+    EXPECT_EQ(held.Take(9).directory, -1);
+    EXPECT_FALSE(DescriptorOpen(first.directory)) << "pid 4 was passed over: its process is gone";
+    EXPECT_FALSE(DescriptorOpen(first.files[0]));
     held.EndPass(true);
     EXPECT_EQ(held.Size(), 0U);
+    EXPECT_EQ(held.Descriptors(), 0U);
 
-    const int third = openRoot();
+    const ProcessHandles third = open(3);
     {
         HeldProcessDirectories scoped(8);
         scoped.BeginPass();
-        scoped.Keep(3, third);
+        scoped.Keep(third);
         scoped.EndPass(true);
         scoped.BeginPass();
-        EXPECT_EQ(scoped.Take(3), third);
-        scoped.Keep(3, third);
+        EXPECT_EQ(scoped.Take(3).files[0], third.files[0]);
+        scoped.Keep(third);
     }
-    EXPECT_FALSE(DescriptorOpen(third)) << "closed with its owner, even mid-pass";
+    EXPECT_FALSE(DescriptorOpen(third.directory)) << "closed with its owner, even mid-pass";
 }
 
 // Runs a copy of /bin/sleep under `name` in `dir`; the caller ends it.
