@@ -147,9 +147,10 @@ bool ProcessDirectory::StillPresent() const noexcept {
 
 namespace {
 
-// A quarter of the descriptor limit, and no more than a large machine needs.
+// A quarter of the descriptor limit, and no more than 3,072: five descriptors per process
+// cover some 600 processes. Each kept file also holds a page of kernel memory for its text.
 std::size_t DefaultMostHeld() noexcept {
-    constexpr std::size_t kMostEver = 4096;
+    constexpr std::size_t kMostEver = 3072;
     rlimit files{};
     if (::getrlimit(RLIMIT_NOFILE, &files) != 0) {
         return 0;
