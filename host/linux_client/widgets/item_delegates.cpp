@@ -95,14 +95,22 @@ void ClipToRect(QPainter* painter, const QRectF& rect) {
     painter->setClipRect(rect);
 }
 
+// Which of a plot grid's horizontal lines to draw.
+enum class GridRows { all, firstOnly, allButFirst };
+
 // Vertical lines at the given x positions and horizontal lines every 18 px from the top; the
 // spacing is deliberately unscaled so the grid keeps its density at any text size. The painter
-// is clipped to `plot`.
+// is clipped to `plot`. Drawing some rows only is for whole device pixels; elsewhere all rows
+// are drawn.
 void DrawPlotGrid(QPainter* painter, const QRectF& plot, const std::vector<double>& gridX,
-                  const QColor& color) {
+                  const QColor& color, GridRows which = GridRows::all) {
     painter->setRenderHint(QPainter::Antialiasing, false);
     const auto rows = [&](auto line) {
-        for (double y = plot.top(); y <= plot.top() + plot.height(); y += 18) line(y);
+        bool first = true;
+        for (double y = plot.top(); y <= plot.top() + plot.height(); y += 18) {
+            if (which == GridRows::all || first == (which == GridRows::firstOnly)) line(y);
+            first = false;
+        }
     };
     if (PaintsWholeDevicePixels(painter)) {
         // An aliased one-pixel line at x covers the pixel column floor(x) at a ratio of 1, and
@@ -123,6 +131,7 @@ void DrawPlotGrid(QPainter* painter, const QRectF& plot, const std::vector<doubl
         return;
     }
     painter->setPen(GridPen(color));
+    which = GridRows::all;
     for (double x : gridX) painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     rows([&](double y) { painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y)); });
 }
@@ -664,8 +673,14 @@ void CpuCoreGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     // Painted into its own view's viewport, which lays one solid opaque ground under every
     // tile, the frame is kept composed over that ground and is copied rather than blended.
     const QColor ground = ViewportSolidGround(painter, option.widget);
-    DrawImageInBands(painter, option.rect.topLeft(),
-                     Frame(option.rect, tile, dpr, fill, outline, ground));
+    // Over that ground the plot's horizontal grid lines are kept in the frame too: they are
+    // opaque, do not move, and nothing drawn before them reaches them. The first one is left
+    // out, as the title's clip reaches down onto it and the line is drawn over the title.
+    const bool rowsKept = ground.isValid() && grid.alpha() == 255 &&
+                          PaintsWholeDevicePixels(painter) && dpr == std::floor(dpr);
+    DrawImageInBands(
+        painter, option.rect.topLeft(),
+        Frame(option.rect, tile, dpr, fill, outline, ground, plot, rowsKept ? grid : QColor()));
     painter->setRenderHint(QPainter::Antialiasing, true);
     if (header && !graph.title.isEmpty()) {
         const QFont font = MakeDisplayFont(8);
@@ -681,7 +696,7 @@ void CpuCoreGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
             title.laidOut);
     }
     ClipToRect(painter, plot);
-    DrawPlotGrid(painter, plot, graph.grid_x, grid);
+    DrawPlotGrid(painter, plot, graph.grid_x, grid, rowsKept ? GridRows::firstOnly : GridRows::all);
     painter->setRenderHint(QPainter::Antialiasing, true);
     const double glowSize = std::clamp(plot.height() / 160, 0.4, 1.0);
     const double glow = GlowStrengthFactor(CurrentDesignMetrics().colorStrength) * graph.glow * 1.5;
@@ -704,10 +719,13 @@ namespace kavo::host::linux_client {
 
 const QImage& CpuCoreGridDelegate::Frame(const QRect& cell, const QRectF& tile,
                                          double devicePixelRatio, const QColor& fill,
-                                         const QColor& outline, const QColor& ground) const {
+                                         const QColor& outline, const QColor& ground,
+                                         const QRectF& plot, const QColor& gridRows) const {
+    const QRectF ownPlot = plot.translated(-cell.topLeft());
     for (const TileFrame& frame : frames_) {
         if (frame.size == cell.size() && frame.devicePixelRatio == devicePixelRatio &&
-            frame.fill == fill && frame.outline == outline && frame.ground == ground)
+            frame.fill == fill && frame.outline == outline && frame.ground == ground &&
+            frame.gridRows == gridRows && (!gridRows.isValid() || frame.plot == ownPlot))
             return frame.image;
     }
     // Tiles share a few sizes and colours; a change of either starts the set afresh.
@@ -741,9 +759,18 @@ const QImage& CpuCoreGridDelegate::Frame(const QRect& cell, const QRectF& tile,
         composed.fill(ground);
         QPainter over(&composed);
         over.drawImage(QPointF(0, 0), frame.image);
+        if (gridRows.isValid()) {
+            // As the paint would draw them: antialiased painter, clipped to the plot.
+            over.translate(-cell.topLeft());
+            over.setRenderHint(QPainter::Antialiasing, true);
+            ClipToRect(&over, plot);
+            DrawPlotGrid(&over, plot, {}, gridRows, GridRows::allButFirst);
+        }
         over.end();
         frame.image = composed;
     }
+    frame.plot = ownPlot;
+    frame.gridRows = gridRows;
     return frame.image;
 }
 

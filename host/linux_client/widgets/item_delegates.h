@@ -205,6 +205,10 @@ class CpuCoreGridDelegate : public QStyledItemDelegate {
         // The solid ground the frame is composed over, opaque; invalid when it is kept clear
         // and composed over whatever lies under it on each paint.
         QColor ground;
+        // The plot's horizontal grid lines below its first, when they are in the image: the
+        // plot relative to the cell, and their colour. An invalid colour: none are.
+        QRectF plot;
+        QColor gridRows;
         QImage image;
     };
     // A tile's title, elided to its width and laid out once.
@@ -216,7 +220,8 @@ class CpuCoreGridDelegate : public QStyledItemDelegate {
         double lineHeight = 0;
     };
     const QImage& Frame(const QRect& cell, const QRectF& tile, double devicePixelRatio,
-                        const QColor& fill, const QColor& outline, const QColor& ground) const;
+                        const QColor& fill, const QColor& outline, const QColor& ground,
+                        const QRectF& plot, const QColor& gridRows) const;
     const TileTitle& Title(int row, const QString& title, int width, const QFont& font,
                            const QPaintDevice* device) const;
 

@@ -180,6 +180,7 @@ TEST_F(ItemDelegatesTest, TileFrameIsKeptPerSizeAndColour) {
 
 // In its own view over the viewport's solid ground, a tile's frame is kept composed over that
 // ground, and the view looks exactly as with the frame blended on each paint.
+// With its horizontal grid lines kept in the frame too, and a title over the first line.
 TEST_F(ItemDelegatesTest, TileFrameOverTheViewportGroundLooksAsBlended) {
     for (const bool dark : {false, true}) {
         if (dark) UseDarkPalette();
@@ -191,14 +192,16 @@ TEST_F(ItemDelegatesTest, TileFrameOverTheViewportGroundLooksAsBlended) {
         list.setPalette(palette);
         list.setAutoFillBackground(true);
         list.setFlow(QListView::LeftToRight);
-        list.resize(300, 80);
+        list.resize(300, 120);
         for (int i = 0; i < 3; ++i) {
             auto* item = new QListWidgetItem(&list);
-            item->setSizeHint(QSize(60, 44));
+            item->setSizeHint(QSize(60, i == 0 ? 44 : 90));
         }
-        auto* delegate = new CpuCoreGridDelegate(&list, [](int, const QRectF&) {
+        auto* delegate = new CpuCoreGridDelegate(&list, [](int row, const QRectF& plot) {
             CoreTileGraph graph;
             graph.series_color = QColor(0x31, 0xD1, 0xFF);
+            graph.title = QStringLiteral("CPU %1 gjpqy").arg(row);
+            graph.grid_x = {plot.left() + 7.5, plot.left() + 31};
             return graph;
         });
         list.setItemDelegate(delegate);
