@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <memory>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "providers/gpu/pci_identity.h"
@@ -108,44 +107,35 @@ GpuAdapterScan CollectPciDisplayAdapters(const std::filesystem::path& pciDevices
         database = &local;
     }
     std::vector<PciDisplayRecord> records;
-    if (classes != nullptr) {
-        const std::uint64_t scan = ++classes->scans;
-        const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(pciDevices.c_str()), ::closedir);
-        while (dir) {
-            const dirent* entry = ::readdir(dir.get());
-            if (entry == nullptr) break;
-            const std::string_view name = entry->d_name;
-            if (name.empty() || name.front() == '.') continue;
-            auto known = classes->entries.find(name);
-            if (known == classes->entries.end() || known->second.inode != entry->d_ino) {
-                const std::optional<std::string> pciClass =
-                    ReadFirstLine(pciDevices / name / "class");
-                known = classes->entries
-                            .insert_or_assign(
-                                std::string(name),
-                                PciClassCache::Entry{entry->d_ino,
-                                                     pciClass && pciClass->starts_with("0x03"), 0})
-                            .first;
-            }
-            known->second.scan = scan;
-            if (!known->second.display) continue;
-            if (std::optional<PciDisplayRecord> record =
-                    ReadPciDisplayDevice(pciDevices / name, skipNvidiaDriverDevices)) {
-                records.push_back(std::move(*record));
-            }
+    // Without a cache from earlier scans, every entry is new to this one.
+    PciClassCache fresh;
+    if (classes == nullptr) classes = &fresh;
+    const std::uint64_t listing = ++classes->scans;
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(pciDevices.c_str()), ::closedir);
+    while (dir) {
+        const dirent* entry = ::readdir(dir.get());
+        if (entry == nullptr) break;
+        const std::string_view name = entry->d_name;
+        if (name.empty() || name.front() == '.') continue;
+        auto known = classes->entries.find(name);
+        if (known == classes->entries.end() || known->second.inode != entry->d_ino) {
+            const std::optional<std::string> pciClass = ReadFirstLine(pciDevices / name / "class");
+            known = classes->entries
+                        .insert_or_assign(
+                            std::string(name),
+                            PciClassCache::Entry{entry->d_ino,
+                                                 pciClass && pciClass->starts_with("0x03"), 0})
+                        .first;
         }
-        std::erase_if(classes->entries,
-                      [scan](const auto& known) { return known.second.scan != scan; });
-    } else {
-        std::error_code error;
-        std::filesystem::directory_iterator it(pciDevices, error);
-        for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-            if (std::optional<PciDisplayRecord> record =
-                    ReadPciDisplayDevice(it->path(), skipNvidiaDriverDevices)) {
-                records.push_back(std::move(*record));
-            }
+        known->second.scan = listing;
+        if (!known->second.display) continue;
+        if (std::optional<PciDisplayRecord> record =
+                ReadPciDisplayDevice(pciDevices / name, skipNvidiaDriverDevices)) {
+            records.push_back(std::move(*record));
         }
     }
+    std::erase_if(classes->entries,
+                  [listing](const auto& known) { return known.second.scan != listing; });
     std::vector<HardwareIdKey> keys;
     keys.reserve(records.size());
     for (const PciDisplayRecord& record : records) {

@@ -52,8 +52,8 @@ struct PciClassCache {
 
 // Every supported display controller under `pciDevices`, with or without a DRM node, so that
 // an adapter bound to no driver or to a non-DRM one still shows. Reports no failure. With a
-// class cache, only entries it does not know have their class read, so a machine without a
-// display controller pays one directory listing per scan.
+// class cache kept from scan to scan, only entries it does not know have their class read, so a
+// machine without a display controller pays one directory listing per scan.
 GpuAdapterScan CollectPciDisplayAdapters(const std::filesystem::path& pciDevices,
                                          const core::SampleRequest& request,
                                          std::uint64_t collectedAtNs, bool skipNvidiaDriverDevices,
