@@ -3,12 +3,14 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
 
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/painting.h"
 
 namespace kavo::host::linux_client {
@@ -134,7 +136,41 @@ QRect CpuCoreGridWidget::HoverLabelRect() const {
     return QRect(left, top, labelWidth, labelHeight);
 }
 
+bool CpuCoreGridWidget::TilesCoverTheirCells() const {
+    // Such tiles start from a frame composed over the viewport's solid ground that fills their
+    // whole cell.
+    return dynamic_cast<const CpuCoreGridDelegate*>(itemDelegate()) &&
+           ViewportFillColor(viewport()).isValid();
+}
+
+void CpuCoreGridWidget::PaintGroundBesideTiles(const QRegion& repainted) {
+    QRegion ground = repainted;
+    const QRect bounds = repainted.boundingRect();
+    for (int i = 0; i < count(); ++i) {
+        if (isRowHidden(i)) continue;
+        const QRect cell = visualRect(indexFromItem(item(i)));
+        if (cell.intersects(bounds)) ground -= cell;
+    }
+    if (ground.isEmpty()) return;
+    QPainter painter(viewport());
+    const QBrush& brush = viewport()->palette().brush(viewport()->backgroundRole());
+    for (const QRect& rect : ground) painter.fillRect(rect, brush);
+}
+
 void CpuCoreGridWidget::paintEvent(QPaintEvent* event) {
+    // Every tile repaints on each step of the timeline: the viewport's ground is filled only
+    // where no tile covers it, not under every tile first.
+    QWidget* own = viewport();
+    if (own->testAttribute(Qt::WA_OpaquePaintEvent)) {
+        if (TilesCoverTheirCells()) {
+            PaintGroundBesideTiles(event->region());
+        } else {
+            QPainter painter(own);
+            for (const QRect& rect : event->region())
+                painter.fillRect(rect, own->palette().brush(own->backgroundRole()));
+        }
+    }
+    KeepOpaquePaint(own, TilesCoverTheirCells());
     QListWidget::paintEvent(event);
     const QRect label = HoverLabelRect();
     if (label.isNull()) return;

@@ -43,6 +43,11 @@ class CpuCoreGridWidget : public QListWidget, public AccessibleCellGrid {
     bool viewportEvent(QEvent* event) override;
 
   private:
+    // Whether every tile paints its whole cell opaque, so the ground under it need not be
+    // filled first.
+    bool TilesCoverTheirCells() const;
+    // Fills the viewport's ground in `repainted` outside every shown tile's cell.
+    void PaintGroundBesideTiles(const QRegion& repainted);
     void SetHoveredRow(int row);
     QString HoverText() const;
 

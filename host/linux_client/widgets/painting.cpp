@@ -236,11 +236,13 @@ QColor ViewportSolidGround(const QPainter* painter, const QWidget* widget) {
         painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
         painter->opacity() != 1.0)
         return {};
-    const QWidget* viewport = view->viewport();
+    return ViewportFillColor(view->viewport());
+}
+
+QColor ViewportFillColor(const QWidget* viewport) {
+    if (!viewport || !viewport->autoFillBackground()) return {};
     const QBrush& brush = viewport->palette().brush(viewport->backgroundRole());
-    if (!viewport->autoFillBackground() || brush.style() != Qt::SolidPattern ||
-        brush.color().alpha() != 255)
-        return {};
+    if (brush.style() != Qt::SolidPattern || brush.color().alpha() != 255) return {};
     return brush.color();
 }
 

@@ -50,6 +50,9 @@ void KeepViewportGroundOpaque(QAbstractScrollArea* area);
 // viewport of the item view `widget`, which fills its ground with that colour, and composes
 // plainly (source over, fully opaque); otherwise invalid.
 QColor ViewportSolidGround(const QPainter* painter, const QWidget* widget);
+// The solid opaque colour `viewport` fills its ground with; invalid when it fills none, or one
+// that is not a solid opaque colour.
+QColor ViewportFillColor(const QWidget* viewport);
 
 // Draws `image` with its top left at `point`, in bands of at most 64 device rows. Under a clip
 // that is not one rectangle, Qt hands the blend of a taller image to its thread pool, and for

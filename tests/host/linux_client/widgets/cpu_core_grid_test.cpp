@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainterPath>
 #include <QTest>
 #include <optional>
 
 #include "host/linux_client/widgets/accessibility_factory.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/item_delegates.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -69,6 +72,52 @@ TEST(CpuCoreGridTest, LeavesLayoutAloneWithoutItemsOrRoom) {
         EXPECT_EQ(bare.grid.gridSize(), QSize(50, 50)) << size.width();
         EXPECT_EQ(bare.grid.viewport()->geometry(), laidOut) << "margins untouched";
     }
+}
+
+TEST(CpuCoreGridTest, FillsTheGroundOnlyBesideOpaqueTiles) {
+    CurrentDesignMetrics() = DesignMetrics{};
+    BareGrid bare(5);  // three columns of 50 px tiles on two rows: the sixth cell stays empty
+    bare.grid.setItemDelegate(new CpuCoreGridDelegate(&bare.grid, [](int row, const QRectF& plot) {
+        CoreTileGraph graph;
+        graph.series_color = QColor(0x30, 0xA0, 0xFF);
+        graph.series_path.moveTo(plot.left(), plot.bottom() - row * 5);
+        graph.series_path.lineTo(plot.right(), plot.top() + row * 3);
+        graph.grid_x = {plot.center().x()};
+        return graph;
+    }));
+    QWidget* viewport = bare.grid.viewport();
+    QPalette palette = viewport->palette();
+    const QColor ground(0x12, 0x34, 0x56);
+    palette.setColor(viewport->backgroundRole(), ground);
+    viewport->setPalette(palette);
+    viewport->setAutoFillBackground(true);
+    bare.grid.resize(151, 100);
+    bare.grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bare.grid));
+    bare.grid.UpdateCellLayout();
+    QApplication::processEvents();
+    ASSERT_EQ(bare.grid.gridSize(), QSize(50, 50));
+
+    const auto render = [&] {
+        // Anything the grid leaves unpainted shows as magenta.
+        QImage image(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::magenta);
+        viewport->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    viewport->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    const QImage filledFirst = render();
+    QApplication::processEvents();  // the grid marks its viewport as painting all of itself
+    ASSERT_TRUE(viewport->testAttribute(Qt::WA_OpaquePaintEvent));
+    const QImage besideTiles = render();
+    EXPECT_EQ(besideTiles.pixelColor(125, 75), ground) << "the empty cell";
+    EXPECT_EQ(besideTiles, filledFirst);
+
+    // A ground that is no longer solid is filled under everything again.
+    viewport->setAutoFillBackground(false);
+    render();
+    QApplication::processEvents();
+    EXPECT_FALSE(viewport->testAttribute(Qt::WA_OpaquePaintEvent));
 }
 
 class CpuCoreGridHoverTest : public ::testing::Test {
