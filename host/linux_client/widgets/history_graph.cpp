@@ -209,12 +209,13 @@ void GraphWidget::SetNewestSequence(quint64 position) {
         return;
     }
     // A scroll step moves only what lies in the plot, the curves and the time grid, and the
-    // newest value's caret, which reaches past the plot's edge by its size and outline: the
+    // newest values' carets, which reach past the plot's edge by their size and outline: the
     // captions and the frame around stay as they are.
-    constexpr int kCaretReach = 10;
-    update(
-        PlotRect().toAlignedRect().adjusted(-kCaretReach, -kCaretReach, kCaretReach, kCaretReach) &
-        rect());
+    const QRectF plot = PlotRect();
+    QRegion changed = CaretArea(plot);
+    changed += d.paintedCarets;
+    changed += d.scrolledArea.isValid() ? d.scrolledArea : plot.toAlignedRect();
+    update(changed & rect());
 }
 
 void GraphWidget::SetHistoryCompression(bool compressed, unsigned multiplier) {
@@ -368,12 +369,18 @@ void GraphWidget::paintEvent(QPaintEvent* event) {
     const QRect inner = CurveLayerRect(plot, 1.0, true);
     const bool layerOverKept =
         gridInLayer && background.alpha() == 255 && !inner.isEmpty() && kept.rect().contains(inner);
-    if (layerOverKept)
-        DrawImageAround(&painter, kept, inner,
-                        QRectF(QRectF(event->rect()).topLeft() * kept.devicePixelRatio(),
-                               QRectF(event->rect()).size() * kept.devicePixelRatio())
-                            .toAlignedRect());
-    else
+    // The frame's own rows and columns then stay as they are on a scroll step: redrawn, each
+    // column of a side costs a trip to memory for every row.
+    impl_->scrolledArea = layerOverKept ? inner : QRect();
+    if (layerOverKept) {
+        // Only the parts of the frame being repainted: on a scroll step that is the plot's
+        // edge and the carets' places, not a ring all around it.
+        for (const QRect& exposed : event->region())
+            DrawImageAround(&painter, kept, inner,
+                            QRectF(QRectF(exposed).topLeft() * kept.devicePixelRatio(),
+                                   QRectF(exposed).size() * kept.devicePixelRatio())
+                                .toAlignedRect());
+    } else
         DrawImageInBands(&painter, QPointF(0, 0), kept);
 
     // The time grid scrolls with the newest sample, so it is drawn on every step.
@@ -654,13 +661,42 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
     DrawImageInBands(&painter, QPointF(origin.x() / dpr, origin.y() / dpr), layer);
 }
 
-void GraphWidget::DrawValueCarets(QPainter& painter, const QRectF& plot) {
-    Impl& d = *impl_;
+namespace {
+
+// How far a caret of size 6 reaches from its point, outline included.
+constexpr int kCaretReach = 10;
+
+QRect CaretBox(const QPointF& point) {
+    return QRectF(point.x() - kCaretReach, point.y() - kCaretReach, 2 * kCaretReach,
+                  2 * kCaretReach)
+        .toAlignedRect();
+}
+
+}  // namespace
+
+QRegion GraphWidget::CaretArea(const QRectF& plot) const {
+    const Impl& d = *impl_;
+    QRegion area;
+    if (d.newest == 0) return area;
     for (const auto& series : d.series) {
         if (series.samples.size() < 2) continue;
         if (const auto point = ProjectNewestValuePoint(
                 series.samples, plot, d.newest, d.timePerPixel, series.rangeMax, series.rangeMin))
+            area += CaretBox(*point);
+    }
+    return area;
+}
+
+void GraphWidget::DrawValueCarets(QPainter& painter, const QRectF& plot) {
+    Impl& d = *impl_;
+    d.paintedCarets = QRegion();
+    for (const auto& series : d.series) {
+        if (series.samples.size() < 2) continue;
+        if (const auto point = ProjectNewestValuePoint(
+                series.samples, plot, d.newest, d.timePerPixel, series.rangeMax, series.rangeMin)) {
             d.carets.Draw(&painter, *point, 6);
+            d.paintedCarets += CaretBox(*point);
+        }
     }
 }
 

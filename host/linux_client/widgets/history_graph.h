@@ -131,6 +131,8 @@ class GraphWidget : public QWidget {
                      const std::vector<std::pair<double, QColor>>* gridLines, bool insideFrame,
                      const QImage* ground);
     void DrawValueCarets(QPainter& painter, const QRectF& plot);
+    // The area the newest values' carets cover at the current scroll position.
+    QRegion CaretArea(const QRectF& plot) const;
     void DrawInspection(QPainter& painter, const QRectF& plot, bool lightTheme);
     void DrawHoverReadout(QPainter& painter, const QRectF& plot);
     void OnReadoutTick();

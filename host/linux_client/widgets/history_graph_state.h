@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRegion>
 #include <QPainterPath>
 #include <QPointF>
 #include <QStaticText>
@@ -49,6 +50,12 @@ struct GraphWidget::Impl {
     std::vector<std::pair<double, QColor>> timeGridLines;
     GlowStrokeRasterizer glow;
     ValueCaretStamps carets;
+    // Where the newest values' carets were last drawn: a scroll step repaints them there and
+    // where they go, and the rest of the frame around the plot stays.
+    QRegion paintedCarets;
+    // What a scroll step changes of the plot: inside a kept frame, the plot within it; invalid
+    // while the frame is drawn on every paint.
+    QRect scrolledArea;
 
     // The texts' fonts and the caption's laid-out line, made again when the family, the scale,
     // the caption or the device's resolution changes.

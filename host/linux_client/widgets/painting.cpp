@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <typeinfo>
 
 #include "host/linux_client/widgets/design_geometry.h"
@@ -133,6 +134,24 @@ constexpr int kBandRows = 64;
 void DrawImagePartInBands(QPainter* painter, const QPointF& point, const QImage& image,
                           const QRect& source) {
     const double dpr = image.devicePixelRatio();
+    // Opaque pixels drawn plainly onto whole pixels of the surface being repainted are copied
+    // there row by row: each call through the painter costs more than the few pixels a strip
+    // of a frame or a tile's frame holds.
+    if (image.format() == QImage::Format_RGB32 && dpr == 1 && !source.isEmpty() &&
+        painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
+        painter->opacity() == 1.0 && point.x() == std::floor(point.x()) &&
+        point.y() == std::floor(point.y()) && image.rect().contains(source)) {
+        QImage surface =
+            SurfaceArea(*painter, QRect(QPoint(int(point.x()), int(point.y())), source.size()));
+        if (!surface.isNull()) {
+            const std::size_t bytes = std::size_t(source.width()) * sizeof(QRgb);
+            for (int row = 0; row < source.height(); ++row)
+                std::memcpy(surface.scanLine(row),
+                            image.constScanLine(source.top() + row) + source.left() * sizeof(QRgb),
+                            bytes);
+            return;
+        }
+    }
     for (int top = source.top(); top <= source.bottom(); top += kBandRows) {
         const int rows = std::min(kBandRows, source.bottom() + 1 - top);
         painter->drawImage(QPointF(point.x(), point.y() + (top - source.top()) / dpr), image,

@@ -180,6 +180,13 @@ void TaskManagerWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool TaskManagerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == this && event->type() == QEvent::UpdateRequest) {
+        // Every frame the window paints starts with this request. The menu bar's filter on the
+        // window asks the style sheet about its Alt key on every event the window receives, at
+        // more cost than some frames; no filter has anything to do with this one.
+        this->event(event);
+        return true;
+    }
     auto* widget = qobject_cast<QWidget*>(watched);
     // A click outside closes the pop-up on its own; the Colors button follows it.
     if (event->type() == QEvent::Hide && widget && widget == colorsPanel_.panel &&

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -290,6 +291,35 @@ TEST(GraphWidgetRenderTest, CurvesComposedInPlaceLookAsComposedInALayer) {
             EXPECT_EQ(graph.CurvesComposedInPlaceCount(), before + 1);
             EXPECT_EQ(partial, inPlace.copy(part));
         }
+    }
+}
+
+// Scroll steps repaint the plot and the carets' old and new places only: what is on screen
+// after a run of them, with the carets reaching past the plot's top and right edges and then
+// moving back inside, is what a whole repaint draws.
+TEST(GraphWidgetRenderTest, ScrollStepsLeaveTheScreenAsAWholeRepaintDraws) {
+    GraphWidget graph;
+    graph.resize(400, 150);
+    graph.SetColor(QColor(255, 128, 0));
+    graph.SetHistoryCompression(false, 15);
+    graph.SetTimePerPixel(kRenderTimePerPixel);
+    graph.SetRange(0, 128);
+    FillSeries(graph, 0, 127);  // at the top edge
+    FillSeries(graph, 1, 30);
+    graph.SetNewestSequence(kRenderNewest);
+    graph.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph));
+    const auto onScreen = [&] {
+        QApplication::processEvents();
+        return graph.screen()->grabWindow(graph.winId()).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    };
+    onScreen();
+    for (const quint64 step : {1, 2, 4, 7, 12, 20, 40}) {
+        graph.SetNewestSequence(kRenderNewest + step * kRenderTimePerPixel);
+        const QImage shown = onScreen();
+        ASSERT_EQ(shown.size(), graph.size());
+        EXPECT_EQ(shown, graph.grab().toImage().convertToFormat(QImage::Format_RGB32)) << step;
     }
 }
 
