@@ -144,13 +144,23 @@ bool CpuCoreGridWidget::TilesCoverTheirCells() const {
 }
 
 void CpuCoreGridWidget::PaintGroundBesideTiles(const QRegion& repainted) {
-    QRegion ground = repainted;
-    const QRect bounds = repainted.boundingRect();
-    for (int i = 0; i < count(); ++i) {
-        if (isRowHidden(i)) continue;
-        const QRect cell = visualRect(indexFromItem(item(i)));
-        if (cell.intersects(bounds)) ground -= cell;
+    // The tiles' cells move only with the layout: kept for the tile count, tile size and
+    // viewport size they were found for.
+    std::vector<bool>& hidden = tileCells_.hiddenNow;
+    hidden.assign(std::size_t(count()), false);
+    for (int i = 0; i < count(); ++i) hidden[std::size_t(i)] = isRowHidden(i);
+    if (tileCells_.count != count() || tileCells_.grid != gridSize() ||
+        tileCells_.viewport != viewport()->size() || tileCells_.hidden != hidden) {
+        tileCells_.count = count();
+        tileCells_.grid = gridSize();
+        tileCells_.viewport = viewport()->size();
+        tileCells_.hidden = hidden;
+        tileCells_.cells = QRegion();
+        for (int i = 0; i < count(); ++i)
+            if (!tileCells_.hidden[std::size_t(i)])
+                tileCells_.cells += visualRect(indexFromItem(item(i)));
     }
+    const QRegion ground = repainted - tileCells_.cells;
     if (ground.isEmpty()) return;
     QPainter painter(viewport());
     const QBrush& brush = viewport()->palette().brush(viewport()->backgroundRole());

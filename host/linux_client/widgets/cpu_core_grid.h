@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QListWidget>
+#include <QRegion>
+#include <QSize>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "host/linux_client/widgets/cell_grid_accessible.h"
 
@@ -51,6 +54,15 @@ class CpuCoreGridWidget : public QListWidget, public AccessibleCellGrid {
     void SetHoveredRow(int row);
     QString HoverText() const;
 
+    // The shown tiles' cells, in viewport coordinates, and the layout they were found for.
+    struct TileCells {
+        int count = -1;
+        QSize grid, viewport;
+        std::vector<bool> hidden;
+        QRegion cells;
+        std::vector<bool> hiddenNow;  // this paint's, kept for its storage
+    };
+    TileCells tileCells_;
     CellTextProvider nameProvider_;
     CellTextProvider descriptionProvider_;
     int hoveredRow_ = -1;

@@ -76,7 +76,7 @@ TEST(CpuCoreGridTest, LeavesLayoutAloneWithoutItemsOrRoom) {
 
 TEST(CpuCoreGridTest, FillsTheGroundOnlyBesideOpaqueTiles) {
     CurrentDesignMetrics() = DesignMetrics{};
-    BareGrid bare(5);  // three columns of 50 px tiles on two rows: the sixth cell stays empty
+    BareGrid bare(5);  // three columns of tiles on two rows: the sixth cell stays empty
     bare.grid.setItemDelegate(new CpuCoreGridDelegate(&bare.grid, [](int row, const QRectF& plot) {
         CoreTileGraph graph;
         graph.series_color = QColor(0x30, 0xA0, 0xFF);
@@ -91,12 +91,12 @@ TEST(CpuCoreGridTest, FillsTheGroundOnlyBesideOpaqueTiles) {
     palette.setColor(viewport->backgroundRole(), ground);
     viewport->setPalette(palette);
     viewport->setAutoFillBackground(true);
-    bare.grid.resize(151, 100);
+    bare.grid.resize(211, 140);
     bare.grid.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&bare.grid));
     bare.grid.UpdateCellLayout();
     QApplication::processEvents();
-    ASSERT_EQ(bare.grid.gridSize(), QSize(50, 50));
+    ASSERT_EQ(bare.grid.gridSize(), QSize(70, 70));
 
     const auto render = [&] {
         // Anything the grid leaves unpainted shows as magenta.
@@ -110,8 +110,20 @@ TEST(CpuCoreGridTest, FillsTheGroundOnlyBesideOpaqueTiles) {
     QApplication::processEvents();  // the grid marks its viewport as painting all of itself
     ASSERT_TRUE(viewport->testAttribute(Qt::WA_OpaquePaintEvent));
     const QImage besideTiles = render();
-    EXPECT_EQ(besideTiles.pixelColor(125, 75), ground) << "the empty cell";
+    EXPECT_EQ(besideTiles.pixelColor(175, 105), ground) << "the empty cell";
     EXPECT_EQ(besideTiles, filledFirst);
+
+    // Smaller tiles leave an empty cell where a tile was.
+    bare.grid.resize(151, 100);
+    bare.grid.UpdateCellLayout();
+    QApplication::processEvents();
+    ASSERT_EQ(bare.grid.gridSize(), QSize(50, 50));
+    ASSERT_TRUE(viewport->testAttribute(Qt::WA_OpaquePaintEvent));
+    const QImage smaller = render();
+    EXPECT_EQ(smaller.pixelColor(125, 75), ground) << "the empty cell";
+    viewport->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    EXPECT_EQ(smaller, render());
+    QApplication::processEvents();
 
     // A ground that is no longer solid is filled under everything again.
     viewport->setAutoFillBackground(false);
