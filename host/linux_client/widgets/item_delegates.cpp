@@ -420,8 +420,67 @@ const MiniGraphDelegate::RowTexts& MiniGraphDelegate::Texts(int row, const Devic
 RankGlowDelegate::RankGlowDelegate(QObject* parent, std::function<QColor(int)> glowColor)
     : QStyledItemDelegate(parent), glowColor_(std::move(glowColor)) {}
 
+QRectF RankGlowDelegate::RowBand(const QStyleOptionViewItem& option, int textHeight) {
+    double bandLeft = option.rect.left();
+    double bandWidth = option.rect.width();
+    // Every cell paints its slice of one band that spans the whole row.
+    if (auto* table = qobject_cast<const QTableWidget*>(option.widget);
+        table && table->columnCount() > 0) {
+        const int last = table->columnCount() - 1;
+        bandLeft = table->columnViewportPosition(0);
+        bandWidth = table->columnViewportPosition(last) + table->columnWidth(last) - bandLeft;
+    }
+    const int rowHeight = option.rect.height();
+    const int inset = std::max(0, int(std::floor((rowHeight - (textHeight + 2)) / 2.0)));
+    return QRectF(bandLeft, option.rect.top() + inset, bandWidth, rowHeight - 2 * inset);
+}
+
+void RankGlowDelegate::FollowModel(const QAbstractItemModel* model) const {
+    if (followed_ == model) return;
+    auto* self = const_cast<RankGlowDelegate*>(this);
+    if (followed_) QObject::disconnect(followed_, nullptr, self, nullptr);
+    followed_ = model;
+    ++modelChanges_;
+    if (!model) return;
+    const auto changed = [this] { ++modelChanges_; };
+    connect(model, &QAbstractItemModel::dataChanged, self, changed);
+    connect(model, &QAbstractItemModel::layoutChanged, self, changed);
+    connect(model, &QAbstractItemModel::modelReset, self, changed);
+    connect(model, &QAbstractItemModel::rowsInserted, self, changed);
+    connect(model, &QAbstractItemModel::rowsRemoved, self, changed);
+    connect(model, &QAbstractItemModel::rowsMoved, self, changed);
+    connect(model, &QAbstractItemModel::columnsInserted, self, changed);
+    connect(model, &QAbstractItemModel::columnsRemoved, self, changed);
+    connect(model, &QAbstractItemModel::columnsMoved, self, changed);
+}
+
+bool RankGlowDelegate::PaintKeptGlowCell(QPainter* painter, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const {
+    FollowModel(index.model());
+    if (glowCells_.isEmpty()) return false;
+    const auto found = glowCells_.constFind(GlowCellKey(index));
+    if (found == glowCells_.cend() || !found->keyed) return false;
+    const GlowCell& cell = *found;
+    if (!followed_ || cell.modelChanges != modelChanges_ || cell.size != option.rect.size() ||
+        cell.state != option.state || cell.features != option.features ||
+        cell.paletteKey != option.palette.cacheKey() || !(cell.viewFont == option.font) ||
+        option.direction != Qt::LeftToRight || !PaintsWholeDevicePixels(painter))
+        return false;
+    const QColor glow = glowColor_(index.row());
+    if (!glow.isValid() || glow.alpha() == 0 || glow.rgb() != cell.glow) return false;
+    const QColor ground = ViewportSolidGround(painter, option.widget);
+    if (!ground.isValid() || ground.rgba() != cell.ground ||
+        RowBand(option, cell.textHeight).translated(-option.rect.topLeft()) != cell.band)
+        return false;
+    if (cell.rows > 0) DrawMixed(painter, cell, option.rect.topLeft(), glow.alpha());
+    ++keptGlowPaints_;
+    return true;
+}
+
 void RankGlowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
+    // A fading row repaints many times a second between two changes of its cells.
+    if (glowColor_ && PaintKeptGlowCell(painter, option, index)) return;
     QStyleOptionViewItem item = option;
     initStyleOption(&item, index);
     QBrush band = item.backgroundBrush;
@@ -432,20 +491,18 @@ void RankGlowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     }
     const quint64 cellKey = GlowCellKey(index);
     if (band.style() != Qt::NoBrush && band.color().alpha() > 0) {
-        double bandLeft = item.rect.left();
-        double bandWidth = item.rect.width();
-        // Every cell paints its slice of one band that spans the whole row.
-        if (auto* table = qobject_cast<const QTableWidget*>(item.widget);
-            table && table->columnCount() > 0) {
-            const int last = table->columnCount() - 1;
-            bandLeft = table->columnViewportPosition(0);
-            bandWidth = table->columnViewportPosition(last) + table->columnWidth(last) - bandLeft;
+        const QRectF whole = RowBand(item, item.fontMetrics.height());
+        if (glow.isValid() && PaintMixedGlowCell(painter, item, index, glow, whole)) {
+            GlowCell& cell = glowCells_[cellKey];
+            cell.modelChanges = modelChanges_;
+            cell.state = option.state;
+            cell.features = option.features;
+            cell.paletteKey = option.palette.cacheKey();
+            cell.viewFont = option.font;
+            cell.textHeight = item.fontMetrics.height();
+            cell.keyed = true;
+            return;
         }
-        const int rowHeight = item.rect.height();
-        const int inset =
-            std::max(0, int(std::floor((rowHeight - (item.fontMetrics.height() + 2)) / 2.0)));
-        const QRectF whole(bandLeft, item.rect.top() + inset, bandWidth, rowHeight - 2 * inset);
-        if (glow.isValid() && PaintMixedGlowCell(painter, item, index, glow, whole)) return;
         PaintBandSlice(painter, item, band, whole);
         item.backgroundBrush = QBrush();
     }
@@ -572,25 +629,42 @@ bool RankGlowDelegate::PaintMixedGlowCell(QPainter* painter, const QStyleOptionV
     }
     if (cell.rows == 0) return true;
 
+    DrawMixed(painter, cell, item.rect.topLeft(), glow.alpha());
+    return true;
+}
+
+void RankGlowDelegate::DrawMixed(QPainter* painter, const GlowCell& cell, const QPoint& at,
+                                 int alpha) const {
     // Each pixel mixed as Qt composes the band's colour at the glow's alpha over what lies
     // under it.
-    const std::uint32_t alpha = std::uint32_t(glow.alpha());
-    const std::uint32_t rest = 255 - alpha;
+    const std::uint32_t weight = std::uint32_t(std::clamp(alpha, 0, 255));
+    const std::uint32_t rest = 255 - weight;
     const int width = cell.none.width();
+    const QPoint top(at.x(), at.y() + cell.firstRow);
+    const auto mixRows = [&](QImage& out) {
+        for (int y = 0; y < cell.rows; ++y)
+            MixPixelRow(
+                reinterpret_cast<QRgb*>(out.scanLine(y)),
+                reinterpret_cast<const QRgb*>(cell.full.constScanLine(cell.firstRow + y)), weight,
+                reinterpret_cast<const QRgb*>(cell.none.constScanLine(cell.firstRow + y)), rest,
+                width);
+    };
+    // The mixed pixels are opaque: where the whole cell is being repainted they go straight
+    // onto the surface.
+    if (painter->compositionMode() == QPainter::CompositionMode_SourceOver &&
+        painter->opacity() == 1.0) {
+        QImage surface = SurfaceArea(*painter, QRect(top, QSize(width, cell.rows)));
+        if (!surface.isNull()) {
+            mixRows(surface);
+            ++mixedInPlace_;
+            return;
+        }
+    }
     if (mixed_.width() < width || mixed_.height() < cell.rows)
         mixed_ = QImage(std::max(width, mixed_.width()), std::max(cell.rows, mixed_.height()),
                         QImage::Format_RGB32);
-    for (int y = 0; y < cell.rows; ++y) {
-        const auto* none =
-            reinterpret_cast<const QRgb*>(cell.none.constScanLine(cell.firstRow + y));
-        const auto* full =
-            reinterpret_cast<const QRgb*>(cell.full.constScanLine(cell.firstRow + y));
-        auto* out = reinterpret_cast<QRgb*>(mixed_.scanLine(y));
-        MixPixelRow(out, full, alpha, none, rest, width);
-    }
-    painter->drawImage(QPoint(item.rect.left(), item.rect.top() + cell.firstRow), mixed_,
-                       QRect(0, 0, width, cell.rows));
-    return true;
+    mixRows(mixed_);
+    painter->drawImage(top, mixed_, QRect(0, 0, width, cell.rows));
 }
 
 const RankGlowDelegate::BandEnds& RankGlowDelegate::EndsFor(int height) const {

@@ -141,6 +141,10 @@ class RankGlowDelegate : public QStyledItemDelegate {
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     // How many glowing cells are kept as two renderings to mix.
     qsizetype KeptGlowCells() const { return glowCells_.size(); }
+    // How many glowing cells were painted from their kept renderings with no look at the model.
+    std::size_t KeptGlowPaints() const { return keptGlowPaints_; }
+    // How many glowing cells were mixed straight onto the surface being painted.
+    std::size_t GlowCellsMixedInPlace() const { return mixedInPlace_; }
 
   private:
     // How much of each pixel the band's rounded ends cover, per band height: the same shape
@@ -159,6 +163,14 @@ class RankGlowDelegate : public QStyledItemDelegate {
     bool PaintMixedGlowCell(QPainter* painter, const QStyleOptionViewItem& item,
                             const QModelIndex& index, const QColor& glow,
                             const QRectF& whole) const;
+    // The same from the kept renderings alone, when nothing the cell was drawn from has changed
+    // since: neither the model, nor what the view hands the cell, nor the band's place.
+    bool PaintKeptGlowCell(QPainter* painter, const QStyleOptionViewItem& option,
+                           const QModelIndex& index) const;
+    // The row's band behind a cell of `table`, from the columns' places and the text's height.
+    static QRectF RowBand(const QStyleOptionViewItem& option, int textHeight);
+    // Counts every change the model announces, from the first cell painted on.
+    void FollowModel(const QAbstractItemModel* model) const;
 
     // A glowing cell painted over its ground with no band and with the band fully opaque.
     // Every pixel of the cell at a band strength in between lies on the line between the two,
@@ -174,7 +186,17 @@ class RankGlowDelegate : public QStyledItemDelegate {
         // The rows where the two differ or hold more than the ground: the others are the
         // viewport's ground, which lies there already.
         int firstRow = 0, rows = 0;
+        // What the view handed the cell and the model's change count when it was drawn.
+        std::uint64_t modelChanges = 0;
+        QStyle::State state;
+        QStyleOptionViewItem::ViewItemFeatures features;
+        qint64 paletteKey = 0;
+        QFont viewFont;
+        int textHeight = 0;
+        bool keyed = false;
     };
+    // Draws `cell` mixed at `alpha` with its top left at `at`.
+    void DrawMixed(QPainter* painter, const GlowCell& cell, const QPoint& at, int alpha) const;
     std::function<QColor(int)> glowColor_;
     // The table repaints its rows on every sample.
     CachedItemText text_;
@@ -182,6 +204,10 @@ class RankGlowDelegate : public QStyledItemDelegate {
     // By row and column; a cell leaves when it stops glowing.
     mutable QHash<quint64, GlowCell> glowCells_;
     mutable QImage mixed_;
+    mutable QPointer<const QAbstractItemModel> followed_;
+    mutable std::uint64_t modelChanges_ = 0;
+    mutable std::size_t keptGlowPaints_ = 0;
+    mutable std::size_t mixedInPlace_ = 0;
 };
 
 // One tile of a processor or GPU-engine grid: optional title header and a small graph.

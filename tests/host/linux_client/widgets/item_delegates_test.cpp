@@ -635,6 +635,77 @@ TEST_F(ItemDelegatesTest, RankGlowMixedCellsLookAsPaintedDirectly) {
     }
 }
 
+// Between two changes of a glowing row's cells, each step of its fade is painted from the kept
+// renderings alone; a change of the model, of the cell's state, of the band's place or of the
+// view's font draws it afresh. Every paint looks as a delegate with nothing kept paints.
+TEST_F(ItemDelegatesTest, RankGlowKeptCellsFollowTheModelTheViewAndTheBand) {
+    QTableWidget table(3, 3);
+    const QColor ground(30, 34, 40);
+    QPalette palette = table.palette();
+    palette.setColor(QPalette::Base, ground);
+    palette.setColor(QPalette::Window, ground);
+    palette.setColor(QPalette::Text, QColor(220, 230, 240));
+    table.setPalette(palette);
+    table.setAutoFillBackground(true);
+    table.viewport()->setAutoFillBackground(true);
+    const char* texts[] = {"firefox", "12.5%", "1.2 GB", "bash", "0.1%", "4 MB", "sh", "0%", "1 MB"};
+    for (int i = 0; i < 9; ++i) table.setItem(i / 3, i % 3, new QTableWidgetItem(texts[i]));
+    int alpha = 40;
+    const auto glowOf = [&](int row) {
+        return row < 2 ? QColor(0x57, 0xFF, 0x73, alpha + 30 * row) : QColor();
+    };
+    auto* delegate = new RankGlowDelegate(&table, glowOf);
+    table.setItemDelegate(delegate);
+    table.resize(360, 140);
+    // Rendered onto an image, as onto the window's surface, the glowing cells are mixed in
+    // place; the fresh delegate's are drawn through a pixmap.
+    const auto grab = [&] {
+        QImage image(table.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        table.render(&image);
+        return image.convertToFormat(QImage::Format_RGB32);
+    };
+    const auto fresh = [&] {
+        table.setItemDelegate(new RankGlowDelegate(&table, glowOf));
+        const QImage image = table.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        delete table.itemDelegate();
+        table.setItemDelegate(delegate);
+        return image;
+    };
+    grab();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::size_t kept;  // how many glowing cells come from their kept renderings
+    } steps[] = {
+        {"a step of the fade", [&] { alpha = 90; }, 6},
+        {"another step", [&] { alpha = 117; }, 6},
+        {"a new text", [&] { table.item(0, 0)->setText("chromium"); }, 0},
+        {"a step after it", [&] { alpha = 60; }, 6},
+        {"a new text colour", [&] { table.item(1, 2)->setForeground(QColor(255, 0, 0)); }, 0},
+        {"a selected row", [&] { table.selectRow(1); }, 3},
+        {"no selection", [&] { table.clearSelection(); }, 3},
+        {"a wider column", [&] { table.setColumnWidth(2, table.columnWidth(2) + 17); }, 0},
+        {"a larger font",
+         [&] {
+             QFont font = table.font();
+             font.setPointSizeF(font.pointSizeF() + 2);
+             table.setFont(font);
+         },
+         0},
+        {"a last step", [&] { alpha = 20; }, 6},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        const std::size_t before = delegate->KeptGlowPaints();
+        const QImage painted = grab();
+        EXPECT_EQ(delegate->KeptGlowPaints() - before, step.kept);
+        EXPECT_EQ(painted, fresh());
+    }
+    EXPECT_GT(delegate->GlowCellsMixedInPlace(), 0u);
+}
+
 TEST_F(ItemDelegatesTest, RankGlowSizeHintIsTheStandardOneKeptPerText) {
     QStandardItemModel model(1, 1);
     QTableView view;
