@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <array>
@@ -307,7 +308,9 @@ class SummaryPage final : public Page {
     // Whether something still fades, and when the fade last stepped.
     bool rankGlowFading_ = false;
     std::int64_t rankGlowSteppedAt_ = 0;
-    std::unordered_map<std::uint32_t, int> rankGlowNextAlpha_;
+    std::vector<std::pair<std::uint32_t, int>> rankGlowNextAlpha_;
+    QFont rankGlowFont_;
+    std::optional<int> rankGlowFontHeight_;
     // The row capacity the last top-list refresh used.
     int topListRows_ = 0;
     // Whether the top table kept its first cell's item across refreshes; cleared by a self-test.

@@ -4,10 +4,12 @@
 #include <QTimer>
 #include <algorithm>
 #include <unordered_map>
+#include <vector>
 
 #include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/summary/summary_rank_glow.h"
 #include "host/linux_client/pages/summary/summary_top_lists.h"
+#include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/window/display_appliers.h"
 
@@ -21,7 +23,29 @@ const QColor kRankGlowRed(0xFF, 0x5F, 0x57);
 
 QColor RankGlowPaint(const QColor& base, int alpha) {
     if (alpha <= 0) return {};
-    QColor color = AdjustColorForDisplay(base);
+    // Asked for every glowing cell on every step of a fade: the two colours are adjusted once
+    // for each state of the display settings.
+    struct Adjusted {
+        QRgb base = 0;
+        double colorStrength = -1;
+        int displayMode = -1;
+        QColor color;
+    };
+    static Adjusted kept[2];
+    const HighContrastPalette& contrast = CurrentHighContrastPalette();
+    const DesignMetrics& metrics = CurrentDesignMetrics();
+    QColor color;
+    Adjusted& slot = kept[base == kRankGlowGreen ? 0 : 1];
+    if (contrast.active) {
+        color = AdjustColorForDisplay(base);
+    } else {
+        if (slot.base != base.rgba() || slot.colorStrength != metrics.colorStrength ||
+            slot.displayMode != metrics.displayMode || !slot.color.isValid()) {
+            slot = {base.rgba(), metrics.colorStrength, metrics.displayMode,
+                    AdjustColorForDisplay(base)};
+        }
+        color = slot.color;
+    }
     color.setAlpha(alpha);
     return color;
 }
@@ -73,8 +97,10 @@ void SummaryPage::AnimateRankGlow() {
     const std::int64_t now = SummaryNowMs();
     rankGlow_.DropFaded(now);
     std::unordered_map<std::uint32_t, int>& painted = rankGlow_.PaintedAlpha();
-    // Kept from step to step, so its buckets are not made again on every step.
-    std::unordered_map<std::uint32_t, int>& next = rankGlowNextAlpha_;
+    // This step's alpha of each glowing row's pid, the first row of a pid counting; kept from
+    // step to step for its storage. The painted alphas are compared with the last step's until
+    // every row has been seen.
+    std::vector<std::pair<std::uint32_t, int>>& next = rankGlowNextAlpha_;
     next.clear();
     bool departingVisible = false;
     // The changed rows' bands, handed to the view at once.
@@ -82,7 +108,11 @@ void SummaryPage::AnimateRankGlow() {
     QWidget* viewport = table->viewport();
     // The glow lies in a band one line of text tall, plus a pixel above and below, centred in
     // the row: only that band changes as it fades.
-    const int bandHeight = table->fontMetrics().height() + 2;
+    if (!rankGlowFontHeight_ || table->font() != rankGlowFont_) {
+        rankGlowFont_ = table->font();
+        rankGlowFontHeight_ = table->fontMetrics().height();
+    }
+    const int bandHeight = *rankGlowFontHeight_ + 2;
     for (int row = 0; row < table->rowCount(); ++row) {
         const QTableWidgetItem* item = table->item(row, 0);
         if (!item) continue;
@@ -93,7 +123,9 @@ void SummaryPage::AnimateRankGlow() {
         int alpha = 0;
         if (color.isValid() && color.alpha() > 0) {
             alpha = color.alpha();
-            next.try_emplace(pid, alpha);
+            if (std::none_of(next.begin(), next.end(),
+                             [pid](const auto& entry) { return entry.first == pid; }))
+                next.emplace_back(pid, alpha);
             if (item->data(kTopListDepartingRole).toBool()) departingVisible = true;
         } else if (!color.isValid() && before == painted.end()) {
             continue;
@@ -105,7 +137,12 @@ void SummaryPage::AnimateRankGlow() {
                              height - 2 * inset);
         }
     }
-    painted.swap(next);
+    // Updated in place: a row that keeps glowing keeps its entry, so a step allocates nothing.
+    std::erase_if(painted, [&next](const auto& entry) {
+        return std::none_of(next.begin(), next.end(),
+                            [&entry](const auto& glowing) { return glowing.first == entry.first; });
+    });
+    for (const auto& [pid, alpha] : next) painted.insert_or_assign(pid, alpha);
     if (!changed.isEmpty()) viewport->update(changed);
 
     rankGlowSteppedAt_ = now;

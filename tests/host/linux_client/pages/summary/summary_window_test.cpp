@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/pages/summary/summary_fitting.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -115,6 +117,16 @@ TEST_F(SummaryWindowTest, InspectionListsTheHistoryAndGlowsItsRows) {
     EXPECT_EQ(Peer::TopTitle(*window_)->property("vfdTitle").toString(),
               QStringLiteral("Top %1 Mem Processes").arg(table->rowCount()));
     EXPECT_EQ(window_->RankGlowColor(0).alpha(), 117);
+    // The glow's colour follows the display's colour settings from one step to the next.
+    const DesignMetrics savedMetrics = CurrentDesignMetrics();
+    for (const auto& [mode, strength] : {std::pair{0, 1.0}, {3, 1.0}, {3, 0.4}, {0, 1.0}}) {
+        CurrentDesignMetrics().displayMode = mode;
+        CurrentDesignMetrics().colorStrength = strength;
+        EXPECT_EQ(window_->RankGlowColor(0).rgb(),
+                  AdjustColorForDisplay(QColor(0x57, 0xFF, 0x73)).rgb())
+            << mode << " " << strength;
+    }
+    CurrentDesignMetrics() = savedMetrics;
     ASSERT_NE(Peer::GlowTimer(*window_), nullptr);
     EXPECT_TRUE(Peer::GlowTimer(*window_)->isActive());
 
