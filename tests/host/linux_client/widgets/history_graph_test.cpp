@@ -258,18 +258,23 @@ TEST(GraphWidgetRenderTest, StaticLayersAreKeptUntilSizePaletteTintOrCaptionChan
     }
 }
 
-// Where the paint may change the whole plot of the surface it paints on, the curves are
-// composed in place there rather than in a layer copied over: the pixels are the same, at each
-// scroll step and strength of glow.
-TEST(GraphWidgetRenderTest, CurvesComposedInPlaceLookAsComposedInALayer) {
-    GraphWidget graph;
+// A 400 x 150 orange graph of two flat series on a 0-128 range, one pixel a millisecond.
+void SetUpTwoSeries(GraphWidget& graph, double first, double second) {
     graph.resize(400, 150);
     graph.SetColor(QColor(255, 128, 0));
     graph.SetHistoryCompression(false, 15);
     graph.SetTimePerPixel(kRenderTimePerPixel);
     graph.SetRange(0, 128);
-    FillSeries(graph, 0, 64);
-    FillSeries(graph, 1, 20);
+    FillSeries(graph, 0, first);
+    FillSeries(graph, 1, second);
+}
+
+// Where the paint may change the whole plot of the surface it paints on, the curves are
+// composed in place there rather than in a layer copied over: the pixels are the same, at each
+// scroll step and strength of glow.
+TEST(GraphWidgetRenderTest, CurvesComposedInPlaceLookAsComposedInALayer) {
+    GraphWidget graph;
+    SetUpTwoSeries(graph, 64, 20);
     for (const double bloom : {0.0, 0.6, 1.0}) {
         graph.SetBloomStrength(bloom);
         for (const quint64 step : {0, 3, 8}) {
@@ -299,13 +304,7 @@ TEST(GraphWidgetRenderTest, CurvesComposedInPlaceLookAsComposedInALayer) {
 // moving back inside, is what a whole repaint draws.
 TEST(GraphWidgetRenderTest, ScrollStepsLeaveTheScreenAsAWholeRepaintDraws) {
     GraphWidget graph;
-    graph.resize(400, 150);
-    graph.SetColor(QColor(255, 128, 0));
-    graph.SetHistoryCompression(false, 15);
-    graph.SetTimePerPixel(kRenderTimePerPixel);
-    graph.SetRange(0, 128);
-    FillSeries(graph, 0, 127);  // at the top edge
-    FillSeries(graph, 1, 30);
+    SetUpTwoSeries(graph, 127, 30);  // the first at the top edge
     graph.SetNewestSequence(kRenderNewest);
     graph.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph));

@@ -582,12 +582,8 @@ TEST_F(ItemDelegatesTest, RankGlowCellsOfARowPaintOneRoundedBand) {
     }
 }
 
-// Painted into its own viewport over the viewport's solid ground, a glowing row mixes each
-// cell's two kept renderings; it looks as the band and text painted directly do, within two
-// rounding steps (painted directly, the band's colour, its ends' coverage and the blend are
-// rounded apart), at every strength, and a cell whose text changes is rendered afresh.
-TEST_F(ItemDelegatesTest, RankGlowMixedCellsLookAsPaintedDirectly) {
-    QTableWidget table(2, 3);
+// A table of process rows, three columns each, on one dark ground.
+void FillOnDarkGround(QTableWidget& table) {
     const QColor ground(30, 34, 40);
     QPalette palette = table.palette();
     palette.setColor(QPalette::Base, ground);
@@ -595,8 +591,18 @@ TEST_F(ItemDelegatesTest, RankGlowMixedCellsLookAsPaintedDirectly) {
     palette.setColor(QPalette::Text, QColor(220, 230, 240));
     table.setPalette(palette);
     table.setAutoFillBackground(true);
-    const char* texts[] = {"firefox", "12.5%", "1.2 GB", "bash", "0.1%", "4 MB"};
-    for (int i = 0; i < 6; ++i) table.setItem(i / 3, i % 3, new QTableWidgetItem(texts[i]));
+    const char* texts[] = {"firefox", "12.5%", "1.2 GB", "bash", "0.1%", "4 MB", "sh", "0%", "1 MB"};
+    for (int i = 0; i < table.rowCount() * 3 && i < 9; ++i)
+        table.setItem(i / 3, i % 3, new QTableWidgetItem(texts[i]));
+}
+
+// Painted into its own viewport over the viewport's solid ground, a glowing row mixes each
+// cell's two kept renderings; it looks as the band and text painted directly do, within two
+// rounding steps (painted directly, the band's colour, its ends' coverage and the blend are
+// rounded apart), at every strength, and a cell whose text changes is rendered afresh.
+TEST_F(ItemDelegatesTest, RankGlowMixedCellsLookAsPaintedDirectly) {
+    QTableWidget table(2, 3);
+    FillOnDarkGround(table);
     table.item(0, 1)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     QColor glow;
     auto* delegate =
@@ -640,16 +646,8 @@ TEST_F(ItemDelegatesTest, RankGlowMixedCellsLookAsPaintedDirectly) {
 // view's font draws it afresh. Every paint looks as a delegate with nothing kept paints.
 TEST_F(ItemDelegatesTest, RankGlowKeptCellsFollowTheModelTheViewAndTheBand) {
     QTableWidget table(3, 3);
-    const QColor ground(30, 34, 40);
-    QPalette palette = table.palette();
-    palette.setColor(QPalette::Base, ground);
-    palette.setColor(QPalette::Window, ground);
-    palette.setColor(QPalette::Text, QColor(220, 230, 240));
-    table.setPalette(palette);
-    table.setAutoFillBackground(true);
+    FillOnDarkGround(table);
     table.viewport()->setAutoFillBackground(true);
-    const char* texts[] = {"firefox", "12.5%", "1.2 GB", "bash", "0.1%", "4 MB", "sh", "0%", "1 MB"};
-    for (int i = 0; i < 9; ++i) table.setItem(i / 3, i % 3, new QTableWidgetItem(texts[i]));
     int alpha = 40;
     const auto glowOf = [&](int row) {
         return row < 2 ? QColor(0x57, 0xFF, 0x73, alpha + 30 * row) : QColor();
