@@ -137,7 +137,8 @@ void SummaryPage::AnimateRankGlow() {
                              height - 2 * inset);
         }
     }
-    // Updated in place: a row that keeps glowing keeps its entry, so a step allocates nothing.
+    // Updated in place: a row that keeps glowing keeps its entry rather than having it freed
+    // and made again on every step.
     std::erase_if(painted, [&next](const auto& entry) {
         return std::none_of(next.begin(), next.end(),
                             [&entry](const auto& glowing) { return glowing.first == entry.first; });
