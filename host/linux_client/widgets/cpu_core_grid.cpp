@@ -143,7 +143,11 @@ bool CpuCoreGridWidget::TilesCoverTheirCells() const {
            ViewportFillColor(viewport()).isValid();
 }
 
-void CpuCoreGridWidget::PaintGroundBesideTiles(const QRegion& repainted) {
+void CpuCoreGridWidget::PaintGroundBesideTiles(const QRegion& repainted, bool tilesCover) {
+    if (!tilesCover) {
+        FillGround(repainted);
+        return;
+    }
     // The tiles' cells move only with the layout: kept for the tile count, tile size and
     // viewport size they were found for.
     std::vector<bool>& hidden = tileCells_.hiddenNow;
@@ -160,27 +164,25 @@ void CpuCoreGridWidget::PaintGroundBesideTiles(const QRegion& repainted) {
             if (!tileCells_.hidden[std::size_t(i)])
                 tileCells_.cells += visualRect(indexFromItem(item(i)));
     }
-    const QRegion ground = repainted - tileCells_.cells;
-    if (ground.isEmpty()) return;
+    FillGround(repainted - tileCells_.cells);
+}
+
+void CpuCoreGridWidget::FillGround(const QRegion& area) {
+    if (area.isEmpty()) return;
     QPainter painter(viewport());
     const QBrush& brush = viewport()->palette().brush(viewport()->backgroundRole());
-    for (const QRect& rect : ground) painter.fillRect(rect, brush);
+    for (const QRect& rect : area) painter.fillRect(rect, brush);
 }
 
 void CpuCoreGridWidget::paintEvent(QPaintEvent* event) {
     // Every tile repaints on each step of the timeline: the viewport's ground is filled only
     // where no tile covers it, not under every tile first.
-    QWidget* own = viewport();
-    if (own->testAttribute(Qt::WA_OpaquePaintEvent)) {
-        if (TilesCoverTheirCells()) {
-            PaintGroundBesideTiles(event->region());
-        } else {
-            QPainter painter(own);
-            for (const QRect& rect : event->region())
-                painter.fillRect(rect, own->palette().brush(own->backgroundRole()));
-        }
-    }
-    KeepOpaquePaint(own, TilesCoverTheirCells());
+    const bool covered = TilesCoverTheirCells();
+    // Tiles that no longer cover their cells get the ground under them too, until Qt fills it
+    // again from the next paint on.
+    if (viewport()->testAttribute(Qt::WA_OpaquePaintEvent))
+        PaintGroundBesideTiles(event->region(), covered);
+    KeepOpaquePaint(viewport(), covered);
     QListWidget::paintEvent(event);
     const QRect label = HoverLabelRect();
     if (label.isNull()) return;

@@ -49,8 +49,10 @@ class CpuCoreGridWidget : public QListWidget, public AccessibleCellGrid {
     // Whether every tile paints its whole cell opaque, so the ground under it need not be
     // filled first.
     bool TilesCoverTheirCells() const;
-    // Fills the viewport's ground in `repainted` outside every shown tile's cell.
-    void PaintGroundBesideTiles(const QRegion& repainted);
+    // Fills the viewport's ground in `repainted`, outside every shown tile's cell when
+    // `tilesCover`.
+    void PaintGroundBesideTiles(const QRegion& repainted, bool tilesCover);
+    void FillGround(const QRegion& area);
     void SetHoveredRow(int row);
     QString HoverText() const;
 
