@@ -2,13 +2,17 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QBackingStore>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyleOption>
 #include <QTableWidget>
 #include <QtMath>
 #include <algorithm>
@@ -643,11 +647,11 @@ void RankGlowDelegate::DrawMixed(QPainter* painter, const GlowCell& cell, const 
     const QPoint top(at.x(), at.y() + cell.firstRow);
     const auto mixRows = [&](QImage& out) {
         for (int y = 0; y < cell.rows; ++y)
-            MixPixelRow(
-                reinterpret_cast<QRgb*>(out.scanLine(y)),
-                reinterpret_cast<const QRgb*>(cell.full.constScanLine(cell.firstRow + y)), weight,
-                reinterpret_cast<const QRgb*>(cell.none.constScanLine(cell.firstRow + y)), rest,
-                width);
+            MixPixelRow(reinterpret_cast<QRgb*>(out.scanLine(y)),
+                        reinterpret_cast<const QRgb*>(cell.full.constScanLine(cell.firstRow + y)),
+                        weight,
+                        reinterpret_cast<const QRgb*>(cell.none.constScanLine(cell.firstRow + y)),
+                        rest, width);
     };
     // The mixed pixels are opaque: where the whole cell is being repainted they go straight
     // onto the surface.
@@ -665,6 +669,143 @@ void RankGlowDelegate::DrawMixed(QPainter* painter, const GlowCell& cell, const 
                         QImage::Format_RGB32);
     mixRows(mixed_);
     painter->drawImage(top, mixed_, QRect(0, 0, width, cell.rows));
+}
+
+class RankGlowDelegate::GlowStepFilter : public QObject {
+  public:
+    GlowStepFilter(RankGlowDelegate* delegate, QObject* parent)
+        : QObject(parent), delegate_(delegate) {}
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        return event->type() == QEvent::Paint &&
+               delegate_->PaintViewport(*static_cast<QPaintEvent*>(event));
+    }
+
+  private:
+    RankGlowDelegate* delegate_;
+};
+
+void RankGlowDelegate::FollowView(QTableView* view) {
+    if (view_ == view) return;
+    if (view_) {
+        view_->viewport()->removeEventFilter(stepFilter_);
+        disconnect(view_->horizontalScrollBar(), nullptr, this, nullptr);
+        disconnect(view_->verticalScrollBar(), nullptr, this, nullptr);
+    }
+    delete stepFilter_;
+    view_ = view;
+    expectedSteps_ = QRegion();
+    if (!view) return;
+    stepFilter_ = new GlowStepFilter(this, this);
+    view->viewport()->installEventFilter(stepFilter_);
+    // Scrolled pixels no longer lie where a step expects them.
+    const auto forget = [this] { expectedSteps_ = QRegion(); };
+    connect(view->horizontalScrollBar(), &QScrollBar::valueChanged, this, forget);
+    connect(view->verticalScrollBar(), &QScrollBar::valueChanged, this, forget);
+}
+
+void RankGlowDelegate::ExpectGlowStep(const QRegion& bands) {
+    if (view_) expectedSteps_ += bands & view_->viewport()->rect();
+}
+
+bool RankGlowDelegate::PaintViewport(const QPaintEvent& event) {
+    if (!view_) return false;
+    QWidget* viewport = view_->viewport();
+    const QColor ground = ViewportFillColor(viewport);
+    // Kept cells are drawn over one solid ground that Qt lays under the viewport; that ground
+    // is then laid here instead, so that a step lays it only where no kept cell covers it.
+    KeepOpaquePaint(viewport, ground.isValid());
+    const QRegion& region = event.region();
+    const bool step = !expectedSteps_.isEmpty() && (region - expectedSteps_).isEmpty();
+    expectedSteps_ -= region;
+    if (!viewport->testAttribute(Qt::WA_OpaquePaintEvent)) return false;
+    QPainter painter(viewport);
+    if (step && ground.isValid() && PaintGlowStep(painter, region, ground)) {
+        ++directGlowSteps_;
+        return true;
+    }
+    // What Qt lays under a viewport that is not marked opaque, for the view to paint over.
+    LayViewportGround(painter, region);
+    return false;
+}
+
+void RankGlowDelegate::LayViewportGround(QPainter& painter, const QRegion& area) const {
+    if (area.isEmpty()) return;
+    QWidget* viewport = view_->viewport();
+    if (viewport->autoFillBackground()) {
+        const QBrush& brush = viewport->palette().brush(viewport->backgroundRole());
+        for (const QRect& rect : area) painter.fillRect(rect, brush);
+    }
+    if (viewport->testAttribute(Qt::WA_StyledBackground)) {
+        painter.save();
+        painter.setClipRegion(area);
+        QStyleOption option;
+        option.initFrom(viewport);
+        viewport->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, viewport);
+        painter.restore();
+    }
+}
+
+bool RankGlowDelegate::PaintGlowStep(QPainter& painter, const QRegion& region,
+                                     const QColor& ground) {
+    QTableView& view = *view_;
+    const QAbstractItemModel* model = view.model();
+    // A render into a picture of its own starts from nothing; the window's surface holds the
+    // last frame, of which only the bands change.
+    QPaintEngine* engine = painter.paintEngine();
+    QBackingStore* store = view.viewport()->backingStore();
+    if (!model || model != followed_ || glowCells_.isEmpty() || view.showGrid() ||
+        view.isRightToLeft() || !engine || !store ||
+        engine->paintDevice() != store->paintDevice() || !PaintsWholeDevicePixels(&painter))
+        return false;
+    const QHeaderView& rows = *view.verticalHeader();
+    const QHeaderView& columns = *view.horizontalHeader();
+    const QRect bounds = region.boundingRect();
+    const int firstRow = rows.visualIndexAt(bounds.top());
+    const int firstColumn = columns.visualIndexAt(bounds.left());
+    if (firstRow < 0 || firstColumn < 0) return false;
+    int lastRow = rows.visualIndexAt(bounds.bottom());
+    if (lastRow < 0) lastRow = rows.count() - 1;
+    int lastColumn = columns.visualIndexAt(bounds.right());
+    if (lastColumn < 0) lastColumn = columns.count() - 1;
+    const qint64 paletteKey = view.palette().cacheKey();
+    stepCells_.clear();
+    QRegion mixed;
+    for (int visualRow = firstRow; visualRow <= lastRow; ++visualRow) {
+        const int row = rows.logicalIndex(visualRow);
+        if (rows.isSectionHidden(row)) continue;
+        const int top = view.rowViewportPosition(row);
+        const int height = view.rowHeight(row);
+        if (!region.intersects(QRect(bounds.left(), top, bounds.width(), height))) continue;
+        const QColor glow = glowColor_(row);
+        if (!glow.isValid() || glow.alpha() == 0) return false;
+        for (int visualColumn = firstColumn; visualColumn <= lastColumn; ++visualColumn) {
+            const int column = columns.logicalIndex(visualColumn);
+            if (columns.isSectionHidden(column)) continue;
+            const QRect rect(view.columnViewportPosition(column), top, view.columnWidth(column),
+                             height);
+            if (!region.intersects(rect)) continue;
+            const auto found = glowCells_.constFind(GlowCellKey(model->index(row, column)));
+            if (found == glowCells_.cend() || !found->keyed) return false;
+            const GlowCell& cell = *found;
+            // What else the cell was drawn from changes only with a repaint of the whole cell,
+            // which goes through the view.
+            if (cell.modelChanges != modelChanges_ || cell.size != rect.size() ||
+                cell.glow != glow.rgb() || cell.ground != ground.rgba() ||
+                cell.paletteKey != paletteKey || !(cell.viewFont == view.font()) ||
+                view.rowSpan(row, column) != 1 || view.columnSpan(row, column) != 1)
+                return false;
+            stepCells_.push_back({&cell, rect.topLeft(), glow.alpha()});
+            if (cell.rows > 0)
+                mixed += QRect(rect.left(), top + cell.firstRow, rect.width(), cell.rows);
+        }
+    }
+    // Around the cells' mixed rows lies nothing but the ground.
+    LayViewportGround(painter, region - mixed);
+    for (const StepCell& step : stepCells_)
+        if (step.cell->rows > 0) DrawMixed(&painter, *step.cell, step.at, step.alpha);
+    keptGlowPaints_ += stepCells_.size();
+    return true;
 }
 
 const RankGlowDelegate::BandEnds& RankGlowDelegate::EndsFor(int height) const {

@@ -22,6 +22,8 @@
 #include "host/linux_client/widgets/glow_painting.h"
 
 class QAbstractItemView;
+class QPaintEvent;
+class QTableView;
 
 namespace kavo::host::linux_client {
 
@@ -145,8 +147,24 @@ class RankGlowDelegate : public QStyledItemDelegate {
     std::size_t KeptGlowPaints() const { return keptGlowPaints_; }
     // How many glowing cells were mixed straight onto the surface being painted.
     std::size_t GlowCellsMixedInPlace() const { return mixedInPlace_; }
+    // Watches `view`'s viewport, whose cells this delegate paints: a repaint that covers only
+    // the bands announced by `ExpectGlowStep` is then mixed from the kept cells alone, without
+    // the view's pass over its cells and the ground laid under them first.
+    void FollowView(QTableView* view);
+    // The rows' bands a step of the fade is about to repaint, in viewport coordinates.
+    void ExpectGlowStep(const QRegion& bands);
+    // How many repaints of the followed viewport were such steps.
+    std::size_t DirectGlowSteps() const { return directGlowSteps_; }
 
   private:
+    class GlowStepFilter;
+    // Handles a paint of the followed viewport; true when it painted the whole of it.
+    bool PaintViewport(const QPaintEvent& event);
+    // Paints `region` of the followed viewport from the kept cells; false, having painted
+    // nothing, when a cell in it is not kept as it now is.
+    bool PaintGlowStep(QPainter& painter, const QRegion& region, const QColor& ground);
+    // Lays the followed viewport's ground over `area` as Qt lays it before a paint.
+    void LayViewportGround(QPainter& painter, const QRegion& area) const;
     // How much of each pixel the band's rounded ends cover, per band height: the same shape
     // ends every band, and a shape costs more to fill than its few pixels.
     struct BandEnds {
@@ -208,6 +226,16 @@ class RankGlowDelegate : public QStyledItemDelegate {
     mutable std::uint64_t modelChanges_ = 0;
     mutable std::size_t keptGlowPaints_ = 0;
     mutable std::size_t mixedInPlace_ = 0;
+    QPointer<QTableView> view_;
+    QPointer<QObject> stepFilter_;
+    QRegion expectedSteps_;
+    struct StepCell {
+        const GlowCell* cell;
+        QPoint at;
+        int alpha;
+    };
+    std::vector<StepCell> stepCells_;  // kept from step to step for its storage
+    std::size_t directGlowSteps_ = 0;
 };
 
 // One tile of a processor or GPU-engine grid: optional title header and a small graph.

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <array>
 #include <chrono>
@@ -309,6 +310,8 @@ class SummaryPage final : public Page {
     bool rankGlowFading_ = false;
     std::int64_t rankGlowSteppedAt_ = 0;
     std::vector<std::pair<std::uint32_t, int>> rankGlowNextAlpha_;
+    // The bands of the rows a fade step repaints, kept for their storage.
+    std::vector<QRect> rankGlowBands_;
     QFont rankGlowFont_;
     std::optional<int> rankGlowFontHeight_;
     // The row capacity the last top-list refresh used.

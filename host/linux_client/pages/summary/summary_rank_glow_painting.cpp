@@ -11,6 +11,7 @@
 #include "host/linux_client/pages/summary/summary_top_lists.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/window/display_appliers.h"
 
 // The top list's rank glow: the colour behind each row, and the fade clock
@@ -104,7 +105,8 @@ void SummaryPage::AnimateRankGlow() {
     next.clear();
     bool departingVisible = false;
     // The changed rows' bands, handed to the view at once.
-    QRegion changed;
+    std::vector<QRect>& bands = rankGlowBands_;
+    bands.clear();
     QWidget* viewport = table->viewport();
     // The glow lies in a band one line of text tall, plus a pixel above and below, centred in
     // the row: only that band changes as it fades.
@@ -133,8 +135,9 @@ void SummaryPage::AnimateRankGlow() {
         if (alpha != last) {
             const int height = table->rowHeight(row);
             const int inset = std::max(0, (height - bandHeight) / 2);
-            changed += QRect(0, table->rowViewportPosition(row) + inset, viewport->width(),
+            const QRect band(0, table->rowViewportPosition(row) + inset, viewport->width(),
                              height - 2 * inset);
+            if (!band.isEmpty()) bands.push_back(band);
         }
     }
     // Updated in place: a row that keeps glowing keeps its entry rather than having it freed
@@ -144,7 +147,16 @@ void SummaryPage::AnimateRankGlow() {
                             [&entry](const auto& glowing) { return glowing.first == entry.first; });
     });
     for (const auto& [pid, alpha] : next) painted.insert_or_assign(pid, alpha);
-    if (!changed.isEmpty()) viewport->update(changed);
+    if (!bands.empty()) {
+        // Rows lie one under another: their bands, in order, make the region as they are.
+        std::sort(bands.begin(), bands.end(),
+                  [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
+        QRegion changed;
+        changed.setRects(bands.data(), int(bands.size()));
+        if (auto* delegate = dynamic_cast<RankGlowDelegate*>(table->itemDelegate()))
+            delegate->ExpectGlowStep(changed);
+        viewport->update(changed);
+    }
 
     rankGlowSteppedAt_ = now;
     rankGlowFading_ = false;

@@ -591,7 +591,8 @@ void FillOnDarkGround(QTableWidget& table) {
     palette.setColor(QPalette::Text, QColor(220, 230, 240));
     table.setPalette(palette);
     table.setAutoFillBackground(true);
-    const char* texts[] = {"firefox", "12.5%", "1.2 GB", "bash", "0.1%", "4 MB", "sh", "0%", "1 MB"};
+    const char* texts[] = {"firefox", "12.5%", "1.2 GB", "bash", "0.1%",
+                           "4 MB",    "sh",    "0%",     "1 MB"};
     for (int i = 0; i < table.rowCount() * 3 && i < 9; ++i)
         table.setItem(i / 3, i % 3, new QTableWidgetItem(texts[i]));
 }
@@ -702,6 +703,71 @@ TEST_F(ItemDelegatesTest, RankGlowKeptCellsFollowTheModelTheViewAndTheBand) {
         EXPECT_EQ(painted, fresh());
     }
     EXPECT_GT(delegate->GlowCellsMixedInPlace(), 0u);
+}
+
+// Shown in a window, a step of the fade that repaints nothing but the glowing rows' bands is
+// mixed from the kept cells without the view: the window then shows what a repaint through the
+// view shows. A row that stops glowing, or a repaint of more, goes through the view.
+TEST_F(ItemDelegatesTest, RankGlowStepsOnTheWindowLookAsRepaintsThroughTheView) {
+    QTableWidget table(3, 3);
+    FillOnDarkGround(table);
+    // As the Summary page's top list: no grid, no selection, no focused cell.
+    table.setShowGrid(false);
+    table.setSelectionMode(QAbstractItemView::NoSelection);
+    table.setFocusPolicy(Qt::NoFocus);
+    table.viewport()->setAutoFillBackground(true);
+    int alpha = 40;
+    bool secondGlows = true;
+    const auto glowOf = [&](int row) {
+        return row == 0 || (row == 1 && secondGlows) ? QColor(0x57, 0xFF, 0x73, alpha + 30 * row)
+                                                     : QColor();
+    };
+    auto* delegate = new RankGlowDelegate(&table, glowOf);
+    table.setItemDelegate(delegate);
+    delegate->FollowView(&table);
+    table.resize(360, 140);
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+    const auto shown = [&] {
+        QApplication::processEvents();
+        return table.screen()
+            ->grabWindow(table.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto step = [&] {
+        QRegion bands;
+        for (int row = 0; row < 2; ++row)
+            bands += QRect(0, table.rowViewportPosition(row) + 3, table.viewport()->width(),
+                           table.rowHeight(row) - 6);
+        delegate->ExpectGlowStep(bands);
+        table.viewport()->update(bands);
+        return shown();
+    };
+    shown();
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        bool direct;
+    } steps[] = {
+        {"a step", [&] { alpha = 80; }, true},
+        {"another", [&] { alpha = 117; }, true},
+        // Every cell is drawn through the view once after a change of the model.
+        {"a new text, shown", [&] { table.item(0, 2)->setText("9 GB"), shown(); }, false},
+        {"a step after it", [&] { alpha = 60; }, true},
+        {"a row that stops glowing", [&] { secondGlows = false; }, false},
+        {"a last step", [&] { alpha = 5; }, false},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        const std::size_t before = delegate->DirectGlowSteps();
+        const QImage stepped = step();
+        EXPECT_EQ(delegate->DirectGlowSteps() - before, s.direct ? 1U : 0U);
+        table.viewport()->update();
+        EXPECT_EQ(stepped, shown());
+        EXPECT_EQ(delegate->DirectGlowSteps() - before, s.direct ? 1U : 0U);
+    }
 }
 
 TEST_F(ItemDelegatesTest, RankGlowSizeHintIsTheStandardOneKeptPerText) {
