@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBackingStore>
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -59,6 +61,45 @@ QRect CurveLayerRect(const QRectF& plot, double dpr, bool insideFrame) {
     const int frameCut = insideFrame ? 1 : 0;
     return QRect(origin, QSize(qRound(plot.right() * dpr) - origin.x() - frameCut,
                                qRound(plot.bottom() * dpr) - origin.y() - frameCut));
+}
+
+// Marks every pixel a stroke of `path` reaching `reach` beyond it may touch, with room for
+// its antialiased edge, in the coordinates of a layer whose top left is `origin`. A curve
+// stays within the hull of its points, so each element's box widened by the reach holds it.
+void MarkPathReach(TouchedStrips& touched, const QPainterPath& path, QPoint origin, double reach) {
+    const double margin = reach + 2;
+    const int count = path.elementCount();
+    QPointF previous;
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element& element = path.elementAt(i);
+        double left = element.x, right = element.x, top = element.y, bottom = element.y;
+        const auto include = [&](const QPointF& point) {
+            left = std::min(left, point.x());
+            right = std::max(right, point.x());
+            top = std::min(top, point.y());
+            bottom = std::max(bottom, point.y());
+        };
+        if (!element.isMoveTo()) include(previous);
+        if (element.isCurveTo()) {
+            for (int j = 1; j <= 2 && i + 1 < count; ++j) include(path.elementAt(++i));
+        }
+        const QPainterPath::Element& end = path.elementAt(i);
+        previous = QPointF(end.x, end.y);
+        touched.Mark(
+            QRectF(QPointF(left - margin, top - margin), QPointF(right + margin, bottom + margin))
+                .toAlignedRect()
+                .translated(-origin));
+    }
+}
+
+bool PaintsOnWindowSurface(QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    const auto* widget = device && device->devType() == QInternal::Widget
+                             ? static_cast<const QWidget*>(device)
+                             : nullptr;
+    QBackingStore* store = widget ? widget->backingStore() : nullptr;
+    return store && painter.paintEngine() &&
+           painter.paintEngine()->paintDevice() == store->paintDevice();
 }
 
 }  // namespace
@@ -215,7 +256,9 @@ void GraphWidget::SetNewestSequence(quint64 position) {
     QRegion changed = CaretArea(plot);
     changed += d.paintedCarets;
     changed += d.scrolledArea.isValid() ? d.scrolledArea : plot.toAlignedRect();
-    update(changed & rect());
+    changed &= rect();
+    impl_->requestedStep += changed;
+    update(changed);
 }
 
 void GraphWidget::SetHistoryCompression(bool compressed, unsigned multiplier) {
@@ -412,11 +455,17 @@ void GraphWidget::paintEvent(QPaintEvent* event) {
         painter.restore();
     }
 
+    // A paint that only a scroll step asked for finds the surface as the last paint left it.
+    const bool stepOnly =
+        !impl_->requestedStep.isEmpty() && (event->region() - impl_->requestedStep).isEmpty();
+    impl_->requestedStep = QRegion();
     if (d.newest != 0) {
         PaintCurves(painter, plot, contrast.active, gridInLayer ? &gridLines : nullptr, frameKept,
-                    layerOverKept ? &kept : nullptr);
+                    layerOverKept ? &kept : nullptr, stepOnly);
         DrawValueCarets(painter, plot);
         if (d.inspected) DrawInspection(painter, plot, light);
+    } else if (PaintsOnWindowSurface(painter)) {
+        impl_->touchedValid = false;
     }
 
     if (!d.annotationA.isEmpty() || !d.annotationB.isEmpty()) {
@@ -437,6 +486,23 @@ void GraphWidget::paintEvent(QPaintEvent* event) {
     if (!d.staticKey.captionInLayer) DrawCaption(painter);
 
     DrawHoverReadout(painter, plot);
+    if (impl_->marking) MarkOverlays(inner);
+    impl_->marking = false;
+}
+
+void GraphWidget::MarkOverlays(const QRect& inner) {
+    Impl& d = *impl_;
+    // Glyphs may reach a little past their box.
+    constexpr int kTextMargin = 3;
+    for (const QRect& caret : d.paintedCarets) d.touched.Mark(caret.translated(-inner.topLeft()));
+    const bool annotated = !d.annotationA.isEmpty() || !d.annotationB.isEmpty();
+    for (const KeptTextLine& line : d.annotationLines)
+        if (annotated && !line.Reach().isEmpty())
+            d.touched.Mark(line.Reach()
+                               .toAlignedRect()
+                               .adjusted(-kTextMargin, -kTextMargin, kTextMargin, kTextMargin)
+                               .translated(-inner.topLeft()));
+    if (d.inspected || d.readoutVisible) d.touched.MarkAll();
 }
 
 void GraphWidget::PrepareFonts(const QPainter& painter) {
@@ -558,10 +624,11 @@ void GraphWidget::DrawAnnotations(QPainter& painter, const QRectF& area) {
 
 std::size_t GraphWidget::StaticLayerBuildCount() const { return impl_->staticLayerBuilds; }
 std::size_t GraphWidget::CurvesComposedInPlaceCount() const { return impl_->curvesComposedInPlace; }
+std::size_t GraphWidget::GroundPixelsLaid() const { return impl_->groundPixelsLaid; }
 
 void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highContrast,
                               const std::vector<std::pair<double, QColor>>* gridLines,
-                              bool insideFrame, const QImage* ground) {
+                              bool insideFrame, const QImage* ground, bool stepOnly) {
     Impl& d = *impl_;
     // The curves and their glows are composed in a layer the size of the plot's clip, so the
     // glows can be written straight into its pixels between the curves Qt strokes.
@@ -585,24 +652,70 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
     } else {
         ++d.curvesComposedInPlace;
     }
+    // In place on the surface the last paint in place left, the ground lies everywhere but
+    // under what that paint drew over it.
+    // Marks are kept for the window's own surface only: a paint into a picture of its own
+    // leaves that surface as it was.
+    const bool onSurface = PaintsOnWindowSurface(painter);
+    const bool groundOnlyUnderMarks =
+        !inPlace.isNull() && stepOnly && onSurface && d.touchedValid &&
+        d.touchedAt == inPlace.constBits() && d.touchedStride == inPlace.bytesPerLine() &&
+        d.touched.Size() == size && d.touchedLayerBuild == d.staticLayerBuilds;
     if (ground) {
-        // Both are 32-bit pixels, and opaque ones look the same with or without alpha. The
-        // time grid goes onto each band of rows just copied, while it is in the cache.
-        constexpr int kBand = 16;
-        const qsizetype rowBytes = qsizetype(size.width()) * qsizetype(sizeof(QRgb));
+        // Both are 32-bit pixels, and opaque ones look the same with or without alpha.
         uchar* const bits = layer.bits();
         const qsizetype stride = layer.bytesPerLine();
-        for (int band = 0; band < size.height(); band += kBand) {
-            const int rows = std::min(kBand, size.height() - band);
-            for (int row = band; row < band + rows; ++row)
-                std::memcpy(bits + row * stride,
-                            ground->constScanLine(origin.y() + row) + origin.x() * sizeof(QRgb),
-                            std::size_t(rowBytes));
-            if (gridLines) WriteVerticalHairlines(layer, origin.x(), *gridLines, band, rows);
+        const auto groundRow = [&](int row) {
+            return ground->constScanLine(origin.y() + row) + origin.x() * sizeof(QRgb);
+        };
+        if (groundOnlyUnderMarks) {
+            d.touched.ForEachRun([&](int row, int left, int columns) {
+                std::memcpy(bits + row * stride + left * qsizetype(sizeof(QRgb)),
+                            groundRow(row) + left * sizeof(QRgb),
+                            std::size_t(columns) * sizeof(QRgb));
+                d.groundPixelsLaid += std::size_t(columns);
+            });
+            // The last paint's time grid, one column a line: marked by strip, each would take
+            // a whole strip of rows with it.
+            if (!d.touchedColumns.empty()) {
+                for (int row = 0; row < size.height(); ++row) {
+                    auto* pixels = reinterpret_cast<QRgb*>(bits + row * stride);
+                    const auto* under = reinterpret_cast<const QRgb*>(groundRow(row));
+                    for (const int column : d.touchedColumns) pixels[column] = under[column];
+                }
+                d.groundPixelsLaid += d.touchedColumns.size() * std::size_t(size.height());
+            }
+            if (gridLines) WriteVerticalHairlines(layer, origin.x(), *gridLines);
+        } else {
+            // The time grid goes onto each band of rows just copied, while it is in the cache.
+            constexpr int kBand = 16;
+            const qsizetype rowBytes = qsizetype(size.width()) * qsizetype(sizeof(QRgb));
+            for (int band = 0; band < size.height(); band += kBand) {
+                const int rows = std::min(kBand, size.height() - band);
+                for (int row = band; row < band + rows; ++row)
+                    std::memcpy(bits + row * stride, groundRow(row), std::size_t(rowBytes));
+                if (gridLines) WriteVerticalHairlines(layer, origin.x(), *gridLines, band, rows);
+            }
+            d.groundPixelsLaid += std::size_t(size.width()) * std::size_t(size.height());
         }
     } else {
         layer.fill(Qt::transparent);
         if (gridLines) WriteVerticalHairlines(layer, origin.x(), *gridLines);
+    }
+
+    if (onSurface) d.touchedValid = !inPlace.isNull() && ground;
+    d.marking = onSurface && d.touchedValid;
+    if (d.marking) {
+        d.touchedAt = inPlace.constBits();
+        d.touchedStride = inPlace.bytesPerLine();
+        d.touchedLayerBuild = d.staticLayerBuilds;
+        d.touched.Reset(size);
+        d.touchedColumns.clear();
+        if (gridLines)
+            for (const auto& line : *gridLines) {
+                const int column = int(std::floor(line.first)) - origin.x();
+                if (column >= 0 && column < size.width()) d.touchedColumns.push_back(column);
+            }
     }
 
     const double G =
@@ -633,11 +746,13 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
             return QBrush(c);
         };
         if (dashedMode && i > 0) {
+            if (d.marking) MarkPathReach(d.touched, path, origin, coreWidth / 2);
             curves.setPen(QPen(strokeBrush(255), coreWidth, i == 1 ? Qt::DashLine : Qt::DotLine,
                                Qt::RoundCap, Qt::RoundJoin));
             curves.drawPath(path);
             continue;
         }
+        double reach = coreWidth / 2;
         if (G > 0) {
             const std::array<GlowStrokePass, 2> offsetPasses = {
                 GlowStrokePass{4 * G, 5 * G, int(46 * G + 0.5)},
@@ -645,11 +760,14 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
             const std::array<GlowStrokePass, 2> haloPasses = {
                 GlowStrokePass{0, 7 * G, int(40 * G + 0.5)},
                 GlowStrokePass{0, 3.5 * G, int(105 * G + 0.5)}};
+            const auto& passes = d.offsetGlow ? offsetPasses : haloPasses;
+            for (const GlowStrokePass& pass : passes)
+                reach = std::max(reach, std::abs(pass.offset) + pass.width / 2);
             curves.end();
-            d.glow.Composite(layer, origin, path, strokeBrush(255),
-                             d.offsetGlow ? offsetPasses : haloPasses);
+            d.glow.Composite(layer, origin, path, strokeBrush(255), passes);
             beginCurves();
         }
+        if (d.marking) MarkPathReach(d.touched, path, origin, reach);
         curves.setPen(
             QPen(strokeBrush(255), coreWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         curves.drawPath(path);

@@ -101,6 +101,8 @@ class GraphWidget : public QWidget {
     std::size_t StaticLayerBuildCount() const;
     // How many times the curves were composed straight into the surface being painted.
     std::size_t CurvesComposedInPlaceCount() const;
+    // How many of the plot's pixels were given their ground again, over all paints.
+    std::size_t GroundPixelsLaid() const;
 
     static bool SelfCheckSmoothCurveBounds();
     static bool SelfCheckCurveReachesEdges();
@@ -126,10 +128,13 @@ class GraphWidget : public QWidget {
     // With `gridLines`, the time grid goes into the curves' layer under the curves; with
     // `insideFrame`, the layer stops short of the kept frame. With `ground`, the layer starts as
     // that image's pixels, which must be opaque there, and is copied over the plot rather than
-    // blended.
+    // blended. With `stepOnly`, nothing but a scroll step asked for this paint.
     void PaintCurves(QPainter& painter, const QRectF& plot, bool highContrast,
                      const std::vector<std::pair<double, QColor>>* gridLines, bool insideFrame,
-                     const QImage* ground);
+                     const QImage* ground, bool stepOnly);
+    // Marks what the last paint drew over the plot after its curves: carets, annotations and
+    // the inspection's marks. `inner` is the plot within its frame.
+    void MarkOverlays(const QRect& inner);
     void DrawValueCarets(QPainter& painter, const QRectF& plot);
     // The area the newest values' carets cover at the current scroll position.
     QRegion CaretArea(const QRectF& plot) const;

@@ -2,9 +2,9 @@
 
 #include <QElapsedTimer>
 #include <QImage>
-#include <QRegion>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRegion>
 #include <QStaticText>
 #include <QTimer>
 #include <array>
@@ -13,6 +13,7 @@
 
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/kept_text_line.h"
+#include "host/linux_client/widgets/touched_strips.h"
 
 namespace kavo::host::linux_client {
 
@@ -56,6 +57,20 @@ struct GraphWidget::Impl {
     // What a scroll step changes of the plot: inside a kept frame, the plot within it; invalid
     // while the frame is drawn on every paint.
     QRect scrolledArea;
+    // The plot's pixels that the last paint in place drew over the kept ground, and where
+    // that paint's pixels lie: a scroll step onto the same pixels lays the ground again only
+    // under the marks, the rest of the plot holding it already.
+    TouchedStrips touched;
+    bool touchedValid = false;
+    bool marking = false;             // the paint under way keeps the marks
+    std::vector<int> touchedColumns;  // the time grid's, left out of the marks
+    const uchar* touchedAt = nullptr;
+    qsizetype touchedStride = 0;
+    std::size_t touchedLayerBuild = 0;
+    // What scroll steps asked to repaint since the last paint: a paint of more may find the
+    // surface under it changed.
+    QRegion requestedStep;
+    std::size_t groundPixelsLaid = 0;
 
     // The texts' fonts and the caption's laid-out line, made again when the family, the scale,
     // the caption or the device's resolution changes.

@@ -29,6 +29,7 @@ bool WithinFont(const QString& text, const QFont& font) {
 
 void KeptTextLine::Draw(QPainter* painter, const QRectF& rect, Qt::Alignment alignment,
                         const QString& text, const QFont& font) {
+    reach_ = QRectF();
     if (text.isEmpty()) return;
     // Glyphs are placed for the painter's transform (its fraction of a pixel included) and the
     // device's resolution, so a change of either lays the line out again.
@@ -54,6 +55,7 @@ void KeptTextLine::Draw(QPainter* painter, const QRectF& rect, Qt::Alignment ali
     const QFont before = painter->font();
     painter->setFont(font);
     if (!kept_) {
+        reach_ = rect;
         painter->drawText(rect, int(alignment), text);
         painter->setFont(before);
         return;
@@ -70,6 +72,7 @@ void KeptTextLine::Draw(QPainter* painter, const QRectF& rect, Qt::Alignment ali
         y = rect.bottom() - height_;
     else if (alignment & Qt::AlignVCenter)
         y = rect.top() + (rect.height() - height_) / 2;
+    reach_ = QRectF(x, y, width_, height_);
     painter->drawStaticText(QPointF(x, y), laid_);
     painter->setFont(before);
 }

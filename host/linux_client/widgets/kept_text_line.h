@@ -23,6 +23,10 @@ class KeptTextLine {
     void Draw(QPainter* painter, const QRectF& rect, Qt::Alignment alignment, const QString& text,
               const QFont& font);
 
+    // Where the last line drawn may have left pixels: its laid-out box, or the whole rectangle
+    // it was given when drawText placed it; empty after an empty text.
+    QRectF Reach() const { return reach_; }
+
     // How often a line was laid out to be kept (for tests).
     int LayoutCount() const { return layouts_; }
 
@@ -37,6 +41,7 @@ class KeptTextLine {
     bool ready_ = false;
     bool kept_ = false;
     int layouts_ = 0;
+    QRectF reach_;
 };
 
 }  // namespace kavo::host::linux_client

@@ -299,9 +299,10 @@ TEST(GraphWidgetRenderTest, CurvesComposedInPlaceLookAsComposedInALayer) {
     }
 }
 
-// Scroll steps repaint the plot and the carets' old and new places only: what is on screen
-// after a run of them, with the carets reaching past the plot's top and right edges and then
-// moving back inside, is what a whole repaint draws.
+// Scroll steps repaint the plot and the carets' old and new places only, and lay the plot's
+// ground again only where the last step drew over it: what is on screen after a run of them,
+// with the carets reaching past the plot's top and right edges and then moving back inside,
+// with and without glow and annotations, is what a whole repaint draws.
 TEST(GraphWidgetRenderTest, ScrollStepsLeaveTheScreenAsAWholeRepaintDraws) {
     GraphWidget graph;
     SetUpTwoSeries(graph, 127, 30);  // the first at the top edge
@@ -310,15 +311,32 @@ TEST(GraphWidgetRenderTest, ScrollStepsLeaveTheScreenAsAWholeRepaintDraws) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph));
     const auto onScreen = [&] {
         QApplication::processEvents();
-        return graph.screen()->grabWindow(graph.winId()).toImage().convertToFormat(
-            QImage::Format_RGB32);
+        return graph.screen()
+            ->grabWindow(graph.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
     };
     onScreen();
-    for (const quint64 step : {1, 2, 4, 7, 12, 20, 40}) {
-        graph.SetNewestSequence(kRenderNewest + step * kRenderTimePerPixel);
-        const QImage shown = onScreen();
-        ASSERT_EQ(shown.size(), graph.size());
-        EXPECT_EQ(shown, graph.grab().toImage().convertToFormat(QImage::Format_RGB32)) << step;
+    const std::size_t plotPixels = std::size_t(graph.width()) * std::size_t(graph.height());
+    quint64 position = kRenderNewest;
+    for (const double bloom : {1.0, 0.0}) {
+        graph.SetBloomStrength(bloom);
+        for (const bool annotated : {false, true}) {
+            graph.SetAnnotation(annotated ? QStringLiteral("128 GB") : QString(),
+                                annotated ? QStringLiteral("0") : QString(), QColor(Qt::white));
+            onScreen();
+            for (const quint64 step : {1, 2, 4, 7, 12, 20, 40}) {
+                SCOPED_TRACE(testing::Message() << bloom << " " << annotated << " " << step);
+                position += step * kRenderTimePerPixel;
+                const std::size_t before = graph.GroundPixelsLaid();
+                graph.SetNewestSequence(position);
+                const QImage shown = onScreen();
+                // Two flat curves and their glow leave most of the plot as its ground.
+                EXPECT_LT(graph.GroundPixelsLaid() - before, plotPixels / 3);
+                ASSERT_EQ(shown.size(), graph.size());
+                EXPECT_EQ(shown, graph.grab().toImage().convertToFormat(QImage::Format_RGB32));
+            }
+        }
     }
 }
 
