@@ -2,10 +2,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/utsname.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "providers/procfs/bounded_readers.h"
@@ -27,7 +33,31 @@ constexpr std::string_view kGroupPrefix = "linux-application-scope:";
 struct DescriptorListing {
     std::uint64_t count = 0;
     std::int32_t error = 0;
+    bool sizeIsCount = false;
 };
+
+// Whether the kernel gives open-descriptor counts as the size of procfs "fd" directories,
+// which it does from Linux 6.2 on.
+bool KernelGivesSizeCounts() {
+    static const bool gives = [] {
+        struct utsname name {};
+        unsigned major = 0, minor = 0;
+        return ::uname(&name) == 0 && std::sscanf(name.release, "%u.%u", &major, &minor) == 2 &&
+               (major > 6 || (major == 6 && minor >= 2));
+    }();
+    return gives;
+}
+
+// Whether the size of the listed directory `fd`, holding `count` descriptors, is that count.
+bool SizeAgrees(int fd, std::uint64_t count) {
+    if (count == 0 || !KernelGivesSizeCounts()) return false;
+    struct statfs filesystem {};
+    struct stat status {};
+    if (::fstatfs(fd, &filesystem) != 0 || filesystem.f_type != PROC_SUPER_MAGIC ||
+        ::fstat(fd, &status) != 0)
+        return false;
+    return status.st_size > 0 && std::uint64_t(status.st_size) == count;
+}
 
 DescriptorListing ListDescriptors(const ProcessDirectory& process) {
     DescriptorListing listing;
@@ -78,8 +108,19 @@ DescriptorListing ListDescriptors(const ProcessDirectory& process) {
             break;
         }
     }
+    if (listing.error == 0) listing.sizeIsCount = SizeAgrees(fd, listing.count);
     ::close(fd);
     return listing;
+}
+
+// The count the kernel gives as the size of the process's "fd" directory, one look-up instead
+// of a listing; empty when it cannot be had.
+std::optional<std::uint64_t> CountFromSize(const ProcessDirectory& process) {
+    struct stat status {};
+    if (process.Fd() < 0 || ::fstatat(process.Fd(), "fd", &status, 0) != 0 ||
+        !S_ISDIR(status.st_mode) || status.st_size < 0)
+        return std::nullopt;
+    return std::uint64_t(status.st_size);
 }
 
 // A cached count of at most `maxAgeNs`, taken no later than now.
@@ -118,12 +159,22 @@ void CountProcessDescriptors(const ProcessDirectory& directory, DescriptorCountC
     core::ValueProvenance provenance{"linux.procfs.fd", request.sequence,
                                      static_cast<std::int64_t>(observationTime), request.elapsed,
                                      core::ValueQuality::authoritative};
+    // A process listed once whose directory's size was its count is counted from the size.
+    if (const auto known = cache.find(key); known != cache.end() && known->second.sizeIsCount) {
+        if (const auto count = CountFromSize(directory)) {
+            record.process.linuxFileDescriptorCount =
+                MakeObservedInteger<std::uint64_t>(provenance, *count);
+            known->second.count = *count;
+            known->second.provenance = std::move(provenance);
+            return;
+        }
+    }
     const DescriptorListing listing = ListDescriptors(directory);
     if (listing.error == 0) {
         record.process.linuxFileDescriptorCount =
             MakeObservedInteger<std::uint64_t>(provenance, listing.count);
-        cache.insert_or_assign(key,
-                               DescriptorCountCacheEntry{listing.count, std::move(provenance)});
+        cache.insert_or_assign(key, DescriptorCountCacheEntry{listing.count, std::move(provenance),
+                                                              listing.sizeIsCount});
         return;
     }
     if (const auto* recent = UsableEntry(cache, key, observationTime, kFallbackCountNs)) {

@@ -29,6 +29,9 @@ struct SampledProcess {
 struct DescriptorCountCacheEntry {
     std::uint64_t count = 0;
     core::ValueProvenance provenance;  // its observation time dates the count
+    // The kernel gives the process's count as the size of its procfs "fd" directory: a listing
+    // of it succeeded and agreed with that size, which then stands in for listing it again.
+    bool sizeIsCount = false;
 };
 
 using DescriptorCountCache =

@@ -1,7 +1,9 @@
 #include "providers/process/process_descriptors.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -126,6 +128,45 @@ TEST_F(ProcessTree, RefusedDescriptorDirectory) {
                        : 1;
         }).value_or(-1);
     EXPECT_EQ(status, 0);
+}
+
+// On a kernel that gives the count as the directory's size, a process listed once is counted
+// from that size afterwards, and the count is the one a listing gives.
+TEST(DescriptorCountsLive, SizeStandsInForAListingAfterTheFirst) {
+    const auto own = static_cast<std::uint32_t>(::getpid());
+    const ProcessDirectory directory("/proc", own);
+    const auto listed = [] {
+        std::uint64_t count = 0;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+            (void)entry;
+            ++count;
+        }
+        return count - 1;  // the listing's own descriptor
+    };
+    DescriptorCountCache cache;
+    core::SampleRequest request;
+    request.sequence = 1;
+    SampledProcess first;
+    first.process.key = core::ProcessKey{own, 1, {}};
+    CountProcessDescriptors(directory, cache, request, 1'000'000'000, first);
+    ASSERT_EQ(first.process.linuxFileDescriptorCount.status, S::valid);
+    ASSERT_EQ(cache.size(), 1U);
+    struct stat status {};
+    ASSERT_EQ(::stat("/proc/self/fd", &status), 0);
+    if (status.st_size == 0) GTEST_SKIP() << "this kernel gives no count as the size";
+    EXPECT_TRUE(cache.begin()->second.sizeIsCount);
+
+    std::vector<int> opened;
+    for (int i = 0; i < 5; ++i) opened.push_back(::open("/proc/self/stat", O_RDONLY | O_CLOEXEC));
+    SampledProcess later;
+    later.process.key = first.process.key;
+    request.sequence = 2;
+    CountProcessDescriptors(directory, cache, request, 2'000'000'000, later);
+    const std::uint64_t expected = listed();
+    for (const int fd : opened) ::close(fd);
+    EXPECT_EQ(later.process.linuxFileDescriptorCount.status, S::valid);
+    EXPECT_EQ(later.process.linuxFileDescriptorCount.value, expected);
+    EXPECT_EQ(cache.begin()->second.count, expected);
 }
 
 TEST_F(ProcessTree, ControlGroupsAndApplicationScopes) {
