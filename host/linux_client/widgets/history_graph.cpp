@@ -675,17 +675,12 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
                             std::size_t(columns) * sizeof(QRgb));
                 d.groundPixelsLaid += std::size_t(columns);
             });
-            // The last paint's time grid, one column a line: marked by strip, each would take
-            // a whole strip of rows with it.
-            if (!d.touchedColumns.empty()) {
-                for (int row = 0; row < size.height(); ++row) {
-                    auto* pixels = reinterpret_cast<QRgb*>(bits + row * stride);
-                    const auto* under = reinterpret_cast<const QRgb*>(groundRow(row));
-                    for (const int column : d.touchedColumns) pixels[column] = under[column];
-                }
-                d.groundPixelsLaid += d.touchedColumns.size() * std::size_t(size.height());
-            }
-            if (gridLines) WriteVerticalHairlines(layer, origin.x(), *gridLines);
+            // The last paint's time grid, one column a line (marked by strip, each would take
+            // a whole strip of rows with it), goes as the new one is written.
+            d.groundPixelsLaid += d.touchedColumns.size() * std::size_t(size.height());
+            static const std::vector<std::pair<double, QColor>> kNoLines;
+            WriteVerticalHairlines(layer, origin.x(), gridLines ? *gridLines : kNoLines,
+                                   HairlineGround{ground, origin, &d.touchedColumns});
         } else {
             // The time grid goes onto each band of rows just copied, while it is in the cache.
             constexpr int kBand = 16;

@@ -187,9 +187,10 @@ void DrawImageAround(QPainter* painter, const QImage& image, const QRect& hole,
     part(QRect(QPoint(0, inside.bottom() + 1), all.bottomRight()));
 }
 
-void WriteVerticalHairlines(QImage& layer, int originX,
-                            const std::vector<std::pair<double, QColor>>& lines, int firstRow,
-                            int rowCount) {
+namespace {
+
+void WriteHairlines(QImage& layer, int originX, const std::vector<std::pair<double, QColor>>& lines,
+                    int firstRow, int rowCount, const HairlineGround* restore) {
     if (layer.format() != QImage::Format_ARGB32_Premultiplied) return;
     const int endRow =
         rowCount < 0 ? layer.height() : std::clamp(firstRow + rowCount, 0, layer.height());
@@ -209,12 +210,19 @@ void WriteVerticalHairlines(QImage& layer, int originX,
         // Row by row, so each row of the layer is read once while it is in the cache.
         for (int row = firstRow; row < endRow; ++row) {
             QRgb* pixels = reinterpret_cast<QRgb*>(bits + row * stride);
+            if (restore) {
+                const auto* under = reinterpret_cast<const QRgb*>(restore->ground->constScanLine(
+                                        restore->groundOrigin.y() + row)) +
+                                    restore->groundOrigin.x();
+                for (const int column : *restore->columns) pixels[column] = under[column];
+            }
             for (std::size_t i = 0; i < count; ++i) {
                 QRgb& target = pixels[group[i].column];
                 target = group[i].source + GlowScalePixel(target, group[i].keep);
             }
         }
         count = 0;
+        restore = nullptr;
     };
     for (const auto& [x, colour] : lines) {
         const double column = std::floor(x) - originX;
@@ -224,7 +232,22 @@ void WriteVerticalHairlines(QImage& layer, int originX,
         group[count++] = {int(column), source, 255u - qAlpha(source)};
         if (count == kGroup) write();
     }
-    if (count > 0) write();
+    if (count > 0 || restore) write();
+}
+
+}  // namespace
+
+void WriteVerticalHairlines(QImage& layer, int originX,
+                            const std::vector<std::pair<double, QColor>>& lines, int firstRow,
+                            int rowCount) {
+    WriteHairlines(layer, originX, lines, firstRow, rowCount, nullptr);
+}
+
+void WriteVerticalHairlines(QImage& layer, int originX,
+                            const std::vector<std::pair<double, QColor>>& lines,
+                            const HairlineGround& restore) {
+    const bool restoring = restore.ground && restore.columns && !restore.columns->empty();
+    WriteHairlines(layer, originX, lines, 0, -1, restoring ? &restore : nullptr);
 }
 
 QColor BlendColors(const QColor& base, const QColor& target, double t) {

@@ -85,6 +85,19 @@ void WriteVerticalHairlines(QImage& layer, int originX,
                             const std::vector<std::pair<double, QColor>>& lines, int firstRow = 0,
                             int rowCount = -1);
 
+// Columns of a layer to give back their ground before new hairlines are written: the ground's
+// row for a layer row is `ground` at (groundOrigin.x, groundOrigin.y + row).
+struct HairlineGround {
+    const QImage* ground = nullptr;
+    QPoint groundOrigin;
+    const std::vector<int>* columns = nullptr;
+};
+// The same, first laying the ground again under `restore`'s columns, row by row in the same
+// pass: the old lines and the new lie in the same few bytes of each row.
+void WriteVerticalHairlines(QImage& layer, int originX,
+                            const std::vector<std::pair<double, QColor>>& lines,
+                            const HairlineGround& restore);
+
 // Moves each RGB channel of `base` the fraction `t` toward `target`. A result outside 0..255
 // in any channel is an invalid colour; alpha is ignored and the result is opaque.
 QColor BlendColors(const QColor& base, const QColor& target, double t);
