@@ -502,7 +502,9 @@ void GraphWidget::MarkOverlays(const QRect& inner) {
                                .toAlignedRect()
                                .adjusted(-kTextMargin, -kTextMargin, kTextMargin, kTextMargin)
                                .translated(-inner.topLeft()));
-    if (d.inspected || d.readoutVisible) d.touched.MarkAll();
+    // What the pointer and an inspection draw is not followed piece by piece.
+    if (d.inspected || d.readoutVisible || d.inspection || d.hover || d.rangeEnd)
+        d.touched.MarkAll();
 }
 
 void GraphWidget::PrepareFonts(const QPainter& painter) {
@@ -653,9 +655,8 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
         ++d.curvesComposedInPlace;
     }
     // In place on the surface the last paint in place left, the ground lies everywhere but
-    // under what that paint drew over it.
-    // Marks are kept for the window's own surface only: a paint into a picture of its own
-    // leaves that surface as it was.
+    // under what that paint drew over it. Marks are kept for the window's own surface only: a
+    // paint into a picture of its own leaves that surface as it was.
     const bool onSurface = PaintsOnWindowSurface(painter);
     const bool groundOnlyUnderMarks =
         !inPlace.isNull() && stepOnly && onSurface && d.touchedValid &&
