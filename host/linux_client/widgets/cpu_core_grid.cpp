@@ -170,8 +170,7 @@ void CpuCoreGridWidget::PaintGroundBesideTiles(const QRegion& repainted, bool ti
 void CpuCoreGridWidget::FillGround(const QRegion& area) {
     if (area.isEmpty()) return;
     QPainter painter(viewport());
-    const QBrush& brush = viewport()->palette().brush(viewport()->backgroundRole());
-    for (const QRect& rect : area) painter.fillRect(rect, brush);
+    LayViewportGround(painter, viewport(), area);
 }
 
 void CpuCoreGridWidget::paintEvent(QPaintEvent* event) {

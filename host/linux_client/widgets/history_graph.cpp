@@ -2,9 +2,7 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QBackingStore>
 #include <QFontMetricsF>
-#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -90,16 +88,6 @@ void MarkPathReach(TouchedStrips& touched, const QPainterPath& path, QPoint orig
                 .toAlignedRect()
                 .translated(-origin));
     }
-}
-
-bool PaintsOnWindowSurface(QPainter& painter) {
-    const QPaintDevice* device = painter.device();
-    const auto* widget = device && device->devType() == QInternal::Widget
-                             ? static_cast<const QWidget*>(device)
-                             : nullptr;
-    QBackingStore* store = widget ? widget->backingStore() : nullptr;
-    return store && painter.paintEngine() &&
-           painter.paintEngine()->paintDevice() == store->paintDevice();
 }
 
 }  // namespace

@@ -2,17 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QBackingStore>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 #include <QPointer>
 #include <QScrollBar>
-#include <QStyleOption>
 #include <QTableWidget>
 #include <QtMath>
 #include <algorithm>
@@ -725,25 +722,8 @@ bool RankGlowDelegate::PaintViewport(const QPaintEvent& event) {
         return true;
     }
     // What Qt lays under a viewport that is not marked opaque, for the view to paint over.
-    LayViewportGround(painter, region);
+    LayViewportGround(painter, viewport, region);
     return false;
-}
-
-void RankGlowDelegate::LayViewportGround(QPainter& painter, const QRegion& area) const {
-    if (area.isEmpty()) return;
-    QWidget* viewport = view_->viewport();
-    if (viewport->autoFillBackground()) {
-        const QBrush& brush = viewport->palette().brush(viewport->backgroundRole());
-        for (const QRect& rect : area) painter.fillRect(rect, brush);
-    }
-    if (viewport->testAttribute(Qt::WA_StyledBackground)) {
-        painter.save();
-        painter.setClipRegion(area);
-        QStyleOption option;
-        option.initFrom(viewport);
-        viewport->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, viewport);
-        painter.restore();
-    }
 }
 
 bool RankGlowDelegate::PaintGlowStep(QPainter& painter, const QRegion& region,
@@ -752,11 +732,9 @@ bool RankGlowDelegate::PaintGlowStep(QPainter& painter, const QRegion& region,
     const QAbstractItemModel* model = view.model();
     // A render into a picture of its own starts from nothing; the window's surface holds the
     // last frame, of which only the bands change.
-    QPaintEngine* engine = painter.paintEngine();
-    QBackingStore* store = view.viewport()->backingStore();
     if (!model || model != followed_ || glowCells_.isEmpty() || view.showGrid() ||
-        view.isRightToLeft() || !engine || !store ||
-        engine->paintDevice() != store->paintDevice() || !PaintsWholeDevicePixels(&painter))
+        view.isRightToLeft() || !PaintsOnWindowSurface(painter) ||
+        !PaintsWholeDevicePixels(&painter))
         return false;
     const QHeaderView& rows = *view.verticalHeader();
     const QHeaderView& columns = *view.horizontalHeader();
@@ -801,7 +779,7 @@ bool RankGlowDelegate::PaintGlowStep(QPainter& painter, const QRegion& region,
         }
     }
     // Around the cells' mixed rows lies nothing but the ground.
-    LayViewportGround(painter, region - mixed);
+    LayViewportGround(painter, view.viewport(), region - mixed);
     for (const StepCell& step : stepCells_)
         if (step.cell->rows > 0) DrawMixed(&painter, *step.cell, step.at, step.alpha);
     keptGlowPaints_ += stepCells_.size();

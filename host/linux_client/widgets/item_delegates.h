@@ -163,8 +163,6 @@ class RankGlowDelegate : public QStyledItemDelegate {
     // Paints `region` of the followed viewport from the kept cells; false, having painted
     // nothing, when a cell in it is not kept as it now is.
     bool PaintGlowStep(QPainter& painter, const QRegion& region, const QColor& ground);
-    // Lays the followed viewport's ground over `area` as Qt lays it before a paint.
-    void LayViewportGround(QPainter& painter, const QRegion& area) const;
     // How much of each pixel the band's rounded ends cover, per band height: the same shape
     // ends every band, and a shape costs more to fill than its few pixels.
     struct BandEnds {

@@ -2,12 +2,16 @@
 
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
+#include <QBackingStore>
 #include <QEvent>
 #include <QImage>
 #include <QMetaObject>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPointer>
+#include <QRegion>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
@@ -311,6 +315,32 @@ QImage SurfaceArea(const QPainter& painter, const QRect& area) {
                    qsizetype(target.top()) * image->bytesPerLine() + qsizetype(target.left()) * 4;
     return QImage(first, target.width(), target.height(), image->bytesPerLine(),
                   QImage::Format_ARGB32_Premultiplied);
+}
+
+bool PaintsOnWindowSurface(const QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    const auto* widget = device && device->devType() == QInternal::Widget
+                             ? static_cast<const QWidget*>(device)
+                             : nullptr;
+    QBackingStore* store = widget ? widget->backingStore() : nullptr;
+    return store && painter.paintEngine() &&
+           painter.paintEngine()->paintDevice() == store->paintDevice();
+}
+
+void LayViewportGround(QPainter& painter, QWidget* viewport, const QRegion& area) {
+    if (area.isEmpty() || !viewport) return;
+    if (viewport->autoFillBackground()) {
+        const QBrush& brush = viewport->palette().brush(viewport->backgroundRole());
+        for (const QRect& rect : area) painter.fillRect(rect, brush);
+    }
+    if (viewport->testAttribute(Qt::WA_StyledBackground)) {
+        painter.save();
+        painter.setClipRegion(area);
+        QStyleOption option;
+        option.initFrom(viewport);
+        viewport->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, viewport);
+        painter.restore();
+    }
 }
 
 bool PaintsWholeDevicePixels(const QPainter* painter) {

@@ -13,6 +13,7 @@ class QImage;
 class QPainter;
 class QPointF;
 class QRect;
+class QRegion;
 class QWidget;
 
 namespace kavo::host::linux_client {
@@ -73,6 +74,14 @@ void DrawImageAround(QPainter* painter, const QImage& image, const QRect& hole,
 
 // True when the painter's coordinates are device pixels moved by whole pixels.
 bool PaintsWholeDevicePixels(const QPainter* painter);
+
+// True when the painter paints on its widget's window surface, which keeps the last frame's
+// pixels, rather than on a picture of its own (a grab or a render).
+bool PaintsOnWindowSurface(const QPainter& painter);
+
+// Lays `viewport`'s ground over `area` as Qt lays it before a paint of a viewport that is not
+// marked opaque: its fill, then what its style sheet draws there.
+void LayViewportGround(QPainter& painter, QWidget* viewport, const QRegion& area);
 
 // One-pixel vertical lines at the given x positions, each in its colour, written straight into
 // the pixels of `layer` (premultiplied ARGB) from its top row to its bottom one; the layer's
