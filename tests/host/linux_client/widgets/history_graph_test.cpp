@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "host/linux_client/widgets/display_color.h"
+#include "tests/host/linux_client/widgets/shown_pixels.h"
 #include "tests/host/linux_client/widgets/widget_in_panel.h"
 
 namespace kavo::host::linux_client {
@@ -309,13 +310,7 @@ TEST(GraphWidgetRenderTest, ScrollStepsLeaveTheScreenAsAWholeRepaintDraws) {
     graph.SetNewestSequence(kRenderNewest);
     graph.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph));
-    const auto onScreen = [&] {
-        QApplication::processEvents();
-        return graph.screen()
-            ->grabWindow(graph.winId())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
+    const auto onScreen = [&] { return test_support::ShownPixels(graph); };
     onScreen();
     const std::size_t plotPixels = std::size_t(graph.width()) * std::size_t(graph.height());
     quint64 position = kRenderNewest;

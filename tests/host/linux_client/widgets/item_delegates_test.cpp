@@ -19,6 +19,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/painting.h"
+#include "tests/host/linux_client/widgets/shown_pixels.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -728,13 +729,7 @@ TEST_F(ItemDelegatesTest, RankGlowStepsOnTheWindowLookAsRepaintsThroughTheView) 
     table.resize(360, 140);
     table.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
-    const auto shown = [&] {
-        QApplication::processEvents();
-        return table.screen()
-            ->grabWindow(table.winId())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
+    const auto shown = [&] { return test_support::ShownPixels(table); };
     const auto step = [&] {
         QRegion bands;
         for (int row = 0; row < 2; ++row)
