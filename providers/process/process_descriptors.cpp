@@ -49,14 +49,15 @@ bool KernelGivesSizeCounts() {
 }
 
 // Whether the size of the listed directory `fd`, holding `count` descriptors, is that count.
+// A process without a descriptor table (a kernel thread) has the size 0 as well.
 bool SizeAgrees(int fd, std::uint64_t count) {
-    if (count == 0 || !KernelGivesSizeCounts()) return false;
+    if (!KernelGivesSizeCounts()) return false;
     struct statfs filesystem {};
     struct stat status {};
     if (::fstatfs(fd, &filesystem) != 0 || filesystem.f_type != PROC_SUPER_MAGIC ||
         ::fstat(fd, &status) != 0)
         return false;
-    return status.st_size > 0 && std::uint64_t(status.st_size) == count;
+    return status.st_size >= 0 && std::uint64_t(status.st_size) == count;
 }
 
 DescriptorListing ListDescriptors(const ProcessDirectory& process) {

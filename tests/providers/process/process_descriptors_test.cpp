@@ -167,6 +167,16 @@ TEST(DescriptorCountsLive, SizeStandsInForAListingAfterTheFirst) {
     EXPECT_EQ(later.process.linuxFileDescriptorCount.status, S::valid);
     EXPECT_EQ(later.process.linuxFileDescriptorCount.value, expected);
     EXPECT_EQ(cache.begin()->second.count, expected);
+
+    // A kernel thread has no descriptors and the size 0, which counts too.
+    std::string name;
+    std::getline(std::ifstream("/proc/2/comm"), name);
+    if (name != "kthreadd") return;
+    SampledProcess thread;
+    thread.process.key = core::ProcessKey{2, 1, {}};
+    CountProcessDescriptors(ProcessDirectory("/proc", 2), cache, request, 2'000'000'000, thread);
+    EXPECT_EQ(thread.process.linuxFileDescriptorCount.status, S::zero);
+    EXPECT_TRUE(cache.at(thread.process.key).sizeIsCount);
 }
 
 TEST_F(ProcessTree, ControlGroupsAndApplicationScopes) {
