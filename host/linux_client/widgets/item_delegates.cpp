@@ -432,8 +432,12 @@ QRectF RankGlowDelegate::RowBand(const QStyleOptionViewItem& option, int textHei
         bandWidth = table->columnViewportPosition(last) + table->columnWidth(last) - bandLeft;
     }
     const int rowHeight = option.rect.height();
-    const int inset = std::max(0, int(std::floor((rowHeight - (textHeight + 2)) / 2.0)));
+    const int inset = BandInset(rowHeight, textHeight);
     return QRectF(bandLeft, option.rect.top() + inset, bandWidth, rowHeight - 2 * inset);
+}
+
+int RankGlowDelegate::BandInset(int rowHeight, int textHeight) {
+    return std::max(0, int(std::floor((rowHeight - (textHeight + 2)) / 2.0)));
 }
 
 void RankGlowDelegate::FollowModel(const QAbstractItemModel* model) const {

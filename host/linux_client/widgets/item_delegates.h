@@ -147,6 +147,9 @@ class RankGlowDelegate : public QStyledItemDelegate {
     std::size_t KeptGlowPaints() const { return keptGlowPaints_; }
     // How many glowing cells were mixed straight onto the surface being painted.
     std::size_t GlowCellsMixedInPlace() const { return mixedInPlace_; }
+    // How far inside a row `rowHeight` tall its glow band lies, above and below: the band is
+    // one line of text, `textHeight`, plus a pixel above and below, centred in the row.
+    static int BandInset(int rowHeight, int textHeight);
     // Watches `view`'s viewport, whose cells this delegate paints: a repaint that covers only
     // the bands announced by `ExpectGlowStep` is then mixed from the kept cells alone, without
     // the view's pass over its cells and the ground laid under them first.

@@ -42,6 +42,7 @@ namespace kavo::host::linux_client {
 
 class GraphWidget;
 class ProcessHistory;
+class RankGlowDelegate;
 class SummaryCpuVfdLabel;
 class VfdMeterWidget;
 struct GpuTileSummary;
@@ -270,6 +271,8 @@ class SummaryPage final : public Page {
     QFrame* summary_top_processes_panel_ = nullptr;
     SummaryCpuVfdLabel* summary_top_title_readout_ = nullptr;
     QTableWidget* summary_top_table_ = nullptr;
+    // The top table's row painter, told which bands each fade step repaints.
+    RankGlowDelegate* summaryTopGlow_ = nullptr;
     QFrame* summary_memory_panel_ = nullptr;
     VfdMeterWidget* summary_memory_meter_ = nullptr;
     GraphWidget* summary_memory_graph_ = nullptr;

@@ -198,10 +198,10 @@ QWidget* SummaryPage::BuildSummaryTopProcessesPanel() {
     summary_top_table_->setTextElideMode(Qt::ElideRight);
     summary_top_table_->setSelectionMode(QAbstractItemView::NoSelection);
     summary_top_table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* glowDelegate =
+    summaryTopGlow_ =
         new RankGlowDelegate(summary_top_table_, [this](int row) { return RankGlowColor(row); });
-    summary_top_table_->setItemDelegate(glowDelegate);
-    glowDelegate->FollowView(summary_top_table_);
+    summary_top_table_->setItemDelegate(summaryTopGlow_);
+    summaryTopGlow_->FollowView(summary_top_table_);
     QHeaderView* header = summary_top_table_->horizontalHeader();
     for (int column = 0; column < 5; ++column)
         header->setSectionResizeMode(column,

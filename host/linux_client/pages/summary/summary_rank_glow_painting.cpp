@@ -108,13 +108,11 @@ void SummaryPage::AnimateRankGlow() {
     std::vector<QRect>& bands = rankGlowBands_;
     bands.clear();
     QWidget* viewport = table->viewport();
-    // The glow lies in a band one line of text tall, plus a pixel above and below, centred in
-    // the row: only that band changes as it fades.
+    // Only the row's glow band changes as it fades.
     if (!rankGlowFontHeight_ || table->font() != rankGlowFont_) {
         rankGlowFont_ = table->font();
         rankGlowFontHeight_ = table->fontMetrics().height();
     }
-    const int bandHeight = *rankGlowFontHeight_ + 2;
     for (int row = 0; row < table->rowCount(); ++row) {
         const QTableWidgetItem* item = table->item(row, 0);
         if (!item) continue;
@@ -134,7 +132,7 @@ void SummaryPage::AnimateRankGlow() {
         }
         if (alpha != last) {
             const int height = table->rowHeight(row);
-            const int inset = std::max(0, (height - bandHeight) / 2);
+            const int inset = RankGlowDelegate::BandInset(height, *rankGlowFontHeight_);
             const QRect band(0, table->rowViewportPosition(row) + inset, viewport->width(),
                              height - 2 * inset);
             if (!band.isEmpty()) bands.push_back(band);
@@ -153,8 +151,7 @@ void SummaryPage::AnimateRankGlow() {
                   [](const QRect& a, const QRect& b) { return a.top() < b.top(); });
         QRegion changed;
         changed.setRects(bands.data(), int(bands.size()));
-        if (auto* delegate = dynamic_cast<RankGlowDelegate*>(table->itemDelegate()))
-            delegate->ExpectGlowStep(changed);
+        if (summaryTopGlow_) summaryTopGlow_->ExpectGlowStep(changed);
         viewport->update(changed);
     }
 
