@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 #include <array>
 #include <cerrno>
@@ -23,6 +24,7 @@
 #include "core/settings/settings_file.h"
 #include "host/linux_client/app/elevated_environment.h"
 #include "host/linux_client/app/font_cache_guard.h"
+#include "host/linux_client/app/freed_memory.h"
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/app/single_instance.h"
 #include "host/linux_client/desktop/appearance_probe.h"
@@ -272,7 +274,9 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
         }
         window->show();
         if (selfTest) window->BeginSelfTest();
+        QTimer* const memoryReturn = KeepReturningFreedMemory(QCoreApplication::instance());
         status = QApplication::exec();
+        delete memoryReturn;
         coordinator->SetActivationCallback({});
         window.reset();
     } catch (const std::exception& e) {

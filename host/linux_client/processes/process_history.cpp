@@ -13,6 +13,10 @@ constexpr std::size_t kTopCount = 15;
 constexpr std::uint64_t kEntryOverheadBytes = 72;
 constexpr std::uint64_t kNameOverheadBytes = 88;
 
+// The most room a reused list of every process may bring to a sample of `count` processes: a
+// quarter more, so ordinary coming and going reuses the list without allocating.
+std::size_t KeptRoom(std::size_t count) { return count + count / 4 + 32; }
+
 // The figures the history keeps: valid or zero with a value; stale figures are not a sample.
 template <typename T>
 const T* RecordedValue(const core::ObservedValue<T>& figure) {
@@ -84,6 +88,9 @@ void ProcessHistory::Record(const core::SystemSnapshot& snapshot,
     spare_all_ = {};
     top.clear();
     all.clear();
+    // A reused list keeps the room of the sample it came from. Room far beyond this sample's
+    // would otherwise pass from entry to entry and hold a burst of processes for good.
+    if (all.capacity() > KeptRoom(recorded_.size())) std::vector<ProcessSample>().swap(all);
     top.reserve(2 * kTopCount);
     all.reserve(recorded_.size());
 

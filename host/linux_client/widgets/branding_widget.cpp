@@ -31,8 +31,7 @@ QImage RecolourArtwork(const QImage& source) {
     return image;
 }
 
-BrandingWidget::BrandingWidget(QWidget* parent)
-    : QWidget(parent), stillImage_(QStringLiteral(":/kavo/logo.jpg")) {
+BrandingWidget::BrandingWidget(QWidget* parent) : QWidget(parent) {
     RecolourCurrentArtwork();
     StartMovie();
 }
@@ -56,7 +55,10 @@ void BrandingWidget::SetFrameRate(int framesPerSecond) {
 }
 
 void BrandingWidget::RecolourCurrentArtwork() {
-    shownImage_ = RecolourArtwork(movieFrame_.isNull() ? stillImage_ : movieFrame_);
+    // The still picture is three times the movie's size and shows only until the first frame
+    // or with animations off, so it is decoded when needed and never kept beside the movie.
+    shownImage_ = RecolourArtwork(movieFrame_.isNull() ? QImage(QStringLiteral(":/kavo/logo.jpg"))
+                                                       : movieFrame_);
 }
 
 void BrandingWidget::StartMovie() {

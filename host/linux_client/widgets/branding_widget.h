@@ -35,7 +35,6 @@ class BrandingWidget : public QWidget, public SurfacePresenceListener {
     void StartMovie();
     void OnMovieFrame(const QImage& image);
 
-    QImage stillImage_;
     QImage movieFrame_;
     QImage shownImage_;
     QMovie* movie_ = nullptr;

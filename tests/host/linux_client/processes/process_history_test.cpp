@@ -171,5 +171,40 @@ TEST(ProcessHistory, ByteBoundEvictsOldestAndClearForgetsAll) {
     EXPECT_EQ(history.NextSequence(), 0u);
 }
 
+TEST(ProcessHistory, BurstOfProcessesLeavesNoRoomBehindOnceItLeavesTheWindow) {
+    const auto quiet = Processes(
+        100, kSecond, [](int) { return 1.0; }, [](int) { return std::uint64_t(1); });
+    const auto burst = Processes(
+        700, kSecond, [](int) { return 1.0; }, [](int) { return std::uint64_t(1); });
+    ProcessHistory history(ProcessHistoryLimits{20 * kSecond, 2401, 134'217'728});
+    SnapshotBuilder shown = quiet;
+    std::int64_t t = 0;
+    auto record = [&](const SnapshotBuilder& source, int samples) {
+        shown = source;
+        for (int i = 0; i < samples; ++i) {
+            shown.SampledAt(t += kSecond);
+            history.Record(shown.Get(), {}, false);
+        }
+    };
+    record(quiet, 30);
+    const std::uint64_t quietBytes = history.TotalBytes();
+    record(burst, 30);
+    record(quiet, 60);
+    // Every entry again lists 100 processes; none may keep the room of 700.
+    for (const ProcessHistoryEntry& entry : history.Entries()) {
+        EXPECT_EQ(entry.all.size(), 100u);
+        EXPECT_LE(entry.all.capacity(), 160u);
+    }
+    EXPECT_EQ(history.TotalBytes(), quietBytes);
+    // A few processes coming and going reuse the room they find.
+    shown.Mutable().processes.pop_back();
+    const ProcessSample* oldest = history.Entries().front().all.data();
+    for (int i = 0; i < 2; ++i) {
+        shown.SampledAt(t += kSecond);
+        history.Record(shown.Get(), {}, false);
+    }
+    EXPECT_EQ(history.Entries().back().all.data(), oldest);
+}
+
 }  // namespace
 }  // namespace kavo::host::linux_client

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <chrono>
+
+class QObject;
+class QTimer;
+
+// The C library keeps memory freed inside its heaps for reuse and hands back only what lies at
+// a heap's very end, so a burst of processes or a page's passing work would leave the window
+// larger for the rest of its life. Handing the freed pages back now and then keeps its size
+// that of what it holds.
+namespace kavo::host::linux_client {
+
+// Hands every whole free page of every heap back to the system.
+void ReturnFreedMemory();
+
+// Does so every `interval` until `parent` goes; the timer is the caller's to stop.
+QTimer* KeepReturningFreedMemory(QObject* parent,
+                                 std::chrono::milliseconds interval = std::chrono::minutes(1));
+
+}  // namespace kavo::host::linux_client
