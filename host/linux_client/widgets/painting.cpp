@@ -206,8 +206,9 @@ void WriteHairlines(QImage& layer, int originX, const std::vector<std::pair<doub
         QRgb source;
         std::uint32_t keep;
     };
-    // A graph has a dozen lines at most; more are drawn in groups of that many.
-    constexpr std::size_t kGroup = 16;
+    // Lines lie 36 pixels apart, so a plot up to 2,300 pixels wide takes one pass; a wider
+    // one is written in groups of that many.
+    constexpr std::size_t kGroup = 64;
     std::array<Line, kGroup> group;
     std::size_t count = 0;
     const auto write = [&] {
