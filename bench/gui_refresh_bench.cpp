@@ -1,5 +1,8 @@
 // Feeds live snapshots through the main window's mailbox on the offscreen platform and
 // measures the GUI thread's time per sample and the time from construction to first paint.
+#include <benchmark/benchmark.h>
+#include <time.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "core/settings/settings_file.h"
+#include "host/linux_client/pages/system_info/system_info_catalog.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "providers/linux_platform_services.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
@@ -162,6 +166,99 @@ double PerformancePageMsPerSample(kavo::host::linux_client::TaskManagerWindow& w
     return TimedBuiltPasses(window, builder, 200, sampledAt);
 }
 
+std::size_t CountRows(const std::vector<kavo::host::linux_client::SystemInfoRow>& rows) {
+    std::size_t count = rows.size();
+    for (const auto& row : rows) count += CountRows(row.children);
+    return count;
+}
+
+// A machine for the System Info catalogue: 500 processes, 8 disks, 2 GPUs and 16 interfaces
+// with the figures their rows show, ten collectors and ten capabilities.
+kavo::core::SystemSnapshot CatalogueMachine() {
+    using kavo::test::SnapshotBuilder;
+    SnapshotBuilder builder;
+    builder.LogicalProcessors(16, true).CpuDevice(35).MemoryFigures(32ULL << 30, 9ULL << 30);
+    auto& system = builder.Mutable().system;
+    system.cpuDetails.modelName = SnapshotBuilder::Valid(std::string("Bench CPU 16-Core"));
+    system.cpuDetails.physicalCoreCount = SnapshotBuilder::Valid<std::uint64_t>(8);
+    system.cpuDetails.baseFrequencyHz = SnapshotBuilder::Valid<std::uint64_t>(3'600'000'000);
+    system.cpuDetails.l3CacheBytes = SnapshotBuilder::Valid<std::uint64_t>(32ULL << 20);
+    system.cpuDetails.frequencyGovernor = SnapshotBuilder::Valid(std::string("schedutil"));
+    system.linuxDistribution = SnapshotBuilder::Valid(std::string("Debian GNU/Linux 12"));
+    system.linuxKernelRelease = SnapshotBuilder::Valid(std::string("6.1.0-18-amd64"));
+    system.linuxLoadAverageOne = SnapshotBuilder::Valid(1.25);
+    system.swapTotalBytes = SnapshotBuilder::Valid<std::uint64_t>(8ULL << 30);
+    system.uptimeNs = 93'784'000'000'000;
+    for (int d = 0; d < 8; ++d) {
+        const std::string name = "sd" + std::string(1, char('h' - d));
+        builder.Disk(name, 1e6 * d, 5e5 * d);
+        auto& disk = builder.LastDevice();
+        disk.name = name;
+        disk.detail = "Bench SSD 1TB";
+        disk.utilizationPercent = SnapshotBuilder::Valid(3.5);
+        disk.diskDetails.formattedCapacityBytes = SnapshotBuilder::Valid<std::uint64_t>(1ULL << 40);
+        disk.diskDetails.type = SnapshotBuilder::Valid(std::string("SSD"));
+        disk.diskDetails.totalReadBytes = SnapshotBuilder::Valid<std::uint64_t>(5ULL << 30);
+        disk.diskDetails.linuxScheduler = SnapshotBuilder::Valid(std::string("mq-deadline"));
+        disk.diskDetails.smartRoute = kavo::core::CollectorStatus{
+            kavo::core::CapabilityStatus::supported, "ATA pass-through", {}, {}, {}};
+    }
+    for (int g = 0; g < 2; ++g) {
+        builder.Gpu("card" + std::to_string(g), 20.0 * g);
+        auto& gpu = builder.LastDevice();
+        gpu.name = "Bench GPU " + std::to_string(g);
+        gpu.capacityBytes = SnapshotBuilder::Valid<std::uint64_t>(8ULL << 30);
+        gpu.gpuDetails.currentClockHz = SnapshotBuilder::Valid<std::uint64_t>(1'800'000'000);
+        gpu.gpuDetails.temperatureCelsius = SnapshotBuilder::Valid(61.0);
+        gpu.gpuDetails.pciBusAddress = SnapshotBuilder::Valid(std::string("0000:01:00.0"));
+        builder.Engine("render", 0, 12).Engine("video", 0, 3);
+    }
+    for (int n = 0; n < 16; ++n) {
+        builder.NetworkInterface("eth" + std::to_string(n), 2e5, 5e4);
+        auto& network = builder.LastDevice().networkDetails;
+        network.linuxOperationalState = SnapshotBuilder::Valid(std::string("up"));
+        network.ipv4Address = SnapshotBuilder::Valid(std::string("192.168.1.10"));
+        network.linuxLinkSpeedBitsPerSecond = SnapshotBuilder::Valid<std::uint64_t>(1'000'000'000);
+        network.linuxMtuBytes = SnapshotBuilder::Valid<std::uint64_t>(1500);
+    }
+    for (std::uint32_t pid = 1; pid <= 500; ++pid)
+        builder.Process(pid, "process-" + std::to_string(pid), 1000 + pid).Cpu(pid % 7);
+    auto& snapshot = builder.Mutable();
+    for (int c = 0; c < 10; ++c) {
+        kavo::core::ProviderHealthRecord health;
+        health.id = "linux.collector" + std::to_string(c) + ".someSource";
+        health.lastSuccessGeneration = 1;
+        health.collectionElapsedNs = 1'500'000;
+        health.summary = "collected";
+        snapshot.providerHealth.push_back(health);
+        snapshot.collectorStatus["capability" + std::to_string(c) + ".route"] = {
+            kavo::core::CapabilityStatus::supported, "a source", {}, {}, {}};
+    }
+    snapshot.sampledAtWallClockNs = 1'700'000'000'000'000'000;
+    return snapshot;
+}
+
+// The catalogue alone, built over and over on this (the GUI) thread: its row count and the
+// thread's CPU time per row.
+std::pair<std::size_t, double> CatalogueMicrosecondsPerRow() {
+    const kavo::core::SystemSnapshot snapshot = CatalogueMachine();
+    std::size_t rows = 0;
+    for (const auto& section : kavo::host::linux_client::BuildSystemInfoCatalog(snapshot)) {
+        for (const auto& category : section.categories) rows += CountRows(category.rows);
+    }
+    constexpr int kBuilds = 2000;
+    const auto threadCpuNs = [] {
+        timespec now{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e9 + double(now.tv_nsec);
+    };
+    const double start = threadCpuNs();
+    for (int i = 0; i < kBuilds; ++i)
+        benchmark::DoNotOptimize(kavo::host::linux_client::BuildSystemInfoCatalog(snapshot));
+    const double perBuildNs = (threadCpuNs() - start) / kBuilds;
+    return {rows, rows == 0 ? 0.0 : perBuildNs / 1000.0 / double(rows)};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -256,6 +353,7 @@ int main(int argc, char** argv) {
         window->ShowPerformanceDeviceKind(detailKinds[k]);
         performanceDetailMs[k] = BuiltMsPerSample(*window, 1000, sampledAt);
     }
+    const auto [catalogueRows, catalogueUsPerRow] = CatalogueMicrosecondsPerRow();
     window->close();
     window.reset();
     std::error_code ignored;
@@ -268,9 +366,10 @@ int main(int argc, char** argv) {
         "large_machine_64cpu_16disk_8engine_gui_ms_per_sample=%.3f "
         "performance_page_64cpu_mode1_gui_ms_per_sample=%.3f "
         "performance_disk_gui_ms_per_sample=%.3f performance_gpu_gui_ms_per_sample=%.3f "
-        "performance_cpu_gui_ms_per_sample=%.3f startup_ms_to_first_frame=%.1f\n",
+        "performance_cpu_gui_ms_per_sample=%.3f system_info_catalogue_rows=%zu "
+        "catalogue_us_per_row=%.3f startup_ms_to_first_frame=%.1f\n",
         processes, firstPageMs, systemInfoMs, summaryMs, summaryRangeMs, largeMachineMs,
         performancePageMs, performanceDetailMs[0], performanceDetailMs[1], performanceDetailMs[2],
-        startupMs);
+        catalogueRows, catalogueUsPerRow, startupMs);
     return 0;
 }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QUrl>
 #include <cerrno>
@@ -20,6 +21,7 @@
 #include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/app/single_instance.h"
 #include "host/linux_client/app/user_settings_file.h"
+#include "host/linux_client/pages/system_info/system_info_export.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
 
 using namespace kavo::host::linux_client;
@@ -76,6 +78,14 @@ int main(int argc, char** argv) {
         const bool saved =
             SaveSettingsForInvokingUser(argv[2], kavo::core::SettingsRecord{}, &error);
         std::printf("saved=%d %s\n", saved ? 1 : 0, error.c_str());
+        return 0;
+    }
+    // export-system-info <path>: the System Info export of an empty catalogue.
+    if (command == "export-system-info" && argc == 3) {
+        const QString error = WriteSystemInfoExport(
+            QString::fromLocal8Bit(argv[2]),
+            SystemInfoExportContents({}, QDateTime::currentDateTimeUtc()));
+        std::printf("exported=%d %s\n", error.isEmpty() ? 1 : 0, error.toUtf8().constData());
         return 0;
     }
     if (command == "open" && argc == 3) {

@@ -62,6 +62,8 @@ struct PageContext {
     std::function<QAction*(QMenu&, const QPoint&)> execMenu;
     // Asks the user (see PromptSeam).
     PromptSeam ask;
+    // Asks where to save a file (see SavePathSeam); null for the save dialog.
+    SavePathSeam chooseSavePath;
     // Adds the Processes page's entries for `key` to `menu`, runs it at `global` and carries
     // out a chosen process entry; gives any other chosen entry back, else null.
     std::function<QAction*(QMenu& menu, const core::ProcessKey& key, const QPoint& global)>

@@ -11,4 +11,9 @@ enum class PromptKind { question, information, warning };
 // (always true).
 using PromptSeam = std::function<bool(PromptKind, const QString& title, const QString& text)>;
 
+// Asks where to save a file: the dialog's caption, the proposed path and the file-type filter.
+// Gives the chosen path, or an empty text when the user cancelled.
+using SavePathSeam = std::function<QString(const QString& caption, const QString& proposedPath,
+                                           const QString& filter)>;
+
 }  // namespace kavo::host::linux_client

@@ -41,6 +41,7 @@ PageContext TaskManagerWindow::MakePageContext() {
     };
     context.pageActionChanged = [this] { UpdatePageActionButton(); };
     context.execMenu = seams_.execMenu;
+    context.chooseSavePath = seams_.chooseSavePath;
     context.persistColumnOrder = [this](const char* key, QHeaderView* header) {
         PersistColumnOrder(key, header);
     };

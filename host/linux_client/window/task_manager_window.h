@@ -142,6 +142,8 @@ struct WindowSeams {
     PromptSeam prompt;
     // Runs a context menu and gives the chosen entry, or null.
     std::function<QAction*(QMenu&, const QPoint&)> execMenu;
+    // Asks where to save a file; tests answer without a dialog. See SavePathSeam.
+    SavePathSeam chooseSavePath;
     // Shows the System Pressure explanation; tests read it without running the dialog.
     std::function<void(QMessageBox&)> showPressureExplanation;
     // The clock that times how long a status message holds against the status line.

@@ -2,20 +2,26 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEvent>
+#include <QFileDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "host/linux_client/pages/system_info/system_info_export.h"
 #include "host/linux_client/pages/system_info/system_info_tree.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/window_utilities.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -106,8 +112,58 @@ QWidget* SystemInfoPage::Build() {
     return splitter;
 }
 
-void SystemInfoPage::ShowContextMenu(const QPoint&) {
-    // The copy and export commands arrive with the full catalogue.
+void SystemInfoPage::ShowContextMenu(const QPoint& position) {
+    if (!tree_) return;
+    const QString texts[5] = {Tr("Copy"), Tr("Copy section"), Tr("Copy all"),
+                              Tr("Export category\u2026"),
+                              Tr("Export all system information\u2026")};
+    QWidget* parent = context_.dialogParent ? context_.dialogParent : tree_;
+    const TreeMenuChoice choice =
+        ExecTreeContextMenu(parent, tree_, position, texts, context_.execMenu);
+    switch (choice.choice) {
+        case 1:
+            CopyTextToClipboard(choice.itemLines.join(u'\n'));
+            break;
+        case 2:
+            CopyTextToClipboard(ShownCategoryLines().join(u'\n'));
+            break;
+        case 3:
+            Export(ShownCategoryLines());
+            break;
+        case 4:
+            Export(SystemInfoCatalogLines(catalog_));
+            break;
+        default:
+            break;
+    }
+}
+
+QStringList SystemInfoPage::ShownCategoryLines() const {
+    QStringList lines;
+    if (!tree_) return lines;
+    lines.append(heading_ ? heading_->FullText() : QString());
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i)
+        AppendTreeItemText(lines, tree_->topLevelItem(i), 1);
+    return lines;
+}
+
+void SystemInfoPage::Export(const QStringList& lines) {
+    const QByteArray contents = SystemInfoExportContents(lines, QDateTime::currentDateTimeUtc());
+    QWidget* parent = context_.dialogParent;
+    const QString caption = Tr("Export System Information");
+    const QString proposed = QStringLiteral("KAVO-system-info.txt");
+    const QString filter = Tr("Text files (*.txt)");
+    const QString path = context_.chooseSavePath
+                             ? context_.chooseSavePath(caption, proposed, filter)
+                             : QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+    if (path.isEmpty()) return;
+    const QString error = WriteSystemInfoExport(path, contents);
+    if (error.isEmpty()) return;
+    if (context_.ask) {
+        context_.ask(PromptKind::warning, Tr("Export failed"), error);
+    } else {
+        ShowPlainMessageBox(parent, QMessageBox::Warning, Tr("Export failed"), error);
+    }
 }
 
 void SystemInfoPage::ExpandAll() {

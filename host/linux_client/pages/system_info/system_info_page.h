@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <set>
@@ -44,6 +45,8 @@ class SystemInfoPage final : public Page {
     // Shows the chosen category and marks it in the category list.
     void ShowChosenCategory();
     void FitTreeColumn();
+    // The tree's menu: copy the row under `position` (viewport coordinates) or the shown
+    // category, or export the shown category or the whole catalogue to a file.
     void ShowContextMenu(const QPoint& position);
     void ExpandAll();
 
@@ -54,6 +57,10 @@ class SystemInfoPage final : public Page {
   private:
     friend struct SystemInfoPageTestPeer;
     static QString Tr(const char* text);
+    // The shown category as text: the heading, then each row two spaces in.
+    QStringList ShownCategoryLines() const;
+    // Asks for a path and writes the lines there under the export header.
+    void Export(const QStringList& lines);
 
     PageContext context_;
     // Carries the page's connections, so none outlives it.

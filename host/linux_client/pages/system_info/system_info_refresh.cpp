@@ -12,14 +12,6 @@
 
 namespace kavo::host::linux_client {
 
-QStringList SystemInfoCategoryIds(const std::vector<SystemInfoSection>& catalog) {
-    QStringList ids;
-    for (const auto& section : catalog) {
-        for (const auto& category : section.categories) ids.append(category.id);
-    }
-    return ids;
-}
-
 namespace {
 
 QString RowKey(std::size_t index, const QString& parentKey) {

@@ -91,7 +91,7 @@ void AppendTreeItemText(QStringList& lines, QTreeWidgetItem* item, int depth) {
 }
 
 TreeMenuChoice ExecTreeContextMenu(QWidget* parent, QTreeWidget* tree, QPoint position,
-                                   const QString texts[5]) {
+                                   const QString texts[5], const TreeMenuRunner& run) {
     TreeMenuChoice result;
     QTreeWidgetItem* item = tree->itemAt(position);
     QMenu menu(parent);
@@ -102,7 +102,8 @@ TreeMenuChoice ExecTreeContextMenu(QWidget* parent, QTreeWidget* tree, QPoint po
     }
     QAction* further[3] = {menu.addAction(texts[2]), menu.addAction(texts[3]),
                            menu.addAction(texts[4])};
-    QAction* chosen = menu.exec(tree->viewport()->mapToGlobal(position));
+    const QPoint global = tree->viewport()->mapToGlobal(position);
+    QAction* chosen = run ? run(menu, global) : menu.exec(global);
     if (chosen && chosen == itemAction) result.choice = 1;
     for (int i = 0; i < 3; ++i) {
         if (chosen && chosen == further[i]) result.choice = i + 2;

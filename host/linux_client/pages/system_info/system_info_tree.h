@@ -6,6 +6,8 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
+class QAction;
+class QMenu;
 class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -31,9 +33,13 @@ QTreeWidgetItem* FindTreeItemByKey(QTreeWidget* tree, const QString& key);
 // Appends the item and its subtree, two spaces of indentation per level below `depth` 0.
 void AppendTreeItemText(QStringList& lines, QTreeWidgetItem* item, int depth);
 
+// Runs a menu at a global point and gives the chosen entry, or null; tests answer without a
+// popup.
+using TreeMenuRunner = std::function<QAction*(QMenu&, const QPoint&)>;
+
 // Shows the tree's context menu at `position` (viewport coordinates): texts[0] for a leaf,
-// texts[1] for an item with children, then texts[2..4].
+// texts[1] for an item with children, then texts[2..4]. Without `run` the menu pops up.
 TreeMenuChoice ExecTreeContextMenu(QWidget* parent, QTreeWidget* tree, QPoint position,
-                                   const QString texts[5]);
+                                   const QString texts[5], const TreeMenuRunner& run = {});
 
 }  // namespace kavo::host::linux_client

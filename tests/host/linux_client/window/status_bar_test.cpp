@@ -133,6 +133,11 @@ TEST_F(StatusBarTest, LinksOpenDiagnosticsAndTheNetworkDevice) {
         QStringLiteral("hardware-overview");
     core::SystemSnapshot first;
     first.generation = 1;
+    // A hardware fact and a collector, so both categories are in the catalogue.
+    first.system.logicalProcessorCount = 4;
+    core::ProviderHealthRecord health;
+    health.id = "linux.process";
+    first.providerHealth.push_back(health);
     window->RefreshSystemInfoPage(first);
     QListWidget* categories = window->SystemInfo()->CategoryList();
     ASSERT_TRUE(categories && categories->currentItem());

@@ -1,17 +1,26 @@
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "host/linux_client/pages/system_info/system_info_export.h"
 #include "host/linux_client/pages/system_info/system_info_tree.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
+#include "host/linux_client/window/page_stack.h"
+#include "providers/linux_platform_services.h"
 #include "tests/host/linux_client/pages/system_info/system_info_page_test_peer.h"
+#include "tests/host/linux_client/pages/system_info/system_info_test_rows.h"
 #include "tests/host/linux_client/support/fake_page_context.h"
+#include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_access.h"
+#include "tests/support/scratch_dir.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -51,12 +60,16 @@ TEST_F(SystemInfoPageTest, SameCategoriesLeaveTheListAndKeepTheSelection) {
     Peer::PendingCategory(*window->SystemInfo()) = QStringLiteral("snapshot");
     window->RefreshSystemInfoPage(Snapshot(1));
     ASSERT_EQ(ItemId(list), QStringLiteral("snapshot"));
+    // A mark only the items of this build carry; a rebuilt list may reuse their addresses.
+    constexpr int kMarkRole = Qt::UserRole + 42;
+    list->item(0)->setData(kMarkRole, true);
     QListWidgetItem* firstItem = list->item(0);
     tree->setCurrentItem(tree->topLevelItem(0));
     const int scroll = tree->verticalScrollBar()->value();
 
     window->RefreshSystemInfoPage(Snapshot(2));
     EXPECT_EQ(list->item(0), firstItem) << "the list was rebuilt";
+    EXPECT_TRUE(list->item(0)->data(kMarkRole).toBool()) << "the list was rebuilt";
     EXPECT_EQ(ItemId(list), QStringLiteral("snapshot"));
     ASSERT_NE(tree->currentItem(), nullptr);
     EXPECT_EQ(tree->currentItem()->text(1), QStringLiteral("2"));
@@ -66,7 +79,7 @@ TEST_F(SystemInfoPageTest, SameCategoriesLeaveTheListAndKeepTheSelection) {
     // A catalogue with other ids rebuilds the list, and the pending category stays chosen.
     Peer::Catalog(*window->SystemInfo()).pop_back();
     window->RefreshSystemInfoPage(Snapshot(3));
-    EXPECT_NE(list->item(0), firstItem);
+    EXPECT_FALSE(list->item(0)->data(kMarkRole).toBool());
     EXPECT_EQ(ItemId(list), QStringLiteral("snapshot"));
 }
 
@@ -74,9 +87,13 @@ TEST_F(SystemInfoPageTest, PendingProvidersIsChosenAndUnknownIdsFallToTheFirst) 
     auto window = MakeWindow();
     QListWidget* list = window->SystemInfo()->CategoryList();
     Peer::PendingCategory(*window->SystemInfo()) = QStringLiteral("providers");
-    window->RefreshSystemInfoPage(Snapshot(1));
+    core::SystemSnapshot snapshot = Snapshot(1);
+    core::ProviderHealthRecord procfs;
+    procfs.id = "linux.process";
+    snapshot.providerHealth.push_back(procfs);
+    window->RefreshSystemInfoPage(snapshot);
     EXPECT_EQ(ItemId(list), QStringLiteral("providers"));
-    EXPECT_EQ(window->SystemInfo()->Heading()->FullText(), QStringLiteral("Providers"));
+    EXPECT_EQ(window->SystemInfo()->Heading()->FullText(), QStringLiteral("Native Providers"));
     // Section headers can be neither selected nor chosen.
     EXPECT_EQ(list->item(0)->flags(), Qt::NoItemFlags);
     EXPECT_TRUE(list->item(0)->font().bold());
@@ -84,8 +101,8 @@ TEST_F(SystemInfoPageTest, PendingProvidersIsChosenAndUnknownIdsFallToTheFirst) 
     Peer::PendingCategory(*window->SystemInfo()) = QStringLiteral("no-such-id");
     Peer::Catalog(*window->SystemInfo()).clear();
     window->RefreshSystemInfoPage(Snapshot(2));
-    EXPECT_EQ(ItemId(list), QStringLiteral("hardware-overview"));
-    EXPECT_EQ(Peer::PendingCategory(*window->SystemInfo()), QStringLiteral("hardware-overview"));
+    EXPECT_EQ(ItemId(list), QStringLiteral("operating-system"));
+    EXPECT_EQ(Peer::PendingCategory(*window->SystemInfo()), QStringLiteral("operating-system"));
 }
 
 TEST_F(SystemInfoPageTest, FirstVisitOpensTheFirstGroupOnceAndBoldsBareGroups) {
@@ -151,7 +168,7 @@ TEST_F(SystemInfoPageAloneTest, RefreshShowsTheRequestedCategoryAndMarksAChosenO
     page.ShowChosenCategory();
     EXPECT_EQ(ItemId(list), QStringLiteral("providers"));
     ASSERT_EQ(tree->topLevelItemCount(), 1);
-    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("procfs"));
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("Procfs"));
 
     // Shown, the tree's viewport gets its width, and the first column follows it.
     CurrentDesignMetrics().uiScale = 1.0;
@@ -244,6 +261,187 @@ TEST(SystemInfoTreeText, NarrowerValueColumnMakesWrappedRowsTaller) {
     const int narrow = tree.visualItemRect(item).height();
     EXPECT_GT(narrow, wide);
     EXPECT_GT(wide, 0);
+}
+
+// The page in a shown window, its menu answered by the entry named `choose_`, the save
+// dialog by `savePath_` and the warning recorded.
+class SystemInfoMenuTest : public testing::QuietWindowTest {
+  protected:
+    void SetUp() override {
+        QuietWindowTest::SetUp();
+        WindowSeams seams;
+        seams.execMenu = [this](QMenu& menu, const QPoint&) -> QAction* {
+            offered_.clear();
+            QAction* chosen = nullptr;
+            for (QAction* action : menu.actions()) {
+                offered_ << action->text();
+                if (action->text() == choose_) chosen = action;
+            }
+            return chosen;
+        };
+        seams.chooseSavePath = [this](const QString& caption, const QString& proposed,
+                                      const QString& filter) {
+            dialog_ = {caption, proposed, filter};
+            return savePath_;
+        };
+        seams.prompt = [this](PromptKind kind, const QString& title, const QString& text) {
+            if (kind == PromptKind::warning) warnings_ << title + u'|' + text;
+            return true;
+        };
+        window_ = MakeWindow({}, std::move(seams));
+        window_->resize(1200, 900);
+        window_->ShowPage(kSystemInfoPage);
+        window_->show();
+        QCoreApplication::processEvents();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    }
+
+    static core::SystemSnapshot Machine() {
+        test::SnapshotBuilder builder;
+        builder.LogicalProcessors(8).MemoryFigures(16ULL << 30, 6ULL << 30);
+        core::SystemRecord& system = builder.Mutable().system;
+        system.cpuDetails.modelName = test::SnapshotBuilder::Valid(std::string("Test CPU 9000"));
+        system.cpuDetails.socketCount = test::SnapshotBuilder::Valid<std::uint64_t>(1);
+        builder.Disk("sda", 4096, 0);
+        builder.LastDevice().name = "sda";
+        builder.LastDevice().diskDetails.type = test::SnapshotBuilder::Valid(std::string("SSD"));
+        builder.LastDevice().diskDetails.smartRoute = core::CollectorStatus{
+            core::CapabilityStatus::supported, "ATA pass-through", {}, {}, {}};
+        return builder.Get();
+    }
+
+    // Shows `category` and opens the menu over the row captioned `caption`, or over the
+    // empty part of the tree when `caption` is null.
+    void OpenMenuOn(const char* category, const char* caption, const char* entry) {
+        window_->ShowSystemInfoCategory(QString::fromLatin1(category));
+        QTreeWidget* tree = window_->SystemInfo()->Tree();
+        QPoint point(tree->viewport()->width() / 2, tree->viewport()->height() - 2);
+        if (caption) {
+            const auto found = tree->findItems(QString::fromLatin1(caption),
+                                               Qt::MatchExactly | Qt::MatchRecursive, 0);
+            ASSERT_FALSE(found.isEmpty()) << caption;
+            tree->scrollToItem(found.front());
+            point = tree->visualItemRect(found.front()).center();
+        }
+        choose_ = QString::fromUtf8(entry);
+        window_->ShowSystemInfoContextMenu(point);
+    }
+
+    QString Clipboard() const { return QGuiApplication::clipboard()->text(); }
+
+    std::unique_ptr<TaskManagerWindow> window_;
+    QString choose_;
+    QStringList offered_;
+    QString savePath_;
+    QStringList dialog_;
+    QStringList warnings_;
+};
+
+const QString kCopyAll = QStringLiteral("Copy all");
+const QString kExportCategory = QStringLiteral("Export category\u2026");
+const QString kExportAll = QStringLiteral("Export all system information\u2026");
+
+TEST_F(SystemInfoMenuTest, CopyTakesTheRowUnderThePointerOrTheWholeCategory) {
+    window_->RefreshSystemInfoPage(Machine());
+
+    OpenMenuOn("hardware-overview", "Sockets", "Copy");
+    EXPECT_EQ(offered_, QStringList({"Copy", kCopyAll, kExportCategory, kExportAll}));
+    EXPECT_EQ(Clipboard(), QStringLiteral("Sockets: 1"));
+
+    OpenMenuOn("hardware-overview", nullptr, "");
+    EXPECT_EQ(offered_, QStringList({kCopyAll, kExportCategory, kExportAll}));
+    EXPECT_EQ(Clipboard(), QStringLiteral("Sockets: 1")) << "a dismissed menu copied";
+
+    OpenMenuOn("storage", "sda", "Copy section");
+    EXPECT_EQ(offered_.value(0), QStringLiteral("Copy section"));
+    const QStringList disk = Clipboard().split(u'\n');
+    ASSERT_GE(disk.size(), 4);
+    EXPECT_EQ(disk.mid(0, 4), QStringList({"sda", "  Type: SSD", "  SMART: Supported",
+                                           "    Reason: ATA pass-through"}));
+
+    OpenMenuOn("processor", nullptr, "Copy all");
+    EXPECT_TRUE(Clipboard().startsWith(QStringLiteral("Processor\n  Model: Test CPU 9000\n")))
+        << Clipboard().toStdString();
+    EXPECT_FALSE(Clipboard().endsWith(u'\n'));
+}
+
+TEST_F(SystemInfoMenuTest, ExportCategoryWritesTheHeaderAndTheShownRows) {
+    window_->RefreshSystemInfoPage(Machine());
+    const auto file = root_ / "memory.txt";
+    savePath_ = QString::fromStdString(file.string());
+    OpenMenuOn("memory", "In use", "Export category\u2026");
+    EXPECT_EQ(dialog_, QStringList({"Export System Information", "KAVO-system-info.txt",
+                                    "Text files (*.txt)"}));
+    EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join(u'\n').toStdString();
+
+    const std::string bytes = test_support::ReadFile(file);
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.rfind("KAVO ", 0), 0u) << "no byte-order mark before the title";
+    EXPECT_EQ(bytes.back(), '\n');
+    const QStringList lines = QString::fromStdString(bytes).split(u'\n');
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines[0], SystemInfoExportTitle());
+    EXPECT_EQ(lines[1], QStringLiteral("System Information"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ$"))
+                    .match(lines[2])
+                    .hasMatch())
+        << lines[2].toStdString();
+    EXPECT_EQ(lines[3], QStringLiteral("Memory"));
+    EXPECT_EQ(lines[4], QStringLiteral("  Physical memory: 16.0 GB"));
+    EXPECT_EQ(lines[5], QStringLiteral("  In use: 6.0 GB"));
+    EXPECT_TRUE(lines.back().isEmpty());
+    EXPECT_FALSE(lines[lines.size() - 2].isEmpty());
+}
+
+TEST_F(SystemInfoMenuTest, ExportAllBeforeAnyRefreshWritesTheHeaderOnly) {
+    const auto file = root_ / "all.txt";
+    savePath_ = QString::fromStdString(file.string());
+    OpenMenuOn("memory", nullptr, "Export all system information\u2026");
+    const QStringList lines = QString::fromStdString(test_support::ReadFile(file)).split(u'\n');
+    ASSERT_EQ(lines.size(), 5) << lines.join(u'|').toStdString();
+    EXPECT_EQ(lines[0], SystemInfoExportTitle());
+    EXPECT_EQ(lines[1], QStringLiteral("System Information"));
+    EXPECT_TRUE(lines[3].isEmpty());
+    EXPECT_TRUE(lines[4].isEmpty());
+}
+
+TEST_F(SystemInfoMenuTest, CancelWritesNothingAndAFailedSaveWarns) {
+    window_->RefreshSystemInfoPage(Machine());
+    savePath_.clear();
+    OpenMenuOn("memory", nullptr, "Export category\u2026");
+    EXPECT_EQ(dialog_.size(), 3);
+    EXPECT_TRUE(warnings_.isEmpty());
+
+    savePath_ = QString::fromStdString((root_ / "missing-folder/KAVO-system-info.txt").string());
+    OpenMenuOn("memory", nullptr, "Export all system information\u2026");
+    ASSERT_EQ(warnings_.size(), 1);
+    EXPECT_TRUE(warnings_[0].startsWith(QStringLiteral("Export failed|")));
+    EXPECT_GT(warnings_[0].size(), QStringLiteral("Export failed|").size());
+    EXPECT_FALSE(std::filesystem::exists(root_ / "missing-folder"));
+}
+
+// This machine's own sample through the page alone: the catalogue lists its processes and
+// ends with the snapshot category.
+TEST_F(SystemInfoPageAloneTest, LiveSampleOfThisMachine) {
+    providers::LinuxPlatformServices services;
+    core::SampleRequest request;
+    request.sequence = 1;
+    request.cadence = 1'000'000'000;
+    request.elapsed = 1'000'000'000;
+    const std::shared_ptr<core::SystemSnapshot> snapshot = services.Collect(request);
+    ASSERT_TRUE(snapshot);
+    SystemInfoPage page(MakeContext(), QStringLiteral("operating-system"));
+    std::unique_ptr<QWidget> widget(page.Build());
+    page.Refresh(*snapshot);
+    const SystemInfoCategory* shown = page.FindCategory();
+    ASSERT_NE(shown, nullptr);
+    const auto processes = test::SystemInfoRowValue(shown->rows, "Processes");
+    ASSERT_TRUE(processes.has_value());
+    EXPECT_GT(processes->toULongLong(), 0u);
+    QListWidget* list = page.CategoryList();
+    ASSERT_GT(list->count(), 0);
+    EXPECT_EQ(list->item(list->count() - 1)->data(Qt::UserRole).toString(),
+              QStringLiteral("snapshot"));
 }
 
 }  // namespace

@@ -1,0 +1,342 @@
+#include "host/linux_client/pages/system_info/system_info_catalog.h"
+
+#include <QCoreApplication>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <utility>
+
+#include "core/model/device_ordering.h"
+#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/format/number_text.h"
+#include "host/linux_client/format/value_texts.h"
+
+// The catalogue's frame (which categories, in which sections) and the rows of the hardware
+// categories. The network, software and diagnostics rows live in system_info_software_rows.cpp.
+namespace kavo::host::linux_client {
+namespace {
+
+using core::ObservedValue;
+using core::ObservedValueStatus;
+
+QString CatalogTr(const char* text) {
+    return QCoreApplication::translate("SystemInfoCatalog", text);
+}
+
+// The value of a figure the page may show: carried by its status, present and, for doubles,
+// finite.
+template <typename T>
+const T* CatalogShownValue(const ObservedValue<T>& figure) {
+    const T* value = core::UsableValue(figure);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (value && !std::isfinite(*value)) return nullptr;
+    }
+    return value;
+}
+
+QString PercentText(double percent, ObservedValueStatus status) {
+    return AppendStaleSuffix(NumberWithSuffix(percent, 1, "%"), status);
+}
+
+SystemInfoRows OverviewRows(const core::SystemSnapshot& snapshot) {
+    const core::SystemRecord& system = snapshot.system;
+    SystemInfoRows rows;
+    AppendTextRow(rows, "Processor", system.cpuDetails.modelName);
+    if (system.logicalProcessorCount != 0)
+        AppendPlainCountRow(rows, "Logical processors", system.logicalProcessorCount);
+    AppendCountRow(rows, "Physical cores", system.cpuDetails.physicalCoreCount);
+    AppendCountRow(rows, "Sockets", system.cpuDetails.socketCount);
+    AppendBytesRow(rows, "Memory", system.physicalMemoryTotalBytes);
+    for (const core::DeviceSnapshot& device : snapshot.devices) {
+        if (device.key.kind != core::DeviceKind::gpu || device.name.empty()) continue;
+        AppendSystemInfoRow(rows, CatalogTr("Graphics"), QString::fromStdString(device.name));
+        break;
+    }
+    AppendTextRow(rows, "Distribution", system.linuxDistribution);
+    AppendTextRow(rows, "Kernel", system.linuxKernelRelease);
+    AppendYesNoRow(rows, "Virtual machine", system.cpuDetails.virtualMachine);
+    if (system.uptimeNs != 0)
+        AppendSystemInfoRow(rows, CatalogTr("Time since boot"), FormatUptime(system.uptimeNs));
+    return rows;
+}
+
+SystemInfoRows ProcessorRows(const core::SystemRecord& system) {
+    const core::CpuDetails& cpu = system.cpuDetails;
+    SystemInfoRows rows;
+    AppendTextRow(rows, "Model", cpu.modelName);
+    if (system.logicalProcessorCount != 0)
+        AppendPlainCountRow(rows, "Logical processors", system.logicalProcessorCount);
+    AppendCountRow(rows, "Physical cores", cpu.physicalCoreCount);
+    AppendCountRow(rows, "Sockets", cpu.socketCount);
+    AppendCountRow(rows, "Performance cores", cpu.performanceCoreCount);
+    AppendCountRow(rows, "Efficiency cores", cpu.efficiencyCoreCount);
+    std::set<std::uint32_t> nodes;
+    for (const core::LogicalProcessorSnapshot& processor : system.logicalProcessors) {
+        if (processor.numaNode) nodes.insert(*processor.numaNode);
+    }
+    if (!nodes.empty()) AppendPlainCountRow(rows, "NUMA nodes", nodes.size());
+    AppendFrequencyRow(rows, "Base frequency", cpu.baseFrequencyHz);
+    AppendFrequencyRow(rows, "Current frequency", cpu.currentFrequencyHz);
+    AppendBytesRow(rows, "L1 cache", cpu.l1CacheBytes);
+    AppendBytesRow(rows, "L2 cache", cpu.l2CacheBytes);
+    AppendBytesRow(rows, "L3 cache", cpu.l3CacheBytes);
+    AppendTextRow(rows, "Frequency driver", cpu.frequencyDriver);
+    AppendTextRow(rows, "Frequency governor", cpu.frequencyGovernor);
+    AppendTextRow(rows, "Power preference", cpu.powerPreference);
+    AppendTextRow(rows, "Virtualization", cpu.virtualization);
+    AppendYesNoRow(rows, "Virtual machine", cpu.virtualMachine);
+    return rows;
+}
+
+SystemInfoRows MemoryRows(const core::SystemRecord& system) {
+    const core::MemoryDetails& memory = system.memoryDetails;
+    SystemInfoRows rows;
+    AppendBytesRow(rows, "Physical memory", system.physicalMemoryTotalBytes);
+    AppendBytesRow(rows, "In use", system.physicalMemoryInUseBytes);
+    AppendBytesRow(rows, "Available", system.physicalMemoryAvailableBytes);
+    AppendBytesRow(rows, "Cached", system.cachedMemoryBytes);
+    AppendBytesRow(rows, "Buffers", system.linuxBufferMemoryBytes);
+    AppendBytesRow(rows, "Shared", system.linuxSharedMemoryBytes);
+    AppendBytesRow(rows, "Kernel slab", system.linuxSlabMemoryBytes);
+    AppendBytesRow(rows, "Swap in use", system.swapUsedBytes);
+    AppendBytesRow(rows, "Swap total", system.swapTotalBytes);
+    AppendBytesRow(rows, "Committed", memory.committedBytes);
+    AppendBytesRow(rows, "Commit limit", memory.commitLimitBytes);
+    AppendPercentRow(rows, "Memory pressure", system.memoryPressurePercent);
+    AppendPercentRow(rows, "Stall (PSI some, 10s)", system.linuxMemoryPsiSomeAvg10Percent);
+    AppendCountRow(rows, "Page ins", system.pageIns);
+    AppendCountRow(rows, "Page outs", system.pageOuts);
+    AppendTextRow(rows, "Type", memory.type);
+    AppendTextRow(rows, "Form factor", memory.formFactor);
+    // The module speed is a rating, not a reading: an older one is still the module's speed.
+    if (const std::uint64_t* speed = CatalogShownValue(memory.speedTransfersPerSecond)) {
+        AppendSystemInfoRow(rows, CatalogTr("Speed"),
+                            CatalogTr("%1 MT/s").arg(*speed / 1'000'000ULL));
+    }
+    AppendCountRow(rows, "Populated slots", memory.populatedSlotCount);
+    AppendCountRow(rows, "Total slots", memory.totalSlotCount);
+    return rows;
+}
+
+SystemInfoRows PowerRows(const core::SystemRecord& system) {
+    SystemInfoRows rows;
+    AppendTextRow(rows, "Power source", system.powerSource);
+    const bool* socOnly = CatalogShownValue(system.systemPowerIsSocOnly);
+    AppendWattsRow(rows, socOnly && *socOnly ? "Package power" : "System power",
+                   system.systemPowerWatts);
+    AppendPercentRow(rows, "Battery charge", system.batteryChargePercent);
+    AppendYesNoRow(rows, "Charging", system.batteryIsCharging);
+    if (const std::uint64_t* seconds = CatalogShownValue(system.batteryTimeRemainingSeconds)) {
+        const QString text = CatalogTr("%1:%2").arg(
+            QString::number(*seconds / 3600),
+            QStringLiteral("%1").arg(*seconds / 60 % 60, 2, 10, QLatin1Char('0')));
+        AppendSystemInfoRow(rows, CatalogTr("Time remaining"),
+                            AppendStaleSuffix(text, system.batteryTimeRemainingSeconds.status));
+    }
+    AppendCountRow(rows, "Cycle count", system.batteryCycleCount);
+    AppendTextRow(rows, "Condition", system.batteryCondition);
+    AppendYesNoRow(rows, "Low power mode", system.lowPowerModeEnabled);
+    AppendTextRow(rows, "Thermal state", system.thermalState);
+    return rows;
+}
+
+QString SmartStatusWord(core::CapabilityStatus status) {
+    static constexpr const char* kWords[] = {
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Supported"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Degraded"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Unsupported"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Not applicable"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Access denied"),
+    };
+    const auto index = static_cast<std::int32_t>(status);
+    if (index < 0 || index > 4) return CatalogTr("Unknown");
+    return CatalogTr(kWords[index]);
+}
+
+// A pending or failed activity figure reads as its status word once the disk reports any
+// activity at all; a disk that reports none shows no activity rows.
+QString ActivityGapText(ObservedValueStatus status, bool showGaps) {
+    if (!showGaps) return {};
+    if (status != ObservedValueStatus::notYetAvailable &&
+        status != ObservedValueStatus::transientError)
+        return {};
+    return CatalogTr(StatusSourceText(status));
+}
+
+template <typename T>
+bool ReportsActivity(const ObservedValue<T>& figure) {
+    return CatalogShownValue(figure) || figure.status == ObservedValueStatus::transientError;
+}
+
+void AppendDiskActivityRows(SystemInfoRows& rows, const core::DeviceSnapshot& device) {
+    const core::DiskDetails& disk = device.diskDetails;
+    const bool showGaps =
+        ReportsActivity(disk.totalReadBytes) || ReportsActivity(disk.totalWrittenBytes) ||
+        ReportsActivity(disk.averageResponseTimeMs) || ReportsActivity(device.utilizationPercent) ||
+        ReportsActivity(device.readBytesPerSecond) || ReportsActivity(device.writeBytesPerSecond);
+    AppendActivityBytesRow(rows, "Read since boot", disk.totalReadBytes, showGaps);
+    AppendActivityBytesRow(rows, "Written since boot", disk.totalWrittenBytes, showGaps);
+    if (const double* ms = CatalogShownValue(disk.averageResponseTimeMs)) {
+        AppendSystemInfoRow(rows, CatalogTr("Average response time"),
+                            AppendStaleSuffix(NumberWithSuffix(*ms, 2, "") + CatalogTr(" ms"),
+                                              disk.averageResponseTimeMs.status));
+    } else {
+        AppendSystemInfoRow(rows, CatalogTr("Average response time"),
+                            ActivityGapText(disk.averageResponseTimeMs.status, showGaps));
+    }
+    if (const double* percent = CatalogShownValue(device.utilizationPercent)) {
+        AppendSystemInfoRow(rows, CatalogTr("Active time"),
+                            PercentText(*percent, device.utilizationPercent.status));
+    } else {
+        AppendSystemInfoRow(rows, CatalogTr("Active time"),
+                            ActivityGapText(device.utilizationPercent.status, showGaps));
+    }
+    AppendActivityRateRow(rows, "Read rate", device.readBytesPerSecond, showGaps);
+    AppendActivityRateRow(rows, "Write rate", device.writeBytesPerSecond, showGaps);
+}
+
+using OrderedDevices = std::vector<core::DeviceSnapshot>;
+
+// The sections and categories in display order, each with the builder of its rows. The
+// device categories walk the catalogue's ordered copy of the device list.
+struct CategoryEntry {
+    const char* section;
+    const char* id;
+    const char* title;
+    SystemInfoRows (*rows)(const core::SystemSnapshot& snapshot, const OrderedDevices& ordered);
+};
+
+constexpr CategoryEntry kCategories[] = {
+    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "hardware-overview",
+     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware Overview"),
+     [](const core::SystemSnapshot& s, const OrderedDevices&) { return OverviewRows(s); }},
+    {"Hardware", "processor", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Processor"),
+     [](const core::SystemSnapshot& s, const OrderedDevices&) { return ProcessorRows(s.system); }},
+    {"Hardware", "memory", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Memory"),
+     [](const core::SystemSnapshot& s, const OrderedDevices&) { return MemoryRows(s.system); }},
+    {"Hardware", "graphics", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Graphics"),
+     [](const core::SystemSnapshot&, const OrderedDevices& ordered) {
+         SystemInfoRows rows;
+         AppendDeviceRows(rows, ordered, core::DeviceKind::gpu, "Graphics", BuildGpuRows);
+         return rows;
+     }},
+    {"Hardware", "storage", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Storage"),
+     [](const core::SystemSnapshot&, const OrderedDevices& ordered) {
+         SystemInfoRows rows;
+         AppendDeviceRows(rows, ordered, core::DeviceKind::disk, "Disk", BuildDiskRows);
+         return rows;
+     }},
+    {"Hardware", "power", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Power"),
+     [](const core::SystemSnapshot& s, const OrderedDevices&) { return PowerRows(s.system); }},
+    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Network"), "network", "Network",
+     [](const core::SystemSnapshot&, const OrderedDevices& ordered) {
+         SystemInfoRows rows;
+         AppendDeviceRows(rows, ordered, core::DeviceKind::network, "Interface",
+                          BuildNetworkInterfaceRows);
+         return rows;
+     }},
+    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Software"), "operating-system",
+     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Operating System"),
+     [](const core::SystemSnapshot& s, const OrderedDevices&) {
+         return BuildOperatingSystemRows(s, RunningAsDescription());
+     }},
+    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Diagnostics"), "providers",
+     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Native Providers"),
+     [](const core::SystemSnapshot& s, const OrderedDevices&) { return BuildProviderRows(s); }},
+    {"Diagnostics", "capabilities", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Capabilities"),
+     [](const core::SystemSnapshot& s, const OrderedDevices&) { return BuildCapabilityRows(s); }},
+    {"Diagnostics", "snapshot", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Snapshot"),
+     [](const core::SystemSnapshot& s, const OrderedDevices&) { return BuildSnapshotRows(s); }},
+};
+
+}  // namespace
+
+SystemInfoRows BuildGpuRows(const core::DeviceSnapshot& device) {
+    const core::GpuDetails& gpu = device.gpuDetails;
+    SystemInfoRows rows;
+    AppendSystemInfoRow(rows, CatalogTr("Description"), QString::fromStdString(device.detail));
+    AppendTextRow(rows, "Bus", gpu.pciBusAddress);
+    AppendTextRow(rows, "Link", gpu.pciExpressLink);
+    AppendBytesRow(rows, "Memory", device.capacityBytes);
+    AppendBytesRow(rows, "Memory in use", device.usedBytes);
+    AppendBytesRow(rows, "Dedicated memory", device.dedicatedMemoryBytes);
+    AppendBytesRow(rows, "Shared memory", device.sharedMemoryBytes);
+    AppendFrequencyRow(rows, "Clock", gpu.currentClockHz);
+    AppendFrequencyRow(rows, "Maximum clock", gpu.maximumClockHz);
+    AppendFrequencyRow(rows, "Memory clock", gpu.currentMemoryClockHz);
+    AppendFrequencyRow(rows, "Maximum memory clock", gpu.maximumMemoryClockHz);
+    AppendWattsRow(rows, "Power draw", gpu.powerDrawWatts);
+    AppendWattsRow(rows, "Power limit", gpu.maximumPowerWatts);
+    if (const double* celsius = CatalogShownValue(gpu.temperatureCelsius)) {
+        AppendSystemInfoRow(
+            rows, CatalogTr("Temperature"),
+            AppendStaleSuffix(FormatTemperature(*celsius, 2), gpu.temperatureCelsius.status));
+    }
+    AppendPercentRow(rows, "Utilization", device.utilizationPercent);
+    AppendPercentRow(rows, "Video encode", gpu.videoEncodePercent);
+    AppendPercentRow(rows, "Video decode", gpu.videoDecodePercent);
+    AppendTextRow(rows, "Graphics API", gpu.graphicsApi);
+    AppendTextRow(rows, "OpenGL", gpu.openGlVersion);
+    AppendTextRow(rows, "Vulkan", gpu.vulkanVersion);
+    SystemInfoRows engines;
+    for (const core::DeviceEngineRecord& engine : device.engines) {
+        const double* percent = CatalogShownValue(engine.utilizationPercent);
+        if (!percent) continue;
+        engines.push_back({QString::fromStdString(engine.displayName),
+                           PercentText(*percent, engine.utilizationPercent.status),
+                           {}});
+    }
+    if (!engines.empty()) rows.push_back({CatalogTr("Engines"), {}, std::move(engines)});
+    return rows;
+}
+
+SystemInfoRows BuildDiskRows(const core::DeviceSnapshot& device) {
+    const core::DiskDetails& disk = device.diskDetails;
+    SystemInfoRows rows;
+    AppendSystemInfoRow(rows, CatalogTr("Description"), QString::fromStdString(device.detail));
+    AppendBytesRow(rows, "Capacity", disk.formattedCapacityBytes);
+    AppendTextRow(rows, "Type", disk.type);
+    AppendYesNoRow(rows, "Rotational", disk.linuxRotational);
+    AppendYesNoRow(rows, "System disk", disk.systemDisk);
+    AppendBytesRow(rows, "Logical block size", disk.linuxLogicalBlockSizeBytes);
+    AppendTextRow(rows, "Scheduler", disk.linuxScheduler);
+    if (const auto& smart = disk.smartRoute) {
+        SystemInfoRows children;
+        AppendSystemInfoRow(children, CatalogTr("Reason"), QString::fromStdString(smart->source));
+        AppendRemedyRows(children, smart->failureClass, smart->impact, smart->detail);
+        rows.push_back({CatalogTr("SMART"), SmartStatusWord(smart->status), std::move(children)});
+    }
+    AppendDiskActivityRows(rows, device);
+    return rows;
+}
+
+std::vector<SystemInfoSection> BuildSystemInfoCatalog(const core::SystemSnapshot& snapshot) {
+    // Disks are listed by device name; every other kind keeps the snapshot's order.
+    std::vector<core::DeviceSnapshot> ordered = snapshot.devices;
+    core::OrderDisksByName(ordered);
+
+    std::vector<SystemInfoSection> sections;
+    const char* lastSection = nullptr;
+    for (const CategoryEntry& entry : kCategories) {
+        SystemInfoRows rows = entry.rows(snapshot, ordered);
+        if (rows.empty()) continue;
+        if (!lastSection || std::strcmp(lastSection, entry.section) != 0) {
+            sections.push_back({CatalogTr(entry.section), {}});
+            lastSection = entry.section;
+        }
+        sections.back().categories.push_back(
+            {QString::fromLatin1(entry.id), CatalogTr(entry.title), std::move(rows)});
+    }
+    return sections;
+}
+
+QStringList SystemInfoCategoryIds(const std::vector<SystemInfoSection>& catalog) {
+    QStringList ids;
+    for (const auto& section : catalog) {
+        for (const auto& category : section.categories) ids.append(category.id);
+    }
+    return ids;
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,213 @@
+// The rows of the catalogue's network, software and diagnostics categories, and the captions
+// made from collector ids.
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+#include <cstdint>
+
+#include "core/telemetry/hardware_telemetry_frame.h"
+#include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/system_info/system_info_catalog.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+QString SoftwareTr(const char* text) {
+    return QCoreApplication::translate("SystemInfoCatalog", text);
+}
+
+QString HealthStatusWord(core::ProviderHealthStatus status) {
+    static constexpr const char* kWords[] = {
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Healthy"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Degraded"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Unavailable"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Restarting"),
+    };
+    const auto index = static_cast<std::int32_t>(status);
+    if (index < 0 || index > 3) return SoftwareTr("Unknown");
+    return SoftwareTr(kWords[index]);
+}
+
+QString CapabilityStatusWord(core::CapabilityStatus status) {
+    static constexpr const char* kWords[] = {
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Supported"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Degraded"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Unsupported"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Not applicable"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Access denied"),
+    };
+    const auto index = static_cast<std::int32_t>(status);
+    if (index < 0 || index > 4) return SoftwareTr("Unknown");
+    return SoftwareTr(kWords[index]);
+}
+
+// A figure that counts only when the status carries a value.
+template <typename T>
+const T* SoftwareShownValue(const core::ObservedValue<T>& figure) {
+    return core::UsableValue(figure);
+}
+
+// Appends the row when `nanoseconds` is known.
+void AppendDurationRow(SystemInfoRows& rows, const char* caption, std::int64_t nanoseconds) {
+    if (nanoseconds <= 0) return;
+    AppendSystemInfoRow(rows, SoftwareTr(caption),
+                        FormatDurationNs(static_cast<std::uint64_t>(nanoseconds)));
+}
+
+bool IsAcronym(const QString& upper) {
+    static const QStringList kAcronyms = {
+        QStringLiteral("CPU"),  QStringLiteral("DRM"), QStringLiteral("GPU"), QStringLiteral("NPU"),
+        QStringLiteral("PCI"),  QStringLiteral("MAC"), QStringLiteral("IO"),  QStringLiteral("IP"),
+        QStringLiteral("NVML"), QStringLiteral("USB")};
+    return kAcronyms.contains(upper);
+}
+
+}  // namespace
+
+SystemInfoRows BuildNetworkInterfaceRows(const core::DeviceSnapshot& device) {
+    const core::NetworkDetails& network = device.networkDetails;
+    SystemInfoRows rows;
+    AppendTextRow(rows, "Interface", network.interfaceName);
+    AppendTextRow(rows, "Type", network.connectionType);
+    AppendTextRow(rows, "State", network.linuxOperationalState);
+    AppendTextRow(rows, "Hardware address", network.hardwareAddress);
+    AppendTextRow(rows, "IPv4 address", network.ipv4Address);
+    AppendTextRow(rows, "IPv6 address", network.ipv6Address);
+    AppendTextRow(rows, "Network name", network.ssid);
+    AppendPercentRow(rows, "Signal strength", network.signalStrengthPercent);
+    AppendFrequencyRow(rows, "Channel frequency", network.frequencyHz);
+    if (const std::uint64_t* bits = SoftwareShownValue(network.linuxLinkSpeedBitsPerSecond)) {
+        AppendSystemInfoRow(rows, SoftwareTr("Link speed"),
+                            AppendStaleSuffix(SoftwareTr("%1 Mb/s").arg(*bits / 1'000'000ULL),
+                                              network.linuxLinkSpeedBitsPerSecond.status));
+    }
+    AppendCountRow(rows, "MTU", network.linuxMtuBytes);
+    AppendBytesRow(rows, "Total received", network.totalReceivedBytes);
+    AppendBytesRow(rows, "Total sent", network.totalSentBytes);
+    AppendThroughputRow(rows, "Receive rate", device.readBytesPerSecond);
+    AppendThroughputRow(rows, "Send rate", device.writeBytesPerSecond);
+    return rows;
+}
+
+SystemInfoRows BuildOperatingSystemRows(const core::SystemSnapshot& snapshot,
+                                        const QString& runningAs) {
+    const core::SystemRecord& system = snapshot.system;
+    SystemInfoRows rows;
+    AppendTextRow(rows, "Distribution", system.linuxDistribution);
+    AppendTextRow(rows, "Kernel release", system.linuxKernelRelease);
+    if (system.uptimeNs != 0)
+        AppendSystemInfoRow(rows, SoftwareTr("Time since boot"), FormatUptime(system.uptimeNs));
+    AppendPlainCountRow(rows, "Processes", snapshot.processes.size());
+    std::uint64_t threads = 0;
+    for (const core::ProcessSnapshot& process : snapshot.processes) threads += process.threadCount;
+    if (threads != 0) AppendPlainCountRow(rows, "Threads", threads);
+    AppendFixedDecimalRow(rows, SoftwareTr("Load average (1 min)"), system.linuxLoadAverageOne);
+    AppendFixedDecimalRow(rows, SoftwareTr("Load average (5 min)"), system.linuxLoadAverageFive);
+    AppendFixedDecimalRow(rows, SoftwareTr("Load average (15 min)"),
+                          system.linuxLoadAverageFifteen);
+    AppendCountRow(rows, "Runnable tasks", system.linuxRunnableTaskCount);
+    AppendCountRow(rows, "Total tasks", system.linuxTotalTaskCount);
+    AppendPlainCountRow(rows, "User sessions", snapshot.sessions.size());
+    if (snapshot.services && !snapshot.services->empty()) {
+        std::uint64_t running = 0;
+        std::uint64_t failed = 0;
+        for (const core::ServiceSnapshot& service : *snapshot.services) {
+            if (service.state == core::ServiceState::running) ++running;
+            if (service.state == core::ServiceState::failed) ++failed;
+        }
+        AppendSystemInfoRow(rows, SoftwareTr("Services"),
+                            SoftwareTr("%1 (%2 running, %3 failed)")
+                                .arg(snapshot.services->size())
+                                .arg(running)
+                                .arg(failed));
+    }
+    if (snapshot.startupItems && !snapshot.startupItems->empty())
+        AppendPlainCountRow(rows, "Startup items", snapshot.startupItems->size());
+    AppendSystemInfoRow(rows, SoftwareTr("Running as"), runningAs);
+    return rows;
+}
+
+SystemInfoRows BuildProviderRows(const core::SystemSnapshot& snapshot) {
+    SystemInfoRows rows;
+    rows.reserve(snapshot.providerHealth.size());
+    for (const core::ProviderHealthRecord& record : snapshot.providerHealth) {
+        SystemInfoRows children;
+        AppendSystemInfoRow(children, SoftwareTr("State"), HealthStatusWord(record.status));
+        if (record.lastSuccessGeneration != 0)
+            AppendPlainCountRow(children, "Last good generation", record.lastSuccessGeneration);
+        if (record.spareCounter != 0)
+            AppendSystemInfoRow(children, SoftwareTr("Data age"),
+                                FormatDurationNs(record.spareCounter));
+        if (record.collectionElapsedNs != 0)
+            AppendSystemInfoRow(children, SoftwareTr("Sample duration"),
+                                FormatDurationNs(record.collectionElapsedNs));
+        if (record.consecutiveFailures != 0)
+            AppendPlainCountRow(children, "Consecutive failures", record.consecutiveFailures);
+        if (record.failureCount != 0)
+            AppendPlainCountRow(children, "Dropped events", record.failureCount);
+        // The error number is kept in 64 unsigned bits; a negative one reads as itself.
+        if (record.errorCode != 0)
+            AppendSystemInfoRow(children, SoftwareTr("Native error"),
+                                QString::number(static_cast<std::int64_t>(record.errorCode)));
+        AppendSystemInfoRow(children, SoftwareTr("Diagnostic"),
+                            QString::fromStdString(record.summary));
+        AppendRemedyRows(children, record.failureClass, record.impact, record.detail);
+        rows.push_back(
+            {PrettifyCollectorId(QString::fromStdString(record.id)), {}, std::move(children)});
+    }
+    return rows;
+}
+
+SystemInfoRows BuildCapabilityRows(const core::SystemSnapshot& snapshot) {
+    SystemInfoRows rows;
+    rows.reserve(snapshot.collectorStatus.size());
+    // The map keeps its ids in byte order already.
+    for (const auto& [id, capability] : snapshot.collectorStatus) {
+        SystemInfoRows children;
+        AppendSystemInfoRow(children, SoftwareTr("Reason"),
+                            QString::fromStdString(capability.source));
+        AppendRemedyRows(children, capability.failureClass, capability.impact, capability.detail);
+        rows.push_back({PrettifyCollectorId(QString::fromStdString(id)),
+                        CapabilityStatusWord(capability.status), std::move(children)});
+    }
+    return rows;
+}
+
+SystemInfoRows BuildSnapshotRows(const core::SystemSnapshot& snapshot) {
+    SystemInfoRows rows;
+    AppendPlainCountRow(rows, "Generation", snapshot.generation);
+    AppendPlainCountRow(rows, "Schema version", snapshot.schemaVersion);
+    if (snapshot.sampledAtWallClockNs > 0) {
+        const QDateTime sampledAt =
+            QDateTime::fromMSecsSinceEpoch(snapshot.sampledAtWallClockNs / 1'000'000);
+        AppendSystemInfoRow(rows, SoftwareTr("Sampled at"),
+                            QLocale::system().toString(sampledAt, QLocale::ShortFormat));
+    }
+    AppendDurationRow(rows, "Requested interval", snapshot.cadenceNs);
+    AppendDurationRow(rows, "Actual interval", snapshot.elapsedNs);
+    AppendPlainCountRow(rows, "Performance devices", snapshot.devices.size());
+    if (snapshot.hardwareTelemetry)
+        AppendPlainCountRow(rows, "Hardware sensors", snapshot.hardwareTelemetry->readings.size());
+    return rows;
+}
+
+QString PrettifyCollectorId(const QString& id) {
+    static const QRegularExpression kWordStart(QStringLiteral("([a-z0-9])([A-Z])"));
+    static const QRegularExpression kSeparators(QStringLiteral("[._\\-/ ]"));
+    QString spaced = id;
+    spaced.replace(kWordStart, QStringLiteral("\\1 \\2"));
+    QStringList parts = spaced.split(kSeparators, Qt::SkipEmptyParts);
+    if (parts.isEmpty()) return id;
+    if (parts.size() > 1 && parts.front().compare(u"linux", Qt::CaseInsensitive) == 0)
+        parts.removeFirst();
+    for (QString& part : parts) {
+        const QString upper = part.toUpper();
+        part = IsAcronym(upper) ? upper : part.toLower();
+    }
+    QString& first = parts.front();
+    if (first != first.toUpper()) first[0] = first[0].toUpper();
+    return parts.join(u' ');
+}
+
+}  // namespace kavo::host::linux_client
