@@ -195,6 +195,14 @@ int main(int argc, char** argv) {
         rebuilds += ThreadSeconds() - start;
         QApplication::processEvents();
     }
+    double building = 0;
+    const QPalette palette = widget.Tree()->palette();
+    for (const core::HardwareTelemetryFrame& next : frames) {
+        start = ThreadSeconds();
+        const auto built = host::linux_client::BuildSensorRows(next, palette);
+        building += ThreadSeconds() - start;
+    }
+    std::printf("rows_only_us_per_row=%.2f\n", building / kRebuilds * 1e6 / double(rows));
     const double firstPerRow = first * 1e6 / double(rows);
     const double rebuildPerRow = rebuilds / kRebuilds * 1e6 / double(rows);
     std::printf("items=%d first_build_ms=%.2f rebuild_ms=%.3f\n",

@@ -249,15 +249,29 @@ void FillThermalZoneRange(const SensorBuildContext& context, SensorTreeRow& row,
         haveHigh ? SensorNumberText(celsius, context.fahrenheit, high) : QString(kSensorDash);
 }
 
-// Collector texts come from outside the program, so the tip shows them literally.
+// Collector texts come from outside the program, so the tip shows them literally. Joined as
+// bytes first: one conversion instead of one per part.
 QString JoinMetricDescription(const HardwareTelemetryMetric& metric) {
-    QString text;
+    constexpr std::string_view kSeparator = " \u2022 ";
+    std::string text;
+    text.reserve(metric.scope.size() + metric.origin.size() + metric.sourceId.size() +
+                 2 * kSeparator.size());
     for (const std::string* part : {&metric.scope, &metric.origin, &metric.sourceId}) {
         if (part->empty()) continue;
-        if (!text.isEmpty()) text += QStringLiteral(" \u2022 ");
-        text += QString::fromStdString(*part);
+        if (!text.empty()) text += kSeparator;
+        text += *part;
     }
-    return PlainToolTip(text);
+    return PlainToolTip(QString::fromStdString(text));
+}
+
+QString SensorMetricKey(const HardwareTelemetryMetric& metric) {
+    std::string key;
+    key.reserve(8 + metric.deviceId.size() + metric.metricId.size());
+    key += "metric:";
+    key += metric.deviceId;
+    key += ':';
+    key += metric.metricId;
+    return QString::fromStdString(key);
 }
 
 bool SensorDeviceLess(const HardwareTelemetryDevice* a, const HardwareTelemetryDevice* b) {
@@ -436,8 +450,7 @@ void BuildSensorGroupRows(const SensorBuildContext& context, SensorTreeRow& devi
         for (const SensorMetricEntry& entry : entries) {
             const HardwareTelemetryMetric& metric = *entry.metric;
             SensorTreeRow metricRow;
-            metricRow.key = QStringLiteral("metric:") + QString::fromStdString(metric.deviceId) +
-                            u':' + QString::fromStdString(metric.metricId);
+            metricRow.key = SensorMetricKey(metric);
             metricRow.name = QString::fromStdString(entry.label);
             metricRow.iconKind = groupRow.iconKind;
             metricRow.iconColor = groupRow.iconColor;

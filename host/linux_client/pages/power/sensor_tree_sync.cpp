@@ -4,12 +4,31 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <QVariant>
+#include <vector>
 
 namespace kavo::host::linux_client {
 namespace {
 
+// "<kind>:<#aarrggbb>". A tree uses a handful of kinds and colours, so the texts are kept and
+// shared rather than formatted again for every row of every sample.
 QString SensorIconKey(const SensorTreeRow& row) {
-    return QString::number(row.iconKind) + u':' + row.iconColor.name(QColor::HexArgb);
+    struct Known {
+        int kind;
+        QRgb argb;
+        bool valid;
+        QString key;
+    };
+    static thread_local std::vector<Known> known;
+    const QRgb argb = row.iconColor.rgba();
+    const bool valid = row.iconColor.isValid();
+    for (const Known& entry : known)
+        if (entry.kind == row.iconKind && entry.argb == argb && entry.valid == valid)
+            return entry.key;
+    QString key = QString::number(row.iconKind) + u':' + row.iconColor.name(QColor::HexArgb);
+    // Bounded: colours follow the theme and display mode, which change rarely.
+    if (known.size() >= 256) known.clear();
+    known.push_back({row.iconKind, argb, valid, key});
+    return key;
 }
 
 int ChildCount(QTreeWidget* tree, QTreeWidgetItem* parent) {
@@ -64,17 +83,29 @@ void ApplySensorRowToItem(QTreeWidgetItem* item, const SensorTreeRow& row) {
 void SyncSensorItems(QTreeWidget* tree, QTreeWidgetItem* parent,
                      const std::vector<SensorTreeRow>& rows, const std::set<QString>& collapsed,
                      std::set<QString>& present, QHash<QString, QTreeWidgetItem*>& itemsByKey) {
+    // Children not yet matched to a row, by key; the first item of a key counts. Made only
+    // once a child stands out of place: from sample to sample the order rarely changes.
     QHash<QString, QTreeWidgetItem*> existing;
-    const int count = ChildCount(tree, parent);
-    existing.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        QTreeWidgetItem* child = ChildAt(tree, parent, i);
-        existing.insert(SensorItemKey(child), child);  // keeps the first of a key
-    }
+    bool mapped = false;
     for (int i = 0; i < int(rows.size()); ++i) {
         const SensorTreeRow& row = rows[std::size_t(i)];
+        QTreeWidgetItem* item = nullptr;
+        if (!mapped) {
+            QTreeWidgetItem* inPlace = ChildAt(tree, parent, i);
+            if (inPlace && SensorItemKey(inPlace) == row.key) {
+                item = inPlace;
+            } else {
+                const int count = ChildCount(tree, parent);
+                existing.reserve(count - i);
+                for (int j = count - 1; j >= i; --j) {
+                    QTreeWidgetItem* child = ChildAt(tree, parent, j);
+                    existing.insert(SensorItemKey(child), child);  // an earlier one replaces
+                }
+                mapped = true;
+            }
+        }
         // Taken out of the map so that a repeated key gets an item of its own.
-        QTreeWidgetItem* item = existing.take(row.key);
+        if (mapped) item = existing.take(row.key);
         if (!item) item = new QTreeWidgetItem(0);
         if (ChildAt(tree, parent, i) != item) PlaceSensorItem(tree, parent, item, i);
         ApplySensorRowToItem(item, row);
