@@ -54,10 +54,14 @@ constexpr const char* kUnmappedId = "unmapped";
 constexpr const char* kUnmappedStartPage = "summary";
 
 const std::vector<RestPage> kDefaultPages = {
-    {"summary", "summary"},     {"performance", "performance"},
-    {"processes", "processes"}, {"services", "services"},
-    {"users", "users"},         {"startup", "startup"},
+    {"summary", "summary"},
+    {"performance", "performance"},
+    {"processes", "processes"},
+    {"services", "services"},
+    {"users", "users"},
+    {"startup", "startup"},
     {"system-info", "system_info"},
+    {"power-and-freq", "power_and_freq"},
 };
 
 double EnvNumber(const char* name, double fallback) {

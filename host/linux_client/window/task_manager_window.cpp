@@ -23,6 +23,7 @@
 #include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/desktop/portal_settings.h"
 #include "host/linux_client/desktop/screen_lock_watcher.h"
+#include "host/linux_client/pages/power/power_page.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/widgets/design_metrics.h"
@@ -73,6 +74,7 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
         std::make_unique<SystemInfoPage>(MakePageContext(), launchOptions_.systemInfoCategory);
     typedPages_.systemInfo = systemInfo.get();
     AddPage(std::move(systemInfo));
+    AddPage(std::make_unique<PowerAndFreqPage>());
     typedPages_.benchmarks = BuildBenchmarksPageStandIn();
     InstallPage(kBenchmarksPage, typedPages_.benchmarks);
     if (QCoreApplication::instance()) qApp->installEventFilter(this);

@@ -96,7 +96,7 @@ TEST_F(RefreshPassTest, AutomationRefreshesPowerAndSystemInfoOnAnyPage) {
     options.automation = true;
     Open(options);
     window_->ShowPage(kSummaryPage);
-    EXPECT_EQ(Pass(1), With(kAlways, {FlightRecorder, SummaryTiles, ProcessDetailsPane,
+    EXPECT_EQ(Pass(1), With(kAlways, {FlightRecorder, SummaryTiles, PowerPage, ProcessDetailsPane,
                                       SystemInfoForAutomation, SummaryContentShown}));
     int power = 0;
     Peer::FeedPowerAndFreq(*window_, [&](const core::SystemSnapshot&) { ++power; });

@@ -1,0 +1,19 @@
+#include "host/linux_client/pages/power/power_page.h"
+
+#include "host/linux_client/pages/power/power_and_freq_widget.h"
+#include "host/linux_client/window/page_stack.h"
+
+namespace kavo::host::linux_client {
+
+int PowerAndFreqPage::Index() const { return kPowerPage; }
+
+QWidget* PowerAndFreqPage::Build() {
+    if (!widget_) widget_ = new PowerAndFreqWidget;
+    return widget_;
+}
+
+void PowerAndFreqPage::Refresh(const core::SystemSnapshot& displayed) {
+    if (widget_) widget_->Refresh(displayed);
+}
+
+}  // namespace kavo::host::linux_client
