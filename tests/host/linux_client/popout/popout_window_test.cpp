@@ -69,6 +69,32 @@ TEST(PopoutWindowTest, InsetsAndGlowWidenTheFixedWidthByWholePixels) {
     EXPECT_EQ(popout.layout()->contentsMargins(), QMargins(4 + 4, 4, 3 + 4, 4));
 }
 
+TEST(PopoutWindowTest, TheMeterStripTakesTwoColumnsOnlyWhenTheyFit) {
+    core::PopoutSkin skin = ShippedSkin("com.kavo.console").skin;  // six readings, two columns
+    ASSERT_EQ(skin.padding, 10.0F);
+    struct Case {
+        double scale;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {1.0, 202, 3 * 12 + 2 + 16},  // 202 - 20 - 16 = 166 = 2 x 32 + 102
+        {1.0, 201, 6 * 12 + 5 + 16},  // one column
+        {1.5, 234, 3 * 18 + 2 + 16},
+        {1.5, 233, 6 * 18 + 5 + 16},
+    };
+    for (const Case& c : cases) {
+        ScopedDesignScale scale(c.scale);
+        EXPECT_EQ(PopoutWindow::MeterStripHeight(c.width, skin), c.height)
+            << c.width << " at " << c.scale;
+    }
+    // Channels that are never readings do not count; with none left, six rows' worth do.
+    skin.quadrants = {core::SkinChannel::power, core::SkinChannel::alert};
+    EXPECT_EQ(PopoutWindow::MeterStripHeight(202, skin), 3 * 12 + 2 + 16);
+    skin.quadrants = {core::SkinChannel::cpu, core::SkinChannel::power};
+    EXPECT_EQ(PopoutWindow::MeterStripHeight(202, skin), 12 + 16);
+}
+
 // The title takes the header's free room: shown in full when it fits, cut when it does not,
 // and never widening the window.
 TEST(PopoutWindowTest, TheTitleShowsWithoutWideningTheWindow) {
