@@ -232,6 +232,8 @@ TEST(PopoutSkinStyleTest, TheDefaultSkinFollowsTheDesktopPalette) {
     EXPECT_EQ(popout.Skin().windowFill.first, core::SkinRgba(0xD9D9D9FF));
     EXPECT_EQ(popout.Skin().primaryText, core::SkinRgba(0x1C1C1CFF));
     EXPECT_EQ(fillAt(popout), QColor(0xD9, 0xD9, 0xD9));
+    auto* title = popout.findChildren<QLabel*>().at(1);
+    EXPECT_EQ(title->styleSheet(), QStringLiteral("color: #ff1c1c1c;"));
     // Fields the desktop does not decide stay as the document says.
     EXPECT_EQ(popout.Skin().meterStyle, core::SkinMeterStyle::rows);
 
@@ -241,6 +243,7 @@ TEST(PopoutSkinStyleTest, TheDefaultSkinFollowsTheDesktopPalette) {
         EXPECT_EQ(popout.Skin().windowFill.first, core::PopoutSkin{}.windowFill.first);
         EXPECT_EQ(popout.Skin().titleColor, core::PopoutSkin{}.titleColor);
         EXPECT_EQ(fillAt(popout), QColor(0x1E, 0x1E, 0x1E));
+        EXPECT_EQ(title->styleSheet(), QStringLiteral("color: #ffebebf0;"));
     }
     popout.ReapplySkin();
     EXPECT_EQ(fillAt(popout), QColor(0xD9, 0xD9, 0xD9));
