@@ -265,13 +265,13 @@ void SettingsPage::OnPopoutOpacityChanged(int value) {
     if (popoutOpaqueOnHoverSwitch_)
         popoutOpaqueOnHoverSwitch_->setEnabled(Settings().popoutOpacity < 1.0);
     if (PopoutWindow* popout = commands_.popoutWindow ? commands_.popoutWindow() : nullptr)
-        popout->SetOpacity(Settings().popoutOpacity, Settings().popoutOpaqueOnHover);
+        popout->SetOpacity(Settings().popoutOpaqueOnHover, Settings().popoutOpacity);
 }
 
 void SettingsPage::OnPopoutOpaqueOnHoverToggled(bool on) {
     Change([on](core::SettingsRecord& settings) { settings.popoutOpaqueOnHover = on; });
     if (PopoutWindow* popout = commands_.popoutWindow ? commands_.popoutWindow() : nullptr)
-        popout->SetOpacity(Settings().popoutOpacity, on);
+        popout->SetOpacity(on, Settings().popoutOpacity);
 }
 
 void SettingsPage::OnDisplayFontChanged(int index) {

@@ -4,13 +4,6 @@
 
 namespace kavo::host::linux_client {
 
-void PopoutWindow::SetOpacity(double opacity, bool opaqueOnHover) {
-    opacity_ = opacity;
-    opaqueOnHover_ = opaqueOnHover;
-    ++opacityCalls_;
-    setWindowOpacity(opacity);
-}
-
 QString TrayGadgets::SelectionSummary() const {
     return QCoreApplication::translate("QMainWindow", "None");
 }

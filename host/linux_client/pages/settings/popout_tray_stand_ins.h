@@ -5,25 +5,9 @@
 
 #include "core/model/system_snapshot.h"
 
-// The least of the popout window and the tray gadgets that the Settings page drives. Each
-// keeps what it was last told, so the page's rows work and can be checked, until the popout and
-// tray code replaces it.
+// The least of the tray gadgets that the Settings page drives. It keeps what it was last told,
+// so the page's rows work and can be checked, until the tray code replaces it.
 namespace kavo::host::linux_client {
-
-class PopoutWindow : public QWidget {
-  public:
-    using QWidget::QWidget;
-
-    void SetOpacity(double opacity, bool opaqueOnHover);
-    double Opacity() const { return opacity_; }
-    bool OpaqueOnHover() const { return opaqueOnHover_; }
-    int OpacityCalls() const { return opacityCalls_; }
-
-  private:
-    double opacity_ = 1.0;
-    bool opaqueOnHover_ = true;
-    int opacityCalls_ = 0;
-};
 
 class TrayGadgets {
   public:

@@ -12,6 +12,7 @@
 #include "host/linux_client/desktop/summon_shortcut.h"
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/settings/popout_tray_stand_ins.h"
+#include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
 
 class QComboBox;

@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "core/settings/settings_file.h"
-#include "host/linux_client/pages/settings/popout_tray_stand_ins.h"
+#include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/switch_widget.h"
@@ -394,12 +394,12 @@ TEST_F(SettingsPageTest, AVanishedSkinSelectsTheCatalogueFallback) {
                                           "<b>broken.kavoskin — is not a valid skin")));
 }
 
-// The popout takes (opacity, opaque on hover); swapped, the opacity would read 1.0 or its floor.
-TEST_F(SettingsPageTest, OpacityRowsHandThePopoutOpacityThenTheHoverChoice) {
+// The popout takes (opaque on hover, opacity); swapped, the opacity would read 1.0 or its floor.
+TEST_F(SettingsPageTest, OpacityRowsHandThePopoutTheHoverChoiceThenTheOpacity) {
     core::SettingsRecord record;
     record.popoutOpaqueOnHover = false;
     auto& window = Open(record);
-    PopoutWindow popout;
+    PopoutWindow popout(BuiltInPopoutSkin(), {});
     Peer::SetPopout(window, &popout);
     QSlider* slider = Peer::PopoutOpacity(window);
     LinuxSwitch* hover = Peer::OpaqueOnHover(window);
@@ -414,7 +414,7 @@ TEST_F(SettingsPageTest, OpacityRowsHandThePopoutOpacityThenTheHoverChoice) {
     hover->setChecked(true);
     EXPECT_DOUBLE_EQ(popout.Opacity(), 0.6);
     EXPECT_TRUE(popout.OpaqueOnHover());
-    EXPECT_EQ(popout.OpacityCalls(), 2);
+    EXPECT_DOUBLE_EQ(popout.windowOpacity(), 0.6);  // the pointer is not over it
 
     slider->setValue(5);
     EXPECT_DOUBLE_EQ(window.LiveSettings().popoutOpacity, 0.15);

@@ -1,0 +1,233 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/model/enumerations.h"
+#include "core/model/process_snapshot.h"
+#include "host/linux_client/app/startup_options.h"
+#include "host/linux_client/popout/popout_skin_style.h"
+#include "host/linux_client/popout/skins/popout_skin_catalog.h"
+#include "host/linux_client/widgets/surface_presence.h"
+#include "host/linux_client/window/surface_registry.h"
+
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QVBoxLayout;
+class QWindow;
+
+// The popout: a small frameless top-level window that shows live readings in a skin's look,
+// parked on the desktop, floating or kept on top. The main window owns it, creates it when the
+// popout is turned on and replaces it when the skin changes. It moves and resizes itself, since
+// it has no window-manager frame, and hands clicks on its readings back through callbacks.
+namespace kavo::host::linux_client {
+
+class PopoutActionSurface;
+class PopoutSkinMeterWidget;
+
+// One entry of the skin menu, in catalogue order.
+struct PopoutSkinChoice {
+    std::string id;
+    QString name;
+    bool current = false;
+};
+
+// What the popout asks of its surroundings; an empty entry means the real one.
+struct PopoutSeams {
+    // Available areas of the screens, the primary one first; empty without screens.
+    std::function<std::vector<QRect>()> screenAreas;
+    std::function<std::int64_t()> monotonicMs;
+    std::function<QString()> platformName;
+    // Handing a move or resize to the window system; false when it refuses.
+    std::function<bool(QWindow*)> startSystemMove;
+    std::function<bool(QWindow*, Qt::Edges)> startSystemResize;
+};
+
+// One process row of the process section and the glow state the window animates on it.
+struct ProcessRowWidgets {
+    PopoutActionSurface* surface = nullptr;
+    QLabel* nameLabel = nullptr;
+    QLabel* valueLabel = nullptr;
+    std::function<void(const QColor&)> setGlow;
+    core::ProcessKey key;
+    bool hasKey = false;
+    bool exited = false;
+    double exitFade = 0.0;
+    std::int64_t changedAtMs = 0;
+    // The glow last handed to `setGlow`: 0 none, -1 hand over the next one whatever it is.
+    std::int64_t lastGlowRgba = -1;
+};
+
+class PopoutWindow : public QWidget, public SurfacePresenceListener, public AnimatedSurface {
+  public:
+    // Set by the creator; every caller checks a callback is set before calling it.
+    std::function<void(PopoutMode)> requestMode;
+    std::function<void(const std::string&)> requestSkin;
+    std::function<void(core::DeviceKind)> showDeviceKind;
+    std::function<void(const std::optional<core::ProcessKey>&)> showProcess;
+    std::function<void()> placementChanged;
+    std::function<void()> placementSettled;
+    std::function<void()> presenceRegained;
+
+    // Builds the whole window without showing it.
+    PopoutWindow(LinuxPopoutSkin skin, std::vector<PopoutSkinChoice> skinChoices);
+    ~PopoutWindow() override;
+
+    void SetSeams(PopoutSeams seams);
+
+    // The only way the owner shows (any mode but Off) or hides (Off) the window. A value
+    // outside the modes gets the Floating flags.
+    void ApplyMode(int mode);
+    static Qt::WindowFlags ModeFlags(int mode);
+    int Mode() const { return mode_; }
+
+    void SetPosition(QPoint position);
+    // "x,y" of two signed 32-bit numbers, kept on a screen; any other text changes nothing.
+    void RestorePosition(const QString& text);
+    // `position` when the window's top strip there touches a screen, else moved onto the
+    // primary screen's available area.
+    QPoint ClampToScreen(QPoint position, QSize size) const;
+    QString PositionText() const;
+    QString SizeText() const;
+
+    void SetOpacity(bool opaqueOnHover, double opacity);
+    // The other order converts silently; refuse it.
+    void SetOpacity(double, bool) = delete;
+    double Opacity() const { return opacity_; }
+    bool OpaqueOnHover() const { return opaqueOnHover_; }
+
+    void SetBloomMultiplier(double multiplier);
+    void SetVisualFrameRate(std::uint32_t rate);
+    void SetRowAnimationsEnabled(bool on);
+    int AnimationIntervalMs() const { return animationTimer_.interval(); }
+    bool AnimationRunning() const { return animationTimer_.isActive(); }
+
+    // After a change of display colour, contrast or theme.
+    void ReapplySkin();
+    // After a change of text size or application font.
+    void ApplyDesignScale();
+
+    int VisibleProcessRowCount() const;
+    bool IsResizable() const { return resizable_; }
+    int ProcessRowCount() const { return processRowCount_; }
+    const core::PopoutSkin& Skin() const { return skin_.skin; }
+
+    // Sizes of the resizable skin.
+    static int MeterStripHeight(int width, const core::PopoutSkin& skin);
+    int HeightForWidth(int width) const;
+    int PreferredHeight(int width, int rows, bool withCoreGrid) const;
+
+    // Clicks on readings: the section builders register each clickable widget with its action.
+    void RegisterActionSurface(QWidget* widget, const QString& accessibleName,
+                               std::function<void()> action);
+    QWidget* ActionSurfaceAt(QPoint p) const;
+    Qt::Edges ResizeEdgesAt(QPoint p) const;
+    static core::DeviceKind DeviceKindOfChannel(core::SkinChannel channel);
+
+    // Frame rate and glow reach the popout through the window's surface registry.
+    void SetFrameRate(int framesPerSecond) override;
+    void SetGlowStrength(double strength) override;
+
+    void SurfacePresenceChanged(bool present) override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    friend class PopoutWindowTestPeer;
+
+    struct Highlight {
+        double strength = 0.0;
+        std::int64_t stampMs = 0;
+    };
+
+    void BuildHeader(QVBoxLayout* outer);
+    void ShowPlacementMenu();
+    void ApplySkinStyle();
+    void UpdateShapeMask();
+    int GlowBand() const;
+    int FixedWidth() const;
+    std::vector<QRect> ScreenAreas() const;
+    std::int64_t NowMs() const;
+    QString PlatformName() const;
+
+    void AnimationTick();
+    bool AnimateProcessRows(std::int64_t now);
+    QColor RowGlowAt(const ProcessRowWidgets& row, std::int64_t now) const;
+    void SetRowHighlight(ProcessRowWidgets& row, const QColor& color);
+    void UpdateAnimationTimer(bool anyGlowing);
+
+    PopoutSeams seams_;
+    int mode_ = 0;
+    LinuxPopoutSkin skin_;
+    SkinPictureCache windowArtCache_;
+    SkinPictureCache headerArtCache_;
+    std::vector<PopoutSkinChoice> skinChoices_;
+
+    QLabel* titleLabel_ = nullptr;
+    QLabel* badgeLabel_ = nullptr;
+    QWidget* header_ = nullptr;
+    QWidget* body_ = nullptr;
+    QVBoxLayout* outerLayout_ = nullptr;
+    QVBoxLayout* bodyLayout_ = nullptr;
+    QPushButton* menuButton_ = nullptr;
+    QPushButton* closeButton_ = nullptr;
+    // Filled by the section builders.
+    std::vector<PopoutSkinMeterWidget*> meters_;
+    QWidget* coreGrid_ = nullptr;
+    int coreCellCount_ = 0;
+    QWidget* processHeadingRow_ = nullptr;
+    QVBoxLayout* processLayout_ = nullptr;
+    std::vector<ProcessRowWidgets> processRows_;
+
+    std::unordered_map<QWidget*, std::function<void()>> actionSurfaces_;
+
+    QPoint rememberedPosition_;
+    QWidget* pressedSurface_ = nullptr;
+    QPoint pressGlobal_;
+    QPoint pressWindowPosition_;
+    bool pressed_ = false;
+    bool moved_ = false;
+
+    std::uint32_t visualFrameRate_ = 0;
+    QTimer animationTimer_;
+    QTimer settleTimer_;
+
+    std::map<core::ProcessKey, Highlight, core::ProcessKeyLess> highlights_;
+
+    bool rowAnimationsEnabled_ = true;
+    double opacity_ = 1.0;
+    bool opaqueOnHover_ = true;
+    bool resizable_ = false;
+    bool rowsFollowHeight_ = false;
+    bool sizeRestored_ = false;
+    bool resizing_ = false;
+    int processRowCount_ = 5;
+    int visibleProcessRows_ = 5;
+    Qt::Edges edges_;
+    QRect resizeStartGeometry_;
+    QPoint resizeStartGlobal_;
+};
+
+}  // namespace kavo::host::linux_client
