@@ -57,6 +57,7 @@ const std::vector<RestPage> kDefaultPages = {
     {"summary", "summary"},     {"performance", "performance"},
     {"processes", "processes"}, {"services", "services"},
     {"users", "users"},         {"startup", "startup"},
+    {"installed-apps", "installed_apps"},
 };
 
 double EnvNumber(const char* name, double fallback) {
