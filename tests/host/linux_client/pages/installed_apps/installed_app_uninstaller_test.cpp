@@ -354,6 +354,18 @@ TEST_F(UninstallerTest, AsRootTheRemovalRunsDirectlyAndPkexecCodesAreOrdinaryFai
     EXPECT_EQ(messages_[0].informative, "warning: a\nerror: b");
 }
 
+TEST_F(UninstallerTest, ARemovalForTheUserAloneNeedsNoPkexec) {
+    WriteTools({{"pkexec"}, {"flatpak"}});
+    Run({Request(InstalledAppSource::linuxFlatpak, "org.example.App", "Foo", InstallScope::user)});
+    EXPECT_TRUE(tools_->Calls("pkexec").empty());
+    const auto flatpak = tools_->Calls("flatpak");
+    ASSERT_EQ(flatpak.size(), 1u);
+    EXPECT_EQ(flatpak[0].argv, (std::vector<std::string>{tools_->PathOf("flatpak"), "uninstall",
+                                                         "--user", "-y", "org.example.App"}));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0].text, "Foo was uninstalled.");
+}
+
 TEST_F(UninstallerTest, DesktopFilePathReachesRpmAsOneArgumentAndNothingInItRuns) {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(tools_->Root());
