@@ -54,9 +54,12 @@ constexpr const char* kUnmappedId = "unmapped";
 constexpr const char* kUnmappedStartPage = "summary";
 
 const std::vector<RestPage> kDefaultPages = {
-    {"summary", "summary"},     {"performance", "performance"},
-    {"processes", "processes"}, {"services", "services"},
-    {"users", "users"},         {"startup", "startup"},
+    {"summary", "summary"},
+    {"performance", "performance"},
+    {"processes", "processes"},
+    {"services", "services"},
+    {"users", "users"},
+    {"startup", "startup"},
     {"installed-apps", "installed_apps"},
 };
 

@@ -82,8 +82,8 @@ TEST_F(RefreshPassTest, ShownWindowRefreshesTheCurrentPage) {
     EXPECT_EQ(Pass(2), With(kAlways, {FlightRecorder, SummaryTiles, ProcessDetailsPane,
                                       PerformanceSelection}));
     window_->ShowPage(kInstalledAppsPage);
-    EXPECT_EQ(Pass(3), With(kAlways, {FlightRecorder, SummaryTiles, ProcessDetailsPane,
-                                      CurrentPage}));
+    EXPECT_EQ(Pass(3),
+              With(kAlways, {FlightRecorder, SummaryTiles, ProcessDetailsPane, CurrentPage}));
     int applied = 0;
     Peer::FeedInstalledApps(*window_, [&](const core::SystemSnapshot&) { ++applied; });
     EXPECT_EQ(Pass(4),
