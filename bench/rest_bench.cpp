@@ -62,6 +62,7 @@ const std::vector<RestPage> kDefaultPages = {
     {"startup", "startup"},
     {"system-info", "system_info"},
     {"power-and-freq", "power_and_freq"},
+    {"installed-apps", "installed_apps"},
 };
 
 double EnvNumber(const char* name, double fallback) {

@@ -53,16 +53,6 @@ core::ObservedValue<std::uint64_t> UnsignedOr(std::optional<std::uint64_t> value
     return value ? MakeObservedInteger(p, *value) : Without<std::uint64_t>(missing, p);
 }
 
-core::ObservedValue<std::string> TextOrUnsupported(std::optional<std::string> text,
-                                                   const core::ValueProvenance& p) {
-    if (!text) {
-        core::ObservedValue<std::string> value =
-            Without<std::string>(ObservedValueStatus::unsupported, p);
-        return value;
-    }
-    return MakeObservedText(std::move(*text), p);
-}
-
 std::optional<std::uint64_t> FirstHwmonValue(const std::vector<std::filesystem::path>& hwmon,
                                              const char* file) {
     for (const std::filesystem::path& directory : hwmon) {
@@ -310,9 +300,9 @@ core::DeviceSnapshot ReadDrmTelemetry(
     std::string address = adapterId;
     PciDriverFacts facts =
         ReadPciDriverFacts(device, address, moduleRoot, DefaultDrmDriver(vendor));
-    gpu.pciBusAddress = TextOrUnsupported(std::move(facts.busAddress), p);
-    gpu.pciExpressLink = TextOrUnsupported(std::move(facts.pcieLink), p);
-    gpu.driverVersion = TextOrUnsupported(std::move(facts.driverVersion), p);
+    gpu.pciBusAddress = MakeObservedTextOrUnsupported(std::move(facts.busAddress), p);
+    gpu.pciExpressLink = MakeObservedTextOrUnsupported(std::move(facts.pcieLink), p);
+    gpu.driverVersion = MakeObservedTextOrUnsupported(std::move(facts.driverVersion), p);
     gpu.graphicsApi = Without<std::string>(ObservedValueStatus::unsupported, p);
     gpu.openGlVersion = gpu.graphicsApi;
     gpu.vulkanVersion = gpu.graphicsApi;

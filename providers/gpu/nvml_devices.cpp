@@ -41,12 +41,6 @@ core::ObservedValue<double> WattsOrFailure(nvml::Return code, unsigned int milli
     return core::MakeObservedDouble(p, static_cast<double>(milliwatts) / 1000.0);
 }
 
-core::ObservedValue<std::string> TextOrUnsupported(std::optional<std::string>&& text,
-                                                   const core::ValueProvenance& p) {
-    if (!text) return Unavailable<std::string>(ObservedValueStatus::unsupported, p);
-    return MakeObservedText(std::move(*text), p);
-}
-
 // The text of a fixed buffer the library filled, up to its first NUL.
 std::string BufferText(const char* buffer, std::size_t size) {
     std::size_t length = 0;
@@ -246,9 +240,9 @@ void FillNvmlPciIdentity(const std::string& uuid, const NvmlReadPaths& paths,
         if (facts.busAddress) device.detail = *facts.busAddress + " \u2022 nvidia";
     }
     core::GpuDetails& gpu = device.gpuDetails;
-    gpu.pciExpressLink = TextOrUnsupported(std::move(facts.pcieLink), provenance);
-    gpu.pciBusAddress = TextOrUnsupported(std::move(facts.busAddress), provenance);
-    gpu.driverVersion = TextOrUnsupported(std::move(facts.driverVersion), provenance);
+    gpu.pciExpressLink = MakeObservedTextOrUnsupported(std::move(facts.pcieLink), provenance);
+    gpu.pciBusAddress = MakeObservedTextOrUnsupported(std::move(facts.busAddress), provenance);
+    gpu.driverVersion = MakeObservedTextOrUnsupported(std::move(facts.driverVersion), provenance);
 }
 
 }  // namespace kavo::providers

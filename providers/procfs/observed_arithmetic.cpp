@@ -108,6 +108,13 @@ ObservedValue<std::string> MakeObservedText(std::string&& text, ValueProvenance 
     return result;
 }
 
+ObservedValue<std::string> MakeObservedTextOrUnsupported(std::optional<std::string>&& text,
+                                                         ValueProvenance provenance) {
+    if (!text)
+        return MakeUnavailableValue<std::string>(ObservedValueStatus::unsupported, provenance);
+    return MakeObservedText(std::move(*text), std::move(provenance));
+}
+
 ObservedValue<double> CounterRatePerSecond(std::optional<std::uint64_t> previous,
                                            std::uint64_t current, std::uint64_t intervalNs,
                                            ValueProvenance provenance) {

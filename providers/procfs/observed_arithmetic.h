@@ -45,6 +45,9 @@ ObservedValue<T> MakeObservedInteger(ValueProvenance provenance, T value) {
 
 // A text that is always present; zero when empty. The caller's string is taken over.
 ObservedValue<std::string> MakeObservedText(std::string&& text, ValueProvenance provenance);
+// The text when there is one, else unsupported.
+ObservedValue<std::string> MakeObservedTextOrUnsupported(std::optional<std::string>&& text,
+                                                         ValueProvenance provenance);
 
 // Units per second between two samples of a cumulative counter. notYetAvailable without a
 // previous sample, for an interval outside 1 ns .. 60 s, or when the counter went backwards.

@@ -81,9 +81,9 @@ TEST_F(RefreshPassTest, ShownWindowRefreshesTheCurrentPage) {
     window_->ShowPage(kPerformancePage);
     EXPECT_EQ(Pass(2), With(kAlways, {FlightRecorder, SummaryTiles, ProcessDetailsPane,
                                       PerformanceSelection}));
-    // Installed Apps refreshes only once its page exists.
     window_->ShowPage(kInstalledAppsPage);
-    EXPECT_EQ(Pass(3), With(kAlways, {FlightRecorder, SummaryTiles, ProcessDetailsPane}));
+    EXPECT_EQ(Pass(3),
+              With(kAlways, {FlightRecorder, SummaryTiles, ProcessDetailsPane, CurrentPage}));
     int applied = 0;
     Peer::FeedInstalledApps(*window_, [&](const core::SystemSnapshot&) { ++applied; });
     EXPECT_EQ(Pass(4),

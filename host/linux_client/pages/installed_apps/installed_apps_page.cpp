@@ -1,0 +1,42 @@
+#include "host/linux_client/pages/installed_apps/installed_apps_page.h"
+
+#include "host/linux_client/window/page_stack.h"
+
+namespace kavo::host::linux_client {
+
+InstalledAppsPage::InstalledAppsPage(PageContext context, std::function<void()> requestCensus,
+                                     UninstallerSeams seams)
+    : context_(std::move(context)),
+      requestCensus_(std::move(requestCensus)),
+      seams_(std::move(seams)) {}
+
+int InstalledAppsPage::Index() const { return kInstalledAppsPage; }
+
+QWidget* InstalledAppsPage::Build() {
+    widget_ = new InstalledAppsWidget(nullptr, seams_, context_.execMenu);
+    widget_->SetRefreshRequestHandler(requestCensus_);
+    if (context_.filterText) widget_->SetFilterText(context_.filterText());
+    return widget_;
+}
+
+void InstalledAppsPage::Refresh(const core::SystemSnapshot& displayed) {
+    if (widget_) widget_->ApplySnapshot(displayed);
+}
+
+void InstalledAppsPage::SetCurrent(bool current) {
+    if (widget_) widget_->SetPageActive(current);
+}
+
+void InstalledAppsPage::ApplyFilter(const QString& text) {
+    if (widget_) widget_->SetFilterText(text);
+}
+
+void InstalledAppsPage::RefreshNow() {
+    if (widget_) widget_->Refresh();
+}
+
+void InstalledAppsPage::StopWorkers() {
+    if (widget_) widget_->Shutdown();
+}
+
+}  // namespace kavo::host::linux_client
