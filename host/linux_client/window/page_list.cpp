@@ -3,6 +3,7 @@
 #include <QStackedWidget>
 #include <QUrl>
 
+#include "host/linux_client/pages/drivers/drivers_page.h"
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/pages/services/services_page.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
@@ -79,6 +80,7 @@ void TaskManagerWindow::InstallTablePages() {
     auto services = std::make_unique<ServicesPage>(MakePageContext());
     typedPages_.services = services.get();
     AddPage(std::move(services));
+    AddPage(std::make_unique<DriversPage>(MakePageContext()));
 }
 
 void TaskManagerWindow::AddPage(std::unique_ptr<Page> page) {
