@@ -76,8 +76,10 @@ bool InState(const KernelModuleRow& row, KernelModuleState low, KernelModuleStat
 bool ReadModuleAttributes(ModuleTable& table, const ModulePaths& paths,
                           const std::stop_token& stop) {
     std::string path;
-    for (auto& [name, row] : table.Records()) {
+    for (auto& entry : table.Records()) {
         if (stop.stop_requested()) return false;
+        const std::string& name = entry.first;
+        KernelModuleRow& row = entry.second;
         if (!InState(row, KernelModuleState::loaded, KernelModuleState::builtIn)) continue;
         const auto attribute = [&](const char* file) {
             path.assign(paths.sysModule);

@@ -132,7 +132,6 @@ void DriversWidget::Impl::PopulateTable() {
     const int sortSection = header->sortIndicatorSection();
     const Qt::SortOrder sortOrder = header->sortIndicatorOrder();
     table->setSortingEnabled(false);
-    // Sized to their contents once, after the fill, not after each of its steps.
     table->setRowCount(0);
 
     const ModuleFilterResult filtered = FilterModules(rows, filterChoice, filterText);
