@@ -63,6 +63,7 @@ const std::vector<RestPage> kDefaultPages = {
     {"system-info", "system_info"},
     {"power-and-freq", "power_and_freq"},
     {"installed-apps", "installed_apps"},
+    {"drivers", "drivers"},
 };
 
 double EnvNumber(const char* name, double fallback) {

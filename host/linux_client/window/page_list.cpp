@@ -3,6 +3,7 @@
 #include <QStackedWidget>
 #include <QUrl>
 
+#include "host/linux_client/pages/drivers/drivers_page.h"
 #include "host/linux_client/pages/installed_apps/installed_apps_page.h"
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/pages/services/services_page.h"
@@ -84,6 +85,7 @@ void TaskManagerWindow::InstallTablePages() {
     AddPage(std::make_unique<InstalledAppsPage>(MakePageContext(), [this] {
         if (platformServices_) platformServices_->RequestInstalledAppsRefresh();
     }));
+    AddPage(std::make_unique<DriversPage>(MakePageContext()));
 }
 
 void TaskManagerWindow::AddPage(std::unique_ptr<Page> page) {

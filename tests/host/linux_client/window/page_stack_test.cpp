@@ -1,5 +1,7 @@
 #include "host/linux_client/window/page_stack.h"
 
+#include <gmock/gmock.h>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -201,7 +203,8 @@ TEST_F(PageStackTest, FilterTextReachesEveryTableWhicheverPageShows) {
     const std::vector<std::pair<std::string, QString>> expected = {
         {"processes", "fire"}, {"startup", "fire"},     {"users", "fire"},
         {"services", "fire"},  {"connections", "fire"}, {"drivers", "fire"}};
-    EXPECT_EQ(calls, expected);
+    // In the order of the window's page list, which is not the point here.
+    EXPECT_THAT(calls, ::testing::UnorderedElementsAreArray(expected));
 }
 
 TEST_F(PageStackTest, RefreshAsksOneSampleAndRefreshesItsCollectingPage) {

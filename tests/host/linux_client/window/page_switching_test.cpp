@@ -320,7 +320,7 @@ TEST_F(PageSwitchingTest, ShownPageRefreshesFromTheCurrentSnapshot) {
         {8, {"flightRecorder"}},
         {9, {}},
         {10, {"installedApps"}},
-        {11, {}},
+        {11, {"drivers"}},
         {12, {}},
         {13, {}},
         {14, {}},

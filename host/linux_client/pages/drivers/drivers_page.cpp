@@ -1,0 +1,45 @@
+#include "host/linux_client/pages/drivers/drivers_page.h"
+
+#include "host/linux_client/window/page_stack.h"
+
+namespace kavo::host::linux_client {
+
+DriversPage::DriversPage(PageContext context, DriversSeams seams)
+    : context_(std::move(context)), seams_(std::move(seams)) {
+    if (!seams_.startThread) seams_.startThread = context_.startWorker;
+    if (!seams_.ask) seams_.ask = context_.ask;
+    if (!seams_.execMenu) seams_.execMenu = context_.execMenu;
+}
+
+int DriversPage::Index() const { return kDriversPage; }
+
+QWidget* DriversPage::Build() {
+    if (!widget_) widget_ = new DriversWidget(seams_);
+    return widget_;
+}
+
+void DriversPage::SetCurrent(bool current) {
+    if (widget_) widget_->SetPageActive(current);
+}
+
+void DriversPage::ApplyFilter(const QString& text) {
+    if (widget_) widget_->SetFilterText(text);
+}
+
+void DriversPage::RefreshNow() {
+    if (widget_) widget_->Refresh();
+}
+
+void DriversPage::StopWorkers() {
+    if (widget_) widget_->StopCollector();
+}
+
+void DriversPage::JoinWorkers() {
+    if (widget_) widget_->JoinCollector();
+}
+
+int DriversPage::RunningWorkerCount() const {
+    return widget_ && widget_->CollectorRunning() ? 1 : 0;
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,250 @@
+#include "host/linux_client/pages/drivers/drivers_widget.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "host/linux_client/pages/drivers/drivers_widget_impl.h"
+#include "host/linux_client/widgets/design_metrics.h"
+
+// The Drivers page object: its layout, when it asks its collector for a collection, and how
+// it takes a finished one in. The table fill is in drivers_table.cpp, the collector in
+// module_collector.cpp, the details pane in module_details.cpp.
+namespace kavo::host::linux_client {
+namespace {
+
+constexpr int kDriversRefreshMs = 30000;
+
+QLabel* DriversMutedLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setProperty("kavoMuted", true);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QFrame* BuildStatCard(const QString& caption, QLabel** valueLabel, QWidget* parent) {
+    auto* card = new QFrame(parent);
+    card->setObjectName(QStringLiteral("Panel"));
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(14, 10, 14, 10);
+    layout->addWidget(DriversMutedLabel(caption, card));
+    auto* value = new QLabel(QStringLiteral("0"), card);
+    value->setTextFormat(Qt::PlainText);
+    QFont font = value->font();
+    font.setWeight(QFont::DemiBold);
+    const DesignMetrics& metrics = CurrentDesignMetrics();
+    font.setPointSizeF((metrics.basePointSize + 5.0) * metrics.uiScale);
+    value->setFont(font);
+    value->setProperty("kavoBodyRelativePoints", 5.0);
+    layout->addWidget(value);
+    *valueLabel = value;
+    return card;
+}
+
+QWidget* BuildFilterBar(DriversWidget::Impl& impl, QWidget* parent) {
+    auto* bar = new QWidget(parent);
+    auto* layout = new QHBoxLayout(bar);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    impl.filterGroup = new QButtonGroup(bar);
+    impl.filterGroup->setExclusive(true);
+    const char* const labels[] = {QT_TRANSLATE_NOOP("DriversWidget", "All"),
+                                  QT_TRANSLATE_NOOP("DriversWidget", "Loaded"),
+                                  QT_TRANSLATE_NOOP("DriversWidget", "Not loaded"),
+                                  QT_TRANSLATE_NOOP("DriversWidget", "Built-in"),
+                                  QT_TRANSLATE_NOOP("DriversWidget", "Out-of-tree")};
+    for (int id = 0; id < int(std::size(labels)); ++id) {
+        auto* button = new QPushButton(DriversText(labels[id]), bar);
+        button->setCheckable(true);
+        button->setChecked(id == kModuleFilterAll);
+        impl.filterGroup->addButton(button, id);
+        layout->addWidget(button);
+    }
+    impl.shownLabel = DriversMutedLabel(QString(), bar);
+    impl.shownLabel->setContentsMargins(12, 0, 0, 0);
+    layout->addWidget(impl.shownLabel);
+    layout->addStretch(1);
+    impl.updatedLabel = DriversMutedLabel(QString(), bar);
+    layout->addWidget(impl.updatedLabel);
+    QObject::connect(impl.filterGroup, &QButtonGroup::idClicked, &impl.lifetime, [&impl](int id) {
+        impl.filterChoice =
+            id >= kModuleFilterLoaded && id <= kModuleFilterOutOfTree ? id : kModuleFilterAll;
+        impl.PopulateTable();
+    });
+    return bar;
+}
+
+QTableWidget* BuildModuleTable(DriversWidget::Impl& impl, QWidget* parent) {
+    auto* table = new QTableWidget(0, kModuleColumnCount, parent);
+    table->setObjectName(QStringLiteral("DriversTable"));
+    table->setAccessibleName(DriversText("Kernel modules"));
+    table->setHorizontalHeaderLabels({DriversText("Module"), DriversText("State"),
+                                      DriversText("Size"), DriversText("Used by"),
+                                      DriversText("Version"), DriversText("Source")});
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setAlternatingRowColors(true);
+    table->setSortingEnabled(true);
+    table->verticalHeader()->hide();
+    QHeaderView* header = table->horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int column = 1; column < kModuleColumnCount; ++column)
+        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    table->sortByColumn(0, Qt::AscendingOrder);
+    QObject::connect(table, &QTableWidget::itemSelectionChanged, &impl.lifetime,
+                     [&impl] { impl.UpdateDetails(); });
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(table, &QWidget::customContextMenuRequested, &impl.lifetime,
+                     [&impl](const QPoint& position) { impl.ShowContextMenu(position); });
+    return table;
+}
+
+}  // namespace
+
+QString DriversText(const char* text) { return QCoreApplication::translate("DriversWidget", text); }
+
+DriversWidget::Impl::Impl(DriversWidget* page, DriversSeams givenSeams)
+    : owner(page), seams(std::move(givenSeams)) {
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(18, 16, 18, 16);
+    layout->setSpacing(12);
+
+    auto* totals = new QGridLayout;
+    totals->setSpacing(10);
+    totals->addWidget(BuildStatCard(DriversText("Drivers"), &moduleCountLabel, owner), 0, 0);
+    totals->addWidget(BuildStatCard(DriversText("Loaded"), &loadedCountLabel, owner), 0, 1);
+    totals->addWidget(BuildStatCard(DriversText("Out-of-tree"), &outOfTreeCountLabel, owner), 0, 2);
+    totals->addWidget(BuildStatCard(DriversText("Kernel memory"), &kernelMemoryLabel, owner), 0, 3);
+    for (int column = 0; column < 4; ++column) totals->setColumnStretch(column, 1);
+    layout->addLayout(totals);
+
+    layout->addWidget(BuildFilterBar(*this, owner));
+
+    statusLabel = DriversMutedLabel(DriversText("Reading kernel modules\u2026"), owner);
+    statusLabel->setWordWrap(true);
+    layout->addWidget(statusLabel);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, owner);
+    table = BuildModuleTable(*this, splitter);
+    splitter->addWidget(table);
+    splitter->addWidget(BuildDetailsPane(*this, splitter));
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    layout->addWidget(splitter, 1);
+
+    refreshTimer = new QTimer(owner);
+    refreshTimer->setInterval(kDriversRefreshMs);
+    QObject::connect(refreshTimer, &QTimer::timeout, &lifetime, [this] { RequestCollection(); });
+}
+
+void DriversWidget::Impl::RequestCollection() {
+    if (!pageActive || workerFailed.load()) return;
+    if (!EnsureCollector()) return;
+    {
+        std::lock_guard lock(collectorMutex);
+        ++requestGeneration;
+        collectionWanted = true;
+    }
+    collectorWake.notify_one();
+}
+
+// No wake-up: a waiting collector keeps waiting, and a running collection's result is dropped
+// on arrival because its generation is no longer current.
+void DriversWidget::Impl::CancelRequests() {
+    std::lock_guard lock(collectorMutex);
+    ++requestGeneration;
+    collectionWanted = false;
+}
+
+void DriversWidget::Impl::AdoptResult(std::uint64_t generation,
+                                      std::shared_ptr<CollectionResult> result) {
+    {
+        std::lock_guard lock(collectorMutex);
+        if (generation != requestGeneration) return;
+    }
+    if (!pageActive || !result) return;
+    rows = std::move(result->rows);
+    statusLabel->setText(result->summary);
+    if (result->available) updatedAt = result->collectedAt;
+    UpdateTimestamp();
+    PopulateTable();
+}
+
+void DriversWidget::Impl::UpdateTimestamp() {
+    updatedLabel->setText(updatedAt.isValid()
+                              ? DriversText("Updated %1")
+                                    .arg(QLocale().toString(updatedAt.time(), QLocale::ShortFormat))
+                              : QString());
+}
+
+void DriversWidget::Impl::ReportCollectorFailure() {
+    if (pageActive)
+        statusLabel->setText(DriversText("Module collection stopped after a resource error."));
+}
+
+void DriversWidget::Impl::StopCollector() {
+    refreshTimer->stop();
+    if (!collector.joinable()) return;
+    collector.request_stop();
+    collectorWake.notify_all();
+}
+
+void DriversWidget::Impl::JoinCollector() {
+    if (!collector.joinable()) return;
+    try {
+        collector.join();
+    } catch (...) {
+        // The thread is gone either way; nothing is left to wait for.
+    }
+}
+
+DriversWidget::DriversWidget(QWidget* parent) : DriversWidget(DriversSeams{}, parent) {}
+
+DriversWidget::DriversWidget(DriversSeams seams, QWidget* parent)
+    : QWidget(parent), impl_(std::make_unique<Impl>(this, std::move(seams))) {}
+
+// The collector is joined before any state it shares is destroyed.
+DriversWidget::~DriversWidget() { Shutdown(); }
+
+void DriversWidget::SetPageActive(bool active) {
+    impl_->pageActive = active;
+    if (active) {
+        impl_->RequestCollection();
+        impl_->refreshTimer->start();
+    } else {
+        impl_->refreshTimer->stop();
+        impl_->CancelRequests();
+    }
+}
+
+void DriversWidget::Refresh() { impl_->RequestCollection(); }
+
+void DriversWidget::SetFilterText(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed == impl_->filterText) return;
+    impl_->filterText = trimmed;
+    impl_->PopulateTable();
+}
+
+void DriversWidget::Shutdown() {
+    StopCollector();
+    JoinCollector();
+}
+
+void DriversWidget::StopCollector() { impl_->StopCollector(); }
+void DriversWidget::JoinCollector() { impl_->JoinCollector(); }
+bool DriversWidget::CollectorRunning() const { return impl_->collector.joinable(); }
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,216 @@
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "host/linux_client/desktop/file_manager_reveal.h"
+#include "host/linux_client/pages/drivers/drivers_widget_impl.h"
+#include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/window/window_utilities.h"
+
+// The details pane of the Drivers page: the selected module's facts, why it cannot be unloaded
+// from here, and the two actions on it (show its file, copy its details). The page offers no
+// unload: the sentence is what it shows instead.
+namespace kavo::host::linux_client {
+namespace {
+
+QString ModuleDetailText(const std::string& text) { return QString::fromStdString(text); }
+
+// Module facts are outside text: shown as typed, never as markup.
+QLabel* MakeModuleValueLabel(QWidget* parent) {
+    auto* label = new QLabel(ModulePlaceholder(), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+}  // namespace
+
+std::vector<std::pair<QString, QString>> ModuleDetailPairs(const KernelModuleRow& row) {
+    QString source = ModuleSourceText(row);
+    if (!row.taint.empty())
+        source = DriversText("%1 \u00b7 taint %2").arg(source, ModuleDetailText(row.taint));
+    QString usedBy;
+    if (row.referenceCount >= 0) {
+        usedBy = row.usedBy.empty()
+                     ? DriversText("%1 references").arg(row.referenceCount)
+                     : DriversText("%1 references \u00b7 %2")
+                           .arg(QString::number(row.referenceCount), ModuleDetailText(row.usedBy));
+    }
+    std::vector<std::pair<QString, QString>> pairs = {
+        {DriversText("Name"), ModuleDetailText(row.name)},
+        {DriversText("State"), ModuleStateText(row.state)},
+        {DriversText("Source"), source},
+        {DriversText("Version"), ModuleDetailText(row.version)},
+        {DriversText("Source version"), ModuleDetailText(row.sourceVersion)},
+        {DriversText("Kernel memory"), FormatModuleSize(row.sizeBytes)},
+        {DriversText("Used by"), usedBy},
+        {DriversText("Depends on"), ModuleDetailText(row.dependsOn)},
+        {DriversText("File path"), ModuleDetailText(row.filePath)},
+    };
+    for (auto& pair : pairs) {
+        if (pair.second.isEmpty()) pair.second = ModulePlaceholder();
+    }
+    return pairs;
+}
+
+QString UnloadExplanation(const KernelModuleRow& row) {
+    if (row.state == KernelModuleState::builtIn)
+        return DriversText("This module is built into the kernel image, so it cannot be unloaded.");
+    if (!ModuleInKernel(row.state)) return QString();
+    if (row.referenceCount > 0) {
+        return DriversText(
+                   "%1 other modules or kernel subsystems hold references to this module, so the "
+                   "kernel would refuse to unload it.")
+            .arg(row.referenceCount);
+    }
+    return DriversText(
+        "Unloading a kernel module requires administrator rights (modprobe -r), so it cannot be "
+        "done from here.");
+}
+
+QFrame* BuildDetailsPane(DriversWidget::Impl& impl, QWidget* parent) {
+    auto* pane = new QFrame(parent);
+    pane->setObjectName(QStringLiteral("Panel"));
+    SetDesignGeometry(pane, 0, 280);
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(18, 16, 18, 16);
+
+    auto* title = new QLabel(DriversText("Module details"), pane);
+    QFont titleFont = title->font();
+    titleFont.setWeight(QFont::Bold);
+    const DesignMetrics& metrics = CurrentDesignMetrics();
+    titleFont.setPointSizeF((metrics.basePointSize + 2.0) * metrics.uiScale);
+    title->setFont(titleFont);
+    title->setProperty("kavoBodyRelativePoints", 2.0);
+    layout->addWidget(title);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(0, 4, 0, 6);
+    buttons->setSpacing(8);
+    impl.revealButton = new QPushButton(DriversText("Show in File Manager"), pane);
+    impl.copyButton = new QPushButton(DriversText("Copy details"), pane);
+    buttons->addWidget(impl.revealButton);
+    buttons->addWidget(impl.copyButton);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    QObject::connect(impl.revealButton, &QPushButton::clicked, &impl.lifetime, [&impl] {
+        if (const std::optional<KernelModuleRow> module = impl.SelectedModule())
+            impl.RevealModuleFile(*module);
+    });
+    QObject::connect(impl.copyButton, &QPushButton::clicked, &impl.lifetime, [&impl] {
+        if (const std::optional<KernelModuleRow> module = impl.SelectedModule())
+            impl.CopyModuleDetails(*module);
+    });
+
+    auto* scroll = new QScrollArea(pane);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* facts = new QWidget(scroll);
+    facts->setAutoFillBackground(false);
+    auto* factsLayout = new QVBoxLayout(facts);
+    factsLayout->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [caption, value] : ModuleDetailPairs(KernelModuleRow{})) {
+        auto* captionLabel = new QLabel(caption, facts);
+        captionLabel->setProperty("kavoMuted", true);
+        factsLayout->addWidget(captionLabel);
+        QLabel* valueLabel = MakeModuleValueLabel(facts);
+        factsLayout->addWidget(valueLabel);
+        impl.detailValueLabels.push_back(valueLabel);
+    }
+    impl.unloadNoteLabel = new QLabel(facts);
+    impl.unloadNoteLabel->setWordWrap(true);
+    impl.unloadNoteLabel->setProperty("kavoMuted", true);
+    impl.unloadNoteLabel->hide();
+    factsLayout->addWidget(impl.unloadNoteLabel);
+    factsLayout->addStretch(1);
+    scroll->setWidget(facts);
+    layout->addWidget(scroll, 1);
+    return pane;
+}
+
+std::optional<KernelModuleRow> DriversWidget::Impl::SelectedModule() const {
+    const int row = table->currentRow();
+    const QTableWidgetItem* item = row >= 0 ? table->item(row, 0) : nullptr;
+    if (!item) return std::nullopt;
+    const QString key = item->data(Qt::UserRole).toString();
+    if (key.isEmpty()) return std::nullopt;
+    const std::string name = key.toStdString();
+    for (const KernelModuleRow& module : rows) {
+        if (module.name == name) return module;
+    }
+    return std::nullopt;
+}
+
+void DriversWidget::Impl::UpdateDetails() {
+    const std::optional<KernelModuleRow> module = SelectedModule();
+    if (!module) {
+        for (QLabel* label : detailValueLabels) label->setText(ModulePlaceholder());
+        unloadNoteLabel->hide();
+        revealButton->hide();
+        copyButton->hide();
+        return;
+    }
+    const auto pairs = ModuleDetailPairs(*module);
+    for (std::size_t i = 0; i < pairs.size() && i < detailValueLabels.size(); ++i)
+        detailValueLabels[i]->setText(pairs[i].second);
+    const QString note = UnloadExplanation(*module);
+    unloadNoteLabel->setText(note);
+    unloadNoteLabel->setVisible(!note.isEmpty());
+    revealButton->setVisible(!module->filePath.empty());
+    copyButton->show();
+}
+
+void DriversWidget::Impl::CopyModuleDetails(const KernelModuleRow& module) {
+    QStringList lines;
+    for (const auto& [label, value] : ModuleDetailPairs(module)) lines << label + ": " + value;
+    if (const QString note = UnloadExplanation(module); !note.isEmpty())
+        lines << DriversText("Unload") + ": " + note;
+    CopyTextToClipboard(lines.join(u'\n'));
+}
+
+void DriversWidget::Impl::RevealModuleFile(const KernelModuleRow& module) {
+    const QString path = ModuleDetailText(module.filePath);
+    if (!path.isEmpty() && QFileInfo::exists(path)) {
+        if (seams.reveal)
+            seams.reveal(path);
+        else
+            RevealInFileManager(path);
+        return;
+    }
+    const QString title = DriversText("Action unavailable");
+    const QString text = DriversText("The module file is no longer on disk.");
+    if (seams.ask)
+        seams.ask(PromptKind::information, title, text);
+    else
+        QMessageBox::information(owner, title, text, QMessageBox::Ok);
+}
+
+void DriversWidget::Impl::ShowContextMenu(const QPoint& position) {
+    const QModelIndex index = table->indexAt(position);
+    if (!index.isValid()) return;
+    table->selectRow(index.row());
+    const std::optional<KernelModuleRow> module = SelectedModule();
+    if (!module) return;
+    QMenu menu(owner);
+    QAction* reveal =
+        module->filePath.empty() ? nullptr : menu.addAction(DriversText("Show in File Manager"));
+    QAction* copy = menu.addAction(DriversText("Copy details"));
+    const QPoint global = table->viewport()->mapToGlobal(position);
+    QAction* chosen = seams.execMenu ? seams.execMenu(menu, global) : menu.exec(global);
+    if (!chosen) return;
+    if (chosen == reveal) RevealModuleFile(*module);
+    if (chosen == copy) CopyModuleDetails(*module);
+}
+
+}  // namespace kavo::host::linux_client
