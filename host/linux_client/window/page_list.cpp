@@ -3,6 +3,7 @@
 #include <QStackedWidget>
 #include <QUrl>
 
+#include "host/linux_client/pages/connections/connections_page.h"
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/pages/services/services_page.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
@@ -79,6 +80,12 @@ void TaskManagerWindow::InstallTablePages() {
     auto services = std::make_unique<ServicesPage>(MakePageContext());
     typedPages_.services = services.get();
     AddPage(std::move(services));
+    auto connections = std::make_unique<ConnectionsPage>(MakePageContext());
+    connections->SetProcessMenuHandler(
+        [this](const QPoint& global, const std::optional<core::ProcessKey>& owner) {
+            ShowConnectionProcessMenu(global, owner);
+        });
+    AddPage(std::move(connections));
 }
 
 void TaskManagerWindow::AddPage(std::unique_ptr<Page> page) {
