@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "host/linux_client/pages/connections/connection_collector.h"
+#include "host/linux_client/pages/connections/connections_table_model.h"
 #include "host/linux_client/pages/connections/connections_widget.h"
 #include "host/linux_client/pages/connections/connections_widget_impl.h"
 #include "providers/network/socket_tables.h"
