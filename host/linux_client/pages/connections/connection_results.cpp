@@ -26,14 +26,14 @@ using connections_detail::ConnectionRowLess;
 using connections_detail::kConnectionColumnCount;
 using connections_detail::kConnectionKeyRole;
 
-QString CardCountText(std::size_t count, bool limitReached) {
+QString ConnectionsCardCountText(std::size_t count, bool limitReached) {
     QString text = QString::number(count);
     // A cut result gives minimums.
     if (limitReached) text += QLatin1Char('+');
     return text;
 }
 
-QString NoTrafficText() { return QStringLiteral("—  /  —"); }
+QString ConnectionsNoTrafficText() { return QStringLiteral("—  /  —"); }
 
 }  // namespace
 
@@ -115,7 +115,7 @@ void ConnectionsWidget::Impl::ApplyCollectionResult(std::uint64_t generation,
 
 void ConnectionsWidget::Impl::UpdateTraffic(const CollectionResult& result, std::int64_t now) {
     if (!result.interfaceCountersValid) {
-        trafficValue->setText(NoTrafficText());
+        trafficValue->setText(ConnectionsNoTrafficText());
         previousTrafficSampleMs = 0;
         return;
     }
@@ -132,7 +132,7 @@ void ConnectionsWidget::Impl::UpdateTraffic(const CollectionResult& result, std:
         trafficValue->setText(ConnectionsText(QT_TRANSLATE_NOOP("ConnectionsWidget", "%1  /  %2"))
                                   .arg(FormatThroughput(received), FormatThroughput(transmitted)));
     } else {
-        trafficValue->setText(NoTrafficText());
+        trafficValue->setText(ConnectionsNoTrafficText());
     }
     previousReceivedBytes = result.receivedBytes;
     previousTransmittedBytes = result.transmittedBytes;
@@ -140,10 +140,10 @@ void ConnectionsWidget::Impl::UpdateTraffic(const CollectionResult& result, std:
 }
 
 void ConnectionsWidget::Impl::WriteCards(const ConnectionCardCounts& counts) {
-    connectionsValue->setText(CardCountText(counts.connections, limitReached));
-    listeningValue->setText(CardCountText(counts.listening, limitReached));
-    publicValue->setText(CardCountText(counts.publicListeners, limitReached));
-    processesValue->setText(CardCountText(counts.processes, limitReached));
+    connectionsValue->setText(ConnectionsCardCountText(counts.connections, limitReached));
+    listeningValue->setText(ConnectionsCardCountText(counts.listening, limitReached));
+    publicValue->setText(ConnectionsCardCountText(counts.publicListeners, limitReached));
+    processesValue->setText(ConnectionsCardCountText(counts.processes, limitReached));
     shownCounts = counts;
 }
 

@@ -30,14 +30,14 @@
 namespace kavo::host::linux_client {
 namespace {
 
-constexpr int kPausedSpeed = 4;
+constexpr int kConnectionsPausedSpeed = 4;
 
-struct ScopeButtonRow {
+struct ConnectionsScopeButton {
     int id;
     const char* text;
 };
 
-constexpr std::array<ScopeButtonRow, kConnectionScopeCount> kScopeButtonRows = {{
+constexpr std::array<ConnectionsScopeButton, kConnectionScopeCount> kConnectionsScopeButtons = {{
     {kScopeAll, QT_TRANSLATE_NOOP("ConnectionsWidget", "All")},
     {kScopeConnected, QT_TRANSLATE_NOOP("ConnectionsWidget", "Connected")},
     {kScopeListening, QT_TRANSLATE_NOOP("ConnectionsWidget", "Listening")},
@@ -46,7 +46,7 @@ constexpr std::array<ScopeButtonRow, kConnectionScopeCount> kScopeButtonRows = {
     {kScopeLocalIpc, QT_TRANSLATE_NOOP("ConnectionsWidget", "Local IPC")},
 }};
 
-struct SummaryCardRow {
+struct ConnectionsSummaryCard {
     const char* title;
     QLabel* ConnectionsWidget::Impl::*value;
     int scope;  // -1: a plain panel
@@ -54,7 +54,7 @@ struct SummaryCardRow {
     const char* toolTip;
 };
 
-constexpr std::array<SummaryCardRow, 5> kSummaryCardRows = {{
+constexpr std::array<ConnectionsSummaryCard, 5> kConnectionsSummaryCards = {{
     {QT_TRANSLATE_NOOP("ConnectionsWidget", "Connections"),
      &ConnectionsWidget::Impl::connectionsValue, kScopeAll,
      QT_TRANSLATE_NOOP("ConnectionsWidget", "Show all connections"),
@@ -73,7 +73,7 @@ constexpr std::array<SummaryCardRow, 5> kSummaryCardRows = {{
 }};
 
 // The refresh timer's interval for a speed other than paused.
-int RefreshIntervalMs(int speed) {
+int ConnectionsRefreshIntervalMs(int speed) {
     const std::int64_t period = core::UpdateSpeedInterval(
         static_cast<core::UpdateSpeed>(static_cast<std::uint32_t>(speed)));
     if (period <= 1'999'999) return 1;
@@ -106,8 +106,8 @@ ConnectionsWidget::ConnectionsWidget(QWidget* parent, ConnectionsWidgetSeams sea
 
     auto* cards = new QGridLayout;
     cards->setSpacing(10);
-    for (std::size_t column = 0; column < kSummaryCardRows.size(); ++column) {
-        const SummaryCardRow& row = kSummaryCardRows[column];
+    for (std::size_t column = 0; column < kConnectionsSummaryCards.size(); ++column) {
+        const ConnectionsSummaryCard& row = kConnectionsSummaryCards[column];
         std::function<void()> onClick;
         if (row.scope >= 0) onClick = [&d, scope = row.scope] { d.CardClicked(scope); };
         QWidget* card = MakeSummaryCard(ConnectionsText(row.title), &(d.*row.value), d.content,
@@ -127,7 +127,7 @@ ConnectionsWidget::ConnectionsWidget(QWidget* parent, ConnectionsWidgetSeams sea
     scopeLayout->setSpacing(0);
     d.scopeButtons = new QButtonGroup(scopeRow);
     d.scopeButtons->setExclusive(true);
-    for (const ScopeButtonRow& row : kScopeButtonRows) {
+    for (const ConnectionsScopeButton& row : kConnectionsScopeButtons) {
         auto* button = new QPushButton(ConnectionsText(row.text), scopeRow);
         button->setCheckable(true);
         button->setChecked(row.id == kScopeAll);
@@ -204,13 +204,13 @@ ConnectionsWidget::~ConnectionsWidget() { Shutdown(); }
 
 void ConnectionsWidget::SetUpdateSpeed(int speed) {
     Impl& d = *impl_;
-    d.paused = speed == kPausedSpeed;
+    d.paused = speed == kConnectionsPausedSpeed;
     if (d.paused) {
         d.refreshTimer->stop();
         d.CancelRequests();
         return;
     }
-    d.refreshTimer->setInterval(RefreshIntervalMs(speed));
+    d.refreshTimer->setInterval(ConnectionsRefreshIntervalMs(speed));
     if (!d.pageActive) return;
     d.refreshTimer->start();
     if (d.EnsureCollector()) d.RequestPass();

@@ -7,11 +7,15 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPalette>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <cstdlib>
 
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "tests/host/linux_client/pages/connections/connections_widget_fixture.h"
+#include "tests/host/linux_client/window/window_test_support.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -156,6 +160,50 @@ TEST(SummaryCard, APlainPanelAndAClickableCard) {
     EXPECT_EQ(value->property("kavoBodyRelativePoints").toDouble(), 5.0);
     const DesignMetrics& metrics = CurrentDesignMetrics();
     EXPECT_DOUBLE_EQ(value->font().pointSizeF(), (metrics.basePointSize + 5) * metrics.uiScale);
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
+
+namespace kavo::host::linux_client {
+namespace {
+
+// The program itself on a real X server, on the Connections page: its capture shows the
+// artwork's teal hub and violet nodes.
+class ConnectionsArtworkLive : public testing::TemporaryHome {};
+
+TEST_F(ConnectionsArtworkLive, TheProgramDrawsTheRouteOnARealXServer) {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
+    if (xvfb.isEmpty()) GTEST_SKIP() << "xvfb-run is not installed";
+    const QString capture = QString::fromStdString((root_ / "connections.png").string());
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       QString::fromStdString((root_ / "config").string()));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"),
+                       QString::fromStdString((root_ / "data").string()));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(environment);
+    process.start(xvfb,
+                  {QStringLiteral("-a"), QStringLiteral(KAVO_TASK_MANAGER_BINARY),
+                   QStringLiteral("--page=connections"), QStringLiteral("--capture=") + capture,
+                   QStringLiteral("--capture-scope=page")});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    const QImage image(capture);
+    ASSERT_FALSE(image.isNull());
+    int teal = 0;
+    int violet = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (Near(pixel, QColor(kConnectionsTealAccent), 3)) ++teal;
+            if (Near(pixel, QColor(kConnectionsVioletAccent), 3)) ++violet;
+        }
+    }
+    // An 11 px hub and five 8 px nodes, less their rings.
+    EXPECT_GE(teal, 30);
+    EXPECT_GE(violet, 5 * 12);
 }
 
 }  // namespace
