@@ -7,7 +7,9 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <algorithm>
+#include <iterator>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "host/linux_client/format/value_texts.h"
@@ -86,18 +88,38 @@ void ConnectionsWidget::Impl::ApplyCollectionResult(std::uint64_t generation,
         next.reserve(taken.rows.size());
         std::vector<SharedConnectionRow> nextSources;
         nextSources.reserve(taken.rows.size());
+        std::vector<int> nextShownAt;
+        nextShownAt.reserve(taken.rows.size());
+        // Where each shared row of the last result stood; made at the first row that moved.
+        std::unordered_map<const ConnectionRow*, std::size_t> previousIndex;
+        std::vector<bool> reused(rows.size(), false);
+        const auto previousPlace = [&](std::size_t i, const SharedConnectionRow& source) {
+            if (i < sourceRows.size() && sourceRows[i] == source) return i;
+            if (previousIndex.empty()) {
+                previousIndex.reserve(sourceRows.size());
+                for (std::size_t k = 0; k < sourceRows.size(); ++k) {
+                    previousIndex.emplace(sourceRows[k].get(), k);
+                }
+            }
+            const auto found = previousIndex.find(source.get());
+            return found != previousIndex.end() ? found->second : rows.size();
+        };
         for (std::size_t i = 0; i < taken.rows.size(); ++i) {
             SharedConnectionRow& source = taken.rows[i];
             if (!source) continue;
-            if (i < sourceRows.size() && i < rows.size() && sourceRows[i] == source) {
-                // Handed on unchanged at the same place: its key was in the last result, so its
-                // stamp stands.
-                next.push_back(std::move(rows[i]));
+            const std::size_t previous = previousPlace(i, source);
+            if (previous < rows.size() && !reused[previous]) {
+                // Handed on unchanged: its key was in the last result, so its stamp stands, and
+                // it keeps its place in the table's order.
+                reused[previous] = true;
+                next.push_back(std::move(rows[previous]));
+                nextShownAt.push_back(previous < shownAt.size() ? shownAt[previous] : -1);
             } else {
                 ConnectionRow row = *source;
                 const auto found = firstSeen.constFind(row.key);
                 row.observedSinceMs = found != firstSeen.cend() ? *found : now;
                 next.push_back(std::move(row));
+                nextShownAt.push_back(-1);
             }
             seen.insert(next.back().key, next.back().observedSinceMs);
             nextSources.push_back(std::move(source));
@@ -105,6 +127,7 @@ void ConnectionsWidget::Impl::ApplyCollectionResult(std::uint64_t generation,
         firstSeen = std::move(seen);
         rows = std::move(next);
         sourceRows = std::move(nextSources);
+        shownAt = std::move(nextShownAt);
         ++rowsVersion;
     }
     limitReached = taken.limitReached;
@@ -183,11 +206,42 @@ void ConnectionsWidget::Impl::RefreshVisibleRows() {
     const int scrollValue = scrollBar->value();
     if (section >= 0) {
         const ConnectionRowLess less{section, order};
-        std::stable_sort(
-            visible.begin(), visible.end(),
-            [&less](const ConnectionRow* a, const ConnectionRow* b) { return less(*a, *b); });
+        const auto lessRow = [&less](const ConnectionRow* a, const ConnectionRow* b) {
+            return less(*a, *b);
+        };
+        // Shaped as the table now is, the model holds the last list in this order: the rows
+        // still there keep their places, and only the new ones are sorted and merged in.
+        const bool sameShape = shownInputs && shownAt.size() == rows.size() &&
+                               shownInputs->filterText == inputs.filterText &&
+                               shownInputs->scope == inputs.scope &&
+                               shownInputs->sortSection == inputs.sortSection &&
+                               shownInputs->sortOrder == inputs.sortOrder;
+        if (sameShape) {
+            std::vector<const ConnectionRow*> kept(model->rows.size(), nullptr);
+            std::vector<const ConnectionRow*> fresh;
+            for (const ConnectionRow* row : visible) {
+                const int at = shownAt[static_cast<std::size_t>(row - rows.data())];
+                const auto place = static_cast<std::size_t>(at);
+                if (at >= 0 && place < kept.size() && !kept[place] && *row == model->rows[place]) {
+                    kept[place] = row;
+                } else {
+                    fresh.push_back(row);
+                }
+            }
+            kept.erase(std::remove(kept.begin(), kept.end(), nullptr), kept.end());
+            std::stable_sort(fresh.begin(), fresh.end(), lessRow);
+            visible.clear();
+            std::merge(kept.begin(), kept.end(), fresh.begin(), fresh.end(),
+                       std::back_inserter(visible), lessRow);
+        } else {
+            std::stable_sort(visible.begin(), visible.end(), lessRow);
+        }
     }
     shownInputs = inputs;
+    shownAt.assign(rows.size(), -1);
+    for (std::size_t at = 0; at < visible.size(); ++at) {
+        shownAt[static_cast<std::size_t>(visible[at] - rows.data())] = static_cast<int>(at);
+    }
     const bool unchanged =
         visible.size() == model->rows.size() &&
         std::equal(visible.begin(), visible.end(), model->rows.begin(),

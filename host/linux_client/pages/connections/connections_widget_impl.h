@@ -121,6 +121,9 @@ struct ConnectionsWidget::Impl final : ConnectionResultSink {
     std::vector<SharedConnectionRow> sourceRows;
     // Changes whenever `rows` does; with `shownInputs` it tells a refresh that nothing changed.
     std::uint64_t rowsVersion = 1;
+    // Where each row of `rows` stands in the model, or -1: a changed result keeps the order of
+    // the rows it did not change instead of sorting every row again.
+    std::vector<int> shownAt;
     std::optional<ShownTableInputs> shownInputs;
     ConnectionCardCounts shownCounts;
     // A failure notice that came while the page was hidden; shown when the page returns, so a

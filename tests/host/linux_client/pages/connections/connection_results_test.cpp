@@ -333,3 +333,51 @@ TEST_F(ResultsPage, ARightClickHandsTheFirstOwnerOrNoProcess) {
 
 }  // namespace
 }  // namespace kavo::host::linux_client
+
+namespace kavo::host::linux_client {
+namespace {
+
+using namespace connections_testing;
+
+// A sorted table takes a changed result by keeping the unchanged rows in place and merging the
+// rest in: whatever changed, the order must be the one a full sort gives.
+TEST_F(ResultsPage, AChangedResultIsOrderedAsAFullSortWouldOrderIt) {
+    d().table->sortByColumn(0, Qt::DescendingOrder);
+    std::vector<SharedConnectionRow> rows;
+    for (int i = 0; i < 60; ++i) {
+        const std::string key = "k" + std::to_string(i);
+        const std::string owner = "app" + std::to_string(i % 7);
+        rows.push_back(std::make_shared<ConnectionRow>(MakeRow({key.c_str(), owner.c_str()})));
+    }
+    Apply(rows);
+    const std::function<void(std::vector<SharedConnectionRow>&)> changes[] = {
+        [](auto& r) { r.erase(r.begin() + 3); },
+        [](auto& r) {
+            r.insert(r.begin(), std::make_shared<ConnectionRow>(MakeRow({"new", "app3"})));
+        },
+        [](auto& r) {
+            auto moved = std::make_shared<ConnectionRow>(*r[10]);
+            moved->ownerText = QStringLiteral("zzz");
+            r[10] = moved;
+        },
+        [](auto& r) { std::rotate(r.begin(), r.begin() + 5, r.end()); },
+        [](auto& r) {
+            r.push_back(std::make_shared<ConnectionRow>(MakeRow({"k5", "app5"})));
+        },
+        [](auto& r) { r.clear(); },
+    };
+    for (const auto& change : changes) {
+        change(rows);
+        Apply(rows);
+        std::vector<ConnectionRow> expected;
+        for (const SharedConnectionRow& row : rows) expected.push_back(*row);
+        std::stable_sort(expected.begin(), expected.end(),
+                         connections_detail::ConnectionRowLess{0, Qt::DescendingOrder});
+        std::vector<QString> keys;
+        for (const ConnectionRow& row : expected) keys.push_back(row.key);
+        ASSERT_EQ(Shown(), keys);
+    }
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
