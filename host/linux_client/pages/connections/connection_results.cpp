@@ -284,15 +284,15 @@ void ConnectionsWidget::Impl::UpdateSelectedConnection() {
     if (selected.owners.empty()) {
         owners = ConnectionsText(QT_TRANSLATE_NOOP("ConnectionsWidget", "Kernel / unavailable"));
     } else {
-        const QString piece =
+        const QString ownerFormat =
             ConnectionsText(QT_TRANSLATE_NOOP("ConnectionsWidget", "%1 (PID %2)"));
-        QStringList pieces;
-        pieces.reserve(static_cast<qsizetype>(selected.owners.size()));
+        QStringList ownerTexts;
+        ownerTexts.reserve(static_cast<qsizetype>(selected.owners.size()));
         // One arg() call per text, so a name that holds "%2" is never substituted again.
         for (const SocketOwner& owner : selected.owners) {
-            pieces.push_back(piece.arg(owner.name, QString::number(owner.pid)));
+            ownerTexts.push_back(ownerFormat.arg(owner.name, QString::number(owner.pid)));
         }
-        owners = pieces.join(QStringLiteral(", "));
+        owners = ownerTexts.join(QStringLiteral(", "));
     }
     const QString observed =
         QLocale().toString(QDateTime::fromMSecsSinceEpoch(selected.observedSinceMs, Qt::LocalTime),

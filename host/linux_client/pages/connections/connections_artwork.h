@@ -15,7 +15,7 @@
 class QLabel;
 class QPaintEvent;
 
-// The two drawn pieces of the Connections page: the route pane beside the socket table and the
+// The two drawn widgets of the Connections page: the route pane beside the socket table and the
 // summary cards above it. Neither animates: both are drawn from fixed geometry, the palette and
 // the design metrics.
 namespace kavo::host::linux_client {
