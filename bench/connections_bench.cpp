@@ -2,7 +2,9 @@
 // (5,000 connected pairs): a pass between owner walks per socket line, the descriptor walk per
 // descriptor examined, and the collector thread's CPU share when the page asks once a second.
 // Beside them what the kernel alone costs: the table files read with nothing parsed, a descriptor
-// directory listed, one descriptor link read. The last line is the summary that tooling reads.
+// directory listed, one descriptor link read. Then the page's side on the GUI thread: applying a
+// 20,000-row result that is unchanged, and one with 1 % of its rows changed, to a shown page.
+// The last line is the summary that tooling reads.
 #include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -12,6 +14,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -24,6 +27,9 @@
 #include <vector>
 
 #include "host/linux_client/pages/connections/connection_collector.h"
+#include "host/linux_client/pages/connections/connections_table_model.h"
+#include "host/linux_client/pages/connections/connections_widget.h"
+#include "host/linux_client/pages/connections/connections_widget_impl.h"
 #include "providers/network/socket_tables.h"
 
 namespace {
@@ -193,9 +199,91 @@ class DroppingSink : public ConnectionResultSink {
     void PostFailure() override { std::fprintf(stderr, "collector failed\n"); }
 };
 
+constexpr std::size_t kApplyRows = 20000;
+constexpr int kApplyRounds = 40;
+
+// A row as the collector would hand it on: a few hundred processes own the sockets.
+SharedConnectionRow ApplyBenchRow(std::size_t i, int variant) {
+    auto row = std::make_shared<ConnectionRow>();
+    const std::int64_t pid = 1000 + static_cast<std::int64_t>(i % 400);
+    const QString name = QStringLiteral("process-%1").arg(i % 400);
+    row->owners = {{pid, name, static_cast<std::uint64_t>(pid) * 10}};
+    row->pid = pid;
+    row->ownerText = name;
+    row->userText = QStringLiteral("1000");
+    row->protocol = i % 3 == 0 ? QStringLiteral("UDP4") : QStringLiteral("TCP4");
+    row->state = variant == 0 ? QStringLiteral("Established") : QStringLiteral("Close wait");
+    row->localEndpoint = QStringLiteral("127.0.0.1:%1").arg(10000 + i % 50000);
+    row->remoteEndpoint = QStringLiteral("127.0.0.1:%1").arg(20000 + i % 40000);
+    row->exposureText = QStringLiteral("Loopback");
+    row->exposure = ConnectionExposure::loopback;
+    row->inode = 100000 + i;
+    row->connected = variant == 0;
+    row->datagram = i % 3 == 0;
+    row->key = row->protocol + QLatin1Char(':') + row->localEndpoint + QLatin1Char(':') +
+               row->remoteEndpoint + QLatin1Char(':') + QString::number(row->inode);
+    return row;
+}
+
+struct ApplyFigures {
+    double unchangedUsPerRow = 0;
+    double changedUsPerRow = 0;
+};
+
+// The page shown offscreen and current, fed results by hand as the collector's queued calls
+// would; the table keeps its default sort on the first column.
+ApplyFigures MeasureApply() {
+    ConnectionsWidget page;
+    page.resize(1100, 700);
+    page.show();
+    ConnectionsWidget::Impl& d = page.State();
+    d.pageActive = true;
+    std::vector<SharedConnectionRow> rows;
+    rows.reserve(kApplyRows);
+    for (std::size_t i = 0; i < kApplyRows; ++i) rows.push_back(ApplyBenchRow(i, 0));
+    const auto apply = [&d](const std::vector<SharedConnectionRow>& given) {
+        auto result = std::make_shared<CollectionResult>();
+        result->rows = given;
+        result->statusText = QStringLiteral("bench");
+        d.ApplyCollectionResult(d.collector.requestGeneration, std::move(result));
+    };
+    apply(rows);
+    QApplication::processEvents();
+
+    ApplyFigures figures;
+    double cpu = ThreadCpuSeconds();
+    for (int round = 0; round < kApplyRounds; ++round) apply(rows);
+    figures.unchangedUsPerRow =
+        (ThreadCpuSeconds() - cpu) * 1e6 / kApplyRounds / static_cast<double>(kApplyRows);
+
+    // Each round changes a different 1 % of the sockets' states.
+    const std::size_t changed = kApplyRows / 100;
+    double spent = 0;
+    for (int round = 0; round < kApplyRounds; ++round) {
+        std::vector<SharedConnectionRow> next = rows;
+        for (std::size_t k = 0; k < changed; ++k) {
+            const std::size_t i = (k * 97 + static_cast<std::size_t>(round) * 13) % kApplyRows;
+            next[i] = ApplyBenchRow(i, round % 2 == 0 ? 1 : 0);
+        }
+        cpu = ThreadCpuSeconds();
+        apply(next);
+        spent += ThreadCpuSeconds() - cpu;
+        rows = std::move(next);
+    }
+    figures.changedUsPerRow = spent * 1e6 / kApplyRounds / static_cast<double>(kApplyRows);
+    std::printf(
+        "apply to the page: %zu rows, unchanged %.3f us per row, 1 %% changed %.3f us per "
+        "row\n",
+        d.model->rows.size(), figures.unchangedUsPerRow, figures.changedUsPerRow);
+    page.Shutdown();
+    return figures;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
     if (!RaiseDescriptorLimit(2 * kPairs + 1024)) {
         std::fprintf(stderr, "warning: the descriptor limit could not be raised; fewer sockets\n");
     }
@@ -293,13 +381,16 @@ int main() {
         collectorCpu, wall, openingCpu, steadyPct);
 
     for (const int socket : sockets) ::close(socket);
+    const ApplyFigures apply = MeasureApply();
     std::printf(
         "sockets=%zu pass_us_per_line=%.3f walk_us_per_fd=%.3f cpu_pct_at_1s=%.2f "
         "read_floor_us_per_line=%.3f list_floor_us_per_fd=%.3f readlink_floor_us=%.3f "
-        "quiet_pass_allocations=%ld steady_cpu_pct_at_1s=%.2f\n",
+        "quiet_pass_allocations=%ld steady_cpu_pct_at_1s=%.2f apply_unchanged_us_per_row=%.3f "
+        "apply_changed_us_per_row=%.3f\n",
         opened, lines > 0 ? passUs / static_cast<double>(lines) : 0.0,
         examined > 0 ? walkUs / static_cast<double>(examined) : 0.0, cpuPct,
         floorLines > 0 ? floorUs / static_cast<double>(floorLines) : 0.0, walkFloors.listUsPerFd,
-        walkFloors.readlinkUs, quietAllocations, steadyPct);
+        walkFloors.readlinkUs, quietAllocations, steadyPct, apply.unchangedUsPerRow,
+        apply.changedUsPerRow);
     return opened == 2 * kPairs ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -64,6 +64,7 @@ const std::vector<RestPage> kDefaultPages = {
     {"power-and-freq", "power_and_freq"},
     {"installed-apps", "installed_apps"},
     {"drivers", "drivers"},
+    {"connections", "connections"},
 };
 
 double EnvNumber(const char* name, double fallback) {

@@ -3,6 +3,7 @@
 #include <QStackedWidget>
 #include <QUrl>
 
+#include "host/linux_client/pages/connections/connections_page.h"
 #include "host/linux_client/pages/drivers/drivers_page.h"
 #include "host/linux_client/pages/installed_apps/installed_apps_page.h"
 #include "host/linux_client/pages/processes/processes_page.h"
@@ -86,6 +87,12 @@ void TaskManagerWindow::InstallTablePages() {
         if (platformServices_) platformServices_->RequestInstalledAppsRefresh();
     }));
     AddPage(std::make_unique<DriversPage>(MakePageContext()));
+    auto connections = std::make_unique<ConnectionsPage>(MakePageContext());
+    connections->SetProcessMenuHandler(
+        [this](const QPoint& global, const std::optional<core::ProcessKey>& owner) {
+            ShowConnectionProcessMenu(global, owner);
+        });
+    AddPage(std::move(connections));
 }
 
 void TaskManagerWindow::AddPage(std::unique_ptr<Page> page) {

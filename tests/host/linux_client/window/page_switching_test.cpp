@@ -318,7 +318,7 @@ TEST_F(PageSwitchingTest, ShownPageRefreshesFromTheCurrentSnapshot) {
         {6, {"services"}},
         {7, {"powerAndFreq"}},
         {8, {"flightRecorder"}},
-        {9, {}},
+        {9, {"connections"}},
         {10, {"installedApps"}},
         {11, {"drivers"}},
         {12, {}},
