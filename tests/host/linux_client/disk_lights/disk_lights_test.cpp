@@ -6,8 +6,10 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -21,10 +23,13 @@
 #include <thread>
 
 #include "host/linux_client/disk_lights/disk_lights_strip.h"
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/volumes/volume_probe.h"
 #include "host/linux_client/widgets/surface_presence.h"
+#include "host/linux_client/window/page_stack.h"
 #include "tests/host/linux_client/disk_lights/fake_block_machine.h"
 #include "tests/host/linux_client/support/make_window.h"
+#include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 #include "tests/host/linux_client/window/window_timeline_test_peer.h"
 
@@ -261,6 +266,40 @@ TEST_F(DiskLightsWindowTest, TheTooltipGivesRatesAndSpaceAndSaysWhenAVolumeDoesN
     EXPECT_TRUE(Lights().DiskLightToolTip("sda").startsWith(
         QStringLiteral("<b>x</b>\nRead: 154 KB/sec   Write: 0 B/sec")));
     EXPECT_TRUE(Lights().DiskLightToolTip("sdq").startsWith(QStringLiteral("sdq\n")));
+}
+
+TEST_F(DiskLightsWindowTest, OpeningALightShowsItsDiskOnThePerformancePage) {
+    Build();
+    ShowWindow();
+    // Listed one by one, as the lights know them, not merged into one "Disk".
+    window_->SetCombinedDevices(core::DeviceKind::disk, false);
+    test::SnapshotBuilder builder;
+    builder.SampledAt(1'000'000'000).Cadence(1'000'000'000).LogicalProcessors(2).CpuDevice(5);
+    builder.Device(core::DeviceKind::disk, "linux-block:serial:1", "nvme0n1");
+    builder.Device(core::DeviceKind::disk, "linux-block:serial:2", "sda");
+    window_->EnqueueSnapshot(builder.Share());
+    ASSERT_TRUE(testing::WaitFor([&] {
+        return std::count_if(window_->Devices().begin(), window_->Devices().end(),
+                             [](const auto& d) { return d.key.kind == core::DeviceKind::disk; }) ==
+               2;
+    }));
+    auto* stack = window_->findChild<QStackedWidget*>(QStringLiteral("PageStack"));
+    ASSERT_NE(stack, nullptr);
+
+    Lights().OpenDiskFromLights("sdq");
+    EXPECT_EQ(stack->currentIndex(), kSummaryPage) << "not a disk of the list";
+    Lights().OpenDiskFromLights("sda");
+    EXPECT_EQ(stack->currentIndex(), kPerformancePage);
+    ASSERT_NE(window_->Performance()->SelectedDevice(), nullptr);
+    EXPECT_EQ(window_->Performance()->SelectedDevice()->name, "sda");
+
+    // A disk the snapshot does not carry: the first disk device.
+    machine_.AddDisk("sdb", "0000:00:17.0/ata2", "", 8, 16);
+    Lights().RefreshDiskList();
+    window_->ShowPage(kSummaryPage);
+    Lights().OpenDiskFromLights("sdb");
+    EXPECT_EQ(stack->currentIndex(), kPerformancePage);
+    EXPECT_EQ(window_->Performance()->SelectedDevice()->name, "nvme0n1");
 }
 
 // The disk under the test's working folder flashes while 64 MiB go to it past the page cache.
