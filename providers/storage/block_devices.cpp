@@ -7,11 +7,11 @@
 #include <utility>
 
 #include "core/json/utf8.h"
-#include "providers/provenance/sample_provenance.h"
 #include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/observed_arithmetic.h"
 #include "providers/procfs/sysfs_directory.h"
 #include "providers/procfs/text_parsers.h"
+#include "providers/provenance/sample_provenance.h"
 
 namespace kavo::providers {
 
@@ -54,6 +54,15 @@ core::ObservedValue<std::uint64_t> UnsignedAttribute(const SysfsDirectory& direc
 
 }  // namespace
 
+bool IsWholeBlockDisk(const std::filesystem::path& entry, std::string_view name) {
+    if (name.empty()) return false;
+    for (const char* prefix : kExcludedPrefixes)
+        if (StartsWith(name, prefix)) return false;
+    const SysfsDirectory directory(entry);
+    // Stacked devices (device-mapper, md) list what they are built on.
+    return !IsPartition(directory) && !directory.HasEntry("slaves", "");
+}
+
 CollectorOutcome EnumerateBlockDevices(const std::filesystem::path& sysRoot,
                                        const DiskStatsMap& stats,
                                        const core::SampleRequest& request,
@@ -77,15 +86,7 @@ CollectorOutcome EnumerateBlockDevices(const std::filesystem::path& sysRoot,
         const std::string name = path.filename().native();
         if (name.empty()) continue;
         const auto record = stats.find(name);
-        if (record == stats.end()) continue;
-        bool excluded = false;
-        for (const char* prefix : kExcludedPrefixes) {
-            excluded = excluded || StartsWith(name, prefix);
-        }
-        if (excluded) continue;
-        const SysfsDirectory directory(path);
-        // Stacked devices (device-mapper, md) list what they are built on.
-        if (IsPartition(directory) || directory.HasEntry("slaves", "")) continue;
+        if (record == stats.end() || !IsWholeBlockDisk(path, name)) continue;
         if (entries.size() > kMostDisks - 1) {
             return Failure(kOverCapError, "Block-device count exceeded safety limit");
         }

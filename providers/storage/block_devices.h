@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/engine/snapshot_source.h"
@@ -41,6 +42,12 @@ struct BlockDeviceSources {
     std::filesystem::path devRoot = "/dev";
     RootDeviceQuery rootDevice;  // empty: stat("/")
 };
+
+// Whether the class/block entry `entry`, named `name`, is a whole disk of its own: not empty,
+// not a loop, ram, floppy, optical or zram device, not a partition (nor an entry whose
+// partition file cannot be queried), and nothing stacked on other devices (a "slaves" listing
+// with entries). The collector and the disk lights list disks by this one test.
+bool IsWholeBlockDisk(const std::filesystem::path& entry, std::string_view name);
 
 // Lists the whole disks of sysRoot/class/block that have statistics: no partitions, no
 // loop, ram, floppy, optical or zram devices, nothing stacked on other devices. `ids`

@@ -20,9 +20,12 @@ std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) noexcept {
     return __builtin_add_overflow(a, b, &sum) ? std::numeric_limits<std::uint64_t>::max() : sum;
 }
 
-bool ParseLine(std::string_view line, DiskStatRecord& record) {
-    std::array<std::string_view, kKeptFields> f;
-    if (SplitLeadingWords(line, f) != kKeptFields) return false;
+// Splits `line` and tells whether it has the fields of a diskstats line.
+bool SplitLine(std::string_view line, std::array<std::string_view, kKeptFields>& f) {
+    return SplitLeadingWords(line, f) == kKeptFields;
+}
+
+bool ParseFields(const std::array<std::string_view, kKeptFields>& f, DiskStatRecord& record) {
     const bool parsed = ParseTrimmedUInt32(f[0], &record.major) &&
                         ParseTrimmedUInt32(f[1], &record.minor) &&
                         ParseTrimmedUInt64(f[3], &record.readsCompleted) &&
@@ -36,6 +39,42 @@ bool ParseLine(std::string_view line, DiskStatRecord& record) {
     return parsed;
 }
 
+// The wanted names as a flat list, so testing a line's name walks no tree: a poll wants a few
+// disks and tests every line of the file.
+class WantedNames {
+  public:
+    explicit WantedNames(const std::set<std::string>& wanted) : set_(wanted) {
+        if (wanted.size() > flat_.size()) return;
+        for (const std::string& name : wanted) flat_[count_++] = name;
+    }
+    bool Contains(std::string_view name) const {
+        if (count_ == 0 && !set_.empty()) return set_.contains(std::string(name));
+        for (std::size_t i = 0; i < count_; ++i)
+            if (flat_[i] == name) return true;
+        return false;
+    }
+
+  private:
+    const std::set<std::string>& set_;
+    std::array<std::string_view, 16> flat_{};
+    std::size_t count_ = 0;
+};
+
+constexpr bool IsBlank(char c) noexcept { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
+// The third word of a line, the device name; empty when the line has fewer words.
+std::string_view DeviceNameOf(std::string_view line) noexcept {
+    std::size_t i = 0;
+    for (int word = 0; word < 2; ++word) {
+        while (i < line.size() && IsBlank(line[i])) ++i;
+        while (i < line.size() && !IsBlank(line[i])) ++i;
+    }
+    while (i < line.size() && IsBlank(line[i])) ++i;
+    const std::size_t start = i;
+    while (i < line.size() && !IsBlank(line[i])) ++i;
+    return line.substr(start, i - start);
+}
+
 }  // namespace
 
 std::uint64_t SectorsToBytes(std::uint64_t sectors) noexcept {
@@ -43,20 +82,38 @@ std::uint64_t SectorsToBytes(std::uint64_t sectors) noexcept {
                                           : sectors * 512;
 }
 
-DiskStatsMap ParseDiskStatsText(std::string_view text, std::int32_t& error) {
-    DiskStatsMap records;
+std::optional<DiskStatRecord> ParseDiskStatsLine(std::string_view line) {
+    std::array<std::string_view, kKeptFields> f;
+    DiskStatRecord record;
+    if (!SplitLine(line, f) || !ParseFields(f, record)) return std::nullopt;
+    return record;
+}
+
+void ScanDiskStatsText(std::string_view text, const std::set<std::string>* wanted,
+                       const std::function<void(const DiskStatRecord&)>& visit) {
+    if (wanted && wanted->empty()) return;
+    const std::optional<WantedNames> names =
+        wanted ? std::optional<WantedNames>(std::in_place, *wanted) : std::nullopt;
+    DiskStatRecord record;
+    std::array<std::string_view, kKeptFields> f;
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         const std::string_view line = text.substr(start, end - start);
         start = end + 1;
-        DiskStatRecord record;
-        if (!line.empty() && ParseLine(line, record)) {
-            std::string name = record.name;
-            records.insert_or_assign(std::move(name), std::move(record));
-        }
+        if (line.empty()) continue;
+        // Most lines name a partition or another disk: their name alone rules them out.
+        if (names && !names->Contains(DeviceNameOf(line))) continue;
+        if (SplitLine(line, f) && ParseFields(f, record)) visit(record);
     }
+}
+
+DiskStatsMap ParseDiskStatsText(std::string_view text, std::int32_t& error) {
+    DiskStatsMap records;
+    ScanDiskStatsText(text, nullptr, [&records](const DiskStatRecord& record) {
+        records.insert_or_assign(record.name, record);
+    });
     error = records.empty() ? kMalformedContentError : 0;
     return records;
 }

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 
 #include "core/model/observed_value.h"
 
@@ -37,6 +40,18 @@ struct BlockDeviceRateFigures {
 
 // Sectors of 512 bytes in bytes; 2^64-1 when the product does not fit.
 std::uint64_t SectorsToBytes(std::uint64_t sectors) noexcept;
+
+// One line without its line feed: at least 14 white-space separated fields, of which the major,
+// minor and seven counters must be decimal numbers (later fields, which newer kernels add,
+// are ignored); nothing for any other line.
+std::optional<DiskStatRecord> ParseDiskStatsLine(std::string_view line);
+
+// Calls `visit` for every well-formed line of `text` whose name `wanted` holds (every line
+// when `wanted` is null), in file order; a last line without a line feed counts. The name is
+// looked at before the numbers, so a scan for a few disks parses only their lines, and the
+// one record handed to `visit` is reused from line to line.
+void ScanDiskStatsText(std::string_view text, const std::set<std::string>* wanted,
+                       const std::function<void(const DiskStatRecord&)>& visit);
 
 // The devices of procRoot/diskstats by name. `error` is the read's errno (75 over 8 MiB) or
 // 71 when no line parses; the map is then empty. Malformed lines are passed over.

@@ -76,12 +76,6 @@ void TaskManagerWindow::ApplyDisplaySaturation() {
     if (typedPages_.performance) typedPages_.performance->RepaintDeviceRows();
 }
 
-// Stand-in until the disk lights land: polling runs while the status bar shows and the window
-// is present.
-void TaskManagerWindow::UpdateDiskLightsPolling() {
-    diskLightsPolling_ = textMapState_.statusBarVisible && IsWindowPresent();
-}
-
 // Renders every icon and tinted text of the window again after the display colour, its
 // strength, high contrast or the theme changed.
 void TaskManagerWindow::ApplyDisplayColor() {

@@ -132,7 +132,7 @@ bool TaskManagerWindow::SelfTestSurfacePresence() {
         if (!timeline_.frameClock->isActive()) fail("the graph clock did not run");
     }
 
-    const bool diskLightsPolled = diskLightsPolling_;
+    const bool diskLightsPolled = DiskLightsPolling();
     SetSurfacesLocked(true);
     if (IsWindowPresent()) fail("a locked window was presentable");
     if (ShouldRefreshLive()) fail("a locked window kept its page live");
@@ -141,7 +141,7 @@ bool TaskManagerWindow::SelfTestSurfacePresence() {
     if ((ProcessHighlightTimer() && ProcessHighlightTimer()->isActive()) ||
         (SummaryRankGlowClock() && SummaryRankGlowClock()->isActive()))
         fail("a glow clock ran while locked");
-    if (kDiskLightsBuilt && diskLightsPolling_) fail("Disk Lights polled while locked");
+    if (DiskLightsPolling()) fail("Disk Lights polled while locked");
     if (popoutWindow_ && IsSurfacePresent(popoutWindow_))
         fail("the popout was presentable while locked");
     meter->SetValue(0.0);
@@ -153,7 +153,7 @@ bool TaskManagerWindow::SelfTestSurfacePresence() {
     if (!IsWindowPresent()) fail("an unlocked window was not presentable");
     if (scrolling && !timeline_.frameClock->isActive())
         fail("the unlock did not restart the graph");
-    if (kDiskLightsBuilt && diskLightsPolling_ != diskLightsPolled)
+    if (DiskLightsPolling() != diskLightsPolled)
         fail("the unlock did not restore the Disk Lights poll");
     WindowSelfTestStepAndRender(meter);
     if (!WindowSelfTestMeterClockRuns(meter))

@@ -192,6 +192,7 @@ void TaskManagerWindow::LoadWindowSettings() {
     CurrentDesignMetrics().colorStrength = textMapState_.colorStrength;
     CurrentDesignMetrics().vfdTextChoice = textMapState_.vfdTextColor;
     CurrentDesignMetrics().uiScale = TextScaleForPercent(liveSettings_.textSizePercent);
+    LoadDiskLightsSettings();
 }
 
 void TaskManagerWindow::RequestSettingsSave() {

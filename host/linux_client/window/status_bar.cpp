@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "host/linux_client/disk_lights/disk_lights_strip.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/focus_ring.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -111,8 +112,8 @@ void TaskManagerWindow::BuildStatusBar(QWidget* central, QVBoxLayout* layout) {
     QFrame* lightsDivider = MakeDivider(status_.bar, QFrame::VLine);
     lightsDivider->setFixedHeight(DesignHeight(20));
     row->addWidget(lightsDivider);
-    // The disk activity lights and the recording transport take their places here when they
-    // land, each after a divider of its own.
+    row->addWidget(diskLights_->CreateStrip(status_.bar));
+    // The recording transport takes its place here when it lands, after a divider of its own.
     QFrame* transportDivider = MakeDivider(status_.bar, QFrame::VLine);
     transportDivider->setFixedHeight(DesignHeight(20));
     row->addWidget(transportDivider);

@@ -82,6 +82,7 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     BuildMenuBar();
     if (!launchOptions_.automation && launchOptions_.startPage) ShowPage(*launchOptions_.startPage);
     RestoreProcessColumns();
+    StartDiskLights();
     setWindowFlag(Qt::WindowStaysOnTopHint, liveSettings_.alwaysOnTop);
     StartSettingsWorker();
     TrackSurfacePresence(this);

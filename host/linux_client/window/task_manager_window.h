@@ -31,6 +31,7 @@
 #include "core/settings/settings_record.h"
 #include "host/linux_client/about/about_seams.h"
 #include "host/linux_client/app/startup_options.h"
+#include "host/linux_client/disk_lights/disk_lights.h"
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/processes/processes_page_state.h"
 #include "host/linux_client/pages/services/service_actions.h"
@@ -157,6 +158,8 @@ struct WindowSeams {
     std::shared_ptr<const UserSessionSeams> userSessions;
     // Relaunching and the summon-shortcut registrar.
     AboutSeams about;
+    // The machine the disk lights read, and their clock.
+    DiskLightsSeams diskLights;
 };
 
 struct ProcessActionRequest {
@@ -375,6 +378,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void UpdateRecordingAction();
     void RelaunchElevated();
     void PostDiskLightsSettingsDialog();
+    void OpenDiskFromLights(const std::string& diskName);
+    // The disk lights' 50 ms poll runs.
+    bool DiskLightsPolling() const;
     void RefreshSystemInfoPage(const core::SystemSnapshot& snapshot);
     void RebuildSystemInfoCategoryList();
     const SystemInfoCategory* FindSystemInfoCategory() const;
@@ -536,6 +542,8 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void AdvanceGraphScroll();
     void ApplyVisualFrameRate();
     void UpdateDiskLightsPolling();
+    void LoadDiskLightsSettings();
+    void StartDiskLights();
     void AnimateRankGlow();
 
     std::array<bool, kPageCount> visitedPages_{};
@@ -644,7 +652,8 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     WindowSampleHistories histories_;
     // The graphs, meters and other animated surfaces the pages built.
     SurfaceRegistry surfaces_;
-    bool diskLightsPolling_ = false;
+    // The status bar's disk activity lights, made while the settings load.
+    std::unique_ptr<DiskLights> diskLights_;
 
     // ---- Process inspector: the window's names for its work ----
   public:

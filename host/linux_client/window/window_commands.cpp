@@ -230,7 +230,6 @@ void TaskManagerWindow::CloseAndQuit() {
 
 void TaskManagerWindow::PresentRecordingOptions() {}
 void TaskManagerWindow::UpdateRecordingAction() {}
-void TaskManagerWindow::PostDiskLightsSettingsDialog() {}
 void TaskManagerWindow::ShowRemoteConnectionsSettings() {}
 
 // Steps of the per-sample refresh that belong to features still to be built.

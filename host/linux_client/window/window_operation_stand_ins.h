@@ -16,9 +16,7 @@ QStringList BenchmarkCategoryTitles();
 void SelectBenchmarkCategory(int row);
 
 // A self-test step never passes a feature that has not landed: its stand-in says so, and the
-// step reports it as not built. The Disk Lights strip is not built yet, so its poll is only a
-// flag that no step may judge.
-inline constexpr bool kDiskLightsBuilt = false;
+// step reports it as not built.
 
 // The least of the remote server the window drives: it keeps whether sampling is paused, so
 // the update-speed row works and can be checked, until the server lands.

@@ -139,6 +139,7 @@ TEST_F(DisplayAppliersWindowTest, FrameRateSetsRepaintClocksAndSnapsTheScroll) {
 TEST_F(DisplayAppliersWindowTest, HidingTheStatusBarStopsDiskLightPolling) {
     window_->show();
     ASSERT_TRUE(testing::WaitFor([&] { return window_->IsWindowPresent(); }));
+    Peer::Lights(*window_).SetDiskMonitored("sda", true);
     window_->SetStatusBarVisible(true);
     EXPECT_TRUE(Peer::DiskLightsPolling(*window_));
     window_->SetStatusBarVisible(false);

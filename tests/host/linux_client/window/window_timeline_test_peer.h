@@ -50,7 +50,8 @@ struct WindowTimelineTestPeer {
     static void Advance(TaskManagerWindow& w) { w.AdvanceGraphScroll(); }
     static void UpdateClock(TaskManagerWindow& w) { w.UpdateGraphScrollClock(); }
     static void ApplyFrameRate(TaskManagerWindow& w) { w.ApplyVisualFrameRate(); }
-    static bool DiskLightsPolling(const TaskManagerWindow& w) { return w.diskLightsPolling_; }
+    static bool DiskLightsPolling(const TaskManagerWindow& w) { return w.DiskLightsPolling(); }
+    static DiskLights& Lights(TaskManagerWindow& w) { return *w.diskLights_; }
 };
 
 }  // namespace kavo::host::linux_client

@@ -42,6 +42,9 @@ class SettingsPageTest : public testing::TemporaryHome {
         CurrentDesignMetrics().uiScale = 1.0;
     }
     TaskManagerWindow& Open(const core::SettingsRecord& record = {}) {
+        // The window before saves its settings as it closes (its first start stores the disk
+        // lights' choice): it goes first, so the file holds what this window is to load.
+        window_.reset();
         std::filesystem::create_directories(SettingsFolder());
         EXPECT_TRUE(core::SaveSettingsFile(SettingsFile(), record));
         WindowSeams seams;

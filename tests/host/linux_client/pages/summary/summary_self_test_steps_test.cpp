@@ -68,6 +68,8 @@ class SummarySelfTestStepsTest : public testing::TemporaryHome {
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
         ASSERT_TRUE(testing::WaitFor([&] { return window_->IsWindowPresent(); }));
+        // A monitored disk, whatever this machine has, so the lights poll while shown.
+        Peer::Lights(*window_).SetDiskMonitored("sda", true);
         window_->ShowPage(kSummaryPage);
         for (int s = 1; s <= 3; ++s) Feed(s);
         box_ = Peer::FrameRateBox(*window_);
@@ -192,6 +194,16 @@ TEST_F(SummarySelfTestStepsTest, ThePresenceStepNamesTheClockThatKeptRunning) {
              if (present) w.setWindowState(Qt::WindowMinimized);
          },
          "an unlocked window was not presentable"},
+        {"the disk lights poll restarts on the lock",
+         [](TaskManagerWindow& w, bool present) {
+             if (!present) Peer::SetDiskLightsPolling(w, true);
+         },
+         "Disk Lights polled while locked"},
+        {"the disk lights poll stays off after the unlock",
+         [](TaskManagerWindow& w, bool present) {
+             if (present) Peer::SetDiskLightsPolling(w, false);
+         },
+         "the unlock did not restore the Disk Lights poll"},
     };
     for (const Case& c : cases) {
         SetUp();
@@ -211,28 +223,6 @@ TEST_F(SummarySelfTestStepsTest, ThePresenceStepNamesTheClockThatKeptRunning) {
     EXPECT_EQ(
         Run([&] { return window_->SelfTestSurfacePresence(); }),
         std::make_pair(false, std::string("surface presence: the window was not on screen\n")));
-}
-
-// The Disk Lights strip is not built: its flag can neither fail nor pass the presence step.
-TEST_F(SummarySelfTestStepsTest, ThePresenceStepDoesNotJudgeTheDiskLightsStandIn) {
-    const std::function<void(TaskManagerWindow&, bool)> sabotages[] = {
-        [](TaskManagerWindow& w, bool present) {
-            if (!present) Peer::SetDiskLightsPolling(w, true);
-        },
-        [](TaskManagerWindow& w, bool present) {
-            if (present) Peer::SetDiskLightsPolling(w, false);
-        },
-    };
-    for (const auto& sabotage : sabotages) {
-        SetUp();
-        ASSERT_TRUE(Peer::DiskLightsPolling(*window_));
-        TaskManagerWindow& w = *window_;
-        new PresenceSaboteur(window_.get(), [&](bool present) { sabotage(w, present); });
-        const auto [passed, lines] = Run([&] { return window_->SelfTestSurfacePresence(); });
-        EXPECT_TRUE(passed) << lines;
-        EXPECT_EQ(lines.find("Disk Lights"), std::string::npos) << lines;
-        TearDown();
-    }
 }
 
 TEST_F(SummarySelfTestStepsTest, TheFrameRateStepFailsOnABrokenBox) {

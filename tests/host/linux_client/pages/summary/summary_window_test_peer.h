@@ -109,10 +109,15 @@ struct SummaryWindowTestPeer {
             window.typedPages_.summary->rankGlowTimer_ = new QTimer(&window);
         return window.typedPages_.summary->rankGlowTimer_;
     }
-    static bool DiskLightsPolling(TaskManagerWindow& window) { return window.diskLightsPolling_; }
+    static bool DiskLightsPolling(TaskManagerWindow& window) { return window.DiskLightsPolling(); }
     static void SetDiskLightsPolling(TaskManagerWindow& window, bool polling) {
-        window.diskLightsPolling_ = polling;
+        QTimer* poll = window.diskLights_->PollTimer();
+        if (polling)
+            poll->start();
+        else
+            poll->stop();
     }
+    static DiskLights& Lights(TaskManagerWindow& window) { return *window.diskLights_; }
     static QWidget* FirstTileFrame(TaskManagerWindow& window) {
         return window.typedPages_.summary->summary_tiles_.empty()
                    ? nullptr
