@@ -72,10 +72,24 @@ void PopoutWindow::RegisterActionSurface(QWidget* widget, const QString& accessi
         });
     }
     actionSurfaces_[widget] = std::move(action);
-    widget->setAccessibleName(accessibleName);
-    widget->setFocusPolicy(Qt::StrongFocus);
-    widget->setEnabled(true);
-    widget->setCursor(Qt::PointingHandCursor);
+    // Rows are registered again on every readout: what is already so is left alone, so an
+    // unchanged row costs no events.
+    if (widget->accessibleName() != accessibleName) widget->setAccessibleName(accessibleName);
+    if (widget->focusPolicy() != Qt::StrongFocus) widget->setFocusPolicy(Qt::StrongFocus);
+    if (!widget->isEnabled()) widget->setEnabled(true);
+    if (!widget->testAttribute(Qt::WA_SetCursor) ||
+        widget->cursor().shape() != Qt::PointingHandCursor)
+        widget->setCursor(Qt::PointingHandCursor);
+}
+
+void PopoutWindow::UnregisterActionSurface(QWidget* widget) {
+    if (!widget) return;
+    actionSurfaces_.erase(widget);
+    if (pressedSurface_ == widget) pressedSurface_ = nullptr;
+    if (!widget->accessibleName().isEmpty()) widget->setAccessibleName(QString());
+    if (widget->focusPolicy() != Qt::NoFocus) widget->setFocusPolicy(Qt::NoFocus);
+    if (widget->isEnabled()) widget->setEnabled(false);
+    if (widget->testAttribute(Qt::WA_SetCursor)) widget->unsetCursor();
 }
 
 bool PopoutWindow::eventFilter(QObject* watched, QEvent* event) {

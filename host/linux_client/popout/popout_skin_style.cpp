@@ -238,7 +238,9 @@ void MakeTransparentContainer(QWidget* widget) {
 }
 
 void SetTextColor(QWidget* widget, const QColor& color) {
-    widget->setStyleSheet(QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb)));
+    const QString sheet = QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb));
+    // Setting a style sheet polishes the widget again, even when the sheet is the same.
+    if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
 }
 
 int ProcessRowHeight(const QLabel* name, const QLabel* value) {

@@ -1,5 +1,6 @@
 #include "host/linux_client/popout/popout_surfaces.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
@@ -69,6 +70,11 @@ void PopoutActionSurface::paintEvent(QPaintEvent* event) {
         option.rect = rect().adjusted(2, 2, -2, -2);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
+}
+
+void DropAccessibleInterface(QObject* object) {
+    if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
 }
 
 }  // namespace kavo::host::linux_client

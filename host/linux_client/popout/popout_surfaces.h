@@ -50,4 +50,8 @@ class PopoutActionSurface : public QPushButton {
     QColor overlayColor_;
 };
 
+// Drops the accessible interface made for `object` so far, so that the next request makes
+// the one its markings now ask for.
+void DropAccessibleInterface(QObject* object);
+
 }  // namespace kavo::host::linux_client

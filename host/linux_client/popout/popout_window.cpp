@@ -110,6 +110,10 @@ PopoutWindow::PopoutWindow(LinuxPopoutSkin skin, std::vector<PopoutSkinChoice> s
     bodyLayout_->setContentsMargins(Ceil(description.padding), Ceil(description.headerGap),
                                     Ceil(description.padding), Ceil(description.padding));
     bodyLayout_->setSpacing(int(std::lroundf(description.sectionSpacing)));
+    BuildQuadrants(bodyLayout_);
+    BuildCoreHeatmap(bodyLayout_);
+    BuildProcessSection(bodyLayout_);
+    BuildAuxiliaryRow(bodyLayout_);
     outerLayout_->addWidget(body_);
 
     ApplySkinStyle();
@@ -129,6 +133,7 @@ PopoutWindow::PopoutWindow(LinuxPopoutSkin skin, std::vector<PopoutSkinChoice> s
     if (resizable_) {
         rowsFollowHeight_ = true;
         resize(width, std::max(height(), PreferredHeight(width, processRowCount_, true)));
+        ReflowForSize();
     }
     if (description.shape == core::SkinShape::circle) {
         const int side = std::max(height(), width);
@@ -357,13 +362,14 @@ void PopoutWindow::hideEvent(QHideEvent* event) {
 
 void PopoutWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    if (rowsFollowHeight_) ReflowForSize();
     UpdateShapeMask();
     // A resize by the window system ends with the size stored once it has settled.
     if (resizable_ && isVisible()) settleTimer_.start();
 }
 
 void PopoutWindow::SetBloomMultiplier(double multiplier) {
-    for (PopoutSkinMeterWidget* meter : meters_) meter->SetBloomMultiplier(multiplier);
+    for (const QuadrantTile& tile : quadrantTiles_) tile.meter->SetBloomMultiplier(multiplier);
 }
 
 void PopoutWindow::SetVisualFrameRate(std::uint32_t rate) {
@@ -469,7 +475,9 @@ void PopoutWindow::ApplyDesignScale() {
     }
     ReapplySkin();
     if (resizable_) {
+        ReflowForSize();
         resize(std::max(width(), minimumWidth()), std::max(height(), minimumHeight()));
+        ReflowForSize();
     } else {
         setMinimumHeight(0);
         setMaximumHeight(QWIDGETSIZE_MAX);
@@ -477,6 +485,8 @@ void PopoutWindow::ApplyDesignScale() {
         outerLayout_->invalidate();
         outerLayout_->activate();
         adjustSize();
+        // Names are cut again to the new widths.
+        PopulateProcessRows(false);
     }
     if (skin_.skin.shape == core::SkinShape::circle) {
         const int side = std::max(width(), height());
@@ -511,32 +521,6 @@ int PopoutWindow::HeightForWidth(int width) const {
     const int w = width - outer.left() - outer.right();
     return std::max(1, outer.top() + outer.bottom() + header_->sizeHint().height() + body.top() +
                            body.bottom() + MeterStripHeight(std::max(w, 1), skin_.skin));
-}
-
-int PopoutWindow::PreferredHeight(int width, int rows, bool withCoreGrid) const {
-    int height = HeightForWidth(width);
-    if (!bodyLayout_) return height;
-    const int spacing = bodyLayout_->spacing();
-    if (withCoreGrid && coreGrid_) {
-        const QMargins outer = outerLayout_->contentsMargins();
-        const int available =
-            std::max(width - outer.left() - outer.right(), 1) - Ceil(2 * skin_.skin.padding);
-        const int perRow = available > 25 ? (available - 14) / 6 : 1;
-        const int gridRows = (coreCellCount_ + perRow - 1) / perRow;
-        height += spacing + (coreCellCount_ > 0 ? 6 * gridRows + 8 : 10);
-    }
-    if (rows > 0 && processLayout_ && !processRows_.empty()) {
-        const QMargins margins = processLayout_->contentsMargins();
-        const int rowSpacing = processLayout_->spacing();
-        const auto* divider = findChild<QFrame*>(QStringLiteral("PopoutProcessDivider"));
-        const int rowHeight = std::max(1, processRows_.front().surface
-                                              ? processRows_.front().surface->sizeHint().height()
-                                              : 0);
-        height += spacing + rowSpacing + margins.top() + margins.bottom() +
-                  (processHeadingRow_ ? processHeadingRow_->sizeHint().height() : 0) +
-                  (divider ? divider->sizeHint().height() : 0) + rows * (rowSpacing + rowHeight);
-    }
-    return height;
 }
 
 }  // namespace kavo::host::linux_client

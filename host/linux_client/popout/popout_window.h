@@ -16,11 +16,13 @@
 #include "core/model/enumerations.h"
 #include "core/model/process_snapshot.h"
 #include "host/linux_client/app/startup_options.h"
+#include "host/linux_client/popout/popout_readout.h"
 #include "host/linux_client/popout/popout_skin_style.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/window/surface_registry.h"
 
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QMenu;
@@ -35,6 +37,7 @@ class QWindow;
 namespace kavo::host::linux_client {
 
 class PopoutActionSurface;
+class PopoutCoreGridWidget;
 class PopoutSkinMeterWidget;
 
 // One entry of the skin menu, in catalogue order.
@@ -70,6 +73,24 @@ struct ProcessRowWidgets {
     std::int64_t lastGlowRgba = -1;
 };
 
+// One reading tile of the meter strip; the widgets belong to the window's tree.
+struct QuadrantTile {
+    core::SkinChannel kind = core::SkinChannel::cpu;
+    PopoutActionSurface* surface = nullptr;
+    QLabel* label = nullptr;
+    QLabel* valueLabel = nullptr;
+    PopoutSkinMeterWidget* meter = nullptr;
+};
+
+// One cell of the auxiliary row: a title and two lines of text.
+struct AuxiliaryCell {
+    core::SkinChannel kind = core::SkinChannel::disk;
+    PopoutActionSurface* surface = nullptr;
+    QLabel* titleLabel = nullptr;
+    QLabel* firstLine = nullptr;
+    QLabel* secondLine = nullptr;
+};
+
 class PopoutWindow : public QWidget, public SurfacePresenceListener, public AnimatedSurface {
   public:
     // Set by the creator; every caller checks a callback is set before calling it.
@@ -86,6 +107,13 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     ~PopoutWindow() override;
 
     void SetSeams(PopoutSeams seams);
+
+    // What the main window calls after every sample while the popout is present: every tile,
+    // the auxiliary row, the heat map and the process rows show `readout`.
+    void ApplyReadout(const PopoutReadout& readout);
+    // "width,height" as SizeText writes it; only the resizable layout takes it, kept on the
+    // screen. Any other text changes nothing.
+    void RestoreSize(const QString& text);
 
     // The only way the owner shows (any mode but Off) or hides (Off) the window. A value
     // outside the modes gets the Floating flags.
@@ -132,6 +160,8 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     // Clicks on readings: the section builders register each clickable widget with its action.
     void RegisterActionSurface(QWidget* widget, const QString& accessibleName,
                                std::function<void()> action);
+    // The click then does nothing and the widget leaves the focus chain.
+    void UnregisterActionSurface(QWidget* widget);
     QWidget* ActionSurfaceAt(QPoint p) const;
     Qt::Edges ResizeEdgesAt(QPoint p) const;
     static core::DeviceKind DeviceKindOfChannel(core::SkinChannel channel);
@@ -163,6 +193,26 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     };
 
     void BuildHeader(QVBoxLayout* outer);
+    void BuildQuadrants(QVBoxLayout* body);
+    void BuildCoreHeatmap(QVBoxLayout* body);
+    void BuildProcessSection(QVBoxLayout* body);
+    void BuildAuxiliaryRow(QVBoxLayout* body);
+    void AppendProcessRow();
+    void EnsureProcessRows(int count);
+    void PopulateProcessRows(bool force);
+    void UpdateRankHighlights(const std::vector<PopoutProcessRow>& rows, std::int64_t now);
+    void ApplyAuxiliaryReadout(const PopoutReadout& readout);
+    void StyleQuadrants();
+    void StyleProcessHeading();
+    void StyleAuxiliaryRow();
+    void StyleDiskActivityDot();
+    QColor DiskDotColor() const;
+    void SetProcessHeading(int shown);
+
+    void ReflowForSize();
+    void RelayoutQuadrants(int width);
+    void SizeCoreHeatmap(int width);
+    int CoreBlockHeight(int width) const;
     void ShowPlacementMenu();
     void ApplySkinStyle();
     void UpdateShapeMask();
@@ -194,12 +244,23 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     QPushButton* menuButton_ = nullptr;
     QPushButton* closeButton_ = nullptr;
     // Filled by the section builders.
-    std::vector<PopoutSkinMeterWidget*> meters_;
-    QWidget* coreGrid_ = nullptr;
-    int coreCellCount_ = 0;
+    QWidget* meterStrip_ = nullptr;
+    QGridLayout* meterGrid_ = nullptr;
+    QWidget* quadrantBlock_ = nullptr;
+    std::vector<QuadrantTile> quadrantTiles_;
+    std::vector<AuxiliaryCell> auxiliaryCells_;
+    QLabel* diskActivityDot_ = nullptr;
+    bool diskActive_ = false;
+    PopoutCoreGridWidget* coreGrid_ = nullptr;
+    PopoutActionSurface* coreTile_ = nullptr;
+    QWidget* coreBlock_ = nullptr;
+    QWidget* processTile_ = nullptr;
+    QLabel* processHeading_ = nullptr;
     QWidget* processHeadingRow_ = nullptr;
     QVBoxLayout* processLayout_ = nullptr;
     std::vector<ProcessRowWidgets> processRows_;
+    std::vector<PopoutProcessRow> readoutRows_;
+    std::int64_t lastReadoutMs_ = 0;
 
     std::unordered_map<QWidget*, std::function<void()>> actionSurfaces_;
 
@@ -214,6 +275,8 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     QTimer animationTimer_;
     QTimer settleTimer_;
 
+    std::map<core::ProcessKey, int, core::ProcessKeyLess> previousRanks_;
+    bool ranksKnown_ = false;
     std::map<core::ProcessKey, Highlight, core::ProcessKeyLess> highlights_;
 
     bool rowAnimationsEnabled_ = true;
@@ -221,6 +284,7 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     bool opaqueOnHover_ = true;
     bool resizable_ = false;
     bool rowsFollowHeight_ = false;
+    bool initialFitDone_ = false;
     bool sizeRestored_ = false;
     bool resizing_ = false;
     int processRowCount_ = 5;

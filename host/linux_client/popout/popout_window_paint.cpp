@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <charconv>
 
+#include "host/linux_client/popout/popout_core_grid.h"
 #include "host/linux_client/popout/popout_skin_style.h"
 #include "host/linux_client/popout/popout_surfaces.h"
 #include "host/linux_client/popout/popout_window.h"
@@ -97,6 +98,9 @@ void PopoutWindow::ApplySkinStyle() {
         ApplySkinGlow(badgeLabel_, skin.textGlow, badgeTint);
     }
 
+    StyleQuadrants();
+    StyleProcessHeading();
+
     if (auto* cpuHeading = findChild<QLabel*>(QStringLiteral("PopoutProcessCpuHeading"))) {
         const QColor secondary = SkinColorToQColor(skin.secondaryText);
         cpuHeading->setFont(SkinFontToQFont(skin.headingFont));
@@ -122,6 +126,18 @@ void PopoutWindow::ApplySkinStyle() {
         ApplySkinGlow(row.nameLabel, skin.textGlow, nameColor);
         ApplySkinGlow(row.valueLabel, skin.textGlow, valueColor);
     }
+    StyleAuxiliaryRow();
+    StyleDiskActivityDot();
+}
+
+void PopoutWindow::StyleProcessHeading() {
+    const core::SkinChannelColors& cpu = skin_.skin.Channel(core::SkinChannel::cpu);
+    if (coreGrid_) coreGrid_->SetColors(SkinColorToQColor(cpu.unlit), SkinColorToQColor(cpu.lit));
+    if (!processHeading_) return;
+    const QColor accent = SkinColorToQColor(cpu.accent);
+    processHeading_->setFont(SkinFontToQFont(skin_.skin.headingFont));
+    SetTextColor(processHeading_, accent);
+    ApplySkinGlow(processHeading_, skin_.skin.textGlow, accent);
 }
 
 void PopoutWindow::paintEvent(QPaintEvent*) {

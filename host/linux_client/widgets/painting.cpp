@@ -255,7 +255,14 @@ void WriteVerticalHairlines(QImage& layer, int originX,
     WriteHairlines(layer, originX, lines, 0, -1, restoring ? &restore : nullptr);
 }
 
-QColor BlendColors(const QColor& base, const QColor& target, double t) {
+QColor BlendColors(const QColor& base, const QColor& target, double t, ColorBlend blend) {
+    if (blend == ColorBlend::clampedWithAlpha) {
+        const double f = t > 0 ? std::min(t, 1.0) : 0.0;
+        const auto mixF = [f](float from, float to) { return float(from + (to - from) * f); };
+        return QColor::fromRgbF(
+            mixF(base.redF(), target.redF()), mixF(base.greenF(), target.greenF()),
+            mixF(base.blueF(), target.blueF()), mixF(base.alphaF(), target.alphaF()));
+    }
     const auto mix = [t](int from, int to) { return int((to - from) * t + from + 0.5); };
     const int red = mix(base.red(), target.red());
     const int green = mix(base.green(), target.green());

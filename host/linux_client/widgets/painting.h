@@ -107,9 +107,19 @@ void WriteVerticalHairlines(QImage& layer, int originX,
                             const std::vector<std::pair<double, QColor>>& lines,
                             const HairlineGround& restore);
 
-// Moves each RGB channel of `base` the fraction `t` toward `target`. A result outside 0..255
-// in any channel is an invalid colour; alpha is ignored and the result is opaque.
-QColor BlendColors(const QColor& base, const QColor& target, double t);
+// How BlendColors treats the fraction and alpha.
+enum class ColorBlend {
+    // Red, green and blue only, rounded to 8 bits; the result is opaque, and invalid when a
+    // channel leaves 0..255 (a fraction outside 0..1 can push it there).
+    opaqueRgb,
+    // The fraction clamped to 0..1 (not a number counts as 0) and alpha moved like the other
+    // channels, in floating point: for layers drawn over a skin's ground.
+    clampedWithAlpha,
+};
+
+// Moves the channels of `base` the fraction `t` toward `target`, as `blend` says.
+QColor BlendColors(const QColor& base, const QColor& target, double t,
+                   ColorBlend blend = ColorBlend::opaqueRgb);
 
 // The application's display font at `points` design points.
 QFont MakeDisplayFont(double points);

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <map>
 #include <string>
 
+#include "host/linux_client/popout/popout_core_grid.h"
+#include "host/linux_client/popout/popout_surfaces.h"
 #include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
 #include "host/linux_client/widgets/design_metrics.h"
@@ -22,6 +27,25 @@ class PopoutWindowTestPeer {
     static bool SettleTimerActive(PopoutWindow& w) { return w.settleTimer_.isActive(); }
     static void ShowPlacementMenu(PopoutWindow& w) { w.ShowPlacementMenu(); }
     static std::vector<ProcessRowWidgets>& ProcessRows(PopoutWindow& w) { return w.processRows_; }
+    static const std::vector<QuadrantTile>& Tiles(PopoutWindow& w) { return w.quadrantTiles_; }
+    static QGridLayout* MeterGrid(PopoutWindow& w) { return w.meterGrid_; }
+    static const std::vector<AuxiliaryCell>& AuxiliaryCells(PopoutWindow& w) {
+        return w.auxiliaryCells_;
+    }
+    static QLabel* DiskDot(PopoutWindow& w) { return w.diskActivityDot_; }
+    static PopoutCoreGridWidget* CoreGrid(PopoutWindow& w) { return w.coreGrid_; }
+    static QWidget* CoreTile(PopoutWindow& w) { return w.coreTile_; }
+    static QWidget* CoreBlock(PopoutWindow& w) { return w.coreBlock_; }
+    static QWidget* ProcessTile(PopoutWindow& w) { return w.processTile_; }
+    static QLabel* ProcessHeading(PopoutWindow& w) { return w.processHeading_; }
+    static int VisibleRows(PopoutWindow& w) { return w.visibleProcessRows_; }
+    static void Reflow(PopoutWindow& w) { w.ReflowForSize(); }
+    // Highlight strength per process id.
+    static std::map<std::uint32_t, double> Highlights(PopoutWindow& w) {
+        std::map<std::uint32_t, double> strengths;
+        for (const auto& [key, highlight] : w.highlights_) strengths[key.pid] = highlight.strength;
+        return strengths;
+    }
 };
 
 namespace test_support {

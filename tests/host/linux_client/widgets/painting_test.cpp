@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 #include <random>
@@ -46,6 +47,27 @@ TEST(BlendColorsTest, MixesChannelsAndRejectsOutOfRange) {
 
 TEST(BlendColorsTest, IgnoresAlphaOfInputs) {
     EXPECT_EQ(BlendColors(QColor(0, 0, 0, 10), QColor(255, 255, 255, 20), 0.5).alpha(), 255);
+}
+
+// Layers over a skin's ground move alpha too, and a fraction outside 0..1 stays at an end.
+TEST(BlendColorsTest, ClampedBlendMovesAlphaAndStaysBetweenTheEnds) {
+    const QColor from(0, 0, 200, 255);
+    const QColor to(200, 100, 0, 55);
+    const struct {
+        double t;
+        QColor expected;
+    } cases[] = {
+        {0.5, QColor(100, 50, 100, 155)},
+        {-1.0, from},
+        {2.0, to},
+        {std::nan(""), from},
+    };
+    for (const auto& c : cases) {
+        const QColor got = BlendColors(from, to, c.t, ColorBlend::clampedWithAlpha);
+        ASSERT_TRUE(got.isValid()) << c.t;
+        EXPECT_EQ(got.rgba(), c.expected.rgba())
+            << c.t << " " << got.name(QColor::HexArgb).toStdString();
+    }
 }
 
 TEST(MakeDisplayFontTest, DemiBoldExceptForMichromaAtScaledSize) {

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <string>
+#include <vector>
+
+#include "host/linux_client/popout/popout_readout.h"
+#include "host/linux_client/popout/popout_skin_meter.h"
+#include "host/linux_client/popout/popout_window.h"
+#include "tests/host/linux_client/popout/popout_window_test_peer.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+using Peer = PopoutWindowTestPeer;
+using test_support::ShippedSkin;
+using test_support::SkinFrom;
+
+const QString kDash(QChar(0x2014));
+
+PopoutReadout FullReadout() {
+    PopoutReadout r;
+    r.cpu = {42.0, QStringLiteral("42%")};
+    r.memory = {61.0, QStringLiteral("61%")};
+    r.gpu = {7.0, QStringLiteral("7%")};
+    r.thermal = {50.0, QStringLiteral("55 °C")};
+    r.disk = {3.0, QStringLiteral("3%")};
+    r.network = {1.0, QStringLiteral("1%")};
+    r.diskReadText = QStringLiteral("1.0 MB/s");
+    r.diskWriteText = QStringLiteral("2.0 MB/s");
+    r.networkSendText = QStringLiteral("3 KB/s");
+    r.networkReceiveText = QStringLiteral("4 KB/s");
+    r.gpuName = QStringLiteral("Radeon");
+    r.powerText = QStringLiteral("12.5 W");
+    r.powerSourceText = QStringLiteral("CPU package");
+    r.alertText = QStringLiteral("55 °C");
+    r.thermalStateText = QStringLiteral("Nominal");
+    r.cores = {10.0, 20.0, std::nullopt, 90.0};
+    return r;
+}
+
+core::PopoutSkin SixReadings(core::SkinMeterStyle style) {
+    core::PopoutSkin skin;
+    skin.id = "test.six";
+    skin.meterStyle = style;
+    skin.quadrants = {core::SkinChannel::cpu,  core::SkinChannel::memory,
+                      core::SkinChannel::gpu,  core::SkinChannel::thermal,
+                      core::SkinChannel::disk, core::SkinChannel::network};
+    return skin;
+}
+
+QColor SheetColor(const QWidget* widget) {
+    const QString sheet = widget->styleSheet();
+    const int hash = sheet.indexOf(QLatin1Char('#'));
+    return hash < 0 ? QColor() : QColor(sheet.mid(hash, 9));
+}
+
+TEST(PopoutQuadrantsTest, RowsStyleLaysSixReadingsInThreeRowsOfTwo) {
+    core::PopoutSkin skin = SixReadings(core::SkinMeterStyle::rows);
+    skin.meterColumns = 2;
+    PopoutWindow popout(SkinFrom(skin), {});
+    const auto& tiles = Peer::Tiles(popout);
+    ASSERT_EQ(tiles.size(), 6U);
+    QGridLayout* grid = Peer::MeterGrid(popout);
+    for (int i = 0; i < 6; ++i) {
+        int row = -1, column = -1, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(tiles[std::size_t(i)].surface), &row, &column, &rowSpan,
+                              &columnSpan);
+        EXPECT_EQ(row, i / 2) << i;
+        EXPECT_EQ(column, i % 2) << i;
+    }
+    popout.ApplyReadout(FullReadout());
+    // The value texts stay hidden; screen readers still hear them.
+    EXPECT_TRUE(tiles[0].valueLabel->isHidden());
+    EXPECT_EQ(tiles[0].surface->accessibleName(), QStringLiteral("CPU performance, 42%"));
+    EXPECT_EQ(tiles[3].surface->accessibleName(), QStringLiteral("Temperature performance, 55 °C"));
+    EXPECT_EQ(tiles[1].label->text(), QStringLiteral("MEM"));
+}
+
+TEST(PopoutQuadrantsTest, TheFirstReadoutFillsEveryTileAndAGapCountsAsZero) {
+    core::PopoutSkin skin = SixReadings(core::SkinMeterStyle::graph);
+    skin.graphHeight = 33.5F;
+    PopoutWindow popout(SkinFrom(skin), {});
+    const auto& tiles = Peer::Tiles(popout);
+    for (const QuadrantTile& tile : tiles) {
+        EXPECT_EQ(tile.meter->height(), 34);
+        EXPECT_EQ(tile.valueLabel->text(), kDash);
+    }
+    PopoutReadout readout = FullReadout();
+    readout.gpu = {std::nullopt, QStringLiteral("Unavailable")};
+    popout.ApplyReadout(readout);
+    for (const QuadrantTile& tile : tiles) EXPECT_NE(tile.valueLabel->text(), kDash);
+    EXPECT_EQ(tiles[0].valueLabel->text(), QStringLiteral("42%"));
+    ASSERT_EQ(tiles[2].meter->History().size(), 1U);
+    EXPECT_FALSE(tiles[2].meter->Value().has_value());
+    EXPECT_EQ(tiles[2].meter->History().back(), 0.0);
+    EXPECT_EQ(tiles[2].valueLabel->text(), QStringLiteral("Unavailable"));
+    EXPECT_EQ(tiles[0].meter->History().back(), 42.0);
+}
+
+TEST(PopoutQuadrantsTest, TheCoreTileLeavesWithoutCoresAndComesBack) {
+    PopoutWindow popout(ShippedSkin("retro"), {});
+    PopoutReadout readout = FullReadout();
+    readout.cores.clear();
+    popout.ApplyReadout(readout);
+    EXPECT_EQ(Peer::CoreTile(popout)->accessibleName(),
+              QStringLiteral("CPU core activity, unavailable"));
+    EXPECT_TRUE(Peer::CoreBlock(popout)->isHidden());
+    popout.ApplyReadout(FullReadout());
+    EXPECT_FALSE(Peer::CoreBlock(popout)->isHidden());
+    EXPECT_EQ(Peer::CoreTile(popout)->accessibleName(),
+              QStringLiteral("CPU core activity, 4 logical processors"));
+    EXPECT_EQ(Peer::CoreGrid(popout)->CellCount(), 4);
+}
+
+TEST(PopoutQuadrantsTest, AuxiliaryCellsShowTheirLinesAndTheDiskDotItsActivity) {
+    core::PopoutSkin skin;  // classic has the auxiliary row
+    ASSERT_TRUE(skin.showsAuxiliaryRow);
+    PopoutWindow popout(SkinFrom(skin), {});
+    const auto& cells = Peer::AuxiliaryCells(popout);
+    ASSERT_EQ(cells.size(), 5U);
+    const AuxiliaryCell& disk = cells[0];
+    const AuxiliaryCell& network = cells[1];
+    const AuxiliaryCell& gpu = cells[2];
+
+    struct Case {
+        QString gpuName;
+        bool diskActive;
+        bool gpuSecondLine;
+        int dotAlpha;  // of the accent's 255
+    };
+    const Case cases[] = {{QStringLiteral("Radeon"), true, true, 255},
+                          {kDash, false, false, 64},
+                          {QString(), true, false, 255}};
+    for (const Case& c : cases) {
+        PopoutReadout readout = FullReadout();
+        readout.gpuName = c.gpuName;
+        readout.diskActive = c.diskActive;
+        popout.ApplyReadout(readout);
+        SCOPED_TRACE(c.gpuName.toStdString());
+        EXPECT_EQ(gpu.firstLine->text(), QStringLiteral("7%"));
+        EXPECT_EQ(!gpu.secondLine->isHidden(), c.gpuSecondLine);
+        EXPECT_FALSE(disk.secondLine->isHidden());
+        EXPECT_EQ(SheetColor(Peer::DiskDot(popout)).alpha(), c.dotAlpha);
+    }
+    EXPECT_EQ(disk.firstLine->text(), QStringLiteral("R: 1.0 MB/s"));
+    EXPECT_EQ(disk.secondLine->text(), QStringLiteral("W: 2.0 MB/s"));
+    EXPECT_EQ(network.firstLine->text(), QString::fromUtf8("↑ 3 KB/s"));
+    EXPECT_EQ(network.secondLine->text(), QString::fromUtf8("↓ 4 KB/s"));
+    EXPECT_EQ(cells[3].surface->accessibleName(),
+              QStringLiteral("Power performance, 12.5 W, CPU package"));
+}
+
+TEST(PopoutQuadrantsTest, WithoutTheAuxiliaryRowNothingOfItExists) {
+    core::PopoutSkin skin;
+    skin.showsAuxiliaryRow = false;
+    PopoutWindow popout(SkinFrom(skin), {});
+    popout.ApplyReadout(FullReadout());
+    EXPECT_TRUE(Peer::AuxiliaryCells(popout).empty());
+    EXPECT_EQ(Peer::DiskDot(popout), nullptr);
+    for (QLabel* label : popout.findChildren<QLabel*>())
+        EXPECT_FALSE(label->text().startsWith(QStringLiteral("R: "))) << "no disk line";
+}
+
+TEST(PopoutQuadrantsTest, ClicksOpenTheDeviceOfTheirReading) {
+    PopoutWindow popout(SkinFrom(core::PopoutSkin()), {});
+    std::vector<core::DeviceKind> opened;
+    popout.showDeviceKind = [&opened](core::DeviceKind kind) { opened.push_back(kind); };
+    const auto& cells = Peer::AuxiliaryCells(popout);
+    cells[3].surface->click();                // power
+    cells[4].surface->click();                // alert
+    Peer::Tiles(popout)[2].surface->click();  // the GPU tile of classic
+    static_cast<QAbstractButton*>(Peer::CoreTile(popout))->click();
+    EXPECT_EQ(opened,
+              (std::vector<core::DeviceKind>{core::DeviceKind::energy, core::DeviceKind::thermals,
+                                             core::DeviceKind::gpu, core::DeviceKind::cpu}));
+    // Without a callback a click does nothing.
+    popout.showDeviceKind = nullptr;
+    cells[0].surface->click();
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
