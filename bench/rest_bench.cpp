@@ -58,6 +58,7 @@ const std::vector<RestPage> kDefaultPages = {
     {"processes", "processes"}, {"services", "services"},
     {"users", "users"},         {"startup", "startup"},
     {"system-info", "system_info"},
+    {"flight-recorder", "flight_recorder"},
 };
 
 double EnvNumber(const char* name, double fallback) {

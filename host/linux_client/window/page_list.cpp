@@ -3,6 +3,7 @@
 #include <QStackedWidget>
 #include <QUrl>
 
+#include "host/linux_client/pages/flight_recorder/flight_recorder_page.h"
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/pages/services/services_page.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
@@ -80,6 +81,13 @@ void TaskManagerWindow::InstallTablePages() {
     auto services = std::make_unique<ServicesPage>(MakePageContext());
     typedPages_.services = services.get();
     AddPage(std::move(services));
+    auto flightRecorder = std::make_unique<FlightRecorderPage>(MakePageContext());
+    typedPages_.flightRecorder = flightRecorder.get();
+    AddPage(std::move(flightRecorder));
+}
+
+bool TaskManagerWindow::FinishFlightRecordingBeforeClose() {
+    return !typedPages_.flightRecorder || typedPages_.flightRecorder->FinishBeforeClose();
 }
 
 void TaskManagerWindow::AddPage(std::unique_ptr<Page> page) {
