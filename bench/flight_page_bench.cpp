@@ -37,18 +37,19 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Twelve performance and four efficiency cores, a GPU with three engines and two media
-// engines, a neural processor with two engines, memory and eight sensors: every panel shows.
+// Eight performance and four efficiency cores (two columns at this width), a GPU with three engines
+// and two media engines, a neural processor with two engines, memory and eight sensors: every panel
+// shows.
 FlightTrace BenchTrace(std::size_t count) {
     FlightTrace trace;
     trace.recordedAt = "2024-05-01T10:00:00Z";
     FlightTraceHeader& h = trace.header;
     h.sourcePlatform = "linux";
     h.machine = "Bench Processor 16-Core";
-    h.performanceCoreCount = 12;
+    h.performanceCoreCount = 8;
     h.efficiencyCoreCount = 4;
-    for (int i = 0; i < 12; ++i) h.performanceCoreLabels.push_back("CPU " + std::to_string(i));
-    for (int i = 12; i < 16; ++i) h.efficiencyCoreLabels.push_back("CPU " + std::to_string(i));
+    for (int i = 0; i < 8; ++i) h.performanceCoreLabels.push_back("CPU " + std::to_string(i));
+    for (int i = 8; i < 12; ++i) h.efficiencyCoreLabels.push_back("CPU " + std::to_string(i));
     h.gpuEngineNames = {"3D", "Compute", "Copy"};
     h.mediaEngineNames = {"Video Decode", "Video Encode"};
     h.npuEngineNames = {"Engine 0", "Engine 1"};
@@ -69,7 +70,7 @@ FlightTrace BenchTrace(std::size_t count) {
         };
         FlightTraceSample s;
         s.t = double(n);
-        s.performanceCores = series(12, 0.3);
+        s.performanceCores = series(8, 0.3);
         s.efficiencyCores = series(4, -7.1);
         s.gpu = wave / 1.7;
         s.gpuEngines = series(3, -11.3);

@@ -26,6 +26,7 @@
 #include "host/linux_client/pages/flight_recorder/flight_recordings.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/plain_text.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -100,7 +101,8 @@ struct FlightRecorderWidget::Impl {
 
     void SetStatus(const QString& text) {
         statusLabel->setText(text);
-        statusLabel->setToolTip(text);
+        // File names and loader messages are outside text, in the tip as on the label.
+        statusLabel->setToolTip(PlainToolTip(text));
     }
 
     void RefreshTransport();

@@ -131,6 +131,13 @@ TEST_F(FlightRecorderWidgetTest, RecordAndStopSaveNamedTracesWithASuffixInTheSam
     const core::FlightTraceLoadResult once = core::LoadFlightTraceFile(second);
     ASSERT_TRUE(once.trace) << once.message;
     EXPECT_EQ(once.trace->samples.size(), 1u);
+
+    // What the page saved, it replays.
+    page_->OpenReplayFile(QString::fromStdString(first.string()));
+    EXPECT_EQ(page_->StateText(), QStringLiteral("REPLAY"));
+    EXPECT_EQ(page_->ReplaySlider()->maximum(), 2);
+    EXPECT_EQ(page_->StatusText(),
+              QStringLiteral("00:00:00 / 00:00:03  \u2022  KAVO_AI_20240101_0930.kavotrace"));
 }
 
 TEST_F(FlightRecorderWidgetTest, AnUnsavedTraceIsKeptRetriedAndAskedAboutOnClose) {
