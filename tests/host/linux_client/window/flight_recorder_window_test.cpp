@@ -72,5 +72,41 @@ TEST_F(FlightRecorderWindowTest, ARealSampleReachesThePageOnce) {
     EXPECT_EQ(page_->Widget()->LiveSampleCount(), 2u);
 }
 
+// Closing the window with a trace that could not be saved asks first: Cancel keeps the window
+// open and the trace held, Discard lets it close.
+TEST_F(FlightRecorderWindowTest, ClosingAsksAboutAnUnsavedTraceAndCancelKeepsTheWindow) {
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", QByteArray::fromStdString(root_.string()));
+    scratch_.Write("Documents", "in the way");
+    bool discard = false;
+    int asked = 0;
+    FlightRecorderSeams seams;
+    seams.confirmDiscard = [&](const QString&, const QString&) {
+        ++asked;
+        return discard;
+    };
+    auto replacement = std::make_unique<FlightRecorderPage>(PageContext{}, seams);
+    std::unique_ptr<QWidget> widget(replacement->Build());
+    FlightRecorderPage* page = replacement.get();
+    TaskManagerWindowTestPeer::ReplacePage(*window_, std::move(replacement));
+    TaskManagerWindowTestPeer::SetFlightRecorder(*window_, page);
+    page->Widget()->AddLiveSample(
+        *test::SnapshotBuilder().SampledAt(1'000'000'000).LogicalProcessors(2).Share());
+    page->Widget()->OnRecordButton();
+
+    window_->show();
+    EXPECT_FALSE(window_->close());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_TRUE(page->Widget()->HasUnsavedTrace());
+
+    discard = true;
+    EXPECT_TRUE(window_->close());
+    EXPECT_EQ(asked, 2);
+    EXPECT_FALSE(page->Widget()->HasUnsavedTrace());
+    window_.reset();
+    qputenv("HOME", home);
+}
+
 }  // namespace
 }  // namespace kavo::host::linux_client

@@ -48,6 +48,9 @@ struct TaskManagerWindowTestPeer {
     static FlightRecorderPage* FlightRecorder(TaskManagerWindow& window) {
         return window.typedPages_.flightRecorder;
     }
+    static void SetFlightRecorder(TaskManagerWindow& window, FlightRecorderPage* page) {
+        window.typedPages_.flightRecorder = page;
+    }
     static void FeedPowerAndFreq(TaskManagerWindow& window,
                                  std::function<void(const core::SystemSnapshot&)> feed) {
         ReplacePage(window,
