@@ -341,6 +341,10 @@ int main(int argc, char** argv) {
                                           std::uint64_t(history.back().sampled_at_ns), 0);
         summaryRangeMs = BuiltMsPerSample(*window, 1000, sampledAt);
     }
+    // The Flight Recorder page current: its panels of up to 180 points on every sample.
+    window->ShowPage(8);
+    std::printf("flight_recorder_page built_processes=1000 gui_ms_per_sample=%.3f\n",
+                BuiltMsPerSample(*window, 1000, sampledAt));
     window->ShowPage(1);
     const double largeMachineMs = LargeMachineMsPerSample(*window, sampledAt);
     const double performancePageMs = PerformancePageMsPerSample(*window, sampledAt);

@@ -65,6 +65,7 @@ const std::vector<RestPage> kDefaultPages = {
     {"installed-apps", "installed_apps"},
     {"drivers", "drivers"},
     {"connections", "connections"},
+    {"flight-recorder", "flight_recorder"},
 };
 
 double EnvNumber(const char* name, double fallback) {

@@ -21,6 +21,7 @@
 #include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/app/single_instance.h"
 #include "host/linux_client/app/user_settings_file.h"
+#include "host/linux_client/pages/flight_recorder/flight_recordings.h"
 #include "host/linux_client/pages/system_info/system_info_export.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
 
@@ -86,6 +87,18 @@ int main(int argc, char** argv) {
             QString::fromLocal8Bit(argv[2]),
             SystemInfoExportContents({}, QDateTime::currentDateTimeUtc()));
         std::printf("exported=%d %s\n", error.isEmpty() ? 1 : 0, error.toUtf8().constData());
+        return 0;
+    }
+    // flight-save: a one-sample trace saved in the documents folder of HOME.
+    if (command == "flight-save") {
+        kavo::core::FlightTrace trace;
+        trace.header.sourcePlatform = "linux";
+        trace.samples.emplace_back();
+        const FlightSaveOutcome saved =
+            SaveTraceInFolder(trace, PathFromQString(FlightRecordingsFolder()), "20240101_0930",
+                              InvokingUserFileOwner());
+        std::printf("saved=%d %s\n", saved.error ? 0 : 1,
+                    saved.error ? saved.error->c_str() : saved.path.c_str());
         return 0;
     }
     if (command == "open" && argc == 3) {

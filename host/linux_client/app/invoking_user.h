@@ -111,6 +111,14 @@ UserFileOutcome WriteUniqueFileForInvokingUser(
     std::string_view bytes, std::uint32_t mode,
     const UserFileOwner& owner = InvokingUserFileOwner());
 
+// Publishes `bytes` as a new file at `path` in an existing folder, never replacing a file that
+// is there: a hidden temporary in the same folder is written, handed to the user and flushed,
+// then hard-linked under the name, which fails when the name is taken. The folder is reached as
+// MakeFoldersForInvokingUser reaches it.
+UserFileOutcome PublishNewFileForInvokingUser(const std::filesystem::path& path,
+                                              std::string_view bytes, std::uint32_t mode,
+                                              const UserFileOwner& owner = InvokingUserFileOwner());
+
 // Gives the folder and everything below it that root owns to the user, reaching the folder
 // as MakeFoldersForInvokingUser does and never following a link below it; a missing folder is
 // nothing to hand back. Lock files of running instances ("*.instance") keep their owner.

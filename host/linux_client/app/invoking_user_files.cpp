@@ -327,6 +327,42 @@ UserFileOutcome WriteUniqueFileForInvokingUser(const fs::path& folder, std::stri
     return {true, {}, folder / name};
 }
 
+UserFileOutcome PublishNewFileForInvokingUser(const fs::path& path, std::string_view bytes,
+                                              std::uint32_t mode, const UserFileOwner& owner) {
+    const std::string name = path.filename().native();
+    if (!IsPlainName(name)) return Failed(path.string() + ": not a file name");
+    Descriptor directory;
+    if (owner.active) {
+        OpenedFolder opened = OpenFolderForUser(path.parent_path(), owner, false);
+        if (!opened.outcome.ok) return opened.outcome;
+        directory = std::move(opened.folder);
+    } else {
+        directory =
+            Descriptor(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (!directory) return SystemFailure(path.parent_path(), errno);
+    }
+    std::string temporary;
+    Descriptor file;
+    for (int attempt = 0; attempt < kUniqueNameTries && !file; ++attempt) {
+        temporary = "." + name + "." + RandomName(12) + ".tmp";
+        file = Descriptor(::openat(directory.get(), temporary.c_str(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!file && errno != EEXIST) return SystemFailure(path.parent_path() / temporary, errno);
+    }
+    if (!file) return SystemFailure(path.parent_path() / temporary, EEXIST);
+    std::string failure = FillNewFile(file.get(), bytes, owner);
+    if (failure.empty() && ::close(file.release()) != 0)
+        failure = "close failed: " + std::generic_category().message(errno);
+    // The link fails on a taken name, so nothing there is ever replaced.
+    if (failure.empty() &&
+        ::linkat(directory.get(), temporary.c_str(), directory.get(), name.c_str(), 0) != 0)
+        failure = std::generic_category().message(errno);
+    ::unlinkat(directory.get(), temporary.c_str(), 0);
+    if (!failure.empty()) return Failed(path.string() + ": " + failure);
+    ::fsync(directory.get());
+    return {true, {}, path};
+}
+
 UserFileOutcome HandTreeToInvokingUser(const fs::path& folder, const UserFileOwner& owner) {
     if (!owner.active) return {true, {}, folder};
     OpenedFolder opened = OpenFolderForUser(folder, owner, false);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/engine/update_speed.h"
+#include "host/linux_client/pages/flight_recorder/flight_recorder_page.h"
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/cpu_core_grid.h"
 #include "host/linux_client/widgets/display_color.h"
@@ -129,6 +130,7 @@ void TaskManagerWindow::ApplyColorKeyedGraphs() {
 void TaskManagerWindow::ApplySmoothGraphCurves() {
     const bool smooth = liveSettings_.smoothGraphCurves;
     surfaces_.ForEachGraph([&](GraphWidget& graph) { graph.SetSmoothCurves(smooth); });
+    if (typedPages_.flightRecorder) typedPages_.flightRecorder->SetSmoothCurves(smooth);
 }
 
 void TaskManagerWindow::SetGraphScrollPhase() {

@@ -5,6 +5,7 @@
 
 #include "host/linux_client/pages/connections/connections_page.h"
 #include "host/linux_client/pages/drivers/drivers_page.h"
+#include "host/linux_client/pages/flight_recorder/flight_recorder_page.h"
 #include "host/linux_client/pages/installed_apps/installed_apps_page.h"
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/pages/services/services_page.h"
@@ -93,6 +94,13 @@ void TaskManagerWindow::InstallTablePages() {
             ShowConnectionProcessMenu(global, owner);
         });
     AddPage(std::move(connections));
+    auto flightRecorder = std::make_unique<FlightRecorderPage>(MakePageContext());
+    typedPages_.flightRecorder = flightRecorder.get();
+    AddPage(std::move(flightRecorder));
+}
+
+bool TaskManagerWindow::FinishFlightRecordingBeforeClose() {
+    return !typedPages_.flightRecorder || typedPages_.flightRecorder->FinishBeforeClose();
 }
 
 void TaskManagerWindow::AddPage(std::unique_ptr<Page> page) {

@@ -149,6 +149,12 @@ void TaskManagerWindow::ShutDown() {
 }
 
 void TaskManagerWindow::closeEvent(QCloseEvent* event) {
+    // A running recording is saved first; the user may keep a trace that could not be.
+    if (!FinishFlightRecordingBeforeClose()) {
+        quitRequested_ = false;
+        event->ignore();
+        return;
+    }
     StoreGeometry();
     ShutDown();
     QMainWindow::closeEvent(event);

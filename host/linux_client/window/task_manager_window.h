@@ -284,6 +284,8 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void ShowSettingsSaveFailure(const QString& message);
     bool ProcessActionsAvailable() const;
     void InstallTablePages();
+    // Asks the Flight Recorder page before the window closes; false keeps the window open.
+    bool FinishFlightRecordingBeforeClose();
     ProcessesPageLinks MakeProcessesPageLinks();
     // Builds `page`, keeps it in the page list and puts its widget at its index.
     void AddPage(std::unique_ptr<Page> page);

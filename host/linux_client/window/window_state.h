@@ -9,6 +9,7 @@ class QWidget;
 
 namespace kavo::host::linux_client {
 
+class FlightRecorderPage;
 class LinuxUpdateChecker;
 class PerformancePage;
 class ProcessesPage;
@@ -53,6 +54,7 @@ struct TypedPages {
     PerformancePage* performance = nullptr;
     SettingsPage* settings = nullptr;
     QWidget* benchmarks = nullptr;
+    FlightRecorderPage* flightRecorder = nullptr;
 };
 
 }  // namespace kavo::host::linux_client

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "host/linux_client/pages/flight_recorder/flight_recorder_page.h"
 #include "host/linux_client/pages/startup/startup_page.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/pages/users/users_page.h"
@@ -44,6 +45,12 @@ struct TaskManagerWindowTestPeer {
         ReplacePage(window, std::make_unique<linux_client::FeedPage>(
                                 kFlightRecorderPage, "flightRecorder", std::move(feed)));
     }
+    static FlightRecorderPage* FlightRecorder(TaskManagerWindow& window) {
+        return window.typedPages_.flightRecorder;
+    }
+    static void SetFlightRecorder(TaskManagerWindow& window, FlightRecorderPage* page) {
+        window.typedPages_.flightRecorder = page;
+    }
     static void FeedPowerAndFreq(TaskManagerWindow& window,
                                  std::function<void(const core::SystemSnapshot&)> feed) {
         ReplacePage(window,
@@ -69,6 +76,8 @@ struct TaskManagerWindowTestPeer {
             if (existing.get() == window.typedPages_.startup) window.typedPages_.startup = nullptr;
             if (existing.get() == window.typedPages_.systemInfo)
                 window.typedPages_.systemInfo = nullptr;
+            if (existing.get() == static_cast<Page*>(window.typedPages_.flightRecorder))
+                window.typedPages_.flightRecorder = nullptr;
             existing = std::move(page);
             return;
         }

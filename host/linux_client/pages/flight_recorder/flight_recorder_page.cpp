@@ -1,0 +1,38 @@
+#include "host/linux_client/pages/flight_recorder/flight_recorder_page.h"
+
+#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/surface_registry.h"
+
+namespace kavo::host::linux_client {
+
+FlightRecorderPage::FlightRecorderPage(PageContext context, FlightRecorderSeams seams)
+    : context_(std::move(context)), seams_(std::move(seams)) {}
+
+int FlightRecorderPage::Index() const { return kFlightRecorderPage; }
+
+QWidget* FlightRecorderPage::Build() {
+    widget_ = new FlightRecorderWidget(nullptr, seams_);
+    ApplySettings();
+    return widget_;
+}
+
+void FlightRecorderPage::Refresh(const core::SystemSnapshot& displayed) {
+    if (widget_) widget_->AddLiveSample(displayed);
+}
+
+void FlightRecorderPage::ApplySettings() {
+    if (widget_ && context_.settings)
+        widget_->SetSmoothCurves(context_.settings().smoothGraphCurves);
+}
+
+void FlightRecorderPage::RegisterSurfaces(SurfaceRegistry& surfaces) {
+    if (widget_) surfaces.AddAnimated(widget_, widget_);
+}
+
+bool FlightRecorderPage::FinishBeforeClose() { return !widget_ || widget_->FinishBeforeClose(); }
+
+void FlightRecorderPage::SetSmoothCurves(bool smooth) {
+    if (widget_) widget_->SetSmoothCurves(smooth);
+}
+
+}  // namespace kavo::host::linux_client
