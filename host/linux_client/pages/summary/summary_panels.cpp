@@ -21,6 +21,7 @@
 #include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/vfd_meter.h"
+#include "host/linux_client/window/page_stack.h"
 
 // The four panels above the Summary device tiles, built once with the window, and the clickable
 // targets that lead from a panel or meter to what it stands for.
