@@ -325,6 +325,8 @@ bool DiskSpaceCanvasWidget::IsAnimating() const { return impl_->animationTimer->
 diskspace::BubbleLayout& DiskSpaceCanvasWidget::Layout() { return impl_->bubbleLayout; }
 const diskspace::BubbleLayout& DiskSpaceCanvasWidget::Layout() const { return impl_->bubbleLayout; }
 
+double DiskSpaceCanvasWidget::ClockSeconds() const { return impl_->Now(); }
+
 void DiskSpaceCanvasWidget::SetClock(std::function<double()> seconds) {
     impl_->seconds = std::move(seconds);
 }

@@ -90,6 +90,7 @@ class DiskSpaceCanvasWidget : public QWidget,
 
     // Seconds of the animation clock; a test drives the physics with its own.
     void SetClock(std::function<double()> seconds);
+    double ClockSeconds() const;
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;
