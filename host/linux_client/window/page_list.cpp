@@ -3,10 +3,11 @@
 #include <QStackedWidget>
 #include <QUrl>
 
+#include "host/linux_client/pages/disk_space/disk_space_page_object.h"
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/pages/services/services_page.h"
-#include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/pages/startup/startup_page.h"
+#include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -79,6 +80,9 @@ void TaskManagerWindow::InstallTablePages() {
     auto services = std::make_unique<ServicesPage>(MakePageContext());
     typedPages_.services = services.get();
     AddPage(std::move(services));
+    auto diskSpace = std::make_unique<DiskSpacePageObject>(MakePageContext());
+    typedPages_.diskSpace = diskSpace.get();
+    AddPage(std::move(diskSpace));
 }
 
 void TaskManagerWindow::AddPage(std::unique_ptr<Page> page) {

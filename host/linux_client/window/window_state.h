@@ -43,6 +43,8 @@ struct RecordingState {
 };
 
 // The pages the window calls by their own type; each is owned by the window's page list.
+class DiskSpacePageObject;
+
 struct TypedPages {
     ProcessesPage* processes = nullptr;
     ServicesPage* services = nullptr;
@@ -53,6 +55,7 @@ struct TypedPages {
     PerformancePage* performance = nullptr;
     SettingsPage* settings = nullptr;
     QWidget* benchmarks = nullptr;
+    DiskSpacePageObject* diskSpace = nullptr;
 };
 
 }  // namespace kavo::host::linux_client
