@@ -1,5 +1,6 @@
 #include "host/linux_client/pages/disk_space/disk_space_page_object.h"
 
+#include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/page_stack.h"
 
 namespace kavo::host::linux_client {
@@ -26,7 +27,11 @@ QWidget* DiskSpacePageObject::Build() {
 }
 
 void DiskSpacePageObject::RegisterSurfaces(SurfaceRegistry& surfaces) {
-    if (widget_) surfaces.AddAnimated(widget_, this);
+    if (!widget_) return;
+    surfaces.AddAnimated(widget_, this);
+    // The progress meter takes the window's frame rate and glow as every meter does.
+    if (auto* meter = widget_->findChild<VfdMeterWidget*>(QStringLiteral("DiskSpaceScanProgress")))
+        surfaces.AddMeter(meter);
 }
 
 void DiskSpacePageObject::StopWorkers() { ShutdownDiskSpacePage(widget_); }
