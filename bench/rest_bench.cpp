@@ -12,7 +12,7 @@
 //
 // Environment: KAVO_BENCH_REST_PROGRAM (default: kavo-task-manager beside this bench),
 // KAVO_BENCH_REST_SECONDS (measured span per page, default 30), KAVO_BENCH_REST_WARMUP_SECONDS
-// (default 10), KAVO_BENCH_REST_PAGES (comma-separated page ids, default the six below),
+// (default 10), KAVO_BENCH_REST_PAGES (comma-separated page ids, default the seven below),
 // KAVO_BENCH_REST_MINUTES (default 0: no long run), QT_QPA_PLATFORM (the program's display
 // platform, default offscreen; xcb draws on the X display named by DISPLAY).
 #include <fcntl.h>
@@ -54,9 +54,10 @@ constexpr const char* kUnmappedId = "unmapped";
 constexpr const char* kUnmappedStartPage = "summary";
 
 const std::vector<RestPage> kDefaultPages = {
-    {"summary", "summary"},     {"performance", "performance"},
-    {"processes", "processes"}, {"services", "services"},
-    {"users", "users"},         {"startup", "startup"},
+    {"summary", "summary"},       {"performance", "performance"},
+    {"processes", "processes"},   {"services", "services"},
+    {"users", "users"},           {"startup", "startup"},
+    {"disk-space", "disk_space"},
 };
 
 double EnvNumber(const char* name, double fallback) {
