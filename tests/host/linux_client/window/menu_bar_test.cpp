@@ -82,6 +82,20 @@ TEST_F(MenuBarTest, DiskSpaceMenuDrivesThePage) {
     emit menu->aboutToShow();
     EXPECT_TRUE(ActionTitled(menu, QStringLiteral("Folder Size"))->isChecked());
     EXPECT_TRUE(ActionTitled(menu, QStringLiteral("Blocks"))->isChecked());
+
+    // Start, pause and stop; the stop asks nothing once the user said not to be asked.
+    SetDiskSpacePageStopConfirmationHooks(
+        page, [] { return true; }, [] {});
+    ActionTitled(menu, QStringLiteral("&Start Scan"))->trigger();
+    ASSERT_TRUE(IsDiskSpaceScanRunning(page));
+    emit menu->aboutToShow();
+    ActionTitled(menu, QStringLiteral("&Pause Scan"))->trigger();
+    EXPECT_TRUE(IsDiskSpaceScanPaused(page));
+    emit menu->aboutToShow();
+    ASSERT_NE(ActionTitled(menu, QStringLiteral("Res&ume Scan")), nullptr);
+    EXPECT_TRUE(ActionTitled(menu, QStringLiteral("S&top Scan"))->isEnabled());
+    ActionTitled(menu, QStringLiteral("S&top Scan"))->trigger();
+    EXPECT_FALSE(IsDiskSpaceScanRunning(page));
 }
 
 TEST_F(MenuBarTest, PageEntriesShowTitlesLiterallyWithDigitShortcuts) {
