@@ -66,6 +66,7 @@ const std::vector<RestPage> kDefaultPages = {
     {"drivers", "drivers"},
     {"connections", "connections"},
     {"flight-recorder", "flight_recorder"},
+    {"disk-space", "disk_space"},
 };
 
 double EnvNumber(const char* name, double fallback) {

@@ -20,6 +20,7 @@
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/network/update_checker.h"
+#include "host/linux_client/pages/disk_space/disk_space_page_object.h"
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
@@ -354,8 +355,44 @@ void TaskManagerWindow::RebuildPerformanceMenu() {
 }
 
 void TaskManagerWindow::RebuildDiskSpaceMenu() {
-    // Its scan, grouping and view entries come with the Disk Space page; without the page the
-    // menu stays as it is.
+    QWidget* page = typedPages_.diskSpace ? typedPages_.diskSpace->Widget() : nullptr;
+    if (!menus_.diskSpaceMenu || !page) return;
+    QMenu* menu = menus_.diskSpaceMenu;
+    menu->clear();
+    const bool running = IsDiskSpaceScanRunning(page);
+    const bool paused = IsDiskSpaceScanPaused(page);
+    const auto command = [this, menu](const QString& text, bool enabled, int code) {
+        QAction* entry = menu->addAction(text);
+        entry->setEnabled(enabled);
+        QObject::connect(entry, &QAction::triggered, this, [this, code] {
+            if (typedPages_.diskSpace)
+                DiskSpacePageScanCommand(typedPages_.diskSpace->Widget(), code);
+        });
+    };
+    command(tr("&Start Scan"), !running, 0);
+    command(paused ? tr("Res&ume Scan") : tr("&Pause Scan"), running, 1);
+    command(tr("S&top Scan"), running, 2);
+    menu->addSeparator();
+    const QStringList groups = DiskSpaceGroupNames();
+    for (int i = 0; i < groups.size(); ++i) {
+        QAction* entry = menu->addAction(groups[i]);
+        entry->setCheckable(true);
+        entry->setChecked(DiskSpacePageGroup(page) == i);
+        entry->setShortcut(PortableShortcut("Ctrl+Alt+%1", i + 1));
+        QObject::connect(entry, &QAction::triggered, this, [this, i] {
+            if (typedPages_.diskSpace) SetDiskSpacePageGroup(typedPages_.diskSpace->Widget(), i);
+        });
+    }
+    menu->addSeparator();
+    const QStringList views = DiskSpaceViewNames();
+    for (int i = 0; i < views.size(); ++i) {
+        QAction* entry = menu->addAction(views[i]);
+        entry->setCheckable(true);
+        entry->setChecked(DiskSpacePageView(page) == i);
+        QObject::connect(entry, &QAction::triggered, this, [this, i] {
+            if (typedPages_.diskSpace) SetDiskSpacePageView(typedPages_.diskSpace->Widget(), i);
+        });
+    }
 }
 
 void TaskManagerWindow::UpdateNavigationRailSizes() {

@@ -4,13 +4,14 @@
 #include <QUrl>
 
 #include "host/linux_client/pages/connections/connections_page.h"
+#include "host/linux_client/pages/disk_space/disk_space_page_object.h"
 #include "host/linux_client/pages/drivers/drivers_page.h"
 #include "host/linux_client/pages/flight_recorder/flight_recorder_page.h"
 #include "host/linux_client/pages/installed_apps/installed_apps_page.h"
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/pages/services/services_page.h"
-#include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/pages/startup/startup_page.h"
+#include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -97,6 +98,9 @@ void TaskManagerWindow::InstallTablePages() {
     auto flightRecorder = std::make_unique<FlightRecorderPage>(MakePageContext());
     typedPages_.flightRecorder = flightRecorder.get();
     AddPage(std::move(flightRecorder));
+    auto diskSpace = std::make_unique<DiskSpacePageObject>(MakePageContext());
+    typedPages_.diskSpace = diskSpace.get();
+    AddPage(std::move(diskSpace));
 }
 
 bool TaskManagerWindow::FinishFlightRecordingBeforeClose() {

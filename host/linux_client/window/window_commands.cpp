@@ -17,6 +17,7 @@
 
 #include "host/linux_client/app/capture_file.h"
 #include "host/linux_client/app/invoking_user_programs.h"
+#include "host/linux_client/pages/disk_space/disk_space_page_object.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/plain_text.h"
@@ -173,6 +174,15 @@ void TaskManagerWindow::ApplyLaunchOptions() {
             QTimer::singleShot(80 * page + 80, this, [this, page] { ShowPage(page); });
     } else {
         ShowPage(launchOptions_.page.value_or(0));
+    }
+    if (launchOptions_.scanPath && typedPages_.diskSpace) {
+        QTimer::singleShot(200, this, [this] {
+            const QString path = launchOptions_.scanPath->isEmpty()
+                                     ? QCoreApplication::applicationDirPath()
+                                     : *launchOptions_.scanPath;
+            if (typedPages_.diskSpace)
+                RunDiskSpaceScanInline(typedPages_.diskSpace->Widget(), path);
+        });
     }
     for (int delay : {120, 420, 720, 1020}) {
         QTimer::singleShot(delay, this, [this] {

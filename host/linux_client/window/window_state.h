@@ -9,6 +9,7 @@ class QWidget;
 
 namespace kavo::host::linux_client {
 
+class DiskSpacePageObject;
 class FlightRecorderPage;
 class LinuxUpdateChecker;
 class PerformancePage;
@@ -55,6 +56,7 @@ struct TypedPages {
     SettingsPage* settings = nullptr;
     QWidget* benchmarks = nullptr;
     FlightRecorderPage* flightRecorder = nullptr;
+    DiskSpacePageObject* diskSpace = nullptr;
 };
 
 }  // namespace kavo::host::linux_client

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "host/linux_client/diskspace/bubble_layout.h"
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
@@ -102,6 +103,30 @@ TEST(HotPaths, ColourAdjustmentAndPresenceTestAllocateNothing) {
     EXPECT_NE(sum, 0u);
     CurrentHighContrastPalette() = {};
     CurrentDesignMetrics() = {};
+}
+
+TEST(HotPaths, WarmBubbleFramesAllocateNothing) {
+    if (!KAVO_ALLOCATION_COUNTING) GTEST_SKIP() << "the sanitizer owns the allocator";
+    diskspace::BubbleLayout layout;
+    layout.SetBounds(1000, 600);
+    std::vector<diskspace::BubbleInput> inputs;
+    for (int i = 0; i < 200; ++i)
+        inputs.push_back({QString::number(i), QString::number(i), std::uint64_t(1000 + i * 977),
+                          QColor(200, 80, 80), 1});
+    layout.SetItems(std::move(inputs));
+    std::vector<diskspace::BubbleDrawEntry> entries;
+    double time = 1.0;
+    for (int frame = 0; frame < 3; ++frame) {
+        layout.Advance(time += 1.0 / 60.0);
+        layout.DrawList(entries);
+    }
+    const long before = allocationCount.load();
+    for (int frame = 0; frame < 30; ++frame) {
+        layout.Advance(time += 1.0 / 30.0);
+        layout.DrawList(entries);
+    }
+    EXPECT_EQ(allocationCount.load() - before, 0);
+    EXPECT_EQ(entries.size(), 200u);
 }
 
 }  // namespace

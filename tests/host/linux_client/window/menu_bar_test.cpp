@@ -9,8 +9,9 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-#include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/diskspace/disk_space_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/window/window_operation_stand_ins.h"
 #include "tests/host/linux_client/window/window_test_access.h"
 
@@ -57,6 +58,44 @@ TEST_F(MenuBarTest, PageMenusShowOnlyOnTheirPages) {
         EXPECT_EQ(diskSpace->menuAction()->isVisible(), page == 12) << page;
         EXPECT_EQ(benchmarks->menuAction()->isVisible(), page == 13) << page;
     }
+}
+
+TEST_F(MenuBarTest, DiskSpaceMenuDrivesThePage) {
+    auto window = MakeWindow();
+    QMenu* menu = MenuTitled(*window, QStringLiteral("&Disk Space"));
+    ASSERT_NE(menu, nullptr);
+    window->ShowPage(12);
+    emit menu->aboutToShow();
+    ASSERT_EQ(menu->actions().size(), 10);  // three commands, three groupings, two views, 2 lines
+    EXPECT_TRUE(ActionTitled(menu, QStringLiteral("&Start Scan"))->isEnabled());
+    EXPECT_FALSE(ActionTitled(menu, QStringLiteral("&Pause Scan"))->isEnabled());
+    EXPECT_FALSE(ActionTitled(menu, QStringLiteral("S&top Scan"))->isEnabled());
+    QAction* fileSize = ActionTitled(menu, QStringLiteral("File Size"));
+    EXPECT_TRUE(fileSize->isChecked());
+    EXPECT_EQ(fileSize->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+3")));
+
+    ActionTitled(menu, QStringLiteral("Folder Size"))->trigger();
+    ActionTitled(menu, QStringLiteral("Blocks"))->trigger();
+    QWidget* page = Access::PageStack(*window)->widget(12);
+    EXPECT_EQ(DiskSpacePageGroup(page), 1);
+    EXPECT_EQ(DiskSpacePageView(page), 1);
+    emit menu->aboutToShow();
+    EXPECT_TRUE(ActionTitled(menu, QStringLiteral("Folder Size"))->isChecked());
+    EXPECT_TRUE(ActionTitled(menu, QStringLiteral("Blocks"))->isChecked());
+
+    // Start, pause and stop; the stop asks nothing once the user said not to be asked.
+    SetDiskSpacePageStopConfirmationHooks(
+        page, [] { return true; }, [] {});
+    ActionTitled(menu, QStringLiteral("&Start Scan"))->trigger();
+    ASSERT_TRUE(IsDiskSpaceScanRunning(page));
+    emit menu->aboutToShow();
+    ActionTitled(menu, QStringLiteral("&Pause Scan"))->trigger();
+    EXPECT_TRUE(IsDiskSpaceScanPaused(page));
+    emit menu->aboutToShow();
+    ASSERT_NE(ActionTitled(menu, QStringLiteral("Res&ume Scan")), nullptr);
+    EXPECT_TRUE(ActionTitled(menu, QStringLiteral("S&top Scan"))->isEnabled());
+    ActionTitled(menu, QStringLiteral("S&top Scan"))->trigger();
+    EXPECT_FALSE(IsDiskSpaceScanRunning(page));
 }
 
 TEST_F(MenuBarTest, PageEntriesShowTitlesLiterallyWithDigitShortcuts) {

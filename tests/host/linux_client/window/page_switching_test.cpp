@@ -321,7 +321,7 @@ TEST_F(PageSwitchingTest, ShownPageRefreshesFromTheCurrentSnapshot) {
         {9, {"connections"}},
         {10, {"installedApps"}},
         {11, {"drivers"}},
-        {12, {}},
+        {12, {"disk-space"}},
         {13, {}},
         {14, {}},
         {8, {}},  // the recorder already holds this sample

@@ -1,0 +1,571 @@
+#include "host/linux_client/diskspace/disk_space_page.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "host/linux_client/diskspace/disk_scan_results.h"
+#include "host/linux_client/diskspace/disk_space_canvas.h"
+#include "host/linux_client/diskspace/disk_space_history_widget.h"
+#include "host/linux_client/diskspace/disk_space_message_bar.h"
+#include "host/linux_client/diskspace/disk_space_page_state.h"
+#include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/vfd_meter.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+QString PageText(const char* text) { return QCoreApplication::translate("QWidget", text); }
+
+QColor MixColor(const QColor& from, const QColor& to, double t) {
+    const auto mix = [t](int a, int b) { return std::clamp(int(a + (b - a) * t), 0, 255); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
+                  mix(from.blue(), to.blue()));
+}
+
+QFrame* MakeSeparatorLine(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    return line;
+}
+
+QLabel* SmallLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    ApplySmallBodyFont(label);
+    return label;
+}
+
+QLabel* HeadingLabel(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    ApplyDisplayHeadingFont(label, 11.5);
+    return label;
+}
+
+void ConfigureResultTable(QTableWidget* table) {
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->horizontalHeader()->setStretchLastSection(true);
+    diskspace::MarkRankedResultTable(table);
+}
+
+}  // namespace
+
+TransportButton::TransportButton(const QString& text, const QColor& accent, QWidget* parent)
+    : QPushButton(text, parent), accent_(accent) {
+    SetDesignGeometry(this, 0, 64);
+    SetDesignGeometry(this, 1, 26);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void TransportButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor a = AdjustColorForDisplay(accent_);
+    const QColor w = palette().color(QPalette::Window);
+    const bool down = isDown();
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter.setBrush(MixColor(w, a, down ? 0.30 : 0.16));
+    painter.setPen(QPen(MixColor(w, a, down ? 0.75 : 0.55), 1.0));
+    painter.drawRoundedRect(r, 5, 5);
+    if (hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(a, 1.0, Qt::DotLine));
+        painter.drawRoundedRect(r.adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
+    }
+    painter.setPen(a);
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
+void TargetComboBox::showPopup() {
+    if (popupHook) {
+        const std::function<void()> hook = popupHook;
+        hook();
+    }
+    QComboBox::showPopup();
+}
+
+DiskSpacePage::DiskSpacePage(QWidget* parent, DiskSpacePageSeams seams)
+    : QWidget(parent), seams_(std::move(seams)) {
+    sources_ = seams_.targetSources.value_or(DefaultScanTargetSources());
+    history = std::make_unique<DiskScanHistoryClient>(
+        this, seams_.historyFolder.value_or(ScanHistoryFolder()));
+    animationTimer = new QTimer(this);
+    Build();
+    RefreshTargets();
+    RefreshTransport();
+    RefreshPage();
+}
+
+DiskSpacePage::~DiskSpacePage() {
+    ++generation;
+    StopWorker();
+    history->JoinRequests();
+}
+
+void DiskSpacePage::Build() {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* content = new QWidget(this);
+    outer->addWidget(content, 1);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    layout->addWidget(BuildControls());
+    layout->addWidget(MakeSeparatorLine(content));
+    messageBar = new DiskSpaceMessageBar(
+        PageText("Dismiss"),
+        [this] {
+            message.reset();
+            messageBar->hide();
+        },
+        content);
+    messageBar->hide();
+    layout->addWidget(messageBar);
+
+    auto* splitter = new QSplitter(Qt::Horizontal, content);
+    splitter->addWidget(BuildMapPane());
+    splitter->addWidget(BuildHistoryPane());
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setSizes({720, 300});
+    layout->addWidget(splitter, 1);
+    layout->addWidget(MakeSeparatorLine(content));
+
+    auto* statusRow = new QWidget(content);
+    auto* statusLayout = new QHBoxLayout(statusRow);
+    statusLayout->setContentsMargins(12, 6, 12, 6);
+    statusLayout->setSpacing(10);
+    progressMeter = new VfdMeterWidget(Qt::Horizontal, statusRow);
+    progressMeter->setObjectName(QStringLiteral("DiskSpaceScanProgress"));
+    progressMeter->SetTitle(PageText("Scanned"));
+    progressMeter->setAccessibleName(PageText("Disk scan progress"));
+    progressMeter->SetValue(std::nullopt);
+    progressMeter->SetValueText(QString(QChar(0x2014)));
+    progressMeter->SetReservedValueText(QStringLiteral("%1%").arg(99.9, 0, 'f', 1));
+    SetDesignGeometry(progressMeter, 0, 220);
+    statusLayout->addWidget(progressMeter);
+    statusLabel = SmallLabel(QString(), statusRow);
+    statusLabel->setObjectName(QStringLiteral("DiskSpaceScanStatus"));
+    statusLabel->setTextFormat(Qt::RichText);
+    statusLabel->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
+                                         Qt::LinksAccessibleByKeyboard);
+    statusLabel->setFocusPolicy(Qt::StrongFocus);
+    statusLabel->setOpenExternalLinks(false);
+    connect(statusLabel, &QLabel::linkActivated, this, [this](const QString& link) {
+        if (link == diskspace::DiskScanOmissionsLink())
+            diskspace::ShowSkippedItemsDialog(this, result.get());
+    });
+    statusLayout->addWidget(statusLabel, 1);
+    layout->addWidget(statusRow);
+
+    omissionsRow = new QWidget(content);
+    auto* omissionsLayout = new QHBoxLayout(omissionsRow);
+    omissionsLayout->setContentsMargins(12, 0, 12, 6);
+    omissionsLayout->setSpacing(8);
+    auto* icon = new QLabel(omissionsRow);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(14, 14));
+    omissionsLayout->addWidget(icon, 0, Qt::AlignLeft | Qt::AlignTop);
+    omissionsNote = SmallLabel(QString(), omissionsRow);
+    omissionsNote->setObjectName(QStringLiteral("DiskSpaceScanOmissionsNote"));
+    omissionsNote->setTextFormat(Qt::PlainText);
+    omissionsNote->setWordWrap(true);
+    omissionsLayout->addWidget(omissionsNote, 1);
+    omissionsRow->hide();
+    layout->addWidget(omissionsRow);
+
+    connect(animationTimer, &QTimer::timeout, this, [this] { canvas->update(); });
+}
+
+QWidget* DiskSpacePage::BuildControls() {
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(12, 8, 12, 8);
+    layout->setSpacing(10);
+    targetCombo = new TargetComboBox(row);
+    targetCombo->setObjectName(QStringLiteral("DiskSpaceTarget"));
+    targetCombo->setToolTip(PageText("What the scan measures."));
+    targetCombo->popupHook = [this] { RefreshTargets(); };
+    layout->addWidget(targetCombo);
+    layout->addWidget(SmallLabel(PageText("Group:"), row));
+    groupCombo = new QComboBox(row);
+    groupCombo->addItems(DiskSpaceGroupNames());
+    groupCombo->setCurrentIndex(group);
+    layout->addWidget(groupCombo);
+    layout->addWidget(SmallLabel(PageText("View:"), row));
+    viewCombo = new QComboBox(row);
+    viewCombo->addItems(DiskSpaceViewNames());
+    viewCombo->setCurrentIndex(view);
+    layout->addWidget(viewCombo);
+    shownItemsLabel = SmallLabel(QString(), row);
+    shownItemsLabel->setTextFormat(Qt::PlainText);
+    layout->addWidget(shownItemsLabel);
+    layout->addStretch(1);
+    rootLabel = SmallLabel(QString(), row);
+    rootLabel->setObjectName(QStringLiteral("DiskSpaceRoot"));
+    rootLabel->setTextFormat(Qt::PlainText);
+    layout->addWidget(rootLabel);
+    startButton = new TransportButton(PageText("Start"), QColor(48, 209, 88), row);
+    pauseButton = new TransportButton(PageText("Pause"), QColor(255, 214, 10), row);
+    stopButton = new TransportButton(PageText("Stop"), QColor(255, 99, 88), row);
+    for (QPushButton* button : {startButton, pauseButton, stopButton}) layout->addWidget(button);
+
+    connect(targetCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int index) { ChooseTarget(index); });
+    connect(groupCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int index) { SetGroup(index); });
+    connect(viewCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int index) { SetView(index); });
+    connect(startButton, &QPushButton::clicked, this, [this] { Start(); });
+    connect(pauseButton, &QPushButton::clicked, this, [this] { TogglePause(); });
+    connect(stopButton, &QPushButton::clicked, this, [this] { RequestStop(); });
+    return row;
+}
+
+QWidget* DiskSpacePage::BuildMapPane() {
+    auto* pane = new QWidget(this);
+    auto* layout = new QVBoxLayout(pane);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    canvas = new DiskSpaceCanvasWidget(pane);
+    canvas->SetFrameRate(animationRate);
+    canvas->SetMessage(PageText("Press Start to measure this disk."));
+    auto* prompt = new TransportButton(PageText("Start"), QColor(48, 209, 88), canvas);
+    prompt->setObjectName(QStringLiteral("DiskSpacePromptStart"));
+    connect(prompt, &QPushButton::clicked, this, [this] { Start(); });
+    canvas->SetPromptButton(prompt);
+    layout->addWidget(canvas, 1);
+    layout->addWidget(MakeSeparatorLine(pane));
+
+    auto* section = new QWidget(pane);
+    auto* sectionLayout = new QVBoxLayout(section);
+    sectionLayout->setContentsMargins(12, 8, 12, 8);
+    sectionLayout->setSpacing(6);
+    sectionLayout->addWidget(HeadingLabel(PageText("Largest Files"), section));
+    largestFilesTable = new QTableWidget(0, 3, section);
+    largestFilesTable->setObjectName(QStringLiteral("DiskSpaceLargestFiles"));
+    largestFilesTable->setHorizontalHeaderLabels(
+        {PageText("Name"), PageText("Size"), PageText("Location")});
+    largestFilesTable->verticalHeader()->hide();
+    largestFilesTable->setColumnWidth(0, int(std::lround(260 * CurrentDesignMetrics().uiScale)));
+    SetDesignGeometry(largestFilesTable, 1, 120);
+    ConfigureResultTable(largestFilesTable);
+    sectionLayout->addWidget(largestFilesTable);
+    layout->addWidget(section);
+    return pane;
+}
+
+QWidget* DiskSpacePage::BuildHistoryPane() {
+    auto* column = new QWidget(this);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* scroll = new QScrollArea(column);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetDesignGeometry(scroll, 0, 276);
+    scroll->setWidget(BuildDetailsPanel());
+    layout->addWidget(scroll, 1);
+    layout->addWidget(MakeSeparatorLine(column));
+    historyList = new DiskSpaceHistoryWidget(column);
+    historyList->setContentsMargins(16, 12, 16, 16);
+    historyList->SetOpenCallback(
+        [this](const diskscan::DiskScanSummary& summary) { OpenHistoryEntry(summary); });
+    historyList->SetDeleteCallback(
+        [this](const diskscan::DiskScanSummary& summary) { DeleteHistoryEntry(summary); });
+    historyList->SetClearCallback([this] { DeleteAllHistory(); });
+    layout->addWidget(historyList);
+    history->RefreshListing([this](diskscan::DiskScanHistoryListing listing) {
+        ApplyHistoryListing(std::move(listing));
+    });
+    return column;
+}
+
+QWidget* DiskSpacePage::BuildDetailsPanel() {
+    auto* panel = new QWidget;
+    SetDesignGeometry(panel, 0, 260);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->setSpacing(14);
+    capacityNameLabel = HeadingLabel(QString(), panel);
+    capacityNameLabel->setObjectName(QStringLiteral("DiskSpaceCapacityName"));
+    capacityNameLabel->setTextFormat(Qt::PlainText);
+    layout->addWidget(capacityNameLabel);
+    capacityBar = new QProgressBar(panel);
+    capacityBar->setRange(0, 1000);
+    capacityBar->setTextVisible(false);
+    capacityBar->setFixedHeight(8);
+    layout->addWidget(capacityBar);
+    capacityDetailLabel = SmallLabel(QString(), panel);
+    capacityDetailLabel->setTextFormat(Qt::PlainText);
+    capacityDetailLabel->setWordWrap(true);
+    layout->addWidget(capacityDetailLabel);
+    layout->addWidget(MakeSeparatorLine(panel));
+    layout->addWidget(HeadingLabel(PageText("File Type"), panel));
+
+    auto* categories = new QWidget(panel);
+    auto* categoryLayout = new QVBoxLayout(categories);
+    categoryLayout->setContentsMargins(0, 0, 0, 0);
+    categoryLayout->setSpacing(6);
+    categories->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    for (int i = 0; i < diskspace::kDiskScanCategoryCount; ++i) {
+        const auto category = diskspace::DiskScanCategory(i);
+        auto* row = new QWidget(categories);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(8);
+        rowLayout->addWidget(new CategorySwatchWidget(category, row));
+        auto* name = new QLabel(diskspace::CategoryDisplayName(category), row);
+        name->setFont(CanvasLabelFont());
+        rowLayout->addWidget(name);
+        rowLayout->addStretch(1);
+        auto* value = new QLabel(row);
+        value->setFont(CanvasLabelFont());
+        value->setTextFormat(Qt::PlainText);
+        rowLayout->addWidget(value);
+        categoryValueLabels[std::size_t(i)] = value;
+        categoryLayout->addWidget(row);
+    }
+    layout->addWidget(categories);
+    layout->addWidget(MakeSeparatorLine(panel));
+    breakdownHeading = HeadingLabel(QString(), panel);
+    layout->addWidget(breakdownHeading);
+    breakdownTable = new QTableWidget(0, 2, panel);
+    breakdownTable->setObjectName(QStringLiteral("DiskSpaceBreakdown"));
+    breakdownTable->horizontalHeader()->hide();
+    breakdownTable->verticalHeader()->hide();
+    breakdownTable->setShowGrid(false);
+    SetDesignGeometry(breakdownTable, 1, 60);
+    ConfigureResultTable(breakdownTable);
+    layout->addWidget(breakdownTable, 1);
+    return panel;
+}
+
+void DiskSpacePage::RefreshTransport() {
+    startButton->setVisible(!running);
+    canvas->SetPromptAllowed(!running);
+    canvas->PlacePromptButton();
+    pauseButton->setVisible(running);
+    stopButton->setVisible(running);
+    pauseButton->setText(running && paused.load() ? PageText("Resume") : PageText("Pause"));
+    targetCombo->setEnabled(!running);
+    // The page repaints the map for the block grid's twinkle at most 20 times a second.
+    if (running && animationRate != 0 && IsSurfacePresent(this)) {
+        if (!animationTimer->isActive())
+            animationTimer->start(std::max(50, (1000 + animationRate - 1) / animationRate));
+    } else if (animationTimer->isActive()) {
+        animationTimer->stop();
+    }
+}
+
+void DiskSpacePage::RequestStop() {
+    if (!running) return;
+    const bool suppressed = isStopConfirmationSuppressed && isStopConfirmationSuppressed();
+    if (!suppressed) {
+        QString label = MakeHomeTarget().label;
+        if (runningTarget) {
+            label = runningTarget->label;
+        } else if (const int index = FindScanTarget(targets, selectedTargetKey); index >= 0) {
+            label = targets[std::size_t(index)].label;
+        }
+        const int percent = result ? int(std::clamp(result->progress * 100.0, 0.0, 100.0)) : 0;
+        QMessageBox box(this);
+        box.setIcon(QMessageBox::Warning);
+        box.setWindowTitle(PageText("Disk Space"));
+        // A folder or volume name is outside text: never read as markup.
+        box.setTextFormat(Qt::PlainText);
+        box.setText(PageText("Stop scanning %1?").arg(label));
+        box.setInformativeText(
+            PageText("The scan is %1% through. Stopping keeps what has been measured so far on "
+                     "screen, but does not save it to history.")
+                .arg(percent));
+        auto* dontAsk = new QCheckBox(PageText("Don't ask again"), &box);
+        box.setCheckBox(dontAsk);
+        QPushButton* stop = box.addButton(PageText("Stop Scanning"), QMessageBox::DestructiveRole);
+        QPushButton* keep = box.addButton(PageText("Keep Scanning"), QMessageBox::RejectRole);
+        box.setDefaultButton(keep);
+        box.setEscapeButton(keep);
+        QAbstractButton* chosen = nullptr;
+        if (seams_.runStopBox) {
+            chosen = seams_.runStopBox(box);
+        } else {
+            box.exec();
+            chosen = box.clickedButton();
+        }
+        if (chosen != stop) return;
+        if (dontAsk->isChecked() && suppressStopConfirmation) {
+            const std::function<void()> remember = suppressStopConfirmation;
+            remember();
+        }
+    }
+    if (!running) return;  // finished while the box was open
+    paused.exchange(false);
+    StopWorker();
+    running = false;
+    runningTarget.reset();
+    RefreshTransport();
+    RefreshPage();
+}
+
+void DiskSpacePage::StopWorker() {
+    if (!worker.joinable()) return;
+    try {
+        worker.request_stop();
+        worker.join();
+    } catch (...) {
+    }
+}
+
+void DiskSpacePage::Shutdown() {
+    ++generation;
+    paused.exchange(false);
+    StopWorker();
+    history->JoinRequests();
+    running = false;
+    runningTarget.reset();
+}
+
+void DiskSpacePage::SetAnimationRate(int framesPerSecond) {
+    animationRate = std::max(0, framesPerSecond);
+    canvas->SetFrameRate(animationRate);
+    animationTimer->stop();
+    RefreshTransport();
+}
+
+void DiskSpacePage::SetGroup(int value) {
+    if (value == group) return;
+    group = value;
+    if (groupCombo->currentIndex() != value) {
+        const QSignalBlocker blocker(groupCombo);
+        groupCombo->setCurrentIndex(value);
+    }
+    RefreshPage();
+}
+
+void DiskSpacePage::SetView(int value) {
+    if (value == view) return;
+    view = value;
+    if (viewCombo->currentIndex() != value) {
+        const QSignalBlocker blocker(viewCombo);
+        viewCombo->setCurrentIndex(value);
+    }
+    // SetView clears the ball selection and kicks the balls when the mode changes.
+    if (canvas->View() != value) canvas->SetView(value);
+}
+
+void DiskSpacePage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    RefreshTargets();
+}
+
+void DiskSpacePage::SurfacePresenceChanged(bool present) {
+    RefreshTransport();
+    if (present) canvas->update();
+}
+
+DiskSpacePage* AsDiskSpacePage(QWidget* widget) { return dynamic_cast<DiskSpacePage*>(widget); }
+
+QWidget* CreateDiskSpacePage(QWidget* parent, DiskSpacePageSeams seams) {
+    return new DiskSpacePage(parent, std::move(seams));
+}
+
+int DiskSpacePageGroup(QWidget* page) {
+    const DiskSpacePage* p = AsDiskSpacePage(page);
+    return p ? p->group : 2;
+}
+
+void SetDiskSpacePageGroup(QWidget* page, int group) {
+    if (DiskSpacePage* p = AsDiskSpacePage(page)) p->SetGroup(group);
+}
+
+int DiskSpacePageView(QWidget* page) {
+    const DiskSpacePage* p = AsDiskSpacePage(page);
+    return p ? p->view : 0;
+}
+
+void SetDiskSpacePageView(QWidget* page, int view) {
+    if (DiskSpacePage* p = AsDiskSpacePage(page)) p->SetView(view);
+}
+
+void SetDiskSpacePageStopConfirmationHooks(QWidget* page, std::function<bool()> isSuppressed,
+                                           std::function<void()> suppress) {
+    if (DiskSpacePage* p = AsDiskSpacePage(page)) {
+        p->isStopConfirmationSuppressed = std::move(isSuppressed);
+        p->suppressStopConfirmation = std::move(suppress);
+    }
+}
+
+bool IsDiskSpaceScanRunning(QWidget* page) {
+    const DiskSpacePage* p = AsDiskSpacePage(page);
+    return p && p->running;
+}
+
+bool IsDiskSpaceScanPaused(QWidget* page) {
+    const DiskSpacePage* p = AsDiskSpacePage(page);
+    return p && p->running && p->paused.load();
+}
+
+QString DiskSpacePageStatusText(QWidget* page) {
+    const DiskSpacePage* p = AsDiskSpacePage(page);
+    return p ? p->statusText : QString();
+}
+
+int DiskSpaceCanvasBallCount(QWidget* page) {
+    const DiskSpacePage* p = AsDiskSpacePage(page);
+    if (!p || !p->canvas) return 0;
+    return int(p->canvas->Layout().DrawList().size());
+}
+
+void ShutdownDiskSpacePage(QWidget* page) {
+    if (DiskSpacePage* p = AsDiskSpacePage(page)) p->Shutdown();
+}
+
+void SetDiskSpacePageAnimationRate(QWidget* page, int framesPerSecond) {
+    if (DiskSpacePage* p = AsDiskSpacePage(page)) p->SetAnimationRate(framesPerSecond);
+}
+
+QStringList DiskSpaceGroupNames() {
+    return {QCoreApplication::translate("QObject", "File Type"),
+            QCoreApplication::translate("QObject", "Folder Size"),
+            QCoreApplication::translate("QObject", "File Size")};
+}
+
+QStringList DiskSpaceViewNames() {
+    return {QCoreApplication::translate("QObject", "Balls"),
+            QCoreApplication::translate("QObject", "Blocks")};
+}
+
+void DiskSpacePageScanCommand(QWidget* page, int command) {
+    DiskSpacePage* p = AsDiskSpacePage(page);
+    if (!p) return;
+    if (command == 0) p->Start();
+    if (command == 1) p->TogglePause();
+    if (command == 2) p->RequestStop();
+}
+
+void RunDiskSpaceScanInline(QWidget* page, const QString& folder) {
+    if (DiskSpacePage* p = AsDiskSpacePage(page)) p->RunScanInline(folder);
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,201 @@
+// The Disk Space page re-applied from its state, and its side of the saved scans.
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+
+#include "host/diskscan/disk_scan_store.h"
+#include "host/linux_client/diskspace/disk_scan_conversions.h"
+#include "host/linux_client/diskspace/disk_scan_results.h"
+#include "host/linux_client/diskspace/disk_space_canvas.h"
+#include "host/linux_client/diskspace/disk_space_history_widget.h"
+#include "host/linux_client/diskspace/disk_space_message_bar.h"
+#include "host/linux_client/diskspace/disk_space_page_state.h"
+#include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/widgets/vfd_meter.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+QString RefreshText(const char* text) { return QCoreApplication::translate("QWidget", text); }
+
+QString RefreshCountText(const char* text, std::uint64_t count) {
+    return QCoreApplication::translate("QWidget", text, nullptr,
+                                       int(std::min<std::uint64_t>(count, INT_MAX)));
+}
+
+const QString& EmDash() {
+    static const QString dash(QChar(0x2014));
+    return dash;
+}
+
+}  // namespace
+
+void DiskSpacePage::SetStatusText(const QString& text, const QString& linkWord) {
+    statusText = text;
+    diskspace::SetStatusText(statusLabel, canvas, text, linkWord);
+}
+
+void DiskSpacePage::SyncMessageBar() {
+    messageBar->setVisible(message.has_value());
+    if (message) messageBar->SetText(*message);
+}
+
+void DiskSpacePage::RefreshPage() {
+    const ScanTarget target = ShownTarget();
+    rootLabel->setText(target.paths.size() == 1
+                           ? QString::fromStdString(target.paths.front())
+                           : RefreshCountText("%n mounted filesystems", target.paths.size()));
+
+    const TargetCapacity capacity = MeasureTargetCapacity(target, Sources());
+    capacityNameLabel->setText(target.label);
+    capacityBar->setAccessibleName(target.label);
+    if (capacity.present && capacity.totalBytes != 0) {
+        const double permille = double(capacity.usedBytes) * 1000.0 / double(capacity.totalBytes);
+        capacityBar->setValue(permille > 1000.0 ? 1000 : int(permille));
+        capacityDetailLabel->setText(RefreshText("%1 of %2 used, %3 free")
+                                         .arg(FormatByteSize(capacity.usedBytes),
+                                              FormatByteSize(capacity.totalBytes),
+                                              FormatByteSize(capacity.availableBytes)));
+    } else {
+        capacityBar->setValue(0);
+        capacityDetailLabel->setText(RefreshText("Capacity unavailable"));
+    }
+    capacityBar->setAccessibleDescription(capacityDetailLabel->text());
+
+    canvas->SetProgress(result ? std::clamp(result->progress, 0.0, 1.0) : 0.0);
+    std::vector<DiskSpaceCanvasItem> items = diskspace::BuildCanvasItems(result.get(), group);
+    if (items.empty()) {
+        shownItemsLabel->clear();
+    } else {
+        static const char* const kCaptions[] = {"%n file types", "Largest %n folders",
+                                                "Largest %n files"};
+        shownItemsLabel->setText(group >= 0 && group <= 2
+                                     ? RefreshCountText(kCaptions[group], items.size())
+                                     : QString());
+    }
+    canvas->SetItems(std::move(items));
+
+    progressMeter->SetContentKey(
+        openScanId.empty() ? QStringLiteral("scan:%1").arg(generation)
+                           : QStringLiteral("history:%1").arg(QString::fromStdString(openScanId)));
+    if (result) {
+        const double v = std::clamp(result->progress * 100.0, 0.0, 100.0);
+        progressMeter->SetValue(v);
+        progressMeter->SetValueText(QStringLiteral("%1%").arg(v < 100.0 ? QString::number(v, 'f', 1)
+                                                                        : QStringLiteral("100")));
+        const bool partial = result->unreadableFolders != 0 || result->unmeasuredItems != 0 ||
+                             result->nestingLimitReached;
+        const QString state = partial ? RefreshText("Partial") : RefreshText("Done");
+        const QString size = FormatByteSize(result->totalBytes);
+        const QString files = RefreshCountText("%n file(s)", result->fileCount);
+        QString text;
+        if (running && paused.load())
+            text = RefreshText("Paused — %1 across %2 so far").arg(size, files);
+        else if (running)
+            text = RefreshText("Scanning — %1 across %2 so far").arg(size, files);
+        else if (completed)
+            text = RefreshText("%1 — %2 across %3").arg(state, size, files);
+        else
+            text = RefreshText("Stopped — %1 across %2 measured").arg(size, files);
+        const std::uint64_t missed = result->unreadableFolders + result->unmeasuredItems;
+        if (missed != 0)
+            text += QStringLiteral("  \u2022  ") +
+                    RefreshCountText("%n item(s) could not be measured", missed);
+        SetStatusText(text, completed && !result->omissions.empty() ? state : QString());
+    } else {
+        progressMeter->SetValue(std::nullopt);
+        progressMeter->SetValueText(EmDash());
+        SetStatusText(RefreshText("Not scanned yet"), QString());
+    }
+    diskspace::UpdateSkippedNotice(omissionsRow, omissionsNote, result.get(), completed);
+    diskspace::UpdateCategoryTotals(result.get(), categoryValueLabels);
+    breakdownHeading->setText(group == 0 ? RefreshText("Largest Types")
+                                         : RefreshText("Largest Folders"));
+    diskspace::FillBreakdownTable(breakdownTable, result.get(), group);
+    diskspace::FillLargestFilesTable(largestFilesTable, result.get());
+    SyncMessageBar();
+}
+
+void DiskSpacePage::OpenHistoryEntry(const diskscan::DiskScanSummary& summary) {
+    if (running) {
+        historyList->ClearSelection();
+        return;
+    }
+    openScanId = summary.id;
+    history->Load(summary.id, [this, summary](std::optional<diskscan::DiskScanSnapshot> snapshot,
+                                              std::string /*reason*/) {
+        if (running || summary.id != openScanId) return;  // the user has moved on
+        if (snapshot) {
+            result = diskspace::DiskScanUpdateFromSnapshot(*snapshot);
+            completed = true;
+            message.reset();
+            RefreshTransport();
+            RefreshPage();
+            return;
+        }
+        message =
+            RefreshText("Couldn't load the saved scan of %1: its file is missing or unreadable.")
+                .arg(DiskScanRootDisplayName(summary.rootPath));
+        // Only a scan whose document is gone is forgotten: a file that could not be read this
+        // time (too large, a passing error, a damaged copy) stays for the user to decide.
+        std::error_code error;
+        const bool missing = !std::filesystem::exists(
+                                 diskscan::SnapshotPathFor(history->Store(), summary.id), error) &&
+                             !error;
+        if (missing) {
+            history->Delete(summary.id);
+            historyList->RemoveEntry(summary.id);
+        } else {
+            historyList->ClearSelection();
+        }
+        openScanId.clear();
+        SyncMessageBar();
+    });
+}
+
+void DiskSpacePage::DeleteHistoryEntry(const diskscan::DiskScanSummary& summary) {
+    if (summary.id == openScanId) {
+        history->InvalidatePendingLoad();
+        openScanId.clear();
+    }
+    if (!history->Delete(summary.id))
+        message = RefreshText("Couldn't delete the saved scan of %1.")
+                      .arg(DiskScanRootDisplayName(summary.rootPath));
+    historyList->RemoveEntry(summary.id);
+    SyncMessageBar();
+}
+
+void DiskSpacePage::DeleteAllHistory() {
+    history->InvalidatePendingLoad();
+    openScanId.clear();
+    const std::vector<diskscan::DiskScanSummary> entries = historyList->Entries();
+    for (const diskscan::DiskScanSummary& entry : entries) {
+        if (!history->Delete(entry.id))
+            message = RefreshText("Couldn't delete the saved scan of %1.")
+                          .arg(DiskScanRootDisplayName(entry.rootPath));
+    }
+    for (const std::string& id : unreadableHistoryIds) {
+        if (!history->Delete(id))
+            message = RefreshText("Couldn't delete the saved scan of %1.")
+                          .arg(QString::fromStdString(id));
+    }
+    unreadableHistoryIds.clear();
+    historyList->ClearEntries();
+    SyncMessageBar();
+}
+
+void DiskSpacePage::ApplyHistoryListing(diskscan::DiskScanHistoryListing listing) {
+    const QString text = HistoryListingMessage(listing.unreadable);
+    unreadableHistoryIds.clear();
+    for (const diskscan::DiskScanUnreadableEntry& entry : listing.unreadable)
+        if (!entry.id.empty()) unreadableHistoryIds.push_back(entry.id);
+    historyList->SetEntries(std::move(listing.summaries));
+    if (!text.isEmpty()) message = text;
+    SyncMessageBar();
+}
+
+}  // namespace kavo::host::linux_client

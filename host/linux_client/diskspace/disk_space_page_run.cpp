@@ -1,0 +1,257 @@
+// The Disk Space page's targets and its scan run: starting, applying the worker's updates,
+// pausing, saving a finished scan, and the scan that runs on the calling thread.
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMetaObject>
+#include <chrono>
+
+#include "host/linux_client/diskspace/disk_scan_conversions.h"
+#include "host/linux_client/diskspace/disk_scan_id.h"
+#include "host/linux_client/diskspace/disk_space_canvas.h"
+#include "host/linux_client/diskspace/disk_space_history_widget.h"
+#include "host/linux_client/diskspace/disk_space_page_state.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+QString RunText(const char* text) { return QCoreApplication::translate("QWidget", text); }
+
+std::int64_t UnixSecondsNow() {
+    return std::int64_t(std::chrono::duration_cast<std::chrono::seconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count());
+}
+
+}  // namespace
+
+void DiskSpacePage::RefreshTargets() {
+    if (running) return;
+    const QString previousKey = selectedTargetKey;
+    std::vector<ScanTarget> chosen = std::move(chosenFolders);
+    chosenFolders.clear();
+    MergedScanTargets merged =
+        MergeScanTargets(BuildScanTargets(sources_), std::move(chosen), previousKey);
+    targets = std::move(merged.targets);
+    chosenFolders = std::move(merged.chosenFolders);
+    selectedTargetKey = merged.selectedKey;
+    RebuildTargetCombo();
+    if (selectedTargetKey != previousKey) RefreshPage();
+}
+
+void DiskSpacePage::RebuildTargetCombo() {
+    const bool wasBlocked = targetCombo->blockSignals(true);
+    targetCombo->clear();
+    for (const ScanTarget& target : targets) targetCombo->addItem(target.label);
+    targetCombo->addItem(RunText("Choose Folder…"));
+    SelectCurrentTarget();
+    targetCombo->blockSignals(wasBlocked);
+}
+
+void DiskSpacePage::SelectCurrentTarget() {
+    const bool wasBlocked = targetCombo->blockSignals(true);
+    targetCombo->setCurrentIndex(std::max(0, FindScanTarget(targets, selectedTargetKey)));
+    targetCombo->blockSignals(wasBlocked);
+}
+
+void DiskSpacePage::ChooseTarget(int index) {
+    if (running) {
+        SelectCurrentTarget();
+        return;
+    }
+    if (index == int(targets.size())) {
+        const QString folder =
+            seams_.chooseFolder
+                ? seams_.chooseFolder(this)
+                : QFileDialog::getExistingDirectory(this, RunText("Choose a folder to measure"),
+                                                    QDir::homePath(), QFileDialog::ShowDirsOnly);
+        if (folder.isEmpty())
+            SelectCurrentTarget();
+        else
+            AddChosenFolder(folder);
+        return;
+    }
+    if (index >= 0 && index < int(targets.size()))
+        selectedTargetKey = targets[std::size_t(index)].key;
+    RefreshPage();
+}
+
+void DiskSpacePage::AddChosenFolder(const QString& folder) {
+    const std::string path = folder.toStdString();
+    for (const ScanTarget& target : targets) {
+        if (target.paths.size() == 1 && target.paths[0] == path) {
+            selectedTargetKey = target.key;
+            SelectCurrentTarget();
+            RefreshPage();
+            return;
+        }
+    }
+    const ScanTarget chosen = MakeChosenFolderTarget(folder);
+    selectedTargetKey = chosen.key;
+    chosenFolders.push_back(chosen);
+    targets.push_back(chosen);
+    RebuildTargetCombo();
+    RefreshPage();
+}
+
+ScanTarget DiskSpacePage::ShownTarget() const {
+    if (running && runningTarget) return *runningTarget;
+    const int index = FindScanTarget(targets, selectedTargetKey);
+    return index >= 0 ? targets[std::size_t(index)] : MakeHomeTarget();
+}
+
+std::string DiskSpacePage::RootTextOf(const ScanTarget& target) const {
+    // Home and picked folders are saved under their path; volumes and All Disks by name.
+    const bool byPath =
+        target.key == HomeTargetKey() || FindScanTarget(chosenFolders, target.key) >= 0;
+    if (byPath && !target.paths.empty()) return target.paths.front();
+    return target.label.toStdString();
+}
+
+void DiskSpacePage::CloseSavedScan() {
+    history->InvalidatePendingLoad();
+    openScanId.clear();
+    historyList->ClearSelection();
+    message.reset();
+    startedAt = UnixSecondsNow();
+}
+
+void DiskSpacePage::Start() {
+    if (running) return;
+    StopWorker();
+    const std::uint64_t runGeneration = ++generation;
+    const int index = FindScanTarget(targets, selectedTargetKey);
+    const ScanTarget target = index >= 0 ? targets[std::size_t(index)] : MakeHomeTarget();
+    result.reset();
+    running = true;
+    completed = false;
+    runningTarget = target;
+    CloseSavedScan();
+    rootText = RootTextOf(target);
+    paused.exchange(false);
+    const std::uint64_t expected = MeasureTargetCapacity(target, sources_).usedBytes;
+    try {
+        auto scan = seams_.runScan
+                        ? seams_.runScan
+                        : [](const std::vector<std::string>& roots, std::uint64_t expectedBytes,
+                             const std::atomic<bool>* pauseFlag, std::stop_token stopToken,
+                             diskspace::DiskScanUpdateCallback onUpdate) {
+                              diskspace::RunDiskScan(roots, expectedBytes, pauseFlag,
+                                                     std::move(stopToken), std::move(onUpdate));
+                          };
+        // The page joins the worker before it goes, so the worker may post to it; a queued
+        // call still waiting when the page is destroyed is dropped by Qt.
+        worker = std::jthread([this, scan = std::move(scan), roots = target.paths, expected,
+                               runGeneration](std::stop_token stopToken) {
+            try {
+                scan(roots, expected, &paused, std::move(stopToken),
+                     [this, runGeneration](std::unique_ptr<diskspace::DiskScanUpdate> update) {
+                         std::shared_ptr<diskspace::DiskScanUpdate> shared = std::move(update);
+                         QMetaObject::invokeMethod(
+                             this,
+                             [this, runGeneration, shared] {
+                                 ApplyScanUpdate(runGeneration, shared);
+                             },
+                             Qt::QueuedConnection);
+                     });
+            } catch (...) {
+                QMetaObject::invokeMethod(
+                    this, [this, runGeneration] { ReportWorkerFailure(runGeneration); },
+                    Qt::QueuedConnection);
+            }
+        });
+    } catch (...) {
+        running = false;
+        runningTarget.reset();
+        RefreshTransport();
+        RefreshPage();
+        SetStatusText(RunText("Disk scan failed: worker could not be started"), QString());
+        return;
+    }
+    RefreshTransport();
+    RefreshPage();
+}
+
+void DiskSpacePage::ApplyScanUpdate(std::uint64_t runGeneration,
+                                    std::shared_ptr<diskspace::DiskScanUpdate> update) {
+    if (!update || runGeneration != generation) return;
+    result = std::move(update);
+    if (result->complete) {
+        running = false;
+        completed = true;
+        runningTarget.reset();
+        StopWorker();
+        if (diskspace::ShouldSaveCompletedScan(*result)) SaveCompletedScan(*result);
+    }
+    RefreshTransport();
+    RefreshPage();
+}
+
+void DiskSpacePage::ReportWorkerFailure(std::uint64_t runGeneration) {
+    if (runGeneration != generation) return;
+    running = false;
+    completed = false;
+    runningTarget.reset();
+    RefreshTransport();
+    RefreshPage();
+    SetStatusText(RunText("Disk scan failed: worker resource error"), QString());
+}
+
+void DiskSpacePage::TogglePause() {
+    if (!running) return;
+    paused.exchange(!paused.load());
+    RefreshTransport();
+    RefreshPage();
+}
+
+void DiskSpacePage::SaveCompletedScan(const diskspace::DiskScanUpdate& update) {
+    const std::int64_t finished = UnixSecondsNow();
+    diskscan::DiskScanSnapshot snapshot = diskspace::DiskScanSnapshotFromUpdate(
+        update, NewDiskScanId(), rootText, startedAt, finished);
+    history->Save(std::move(snapshot), [this](std::optional<std::string> error,
+                                              diskscan::DiskScanHistoryListing listing) {
+        ApplyHistoryListing(std::move(listing));
+        if (error) {
+            message = SaveFailureText(*error);
+            SyncMessageBar();
+        }
+    });
+}
+
+void DiskSpacePage::RunScanInline(const QString& folder) {
+    StopWorker();
+    running = false;
+    const std::uint64_t runGeneration = ++generation;
+    runningTarget.reset();
+    AddChosenFolder(folder);
+    const int index = FindScanTarget(targets, selectedTargetKey);
+    const ScanTarget target = index >= 0 ? targets[std::size_t(index)] : MakeHomeTarget();
+    CloseSavedScan();
+    rootText = RootTextOf(target);
+
+    std::shared_ptr<diskspace::DiskScanUpdate> newest;
+    std::stop_source neverStopped;
+    const auto keepNewest = [&newest](std::unique_ptr<diskspace::DiskScanUpdate> update) {
+        newest = std::move(update);
+    };
+    const std::vector<std::string> roots{folder.toStdString()};
+    if (seams_.runScan)
+        seams_.runScan(roots, 0, &paused, neverStopped.get_token(), keepNewest);
+    else
+        diskspace::RunDiskScan(roots, 0, &paused, neverStopped.get_token(), keepNewest);
+
+    if (newest) {
+        completed = newest->complete;
+        if (runGeneration == generation) ApplyScanUpdate(runGeneration, std::move(newest));
+    } else {
+        completed = false;
+    }
+
+    // Callers inspect the map right away: let the balls come to rest without a timer.
+    diskspace::BubbleLayout& layout = canvas->Layout();
+    double t = canvas->ClockSeconds();
+    for (int i = 0; i < 240 && !layout.IsSettled(); ++i) layout.Advance(t += 1.0 / 60.0);
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,170 @@
+#pragma once
+
+// The Disk Space page's class, shared by the files that build, run and refresh it. Nothing
+// outside this folder includes it: the window uses the functions of disk_space_page.h.
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/diskscan/disk_scan_history_records.h"
+#include "host/linux_client/diskspace/disk_scan_history_client.h"
+#include "host/linux_client/diskspace/disk_scan_update.h"
+#include "host/linux_client/diskspace/disk_space_page.h"
+#include "host/linux_client/diskspace/scan_targets.h"
+#include "host/linux_client/widgets/surface_presence.h"
+
+class QLabel;
+class QProgressBar;
+class QTableWidget;
+class QTimer;
+
+namespace kavo::host::linux_client {
+
+class DiskSpaceCanvasWidget;
+class DiskSpaceHistoryWidget;
+class DiskSpaceMessageBar;
+class VfdMeterWidget;
+
+// A push button drawn in one accent colour: Start green, Pause yellow, Stop red.
+class TransportButton : public QPushButton {
+  public:
+    TransportButton(const QString& text, const QColor& accent, QWidget* parent);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QColor accent_;
+};
+
+// Rebuilds its list each time it opens, so mounts and unmounts show up.
+class TargetComboBox : public QComboBox {
+  public:
+    using QComboBox::QComboBox;
+    std::function<void()> popupHook;
+    void showPopup() override;
+};
+
+class DiskSpacePage : public QWidget, public SurfacePresenceListener {
+  public:
+    DiskSpacePage(QWidget* parent, DiskSpacePageSeams seams);
+    ~DiskSpacePage() override;
+
+    // Construction.
+    void Build();
+    QWidget* BuildControls();
+    QWidget* BuildMapPane();
+    QWidget* BuildHistoryPane();
+    QWidget* BuildDetailsPanel();
+
+    // Transport and stopping.
+    void RefreshTransport();
+    void RequestStop();
+    void StopWorker();
+    void Shutdown();
+    void SetAnimationRate(int framesPerSecond);
+    void SetGroup(int value);
+    void SetView(int value);
+
+    // Targets.
+    void RefreshTargets();
+    void RebuildTargetCombo();
+    void SelectCurrentTarget();
+    void AddChosenFolder(const QString& folder);
+    void ChooseTarget(int index);
+    ScanTarget ShownTarget() const;
+
+    // The scan run.
+    void Start();
+    void ApplyScanUpdate(std::uint64_t runGeneration,
+                         std::shared_ptr<diskspace::DiskScanUpdate> update);
+    void ReportWorkerFailure(std::uint64_t runGeneration);
+    void TogglePause();
+    void SaveCompletedScan(const diskspace::DiskScanUpdate& update);
+    void RunScanInline(const QString& folder);
+    std::string RootTextOf(const ScanTarget& target) const;
+    void CloseSavedScan();
+
+    // Showing the state.
+    void RefreshPage();
+    void SetStatusText(const QString& text, const QString& linkWord);
+    void SyncMessageBar();
+
+    // Saved scans.
+    void OpenHistoryEntry(const diskscan::DiskScanSummary& summary);
+    void DeleteHistoryEntry(const diskscan::DiskScanSummary& summary);
+    void DeleteAllHistory();
+    void ApplyHistoryListing(diskscan::DiskScanHistoryListing listing);
+
+    const ScanTargetSources& Sources() const { return sources_; }
+
+    int group = 2;
+    int view = 0;
+    std::vector<ScanTarget> targets;
+    std::vector<ScanTarget> chosenFolders;
+    QString selectedTargetKey;
+    std::shared_ptr<diskspace::DiskScanUpdate> result;
+    std::optional<ScanTarget> runningTarget;
+    std::atomic<bool> paused{false};
+    std::jthread worker;
+    std::uint64_t generation = 0;
+    bool running = false;
+    bool completed = false;
+    std::function<bool()> isStopConfirmationSuppressed;
+    std::function<void()> suppressStopConfirmation;
+    std::unique_ptr<DiskScanHistoryClient> history;
+    std::string rootText;
+    std::int64_t startedAt = 0;
+    std::string openScanId;
+    std::vector<std::string> unreadableHistoryIds;
+    std::optional<QString> message;
+
+    DiskSpaceCanvasWidget* canvas = nullptr;
+    TargetComboBox* targetCombo = nullptr;
+    QComboBox* groupCombo = nullptr;
+    QComboBox* viewCombo = nullptr;
+    QLabel* shownItemsLabel = nullptr;
+    QLabel* rootLabel = nullptr;
+    TransportButton* startButton = nullptr;
+    TransportButton* pauseButton = nullptr;
+    TransportButton* stopButton = nullptr;
+    VfdMeterWidget* progressMeter = nullptr;
+    QLabel* statusLabel = nullptr;
+    QString statusText;
+    QWidget* omissionsRow = nullptr;
+    QLabel* omissionsNote = nullptr;
+    QLabel* capacityNameLabel = nullptr;
+    QProgressBar* capacityBar = nullptr;
+    QLabel* capacityDetailLabel = nullptr;
+    std::array<QLabel*, diskspace::kDiskScanCategoryCount> categoryValueLabels{};
+    QLabel* breakdownHeading = nullptr;
+    QTableWidget* breakdownTable = nullptr;
+    QTableWidget* largestFilesTable = nullptr;
+    DiskSpaceHistoryWidget* historyList = nullptr;
+    DiskSpaceMessageBar* messageBar = nullptr;
+    QTimer* animationTimer = nullptr;
+    int animationRate = 60;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void SurfacePresenceChanged(bool present) override;
+
+  private:
+    DiskSpacePageSeams seams_;
+    ScanTargetSources sources_;
+};
+
+// The page behind a widget pointer the window holds, or null.
+DiskSpacePage* AsDiskSpacePage(QWidget* widget);
+
+}  // namespace kavo::host::linux_client

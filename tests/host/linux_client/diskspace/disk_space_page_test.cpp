@@ -1,0 +1,347 @@
+#include "host/linux_client/diskspace/disk_space_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <thread>
+
+#include "host/diskscan/disk_scan_store.h"
+#include "host/linux_client/diskspace/disk_space_canvas.h"
+#include "host/linux_client/diskspace/disk_space_history_widget.h"
+#include "host/linux_client/diskspace/disk_space_message_bar.h"
+#include "host/linux_client/diskspace/disk_space_page_state.h"
+#include "host/linux_client/pages/disk_space/disk_space_page_object.h"
+#include "host/linux_client/widgets/elided_label.h"
+#include "host/linux_client/widgets/vfd_meter.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+using namespace std::chrono_literals;
+using diskspace::DiskScanUpdate;
+
+void WriteBytes(const QString& path, std::size_t size) {
+    std::ofstream out(path.toStdString(), std::ios::binary);
+    out << std::string(size, 'x');
+}
+
+// A page on a machine without volumes, its saved scans in a scratch folder, and a stop box
+// that answers as the test says.
+class DiskSpacePageTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(scratch_.isValid());
+        historyFolder_ = std::filesystem::path(scratch_.filePath("DiskScans").toStdString());
+    }
+    void TearDown() override { delete widget_; }
+
+    DiskSpacePage* Make(DiskSpacePageSeams seams = {}) {
+        ScanTargetSources none;
+        none.readMounts = [] { return std::vector<providers::MountInfoEntry>{}; };
+        none.probe = [](const std::vector<std::string>& paths, std::chrono::milliseconds) {
+            return std::vector<VolumeProbeResult>(paths.size());
+        };
+        seams.targetSources = none;
+        seams.historyFolder = historyFolder_;
+        seams.runStopBox = [this](QMessageBox& box) -> QAbstractButton* {
+            ++boxes_;
+            boxText_ = box.text();
+            boxFormat_ = box.textFormat();
+            if (box.checkBox()) box.checkBox()->setChecked(checkDontAsk_);
+            for (QAbstractButton* button : box.buttons())
+                if (button->text() == answer_) return button;
+            return nullptr;
+        };
+        widget_ = CreateDiskSpacePage(nullptr, std::move(seams));
+        return AsDiskSpacePage(widget_);
+    }
+
+    // A folder with three files; the largest is big.bin.
+    QString Fixture() {
+        const QString root = scratch_.filePath("tree");
+        QDir().mkpath(root + "/sub");
+        WriteBytes(root + "/big.bin", 1 << 20);
+        WriteBytes(root + "/sub/notes.txt", 70000);
+        WriteBytes(root + "/sub/main.cpp", 9000);
+        return root;
+    }
+
+    // A scan that reports once, waits for its stop, then reports a last count of 111 files.
+    static DiskSpacePageSeams HeldScan() {
+        DiskSpacePageSeams seams;
+        seams.runScan = [](const std::vector<std::string>&, std::uint64_t, const std::atomic<bool>*,
+                           std::stop_token stop, diskspace::DiskScanUpdateCallback onUpdate) {
+            auto first = std::make_unique<DiskScanUpdate>();
+            first->fileCount = 1;
+            onUpdate(std::move(first));
+            while (!stop.stop_requested()) std::this_thread::sleep_for(2ms);
+            auto last = std::make_unique<DiskScanUpdate>();
+            last->fileCount = 111;
+            onUpdate(std::move(last));
+        };
+        return seams;
+    }
+
+    std::vector<std::string> SavedIds() const {
+        std::vector<std::string> ids;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(historyFolder_, error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() == 41 && name.ends_with(".json")) ids.push_back(name.substr(0, 36));
+        }
+        return ids;
+    }
+
+    QTemporaryDir scratch_;
+    std::filesystem::path historyFolder_;
+    QWidget* widget_ = nullptr;
+    QString answer_ = "Stop Scanning";
+    bool checkDontAsk_ = false;
+    int boxes_ = 0;
+    QString boxText_;
+    Qt::TextFormat boxFormat_ = Qt::AutoText;
+};
+
+TEST_F(DiskSpacePageTest, FreshPageShowsTheNotScannedState) {
+    DiskSpacePage* page = Make();
+    EXPECT_EQ(DiskSpacePageStatusText(widget_), "Not scanned yet");
+    EXPECT_EQ(page->rootLabel->text(), QDir::homePath());
+    EXPECT_EQ(page->progressMeter->ValueText(), QString(QChar(0x2014)));
+    EXPECT_EQ(page->breakdownHeading->text(), "Largest Folders");
+    EXPECT_EQ(page->capacityDetailLabel->text(), "Capacity unavailable");
+    EXPECT_EQ(page->targetCombo->count(), 2) << "Home and Choose Folder…";
+    EXPECT_EQ(DiskSpacePageGroup(widget_), 2);
+
+    QWidget other;
+    EXPECT_EQ(DiskSpacePageGroup(&other), 2);
+    EXPECT_EQ(DiskSpacePageView(&other), 0);
+    EXPECT_EQ(DiskSpaceCanvasBallCount(&other), 0);
+    EXPECT_TRUE(DiskSpacePageStatusText(nullptr).isEmpty());
+    RunDiskSpaceScanInline(&other, "/");   // not the page: nothing
+    DiskSpacePageScanCommand(widget_, 1);  // pausing while idle flips nothing
+    EXPECT_FALSE(page->paused.load());
+}
+
+TEST_F(DiskSpacePageTest, InlineScanShowsTheFinishedScanAndSavesIt) {
+    DiskSpacePage* page = Make();
+    page->resize(900, 600);
+    page->show();
+    RunDiskSpaceScanInline(widget_, Fixture());
+    const QString status = DiskSpacePageStatusText(widget_);
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Done \u2014 "))) << status.toStdString();
+    EXPECT_TRUE(status.endsWith("across 3 file(s)")) << status.toStdString();
+    ASSERT_GT(page->largestFilesTable->rowCount(), 0);
+    EXPECT_EQ(page->largestFilesTable->item(0, 0)->text(), "big.bin");
+    EXPECT_FALSE(IsDiskSpaceScanRunning(widget_));
+    EXPECT_GT(DiskSpaceCanvasBallCount(widget_), 0);
+    EXPECT_EQ(page->progressMeter->ValueText(), "100%");
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->historyList->Entries().size() == 1; }, 5000));
+    const std::vector<std::string> ids = SavedIds();
+    ASSERT_EQ(ids.size(), 1u);
+    EXPECT_EQ(page->historyList->Entries()[0].id, ids[0]);
+    EXPECT_EQ(page->historyList->Entries()[0].rootPath, scratch_.filePath("tree").toStdString());
+}
+
+TEST_F(DiskSpacePageTest, StartPauseAndStopThroughTheCommands) {
+    DiskSpacePage* page = Make(HeldScan());
+    int remembered = 0;
+    bool suppressed = false;
+
+    DiskSpacePageScanCommand(widget_, 0);
+    EXPECT_TRUE(IsDiskSpaceScanRunning(widget_));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->result != nullptr; }, 2000));
+    EXPECT_TRUE(DiskSpacePageStatusText(widget_).startsWith(QStringLiteral("Scanning \u2014")));
+    DiskSpacePageScanCommand(widget_, 1);
+    EXPECT_TRUE(IsDiskSpaceScanPaused(widget_));
+    EXPECT_EQ(page->pauseButton->text(), "Resume");
+    EXPECT_TRUE(DiskSpacePageStatusText(widget_).startsWith(QStringLiteral("Paused \u2014")));
+    DiskSpacePageScanCommand(widget_, 1);
+    EXPECT_FALSE(IsDiskSpaceScanPaused(widget_));
+
+    answer_ = "Keep Scanning";  // no hooks: the box is always asked
+    checkDontAsk_ = true;
+    DiskSpacePageScanCommand(widget_, 2);
+    EXPECT_EQ(boxes_, 1);
+    EXPECT_TRUE(IsDiskSpaceScanRunning(widget_)) << "kept scanning";
+
+    SetDiskSpacePageStopConfirmationHooks(
+        widget_, [&] { return suppressed; }, [&] { ++remembered, suppressed = true; });
+    answer_ = "Stop Scanning";
+    DiskSpacePageScanCommand(widget_, 2);
+    EXPECT_EQ(boxes_, 2);
+    EXPECT_EQ(remembered, 1) << "Don't ask again, with Stop Scanning";
+    EXPECT_FALSE(IsDiskSpaceScanRunning(widget_));
+    EXPECT_FALSE(page->worker.joinable());
+    QTest::qWait(20);
+    EXPECT_EQ(page->result->fileCount, 111u) << "the stopped run's last update still lands";
+    EXPECT_TRUE(DiskSpacePageStatusText(widget_).startsWith(QStringLiteral("Stopped \u2014")));
+
+    // Stop, then Start at once: the first run's late update must not reach the second.
+    DiskSpacePageScanCommand(widget_, 0);
+    DiskSpacePageScanCommand(widget_, 2);
+    EXPECT_EQ(boxes_, 2) << "suppressed: no box";
+    DiskSpacePageScanCommand(widget_, 0);
+    QTest::qWait(30);
+    ASSERT_NE(page->result, nullptr);
+    EXPECT_EQ(page->result->fileCount, 1u);
+    ShutdownDiskSpacePage(widget_);
+}
+
+TEST_F(DiskSpacePageTest, AWorkerFailureShowsTheFailureText) {
+    DiskSpacePageSeams seams;
+    seams.runScan = [](const std::vector<std::string>&, std::uint64_t, const std::atomic<bool>*,
+                       std::stop_token,
+                       diskspace::DiskScanUpdateCallback) { throw std::bad_alloc(); };
+    Make(std::move(seams));
+    DiskSpacePageScanCommand(widget_, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !IsDiskSpaceScanRunning(widget_); }, 2000));
+    EXPECT_EQ(DiskSpacePageStatusText(widget_), "Disk scan failed: worker resource error");
+}
+
+TEST_F(DiskSpacePageTest, StopQuestionShowsAVolumeNameLiterally) {
+    DiskSpacePage* page = Make(HeldScan());
+    page->targets.push_back({"/vol", "<b>x</b>", {"/vol"}});
+    page->selectedTargetKey = "/vol";
+    DiskSpacePageScanCommand(widget_, 0);
+    DiskSpacePageScanCommand(widget_, 2);
+    EXPECT_EQ(boxFormat_, Qt::PlainText);
+    EXPECT_EQ(boxText_, "Stop scanning <b>x</b>?");
+}
+
+TEST_F(DiskSpacePageTest, ReopenedScanTakesItsHistoryKeyAndLaterRequestsWin) {
+    DiskSpacePage* page = Make();
+    RunDiskSpaceScanInline(widget_, Fixture());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->historyList->Entries().size() == 1; }, 5000));
+    const diskscan::DiskScanSummary saved = page->historyList->Entries()[0];
+    page->result.reset();
+    page->completed = false;
+
+    page->OpenHistoryEntry(saved);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->result != nullptr; }, 5000));
+    EXPECT_EQ(page->progressMeter->ContentKey(),
+              QStringLiteral("history:%1").arg(QString::fromStdString(saved.id)));
+    EXPECT_TRUE(DiskSpacePageStatusText(widget_).startsWith(QStringLiteral("Done")));
+
+    // A scan start (of the fixture, selected by the inline scan) drops a load in flight.
+    page->OpenHistoryEntry(saved);
+    DiskSpacePageScanCommand(widget_, 0);
+    EXPECT_TRUE(page->openScanId.empty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !IsDiskSpaceScanRunning(widget_); }, 5000));
+    QTest::qWait(50);
+    EXPECT_TRUE(page->progressMeter->ContentKey().startsWith("scan:"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->historyList->Entries().size() == 2; }, 5000));
+
+    // So do deleting the scan being opened and clearing the history.
+    const diskscan::DiskScanSummary newer = page->historyList->Entries()[0];
+    const std::function<void()> overtakers[] = {
+        [&] { page->DeleteHistoryEntry(saved); },
+        [&] { page->DeleteAllHistory(); },
+    };
+    const diskscan::DiskScanSummary opened[] = {saved, newer};
+    for (int i = 0; i < 2; ++i) {
+        page->result.reset();
+        page->OpenHistoryEntry(opened[i]);
+        overtakers[i]();
+        QTest::qWait(100);
+        EXPECT_EQ(page->result, nullptr) << i;
+        EXPECT_TRUE(page->openScanId.empty());
+    }
+    EXPECT_TRUE(page->historyList->Entries().empty());
+    EXPECT_TRUE(SavedIds().empty());
+}
+
+TEST_F(DiskSpacePageTest, AnUnreadableSavedScanStaysAndAVanishedOneLeaves) {
+    DiskSpacePage* page = Make();
+    RunDiskSpaceScanInline(widget_, Fixture());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->historyList->Entries().size() == 1; }, 5000));
+    const diskscan::DiskScanSummary saved = page->historyList->Entries()[0];
+    const std::filesystem::path snapshot =
+        diskscan::SnapshotPathFor(page->history->Store(), saved.id);
+    std::filesystem::resize_file(snapshot, 16 * 1024 * 1024 + 1);
+
+    page->OpenHistoryEntry(saved);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->message.has_value(); }, 5000));
+    EXPECT_TRUE(page->message->startsWith("Couldn't load the saved scan of tree"));
+    EXPECT_TRUE(std::filesystem::exists(snapshot)) << "an oversized file is not deleted";
+    EXPECT_EQ(page->historyList->Entries().size(), 1u);
+    EXPECT_FALSE(page->messageBar->isHidden());
+
+    std::filesystem::remove(snapshot);
+    page->message.reset();
+    page->OpenHistoryEntry(saved);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->message.has_value(); }, 5000));
+    EXPECT_TRUE(page->historyList->Entries().empty()) << "a vanished scan leaves the pane";
+    EXPECT_TRUE(SavedIds().empty());
+}
+
+TEST_F(DiskSpacePageTest, PageTimerRunsAtMost20TimesASecondOnlyWhileScanningAndShown) {
+    PageContext context;
+    DiskSpacePageObject object(context);
+    // The object builds the real page; this test only needs its timer rules, so it drives a
+    // page of its own with a held scan and registers the object to see the frame rate arrive.
+    DiskSpacePage* page = Make(HeldScan());
+    page->resize(900, 600);
+    TrackSurfacePresence(page);
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(page->animationTimer->isActive()) << "not scanning";
+
+    page->isStopConfirmationSuppressed = [] { return true; };
+    DiskSpacePageScanCommand(widget_, 0);
+    const struct {
+        int rate;
+        int interval;  // 0: no timer
+    } cases[] = {{60, 50}, {25, 50}, {10, 100}, {1, 1000}, {0, 0}};
+    for (const auto& c : cases) {
+        SetDiskSpacePageAnimationRate(widget_, c.rate);
+        EXPECT_EQ(page->animationTimer->isActive(), c.interval != 0) << c.rate;
+        if (c.interval) EXPECT_EQ(page->animationTimer->interval(), c.interval) << c.rate;
+    }
+    SetDiskSpacePageAnimationRate(widget_, 60);
+    page->hide();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->animationTimer->isActive(); }, 1000))
+        << "hidden";
+    page->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->animationTimer->isActive(); }, 1000));
+
+    QWidget* built = object.Build();
+    SurfaceRegistry registry;
+    object.RegisterSurfaces(registry);
+    registry.ApplyFrameRate(12);
+    EXPECT_EQ(AsDiskSpacePage(built)->animationRate, 12) << "the window's rate reaches the page";
+    delete built;
+    ShutdownDiskSpacePage(widget_);
+}
+
+TEST_F(DiskSpacePageTest, ShutdownJoinsAScanAndASaveQuickly) {
+    DiskSpacePage* page = Make(HeldScan());
+    DiskSpacePageScanCommand(widget_, 0);
+    DiskScanUpdate finished;
+    finished.complete = true;
+    finished.progress = 1.0;
+    page->SaveCompletedScan(finished);
+    const auto start = std::chrono::steady_clock::now();
+    ShutdownDiskSpacePage(widget_);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms);
+    EXPECT_FALSE(page->worker.joinable());
+    EXPECT_FALSE(IsDiskSpaceScanRunning(widget_));
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
