@@ -13,6 +13,7 @@
 #include "host/linux_client/pages/summary/summary_panel_parts.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/readings/telemetry_overlay.h"
+#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/focus_ring.h"
