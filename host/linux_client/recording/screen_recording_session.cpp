@@ -20,11 +20,11 @@ constexpr int kStopPollMs = 50;
 
 QString SessionTr(const char* text) { return QCoreApplication::translate("QObject", text); }
 
-// Half the hardware threads, one at least and four at most: the GUI and sampling threads keep
-// the rest.
-int EncoderThreads() { return std::clamp(int(std::thread::hardware_concurrency() / 2), 1, 4); }
-
 }  // namespace
+
+int RecordingEncoderThreads() {
+    return std::clamp(int(std::thread::hardware_concurrency() / 2), 1, 4);
+}
 
 std::int64_t FrameIndexAt(std::int64_t elapsedMs, int framesPerSecond) {
     if (elapsedMs <= 0) return 0;
@@ -49,7 +49,8 @@ bool ScreenRecordingSession::Start(QString& error) {
         return false;
     }
     const WebmWriterOptions options{kSessionFrameWidth, kSessionFrameHeight,
-                                    kSessionFramesPerSecond, kSessionBitrateKbps, EncoderThreads()};
+                                    kSessionFramesPerSecond, kSessionBitrateKbps,
+                                    RecordingEncoderThreads()};
     std::string openError;
     writer = WebmWriter::Open(outputPath.toStdString(), options, openError);
     if (!writer) {

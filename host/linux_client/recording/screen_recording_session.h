@@ -27,6 +27,10 @@ namespace kavo::host::linux_client {
 // Frames of recording time at `framesPerSecond` (1 when 0 or less) after `elapsedMs`.
 std::int64_t FrameIndexAt(std::int64_t elapsedMs, int framesPerSecond);
 
+// The encoder threads of a recording: half the hardware threads, one at least and four at most,
+// so the GUI and sampling threads keep the rest.
+int RecordingEncoderThreads();
+
 // One WebM recording of one page. The GUI thread paints a frame every 33 ms into a pool of
 // four images; one encoder thread writes them. When the encoder falls behind, capture ticks are
 // dropped rather than waited for, so the GUI thread never stalls on the encoder.
