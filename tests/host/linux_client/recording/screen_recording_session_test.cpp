@@ -111,6 +111,31 @@ TEST_F(ScreenRecordingSessionTest, FirstFrameIsTakenInStartAndStampsRiseStrictly
     }
 }
 
+TEST_F(ScreenRecordingSessionTest, APaintOverItsBudgetPostponesTheNextCaptureByTheExcess) {
+    std::int64_t now = 0;
+    ScreenRecordingSession session(
+        PathOf("slow.webm"),
+        [&now](QPainter& painter, const QRect& frame, const QDateTime&, std::int64_t) {
+            painter.fillRect(frame, Qt::gray);
+            now += 30;  // 8 ms over the 22 ms budget
+        });
+    session.SetClock([&now] { return now; });
+    int captured = 0;
+    session.onFrameCaptured = [&](std::int64_t) { ++captured; };
+    QString error;
+    ASSERT_TRUE(session.Start(error)) << error.toStdString();
+    ASSERT_EQ(captured, 1);
+    // The clock reads 30 and the next capture is due at 38: ticks pass without a frame or a drop.
+    QTest::qWait(150);
+    EXPECT_EQ(captured, 1);
+    EXPECT_EQ(session.DroppedFrames(), 0);
+    now = 38;
+    QTest::qWaitFor([&] { return captured == 2; }, 2000);
+    EXPECT_EQ(captured, 2);
+    EXPECT_EQ(session.FrameIndex(), FrameIndexAt(38, 30));
+    session.Abort();
+}
+
 TEST_F(ScreenRecordingSessionTest, ABlockedEncoderCostsDroppedTicksNotAStalledGuiAndStopDrains) {
     const QString path = PathOf("blocked.webm");
     ScreenRecordingSession session(path, FillFrame);
