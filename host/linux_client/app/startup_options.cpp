@@ -386,6 +386,15 @@ std::optional<RecordingTarget> ParseRecordingTarget(const QString& value) {
     return std::nullopt;
 }
 
+std::string_view RecordingTargetPageId(int target) {
+    for (const RecordingPage& entry : kRecordingPages) {
+        if (int(entry.target) != target) continue;
+        for (const PageIdEntry& row : kPageIds)
+            if (row.page == entry.page) return row.id;
+    }
+    return {};
+}
+
 QString RecordingTargetNames() {
     return JoinTable(kRecordingPages,
                      [](const RecordingPage& entry) { return PageIdForIndex(entry.page); });

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/model/enumerations.h"
 
@@ -60,5 +61,7 @@ std::optional<core::DeviceKind> DeviceKindForOptionText(const QString& word);
 
 std::optional<RecordingTarget> ParseRecordingTarget(const QString& value);
 QString RecordingTargetNames();
+// The canonical page id of a recording target; empty for a value outside the six targets.
+std::string_view RecordingTargetPageId(int target);
 
 }  // namespace kavo::host::linux_client

@@ -1,0 +1,203 @@
+#include "host/linux_client/recording/screen_recording_session.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QTimer>
+#include <algorithm>
+
+namespace kavo::host::linux_client {
+namespace {
+
+constexpr int kSessionFrameWidth = 1280;
+constexpr int kSessionFrameHeight = 720;
+constexpr int kSessionFramesPerSecond = 30;
+constexpr int kSessionBitrateKbps = 3000;
+constexpr int kFramePoolSize = 4;
+constexpr std::size_t kMaxQueuedFrames = 3;
+constexpr int kCapturePeriodMs = 33;
+constexpr std::int64_t kPaintBudgetMs = 22;
+constexpr int kStopPollMs = 50;
+
+QString SessionTr(const char* text) { return QCoreApplication::translate("QObject", text); }
+
+}  // namespace
+
+int RecordingEncoderThreads() {
+    return std::clamp(int(std::thread::hardware_concurrency() / 2), 1, 4);
+}
+
+std::int64_t FrameIndexAt(std::int64_t elapsedMs, int framesPerSecond) {
+    if (elapsedMs <= 0) return 0;
+    const std::int64_t rate = framesPerSecond > 0 ? framesPerSecond : 1;
+    return elapsedMs * rate / 1000;
+}
+
+ScreenRecordingSession::ScreenRecordingSession(QString outputPath, Painter painter, QObject* parent)
+    : QObject(parent), outputPath(std::move(outputPath)), painter(std::move(painter)) {}
+
+ScreenRecordingSession::~ScreenRecordingSession() {
+    if (recording || encoder.joinable()) Abort();
+}
+
+std::int64_t ScreenRecordingSession::ElapsedMs() const {
+    return clockOverride ? clockOverride() : clock.elapsed();
+}
+
+bool ScreenRecordingSession::Start(QString& error) {
+    if (recording || stopping) {
+        error = SessionTr("A recording is already in progress.");
+        return false;
+    }
+    const WebmWriterOptions options{kSessionFrameWidth, kSessionFrameHeight,
+                                    kSessionFramesPerSecond, kSessionBitrateKbps,
+                                    RecordingEncoderThreads()};
+    std::string openError;
+    writer = WebmWriter::Open(outputPath.toStdString(), options, openError);
+    if (!writer) {
+        error = QString::fromStdString(openError);
+        return false;
+    }
+    for (int i = 0; i < kFramePoolSize; ++i) {
+        QImage image(kSessionFrameWidth, kSessionFrameHeight, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        freeImages.push_back(std::move(image));
+    }
+    encoder = std::jthread([this](std::stop_token stop) { EncodeLoop(std::move(stop)); });
+    clock.start();
+    recording = true;
+    frameIndex = 0;
+    droppedFrames = 0;
+    captureTimer = new QTimer(this);
+    captureTimer->setTimerType(Qt::PreciseTimer);
+    captureTimer->setInterval(kCapturePeriodMs);
+    connect(captureTimer, &QTimer::timeout, this, [this] { CaptureFrame(); });
+    captureTimer->start();
+    CaptureFrame();
+    return true;
+}
+
+void ScreenRecordingSession::CaptureFrame() {
+    if (!recording || !painter) return;
+    if (encoderFailed.load()) {
+        if (!failureReported) {
+            failureReported = true;
+            if (onEncoderFailure) onEncoderFailure();
+        }
+        return;
+    }
+    const std::int64_t e = ElapsedMs();
+    if (e < nextCaptureMs) return;
+    const std::int64_t index = FrameIndexAt(e, kSessionFramesPerSecond);
+    QImage image;
+    {
+        std::lock_guard lock(queueMutex);
+        if (freeImages.empty() || queue.size() >= kMaxQueuedFrames) {
+            ++droppedFrames;
+            return;
+        }
+        image = std::move(freeImages.back());
+        freeImages.pop_back();
+    }
+    const std::int64_t timestamp = std::max(lastTimestampMs + 1, e);
+    lastTimestampMs = timestamp;
+    frameIndex = index;
+    if (onFrameCaptured) onFrameCaptured(index);
+    {
+        QPainter frame(&image);
+        painter(frame, QRect(0, 0, kSessionFrameWidth, kSessionFrameHeight),
+                QDateTime::currentDateTime(), e);
+    }
+    // A slow paint postpones the next capture by what it overran, so painting never takes
+    // the whole GUI thread.
+    const std::int64_t e2 = ElapsedMs();
+    nextCaptureMs = e2 + std::max<std::int64_t>(0, e2 - e - kPaintBudgetMs);
+    {
+        std::lock_guard lock(queueMutex);
+        queue.push_back({std::move(image), timestamp});
+    }
+    frameReady.notify_one();
+}
+
+void ScreenRecordingSession::EncodeLoop(std::stop_token stop) {
+    for (;;) {
+        CapturedFrame frame;
+        {
+            std::unique_lock lock(queueMutex);
+            frameReady.wait(lock, stop, [this] { return !queue.empty(); });
+            if (queue.empty()) break;
+            frame = std::move(queue.front());
+            queue.pop_front();
+        }
+        if (!encoderFailed.load() && writer && !writer->Failed()) {
+            const bool accepted =
+                (!beforeEncode || beforeEncode()) &&
+                writer->AddFrame(frame.image.constBits(), std::int32_t(frame.image.bytesPerLine()),
+                                 frame.timestampMs);
+            if (!accepted) encoderFailed.store(true);
+        }
+        std::lock_guard lock(queueMutex);
+        freeImages.push_back(std::move(frame.image));
+    }
+    outcome = FinishOutcome();
+}
+
+ScreenRecordingSession::Outcome ScreenRecordingSession::FinishOutcome() {
+    Outcome result;
+    if (!writer) {
+        result.message = SessionTr("The recording was never started.");
+        return result;
+    }
+    result.framesWritten = writer->FramesWritten();
+    result.framesDropped = droppedFrames;
+    if (writer->Failed())
+        result.message = QString::fromStdString(writer->LastError());
+    else if (writer->Finish())
+        result.saved = true;
+    else
+        result.message = QString::fromStdString(writer->LastError());
+    return result;
+}
+
+void ScreenRecordingSession::EndEncoder() {
+    if (!encoder.joinable()) return;
+    encoder.request_stop();
+    frameReady.notify_all();
+    encoder.join();
+}
+
+void ScreenRecordingSession::Stop(std::function<void(Outcome)> handler) {
+    if (!recording || stopping) return;
+    recording = false;
+    stopping = true;
+    captureTimer->stop();
+    auto* poll = new QTimer(this);
+    poll->setInterval(kStopPollMs);
+    connect(poll, &QTimer::timeout, this, [this, poll, handler = std::move(handler)] {
+        {
+            std::lock_guard lock(queueMutex);
+            if (!queue.empty()) return;
+        }
+        // The queue is empty, so the join waits only for the frame in the encoder's hands and
+        // the file's finalisation.
+        EndEncoder();
+        poll->stop();
+        poll->deleteLater();
+        writer.reset();
+        // The handler may delete the session, and this lambda with it: call it from copies.
+        const auto finished = handler;
+        const Outcome result = outcome;
+        if (finished) finished(result);
+    });
+    poll->start();
+}
+
+ScreenRecordingSession::Outcome ScreenRecordingSession::Abort() {
+    recording = false;
+    stopping = true;
+    if (captureTimer) captureTimer->stop();
+    EndEncoder();
+    writer.reset();
+    return outcome;
+}
+
+}  // namespace kavo::host::linux_client

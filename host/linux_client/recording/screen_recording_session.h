@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+#include "host/linux_client/recording/webm_writer.h"
+
+class QPainter;
+class QTimer;
+
+namespace kavo::host::linux_client {
+
+// Frames of recording time at `framesPerSecond` (1 when 0 or less) after `elapsedMs`.
+std::int64_t FrameIndexAt(std::int64_t elapsedMs, int framesPerSecond);
+
+// The encoder threads of a recording: half the hardware threads, one at least and four at most,
+// so the GUI and sampling threads keep the rest.
+int RecordingEncoderThreads();
+
+// One WebM recording of one page. The GUI thread paints a frame every 33 ms into a pool of
+// four images; one encoder thread writes them. When the encoder falls behind, capture ticks are
+// dropped rather than waited for, so the GUI thread never stalls on the encoder.
+class ScreenRecordingSession : public QObject {
+  public:
+    struct Outcome {
+        bool saved = false;
+        QString message;
+        std::int32_t framesWritten = 0;
+        std::int32_t framesDropped = 0;
+    };
+    using Painter = std::function<void(QPainter&, const QRect& frameRect, const QDateTime& now,
+                                       std::int64_t elapsedMs)>;
+
+    ScreenRecordingSession(QString outputPath, Painter painter, QObject* parent = nullptr);
+    ~ScreenRecordingSession() override;
+
+    bool Start(QString& error);
+    void Stop(std::function<void(Outcome)> handler);
+    Outcome Abort();
+
+    bool IsRecording() const { return recording; }
+    std::int64_t FrameIndex() const { return frameIndex; }
+    std::int32_t DroppedFrames() const { return droppedFrames; }
+
+    // Milliseconds since `Start`; the default reads a monotonic clock started by `Start`. Set
+    // before `Start`, so tests can hold time still.
+    void SetClock(std::function<std::int64_t()> elapsedMs) { clockOverride = std::move(elapsedMs); }
+
+    std::function<void()> onEncoderFailure;
+    std::function<void(std::int64_t)> onFrameCaptured;
+    // Runs on the encoder thread before each frame is encoded; false counts the frame as refused.
+    // Tests hold it to stand for a slow encoder or make it fail.
+    std::function<bool()> beforeEncode;
+
+  private:
+    struct CapturedFrame {
+        QImage image;
+        std::int64_t timestampMs = 0;
+    };
+
+    void CaptureFrame();
+    void EncodeLoop(std::stop_token stop);
+    Outcome FinishOutcome();
+    std::int64_t ElapsedMs() const;
+    void EndEncoder();
+
+    QString outputPath;
+    Painter painter;
+    QTimer* captureTimer = nullptr;
+    QElapsedTimer clock;
+    std::function<std::int64_t()> clockOverride;
+    std::int64_t frameIndex = 0;
+    std::int64_t lastTimestampMs = -1;
+    std::int64_t nextCaptureMs = 0;
+    std::int32_t droppedFrames = 0;
+    bool recording = false;
+    bool stopping = false;
+    std::mutex queueMutex;
+    std::condition_variable_any frameReady;
+    std::deque<CapturedFrame> queue;
+    std::vector<QImage> freeImages;
+    std::unique_ptr<WebmWriter> writer;
+    std::jthread encoder;
+    std::atomic<bool> encoderFailed{false};
+    bool failureReported = false;
+    Outcome outcome;
+};
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace kavo::host::linux_client {
+
+struct WebmWriterOptions {
+    std::int32_t width = 1280;
+    std::int32_t height = 720;
+    std::int32_t framesPerSecond = 30;
+    std::int32_t bitrateKbps = 3000;
+    std::int32_t threads = 2;
+};
+
+// Writes 32-bit BGRA frames as one VP9 track of a WebM file. One thread at a time: the
+// recording session opens it on the GUI thread and then uses it only from its encoder thread.
+// A writer destroyed before a successful Finish leaves a partial file (no cues, no duration).
+class WebmWriter {
+  public:
+    // Creates `path` as a new file (never through a link, never over an existing file); null
+    // with `error` set on failure, and then nothing this writer made is left behind.
+    static std::unique_ptr<WebmWriter> Open(const std::string& path,
+                                            const WebmWriterOptions& options, std::string& error);
+
+    WebmWriter(WebmWriter&&) noexcept;
+    WebmWriter& operator=(WebmWriter&&) noexcept;
+    ~WebmWriter();
+
+    // `pixels` is the top row of `height` rows of `width` BGRA pixels, rows `strideBytes` apart;
+    // timestamps are milliseconds since the recording's start and must rise strictly.
+    bool AddFrame(const std::uint8_t* pixels, std::int32_t strideBytes, std::int64_t timestampMs);
+    bool Finish();
+
+    std::int32_t FramesWritten() const;
+    bool Failed() const;
+    const std::string& LastError() const;
+
+  private:
+    struct Impl;
+    explicit WebmWriter(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> impl_;
+};
+
+// BT.601 limited-range BGRA → I420; width and height must be even. Nothing for an empty size.
+void ConvertBgraToI420(const std::uint8_t* source, int sourceStride, int width, int height,
+                       std::uint8_t* y, int yStride, std::uint8_t* u, int uStride, std::uint8_t* v,
+                       int vStride);
+
+}  // namespace kavo::host::linux_client

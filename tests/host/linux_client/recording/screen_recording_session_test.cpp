@@ -1,0 +1,308 @@
+#include "host/linux_client/recording/screen_recording_session.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <condition_variable>
+#include <mutex>
+
+#include "host/linux_client/recording/recording_names.h"
+#include "tests/host/linux_client/recording/webm_readback.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+using Outcome = ScreenRecordingSession::Outcome;
+
+void FillFrame(QPainter& painter, const QRect& frame, const QDateTime&, std::int64_t) {
+    painter.fillRect(frame, QColor(20, 40, 60));
+}
+
+// Holds the encoder thread at its next frame until opened; opens itself when destroyed, so a
+// failing test never leaves the session's join waiting.
+class EncoderGate {
+  public:
+    ~EncoderGate() { Open(); }
+    std::function<bool()> Hook() {
+        return [this] {
+            std::unique_lock lock(mutex_);
+            ++entered_;
+            opened_.wait(lock, [this] { return open_; });
+            return true;
+        };
+    }
+    void Open() {
+        {
+            std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+    int Entered() {
+        std::lock_guard lock(mutex_);
+        return entered_;
+    }
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+    int entered_ = 0;
+};
+
+// Runs the stop and waits for its handler on this (the GUI) thread.
+std::optional<Outcome> StopAndWait(ScreenRecordingSession& session, int timeoutMs = 10000) {
+    std::optional<Outcome> outcome;
+    session.Stop([&outcome](Outcome result) { outcome = result; });
+    QTest::qWaitFor([&] { return outcome.has_value(); }, timeoutMs);
+    return outcome;
+}
+
+class ScreenRecordingSessionTest : public ::testing::Test {
+  protected:
+    QString PathOf(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+    QTemporaryDir dir_;
+};
+
+TEST(FrameIndexAt, CountsWholeFramesOfElapsedTime) {
+    struct Case {
+        std::int64_t ms;
+        int fps;
+        std::int64_t index;
+    };
+    const Case cases[] = {{0, 30, 0},     {-5, 30, 0},   {33, 30, 0},  {34, 30, 1},
+                          {1000, 30, 30}, {999, 30, 29}, {1000, 0, 1}, {2500, -3, 2}};
+    for (const Case& c : cases) EXPECT_EQ(FrameIndexAt(c.ms, c.fps), c.index) << c.ms;
+}
+
+TEST_F(ScreenRecordingSessionTest, FirstFrameIsTakenInStartAndStampsRiseStrictly) {
+    // The clock stands still, so every capture falls in the same millisecond as the first.
+    for (std::int64_t frozenAt : {0, 7}) {
+        const QString path = PathOf(frozenAt == 0 ? "frozen0.webm" : "frozen7.webm");
+        ScreenRecordingSession session(path, FillFrame);
+        session.SetClock([frozenAt] { return frozenAt; });
+        std::vector<std::int64_t> indices;
+        session.onFrameCaptured = [&](std::int64_t index) { indices.push_back(index); };
+        QString error;
+        ASSERT_TRUE(session.Start(error)) << error.toStdString();
+        ASSERT_EQ(indices, std::vector<std::int64_t>{0});
+        EXPECT_TRUE(session.IsRecording());
+        QTest::qWaitFor([&] { return indices.size() >= 3; }, 5000);
+        const auto outcome = StopAndWait(session);
+        ASSERT_TRUE(outcome);
+        EXPECT_TRUE(outcome->saved) << outcome->message.toStdString();
+        EXPECT_EQ(outcome->framesWritten, int(indices.size()));
+
+        const auto demuxed = testing::DemuxWebm(path.toStdString());
+        ASSERT_TRUE(demuxed);
+        ASSERT_EQ(demuxed->ptsMs.size(), indices.size());
+        for (std::size_t i = 0; i < indices.size(); ++i) {
+            EXPECT_EQ(indices[i], 0);
+            EXPECT_EQ(demuxed->ptsMs[i], frozenAt + std::int64_t(i));
+        }
+    }
+}
+
+TEST_F(ScreenRecordingSessionTest, APaintOverItsBudgetPostponesTheNextCaptureByTheExcess) {
+    std::int64_t now = 0;
+    ScreenRecordingSession session(
+        PathOf("slow.webm"),
+        [&now](QPainter& painter, const QRect& frame, const QDateTime&, std::int64_t) {
+            painter.fillRect(frame, Qt::gray);
+            now += 30;  // 8 ms over the 22 ms budget
+        });
+    session.SetClock([&now] { return now; });
+    int captured = 0;
+    session.onFrameCaptured = [&](std::int64_t) { ++captured; };
+    QString error;
+    ASSERT_TRUE(session.Start(error)) << error.toStdString();
+    ASSERT_EQ(captured, 1);
+    // The clock reads 30 and the next capture is due at 38: ticks pass without a frame or a drop.
+    QTest::qWait(150);
+    EXPECT_EQ(captured, 1);
+    EXPECT_EQ(session.DroppedFrames(), 0);
+    now = 38;
+    QTest::qWaitFor([&] { return captured == 2; }, 2000);
+    EXPECT_EQ(captured, 2);
+    EXPECT_EQ(session.FrameIndex(), FrameIndexAt(38, 30));
+    session.Abort();
+}
+
+TEST_F(ScreenRecordingSessionTest, ABlockedEncoderCostsDroppedTicksNotAStalledGuiAndStopDrains) {
+    const QString path = PathOf("blocked.webm");
+    ScreenRecordingSession session(path, FillFrame);
+    int captured = 0;
+    session.onFrameCaptured = [&](std::int64_t) { ++captured; };
+    EncoderGate gate;
+    session.beforeEncode = gate.Hook();
+    QString error;
+    ASSERT_TRUE(session.Start(error)) << error.toStdString();
+
+    QElapsedTimer waited;
+    waited.start();
+    qint64 longestTurn = 0;
+    while (session.DroppedFrames() < 5 && waited.elapsed() < 5000) {
+        QElapsedTimer turn;
+        turn.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        longestTurn = std::max(longestTurn, turn.elapsed());
+        QThread::msleep(1);
+    }
+    // One frame in the encoder's hands, three queued; every later tick is dropped unpainted.
+    EXPECT_EQ(captured, 4);
+    EXPECT_GE(session.DroppedFrames(), 5);
+    EXPECT_EQ(gate.Entered(), 1);
+    EXPECT_LT(longestTurn, 22);
+
+    std::optional<Outcome> outcome;
+    session.Stop([&outcome](Outcome result) { outcome = result; });
+    EXPECT_FALSE(session.IsRecording());
+    QTest::qWait(120);
+    EXPECT_FALSE(outcome) << "the stop finished while frames were still queued";
+    gate.Open();
+    QTest::qWaitFor([&] { return outcome.has_value(); }, 10000);
+    ASSERT_TRUE(outcome);
+    EXPECT_TRUE(outcome->saved) << outcome->message.toStdString();
+    EXPECT_TRUE(outcome->message.isEmpty());
+    EXPECT_EQ(outcome->framesWritten, 4);
+    EXPECT_EQ(outcome->framesDropped, session.DroppedFrames());
+    EXPECT_EQ(gate.Entered(), 4);
+    EXPECT_EQ(testing::DemuxWebm(path.toStdString())->ptsMs.size(), 4u);
+}
+
+TEST_F(ScreenRecordingSessionTest, AnEncoderFailureIsReportedOnceAndEndsPainting) {
+    ScreenRecordingSession session(PathOf("failing.webm"), FillFrame);
+    int failures = 0;
+    int captured = 0;
+    session.onEncoderFailure = [&] { ++failures; };
+    session.onFrameCaptured = [&](std::int64_t) { ++captured; };
+    session.beforeEncode = [] { return false; };
+    QString error;
+    ASSERT_TRUE(session.Start(error)) << error.toStdString();
+    QTest::qWaitFor([&] { return failures > 0; }, 5000);
+    const int capturedAtFailure = captured;
+    QTest::qWait(250);  // several more ticks
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(captured, capturedAtFailure);
+    const auto outcome = StopAndWait(session);
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(outcome->saved);
+    EXPECT_FALSE(outcome->message.isEmpty());
+}
+
+TEST_F(ScreenRecordingSessionTest, StartStopAndAbortOutsideARecording) {
+    // Never started: the abort gives the empty outcome, and nothing can start afterwards.
+    {
+        ScreenRecordingSession session(PathOf("never.webm"), FillFrame);
+        const Outcome aborted = session.Abort();
+        EXPECT_FALSE(aborted.saved);
+        EXPECT_TRUE(aborted.message.isEmpty());
+        EXPECT_EQ(aborted.framesWritten, 0);
+        EXPECT_EQ(aborted.framesDropped, 0);
+        QString error;
+        EXPECT_FALSE(session.Start(error));
+        EXPECT_EQ(error, "A recording is already in progress.");
+        EXPECT_FALSE(QFileInfo::exists(PathOf("never.webm")));
+    }
+    // A failed start changes nothing: no handler for a stop, and a later start may succeed.
+    {
+        const QString path = dir_.filePath("later/clip.webm");
+        ScreenRecordingSession session(path, FillFrame);
+        QString error;
+        EXPECT_FALSE(session.Start(error));
+        EXPECT_EQ(error, "could not create " + path);
+        int handlerCalls = 0;
+        session.Stop([&](Outcome) { ++handlerCalls; });
+        QTest::qWait(120);
+        EXPECT_EQ(handlerCalls, 0);
+
+        ASSERT_TRUE(QDir(dir_.path()).mkdir("later"));
+        ASSERT_TRUE(session.Start(error)) << error.toStdString();
+        EXPECT_FALSE(session.Start(error));
+        EXPECT_EQ(error, "A recording is already in progress.");
+        const Outcome aborted = session.Abort();
+        EXPECT_TRUE(aborted.saved) << aborted.message.toStdString();
+        EXPECT_GE(aborted.framesWritten, 1);
+        session.Stop([&](Outcome) { ++handlerCalls; });
+        QTest::qWait(120);
+        EXPECT_EQ(handlerCalls, 0);
+        EXPECT_FALSE(session.Start(error));
+    }
+    // A second stop is ignored: one handler call.
+    {
+        ScreenRecordingSession session(PathOf("twice.webm"), FillFrame);
+        QString error;
+        ASSERT_TRUE(session.Start(error)) << error.toStdString();
+        int handlerCalls = 0;
+        session.Stop([&](Outcome) { ++handlerCalls; });
+        session.Stop([&](Outcome) { ++handlerCalls; });
+        QTest::qWaitFor([&] { return handlerCalls > 0; }, 10000);
+        QTest::qWait(120);
+        EXPECT_EQ(handlerCalls, 1);
+    }
+}
+
+// A small page as the window would film it: fitted into the frame, with the time stamp.
+class FilmedPage : public QWidget {
+  public:
+    FilmedPage() {
+        auto* layout = new QVBoxLayout(this);
+        label = new QLabel(QStringLiteral("CPU"), this);
+        bar = new QProgressBar(this);
+        layout->addWidget(label);
+        layout->addWidget(bar);
+        resize(800, 600);
+    }
+    QLabel* label;
+    QProgressBar* bar;
+};
+
+TEST_F(ScreenRecordingSessionTest, FilmingAPageForThreeSecondsGivesAFileFfprobeReads) {
+    FilmedPage page;
+    const QString path = PathOf("page.webm");
+    ScreenRecordingSession session(path, [&page](QPainter& painter, const QRect& frame,
+                                                 const QDateTime& now, std::int64_t elapsedMs) {
+        painter.fillRect(frame, Qt::black);
+        page.bar->setValue(int(elapsedMs / 30 % 100));
+        const QRect fitted = AspectFitRect(page.size(), frame);
+        painter.save();
+        painter.translate(fitted.topLeft());
+        painter.scale(double(fitted.width()) / page.width(),
+                      double(fitted.height()) / page.height());
+        page.render(&painter);
+        painter.restore();
+        painter.setPen(Qt::white);
+        painter.drawText(frame.adjusted(8, 8, -8, -8), Qt::AlignBottom | Qt::AlignRight,
+                         RecordingStampText(now, elapsedMs / 1000));
+    });
+    int captured = 0;
+    session.onFrameCaptured = [&](std::int64_t) { ++captured; };
+    QString error;
+    ASSERT_TRUE(session.Start(error)) << error.toStdString();
+    QTest::qWaitFor([&] { return session.FrameIndex() >= 89; }, 10000);
+    const auto outcome = StopAndWait(session);
+    ASSERT_TRUE(outcome);
+    ASSERT_TRUE(outcome->saved) << outcome->message.toStdString();
+    EXPECT_EQ(outcome->framesWritten, captured);
+    EXPECT_GE(captured, 60) << "most ticks should be captured even on a busy machine";
+
+    const auto probed = testing::FfprobeWebm(path);
+    ASSERT_TRUE(probed);
+    EXPECT_EQ(probed->streams, 1);
+    EXPECT_EQ(probed->codec, "vp9");
+    EXPECT_EQ(probed->width, 1280);
+    EXPECT_EQ(probed->height, 720);
+    EXPECT_EQ(probed->frames, captured);
+    EXPECT_NEAR(probed->durationSeconds, 3.0, 0.15);
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,338 @@
+#include "host/linux_client/recording/webm_writer.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <array>
+#include <cstdlib>
+#include <vector>
+
+#include "tests/host/linux_client/recording/webm_readback.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+using testing::DecodeFrame;
+using testing::DemuxWebm;
+using testing::FfprobeWebm;
+using testing::HasCuesElement;
+using testing::SeekLandsAt;
+
+struct Bgra {
+    std::uint8_t b, g, r;
+};
+
+// A 1280 × 720 frame of eight vertical bars, the colours of a test card.
+constexpr std::array<Bgra, 8> kCardBars{{
+    {255, 255, 255},  // white
+    {0, 255, 255},    // yellow
+    {255, 255, 0},    // cyan
+    {0, 255, 0},      // green
+    {255, 0, 255},    // magenta
+    {0, 0, 255},      // red
+    {255, 0, 0},      // blue
+    {0, 0, 0},        // black
+}};
+
+std::vector<std::uint8_t> SolidFrame(int width, int height, Bgra colour, int stride = 0) {
+    if (stride == 0) stride = 4 * width;
+    std::vector<std::uint8_t> pixels(std::size_t(stride) * std::size_t(height), 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = &pixels[std::size_t(y * stride + 4 * x)];
+            p[0] = colour.b, p[1] = colour.g, p[2] = colour.r, p[3] = 255;
+        }
+    return pixels;
+}
+
+std::vector<std::uint8_t> TestCard(int width, int height) {
+    std::vector<std::uint8_t> pixels(std::size_t(4 * width * height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const Bgra c = kCardBars[std::size_t(x * 8 / width)];
+            std::uint8_t* p = &pixels[std::size_t(4 * (y * width + x))];
+            p[0] = c.b, p[1] = c.g, p[2] = c.r, p[3] = 255;
+        }
+    return pixels;
+}
+
+class WebmWriterTest : public ::testing::Test {
+  protected:
+    std::string PathOf(const char* name) const { return dir_.filePath(name).toStdString(); }
+
+    std::unique_ptr<WebmWriter> OpenSmall(const std::string& path, int fps = 30) {
+        std::string error;
+        auto writer = WebmWriter::Open(path, {64, 48, fps, 300, 1}, error);
+        EXPECT_TRUE(writer) << error;
+        return writer;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(WebmWriterTest, RefusesBadOptionsWithoutTouchingTheFileSystem) {
+    struct Case {
+        WebmWriterOptions options;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{0, 720, 30, 3000, 2}, "frame size must be positive (got 0x720)"},
+        {{1280, -2, 30, 3000, 2}, "frame size must be positive (got 1280x-2)"},
+        {{1281, 720, 30, 3000, 2}, "frame width and height must be even (got 1281x720)"},
+        {{1280, 720, 0, 3000, 2}, "frame rate must be positive (got 0)"},
+        {{1280, 720, 30, 0, 2}, "target bitrate must be positive (got 0 kbps)"},
+        {{1280, 720, 30, 3000, -1}, "thread count must be positive (got -1)"},
+    };
+    const std::string path = PathOf("refused.webm");
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(WebmWriter::Open(path, c.options, error), nullptr);
+        EXPECT_EQ(error, c.message);
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path))) << c.message;
+    }
+}
+
+TEST_F(WebmWriterTest, RefusedFramesFailTheWriterWithTheirMessage) {
+    const std::vector<std::uint8_t> pixels = SolidFrame(64, 48, {10, 20, 30}, 4 * 64 + 8);
+    struct Case {
+        const char* name;
+        const std::uint8_t* pixels;
+        std::int32_t stride;
+        std::int64_t firstMs;  // -1: no frame before
+        std::int64_t timestampMs;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no pixels", nullptr, 256, -1, 0, "a frame was written without pixels"},
+        {"stride one byte short", pixels.data(), 255, -1, 0,
+         "a frame's stride of 255 bytes is narrower than its 64 pixels"},
+        {"before the start", pixels.data(), 256, -1, -1,
+         "a frame at -1 ms is before the recording's start"},
+        {"same millisecond twice", pixels.data(), 256, 0, 0,
+         "a frame at 0 ms does not follow the previous one at 0 ms"},
+        {"going back", pixels.data(), 256, 40, 39,
+         "a frame at 39 ms does not follow the previous one at 40 ms"},
+    };
+    for (const Case& c : cases) {
+        const std::string path = PathOf(c.name);
+        auto writer = OpenSmall(path);
+        if (c.firstMs >= 0) ASSERT_TRUE(writer->AddFrame(pixels.data(), 256, c.firstMs));
+        EXPECT_FALSE(writer->AddFrame(c.pixels, c.stride, c.timestampMs)) << c.name;
+        EXPECT_TRUE(writer->Failed()) << c.name;
+        EXPECT_EQ(writer->LastError(), c.message);
+        // A failed writer takes nothing more and keeps its first message.
+        EXPECT_FALSE(writer->AddFrame(pixels.data(), 256, 1000));
+        EXPECT_FALSE(writer->Finish());
+        EXPECT_EQ(writer->LastError(), c.message);
+    }
+}
+
+TEST_F(WebmWriterTest, AcceptsExactStrideAndWiderRows) {
+    auto writer = OpenSmall(PathOf("stride.webm"));
+    const std::vector<std::uint8_t> exact = SolidFrame(64, 48, {1, 2, 3});
+    const std::vector<std::uint8_t> wide = SolidFrame(64, 48, {1, 2, 3}, 4 * 64 + 64);
+    EXPECT_TRUE(writer->AddFrame(exact.data(), 256, 0));
+    EXPECT_TRUE(writer->AddFrame(wide.data(), 320, 33));
+    EXPECT_TRUE(writer->Finish());
+    EXPECT_EQ(writer->FramesWritten(), 2);
+}
+
+TEST_F(WebmWriterTest, FinishIsFinalAndASecondFinishWritesNothing) {
+    const std::string path = PathOf("twice.webm");
+    auto writer = OpenSmall(path);
+    const std::vector<std::uint8_t> pixels = SolidFrame(64, 48, {0, 0, 0});
+    ASSERT_TRUE(writer->AddFrame(pixels.data(), 256, 0));
+    ASSERT_TRUE(writer->Finish());
+    const qint64 size = QFileInfo(QString::fromStdString(path)).size();
+    EXPECT_TRUE(writer->Finish());
+    EXPECT_FALSE(writer->AddFrame(pixels.data(), 256, 100));
+    EXPECT_TRUE(writer->LastError().empty());
+    EXPECT_FALSE(writer->Failed());
+    EXPECT_EQ(QFileInfo(QString::fromStdString(path)).size(), size);
+    EXPECT_TRUE(HasCuesElement(QString::fromStdString(path)));
+}
+
+TEST_F(WebmWriterTest, FinishWithoutFramesFailsAndLeavesTheFile) {
+    const std::string path = PathOf("empty.webm");
+    auto writer = OpenSmall(path);
+    EXPECT_FALSE(writer->Finish());
+    EXPECT_EQ(writer->LastError(), "no frames were written to " + path);
+    writer.reset();
+    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path)));
+}
+
+TEST_F(WebmWriterTest, DestroyedWithoutFinishLeavesAFileWithoutCues) {
+    const std::string path = PathOf("partial.webm");
+    {
+        auto writer = OpenSmall(path);
+        const std::vector<std::uint8_t> pixels = SolidFrame(64, 48, {0, 128, 255});
+        for (int i = 0; i < 10; ++i) ASSERT_TRUE(writer->AddFrame(pixels.data(), 256, i * 33));
+    }
+    const QString file = QString::fromStdString(path);
+    ASSERT_TRUE(QFileInfo::exists(file));
+    EXPECT_GT(QFileInfo(file).size(), 0);
+    EXPECT_FALSE(HasCuesElement(file));
+}
+
+TEST_F(WebmWriterTest, NeverWritesThroughAFileOrLinkPlantedUnderItsName) {
+    // Another program (or an attacker, while we run elevated) takes the name between the free
+    // check and the open: both must survive untouched and the caller moves on.
+    const QString plantedFile = dir_.filePath("planted.webm");
+    {
+        QFile file(plantedFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("someone else's video");
+    }
+    const QString victim = dir_.filePath("victim.txt");
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("precious");
+    }
+    const QString plantedLink = dir_.filePath("link.webm");
+    ASSERT_EQ(::symlink(victim.toLocal8Bit().constData(), plantedLink.toLocal8Bit().constData()),
+              0);
+    const QString danglingLink = dir_.filePath("dangling.webm");
+    ASSERT_EQ(::symlink(dir_.filePath("nowhere").toLocal8Bit().constData(),
+                        danglingLink.toLocal8Bit().constData()),
+              0);
+
+    for (const QString& name : {plantedFile, plantedLink, danglingLink}) {
+        std::string error;
+        EXPECT_EQ(WebmWriter::Open(name.toStdString(), {}, error), nullptr);
+        EXPECT_EQ(error, "could not create " + name.toStdString());
+    }
+    QFile file(plantedFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "someone else's video");
+    EXPECT_TRUE(QFileInfo(plantedLink).isSymLink());
+    QFile target(victim);
+    ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+    EXPECT_EQ(target.readAll(), "precious");
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath("nowhere")));
+}
+
+TEST_F(WebmWriterTest, ALaterOpenFailureDeletesOnlyTheFileItCreated) {
+    // libvpx refuses frames wider than 65535 pixels, after the file was created.
+    const std::string path = PathOf("too-wide.webm");
+    std::string error;
+    EXPECT_EQ(WebmWriter::Open(path, {70000, 2, 30, 3000, 1}, error), nullptr);
+    EXPECT_EQ(error.rfind("vpx_codec_enc_init: ", 0), 0u) << error;
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+}
+
+TEST(ConvertBgraToI420, SolidColoursGiveLimitedRangeValues) {
+    struct Case {
+        Bgra colour;
+        int y, u, v;
+    };
+    const Case cases[] = {
+        {{255, 255, 255}, 235, 128, 128},
+        {{0, 0, 0}, 16, 128, 128},
+        {{0, 0, 255}, 82, 90, 240},   // red
+        {{255, 0, 0}, 41, 240, 110},  // blue
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::uint8_t> pixels = SolidFrame(4, 2, c.colour);
+        std::array<std::uint8_t, 8> y{};
+        std::array<std::uint8_t, 2> u{}, v{};
+        ConvertBgraToI420(pixels.data(), 16, 4, 2, y.data(), 4, u.data(), 2, v.data(), 2);
+        for (std::uint8_t value : y) EXPECT_EQ(value, c.y);
+        for (std::uint8_t value : u) EXPECT_EQ(value, c.u);
+        for (std::uint8_t value : v) EXPECT_EQ(value, c.v);
+    }
+}
+
+TEST(ConvertBgraToI420, AveragesEachTwoByTwoBlockForChroma) {
+    // One white and three black pixels: the block's mean is grey, so chroma stays neutral
+    // while luma keeps each pixel.
+    std::vector<std::uint8_t> pixels(16, 0);
+    pixels[0] = pixels[1] = pixels[2] = 255;
+    std::array<std::uint8_t, 4> y{};
+    std::uint8_t u = 0, v = 0;
+    ConvertBgraToI420(pixels.data(), 8, 2, 2, y.data(), 2, &u, 1, &v, 1);
+    EXPECT_EQ(y[0], 235);
+    EXPECT_EQ(y[1], 16);
+    EXPECT_EQ(u, 128);
+    EXPECT_EQ(v, 128);
+    std::uint8_t untouched = 7;
+    ConvertBgraToI420(pixels.data(), 8, 0, 2, &untouched, 2, &untouched, 1, &untouched, 1);
+    EXPECT_EQ(untouched, 7);
+}
+
+TEST_F(WebmWriterTest, ThreeSecondsDecodeBackAsOneVp9TrackAPlayerCanSeek) {
+    const std::string path = PathOf("card.webm");
+    std::string error;
+    auto writer = WebmWriter::Open(path, {}, error);
+    ASSERT_TRUE(writer) << error;
+    const std::vector<std::uint8_t> card = TestCard(1280, 720);
+    for (int i = 0; i < 90; ++i)
+        ASSERT_TRUE(writer->AddFrame(card.data(), 4 * 1280, i * 1000 / 30)) << writer->LastError();
+    ASSERT_TRUE(writer->Finish()) << writer->LastError();
+    EXPECT_EQ(writer->FramesWritten(), 90);
+
+    const auto probed = FfprobeWebm(QString::fromStdString(path));
+    ASSERT_TRUE(probed);
+    EXPECT_EQ(probed->streams, 1);
+    EXPECT_EQ(probed->codec, "vp9");
+    EXPECT_EQ(probed->width, 1280);
+    EXPECT_EQ(probed->height, 720);
+    EXPECT_EQ(probed->frames, 90);
+    EXPECT_NEAR(probed->durationSeconds, 3.0, 0.1);
+
+    const auto demuxed = DemuxWebm(path);
+    ASSERT_TRUE(demuxed);
+    EXPECT_EQ(demuxed->videoStreams, 1);
+    // The segment's WritingApp element (id 57 41, four bytes) names the program.
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(4096).contains(QByteArray::fromHex("574184") + "KAVO"));
+    ASSERT_EQ(demuxed->ptsMs.size(), 90u);
+    EXPECT_EQ(demuxed->ptsMs[45], 1500);
+    ASSERT_FALSE(demuxed->keyPtsMs.empty());
+    EXPECT_EQ(demuxed->keyPtsMs.front(), 0);
+    std::int64_t previousKey = 0;
+    for (std::int64_t key : demuxed->keyPtsMs) {
+        EXPECT_LE(key - previousKey, 2000);
+        previousKey = key;
+    }
+    EXPECT_LE(demuxed->ptsMs.back() - previousKey, 2000);
+
+    const std::int64_t landed = SeekLandsAt(path, 1500);
+    EXPECT_GE(landed, 0);
+    EXPECT_LE(landed, 1500);
+    EXPECT_GE(landed, 1500 - 2000);
+
+    const auto frame = DecodeFrame(path, 45);
+    ASSERT_TRUE(frame);
+    ASSERT_EQ(frame->width, 1280);
+    for (std::size_t bar = 0; bar < kCardBars.size(); ++bar) {
+        const Bgra c = kCardBars[bar];
+        const int x = int(bar) * 160 + 80, y = 360;
+        std::array<std::uint8_t, 4> expectY{};
+        std::uint8_t expectU = 0, expectV = 0;
+        const std::vector<std::uint8_t> block = SolidFrame(2, 2, c);
+        ConvertBgraToI420(block.data(), 8, 2, 2, expectY.data(), 2, &expectU, 1, &expectV, 1);
+        EXPECT_NEAR(frame->At(0, x, y), expectY[0], 6) << "bar " << bar;
+        EXPECT_NEAR(frame->At(1, x / 2, y / 2), expectU, 6) << "bar " << bar;
+        EXPECT_NEAR(frame->At(2, x / 2, y / 2), expectV, 6) << "bar " << bar;
+    }
+}
+
+TEST_F(WebmWriterTest, FrameDurationIsAtLeastOneMillisecond) {
+    // At 2000 frames per second the integer duration would be 0; the encoder must still take
+    // every frame at 1 ms steps.
+    auto writer = OpenSmall(PathOf("fast.webm"), 2000);
+    const std::vector<std::uint8_t> pixels = SolidFrame(64, 48, {9, 9, 9});
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(writer->AddFrame(pixels.data(), 256, i));
+    EXPECT_TRUE(writer->Finish());
+    EXPECT_EQ(writer->FramesWritten(), 5);
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
