@@ -4,9 +4,10 @@
 #include <time.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFontDatabase>
+#include <QImage>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -51,15 +52,24 @@ class PaintCounter final : public QObject {
 
 // CPU milliseconds per painted frame over one-second windows while new readings keep the
 // scale and needle moving.
+double IdleLoopMs() {
+    const double cpu = ProcessCpuMs();
+    QEventLoop loop;
+    QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return ProcessCpuMs() - cpu;
+}
+
 double GaugeFrameMs() {
+    std::printf("idle loop cpu_ms=%.1f\n", IdleLoopMs());
     AdaptiveGaugeWidget gauge(QStringLiteral("Read"));
     gauge.resize(320, 320);
     gauge.SetColor(QColor(0, 200, 255));
-    gauge.SetFrameRate(60);
+    gauge.SetFrameRate(qEnvironmentVariableIntValue("FR"));
     gauge.show();
-    QElapsedTimer wait;
-    wait.start();
-    while (wait.elapsed() < 500) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    QEventLoop settle;
+    QTimer::singleShot(500, &settle, &QEventLoop::quit);
+    settle.exec();
 
     PaintCounter counter;
     gauge.installEventFilter(&counter);
@@ -76,14 +86,22 @@ double GaugeFrameMs() {
     for (int round = 0; round < 7; ++round) {
         counter.paints = 0;
         const double cpu = ProcessCpuMs();
-        QElapsedTimer window;
-        window.start();
-        while (window.elapsed() < 1000)
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        // The event loop sleeps between frames as the program's does.
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
         const double spent = ProcessCpuMs() - cpu;
         std::printf("gauge round=%d frames=%d cpu_ms=%.1f\n", round, counter.paints, spent);
         if (counter.paints > 0) perFrame.push_back(spent / counter.paints);
     }
+    // The paint alone, into an image, for comparison with the whole frame above.
+    QImage target(gauge.size(), QImage::Format_ARGB32_Premultiplied);
+    const double paintCpu = ProcessCpuMs();
+    for (int i = 0; i < 300; ++i) {
+        gauge.AdvanceAnimationBy(1.0 / 60);
+        gauge.render(&target);
+    }
+    std::printf("gauge paint_only_ms=%.3f\n", (ProcessCpuMs() - paintCpu) / 300);
     return perFrame.empty() ? 0 : Median(perFrame);
 }
 

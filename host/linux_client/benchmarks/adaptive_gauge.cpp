@@ -133,6 +133,69 @@ void DrawNeedleLine(QPainter& painter, const QPointF& tail, const QPointF& tip,
     painter.drawLine(tail, tip);
 }
 
+void DrawGaugeTicks(QPainter& painter, const QPointF& centre, double radius, double size,
+                    const QColor& tickColour) {
+    const QPen major = GaugePen(tickColour, std::max(0.011 * size, 1.0), Qt::RoundCap);
+    const QPen minor = GaugePen(tickColour, std::max(0.005 * size, 1.0), Qt::RoundCap);
+    for (int i = 0; i <= 36; ++i) {
+        const double angle = kScaleStart + kScaleSweep * i / 36;
+        const bool isMajor = i % 4 == 0;
+        painter.setPen(isMajor ? major : minor);
+        painter.drawLine(GaugePolarPoint(centre, (isMajor ? 0.76 : 0.79) * radius, angle),
+                         GaugePolarPoint(centre, 0.83 * radius, angle));
+    }
+}
+
+// Every second major tick is labelled; the end of the scale is left bare.
+void DrawGaugeLabels(QPainter& painter, const QPointF& centre, double radius, double size,
+                     const QColor& labelColour, bool wholeNumbers, double scale) {
+    const QFont font = MichromaFont(std::max(6.0, Nearest(0.0304 * size)));
+    painter.setFont(font);
+    const QFontMetricsF metrics(font);
+    painter.setPen(labelColour);
+    for (int i = 0; i <= 32; i += 8) {
+        const double angle = kScaleStart + kScaleSweep * i / 36;
+        const QString text = FormatGaugeValue(wholeNumbers, (i / 4) * scale / 9);
+        const QPointF anchor = GaugePolarPoint(centre, 0.76 * radius - 0.016 * size, angle);
+        const QSizeF box = metrics.size(Qt::TextSingleLine, text);
+        const double radians = angle * std::numbers::pi / 180.0;
+        // Pulled inwards by its own size, so every label sits inside the tick ring.
+        const QPointF topLeft = anchor - QPointF((1 + std::cos(radians)) * box.width() / 2,
+                                                 (1 + std::sin(radians)) * box.height() / 2);
+        painter.drawText(QRectF(topLeft, box), Qt::AlignCenter, text);
+    }
+}
+
+void DrawGaugeTitle(QPainter& painter, const QPointF& centre, double radius, double size,
+                    const QColor& titleColour, const QString& title) {
+    painter.setPen(titleColour);
+    painter.setFont(MichromaFont(std::max(6.0, Nearest(0.0364 * size))));
+    painter.drawText(
+        QRectF(centre.x() - radius, centre.y() - 0.25 * radius, 2 * radius, 0.08 * size),
+        Qt::AlignCenter, title.toUpper());
+}
+
+// The reading itself, not the animated needle.
+void DrawGaugeReadout(QPainter& painter, const QPointF& centre, double radius, double size,
+                      const QString& valueText) {
+    DrawLedReadout(&painter, valueText, 6, std::max(9.0, 0.044 * 2.1942857142857144 * size),
+                   centre.x(), centre.y() + 0.34 * radius);
+}
+
+QColor GaugeUnitColour() {
+    const HighContrastPalette& contrast = CurrentHighContrastPalette();
+    return contrast.active ? contrast.foreground : DisplayTextColor();
+}
+
+void DrawGaugeUnit(QPainter& painter, const QPointF& centre, double radius, double size,
+                   const QString& unit) {
+    painter.setPen(GaugeUnitColour());
+    painter.setFont(MichromaFont(std::max(8.0, Nearest(0.042 * size))));
+    painter.drawText(
+        QRectF(centre.x() - radius, centre.y() + 0.45 * radius, 2 * radius, 0.07 * size),
+        Qt::AlignCenter, unit);
+}
+
 // Hands the window's frame rate to the gauge; the gauge has no glow to scale.
 class GaugeAnimatedSurface final : public AnimatedSurface {
   public:
@@ -179,51 +242,16 @@ double NeedleAngle(double value, double scale) {
 void DrawGaugeScale(QPainter& painter, const QPointF& centre, double radius, double size,
                     const QColor& tickColour, const QColor& labelColour, bool wholeNumbers,
                     double scale) {
-    const QFont font = MichromaFont(std::max(6.0, Nearest(0.0304 * size)));
-    painter.setFont(font);
-    const QFontMetricsF metrics(font);
-    const QPen major = GaugePen(tickColour, std::max(0.011 * size, 1.0), Qt::RoundCap);
-    const QPen minor = GaugePen(tickColour, std::max(0.005 * size, 1.0), Qt::RoundCap);
-    for (int i = 0; i <= 36; ++i) {
-        const double angle = kScaleStart + kScaleSweep * i / 36;
-        const bool isMajor = i % 4 == 0;
-        painter.setPen(isMajor ? major : minor);
-        painter.drawLine(GaugePolarPoint(centre, (isMajor ? 0.76 : 0.79) * radius, angle),
-                         GaugePolarPoint(centre, 0.83 * radius, angle));
-    }
-    painter.setPen(labelColour);
-    // Every second major tick is labelled; the end of the scale is left bare.
-    for (int i = 0; i <= 32; i += 8) {
-        const double angle = kScaleStart + kScaleSweep * i / 36;
-        const QString text = FormatGaugeValue(wholeNumbers, (i / 4) * scale / 9);
-        const QPointF anchor = GaugePolarPoint(centre, 0.76 * radius - 0.016 * size, angle);
-        const QSizeF box = metrics.size(Qt::TextSingleLine, text);
-        const double radians = angle * std::numbers::pi / 180.0;
-        // Pulled inwards by its own size, so every label sits inside the tick ring.
-        const QPointF topLeft = anchor - QPointF((1 + std::cos(radians)) * box.width() / 2,
-                                                 (1 + std::sin(radians)) * box.height() / 2);
-        painter.drawText(QRectF(topLeft, box), Qt::AlignCenter, text);
-    }
+    DrawGaugeTicks(painter, centre, radius, size, tickColour);
+    DrawGaugeLabels(painter, centre, radius, size, labelColour, wholeNumbers, scale);
 }
 
 void DrawGaugeTexts(QPainter& painter, const QPointF& centre, double radius, double size,
                     const QColor& titleColour, const QString& title, const QString& valueText,
                     const QString& unit) {
-    painter.setPen(titleColour);
-    painter.setFont(MichromaFont(std::max(6.0, Nearest(0.0364 * size))));
-    painter.drawText(
-        QRectF(centre.x() - radius, centre.y() - 0.25 * radius, 2 * radius, 0.08 * size),
-        Qt::AlignCenter, title.toUpper());
-
-    DrawLedReadout(&painter, valueText, 6, std::max(9.0, 0.044 * 2.1942857142857144 * size),
-                   centre.x(), centre.y() + 0.34 * radius);
-
-    const HighContrastPalette& contrast = CurrentHighContrastPalette();
-    painter.setPen(contrast.active ? contrast.foreground : DisplayTextColor());
-    painter.setFont(MichromaFont(std::max(8.0, Nearest(0.042 * size))));
-    painter.drawText(
-        QRectF(centre.x() - radius, centre.y() + 0.45 * radius, 2 * radius, 0.07 * size),
-        Qt::AlignCenter, unit);
+    DrawGaugeTitle(painter, centre, radius, size, titleColour, title);
+    DrawGaugeReadout(painter, centre, radius, size, valueText);
+    DrawGaugeUnit(painter, centre, radius, size, unit);
 }
 
 AdaptiveGaugeWidget::AdaptiveGaugeWidget(QString title, QWidget* parent)
@@ -343,17 +371,27 @@ void AdaptiveGaugeWidget::RegisterSurface(SurfaceRegistry& surfaces) {
 
 const QPixmap& AdaptiveGaugeWidget::StaticLayers(double devicePixelRatio) {
     const QSize pixels = (QSizeF(size()) * devicePixelRatio).toSize();
+    const QColor unitColour = GaugeUnitColour();
     if (staticLayers_.size() == pixels && staticLayers_.devicePixelRatio() == devicePixelRatio &&
-        staticColour_ == colour_)
+        staticColour_ == colour_ && staticUnit_ == unit_ && staticUnitColour_ == unitColour)
         return staticLayers_;
     staticLayers_ = QPixmap(pixels);
     staticLayers_.setDevicePixelRatio(devicePixelRatio);
     staticLayers_.fill(Qt::transparent);
     staticColour_ = colour_;
+    staticUnit_ = unit_;
+    staticUnitColour_ = unitColour;
     QPainter painter(&staticLayers_);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const double s = std::min(width(), height());
-    DrawStaticLayers(painter, QPointF(width() / 2.0, height() / 2.0), 0.46 * s, s, colour_);
+    const double R = 0.46 * s;
+    const QPointF c(width() / 2.0, height() / 2.0);
+    DrawStaticLayers(painter, c, R, s, colour_);
+    // The ticks, title and unit sit apart from the labels and the readout, so they are drawn
+    // here once instead of in every frame.
+    DrawGaugeTicks(painter, c, R, s, QColor(240, 240, 240, 220));
+    DrawGaugeTitle(painter, c, R, s, QColor(245, 245, 245), title_);
+    DrawGaugeUnit(painter, c, R, s, unit_);
     return staticLayers_;
 }
 
@@ -387,9 +425,8 @@ void AdaptiveGaugeWidget::paintEvent(QPaintEvent* /*event*/) {
     }
 
     painter.drawPixmap(QPointF(0, 0), StaticLayers(devicePixelRatioF()));
-    DrawGaugeScale(painter, c, R, s, QColor(240, 240, 240, 220), QColor(240, 240, 240, 225),
-                   wholeNumbers_, shownScale_);
-    DrawGaugeTexts(painter, c, R, s, QColor(245, 245, 245), title_, valueText, unit_);
+    DrawGaugeLabels(painter, c, R, s, QColor(240, 240, 240, 225), wholeNumbers_, shownScale_);
+    DrawGaugeReadout(painter, c, R, s, valueText);
 
     const double needle = std::max(0.021 * s, 3.0);
     const QPointF shadow(0.009 * s, 0.011 * s);

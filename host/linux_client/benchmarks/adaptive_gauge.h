@@ -75,7 +75,8 @@ class AdaptiveGaugeWidget : public QWidget, public SurfacePresenceListener {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    // The layers beneath the ticks, which change only with the size, the tint or high contrast.
+    // Everything beneath the needle but the labels and the readout: it changes only with the
+    // size, the tint, the unit or the display's text colour.
     const QPixmap& StaticLayers(double devicePixelRatio);
 
     QString title_;
@@ -93,6 +94,8 @@ class AdaptiveGaugeWidget : public QWidget, public SurfacePresenceListener {
     unsigned frameRate_ = 60;
     QPixmap staticLayers_;
     QColor staticColour_;
+    QString staticUnit_;
+    QColor staticUnitColour_;
     std::unique_ptr<AnimatedSurface> surface_;
 };
 
