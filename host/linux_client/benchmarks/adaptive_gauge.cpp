@@ -9,7 +9,6 @@
 #include <QRadialGradient>
 #include <QTimer>
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
