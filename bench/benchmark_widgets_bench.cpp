@@ -50,8 +50,7 @@ class PaintCounter final : public QObject {
     }
 };
 
-// CPU milliseconds per painted frame over one-second windows while new readings keep the
-// scale and needle moving.
+// CPU milliseconds of one second of an idle event loop: the floor under the frames below.
 double IdleLoopMs() {
     const double cpu = ProcessCpuMs();
     QEventLoop loop;
@@ -60,12 +59,14 @@ double IdleLoopMs() {
     return ProcessCpuMs() - cpu;
 }
 
+// CPU milliseconds per painted frame over one-second windows while new readings keep the
+// scale and needle moving.
 double GaugeFrameMs() {
     std::printf("idle loop cpu_ms=%.1f\n", IdleLoopMs());
     AdaptiveGaugeWidget gauge(QStringLiteral("Read"));
     gauge.resize(320, 320);
     gauge.SetColor(QColor(0, 200, 255));
-    gauge.SetFrameRate(qEnvironmentVariableIntValue("FR"));
+    gauge.SetFrameRate(60);
     gauge.show();
     QEventLoop settle;
     QTimer::singleShot(500, &settle, &QEventLoop::quit);
