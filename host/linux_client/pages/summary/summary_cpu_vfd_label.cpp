@@ -44,13 +44,6 @@ double SummaryReadoutBloom(const QWidget& label) {
     return ok ? bloom : 0.0;
 }
 
-QColor SummaryReadoutLitColor() {
-    const HighContrastPalette& contrast = CurrentHighContrastPalette();
-    if (contrast.active) return contrast.foreground;
-    const DesignMetrics& metrics = CurrentDesignMetrics();
-    return VfdTextColorFor(metrics.vfdTextChoice, metrics.displayMode);
-}
-
 // A transform the cached background can stand in for: a whole-number scale of 1 to 8 with
 // whole-pixel translation; anything else is rendered directly.
 std::optional<int> SummaryReadoutCacheScale(const QTransform& transform) {
@@ -111,7 +104,7 @@ void SummaryCpuVfdLabel::Render(QPainter& painter) {
     parameters.width = width;
     parameters.height = height;
     parameters.light = QGuiApplication::palette().color(QPalette::Window).lightness() > 127;
-    parameters.litColor = SummaryReadoutLitColor();
+    parameters.litColor = DisplayTextColor();
     parameters.cellCount = cells;
     parameters.firstCellLeft = (width - cells * advance) / 2;
     parameters.cellAdvance = advance;

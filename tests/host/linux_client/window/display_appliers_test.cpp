@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "host/linux_client/benchmarks/adaptive_gauge.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -134,6 +135,23 @@ TEST_F(DisplayAppliersWindowTest, FrameRateSetsRepaintClocksAndSnapsTheScroll) {
     EXPECT_EQ(Peer::ScrollPosition(*window_), 90u);
     EXPECT_EQ(graph_->NewestSequence(), 90u);
     EXPECT_FALSE(Peer::ScrollClock(*window_)->isActive());
+}
+
+TEST_F(DisplayAppliersWindowTest, FrameRateReachesAGaugeInTheWindow) {
+    auto* gauge = new AdaptiveGaugeWidget(QStringLiteral("Read"), window_.get());
+    gauge->RegisterSurface(Peer::Surfaces(*window_));
+    window_->LiveSettings().visualFrameRate = 30;
+    Peer::ApplyFrameRate(*window_);
+    EXPECT_EQ(gauge->FrameRate(), 30u);
+    EXPECT_EQ(gauge->AnimationTimer()->interval(), 34);
+
+    // One built later takes the rate already applied; 0 turns the animation off.
+    window_->LiveSettings().visualFrameRate = 0;
+    Peer::ApplyFrameRate(*window_);
+    EXPECT_EQ(gauge->FrameRate(), 0u);
+    AdaptiveGaugeWidget late(QStringLiteral("Write"));
+    late.RegisterSurface(Peer::Surfaces(*window_));
+    EXPECT_EQ(late.FrameRate(), 0u);
 }
 
 TEST_F(DisplayAppliersWindowTest, HidingTheStatusBarStopsDiskLightPolling) {

@@ -27,6 +27,7 @@ struct WindowTimelineTestPeer {
     static void AddMeter(TaskManagerWindow& w, VfdMeterWidget* meter) {
         w.surfaces_.AddMeter(meter);
     }
+    static SurfaceRegistry& Surfaces(TaskManagerWindow& w) { return w.surfaces_; }
     // The meters the Summary and Performance pages built.
     static std::vector<VfdMeterWidget*> PageMeters(const TaskManagerWindow& w) {
         return {w.typedPages_.summary->summary_cpu_meter_,
