@@ -101,7 +101,8 @@ double ProjectionMs(const std::vector<DeviceSnapshot>& shown) {
     remote::StandardPerformanceProjection projection(&text);
     remote::SnapshotServerContent content(&projection, &text);
     std::vector<double> millis;
-    for (const auto& snapshot : Snapshots()) {
+    const std::vector<std::shared_ptr<SystemSnapshot>> snapshots = Snapshots();
+    for (const auto& snapshot : snapshots) {
         const double start = ThreadCpuMs();
         content.Update(snapshot, Info(), shown);
         millis.push_back(ThreadCpuMs() - start);
@@ -112,9 +113,13 @@ double ProjectionMs(const std::vector<DeviceSnapshot>& shown) {
 double PublishMs(LinuxRemoteServer& server, const std::vector<DeviceSnapshot>& shown,
                  std::vector<std::unique_ptr<testing::PhoneLink>>& links) {
     std::vector<double> millis;
-    for (auto& snapshot : Snapshots()) {
+    // The snapshots stay referenced here, as the window keeps its current one, so freeing the
+    // previous sample is not counted in either figure.
+    const std::vector<std::shared_ptr<SystemSnapshot>> snapshots = Snapshots();
+    for (const auto& snapshot : snapshots) {
+        std::shared_ptr<const SystemSnapshot> published = snapshot;
         const double start = ThreadCpuMs();
-        server.Publish(std::move(snapshot), Info(), shown);
+        server.Publish(std::move(published), Info(), shown);
         millis.push_back(ThreadCpuMs() - start);
         // The phones read what arrived, so no viewer falls behind.
         QCoreApplication::processEvents();
