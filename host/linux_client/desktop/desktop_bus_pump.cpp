@@ -25,7 +25,9 @@ std::uint64_t MonotonicUsec() {
 
 int BusTimeoutMs(unsigned long long deadlineUsec, unsigned long long nowUsec) {
     if (deadlineUsec <= nowUsec) return 0;
-    const unsigned long long ms = (deadlineUsec - nowUsec + 999) / 1000;
+    const unsigned long long left = deadlineUsec - nowUsec;
+    // Rounded up without adding first, so a deadline near the end of the range cannot wrap.
+    const unsigned long long ms = left / 1000 + (left % 1000 != 0 ? 1 : 0);
     constexpr auto kLongest = static_cast<unsigned long long>(std::numeric_limits<int>::max());
     return ms > kLongest ? std::numeric_limits<int>::max() : static_cast<int>(ms);
 }
@@ -38,12 +40,9 @@ bool DesktopBusPump::Attach(QObject* owner, sd_bus* bus, std::function<void()> o
     onConnectionError_ = std::move(onConnectionError);
     failed_ = false;
     readNotifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, owner);
-    writeNotifier_ = new QSocketNotifier(fd, QSocketNotifier::Write, owner);
-    writeNotifier_->setEnabled(false);
     timer_ = new QTimer(owner);
     timer_->setSingleShot(true);
     QObject::connect(readNotifier_, &QSocketNotifier::activated, owner, [this] { Pump(); });
-    QObject::connect(writeNotifier_, &QSocketNotifier::activated, owner, [this] { Pump(); });
     QObject::connect(timer_, &QTimer::timeout, owner, [this] { Pump(); });
     return true;
 }
@@ -96,7 +95,7 @@ void DesktopBusPump::Drain() {
     }
     failed_ = true;
     readNotifier_->setEnabled(false);
-    writeNotifier_->setEnabled(false);
+    if (writeNotifier_ != nullptr) writeNotifier_->setEnabled(false);
     timer_->stop();
     const auto onConnectionError = onConnectionError_;
     if (onConnectionError) onConnectionError();
@@ -104,7 +103,14 @@ void DesktopBusPump::Drain() {
 
 void DesktopBusPump::Rearm() {
     const int events = providers::SdBusGetEvents(bus_);
-    writeNotifier_->setEnabled(events > 0 && (events & POLLOUT) != 0);
+    const bool wantsWrite = events > 0 && (events & POLLOUT) != 0;
+    // Made on first need: most connections never fill the socket.
+    if (wantsWrite && writeNotifier_ == nullptr) {
+        writeNotifier_ = new QSocketNotifier(static_cast<qintptr>(readNotifier_->socket()),
+                                             QSocketNotifier::Write, owner_);
+        QObject::connect(writeNotifier_, &QSocketNotifier::activated, owner_, [this] { Pump(); });
+    }
+    if (writeNotifier_ != nullptr) writeNotifier_->setEnabled(wantsWrite);
     std::uint64_t deadline = 0;
     if (providers::SdBusGetTimeout(bus_, &deadline) < 0 ||
         deadline == std::numeric_limits<std::uint64_t>::max()) {

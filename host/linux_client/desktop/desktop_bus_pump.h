@@ -11,9 +11,9 @@ class QTimer;
 namespace kavo::host::linux_client::detail {
 
 // Services one sd-bus connection from the Qt event loop of the GUI thread: a read notifier on
-// the connection's descriptor drains it until it is idle, a write notifier is enabled only
-// while sd-bus has output queued, and a single-shot timer wakes the connection at its next
-// time-out (a method call without a reply). A connection error disables the notifiers for
+// the connection's descriptor drains it until it is idle, a write notifier (made on first need)
+// is enabled only while sd-bus has output queued, and a single-shot timer wakes the connection at
+// its next time-out (a method call without a reply). A connection error disables the notifiers for
 // good, until the pump is attached to a new connection.
 class DesktopBusPump {
   public:
