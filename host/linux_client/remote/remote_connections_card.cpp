@@ -20,6 +20,7 @@
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/widgets/switch_widget.h"
 
 namespace kavo::host::linux_client {
@@ -85,8 +86,8 @@ void ApplyWarningTint(QLabel* label) {
 
 QFont FixedPitchFont() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
 
-// Turns 30 degrees every 80 ms, only while it is shown.
-class PairingSpinner final : public QWidget {
+// Turns 30 degrees every 80 ms, only while it is shown and its window can be seen.
+class PairingSpinner final : public QWidget, public SurfacePresenceListener {
   public:
     explicit PairingSpinner(QWidget* parent) : QWidget(parent) {
         timer_.setInterval(kSpinnerIntervalMs);
@@ -96,7 +97,12 @@ class PairingSpinner final : public QWidget {
         });
     }
 
-    bool Animating() const { return timer_.isActive(); }
+    void SurfacePresenceChanged(bool present) override {
+        if (present && isVisible())
+            timer_.start();
+        else
+            timer_.stop();
+    }
 
   protected:
     void paintEvent(QPaintEvent*) override {
