@@ -27,9 +27,9 @@ constexpr std::int32_t kGroupStateCount = 5;
 
 enum class AvahiActionKind { newGroup, addService, reset, alternativeName, free };
 
-int IgnoreInstall(sd_bus_message*, void*, sd_bus_error*) { return 0; }
+int IgnoreAvahiMatchInstall(sd_bus_message*, void*, sd_bus_error*) { return 0; }
 
-bool StartsWith(std::string_view text, std::string_view prefix) {
+bool AvahiNameHasPrefix(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
 
@@ -45,7 +45,7 @@ AvahiErrorKind ClassifyAvahiError(const char* errorName) {
         return AvahiErrorKind::groupGone;
     }
     if (name == "org.freedesktop.DBus.Error.InvalidArgs") return AvahiErrorKind::rejected;
-    if (StartsWith(name, "org.freedesktop.DBus.Error.")) return AvahiErrorKind::unavailable;
+    if (AvahiNameHasPrefix(name, "org.freedesktop.DBus.Error.")) return AvahiErrorKind::unavailable;
     if (name == "org.freedesktop.Avahi.CollisionError") return AvahiErrorKind::collision;
     return AvahiErrorKind::rejected;
 }
@@ -204,7 +204,7 @@ struct LinuxRemoteAvahi::Impl {
             // client of the system bus would otherwise drive rename and reset loops.
             SdBusMatchSignalAsync(bus, &stateMatch, kAvahiService, path.c_str(),
                                   kAvahiGroupInterface, "StateChanged", &OnStateChanged,
-                                  &IgnoreInstall, this);
+                                  &IgnoreAvahiMatchInstall, this);
         }
         addServiceCall = SdBusSlotUnref(addServiceCall);
         commitCall = SdBusSlotUnref(commitCall);

@@ -43,7 +43,7 @@ QString CardText(const char* source) {
     return QCoreApplication::translate("RemoteSettings", source);
 }
 
-QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+QString CardUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 // Body text moved by `relativePoints`; the offset is kept so a text-size change applies again.
 void SetCardRelativeFont(QWidget* widget, QFont font, double relativePoints) {
@@ -73,7 +73,7 @@ QLabel* MakeSmallSecondaryLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-void SetTint(QWidget* widget, const QColor& color) {
+void SetCardTint(QWidget* widget, const QColor& color) {
     widget->setProperty("kavoDisplayTint", color);
     widget->setStyleSheet(
         QStringLiteral("color: %1").arg(AdjustColorForDisplay(color).name(QColor::HexRgb)));
@@ -81,7 +81,7 @@ void SetTint(QWidget* widget, const QColor& color) {
 
 void ApplyWarningTint(QLabel* label) {
     label->setObjectName(QString());
-    SetTint(label, kWarningOrange);
+    SetCardTint(label, kWarningOrange);
 }
 
 QFont FixedPitchFont() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
@@ -148,7 +148,7 @@ class PendingWash final : public QWidget {
 
 // Takes every row out of a list's grid. Widgets are hidden and deleted later: the clicked
 // button of a row may be the one whose signal is running.
-void ClearGrid(QGridLayout* grid) {
+void ClearCardGrid(QGridLayout* grid) {
     while (QLayoutItem* item = grid->takeAt(0)) {
         if (QWidget* widget = item->widget()) {
             widget->hide();
@@ -159,7 +159,7 @@ void ClearGrid(QGridLayout* grid) {
     for (int column = 0; column < grid->columnCount(); ++column) grid->setColumnStretch(column, 0);
 }
 
-QGridLayout* MakeSubGrid(QWidget* cell) {
+QGridLayout* MakeCardSubGrid(QWidget* cell) {
     auto* grid = new QGridLayout(cell);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(10);
@@ -168,7 +168,7 @@ QGridLayout* MakeSubGrid(QWidget* cell) {
 }
 
 template <typename Callback, typename... Args>
-void Raise(const Callback& callback, Args&&... args) {
+void RaiseCallback(const Callback& callback, Args&&... args) {
     // Copied first: the owner may replace the card's state, or more, from inside.
     const Callback copy = callback;
     if (copy) copy(std::forward<Args>(args)...);
@@ -259,9 +259,10 @@ void RemoteConnectionsCard::Impl::Build() {
 
     countdownTimer = new QTimer(card);
     countdownTimer->setInterval(kCountdownIntervalMs);
-    QObject::connect(countdownTimer, &QTimer::timeout, card, [this] { Raise(callbacks.refresh); });
+    QObject::connect(countdownTimer, &QTimer::timeout, card,
+                     [this] { RaiseCallback(callbacks.refresh); });
     QObject::connect(allowSwitch, &QAbstractButton::toggled, card, [this](bool on) {
-        if (!applying) Raise(callbacks.allowToggled, on);
+        if (!applying) RaiseCallback(callbacks.allowToggled, on);
     });
 }
 
@@ -279,7 +280,8 @@ void RemoteConnectionsCard::Impl::BuildPairRow(QVBoxLayout* layout) {
                                 "visible to phones on the network."),
                        pairRow),
                    1);
-    QObject::connect(pairButton, &QPushButton::clicked, card, [this] { Raise(callbacks.pair); });
+    QObject::connect(pairButton, &QPushButton::clicked, card,
+                     [this] { RaiseCallback(callbacks.pair); });
     layout->addWidget(pairRow);
 }
 
@@ -299,7 +301,7 @@ void RemoteConnectionsCard::Impl::BuildWaitingRow(QVBoxLayout* layout) {
     row->addWidget(cancel);
     row->addStretch(1);
     QObject::connect(cancel, &QPushButton::clicked, card,
-                     [this] { Raise(callbacks.cancelPairing); });
+                     [this] { RaiseCallback(callbacks.cancelPairing); });
     layout->addWidget(waitingRow);
 }
 
@@ -341,8 +343,9 @@ void RemoteConnectionsCard::Impl::BuildPendingPanel(QVBoxLayout* layout) {
     buttons->addStretch(1);
     panel->addLayout(buttons);
     QObject::connect(match, &QPushButton::clicked, card,
-                     [this] { Raise(callbacks.confirmPairing); });
-    QObject::connect(differ, &QPushButton::clicked, card, [this] { Raise(callbacks.denyPairing); });
+                     [this] { RaiseCallback(callbacks.confirmPairing); });
+    QObject::connect(differ, &QPushButton::clicked, card,
+                     [this] { RaiseCallback(callbacks.denyPairing); });
     layout->addWidget(pendingPanel);
 }
 
@@ -360,7 +363,7 @@ void RemoteConnectionsCard::Impl::BuildDetailsGrid(QVBoxLayout* layout) {
     const auto listCell = [this, grid](int row) {
         auto* cell = new QWidget(details);
         grid->addWidget(cell, row, 1);
-        return MakeSubGrid(cell);
+        return MakeCardSubGrid(cell);
     };
 
     heading(CardText("Status"), 0);
@@ -384,7 +387,7 @@ void RemoteConnectionsCard::Impl::BuildDetailsGrid(QVBoxLayout* layout) {
     forgetAllButton = new QPushButton(CardText("Forget All"), details);
     grid->addWidget(forgetAllButton, 3, 1, Qt::AlignLeft);
     QObject::connect(forgetAllButton, &QPushButton::clicked, card,
-                     [this] { Raise(callbacks.forgetAll); });
+                     [this] { RaiseCallback(callbacks.forgetAll); });
     heading(CardText("Connected"), 4);
     connectedGrid = listCell(4);
     refusal = MakeSmallSecondaryLabel(QString(), details);
@@ -427,17 +430,17 @@ void RemoteConnectionsCard::Impl::ApplyPairing(const RemoteCardState& state) {
     countdown->setText(PairingCountdownText(state.pairingSecondsRemaining));
     if (const auto& pending = state.status.pendingPairing) {
         pendingHeadline->setText(PairRequestHeadline(pending->deviceName));
-        pairingCode->setText(Utf8(core::remote::FormatPairingCode(pending->code)));
-        pendingAddress->setText(Utf8(pending->peerAddress));
+        pairingCode->setText(CardUtf8(core::remote::FormatPairingCode(pending->code)));
+        pendingAddress->setText(CardUtf8(pending->peerAddress));
     }
 }
 
 void RemoteConnectionsCard::Impl::ApplyStatus(const ServerStatus& status) {
     statusLabel->setText(RemoteStatusText(status));
     if (status.state == ListenerState::Listening) {
-        SetTint(statusLabel, kListeningGreen);
+        SetCardTint(statusLabel, kListeningGreen);
     } else if (status.state == ListenerState::Failed) {
-        SetTint(statusLabel, kWarningOrange);
+        SetCardTint(statusLabel, kWarningOrange);
     } else {
         statusLabel->setProperty("kavoDisplayTint", QVariant());
         statusLabel->setStyleSheet(QString());
@@ -451,7 +454,7 @@ void RemoteConnectionsCard::Impl::ApplyAddresses(const std::vector<RemoteAddress
     addressHeading->setText(rows.size() == 1 ? CardText("Address") : CardText("Addresses"));
     if (shownAddresses && *shownAddresses == rows) return;
     shownAddresses = rows;
-    ClearGrid(addressGrid);
+    ClearCardGrid(addressGrid);
     QWidget* cell = addressGrid->parentWidget();
     if (rows.empty()) {
         QLabel* none = MakeSmallSecondaryLabel(
@@ -477,12 +480,12 @@ void RemoteConnectionsCard::Impl::ApplyPairedPhones(const RemoteCardState& state
     std::vector<QString> texts;
     texts.reserve(devices.size() * 3);
     for (const auto& device : devices) {
-        texts.push_back(Utf8(device.id));
-        texts.push_back(Utf8(device.name));
+        texts.push_back(CardUtf8(device.id));
+        texts.push_back(CardUtf8(device.name));
         texts.push_back(LastSeenText(device.lastSeen, state.now));
     }
     if (shownPaired && *shownPaired == texts) return;
-    ClearGrid(pairedGrid);
+    ClearCardGrid(pairedGrid);
     QWidget* cell = pairedGrid->parentWidget();
     if (devices.empty()) {
         pairedGrid->addWidget(MakeSecondaryLabel(CardText("None yet."), cell), 0, 0);
@@ -496,7 +499,7 @@ void RemoteConnectionsCard::Impl::ApplyPairedPhones(const RemoteCardState& state
         forget->setToolTip(CardText("Stops this phone connecting until it is paired again."));
         pairedGrid->addWidget(forget, row, 2, Qt::AlignLeft);
         QObject::connect(forget, &QPushButton::clicked, card,
-                         [this, id = devices[row].id] { Raise(callbacks.forget, id); });
+                         [this, id = devices[row].id] { RaiseCallback(callbacks.forget, id); });
     }
     pairedGrid->setColumnStretch(3, 1);
     shownPaired = std::move(texts);
@@ -505,7 +508,7 @@ void RemoteConnectionsCard::Impl::ApplyPairedPhones(const RemoteCardState& state
 void RemoteConnectionsCard::Impl::ApplyConnectedPhones(const std::vector<ViewerEntry>& viewers) {
     if (shownViewers && *shownViewers == viewers) return;
     shownViewers = viewers;
-    ClearGrid(connectedGrid);
+    ClearCardGrid(connectedGrid);
     QWidget* cell = connectedGrid->parentWidget();
     if (viewers.empty()) {
         connectedGrid->addWidget(MakeSecondaryLabel(CardText("No phone is watching."), cell), 0, 0);
@@ -513,16 +516,17 @@ void RemoteConnectionsCard::Impl::ApplyConnectedPhones(const std::vector<ViewerE
     }
     for (int row = 0; row < static_cast<int>(viewers.size()); ++row) {
         const ViewerEntry& viewer = viewers[row];
-        connectedGrid->addWidget(MakeWrappedLabel(Utf8(viewer.deviceName), cell), row, 0);
-        QLabel* address = MakeSecondaryLabel(Utf8(viewer.peerAddress), cell);
+        connectedGrid->addWidget(MakeWrappedLabel(CardUtf8(viewer.deviceName), cell), row, 0);
+        QLabel* address = MakeSecondaryLabel(CardUtf8(viewer.peerAddress), cell);
         SetCardRelativeFont(address, FixedPitchFont(), -2.0);
         connectedGrid->addWidget(address, row, 1);
         auto* disconnect = new QPushButton(CardText("Disconnect"), cell);
         disconnect->setToolTip(QStringLiteral("<qt>%1</qt>")
                                    .arg(DisconnectToolTipText(viewer.deviceName).toHtmlEscaped()));
         connectedGrid->addWidget(disconnect, row, 2, Qt::AlignLeft);
-        QObject::connect(disconnect, &QPushButton::clicked, card,
-                         [this, id = viewer.connection] { Raise(callbacks.disconnect, id); });
+        QObject::connect(disconnect, &QPushButton::clicked, card, [this, id = viewer.connection] {
+            RaiseCallback(callbacks.disconnect, id);
+        });
     }
     connectedGrid->setColumnStretch(3, 1);
 }
@@ -539,7 +543,7 @@ void RemoteConnectionsCard::Impl::ConfirmResetIdentity() {
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
-    if (box.clickedButton() == reset) Raise(callbacks.resetIdentity);
+    if (box.clickedButton() == reset) RaiseCallback(callbacks.resetIdentity);
 }
 
 RemoteConnectionsCard::RemoteConnectionsCard(RemoteCardCallbacks callbacks, QWidget* parent)
@@ -558,7 +562,7 @@ QAbstractButton* RemoteConnectionsCard::AllowSwitch() const { return impl_->allo
 
 void RemoteConnectionsCard::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    Raise(impl_->callbacks.refresh);
+    RaiseCallback(impl_->callbacks.refresh);
 }
 
 QString RemoteConnectionsTitle() { return CardText("Remote connections"); }
@@ -587,14 +591,14 @@ QString RemoteStatusText(const ServerStatus& status) {
             return CardText("The system did not allow listening on port %1.").arg(port);
         case ServerProblem::ListenFailed:
             return CardText("Remote connections could not listen on port %1: %2")
-                .arg(port, Utf8(status.detail));
+                .arg(port, CardUtf8(status.detail));
         default:
             return CardText("Not listening");
     }
 }
 
 QString RemoteRefusalText(const core::remote::RefusalNotice& refusal) {
-    const QString peer = Utf8(refusal.peerAddress);
+    const QString peer = CardUtf8(refusal.peerAddress);
     switch (refusal.cause) {
         case core::remote::RefusalCause::notAdmitted:
             return CardText(
@@ -633,7 +637,7 @@ QString LastSeenText(std::optional<double> lastSeen, double now) {
 }
 
 QString PairRequestHeadline(const std::string& name) {
-    return CardText("%1 wants to pair").arg(Utf8(name));
+    return CardText("%1 wants to pair").arg(CardUtf8(name));
 }
 
 QString PairingCountdownText(std::int64_t seconds) {
@@ -641,7 +645,8 @@ QString PairingCountdownText(std::int64_t seconds) {
 }
 
 QString DisconnectToolTipText(const std::string& name) {
-    return CardText("Ends this session now. %1 stays paired and can reconnect.").arg(Utf8(name));
+    return CardText("Ends this session now. %1 stays paired and can reconnect.")
+        .arg(CardUtf8(name));
 }
 
 int RemotePairingPhase(const ServerStatus& status) {

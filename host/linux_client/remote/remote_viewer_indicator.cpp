@@ -29,7 +29,7 @@ int ScaledIconSize() {
 
 // One pixmap per device pixel ratio 1 and 2, each drawn on a 16 × 16 grid with a round pen
 // 1.3 logical pixels wide.
-QIcon GridIcon(const QColor& color, int size, const std::function<void(QPainter&)>& draw) {
+QIcon IndicatorGridIcon(const QColor& color, int size, const std::function<void(QPainter&)>& draw) {
     QIcon icon;
     if (size <= 0) return icon;
     const double scale = size / kGlyphGrid;
@@ -50,7 +50,7 @@ QIcon GridIcon(const QColor& color, int size, const std::function<void(QPainter&
 }
 
 QIcon EyeIcon(const QColor& color, int size) {
-    return GridIcon(color, size, [&color](QPainter& painter) {
+    return IndicatorGridIcon(color, size, [&color](QPainter& painter) {
         QPainterPath outline(QPointF(1.2, 8.0));
         outline.quadTo(QPointF(8.0, 1.0), QPointF(14.8, 8.0));
         outline.quadTo(QPointF(8.0, 15.0), QPointF(1.2, 8.0));
@@ -118,7 +118,7 @@ QString WatchingPhonesText(const std::vector<core::remote::ViewerEntry>& viewers
 }
 
 QIcon RemoteGlyphIcon(const QColor& color, int size) {
-    return GridIcon(color, size, [](QPainter& painter) {
+    return IndicatorGridIcon(color, size, [](QPainter& painter) {
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(2.2, 1.6, 7.0, 12.8), 1.6, 1.6);
         painter.drawLine(QPointF(4.9, 12.2), QPointF(6.5, 12.2));
