@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QPointer>
+#include <QTcpSocket>
 #include <QTimer>
 #include <cstdint>
 #include <functional>
@@ -12,7 +13,6 @@
 #include "host/linux_client/remote/remote_transport.h"
 
 class QTcpServer;
-class QTcpSocket;
 
 // The remote server's network on Qt, on the GUI thread: the listener for the viewer port and
 // the legacy port, one accepted socket, and the server's one timer.

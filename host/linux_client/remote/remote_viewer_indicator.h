@@ -3,17 +3,28 @@
 #include <QColor>
 #include <QIcon>
 #include <QPushButton>
+#include <QString>
+#include <vector>
 
+#include "core/remote/server_interfaces.h"
+
+// The command bar's green eye while phones watch the computer: hidden with no viewer, the
+// number of viewers beside it when there are several, their names in the tool tip.
 namespace kavo::host::linux_client {
 
-// The command bar's button for connected remote viewers. It stays hidden until the remote
-// viewer host reports a connected phone; that host is not part of this program yet.
 class RemoteViewerIndicator : public QPushButton {
   public:
     explicit RemoteViewerIndicator(QWidget* parent = nullptr);
+    ~RemoteViewerIndicator() override;
+
+    // An empty list hides the button and leaves its icon, text and tool tip as they were.
+    void UpdateFromStatus(const std::vector<core::remote::ViewerEntry>& viewers);
 };
 
-// The remote viewer's line-art glyph; empty until the remote viewer host provides it.
+// The sentence that names the watching phones.
+QString WatchingPhonesText(const std::vector<core::remote::ViewerEntry>& viewers);
+
+// The remote viewer's line-art glyph, a phone with an arrow, in exactly `color`.
 QIcon RemoteGlyphIcon(const QColor& color, int size);
 
 }  // namespace kavo::host::linux_client
