@@ -78,7 +78,9 @@ class RemoteAvahi : public ::testing::Test {
 TEST_F(RemoteAvahi, RegistersTheServiceInANewGroupAndCommits) {
     auto advertiser = MakeAdvertiser();
     advertiser->Advertise(true);
-    EXPECT_EQ(advertiser->State(), AdvertiserState::creatingGroup);
+    // Advertise drains the bus before it returns, so a quick Avahi may already have answered
+    // every step; it has at least left idle.
+    EXPECT_NE(advertiser->State(), AdvertiserState::idle);
     ASSERT_TRUE(Established(*advertiser));
     EXPECT_EQ(Calls(), (std::vector<std::string>{"EntryGroupNew|" + std::string(kFirstGroup),
                                                  AddServiceLine(kFirstGroup, "desk"),
