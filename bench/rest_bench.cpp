@@ -10,8 +10,8 @@
 // figure is what the program costs while nobody can see it. That needs an X display:
 // run the bench under Xvfb with QT_QPA_PLATFORM=xcb.
 //
-// Environment: KAVO_BENCH_REST_PROGRAM (default: kavo-task-manager beside this bench),
-// KAVO_BENCH_REST_SECONDS (measured span per page, default 30), KAVO_BENCH_REST_WARMUP_SECONDS
+// Environment: KAVO_BENCH_REST_PROGRAM (default: kavo-task-manager beside this bench or one folder
+// up), KAVO_BENCH_REST_SECONDS (measured span per page, default 30), KAVO_BENCH_REST_WARMUP_SECONDS
 // (default 10), KAVO_BENCH_REST_PAGES (comma-separated page ids, default the list below),
 // KAVO_BENCH_REST_MINUTES (default 0: no long run), QT_QPA_PLATFORM (the program's display
 // platform, default offscreen; xcb draws on the X display named by DISPLAY).
@@ -82,6 +82,11 @@ std::string ProgramPath(const char* argv0) {
     std::error_code error;
     const fs::path self = fs::read_symlink("/proc/self/exe", error);
     const fs::path folder = error ? fs::path(argv0).parent_path() : self.parent_path();
+    // The benches build into bench/ below the build folder that holds the program.
+    for (const fs::path& candidate :
+         {folder / "kavo-task-manager", folder.parent_path() / "kavo-task-manager"}) {
+        if (fs::exists(candidate, error)) return candidate.string();
+    }
     return (folder / "kavo-task-manager").string();
 }
 
