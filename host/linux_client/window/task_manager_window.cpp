@@ -55,6 +55,7 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     setWindowTitle(title);
 
     LoadWindowSettings();
+    InitializeTrayGadgets();
     BuildPopoutSkins();
     ApplyLaunchAppearanceOverrides();
     RestoreWindowGeometry();
@@ -150,6 +151,7 @@ void TaskManagerWindow::ShutDown() {
 
 void TaskManagerWindow::closeEvent(QCloseEvent* event) {
     StoreGeometry();
+    if (HideIntoNotificationArea()) return event->ignore();
     ShutDown();
     QMainWindow::closeEvent(event);
 }
