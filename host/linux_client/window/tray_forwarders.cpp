@@ -1,4 +1,5 @@
 #include <QCloseEvent>
+#include <QDialog>
 #include <QScrollArea>
 
 #include "host/linux_client/pages/settings/settings_page.h"
@@ -52,6 +53,10 @@ void TaskManagerWindow::RefreshTrayGadgetSettings() {
 
 void TaskManagerWindow::CloseAndQuit() {
     quitRequested_ = true;
+    // An open modal dialog of the window (the disk lights' settings, say) runs a loop of its own
+    // and would outlive the window, keeping the program up: it ends first, as its Cancel would.
+    for (QDialog* dialog : findChildren<QDialog*>())
+        if (dialog->isVisible()) dialog->reject();
     close();
 }
 

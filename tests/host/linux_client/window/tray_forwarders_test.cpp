@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <map>
 #include <string>
 
@@ -174,6 +176,35 @@ TEST_F(TrayWindowTest, EverySampleReachesTheTrayOnlyWhileTheSwitchIsOn) {
     EXPECT_EQ(trayPasses, 1);
     EXPECT_EQ(Tray().Readings().cpuPercent, 20.0);
     EXPECT_EQ(Tray().Readings().rootFreePercent, 40.0);
+}
+
+// The tray's "Close" while the disk lights' modal dialog runs its own event loop: the dialog
+// ends, the window shuts down and the settings are written.
+TEST_F(TrayWindowTest, CloseFromTheMenuEndsAnOpenModalDialogToo) {
+    TaskManagerWindow& window = Open({{"liveTrayIcon", "true"}});
+    bool dialogSeen = false;
+    bool dialogStuck = false;
+    QTimer::singleShot(0, &window, [&] {
+        window.PostDiskLightsSettingsDialog();
+        // Runs inside the dialog's loop, once it shows.
+        QTimer::singleShot(300, &window, [&] {
+            for (QDialog* dialog : window.findChildren<QDialog*>())
+                dialogSeen = dialogSeen || dialog->isVisible();
+            MenuItem(QStringLiteral("Close"))->trigger();
+            // A dialog the close left running would hold the loop; end it and say so.
+            QTimer::singleShot(5000, &window, [&] {
+                for (QDialog* dialog : window.findChildren<QDialog*>()) {
+                    if (!dialog->isVisible()) continue;
+                    dialogStuck = true;
+                    dialog->reject();
+                }
+            });
+        });
+    });
+    ASSERT_TRUE(testing::WaitFor([&] { return dialogSeen; }));
+    EXPECT_FALSE(dialogStuck);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(SavedFile().extraStrings["liveTrayIcon"], "true");
 }
 
 }  // namespace

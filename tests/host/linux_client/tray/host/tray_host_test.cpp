@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <xcb/xcb.h>
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStringList>
 #include <QSystemTrayIcon>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -67,6 +72,109 @@ core::ObservedValue<double> Valid(double value) {
     figure.value = value;
     return figure;
 }
+
+// The window tree of the X server, as xwininfo prints it.
+QStringList WindowTree() {
+    QProcess tree;
+    tree.start(QStringLiteral("/usr/bin/xwininfo"),
+               {QStringLiteral("-root"), QStringLiteral("-tree")});
+    tree.waitForFinished(10'000);
+    return QString::fromUtf8(tree.readAllStandardOutput()).split(u'\n');
+}
+
+int Indent(const QString& line) {
+    int n = 0;
+    while (n < line.size() && line[n] == u' ') ++n;
+    return n;
+}
+
+// How many of the program's windows sit inside trayer's panel.
+int DockedIcons() {
+    const QStringList lines = WindowTree();
+    int docked = 0;
+    int panel = -1;
+    for (const QString& line : lines) {
+        if (panel >= 0 && Indent(line) <= panel) panel = -1;
+        if (line.contains(QStringLiteral("(\"panel\" \"trayer\")")))
+            panel = Indent(line);
+        else if (panel >= 0 && line.contains(QStringLiteral("\"kavo-task-manager\"")))
+            ++docked;
+    }
+    return docked;
+}
+
+// The program's main window: a top-level window of its class with its title.
+std::uint32_t MainWindowId() {
+    static const QRegularExpression top(
+        QStringLiteral("^\\s+(0x[0-9a-f]+) \"Task Manager KAVO[^\"]*\": \\(\"kavo-task-manager\""));
+    int rootChildren = -1;
+    for (const QString& line : WindowTree()) {
+        if (line.contains(QStringLiteral("child")) && rootChildren < 0) continue;
+        const QRegularExpressionMatch match = top.match(line);
+        if (!match.hasMatch()) continue;
+        if (rootChildren < 0) rootChildren = Indent(line);
+        if (Indent(line) == rootChildren) return match.captured(1).toUInt(nullptr, 16);
+    }
+    return 0;
+}
+
+bool IsViewable(std::uint32_t window) {
+    QProcess info;
+    info.start(QStringLiteral("/usr/bin/xwininfo"),
+               {QStringLiteral("-id"), QStringLiteral("0x%1").arg(window, 0, 16)});
+    info.waitForFinished(10'000);
+    return info.readAllStandardOutput().contains("IsViewable");
+}
+
+// Asks the window to close, as a window manager's close button does.
+void SendDeleteWindow(std::uint32_t window) {
+    xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+    const auto atom = [x](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            x, xcb_intern_atom(x, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : XCB_ATOM_NONE;
+        std::free(reply);
+        return value;
+    };
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom("WM_PROTOCOLS");
+    event.data.data32[0] = atom("WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(x, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_flush(x);
+    xcb_disconnect(x);
+}
+
+// A settings home for the program with the tray switch on.
+struct ProgramHome {
+    ProgramHome() {
+        const std::filesystem::path folder = dir.path() / "config/KAVO/Task Manager KAVO";
+        std::filesystem::create_directories(folder);
+        std::filesystem::create_directories(dir.path() / "runtime");
+        std::filesystem::permissions(dir.path() / "runtime", std::filesystem::perms::owner_all);
+        core::SettingsRecord record;
+        record.extraStrings["liveTrayIcon"] = "true";
+        saved = core::SaveSettingsFile(folder / "settings.json", record);
+        settingsFile = folder / "settings.json";
+    }
+    QProcessEnvironment Environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const auto path = [this](const char* sub) {
+            return QString::fromStdString((dir.path() / sub).string());
+        };
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), path("data"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), path("runtime"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return environment;
+    }
+    test_support::ScratchDir dir;
+    std::filesystem::path settingsFile;
+    bool saved = false;
+};
 
 class TrayHostTest : public ::testing::Test {
   protected:
@@ -135,29 +243,13 @@ TEST_F(TrayHostTest, ActivateAndTheMenuEntriesReachTheOwner) {
     ItemTitled(QStringLiteral("GPU History"));
 }
 
-// The program itself, started with the switch on: its icons reach the panel, and "Close" from
-// their menu ends it cleanly with the settings written.
+// The program itself, started with the switch on: its icons reach the panel, closing the window
+// hides it until a meter is clicked, and "Close" from the menu ends it with the settings written.
 TEST(TrayHostProgramTest, CloseFromThePanelMenuEndsTheProgramWithSettingsWritten) {
-    test_support::ScratchDir home;
-    ASSERT_FALSE(home.path().empty());
-    const std::filesystem::path folder = home.path() / "config/KAVO/Task Manager KAVO";
-    std::filesystem::create_directories(folder);
-    std::filesystem::create_directories(home.path() / "runtime");
-    std::filesystem::permissions(home.path() / "runtime", std::filesystem::perms::owner_all);
-    core::SettingsRecord record;
-    record.extraStrings["liveTrayIcon"] = "true";
-    ASSERT_TRUE(core::SaveSettingsFile(folder / "settings.json", record));
-
+    ProgramHome home;
+    ASSERT_TRUE(home.saved);
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
-                       QString::fromStdString((home.path() / "config").string()));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"),
-                       QString::fromStdString((home.path() / "data").string()));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"),
-                       QString::fromStdString((home.path() / "runtime").string()));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(home.Environment());
     program.start(QStringLiteral(KAVO_TASK_MANAGER_BINARY), {});
     ASSERT_TRUE(program.waitForStarted(10'000));
 
@@ -170,15 +262,63 @@ TEST(TrayHostProgramTest, CloseFromThePanelMenuEndsTheProgramWithSettingsWritten
         },
         30s));
     ASSERT_FALSE(cpu.service.isEmpty()) << program.readAllStandardError().toStdString();
+
+    // With the switch on, closing the window hides it; a click on a meter brings it back.
+    const std::uint32_t window = MainWindowId();
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(WaitUntil([&] { return IsViewable(window); }));
+    SendDeleteWindow(window);
+    ASSERT_TRUE(WaitUntil([&] { return !IsViewable(window); }));
+    EXPECT_EQ(program.state(), QProcess::Running);
+    Panel({QStringLiteral("activate"), cpu.service});
+    EXPECT_TRUE(WaitUntil([&] { return IsViewable(window); }));
+
     Panel({QStringLiteral("click"), cpu.service, QStringLiteral("Close")});
     ASSERT_TRUE(WaitUntil([&] { return program.state() == QProcess::NotRunning; }, 20s));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0) << program.readAllStandardError().toStdString();
-    const core::SettingsRecord saved = core::LoadSettingsFile(folder / "settings.json").settings;
+    const core::SettingsRecord saved = core::LoadSettingsFile(home.settingsFile).settings;
     EXPECT_EQ(saved.extraStrings.count("liveTrayIcon") ? saved.extraStrings.at("liveTrayIcon")
                                                        : std::string(),
               "true");
     EXPECT_TRUE(saved.extraStrings.count("mainWindowGeometry"));
+}
+
+// Without a watcher on its bus the program docks into an XEmbed tray, and closing the window
+// hides it there.
+TEST(TrayHostXEmbedTest, IconsDockIntoTrayerAndTheWindowHidesThere) {
+    QProcess trayer;
+    trayer.start(QStringLiteral("/usr/bin/trayer"), {});
+    const auto endTrayer = qScopeGuard([&] {
+        trayer.kill();
+        trayer.waitForFinished(5'000);
+    });
+    ASSERT_TRUE(trayer.waitForStarted(10'000));
+    ASSERT_TRUE(
+        WaitUntil([] { return WindowTree().join(u'\n').contains(QStringLiteral("\"panel\"")); }));
+
+    ProgramHome home;
+    ASSERT_TRUE(home.saved);
+    QProcess program;
+    QProcessEnvironment environment = home.Environment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=/nonexistent/bus"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(KAVO_TASK_MANAGER_BINARY), {});
+    ASSERT_TRUE(program.waitForStarted(10'000));
+    EXPECT_TRUE(WaitUntil([] { return DockedIcons() == 2; }, 30s)) << DockedIcons();
+    const std::uint32_t window = MainWindowId();
+    ASSERT_NE(window, 0u);
+    ASSERT_TRUE(WaitUntil([&] { return IsViewable(window); }));
+
+    SendDeleteWindow(window);
+    ASSERT_TRUE(WaitUntil([&] { return !IsViewable(window); }));
+    EXPECT_EQ(program.state(), QProcess::Running);
+
+    // Qt 6.4 on xcb goes on reporting the XEmbed tray after trayer has gone, so the window's
+    // return when the tray vanishes is covered through the D-Bus watcher and the probe seam.
+    program.terminate();
+    program.waitForFinished(10'000);
 }
 
 // It ends the watcher, so it comes last when the tests share one process.
