@@ -2,7 +2,6 @@
 #include <QStackedWidget>
 #include <span>
 
-#include "host/linux_client/pages/settings/popout_tray_stand_ins.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -60,11 +59,11 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
     RefreshSummaryMeters(s);
     NoteRefreshStep(Refreshed::Popout);
     RefreshPopoutIfVisible(s);
-    // The tray gadgets and the flight recorder take every sample, shown or not; they hook in
-    // here once they land.
-    if (trayGadgets_) {
+    // The tray gadgets and the flight recorder take every sample, shown or not; with the tray
+    // switch off the pass does not touch the tray at all.
+    if (trayGadgets_ && trayGadgets_->IsEnabled()) {
         NoteRefreshStep(Refreshed::TrayGadgets);
-        trayGadgets_->Refresh(s);
+        trayGadgets_->Update(s);
     }
     RecordFlightSample(current, [this] { NoteRefreshStep(Refreshed::FlightRecorder); });
     NoteRefreshStep(Refreshed::PerformanceDeviceRows);

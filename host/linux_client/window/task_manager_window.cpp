@@ -55,6 +55,7 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     setWindowTitle(title);
 
     LoadWindowSettings();
+    InitializeTrayGadgets();
     BuildPopoutSkins();
     ApplyLaunchAppearanceOverrides();
     RestoreWindowGeometry();
@@ -156,6 +157,7 @@ void TaskManagerWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     StoreGeometry();
+    if (HideIntoNotificationArea()) return event->ignore();
     ShutDown();
     QMainWindow::closeEvent(event);
 }

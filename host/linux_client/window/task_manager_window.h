@@ -35,12 +35,12 @@
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/processes/processes_page_state.h"
 #include "host/linux_client/pages/services/service_actions.h"
-#include "host/linux_client/pages/settings/popout_tray_stand_ins.h"
 #include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/table_columns.h"
 #include "host/linux_client/pages/users/users_rows.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
 #include "host/linux_client/processes/process_history.h"
+#include "host/linux_client/tray/tray_gadgets.h"
 #include "host/linux_client/window/refresh_steps.h"
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/surface_presence.h"
@@ -160,6 +160,8 @@ struct WindowSeams {
     AboutSeams about;
     // The machine the disk lights read, and their clock.
     DiskLightsSeams diskLights;
+    // The notification area, the session manager and the root volume the tray gadgets ask.
+    TrayGadgetSeams trayGadgets;
 };
 
 struct ProcessActionRequest {
@@ -784,6 +786,11 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void FillAboutCard(QWidget* card);
     void ApplyProcessListFilters();
     QString TrayGadgetsHelpText() const;
+    // Replaces the tray controller with a new one wired to this window and loads its settings.
+    void InitializeTrayGadgets();
+    // Mirrors the tray controller in the Settings page's switch, button and help text.
+    void RefreshTrayGadgetSettings();
+    TrayGadgets* TrayGadgetsController() const { return trayGadgets_.get(); }
     void SetPopoutSkin(const std::string& id);
     void PopulateSkinSelector();
     void ShowSkinLoadProblems();
@@ -802,6 +809,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void ApplyUpdateSpeed(core::UpdateSpeed speed);
     void RelabelTemperatureAxis();
     void RefreshForUnitChange();
+    // Hides the window into the notification area instead of closing it, when the tray
+    // gadgets keep the program running; false when the close goes ahead.
+    bool HideIntoNotificationArea();
 
     std::unique_ptr<TrayGadgets> trayGadgets_;
     RemoteServerStandIn remoteServer_;

@@ -233,11 +233,6 @@ void MarkStandIn(QWidget* widget, bool standIn) {
 
 bool IsStandIn(const QWidget* widget) { return widget && widget->property("kavoStandIn").toBool(); }
 
-void TaskManagerWindow::CloseAndQuit() {
-    quitRequested_ = true;
-    close();
-}
-
 void TaskManagerWindow::PresentRecordingOptions() {}
 void TaskManagerWindow::UpdateRecordingAction() {}
 void TaskManagerWindow::ShowRemoteConnectionsSettings() {}

@@ -90,6 +90,17 @@ void CopyTextToClipboard(const QString& text) {
         clipboard->setText(text, QClipboard::Clipboard);
 }
 
+void ShowRaiseAndActivate(QWidget* window) {
+    if (!window) return;
+    if (window->isMinimized()) {
+        window->showNormal();
+    } else {
+        window->show();
+    }
+    window->raise();
+    window->activateWindow();
+}
+
 void EnableKeyboardFocusRing(QWidget* widget, int radius) {
     if (!widget) return;
     widget->setFocusPolicy(Qt::TabFocus);

@@ -33,6 +33,10 @@ std::vector<std::string> MoveStringBlock(const std::string* items, std::size_t c
 // Copies `text` to the clipboard; nothing without one.
 void CopyTextToClipboard(const QString& text);
 
+// Brings a window forward: a minimised one shown normal, any other shown; then raised and
+// activated.
+void ShowRaiseAndActivate(QWidget* window);
+
 // Lets Tab reach a clickable widget and rings it while it has keyboard focus; null is ignored.
 void EnableKeyboardFocusRing(QWidget* widget, int radius);
 

@@ -216,4 +216,25 @@ QString SettingsPage::TrayGadgetsHelpText() const {
     return text;
 }
 
+void SettingsPage::RefreshTrayGadgetSettings() {
+    const TrayGadgets* tray = commands_.trayGadgets ? commands_.trayGadgets() : nullptr;
+    if (!tray) return;
+    if (trayIconsSwitch_) {
+        const QSignalBlocker quiet(trayIconsSwitch_);
+        trayIconsSwitch_->setChecked(tray->IsEnabled());
+    }
+    if (trayItemsButton_) {
+        const QString summary = tray->SelectionSummary();
+        trayItemsButton_->setText(summary);
+        trayItemsButton_->setToolTip(summary);
+        trayItemsButton_->setEnabled(tray->IsEnabled());
+    }
+    if (trayHelpLabel_) trayHelpLabel_->setText(TrayGadgetsHelpText());
+}
+
+QWidget* SettingsPage::TrayScrollTarget() const {
+    if (trayItemsButton_) return trayItemsButton_;
+    return trayIconsSwitch_;
+}
+
 }  // namespace kavo::host::linux_client

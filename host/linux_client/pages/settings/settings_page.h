@@ -11,9 +11,9 @@
 #include "host/linux_client/app/startup_options.h"
 #include "host/linux_client/desktop/summon_shortcut.h"
 #include "host/linux_client/pages/page.h"
-#include "host/linux_client/pages/settings/popout_tray_stand_ins.h"
 #include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
+#include "host/linux_client/tray/tray_gadgets.h"
 
 class QComboBox;
 class QFormLayout;
@@ -113,6 +113,11 @@ class SettingsPage final : public Page {
     // Stores the Show-KAVO and kernel-thread switches and refreshes the process lists.
     void ApplyProcessListFilters();
     QString TrayGadgetsHelpText() const;
+    // Mirrors the tray controller in its switch, button and help text, without running the
+    // switch's handler.
+    void RefreshTrayGadgetSettings();
+    // Where "Settings…" from a tray icon scrolls to: the items button, else the switch.
+    QWidget* TrayScrollTarget() const;
     // Mirrors the summon-shortcut registrar in the Global shortcut card.
     void ShowSummonShortcutStatus(const SummonShortcutStatus& status);
 

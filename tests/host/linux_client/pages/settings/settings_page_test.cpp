@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -289,15 +290,19 @@ TEST_F(SettingsPageTest, UpdateChecksOffClearsAutomaticUpdatesAndOnLeavesThemOff
     EXPECT_FALSE(window.LiveSettings().autoUpdateOnStart);
 }
 
-TEST_F(SettingsPageTest, WithoutATrayTheItemsButtonReadsNoneAndIsDisabled) {
+TEST_F(SettingsPageTest, TrayRowsShowTheControllerWithTheSwitchOff) {
     auto& window = Open();
     QPushButton* items = Peer::TrayItems(window);
-    EXPECT_EQ(items->text(), QStringLiteral("None"));
+    EXPECT_EQ(items->text(), QStringLiteral("CPU Meter, Memory Used"));
     EXPECT_EQ(items->accessibleName(), QStringLiteral("Notification area items"));
     EXPECT_FALSE(items->isEnabled());
     EXPECT_FALSE(Peer::TrayIcons(window)->isChecked());
-    Peer::TrayIcons(window)->setChecked(true);  // no tray to reach: nothing breaks
+    Peer::TrayIcons(window)->setChecked(true);
+    EXPECT_TRUE(items->isEnabled());
     items->click();
+    QMenu* choices = window.TrayGadgetsController()->SelectionMenu();
+    EXPECT_TRUE(choices->isVisible());
+    choices->hide();
 }
 
 TEST_F(SettingsPageTest, TwoHundredPercentDisablesMakeTextBigger) {

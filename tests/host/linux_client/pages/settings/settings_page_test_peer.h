@@ -30,6 +30,7 @@ struct SettingsPageTestPeer {
     static LinuxSwitch* HideKernelThreads(SettingsPage& p) { return p.hideKernelThreadsSwitch_; }
     static LinuxSwitch* TrayIcons(SettingsPage& p) { return p.trayIconsSwitch_; }
     static QPushButton* TrayItems(SettingsPage& p) { return p.trayItemsButton_; }
+    static QLabel* TrayHelp(SettingsPage& p) { return p.trayHelpLabel_; }
     static LinuxSwitch* DialogSwitch(SettingsPage& p) { return p.settingsDialogSwitch_; }
     static QWidget* Dialog(SettingsPage& p) { return p.dialog_; }
     static QWidget* Page(SettingsPage& p) { return p.frame_; }
@@ -66,6 +67,7 @@ struct SettingsPageTestPeer {
     }
     static LinuxSwitch* TrayIcons(TaskManagerWindow& w) { return TrayIcons(*w.Settings()); }
     static QPushButton* TrayItems(TaskManagerWindow& w) { return TrayItems(*w.Settings()); }
+    static QLabel* TrayHelp(TaskManagerWindow& w) { return TrayHelp(*w.Settings()); }
     static LinuxSwitch* DialogSwitch(TaskManagerWindow& w) { return DialogSwitch(*w.Settings()); }
     static QWidget* Dialog(TaskManagerWindow& w) { return Dialog(*w.Settings()); }
     static QWidget* Page(TaskManagerWindow& w) { return Page(*w.Settings()); }
