@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QRegion>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -173,6 +174,14 @@ int FlightItemColumns(int width, std::size_t labels) {
     const int columns =
         (width + FlightScaled(9) - 2 * FlightScaled(18)) / (FlightScaled(68) + FlightScaled(9));
     return int(std::min<std::size_t>(std::size_t(std::max(columns, 1)), labels));
+}
+
+// The squares around the chart's rounded corners where its border (radius 5, pen 1.1) bends.
+std::array<QRect, 4> FlightChartCorners(const QRect& chart) {
+    const int right = chart.x() + chart.width();
+    const int bottom = chart.y() + chart.height();
+    return {QRect(chart.x() - 1, chart.y() - 1, 7, 7), QRect(right - 6, chart.y() - 1, 7, 7),
+            QRect(chart.x() - 1, bottom - 6, 7, 7), QRect(right - 6, bottom - 6, 7, 7)};
 }
 
 QRect FlightTileRect(const FlightPanelFrameKey& key, int n) {
@@ -416,7 +425,7 @@ namespace {
 // Everything of a panel that does not follow its data: the card, the chart's base, tint and grid,
 // and the tile frames with their grids. Text is left out: glyphs rendered into a layer of their
 // own would lose the screen's subpixel rendering.
-void PaintFlightPanelFrame(QPainter& painter, const FlightPanelFrameKey& key) {
+void PaintFlightPanelFrame(QPainter& painter, const FlightPanelFrameKey& key, bool borderEdges) {
     painter.setRenderHint(QPainter::Antialiasing, true);
     const int W = key.size.width();
     const int H = key.size.height();
@@ -464,6 +473,34 @@ void PaintFlightPanelFrame(QPainter& painter, const FlightPanelFrameKey& key) {
         painter.drawLine(QPointF(M.x(), middle), QPointF(M.x() + M.width(), middle));
         painter.restore();
     }
+
+    // The chart border's straight edges; its rounded corners reach into the chart and go over
+    // the curves, so they are laid afterwards from the corner images.
+    if (!borderEdges) return;
+    painter.save();
+    QRegion edges(QRect(QPoint(0, 0), key.size));
+    for (const QRect& corner : FlightChartCorners(C)) edges -= corner;
+    painter.setClipRegion(edges);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor::fromRgba(key.chartBorder), 1.1));
+    painter.drawRoundedRect(C, 5, 5);
+    painter.restore();
+}
+
+// The chart border within one corner square, alone on a clear image.
+QImage PaintFlightChartCorner(const FlightPanelFrameKey& key, const QRect& corner) {
+    QImage image((QSizeF(corner.size()) * key.pixelRatio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(key.pixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.translate(-corner.topLeft());
+    painter.setClipRect(corner);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor::fromRgba(key.chartBorder), 1.1));
+    painter.drawRoundedRect(key.chart, 5, 5);
+    return image;
 }
 
 // The painter lays an image's pixels one to one onto its own: a raster device at a uniform
@@ -514,19 +551,24 @@ void FlightPanel::paintEvent(QPaintEvent* /*event*/) {
     key.tileTop = FlightScaled(257);
     key.chartInset = FlightScaled(5);
     key.chartTop = FlightScaled(21);
-    if (FlightPaintsPixelsOneToOne(painter)) {
+    key.chartBorder = FlightWithAlpha(A, light ? 225 : 205).rgba();
+    const bool cached = FlightPaintsPixelsOneToOne(painter);
+    if (cached) {
         if (frame_.isNull() || !(frameKey_ == key)) {
             frame_ = QImage((QSizeF(key.size) * key.pixelRatio).toSize(),
                             QImage::Format_ARGB32_Premultiplied);
             frame_.setDevicePixelRatio(key.pixelRatio);
             frame_.fill(Qt::transparent);
             QPainter framePainter(&frame_);
-            PaintFlightPanelFrame(framePainter, key);
+            PaintFlightPanelFrame(framePainter, key, true);
+            const std::array<QRect, 4> corners = FlightChartCorners(key.chart);
+            for (std::size_t k = 0; k < corners.size(); ++k)
+                frameCorners_[k] = PaintFlightChartCorner(key, corners[k]);
             frameKey_ = key;
         }
         painter.drawImage(QPointF(0, 0), frame_);
     } else {
-        PaintFlightPanelFrame(painter, key);
+        PaintFlightPanelFrame(painter, key, false);
     }
 
     // Title and value.
@@ -579,9 +621,15 @@ void FlightPanel::paintEvent(QPaintEvent* /*event*/) {
         painter, C.adjusted(1, 1, -1, -1),
         {{glow > 0 ? &curve : nullptr, FlightWithAlpha(A, glow), 5.0}, {&curve, A, 1.7}});
     painter.restore();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(FlightWithAlpha(A, light ? 225 : 205), 1.1));
-    painter.drawRoundedRect(C, 5, 5);
+    if (cached) {
+        const std::array<QRect, 4> corners = FlightChartCorners(C);
+        for (std::size_t k = 0; k < corners.size(); ++k)
+            painter.drawImage(QPointF(corners[k].topLeft()), frameCorners_[k]);
+    } else {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor::fromRgba(key.chartBorder), 1.1));
+        painter.drawRoundedRect(C, 5, 5);
+    }
 
     if (itemLabels_.empty()) return;
     painter.setFont(small);

@@ -9,6 +9,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -44,6 +45,7 @@ struct FlightPanelFrameKey {
     QRect chart;
     QRgb chartBase = 0;
     QRgb chartTint = 0;
+    QRgb chartBorder = 0;
     QRgb minor = 0;
     QRgb major = 0;
     QRgb tilePen = 0;
@@ -109,6 +111,7 @@ class FlightPanel final : public QWidget {
     double saturation_ = 1.0;
     QImage frame_;
     FlightPanelFrameKey frameKey_;
+    std::array<QImage, 4> frameCorners_;
 };
 
 // The headline and per-item series of `count` samples for one panel kind.
