@@ -5,14 +5,17 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QRegion>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
 
 #include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/flight_recorder/flight_stroke.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
@@ -171,6 +174,25 @@ int FlightItemColumns(int width, std::size_t labels) {
     const int columns =
         (width + FlightScaled(9) - 2 * FlightScaled(18)) / (FlightScaled(68) + FlightScaled(9));
     return int(std::min<std::size_t>(std::size_t(std::max(columns, 1)), labels));
+}
+
+// The squares around the chart's rounded corners where its border (radius 5, pen 1.1) bends.
+std::array<QRect, 4> FlightChartCorners(const QRect& chart) {
+    const int right = chart.x() + chart.width();
+    const int bottom = chart.y() + chart.height();
+    return {QRect(chart.x() - 1, chart.y() - 1, 7, 7), QRect(right - 6, chart.y() - 1, 7, 7),
+            QRect(chart.x() - 1, bottom - 6, 7, 7), QRect(right - 6, bottom - 6, 7, 7)};
+}
+
+QRect FlightTileRect(const FlightPanelFrameKey& key, int n) {
+    const int x = (n % key.columns) * (key.tileWidth + key.gap) + key.tileLeft;
+    const int y = (n / key.columns) * (key.tileHeight + key.gap) + key.tileTop;
+    return {x, y, key.tileWidth, key.tileHeight};
+}
+
+QRect FlightTileChartRect(const FlightPanelFrameKey& key, const QRect& tile) {
+    return {tile.x() + key.chartInset, tile.y() + key.chartTop, tile.width() - 2 * key.chartInset,
+            tile.height() - key.chartInset - key.chartTop};
 }
 
 }  // namespace
@@ -398,6 +420,101 @@ QPainterPath BuildFlightCurvePath(const FlightPanel& panel, const QRectF& rect,
     return path;
 }
 
+namespace {
+
+// Everything of a panel that does not follow its data: the card, the chart's base, tint and grid,
+// and the tile frames with their grids. Text is left out: glyphs rendered into a layer of their
+// own would lose the screen's subpixel rendering.
+void PaintFlightPanelFrame(QPainter& painter, const FlightPanelFrameKey& key, bool borderEdges) {
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const int W = key.size.width();
+    const int H = key.size.height();
+    painter.setPen(QPen(QColor::fromRgba(key.cardPen), 1.2));
+    painter.setBrush(QColor::fromRgba(key.cardFill));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, W - 1, H - 1), 8, 8);
+
+    const QRect C = key.chart;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor::fromRgba(key.chartBase));
+    painter.drawRoundedRect(C, 5, 5);
+    painter.save();
+    painter.setClipRect(C.adjusted(1, 1, -1, -1));
+    painter.fillRect(C, QColor::fromRgba(key.chartTint));
+    const QColor minor = QColor::fromRgba(key.minor);
+    const QColor major = QColor::fromRgba(key.major);
+    for (int i = 1; i <= 29; ++i) {
+        painter.setPen(QPen(i % 5 == 0 ? major : minor, 1.0));
+        const double x = C.x() + i * double(C.width()) / 30.0;
+        painter.drawLine(QPointF(x, C.top()), QPointF(x, C.y() + C.height()));
+    }
+    for (int j = 1; j <= 5; ++j) {
+        painter.setPen(QPen(j % 2 == 0 ? major : minor, 1.0));
+        const double y = C.y() + j * double(C.height()) / 6.0;
+        painter.drawLine(QPointF(C.x(), y), QPointF(C.x() + C.width(), y));
+    }
+    painter.restore();
+
+    for (int n = 0; n < key.tiles; ++n) {
+        const QRect T = FlightTileRect(key, n);
+        painter.setPen(QPen(QColor::fromRgba(key.tilePen), 1.0));
+        painter.setBrush(QColor::fromRgba(key.tileFill));
+        painter.drawRoundedRect(T, 4, 4);
+        painter.fillRect(T.adjusted(1, 1, -1, -1), QColor::fromRgba(key.tileTint));
+        if (n >= key.tileCharts) continue;
+        const QRect M = FlightTileChartRect(key, T);
+        painter.save();
+        painter.setClipRect(M);
+        painter.setPen(QPen(minor, 1.0));
+        for (int k = 1; k <= 3; ++k) {
+            const double lineX = M.x() + k * M.width() * 0.25;
+            painter.drawLine(QPointF(lineX, M.top()), QPointF(lineX, M.y() + M.height()));
+        }
+        const double middle = M.y() + 0.5 * M.height();
+        painter.drawLine(QPointF(M.x(), middle), QPointF(M.x() + M.width(), middle));
+        painter.restore();
+    }
+
+    // The chart border's straight edges; its rounded corners reach into the chart and go over
+    // the curves, so they are laid afterwards from the corner images.
+    if (!borderEdges) return;
+    painter.save();
+    QRegion edges(QRect(QPoint(0, 0), key.size));
+    for (const QRect& corner : FlightChartCorners(C)) edges -= corner;
+    painter.setClipRegion(edges);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor::fromRgba(key.chartBorder), 1.1));
+    painter.drawRoundedRect(C, 5, 5);
+    painter.restore();
+}
+
+// The chart border within one corner square, alone on a clear image.
+QImage PaintFlightChartCorner(const FlightPanelFrameKey& key, const QRect& corner) {
+    QImage image((QSizeF(corner.size()) * key.pixelRatio).toSize(),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(key.pixelRatio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.translate(-corner.topLeft());
+    painter.setClipRect(corner);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(QColor::fromRgba(key.chartBorder), 1.1));
+    painter.drawRoundedRect(key.chart, 5, 5);
+    return image;
+}
+
+// The painter lays an image's pixels one to one onto its own: a raster device at a uniform
+// scale with a whole-pixel offset.
+bool FlightPaintsPixelsOneToOne(const QPainter& painter) {
+    const QTransform t = painter.deviceTransform();
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    return painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster &&
+           t.type() <= QTransform::TxScale && t.m11() > 0 && std::abs(t.m11() - t.m22()) < 1e-9 &&
+           whole(t.dx()) && whole(t.dy());
+}
+
+}  // namespace
+
 void FlightPanel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -407,11 +524,52 @@ void FlightPanel::paintEvent(QPaintEvent* /*event*/) {
     const int W = width();
     const int H = height();
     const QColor A = FlightShown(accent_);
+    const int G = W - 2 * FlightScaled(18);
+    const QColor ink = FlightShown(light ? QColor(Qt::black) : QColor(Qt::white));
 
-    // Card.
-    painter.setPen(QPen(FlightWithAlpha(A, light ? 150 : 115), 1.2));
-    painter.setBrush(FlightShown(light ? QColor(Qt::white) : QColor(34, 35, 35)));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, W - 1, H - 1), 8, 8);
+    // Card, chart base, tint and grid, tile frames and tile grids: drawn once per size and look.
+    FlightPanelFrameKey key;
+    key.size = size();
+    key.pixelRatio = painter.deviceTransform().m11();
+    key.cardPen = FlightWithAlpha(A, light ? 150 : 115).rgba();
+    key.cardFill = FlightShown(light ? QColor(Qt::white) : QColor(34, 35, 35)).rgba();
+    key.chart = QRect(FlightScaled(18), FlightScaled(65), G, FlightScaled(160));
+    key.chartBase = FlightShown(light ? QColor(247, 250, 249) : QColor(27, 31, 30)).rgba();
+    key.chartTint = FlightWithAlpha(A, light ? 9 : 13).rgba();
+    key.minor = FlightWithAlpha(ink, light ? 17 : 14).rgba();
+    key.major = FlightWithAlpha(ink, light ? 31 : 27).rgba();
+    key.tilePen = FlightWithAlpha(A, light ? 220 : 190).rgba();
+    key.tileFill = FlightShown(light ? QColor(249, 251, 250) : QColor(29, 32, 31)).rgba();
+    key.tileTint = FlightWithAlpha(A, light ? 7 : 10).rgba();
+    key.tiles = int(itemLabels_.size());
+    key.tileCharts = int(std::min(itemLabels_.size(), itemSeries_.size()));
+    key.columns = key.tiles > 0 ? FlightItemColumns(W, itemLabels_.size()) : 1;
+    key.gap = FlightScaled(9);
+    key.tileWidth = std::max(1, (G - (key.columns - 1) * key.gap) / key.columns);
+    key.tileHeight = FlightScaled(72);
+    key.tileLeft = FlightScaled(18);
+    key.tileTop = FlightScaled(257);
+    key.chartInset = FlightScaled(5);
+    key.chartTop = FlightScaled(21);
+    key.chartBorder = FlightWithAlpha(A, light ? 225 : 205).rgba();
+    const bool cached = FlightPaintsPixelsOneToOne(painter);
+    if (cached) {
+        if (frame_.isNull() || !(frameKey_ == key)) {
+            frame_ = QImage((QSizeF(key.size) * key.pixelRatio).toSize(),
+                            QImage::Format_ARGB32_Premultiplied);
+            frame_.setDevicePixelRatio(key.pixelRatio);
+            frame_.fill(Qt::transparent);
+            QPainter framePainter(&frame_);
+            PaintFlightPanelFrame(framePainter, key, true);
+            const std::array<QRect, 4> corners = FlightChartCorners(key.chart);
+            for (std::size_t k = 0; k < corners.size(); ++k)
+                frameCorners_[k] = PaintFlightChartCorner(key, corners[k]);
+            frameKey_ = key;
+        }
+        painter.drawImage(QPointF(0, 0), frame_);
+    } else {
+        PaintFlightPanelFrame(painter, key, false);
+    }
 
     // Title and value.
     QFont heading = font();
@@ -436,33 +594,14 @@ void FlightPanel::paintEvent(QPaintEvent* /*event*/) {
     painter.setFont(small);
     const QColor placeholder = palette().color(QPalette::PlaceholderText);
     painter.setPen(placeholder);
-    const int G = W - 2 * FlightScaled(18);
     painter.drawText(QRect(FlightScaled(18), FlightScaled(36), G, FlightScaled(20)),
                      Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetrics(small).elidedText(subtitle_, Qt::ElideRight, std::max(1, G)));
 
-    // Chart.
-    const QRect C(FlightScaled(18), FlightScaled(65), G, FlightScaled(160));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(FlightShown(light ? QColor(247, 250, 249) : QColor(27, 31, 30)));
-    painter.drawRoundedRect(C, 5, 5);
-    const QColor minor = FlightWithAlpha(FlightShown(light ? QColor(Qt::black) : QColor(Qt::white)),
-                                         light ? 17 : 14);
-    const QColor major = FlightWithAlpha(FlightShown(light ? QColor(Qt::black) : QColor(Qt::white)),
-                                         light ? 31 : 27);
+    // Chart: fill, glow and line over the grid, then the border over them.
+    const QRect C = key.chart;
     painter.save();
     painter.setClipRect(C.adjusted(1, 1, -1, -1));
-    painter.fillRect(C, FlightWithAlpha(A, light ? 9 : 13));
-    for (int i = 1; i <= 29; ++i) {
-        painter.setPen(QPen(i % 5 == 0 ? major : minor, 1.0));
-        const double x = C.x() + i * double(C.width()) / 30.0;
-        painter.drawLine(QPointF(x, C.top()), QPointF(x, C.y() + C.height()));
-    }
-    for (int j = 1; j <= 5; ++j) {
-        painter.setPen(QPen(j % 2 == 0 ? major : minor, 1.0));
-        const double y = C.y() + j * double(C.height()) / 6.0;
-        painter.drawLine(QPointF(C.x(), y), QPointF(C.x() + C.width(), y));
-    }
     const QPainterPath curve = BuildFlightCurvePath(*this, C.adjusted(2, 2, -2, -2), series_);
     if (!curve.isEmpty()) {
         QPainterPath fill = curve;
@@ -476,64 +615,45 @@ void FlightPanel::paintEvent(QPaintEvent* /*event*/) {
         painter.setPen(Qt::NoPen);
         painter.fillPath(fill, gradient);
     }
-    painter.setBrush(Qt::NoBrush);
-    if (const int glow = FlightGlowAlpha(CurrentDesignMetrics().colorStrength, saturation_);
-        glow > 0) {
-        painter.setPen(
-            QPen(FlightWithAlpha(A, glow), 5.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(curve);
-    }
-    painter.setPen(QPen(A, 1.7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(curve);
+    const int glow = FlightGlowAlpha(CurrentDesignMetrics().colorStrength, saturation_);
+    // The glow goes under the line; no glow leaves its coverage empty.
+    DrawFlightStrokes(
+        painter, C.adjusted(1, 1, -1, -1),
+        {{glow > 0 ? &curve : nullptr, FlightWithAlpha(A, glow), 5.0}, {&curve, A, 1.7}});
     painter.restore();
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(FlightWithAlpha(A, light ? 225 : 205), 1.1));
-    painter.drawRoundedRect(C, 5, 5);
+    if (cached) {
+        const std::array<QRect, 4> corners = FlightChartCorners(C);
+        for (std::size_t k = 0; k < corners.size(); ++k)
+            painter.drawImage(QPointF(corners[k].topLeft()), frameCorners_[k]);
+    } else {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor::fromRgba(key.chartBorder), 1.1));
+        painter.drawRoundedRect(C, 5, 5);
+    }
 
     if (itemLabels_.empty()) return;
     painter.setFont(small);
     painter.setPen(placeholder);
     painter.drawText(QRect(FlightScaled(18), FlightScaled(232), G, FlightScaled(20)),
                      Qt::AlignLeft | Qt::AlignVCenter, caption_);
-    const int gap = FlightScaled(9);
-    const int columns = FlightItemColumns(W, itemLabels_.size());
-    const int tileWidth = std::max(1, (G - (columns - 1) * gap) / columns);
-    const int tileHeight = FlightScaled(72);
     QFont labelFont = font();
     labelFont.setPointSizeF(8 * s);
     const QFontMetrics labelMetrics(labelFont);
+    painter.setFont(labelFont);
     const int pad = FlightScaled(6);
-    for (std::size_t n = 0; n < itemLabels_.size(); ++n) {
-        const int x = int(n % std::size_t(columns)) * (tileWidth + gap) + FlightScaled(18);
-        const int y = int(n / std::size_t(columns)) * (tileHeight + gap) + FlightScaled(257);
-        const QRect T(x, y, tileWidth, tileHeight);
-        painter.setPen(QPen(FlightWithAlpha(A, light ? 220 : 190), 1.0));
-        painter.setBrush(FlightShown(light ? QColor(249, 251, 250) : QColor(29, 32, 31)));
-        painter.drawRoundedRect(T, 4, 4);
-        painter.fillRect(T.adjusted(1, 1, -1, -1), FlightWithAlpha(A, light ? 7 : 10));
-        painter.setFont(labelFont);
+    const int tileWidth = key.tileWidth;
+    for (int n = 0; n < key.tiles; ++n) {
+        const QRect T = FlightTileRect(key, n);
         painter.setPen(placeholder);
-        painter.drawText(QRect(x + pad, y + FlightScaled(2), tileWidth - 2 * pad,
+        painter.drawText(QRect(T.x() + pad, T.y() + FlightScaled(2), tileWidth - 2 * pad,
                                FlightScaled(20) - FlightScaled(2)),
                          Qt::AlignLeft | Qt::AlignVCenter,
-                         labelMetrics.elidedText(itemLabels_[n], Qt::ElideRight,
+                         labelMetrics.elidedText(itemLabels_[std::size_t(n)], Qt::ElideRight,
                                                  std::max(1, tileWidth - 2 * pad)));
-        if (n >= itemSeries_.size()) continue;
-        const QRect M(x + FlightScaled(5), y + FlightScaled(21), tileWidth - 2 * FlightScaled(5),
-                      tileHeight - FlightScaled(5) - FlightScaled(21));
-        painter.save();
-        painter.setClipRect(M);
-        painter.setPen(QPen(minor, 1.0));
-        for (int k = 1; k <= 3; ++k) {
-            const double lineX = M.x() + k * M.width() * 0.25;
-            painter.drawLine(QPointF(lineX, M.top()), QPointF(lineX, M.y() + M.height()));
-        }
-        const double middle = M.y() + 0.5 * M.height();
-        painter.drawLine(QPointF(M.x(), middle), QPointF(M.x() + M.width(), middle));
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(A, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        painter.drawPath(BuildFlightCurvePath(*this, M, itemSeries_[n]));
-        painter.restore();
+        if (n >= key.tileCharts) continue;
+        const QRect M = FlightTileChartRect(key, T);
+        const QPainterPath itemCurve = BuildFlightCurvePath(*this, M, itemSeries_[std::size_t(n)]);
+        DrawFlightStrokes(painter, M, {{&itemCurve, A, 1.2}});
     }
 }
 

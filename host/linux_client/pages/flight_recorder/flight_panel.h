@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPainterPath>
+#include <QRect>
 #include <QRectF>
+#include <QRgb>
+#include <QSize>
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -29,6 +34,34 @@ using FlightSeries = std::vector<std::optional<double>>;
 struct FlightPanelSeries {
     FlightSeries series;
     std::vector<FlightSeries> itemSeries;
+};
+
+// What the panel's data-independent layer depends on; a change of any of it redraws the layer.
+struct FlightPanelFrameKey {
+    QSize size;
+    double pixelRatio = 1.0;
+    QRgb cardPen = 0;
+    QRgb cardFill = 0;
+    QRect chart;
+    QRgb chartBase = 0;
+    QRgb chartTint = 0;
+    QRgb chartBorder = 0;
+    QRgb minor = 0;
+    QRgb major = 0;
+    QRgb tilePen = 0;
+    QRgb tileFill = 0;
+    QRgb tileTint = 0;
+    int tiles = 0;
+    int tileCharts = 0;
+    int columns = 1;
+    int gap = 0;
+    int tileWidth = 0;
+    int tileHeight = 0;
+    int tileLeft = 0;
+    int tileTop = 0;
+    int chartInset = 0;
+    int chartTop = 0;
+    bool operator==(const FlightPanelFrameKey&) const = default;
 };
 
 class FlightPanel final : public QWidget {
@@ -76,6 +109,9 @@ class FlightPanel final : public QWidget {
     bool isTemperature_ = false;
     bool smoothCurves_ = false;
     double saturation_ = 1.0;
+    QImage frame_;
+    FlightPanelFrameKey frameKey_;
+    std::array<QImage, 4> frameCorners_;
 };
 
 // The headline and per-item series of `count` samples for one panel kind.

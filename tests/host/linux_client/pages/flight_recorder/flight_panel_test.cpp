@@ -221,5 +221,39 @@ TEST(FlightPanelPaintingTest, PaintsEmptyAndFilledPanels) {
     EXPECT_EQ(filled.pixelColor(0, 0).alpha(), 0) << "the card's rounded corner stays clear";
 }
 
+// The panel keeps its unchanging frame between paints; a new size or theme must redraw it, so a
+// panel that painted before looks exactly like a fresh one.
+TEST(FlightPanelPaintingTest, KeptFrameFollowsSizeAndTheme) {
+    FlightTraceHeader header;
+    header.performanceCoreCount = 3;
+    header.performanceCoreLabels = {"CPU 0", "CPU 1", "CPU 2"};
+    std::vector<FlightTraceSample> window;
+    for (int i = 0; i < 180; ++i)
+        window.push_back(FlightCoresSample({double(i % 100), 50.0, 100.0 - i % 100}));
+    const auto paint = [](FlightPanel& panel, int width) {
+        panel.resize(width, panel.heightForWidth(width));
+        QImage image(panel.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        panel.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    FlightPanel kept(QStringLiteral("Performance cores"), Qt::green,
+                     FlightPanelKind::PerformanceCores);
+    UpdatePanel(kept, header, window);
+    paint(kept, 520);
+
+    const QPalette original = QApplication::palette();
+    QPalette dark = original;
+    dark.setColor(QPalette::Window, QColor(30, 30, 30));
+    for (const QPalette& palette : {dark, original}) {
+        QApplication::setPalette(palette);
+        FlightPanel fresh(QStringLiteral("Performance cores"), Qt::green,
+                          FlightPanelKind::PerformanceCores);
+        UpdatePanel(fresh, header, window);
+        EXPECT_EQ(paint(kept, 600), paint(fresh, 600));
+    }
+    QApplication::setPalette(original);
+}
+
 }  // namespace
 }  // namespace kavo::host::linux_client
