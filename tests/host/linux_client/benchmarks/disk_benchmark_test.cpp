@@ -181,8 +181,9 @@ TEST_F(DiskBenchmarkTest, CancelInEachPhaseLeavesNoFileAndNoRow) {
         SCOPED_TRACE(phase);
         outcomes_.clear();
         page->Start();
-        if (*phase != '\0')
+        if (*phase != '\0') {
             ASSERT_TRUE(WaitFor([&] { return page->StatusLabel()->text() == phase; }));
+        }
         page->StartButton()->click();
         EXPECT_FALSE(page->IsRunning());
         Pump(100);
