@@ -213,10 +213,15 @@ TEST_F(DiskBenchmarkTest, AFailureHeldPastCancelStillEndsTheRunAsFailed) {
         const std::lock_guard lock(mutex);
         return held.size();
     };
+    // The worker of a later run may be adding to the list meanwhile.
+    const auto takeHeld = [&](std::size_t index) {
+        const std::lock_guard lock(mutex);
+        return held.at(index);
+    };
     page->Start();
     ASSERT_TRUE(WaitFor([&] { return heldCount() == 1; }));
     page->Cancel();
-    held[0]();
+    takeHeld(0)();
     ASSERT_TRUE(WaitFor([&] { return outcomes_.size() == 2; }));
     EXPECT_TRUE(outcomes_[0].message.isEmpty());  // the cancel first
     EXPECT_FALSE(outcomes_[0].completed);
@@ -227,7 +232,7 @@ TEST_F(DiskBenchmarkTest, AFailureHeldPastCancelStillEndsTheRunAsFailed) {
     page->Start();
     ASSERT_TRUE(WaitFor([&] { return heldCount() == 2; }));
     page->Start();
-    held[1]();
+    takeHeld(1)();
     Pump(100);
     EXPECT_TRUE(page->IsRunning());
     EXPECT_EQ(outcomes_.size(), 2u);
