@@ -85,6 +85,8 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     RestoreProcessColumns();
     StartDiskLights();
     setWindowFlag(Qt::WindowStaysOnTopHint, liveSettings_.alwaysOnTop);
+    popout_ = std::make_unique<PopoutHost>(this, surfaces_, MakePopoutHostLinks());
+    if (!launchOptions_.automation) ApplyPopoutMode();
     StartSettingsWorker();
     TrackSurfacePresence(this);
     StartFrameClock();
@@ -159,6 +161,7 @@ void TaskManagerWindow::closeEvent(QCloseEvent* event) {
     StoreGeometry();
     if (HideIntoNotificationArea()) return event->ignore();
     ShutDown();
+    if (popout_) popout_->Destroy();
     QMainWindow::closeEvent(event);
 }
 
