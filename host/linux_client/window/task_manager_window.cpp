@@ -101,6 +101,8 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
 TaskManagerWindow::~TaskManagerWindow() {
     if (QCoreApplication::instance()) qApp->removeEventFilter(this);
     ShutDown();
+    // Its callbacks reach into the window: it goes while everything they touch still exists.
+    if (popout_) popout_->Destroy();
 }
 
 std::jthread TaskManagerWindow::StartThread(std::function<void(std::stop_token)> body) {

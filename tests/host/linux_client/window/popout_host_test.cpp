@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QScreen>
+#include <QStackedWidget>
 #include <memory>
 
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/popout/popout_skin_meter.h"
+#include "host/linux_client/window/page_stack.h"
 #include "tests/host/linux_client/window/window_test_access.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
 // After the window helpers: it brings a test-support namespace of its own.
@@ -114,6 +116,21 @@ TEST_F(PopoutHostTest, ASkinChangeSavesTheOldSkinsGeometryAndRebuildsAfterTheCal
     EXPECT_EQ(window.Popout(), second);
 }
 
+// A process that ended since the popout listed it: the window comes to the Processes page and
+// the selection stays as it was.
+TEST_F(PopoutHostTest, AGoneProcessRowOpensTheProcessesPageOnly) {
+    TaskManagerWindow& window = Open();
+    window.SetPopoutMode(PopoutMode::Floating);
+    ASSERT_NE(window.Popout(), nullptr);
+    core::ProcessKey gone;
+    gone.pid = 99999;
+    window.Popout()->showProcess(gone);
+    EXPECT_EQ(TaskManagerWindowTestAccess::PageStack(window)->currentIndex(), kProcessesPage);
+    EXPECT_TRUE(window.isVisible());
+    window.Popout()->showDeviceKind(core::DeviceKind::disk);
+    EXPECT_EQ(TaskManagerWindowTestAccess::PageStack(window)->currentIndex(), kPerformancePage);
+}
+
 TEST_F(PopoutHostTest, TheLegacySecondConsoleIdSelectsDefault) {
     TaskManagerWindow& window = Open();
     window.SetPopoutSkin("com.kavo.console.two");
@@ -155,6 +172,9 @@ TEST_F(PopoutHostTest, ReadoutsReachOnlyAPopoutThatCanBeSeen) {
     const std::uint64_t onShow = Handed();
     EXPECT_EQ(onShow, 1u);  // shown with the displayed sample at once
     EXPECT_EQ(window.Popout()->VisibleProcessRowCount(), 1);
+    const ProcessRowWidgets& row = PopoutWindowTestPeer::ProcessRows(*window.Popout()).front();
+    EXPECT_EQ(row.nameLabel->text(), QStringLiteral("<b>seven</b>"));
+    EXPECT_EQ(row.nameLabel->textFormat(), Qt::PlainText);
 
     window.RefreshPopoutReadouts(*sample);
     EXPECT_EQ(Handed(), onShow + 1);
