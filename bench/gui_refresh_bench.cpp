@@ -332,6 +332,17 @@ int main(int argc, char** argv) {
     // The Summary page current: panels, meters, tiles and graphs on every sample.
     window->ShowPage(0);
     const double summaryMs = BuiltMsPerSample(*window, 1000, sampledAt);
+    // The same with the popout shown (Default skin), then hidden: what it adds per sample.
+    window->SetPopoutMode(kavo::host::linux_client::PopoutMode::Floating);
+    const std::uint64_t handedBefore = window->PopoutOwner()->ReadoutsHanded();
+    const double summaryPopoutMs = BuiltMsPerSample(*window, 1000, sampledAt);
+    const std::uint64_t popoutReadouts = window->PopoutOwner()->ReadoutsHanded() - handedBefore;
+    window->SetPopoutMode(kavo::host::linux_client::PopoutMode::Off);
+    const double summaryPopoutHiddenMs = BuiltMsPerSample(*window, 1000, sampledAt);
+    std::printf(
+        "summary_popout_shown built_processes=1000 readouts=%llu gui_ms_per_sample=%.3f\n"
+        "summary_popout_hidden built_processes=1000 gui_ms_per_sample=%.3f\n",
+        static_cast<unsigned long long>(popoutReadouts), summaryPopoutMs, summaryPopoutHiddenMs);
     // The same while a range of its history is inspected: the top list reads the range's
     // averages on every sample.
     const auto& history = window->History().Entries();
@@ -371,9 +382,10 @@ int main(int argc, char** argv) {
         "performance_page_64cpu_mode1_gui_ms_per_sample=%.3f "
         "performance_disk_gui_ms_per_sample=%.3f performance_gpu_gui_ms_per_sample=%.3f "
         "performance_cpu_gui_ms_per_sample=%.3f system_info_catalogue_rows=%zu "
-        "catalogue_us_per_row=%.3f startup_ms_to_first_frame=%.1f\n",
+        "catalogue_us_per_row=%.3f startup_ms_to_first_frame=%.1f "
+        "popout_extra_ms_per_sample=%.3f\n",
         processes, firstPageMs, systemInfoMs, summaryMs, summaryRangeMs, largeMachineMs,
         performancePageMs, performanceDetailMs[0], performanceDetailMs[1], performanceDetailMs[2],
-        catalogueRows, catalogueUsPerRow, startupMs);
+        catalogueRows, catalogueUsPerRow, startupMs, summaryPopoutMs - summaryPopoutHiddenMs);
     return 0;
 }

@@ -391,6 +391,7 @@ void TaskManagerWindow::ApplyAppearance() {
     UpdateSummaryCpuGraphLegend();
     SyncColorsPanel();
     for (const std::unique_ptr<Page>& page : pages_) page->ApplyAppearance();
+    if (popout_) popout_->ReapplySkin();
 }
 
 void TaskManagerWindow::ApplyStandardPalette(bool dark, bool tinted) {

@@ -76,6 +76,7 @@ void TaskManagerWindow::ApplyDesignScale() {
                 layout->activate();
             }
         }
+        if (popout_) popout_->ApplyDesignScale();
     }
     UpdateNavigationRailSizes();
     SizePerformanceDeviceRows();

@@ -142,8 +142,7 @@ bool TaskManagerWindow::SelfTestSurfacePresence() {
         (SummaryRankGlowClock() && SummaryRankGlowClock()->isActive()))
         fail("a glow clock ran while locked");
     if (DiskLightsPolling()) fail("Disk Lights polled while locked");
-    if (popoutWindow_ && IsSurfacePresent(popoutWindow_))
-        fail("the popout was presentable while locked");
+    if (Popout() && IsSurfacePresent(Popout())) fail("the popout was presentable while locked");
     meter->SetValue(0.0);
     WindowSelfTestStepAndRender(meter);
     if (WindowSelfTestMeterClockRuns(meter)) fail("a paint while locked re-armed a meter");

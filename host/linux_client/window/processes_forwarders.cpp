@@ -33,6 +33,10 @@ ProcessesPageLinks TaskManagerWindow::MakeProcessesPageLinks() {
     links.showInspector = [this](const core::ProcessKey& key) { ShowProcessInspector(key); };
     links.createSample = [this](const core::ProcessKey& key) { RequestProcessSample(key); };
     links.highlightChanged = [this] { AnimateRankGlow(); };
+    links.exitedOptionChanged = [this] {
+        if (const std::shared_ptr<const core::SystemSnapshot> snapshot = displayedSnapshot_)
+            RefreshPopoutReadouts(*snapshot);
+    };
     return links;
 }
 
@@ -156,6 +160,7 @@ void TaskManagerWindow::SetProcessTreeEnabled(bool enabled) {
 }
 void TaskManagerWindow::SetHighlightProcessUpdates(bool enabled) {
     if (typedPages_.processes) typedPages_.processes->SetHighlightUpdates(enabled);
+    if (popout_) popout_->SetRowAnimationsEnabled(enabled);
 }
 void TaskManagerWindow::RepaintAnimatedProcessCells() {
     if (typedPages_.processes) typedPages_.processes->RepaintAnimatedCells();

@@ -34,7 +34,7 @@ SettingsPageCommands TaskManagerWindow::MakeSettingsPageCommands() {
     c.popoutSkinId = [this] { return textMapState_.popoutSkinId; };
     c.setPopoutMode = [this](PopoutMode mode) { SetPopoutMode(mode); };
     c.setPopoutSkin = [this](const std::string& id) { SetPopoutSkin(id); };
-    c.popoutWindow = [this] { return dynamic_cast<PopoutWindow*>(popoutWindow_); };
+    c.popoutWindow = [this] { return Popout(); };
     c.popoutSkinCatalog = [this] { return &popoutSkins_; };
     c.reloadPopoutSkins = [this] { PopulateSkinSelector(); };
     c.applyColorKeyedGraphs = [this] { ApplyColorKeyedGraphs(); };
@@ -105,28 +105,6 @@ void TaskManagerWindow::SyncTextSizeSelector() {
     if (menus_.textSmallerAction) menus_.textSmallerAction->setEnabled(percent > 100);
 }
 
-void TaskManagerWindow::SetPopoutSkin(const std::string& requested) {
-    const std::string id = NormalizePopoutSkinId(requested);
-    if (id == textMapState_.popoutSkinId) return;
-    textMapState_.popoutSkinId = id;
-    liveSettings_.extraStrings["popoutSkin"] = id;
-    RequestSettingsSave();
-    SyncPopoutControls();
-}
-
-// The popout's own window is not built yet: a mode change is stored and shown on the Settings
-// page, and the readouts have nothing to refresh.
-void TaskManagerWindow::SetPopoutMode(PopoutMode mode) {
-    static constexpr const char* kWords[] = {"off", "desktop", "normal", "topMost"};
-    const int value = int(mode);
-    textMapState_.popoutMode = mode;
-    liveSettings_.extraStrings["popoutMode"] = kWords[value >= 1 && value <= 3 ? value : 0];
-    RequestSettingsSave();
-    SyncPopoutControls();
-}
-
-void TaskManagerWindow::RefreshPopoutReadouts(const core::SystemSnapshot&) {}
-
 QString TaskManagerWindow::ProductDisplayName() { return ApplicationDisplayName(); }
 QString TaskManagerWindow::VersionDisplayText() { return ReleaseVersionText(); }
 
@@ -149,6 +127,7 @@ SettingsInterlude* TaskManagerWindow::SettingsContent() const {
 void TaskManagerWindow::PopulateSkinSelector() {
     BuildPopoutSkins();
     if (typedPages_.settings) typedPages_.settings->PopulateSkinSelector();
+    RebuildPopout();
 }
 void TaskManagerWindow::BuildPopoutSkins() {
     popoutSkins_ =

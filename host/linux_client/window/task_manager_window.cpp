@@ -85,6 +85,8 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     RestoreProcessColumns();
     StartDiskLights();
     setWindowFlag(Qt::WindowStaysOnTopHint, liveSettings_.alwaysOnTop);
+    popout_ = std::make_unique<PopoutHost>(this, surfaces_, MakePopoutHostLinks());
+    if (!launchOptions_.automation) ApplyPopoutMode();
     StartSettingsWorker();
     TrackSurfacePresence(this);
     StartFrameClock();
@@ -99,6 +101,8 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
 TaskManagerWindow::~TaskManagerWindow() {
     if (QCoreApplication::instance()) qApp->removeEventFilter(this);
     ShutDown();
+    // Its callbacks reach into the window: it goes while everything they touch still exists.
+    if (popout_) popout_->Destroy();
 }
 
 std::jthread TaskManagerWindow::StartThread(std::function<void(std::stop_token)> body) {
@@ -159,6 +163,7 @@ void TaskManagerWindow::closeEvent(QCloseEvent* event) {
     StoreGeometry();
     if (HideIntoNotificationArea()) return event->ignore();
     ShutDown();
+    if (popout_) popout_->Destroy();
     QMainWindow::closeEvent(event);
 }
 

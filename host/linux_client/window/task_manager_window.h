@@ -41,12 +41,13 @@
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
 #include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/tray/tray_gadgets.h"
-#include "host/linux_client/window/refresh_steps.h"
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/window/colors_panel.h"
 #include "host/linux_client/window/graph_history.h"
 #include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/popout_host.h"
+#include "host/linux_client/window/refresh_steps.h"
 #include "host/linux_client/window/request_worker.h"
 #include "host/linux_client/window/result_mailbox.h"
 #include "host/linux_client/window/sample_histories.h"
@@ -411,13 +412,13 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     MenuBarItems menus_;
     UpdateCheckState updateCheck_;
-    QWidget* popoutWindow_ = nullptr;
+    // Owns the popout window once a mode other than Off has been applied.
+    std::unique_ptr<PopoutHost> popout_;
     PopoutSkinCatalog popoutSkins_;
 
     StatusBarWidgets status_;
 
     std::vector<core::DeviceSnapshot> devices_;
-
 
     // ---- Live refresh: snapshot mailbox, displayed snapshot, per-sample refresh pass ----
   public:
@@ -796,6 +797,12 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void ShowSkinLoadProblems();
     void SyncPopoutControls();
     void RefreshPopoutReadouts(const core::SystemSnapshot& snapshot);
+    void ApplyPopoutMode();
+    void RebuildPopout();
+    void RestorePopoutPosition();
+    void SelectProcessRow(const core::ProcessKey& key);
+    PopoutWindow* Popout() const;
+    PopoutHost* PopoutOwner() const { return popout_.get(); }
     void ShowSettingsDialog();
     void RehomeSettings();
     SettingsInterlude* SettingsContent() const;
@@ -804,6 +811,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     friend struct SettingsPageTestPeer;
     void InstallSettingsPage();
     void BuildPopoutSkins();
+    PopoutHostLinks MakePopoutHostLinks();
     SettingsPageCommands MakeSettingsPageCommands();
     bool SettingsDialogVisible() const;
     void ApplyUpdateSpeed(core::UpdateSpeed speed);

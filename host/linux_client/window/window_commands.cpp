@@ -102,8 +102,8 @@ void TaskManagerWindow::SetCombinedDevices(core::DeviceKind kind, bool combined)
 
 bool TaskManagerWindow::CaptureWindowImage(const QString& path) {
     QWidget* widget = nullptr;
-    if (launchOptions_.popoutMode && popoutWindow_) {
-        widget = popoutWindow_;
+    if (launchOptions_.popoutMode && Popout()) {
+        widget = Popout();
     } else if (launchOptions_.captureScopePage && pageStack_ && pageStack_->currentWidget()) {
         widget = pageStack_->currentWidget();
     } else {
@@ -175,6 +175,13 @@ void TaskManagerWindow::ApplyLaunchOptions() {
     } else {
         ShowPage(launchOptions_.page.value_or(0));
     }
+    // A launch override: shown, never saved.
+    if (launchOptions_.popoutMode) {
+        if (launchOptions_.popoutSkinId)
+            textMapState_.popoutSkinId = NormalizePopoutSkinId(*launchOptions_.popoutSkinId);
+        textMapState_.popoutMode = *launchOptions_.popoutMode;
+        ApplyPopoutMode();
+    }
     if (launchOptions_.scanPath && typedPages_.diskSpace) {
         QTimer::singleShot(200, this, [this] {
             const QString path = launchOptions_.scanPath->isEmpty()
@@ -238,7 +245,6 @@ void TaskManagerWindow::UpdateRecordingAction() {}
 void TaskManagerWindow::ShowRemoteConnectionsSettings() {}
 
 // Steps of the per-sample refresh that belong to features still to be built.
-void TaskManagerWindow::RefreshPopoutIfVisible(const core::SystemSnapshot&) {}
 void TaskManagerWindow::PublishRemoteSnapshot() {}
 
 }  // namespace kavo::host::linux_client

@@ -145,6 +145,7 @@ void ProcessesPage::SetShowExited(bool enabled) {
         settings.extraStrings["showExitedProcesses"] = ProcessFlagText(enabled);
     });
     links_.refreshFromLatest();
+    if (links_.exitedOptionChanged) links_.exitedOptionChanged();
 }
 
 void ProcessesPage::SetHighlightUpdates(bool enabled) {

@@ -40,6 +40,8 @@ struct ProcessesPageLinks {
     std::function<void(const core::ProcessKey&)> createSample;
     // The highlight switch also starts or stops the Summary glow clock.
     std::function<void()> highlightChanged;
+    // The exited-process option changed; the popout's process rows follow it.
+    std::function<void()> exitedOptionChanged;
 };
 
 // The Processes page: the process tree and its details pane, the change highlights, the

@@ -7,17 +7,16 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
-#include <QUrl>
 #include <algorithm>
 #include <array>
 #include <cmath>
 
-#include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/pages/settings/settings_rows.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/switch_widget.h"
+#include "host/linux_client/window/popout_host.h"
 
 // The "Appearance" card: language, fonts, text size, units, popout rows, frame rate, row
 // highlighting and the Settings dialog choice, with what each change does at once.
@@ -247,10 +246,7 @@ void SettingsPage::BuildPopoutSettings(QFormLayout* form) {
         else
             PopulateSkinSelector();
     });
-    QObject::connect(openFolder, &QPushButton::clicked, &lifetime_, [] {
-        const QString folder = UserSkinFolder();
-        if (!folder.isEmpty()) OpenUrlAsInvokingUser(QUrl::fromLocalFile(folder));
-    });
+    QObject::connect(openFolder, &QPushButton::clicked, &lifetime_, [] { OpenUserSkinsFolder(); });
     QObject::connect(popoutOpacitySlider_, &QSlider::valueChanged, &lifetime_,
                      [this](int value) { OnPopoutOpacityChanged(value); });
     QObject::connect(popoutOpaqueOnHoverSwitch_, &QAbstractButton::toggled, &lifetime_,

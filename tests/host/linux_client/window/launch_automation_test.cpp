@@ -1,3 +1,4 @@
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -41,6 +42,18 @@ TEST_F(LaunchAutomationTest, CaptureWritesAPngAndEndsWell) {
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     const std::string bytes = test_support::ReadFile(shot.toStdString());
     EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+// With the popout asked for, the capture is the popout, far narrower than the main window.
+TEST_F(LaunchAutomationTest, ShowPopoutWithCaptureCapturesThePopout) {
+    const QString shot = PathIn("popout.png");
+    const ProgramRun run = Start({QStringLiteral("--show-popout"),
+                                  QStringLiteral("--popout-skin=com.kavo.console.two"),
+                                  QStringLiteral("--capture=") + shot});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QImage image(shot);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LT(image.width(), 700);
 }
 
 TEST_F(LaunchAutomationTest, ACaptureThatCannotBeWrittenSaysWhy) {

@@ -109,6 +109,10 @@ struct TaskManagerWindowTestPeer {
     static void RefreshAllPages(TaskManagerWindow& window, const core::SystemSnapshot& s) {
         window.RefreshAllPages(s);
     }
+    static void ApplyVisualFrameRate(TaskManagerWindow& window) { window.ApplyVisualFrameRate(); }
+    static void ApplyDisplaySaturation(TaskManagerWindow& window) {
+        window.ApplyDisplaySaturation();
+    }
     // Page switching and the Summary inputs.
     static void SpyOnPageRefreshes(TaskManagerWindow& window,
                                    std::function<void(const char*)> spy) {

@@ -407,8 +407,9 @@ TEST_F(SettingsPageTest, OpacityRowsHandThePopoutTheHoverChoiceThenTheOpacity) {
     core::SettingsRecord record;
     record.popoutOpaqueOnHover = false;
     auto& window = Open(record);
-    PopoutWindow popout(BuiltInPopoutSkin(), {});
-    Peer::SetPopout(window, &popout);
+    window.SetPopoutMode(PopoutMode::Floating);
+    ASSERT_NE(window.Popout(), nullptr);
+    PopoutWindow& popout = *window.Popout();
     QSlider* slider = Peer::PopoutOpacity(window);
     LinuxSwitch* hover = Peer::OpaqueOnHover(window);
     EXPECT_FALSE(hover->isEnabled());  // fully opaque: nothing to restore on hover
@@ -429,7 +430,6 @@ TEST_F(SettingsPageTest, OpacityRowsHandThePopoutTheHoverChoiceThenTheOpacity) {
     EXPECT_DOUBLE_EQ(popout.Opacity(), 0.15);
     slider->setValue(100);
     EXPECT_FALSE(hover->isEnabled());
-    Peer::SetPopout(window, nullptr);
     EXPECT_TRUE(SavedSoon([](const auto& saved) { return saved.popoutOpacity == 1.0; }));
 }
 

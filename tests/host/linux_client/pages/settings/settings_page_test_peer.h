@@ -72,7 +72,6 @@ struct SettingsPageTestPeer {
     static QWidget* Dialog(TaskManagerWindow& w) { return Dialog(*w.Settings()); }
     static QWidget* Page(TaskManagerWindow& w) { return Page(*w.Settings()); }
     static PopoutSkinCatalog& SkinCatalog(TaskManagerWindow& w) { return w.popoutSkins_; }
-    static void SetPopout(TaskManagerWindow& w, QWidget* popout) { w.popoutWindow_ = popout; }
     static void SetTemperatureAxis(TaskManagerWindow& w, QWidget* axis) {
         w.Summary()->summary_temperature_axis_ = axis;
     }
