@@ -58,21 +58,7 @@ QColor MapSkinColorAgainst(const QColor& color, const QColor& reference) {
     const double background = SkinLuma(reference);
     const double foreground = background < 128 ? 255.0 : 0.0;
     const double t = (SkinLuma(color) - background) / (foreground - background);
-    const bool saturated = color.hsvSaturationF() >= 0.35;
-    QColor result;
-    if (t < 0) {
-        result = palette.background;
-    } else if (t > 1) {
-        result = saturated ? palette.accent : palette.foreground;
-    } else if (saturated && t >= 0.15) {
-        result = palette.accent;
-    } else if (t < 0.15) {
-        result = palette.background;
-    } else if (t < 0.5) {
-        result = palette.dim;
-    } else {
-        result = palette.foreground;
-    }
+    QColor result = HighContrastColorAt(t, color.hsvSaturationF() >= 0.35, palette);
     result.setAlpha(color.alpha());
     return result;
 }

@@ -64,27 +64,22 @@ QColor MapToHighContrast(const QColor& color, const HighContrastPalette& palette
     const double background = Luma(palette.background);
     const double foreground = Luma(palette.foreground);
     const bool saturated = color.hsvSaturationF() >= 0.35;
-    QColor result;
-    if (foreground == background) {
-        result = saturated ? palette.accent : palette.foreground;
-    } else {
-        const double t = (Luma(color) - background) / (foreground - background);
-        if (t < 0) {
-            result = palette.background;
-        } else if (t > 1) {
-            result = saturated ? palette.accent : palette.foreground;
-        } else if (saturated && t >= 0.15) {
-            result = palette.accent;
-        } else if (t < 0.15) {
-            result = palette.background;
-        } else if (t < 0.5) {
-            result = palette.dim;
-        } else {
-            result = palette.foreground;
-        }
-    }
+    QColor result =
+        foreground == background
+            ? (saturated ? palette.accent : palette.foreground)
+            : HighContrastColorAt((Luma(color) - background) / (foreground - background), saturated,
+                                  palette);
     result.setAlpha(color.alpha());
     return result;
+}
+
+QColor HighContrastColorAt(double t, bool saturated, const HighContrastPalette& palette) {
+    if (t < 0) return palette.background;
+    if (t > 1) return saturated ? palette.accent : palette.foreground;
+    if (saturated && t >= 0.15) return palette.accent;
+    if (t < 0.15) return palette.background;
+    if (t < 0.5) return palette.dim;
+    return palette.foreground;
 }
 
 QColor AdjustColorForDisplay(const QColor& color) {

@@ -26,6 +26,10 @@ QColor AdjustColorForDisplay(const QColor& color);
 // Snaps a colour onto one of the palette's four colours by luma and saturation; alpha kept.
 QColor MapToHighContrast(const QColor& color, const HighContrastPalette& palette);
 
+// The palette colour for a colour whose luma lies at `t` of the way from the background's luma
+// to the foreground's (outside 0..1 beyond either end); alpha is the palette's.
+QColor HighContrastColorAt(double t, bool saturated, const HighContrastPalette& palette);
+
 // The colour of dot-matrix text: a fixed phosphor for choices 1 amber, 2 green and 3 blue,
 // otherwise the colour that goes with the display colour mode.
 QColor VfdTextColorFor(int vfdTextChoice, int displayMode);
