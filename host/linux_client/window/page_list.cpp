@@ -8,6 +8,7 @@
 #include "host/linux_client/pages/drivers/drivers_page.h"
 #include "host/linux_client/pages/flight_recorder/flight_recorder_page.h"
 #include "host/linux_client/pages/installed_apps/installed_apps_page.h"
+#include "host/linux_client/pages/lazy_page.h"
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/pages/services/services_page.h"
 #include "host/linux_client/pages/startup/startup_page.h"
@@ -85,16 +86,18 @@ void TaskManagerWindow::InstallTablePages() {
     auto services = std::make_unique<ServicesPage>(MakePageContext());
     typedPages_.services = services.get();
     AddPage(std::move(services));
-    AddPage(std::make_unique<InstalledAppsPage>(MakePageContext(), [this] {
-        if (platformServices_) platformServices_->RequestInstalledAppsRefresh();
-    }));
-    AddPage(std::make_unique<DriversPage>(MakePageContext()));
+    // Pages that most sessions never open are built when first shown.
+    AddPage(
+        std::make_unique<LazyPage>(std::make_unique<InstalledAppsPage>(MakePageContext(), [this] {
+            if (platformServices_) platformServices_->RequestInstalledAppsRefresh();
+        })));
+    AddPage(std::make_unique<LazyPage>(std::make_unique<DriversPage>(MakePageContext())));
     auto connections = std::make_unique<ConnectionsPage>(MakePageContext());
     connections->SetProcessMenuHandler(
         [this](const QPoint& global, const std::optional<core::ProcessKey>& owner) {
             ShowConnectionProcessMenu(global, owner);
         });
-    AddPage(std::move(connections));
+    AddPage(std::make_unique<LazyPage>(std::move(connections)));
     auto flightRecorder = std::make_unique<FlightRecorderPage>(MakePageContext());
     typedPages_.flightRecorder = flightRecorder.get();
     AddPage(std::move(flightRecorder));

@@ -74,13 +74,16 @@ class ConnectionsPageInWindow : public testing::TemporaryHome {
     void SetUp() override {
         TemporaryHome::SetUp();
         window_ = testing::MakeWindow();
-        // The page declares no meta-object, so it is told apart by its type.
-        for (QWidget* child : window_->findChildren<QWidget*>()) {
-            if (auto* page = dynamic_cast<ConnectionsWidget*>(child)) connections_ = page;
-        }
-        ASSERT_NE(connections_, nullptr);
     }
     void TearDown() override { window_.reset(); }
+    // The window builds the page when it is first shown. The page declares no meta-object, so
+    // it is told apart by its type.
+    ConnectionsWidget* FindPage() {
+        for (QWidget* child : window_->findChildren<QWidget*>()) {
+            if (auto* page = dynamic_cast<ConnectionsWidget*>(child)) return page;
+        }
+        return nullptr;
+    }
     ConnectionsWidget::Impl& d() { return connections_->State(); }
 
     std::unique_ptr<TaskManagerWindow> window_;
@@ -89,8 +92,11 @@ class ConnectionsPageInWindow : public testing::TemporaryHome {
 
 TEST_F(ConnectionsPageInWindow, SwitchingPagesStartsAndStopsTheCollector) {
     window_->ShowPage(kSummaryPage);
-    EXPECT_FALSE(connections_->CollectorRunning());
+    EXPECT_EQ(FindPage(), nullptr) << "a page never shown is not built";
+    EXPECT_EQ(window_->RunningWorkerCount(), 0);
     window_->ShowPage(kConnectionsPage);
+    connections_ = FindPage();
+    ASSERT_NE(connections_, nullptr);
     EXPECT_TRUE(d().pageActive);
     EXPECT_TRUE(d().refreshTimer->isActive());
     EXPECT_TRUE(connections_->CollectorRunning());
@@ -103,6 +109,9 @@ TEST_F(ConnectionsPageInWindow, SwitchingPagesStartsAndStopsTheCollector) {
 }
 
 TEST_F(ConnectionsPageInWindow, TheSettingsSpeedAndTheFilterBoxReachThePage) {
+    window_->ShowPage(kConnectionsPage);
+    connections_ = FindPage();
+    ASSERT_NE(connections_, nullptr);
     QComboBox* speed = SettingsPageTestPeer::UpdateSpeed(*window_);
     ASSERT_NE(speed, nullptr);
     speed->setCurrentIndex(3);

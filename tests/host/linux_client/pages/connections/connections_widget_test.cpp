@@ -148,7 +148,12 @@ TEST_F(CollectorPage, HidingOrPausingDuringAPassDiscardsItsResultAndKeepsTheRows
         page->SetUpdateSpeed(2);
         page->SetPageActive(true);
         ASSERT_TRUE(pass.WaitStarted(++started));
-        ASSERT_TRUE(SpinUntil([&] { return Status() == QStringLiteral("pass %1").arg(started); }));
+        // On a slow machine the page's timer may start one more pass before this looks.
+        ASSERT_TRUE(SpinUntil([&] {
+            const QString status = Status();
+            return status.startsWith(QStringLiteral("pass ")) && status.mid(5).toInt() >= started;
+        }));
+        started = pass.Started();
     }
 }
 

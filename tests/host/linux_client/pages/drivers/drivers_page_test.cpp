@@ -37,11 +37,17 @@ TEST_F(DriversPageWindowTest, TheWindowShowsTheDriversPageAtItsIndex) {
     TaskManagerWindow window(nullptr, StartupOptions{}, WithoutServices());
     auto* stack = window.findChild<QStackedWidget*>(QStringLiteral("PageStack"));
     ASSERT_NE(stack, nullptr);
-    auto* page = dynamic_cast<DriversWidget*>(stack->widget(kDriversPage));
+    // The page is built when it is first shown, inside the holder at its index.
+    EXPECT_EQ(stack->widget(kDriversPage)->findChild<QTableWidget*>(QStringLiteral("DriversTable")),
+              nullptr);
+    EXPECT_EQ(window.RunningWorkerCount(), 0);
+    window.ShowPage(kDriversPage);
+    DriversWidget* page = nullptr;
+    for (QWidget* child : stack->widget(kDriversPage)->findChildren<QWidget*>()) {
+        if (auto* drivers = dynamic_cast<DriversWidget*>(child)) page = drivers;
+    }
     ASSERT_NE(page, nullptr);
     EXPECT_NE(page->findChild<QTableWidget*>(QStringLiteral("DriversTable")), nullptr);
-    EXPECT_FALSE(page->CollectorRunning());
-    window.ShowPage(kDriversPage);
     EXPECT_TRUE(page->CollectorRunning());
     EXPECT_EQ(window.RunningWorkerCount(), 1);
     window.ShutDown();
