@@ -20,10 +20,6 @@ namespace {
 using core::ObservedValue;
 using core::ObservedValueStatus;
 
-QString CatalogTr(const char* text) {
-    return QCoreApplication::translate("SystemInfoCatalog", text);
-}
-
 // The value of a figure the page may show: carried by its status, present and, for doubles,
 // finite.
 template <typename T>
@@ -251,6 +247,10 @@ constexpr CategoryEntry kCategories[] = {
 };
 
 }  // namespace
+
+QString CatalogTr(const char* text) {
+    return QCoreApplication::translate("SystemInfoCatalog", text);
+}
 
 SystemInfoRows BuildGpuRows(const core::DeviceSnapshot& device) {
     const core::GpuDetails& gpu = device.gpuDetails;

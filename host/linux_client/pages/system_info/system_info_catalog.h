@@ -49,4 +49,7 @@ SystemInfoRows BuildSnapshotRows(const core::SystemSnapshot& snapshot);
 // "installedApps" reads "Installed apps". An id with no words comes back unchanged.
 QString PrettifyCollectorId(const QString& id);
 
+// A text of the catalogue, translated in its one context; the catalogue's files share it.
+QString CatalogTr(const char* text);
+
 }  // namespace kavo::host::linux_client

@@ -13,10 +13,6 @@
 namespace kavo::host::linux_client {
 namespace {
 
-QString SoftwareTr(const char* text) {
-    return QCoreApplication::translate("SystemInfoCatalog", text);
-}
-
 QString HealthStatusWord(core::ProviderHealthStatus status) {
     static constexpr const char* kWords[] = {
         QT_TRANSLATE_NOOP("SystemInfoCatalog", "Healthy"),
@@ -25,8 +21,8 @@ QString HealthStatusWord(core::ProviderHealthStatus status) {
         QT_TRANSLATE_NOOP("SystemInfoCatalog", "Restarting"),
     };
     const auto index = static_cast<std::int32_t>(status);
-    if (index < 0 || index > 3) return SoftwareTr("Unknown");
-    return SoftwareTr(kWords[index]);
+    if (index < 0 || index > 3) return CatalogTr("Unknown");
+    return CatalogTr(kWords[index]);
 }
 
 QString CapabilityStatusWord(core::CapabilityStatus status) {
@@ -38,8 +34,8 @@ QString CapabilityStatusWord(core::CapabilityStatus status) {
         QT_TRANSLATE_NOOP("SystemInfoCatalog", "Access denied"),
     };
     const auto index = static_cast<std::int32_t>(status);
-    if (index < 0 || index > 4) return SoftwareTr("Unknown");
-    return SoftwareTr(kWords[index]);
+    if (index < 0 || index > 4) return CatalogTr("Unknown");
+    return CatalogTr(kWords[index]);
 }
 
 // A figure that counts only when the status carries a value.
@@ -51,7 +47,7 @@ const T* SoftwareShownValue(const core::ObservedValue<T>& figure) {
 // Appends the row when `nanoseconds` is known.
 void AppendDurationRow(SystemInfoRows& rows, const char* caption, std::int64_t nanoseconds) {
     if (nanoseconds <= 0) return;
-    AppendSystemInfoRow(rows, SoftwareTr(caption),
+    AppendSystemInfoRow(rows, CatalogTr(caption),
                         FormatDurationNs(static_cast<std::uint64_t>(nanoseconds)));
 }
 
@@ -78,8 +74,8 @@ SystemInfoRows BuildNetworkInterfaceRows(const core::DeviceSnapshot& device) {
     AppendPercentRow(rows, "Signal strength", network.signalStrengthPercent);
     AppendFrequencyRow(rows, "Channel frequency", network.frequencyHz);
     if (const std::uint64_t* bits = SoftwareShownValue(network.linuxLinkSpeedBitsPerSecond)) {
-        AppendSystemInfoRow(rows, SoftwareTr("Link speed"),
-                            AppendStaleSuffix(SoftwareTr("%1 Mb/s").arg(*bits / 1'000'000ULL),
+        AppendSystemInfoRow(rows, CatalogTr("Link speed"),
+                            AppendStaleSuffix(CatalogTr("%1 Mb/s").arg(*bits / 1'000'000ULL),
                                               network.linuxLinkSpeedBitsPerSecond.status));
     }
     AppendCountRow(rows, "MTU", network.linuxMtuBytes);
@@ -97,15 +93,14 @@ SystemInfoRows BuildOperatingSystemRows(const core::SystemSnapshot& snapshot,
     AppendTextRow(rows, "Distribution", system.linuxDistribution);
     AppendTextRow(rows, "Kernel release", system.linuxKernelRelease);
     if (system.uptimeNs != 0)
-        AppendSystemInfoRow(rows, SoftwareTr("Time since boot"), FormatUptime(system.uptimeNs));
+        AppendSystemInfoRow(rows, CatalogTr("Time since boot"), FormatUptime(system.uptimeNs));
     AppendPlainCountRow(rows, "Processes", snapshot.processes.size());
     std::uint64_t threads = 0;
     for (const core::ProcessSnapshot& process : snapshot.processes) threads += process.threadCount;
     if (threads != 0) AppendPlainCountRow(rows, "Threads", threads);
-    AppendFixedDecimalRow(rows, SoftwareTr("Load average (1 min)"), system.linuxLoadAverageOne);
-    AppendFixedDecimalRow(rows, SoftwareTr("Load average (5 min)"), system.linuxLoadAverageFive);
-    AppendFixedDecimalRow(rows, SoftwareTr("Load average (15 min)"),
-                          system.linuxLoadAverageFifteen);
+    AppendFixedDecimalRow(rows, CatalogTr("Load average (1 min)"), system.linuxLoadAverageOne);
+    AppendFixedDecimalRow(rows, CatalogTr("Load average (5 min)"), system.linuxLoadAverageFive);
+    AppendFixedDecimalRow(rows, CatalogTr("Load average (15 min)"), system.linuxLoadAverageFifteen);
     AppendCountRow(rows, "Runnable tasks", system.linuxRunnableTaskCount);
     AppendCountRow(rows, "Total tasks", system.linuxTotalTaskCount);
     AppendPlainCountRow(rows, "User sessions", snapshot.sessions.size());
@@ -116,15 +111,15 @@ SystemInfoRows BuildOperatingSystemRows(const core::SystemSnapshot& snapshot,
             if (service.state == core::ServiceState::running) ++running;
             if (service.state == core::ServiceState::failed) ++failed;
         }
-        AppendSystemInfoRow(rows, SoftwareTr("Services"),
-                            SoftwareTr("%1 (%2 running, %3 failed)")
+        AppendSystemInfoRow(rows, CatalogTr("Services"),
+                            CatalogTr("%1 (%2 running, %3 failed)")
                                 .arg(snapshot.services->size())
                                 .arg(running)
                                 .arg(failed));
     }
     if (snapshot.startupItems && !snapshot.startupItems->empty())
         AppendPlainCountRow(rows, "Startup items", snapshot.startupItems->size());
-    AppendSystemInfoRow(rows, SoftwareTr("Running as"), runningAs);
+    AppendSystemInfoRow(rows, CatalogTr("Running as"), runningAs);
     return rows;
 }
 
@@ -133,14 +128,14 @@ SystemInfoRows BuildProviderRows(const core::SystemSnapshot& snapshot) {
     rows.reserve(snapshot.providerHealth.size());
     for (const core::ProviderHealthRecord& record : snapshot.providerHealth) {
         SystemInfoRows children;
-        AppendSystemInfoRow(children, SoftwareTr("State"), HealthStatusWord(record.status));
+        AppendSystemInfoRow(children, CatalogTr("State"), HealthStatusWord(record.status));
         if (record.lastSuccessGeneration != 0)
             AppendPlainCountRow(children, "Last good generation", record.lastSuccessGeneration);
         if (record.spareCounter != 0)
-            AppendSystemInfoRow(children, SoftwareTr("Data age"),
+            AppendSystemInfoRow(children, CatalogTr("Data age"),
                                 FormatDurationNs(record.spareCounter));
         if (record.collectionElapsedNs != 0)
-            AppendSystemInfoRow(children, SoftwareTr("Sample duration"),
+            AppendSystemInfoRow(children, CatalogTr("Sample duration"),
                                 FormatDurationNs(record.collectionElapsedNs));
         if (record.consecutiveFailures != 0)
             AppendPlainCountRow(children, "Consecutive failures", record.consecutiveFailures);
@@ -148,9 +143,9 @@ SystemInfoRows BuildProviderRows(const core::SystemSnapshot& snapshot) {
             AppendPlainCountRow(children, "Dropped events", record.failureCount);
         // The error number is kept in 64 unsigned bits; a negative one reads as itself.
         if (record.errorCode != 0)
-            AppendSystemInfoRow(children, SoftwareTr("Native error"),
+            AppendSystemInfoRow(children, CatalogTr("Native error"),
                                 QString::number(static_cast<std::int64_t>(record.errorCode)));
-        AppendSystemInfoRow(children, SoftwareTr("Diagnostic"),
+        AppendSystemInfoRow(children, CatalogTr("Diagnostic"),
                             QString::fromStdString(record.summary));
         AppendRemedyRows(children, record.failureClass, record.impact, record.detail);
         rows.push_back(
@@ -165,7 +160,7 @@ SystemInfoRows BuildCapabilityRows(const core::SystemSnapshot& snapshot) {
     // The map keeps its ids in byte order already.
     for (const auto& [id, capability] : snapshot.collectorStatus) {
         SystemInfoRows children;
-        AppendSystemInfoRow(children, SoftwareTr("Reason"),
+        AppendSystemInfoRow(children, CatalogTr("Reason"),
                             QString::fromStdString(capability.source));
         AppendRemedyRows(children, capability.failureClass, capability.impact, capability.detail);
         rows.push_back({PrettifyCollectorId(QString::fromStdString(id)),
@@ -181,7 +176,7 @@ SystemInfoRows BuildSnapshotRows(const core::SystemSnapshot& snapshot) {
     if (snapshot.sampledAtWallClockNs > 0) {
         const QDateTime sampledAt =
             QDateTime::fromMSecsSinceEpoch(snapshot.sampledAtWallClockNs / 1'000'000);
-        AppendSystemInfoRow(rows, SoftwareTr("Sampled at"),
+        AppendSystemInfoRow(rows, CatalogTr("Sampled at"),
                             QLocale::system().toString(sampledAt, QLocale::ShortFormat));
     }
     AppendDurationRow(rows, "Requested interval", snapshot.cadenceNs);
