@@ -20,7 +20,9 @@
 #include <cstring>
 #include <exception>
 #include <stop_token>
+#include <system_error>
 #include <thread>
+#include <utility>
 
 #include "host/linux_client/benchmarks/adaptive_gauge.h"
 #include "host/linux_client/benchmarks/benchmark_history_table.h"
@@ -59,9 +61,15 @@ class DiskRunResources {
     ~DiskRunResources() { Release(); }
 
     void Release() {
-        CloseFile();
         // Only a file this run made is removed: a name that was taken is never touched.
-        if (created && !path.isEmpty()) ::unlink(path.constData());
+        if (created && !path.isEmpty()) {
+            // The name goes first, at once. Freeing a large file's blocks happens on the last
+            // close and can take a tenth of a second on a discarding file system, so that close
+            // runs apart and a Cancel that joins the worker does not wait for it.
+            ::unlink(path.constData());
+            if (fd >= 0) CloseApart(std::exchange(fd, -1));
+        }
+        CloseFile();
         created = false;
         std::free(buffer);
         buffer = nullptr;
@@ -69,6 +77,14 @@ class DiskRunResources {
     void CloseFile() {
         if (fd >= 0) ::close(fd);
         fd = -1;
+    }
+
+    static void CloseApart(int descriptor) {
+        try {
+            std::thread([descriptor] { ::close(descriptor); }).detach();
+        } catch (const std::system_error&) {
+            ::close(descriptor);
+        }
     }
 
     QByteArray path;

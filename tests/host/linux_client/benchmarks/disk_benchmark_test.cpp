@@ -8,12 +8,15 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "host/linux_client/benchmarks/adaptive_gauge.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "tests/host/linux_client/benchmarks/benchmark_test_support.h"
+#include "tests/support/unprivileged.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -38,6 +41,16 @@ TEST(DiskTestBudgetTest, KeepsTwoGigabytesFreeAndWholeBlocks) {
          }) {
         EXPECT_EQ(DiskTestBudget(c.available, defaults), c.budget) << c.available;
     }
+}
+
+int OpenTestFileDescriptors() {
+    int open = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", error)) {
+        const std::string target = std::filesystem::read_symlink(entry.path(), error).string();
+        if (!error && target.find(".kavo-disk-benchmark-") != std::string::npos) ++open;
+    }
+    return open;
 }
 
 class DiskBenchmarkTest : public test_support::BenchmarkPageTest {
@@ -137,15 +150,27 @@ TEST_F(DiskBenchmarkTest, FailuresEndTheRunWithTheirMessageAndNoFileLeft) {
 }
 
 TEST_F(DiskBenchmarkTest, AFolderWithoutWriteAccessNamesTheSystemError) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+    // Root writes anywhere, so under root the run happens in a child that dropped to nobody;
+    // the child reports through its exit code only.
+    std::filesystem::permissions(scratch_.path(), std::filesystem::perms::all);
     std::filesystem::permissions(
-        folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    auto page = MakePage();
-    RunToTheEnd(*page);
-    EXPECT_EQ(page->StatusLabel()->text(),
-              "Disk test failed: the benchmark file could not be created (Permission denied)");
+        folder_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                     std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    const std::optional<int> status = kavo::test_support::RunUnprivileged([&] {
+        outcomes_.clear();
+        auto page = MakePage();
+        page->Start();
+        if (!WaitFor([&] { return !page->IsRunning(); })) return 3;
+        if (page->StatusLabel()->text() !=
+            "Disk test failed: the benchmark file could not be created (Permission denied)")
+            return 4;
+        if (outcomes_.size() != 1 || outcomes_[0].completed) return 5;
+        return TestFiles().empty() ? 0 : 6;
+    });
     std::filesystem::permissions(folder_, std::filesystem::perms::owner_all);
-    EXPECT_TRUE(TestFiles().empty());
+    ASSERT_TRUE(status.has_value()) << "the unprivileged child could not be set up";
+    EXPECT_EQ(*status, 0) << "3 no end, 4 wrong status, 5 wrong outcome, 6 file left";
+    EXPECT_EQ(Runs(kBenchmarkDisk), 0u);
 }
 
 TEST_F(DiskBenchmarkTest, AFileAlreadyUnderTheNameIsNeitherTruncatedNorDeleted) {
@@ -197,6 +222,10 @@ TEST_F(DiskBenchmarkTest, CancelInEachPhaseLeavesNoFileAndNoRow) {
         EXPECT_TRUE(TestFiles().empty());
     }
     EXPECT_EQ(Runs(kBenchmarkDisk), 0u);
+    // The name goes at once; the file's last close happens apart from the worker, and does
+    // happen: no descriptor to a test file stays open.
+    EXPECT_TRUE(WaitFor([] { return OpenTestFileDescriptors() == 0; }, 5000))
+        << OpenTestFileDescriptors() << " still open";
 }
 
 TEST_F(DiskBenchmarkTest, AFailureHeldPastCancelStillEndsTheRunAsFailed) {
