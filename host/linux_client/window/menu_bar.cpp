@@ -355,7 +355,7 @@ void TaskManagerWindow::RebuildPerformanceMenu() {
 }
 
 void TaskManagerWindow::RebuildDiskSpaceMenu() {
-    QWidget* page = typedPages_.diskSpace ? typedPages_.diskSpace->Widget() : nullptr;
+    QWidget* page = typedPages_.DiskSpaceWidget();
     if (!menus_.diskSpaceMenu || !page) return;
     QMenu* menu = menus_.diskSpaceMenu;
     menu->clear();
@@ -366,7 +366,7 @@ void TaskManagerWindow::RebuildDiskSpaceMenu() {
         entry->setEnabled(enabled);
         QObject::connect(entry, &QAction::triggered, this, [this, code] {
             if (typedPages_.diskSpace)
-                DiskSpacePageScanCommand(typedPages_.diskSpace->Widget(), code);
+                DiskSpacePageScanCommand(typedPages_.DiskSpaceWidget(), code);
         });
     };
     command(tr("&Start Scan"), !running, 0);
@@ -380,7 +380,7 @@ void TaskManagerWindow::RebuildDiskSpaceMenu() {
         entry->setChecked(DiskSpacePageGroup(page) == i);
         entry->setShortcut(PortableShortcut("Ctrl+Alt+%1", i + 1));
         QObject::connect(entry, &QAction::triggered, this, [this, i] {
-            if (typedPages_.diskSpace) SetDiskSpacePageGroup(typedPages_.diskSpace->Widget(), i);
+            if (typedPages_.diskSpace) SetDiskSpacePageGroup(typedPages_.DiskSpaceWidget(), i);
         });
     }
     menu->addSeparator();
@@ -390,7 +390,7 @@ void TaskManagerWindow::RebuildDiskSpaceMenu() {
         entry->setCheckable(true);
         entry->setChecked(DiskSpacePageView(page) == i);
         QObject::connect(entry, &QAction::triggered, this, [this, i] {
-            if (typedPages_.diskSpace) SetDiskSpacePageView(typedPages_.diskSpace->Widget(), i);
+            if (typedPages_.diskSpace) SetDiskSpacePageView(typedPages_.DiskSpaceWidget(), i);
         });
     }
 }

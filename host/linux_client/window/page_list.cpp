@@ -103,7 +103,14 @@ void TaskManagerWindow::InstallTablePages() {
     AddPage(std::move(flightRecorder));
     auto diskSpace = std::make_unique<DiskSpacePageObject>(MakePageContext());
     typedPages_.diskSpace = diskSpace.get();
-    AddPage(std::move(diskSpace));
+    auto diskSpaceHolder = std::make_unique<LazyPage>(std::move(diskSpace));
+    typedPages_.diskSpaceHolder = diskSpaceHolder.get();
+    AddPage(std::move(diskSpaceHolder));
+}
+
+QWidget* TypedPages::DiskSpaceWidget() const {
+    if (diskSpaceHolder) diskSpaceHolder->EnsureBuilt();
+    return diskSpace ? diskSpace->Widget() : nullptr;
 }
 
 bool TaskManagerWindow::FinishFlightRecordingBeforeClose() {

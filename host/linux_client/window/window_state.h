@@ -10,6 +10,7 @@ class QWidget;
 namespace kavo::host::linux_client {
 
 class DiskSpacePageObject;
+class LazyPage;
 class FlightRecorderPage;
 class LinuxUpdateChecker;
 class PerformancePage;
@@ -57,6 +58,11 @@ struct TypedPages {
     QWidget* benchmarks = nullptr;
     FlightRecorderPage* flightRecorder = nullptr;
     DiskSpacePageObject* diskSpace = nullptr;
+    // Disk Space is built when first shown; this holds it until then.
+    LazyPage* diskSpaceHolder = nullptr;
+
+    // The Disk Space page's widget, built now if the page was never shown.
+    QWidget* DiskSpaceWidget() const;
 };
 
 }  // namespace kavo::host::linux_client

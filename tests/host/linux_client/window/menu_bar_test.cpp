@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -76,7 +77,10 @@ TEST_F(MenuBarTest, DiskSpaceMenuDrivesThePage) {
 
     ActionTitled(menu, QStringLiteral("Folder Size"))->trigger();
     ActionTitled(menu, QStringLiteral("Blocks"))->trigger();
-    QWidget* page = Access::PageStack(*window)->widget(12);
+    // The page is built into its holder in the page stack when first shown.
+    QWidget* holder = Access::PageStack(*window)->widget(12);
+    ASSERT_TRUE(holder->layout() && holder->layout()->count() == 1);
+    QWidget* page = holder->layout()->itemAt(0)->widget();
     EXPECT_EQ(DiskSpacePageGroup(page), 1);
     EXPECT_EQ(DiskSpacePageView(page), 1);
     emit menu->aboutToShow();
