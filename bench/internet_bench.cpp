@@ -74,18 +74,24 @@ int main(int argc, char** argv) {
     page.show();
 
     std::vector<double> gaps;
+    QElapsedTimer deadline;
     QElapsedTimer sinceTick;
     QTimer ticker;
     ticker.setTimerType(Qt::PreciseTimer);
     ticker.setInterval(5);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
-        if (page.IsRunning()) gaps.push_back(static_cast<double>(sinceTick.nsecsElapsed()) / 1e6);
+        if (page.IsRunning()) {
+            gaps.push_back(static_cast<double>(sinceTick.nsecsElapsed()) / 1e6);
+            if (std::getenv("KAVO_BENCH_INTERNET_TRACE") && gaps.back() > 20)
+                std::fprintf(stderr, "gap %.1f ms at %.2f s upload=%d\n", gaps.back(),
+                             static_cast<double>(deadline.elapsed()) / 1000.0,
+                             int(page.InUploadPhase()));
+        }
         sinceTick.restart();
     });
     sinceTick.start();
     ticker.start();
     page.Start();
-    QElapsedTimer deadline;
     deadline.start();
     while (page.IsRunning() && deadline.elapsed() < static_cast<qint64>(seconds * 4000 + 20000))
         QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);

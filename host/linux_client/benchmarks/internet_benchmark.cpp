@@ -41,6 +41,7 @@ constexpr double kLeastRateInterval = 0.1;
 constexpr double kSamplesStartFraction = 0.2;
 constexpr double kBytesPerSecondPerMbps = 125'000;
 constexpr int kPayloadReleaseMs = 250;
+constexpr qint64 kReadBufferBytes = 256 * 1024;
 
 // The first `length` bytes of the upload payload as a device for one request. It holds a
 // reference of its own to the payload, so the bytes stay valid for as long as the network
@@ -195,6 +196,9 @@ void InternetBenchmarkWidget::IssueRequest(int index) {
         request.setUrl(
             QUrl(service_.base + QStringLiteral("/__down?bytes=%1").arg(stream.requestBytes)));
         reply = stream.client->get(request);
+        // The network thread holds back what the GUI thread has not yet taken, so a fast link
+        // cannot flood the event loop and memory stays flat.
+        reply->setReadBufferSize(kReadBufferBytes);
         statusLabel_->setText(tr("Testing download speed…"));
         // Received data is discarded as it arrives, so memory stays flat.
         connect(reply, &QIODevice::readyRead, this,
