@@ -1,7 +1,8 @@
 // The internet benchmark against the tests' loopback speed-test server, with short phases:
 // what the page measured beside what the server counted, and how long the GUI thread's event
 // loop went without turning while the transfers ran (a 5 ms timer's gaps, 99th percentile).
-// KAVO_BENCH_INTERNET_SECONDS sets the phase length (default 3).
+// KAVO_BENCH_INTERNET_SECONDS sets the phase length (default 3); KAVO_BENCH_INTERNET_TRACE
+// prints every gap over 20 ms with its time.
 // Last line: internet: measured <a> Mbps, server counted <b> Mbps, loop gap p99 <g> ms
 #include <QApplication>
 #include <QElapsedTimer>

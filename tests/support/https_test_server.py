@@ -23,7 +23,8 @@ A speed-test service answers two paths of its own:
   POST /__up            reads the body and discards it
 Both refuse more than MOST_BYTES with 413 and stop after MOST_SECONDS. A route for "/__down"
 or "/__up" changes how it answers:
-  status      answer this status with a short body instead (e.g. 404)
+  status      answer this status with a short body instead (e.g. 404), with `location`
+              as its Location header when given
   closeAfter  send the headers and this many bytes of the body, then close the connection
   rate        move at most this many bytes per second
 """
@@ -75,10 +76,12 @@ def main():
                             "headers": [[k, v] for k, v in self.headers.items()],
                         }) + "\n")
 
-        def send_short(self, status, text):
+        def send_short(self, status, text, location=None):
             body = text.encode()
             self.send_response(status)
             self.send_header("Content-Type", "text/plain")
+            if location:
+                self.send_header("Location", location)
             self.send_header("Content-Length", str(len(body)))
             self.end_headers()
             self.wfile.write(body)
@@ -106,7 +109,8 @@ def main():
             route = routes.get(base, {})
             if route.get("status", 200) != 200:
                 self.close_connection = True
-                self.send_short(route["status"], "speed test route refused")
+                self.send_short(route["status"], "speed test route refused",
+                                route.get("location"))
                 return
             rate = route.get("rate", 0)
             close_after = route.get("closeAfter")

@@ -190,6 +190,9 @@ TEST_F(InternetBenchmarkTest, AFailedRequestEndsTheTestWithTheClientsTextAndNoRo
         {"404", "leaf", QJsonObject{{"status", 404}}},
         {"untrusted certificate", "self-signed", QJsonObject{}},
         {"mid-stream close", "leaf", QJsonObject{{"closeAfter", 100000}}},
+        // The client follows no redirect that leaves https.
+        {"redirect to plain http", "leaf",
+         QJsonObject{{"status", 302}, {"location", "http://127.0.0.1:9/__down?bytes=1"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
