@@ -67,6 +67,7 @@ const std::vector<RestPage> kDefaultPages = {
     {"connections", "connections"},
     {"flight-recorder", "flight_recorder"},
     {"disk-space", "disk_space"},
+    {"benchmarks", "benchmarks"},
 };
 
 double EnvNumber(const char* name, double fallback) {

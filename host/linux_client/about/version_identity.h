@@ -14,6 +14,9 @@ inline constexpr int kDebPackage = 2;
 
 inline constexpr char kDistributionPackageName[] = "kavotaskmanager";
 inline constexpr char kProductWebSite[] = "https://kavo-task-manager.github.io";
+// The speed-test service of the internet benchmark: "/__down?bytes=N" answers N bytes and
+// "/__up" takes a POST body.
+inline constexpr char kInternetSpeedTestBase[] = "https://speed.cloudflare.com";
 inline constexpr char kProductCopyright[] = "Copyright © 2026 The KAVO developers";
 inline constexpr char kProductLegalNotice[] =
     "Task Manager KAVO is free software, provided as is, without warranty of any kind.";

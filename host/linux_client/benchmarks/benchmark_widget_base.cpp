@@ -83,10 +83,12 @@ void StopBenchmarkWorker(std::jthread& worker) {
     }
 }
 
-ThreadedBenchmarkWidget::ThreadedBenchmarkWidget(
-    BenchmarkHistoryStore& store, core::BenchmarkCategory category, const QColor& colour,
-    const BenchmarkGaugeSpec& left, const BenchmarkGaugeSpec& right, double historyRightScale,
-    const QString& historyRightUnit, BenchmarkParameters parameters, QWidget* parent)
+BenchmarkPageWidget::BenchmarkPageWidget(BenchmarkHistoryStore& store,
+                                         core::BenchmarkCategory category, const QColor& colour,
+                                         const BenchmarkGaugeSpec& left,
+                                         const BenchmarkGaugeSpec& right, double historyRightScale,
+                                         const QString& historyRightUnit,
+                                         BenchmarkParameters parameters, QWidget* parent)
     : BenchmarkWidgetBase(parent), parameters_(parameters) {
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(24, 20, 24, 20);
@@ -116,7 +118,7 @@ ThreadedBenchmarkWidget::ThreadedBenchmarkWidget(
                                                historyRightScale, historyRightUnit, this);
 }
 
-void ThreadedBenchmarkWidget::AddStandardControls(QLayout* actionRow) {
+void BenchmarkPageWidget::AddStandardControls(QLayout* actionRow) {
     if (actionRow != nullptr)
         layout_->addLayout(actionRow);
     else
@@ -125,14 +127,14 @@ void ThreadedBenchmarkWidget::AddStandardControls(QLayout* actionRow) {
     layout_->addWidget(history_, 1);
 }
 
-void ThreadedBenchmarkWidget::ToggleRun() {
+void BenchmarkPageWidget::ToggleRun() {
     if (IsRunning())
         Cancel();
     else
         Start();
 }
 
-void ThreadedBenchmarkWidget::RegisterSurfaces(SurfaceRegistry& surfaces) {
+void BenchmarkPageWidget::RegisterSurfaces(SurfaceRegistry& surfaces) {
     leftGauge_->RegisterSurface(surfaces);
     rightGauge_->RegisterSurface(surfaces);
     surfaces.AddMeter(meter_);

@@ -41,7 +41,7 @@ BenchmarkRunOutcome FailedOutcome(QString message);
 // before it looks at the page; one for the whole process.
 std::mutex& BenchmarkPostMutex();
 
-// The lengths and space rules of the threaded benchmarks. The defaults are what the user gets;
+// The lengths and space rules of the benchmarks. The defaults are what the user gets;
 // tests shorten them so a run lasts about a second and needs no free gigabytes.
 struct BenchmarkParameters {
     double cpuPhaseSeconds = 5.0;
@@ -50,6 +50,7 @@ struct BenchmarkParameters {
     std::uint64_t diskKeptFree = 2ULL << 30;
     std::uint64_t diskLeastTestSize = 64ULL << 20;
     std::uint64_t diskLargestFile = 32ULL << 30;
+    double internetPhaseSeconds = 10.0;
 };
 
 // The base of every page of the Benchmarks page that runs something.
@@ -97,8 +98,8 @@ void PostBenchmarkReport(QObject* page, Apply apply) {
         Qt::QueuedConnection);
 }
 
-// What a threaded benchmark page shows: two gauges, the progress meter, the start button, the
-// status line and the history of its category.
+// What a benchmark page shows: two gauges, the progress meter, the start button, the status
+// line and the history of its category.
 struct BenchmarkGaugeSpec {
     QString title;
     QString unit;
@@ -106,7 +107,7 @@ struct BenchmarkGaugeSpec {
     double baseScale = 900;
 };
 
-class ThreadedBenchmarkWidget : public BenchmarkWidgetBase {
+class BenchmarkPageWidget : public BenchmarkWidgetBase {
   public:
     AdaptiveGaugeWidget* LeftGauge() const { return leftGauge_; }
     AdaptiveGaugeWidget* RightGauge() const { return rightGauge_; }
@@ -119,11 +120,11 @@ class ThreadedBenchmarkWidget : public BenchmarkWidgetBase {
     void RegisterSurfaces(SurfaceRegistry& surfaces);
 
   protected:
-    ThreadedBenchmarkWidget(BenchmarkHistoryStore& store, core::BenchmarkCategory category,
-                            const QColor& colour, const BenchmarkGaugeSpec& left,
-                            const BenchmarkGaugeSpec& right, double historyRightScale,
-                            const QString& historyRightUnit, BenchmarkParameters parameters,
-                            QWidget* parent);
+    BenchmarkPageWidget(BenchmarkHistoryStore& store, core::BenchmarkCategory category,
+                        const QColor& colour, const BenchmarkGaugeSpec& left,
+                        const BenchmarkGaugeSpec& right, double historyRightScale,
+                        const QString& historyRightUnit, BenchmarkParameters parameters,
+                        QWidget* parent);
 
     // The start button's click: Cancel while running, Start otherwise.
     void ToggleRun();
@@ -138,10 +139,17 @@ class ThreadedBenchmarkWidget : public BenchmarkWidgetBase {
     QPushButton* startButton_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     BenchmarkHistoryTableWidget* history_ = nullptr;
-    std::jthread worker_;
 
   private:
     QVBoxLayout* layout_ = nullptr;
+};
+
+// A benchmark page whose measurement runs on a worker thread of its own.
+class ThreadedBenchmarkWidget : public BenchmarkPageWidget {
+  protected:
+    using BenchmarkPageWidget::BenchmarkPageWidget;
+
+    std::jthread worker_;
 };
 
 }  // namespace kavo::host::linux_client

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "host/linux_client/pages/benchmarks/benchmarks_page.h"
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/widgets/surface_presence.h"
@@ -43,15 +44,10 @@ void WindowSelfTestStepAndRender(VfdMeterWidget* meter) {
 }  // namespace
 
 bool TaskManagerWindow::SelfTestBenchmarksPage() {
-    if (!typedPages_.benchmarks) return false;
-    if (IsStandIn(typedPages_.benchmarks)) {
-        WindowSelfTestReport("Benchmarks: not built\n");
-        return false;
-    }
-    const auto* categories =
-        typedPages_.benchmarks->findChild<QListWidget*>(QStringLiteral("BenchmarkCategories"));
-    const auto* pages =
-        typedPages_.benchmarks->findChild<QWidget*>(QStringLiteral("BenchmarkPages"));
+    QWidget* page = typedPages_.benchmarks ? typedPages_.benchmarks->EnsureWidget() : nullptr;
+    if (!page) return false;
+    const auto* categories = page->findChild<QListWidget*>(QStringLiteral("BenchmarkCategories"));
+    const auto* pages = page->findChild<QWidget*>(QStringLiteral("BenchmarkPages"));
     if (!categories || !pages) return false;
     const QKeySequence returnKey(Qt::Key_Return);
     const QKeySequence enterKey(Qt::Key_Enter);

@@ -20,6 +20,7 @@
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/network/update_checker.h"
+#include "host/linux_client/pages/benchmarks/benchmarks_page.h"
 #include "host/linux_client/pages/disk_space/disk_space_page_object.h"
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
@@ -283,7 +284,7 @@ void TaskManagerWindow::BuildPageMenus(QMenuBar* bar) {
     menus_.benchmarksMenu = bar->addMenu(tr("&Benchmarks"));
     const QStringList categories = BenchmarkCategoryTitles();
     for (int i = 0; i < categories.size(); ++i) {
-        if (categories[i] == tr("Internet")) menus_.benchmarksMenu->addSeparator();
+        if (i == static_cast<int>(core::kBenchmarkInternet)) menus_.benchmarksMenu->addSeparator();
         QAction* entry = menus_.benchmarksMenu->addAction(categories[i]);
         entry->setShortcut(PortableShortcut("Ctrl+Alt+%1", i + 1));
         QObject::connect(entry, &QAction::triggered, this, [this, i] {

@@ -3,6 +3,7 @@
 #include <QStackedWidget>
 #include <QUrl>
 
+#include "host/linux_client/pages/benchmarks/benchmarks_page.h"
 #include "host/linux_client/pages/connections/connections_page.h"
 #include "host/linux_client/pages/disk_space/disk_space_page_object.h"
 #include "host/linux_client/pages/drivers/drivers_page.h"
@@ -111,6 +112,21 @@ void TaskManagerWindow::InstallTablePages() {
 QWidget* TypedPages::DiskSpaceWidget() const {
     if (diskSpaceHolder) diskSpaceHolder->EnsureBuilt();
     return diskSpace ? diskSpace->Widget() : nullptr;
+}
+
+// Built when first shown; the Benchmarks menu builds it on demand.
+void TaskManagerWindow::InstallBenchmarksPage() {
+    auto benchmarks = std::make_unique<BenchmarksPage>(MakePageContext());
+    typedPages_.benchmarks = benchmarks.get();
+    auto lazy = std::make_unique<LazyPage>(std::move(benchmarks));
+    typedPages_.benchmarks->SetBuildOnDemand([holder = lazy.get()] { holder->EnsureBuilt(); });
+    AddPage(std::move(lazy));
+}
+void TaskManagerWindow::SelectBenchmarkCategory(int row) {
+    if (typedPages_.benchmarks) typedPages_.benchmarks->SelectCategory(row);
+}
+void TaskManagerWindow::StopAllBenchmarks() {
+    if (typedPages_.benchmarks) typedPages_.benchmarks->StopAll();
 }
 
 bool TaskManagerWindow::FinishFlightRecordingBeforeClose() {

@@ -28,7 +28,6 @@
 #include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/history_graph.h"
-#include "host/linux_client/window/benchmarks_page_stand_in.h"
 #include "host/linux_client/window/page_stack.h"
 
 namespace kavo::host::linux_client {
@@ -76,8 +75,7 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     typedPages_.systemInfo = systemInfo.get();
     AddPage(std::move(systemInfo));
     AddPage(std::make_unique<PowerAndFreqPage>());
-    typedPages_.benchmarks = BuildBenchmarksPageStandIn();
-    InstallPage(kBenchmarksPage, typedPages_.benchmarks);
+    InstallBenchmarksPage();
     if (QCoreApplication::instance()) qApp->installEventFilter(this);
     if (!settingsLoadMessage_.isEmpty()) ShowStatusMessage(settingsLoadMessage_);
     BuildMenuBar();
@@ -113,6 +111,7 @@ std::jthread TaskManagerWindow::StartThread(std::function<void(std::stop_token)>
 void TaskManagerWindow::ShutDown() {
     if (shutdownStarted_.exchange(true)) return;
     watchdog_.Arm(core::ShutdownWatchdog::Clock::now() + std::chrono::seconds(2));
+    StopAllBenchmarks();
     RequestSettingsSave();
     {
         std::lock_guard lock(snapshotMailbox_.mutex);

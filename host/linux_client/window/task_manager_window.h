@@ -188,6 +188,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void RequestSettingsSave();
     void ShowStatusMessage(const QString& text);
     void ShowPage(int index);
+    // The Benchmarks menu's entries and shutdown reach the Benchmarks page through these.
+    void SelectBenchmarkCategory(int row);
+    void StopAllBenchmarks();
 
     // Called on the sampling thread.
     void EnqueueSnapshot(std::shared_ptr<const core::SystemSnapshot> snapshot);
@@ -287,6 +290,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void ShowSettingsSaveFailure(const QString& message);
     bool ProcessActionsAvailable() const;
     void InstallTablePages();
+    void InstallBenchmarksPage();
     // Asks the Flight Recorder page before the window closes; false keeps the window open.
     bool FinishFlightRecordingBeforeClose();
     ProcessesPageLinks MakeProcessesPageLinks();

@@ -224,15 +224,6 @@ void TaskManagerWindow::OpenUrl(const QUrl& url) {
     OpenUrlAsInvokingUser(text);
 }
 
-QStringList BenchmarkCategoryTitles() {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("QMainWindow", text);
-    };
-    return {tr("CPU"), tr("GPU"), tr("Disk"), tr("Internet"), tr("KAVO Score")};
-}
-
-void SelectBenchmarkCategory(int) {}
-
 void MarkStandIn(QWidget* widget, bool standIn) {
     if (widget) widget->setProperty("kavoStandIn", standIn);
 }

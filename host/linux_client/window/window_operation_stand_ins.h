@@ -12,9 +12,6 @@ class QWidget;
 // does nothing or the least its callers need until the feature replaces it.
 namespace kavo::host::linux_client {
 
-QStringList BenchmarkCategoryTitles();
-void SelectBenchmarkCategory(int row);
-
 // A self-test step never passes a feature that has not landed: its stand-in says so, and the
 // step reports it as not built.
 

@@ -9,6 +9,7 @@ class QWidget;
 
 namespace kavo::host::linux_client {
 
+class BenchmarksPage;
 class DiskSpacePageObject;
 class LazyPage;
 class FlightRecorderPage;
@@ -55,7 +56,7 @@ struct TypedPages {
     SummaryPage* summary = nullptr;
     PerformancePage* performance = nullptr;
     SettingsPage* settings = nullptr;
-    QWidget* benchmarks = nullptr;
+    BenchmarksPage* benchmarks = nullptr;
     FlightRecorderPage* flightRecorder = nullptr;
     DiskSpacePageObject* diskSpace = nullptr;
     // Disk Space is built when first shown; this holds it until then.

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -14,6 +15,15 @@
 #include "tests/support/scratch_dir.h"
 
 namespace kavo::host::linux_client::test_support {
+
+// The first descendant of `root` of a type without a meta-object of its own, which
+// findChild cannot tell from its QWidget base.
+template <typename T>
+T* FindWidget(QObject* root) {
+    for (QWidget* widget : root->findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<T*>(widget)) return found;
+    return nullptr;
+}
 
 // A history store in a scratch folder and the outcomes a page reports.
 class BenchmarkPageTest : public ::testing::Test {

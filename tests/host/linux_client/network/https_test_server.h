@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "tests/support/piped_child.h"
 #include "tests/support/scratch_dir.h"
@@ -32,12 +33,13 @@ class HttpsTestServer {
     explicit HttpsTestServer(const QString& certificate = QStringLiteral("leaf")) {
         routesPath_ = QString::fromStdString((scratch_ / "routes.json").string());
         hitsPath_ = QString::fromStdString((scratch_ / "hits.txt").string());
+        requestsPath_ = QString::fromStdString((scratch_ / "requests.jsonl").string());
         WriteRoutes();
         server_ = std::make_unique<PipedChild>(std::vector<std::string>{
             "/usr/bin/python3", KAVO_HTTPS_TEST_SERVER,
             TestCertificate(certificate + ".pem").toStdString(),
             TestCertificate(certificate + ".key").toStdString(), routesPath_.toStdString(),
-            hitsPath_.toStdString()});
+            hitsPath_.toStdString(), requestsPath_.toStdString()});
         if (!server_->Started()) return;
         port_ = QString::fromStdString(server_->ReadLine(std::chrono::seconds(10))).toInt();
     }
@@ -59,6 +61,37 @@ class HttpsTestServer {
         return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
+    // Every request so far, in order: "method", "path", "client" and "headers" (an array of
+    // name and value pairs in the order they came).
+    std::vector<QJsonObject> Requests() const {
+        QFile file(requestsPath_);
+        std::vector<QJsonObject> requests;
+        if (!file.open(QIODevice::ReadOnly)) return requests;
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (!line.isEmpty()) requests.push_back(QJsonDocument::fromJson(line).object());
+        return requests;
+    }
+
+    // One finished speed-test request as the server counted it, on the server's clock.
+    struct Transfer {
+        QString method;
+        qint64 bytes = 0;
+        double start = 0;
+        double end = 0;
+    };
+    std::vector<Transfer> Transfers() const {
+        QFile file(requestsPath_ + ".transfers");
+        std::vector<Transfer> transfers;
+        if (!file.open(QIODevice::ReadOnly)) return transfers;
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QList<QByteArray> words = line.split(' ');
+            if (words.size() != 4) continue;
+            transfers.push_back({QString::fromLatin1(words[0]), words[1].toLongLong(),
+                                 words[2].toDouble(), words[3].toDouble()});
+        }
+        return transfers;
+    }
+
   private:
     void WriteRoutes() {
         QFile file(routesPath_ + ".new");
@@ -71,6 +104,7 @@ class HttpsTestServer {
     ScratchDir scratch_;
     QString routesPath_;
     QString hitsPath_;
+    QString requestsPath_;
     QJsonObject routes_;
     std::unique_ptr<PipedChild> server_;  // ends when its input closes
     int port_ = 0;

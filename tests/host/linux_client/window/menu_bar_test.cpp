@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLayout>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <QTimer>
 
 #include "host/linux_client/diskspace/disk_space_page.h"
+#include "host/linux_client/pages/benchmarks/benchmarks_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/window/window_operation_stand_ins.h"
@@ -58,6 +60,31 @@ TEST_F(MenuBarTest, PageMenusShowOnlyOnTheirPages) {
         EXPECT_EQ(performance->menuAction()->isVisible(), page == 1) << page;
         EXPECT_EQ(diskSpace->menuAction()->isVisible(), page == 12) << page;
         EXPECT_EQ(benchmarks->menuAction()->isVisible(), page == 13) << page;
+    }
+}
+
+TEST_F(MenuBarTest, BenchmarksMenuShowsTheChosenCategory) {
+    auto window = MakeWindow();
+    QMenu* menu = MenuTitled(*window, QStringLiteral("&Benchmarks"));
+    ASSERT_NE(menu, nullptr);
+    QStringList titles;
+    std::vector<QAction*> entries;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            // The internet test stands apart from the scored three.
+            EXPECT_EQ(titles, QStringList({"CPU", "GPU", "Disk"}));
+            continue;
+        }
+        titles << action->text();
+        entries.push_back(action);
+    }
+    ASSERT_EQ(titles, BenchmarkCategoryTitles());
+    for (int row = 4; row >= 0; --row) {
+        entries[row]->trigger();
+        EXPECT_TRUE(menu->menuAction()->isVisible()) << row;
+        auto* list = window->findChild<QListWidget*>(QStringLiteral("BenchmarkCategories"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->currentRow(), row);
     }
 }
 

@@ -322,7 +322,7 @@ TEST_F(PageSwitchingTest, ShownPageRefreshesFromTheCurrentSnapshot) {
         {10, {"installedApps"}},
         {11, {"drivers"}},
         {12, {"disk-space"}},
-        {13, {}},
+        {13, {"benchmarks"}},
         {14, {}},
         {8, {}},  // the recorder already holds this sample
     };

@@ -118,9 +118,7 @@ TEST_F(SummarySelfTestStepsTest, EveryStepPassesOnTheRealWindowAndRestoresIt) {
     window_->ShowPage(kProcessesPage);
     const std::pair<bool, std::string> quiet{true, ""};
     EXPECT_EQ(Run([&] { return window_->SelfTestSummaryKeyboard(); }), quiet);
-    // The Benchmarks page is still its stand-in: the step neither passes nor judges it.
-    EXPECT_EQ(Run([&] { return window_->SelfTestBenchmarksPage(); }),
-              std::make_pair(false, std::string("Benchmarks: not built\n")));
+    EXPECT_EQ(Run([&] { return window_->SelfTestBenchmarksPage(); }), quiet);
     EXPECT_EQ(Run([&] { return window_->SelfTestVisualFrameRate(); }), quiet);
     EXPECT_EQ(Run([&] { return window_->SelfTestSurfacePresence(); }), quiet);
     EXPECT_EQ(box_->currentIndex(), 2);
@@ -258,10 +256,11 @@ TEST_F(SummarySelfTestStepsTest, TheFrameRateStepFailsOnABrokenBox) {
 }
 
 TEST_F(SummarySelfTestStepsTest, TheBenchmarksStepCountsOnlyTheListsOwnReturnKeys) {
+    // The page is built when first reached.
+    EXPECT_EQ(window_->findChild<QListWidget*>(QStringLiteral("BenchmarkCategories")), nullptr);
+    EXPECT_TRUE(window_->SelfTestBenchmarksPage());
     auto* categories = window_->findChild<QListWidget*>(QStringLiteral("BenchmarkCategories"));
     ASSERT_NE(categories, nullptr);
-    // Judged as the built page will be, once it replaces the stand-in.
-    MarkStandIn(categories->parentWidget(), false);
     auto* third = new QShortcut(QKeySequence(Qt::Key_Return), categories);
     third->setContext(Qt::WidgetShortcut);
     EXPECT_FALSE(window_->SelfTestBenchmarksPage());
