@@ -29,6 +29,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/window/benchmarks_page_stand_in.h"
+#include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/page_stack.h"
 
 namespace kavo::host::linux_client {
@@ -54,6 +55,8 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     if (IsRunningAsRoot() && !administrator.isEmpty()) title += u' ' + administrator;
     setWindowTitle(title);
 
+    // First: the status bar and the Settings page build their parts of it.
+    modes_ = std::make_unique<WindowModes>(MakeWindowModeLinks());
     LoadWindowSettings();
     InitializeTrayGadgets();
     BuildPopoutSkins();
@@ -99,6 +102,8 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
 }
 
 TaskManagerWindow::~TaskManagerWindow() {
+    // The screensaver ends with the window; its end must not reach a window being destroyed.
+    modes_->Screensaver().Disconnect();
     if (QCoreApplication::instance()) qApp->removeEventFilter(this);
     ShutDown();
     // Its callbacks reach into the window: it goes while everything they touch still exists.
@@ -113,6 +118,8 @@ std::jthread TaskManagerWindow::StartThread(std::function<void(std::stop_token)>
 void TaskManagerWindow::ShutDown() {
     if (shutdownStarted_.exchange(true)) return;
     watchdog_.Arm(core::ShutdownWatchdog::Clock::now() + std::chrono::seconds(2));
+    StopRecordingForShutdown();
+    StopRemoteServerForShutdown();
     RequestSettingsSave();
     {
         std::lock_guard lock(snapshotMailbox_.mutex);
@@ -196,6 +203,7 @@ void TaskManagerWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool TaskManagerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (HandleScreensaverKey(watched, event)) return true;
     if (watched == this && event->type() == QEvent::UpdateRequest) {
         // Every frame the window paints starts with this request. The menu bar's filter on the
         // window asks the style sheet about its Alt key on every event the window receives, at
@@ -249,7 +257,6 @@ void TaskManagerWindow::InitializeSystemDarkPreference() {
         [this](bool high) { OnDesktopContrastChanged(high); });
 }
 
-void TaskManagerWindow::AllowRemoteServerStart() {}
 void TaskManagerWindow::AttachScreenLockWatcher() {
     AttachLogindLockWatcher(this, [](bool locked) { SetSurfacesLocked(locked); });
 }
