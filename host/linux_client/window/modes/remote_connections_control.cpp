@@ -176,6 +176,7 @@ void RemoteConnectionsControl::Publish() {
     std::shared_ptr<const core::SystemSnapshot> snapshot = links_.currentSnapshot();
     if (!snapshot) return;
     core::remote::RemoteHostInfo info = HostInfo(*snapshot);
+    ++publicationsHanded_;
     server_->Publish(std::move(snapshot), std::move(info),
                      PublishedRemoteDevices(links_.devices(), links_.combinedNetwork()));
 }

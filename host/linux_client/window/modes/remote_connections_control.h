@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +43,7 @@ class RemoteConnectionsControl {
     RemoteConnectionsCard* Card() const { return card_; }
     // The pause state last handed to the server.
     std::optional<bool> Paused() const { return paused_; }
+    std::uint64_t PublicationsHanded() const { return publicationsHanded_; }
 
   private:
     bool ServerIdle() const;
@@ -53,6 +55,7 @@ class RemoteConnectionsControl {
     bool startPermitted_ = false;
     std::optional<bool> paused_;
     std::optional<std::string> hardwareModel_;
+    std::uint64_t publicationsHanded_ = 0;
 };
 
 // The addresses a phone can type: up, not loopback, not link-local, in the system's order.

@@ -36,6 +36,20 @@ constexpr qint64 kSmallestUsefulRecording = 4096;
 constexpr int kStampMargin = 15;
 constexpr QWidget::RenderFlags kRenderFlags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
 
+// Renders `widget` at its own size into `buffer`, then draws that scaled from `area`'s
+// top-left: text drawn through a scaled painter would go through paths, several times slower.
+void DrawWidgetScaled(QPainter& painter, QWidget& widget, const QRect& area, double scale,
+                      QImage& buffer) {
+    if (buffer.size() != widget.size()) buffer = QImage(widget.size(), QImage::Format_RGB32);
+    if (buffer.isNull()) return;
+    widget.render(&buffer, QPoint(), QRegion(), kRenderFlags);
+    const QSizeF scaled = QSizeF(widget.size()) * scale;
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.drawImage(QRectF(area.topLeft(), scaled), buffer);
+    painter.restore();
+}
+
 std::filesystem::path LocalPath(const QString& path) {
     return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
@@ -318,14 +332,11 @@ void ScreenRecordingControl::PaintFrame(QPainter& painter, const QRect& frame, c
         const double scale = double(frame.width()) / bar->width();
         const int strip = int(std::lround(bar->height() * scale));
         pageArea.setHeight(std::max(1, frame.height() - strip));
-        painter.save();
-        painter.translate(frame.left(), pageArea.top() + pageArea.height());
-        painter.scale(scale, scale);
-        bar->render(&painter, QPoint(), QRegion(), kRenderFlags);
-        painter.restore();
-        painter.setPen(QPen(palette.color(QPalette::Mid), 1));
-        painter.drawLine(frame.left(), pageArea.bottom(), frame.right(), pageArea.bottom());
+        const QRect stripRect(frame.left(), pageArea.top() + pageArea.height(), frame.width(),
+                              frame.height() - pageArea.height());
+        DrawWidgetScaled(painter, *bar, stripRect, scale, barImage_);
     }
+    const bool separated = pageArea.height() < frame.height();
 
     QStackedWidget* stack = links_.pageStack ? links_.pageStack() : nullptr;
     QWidget* page = target_ ? TargetPage(*target_) : nullptr;
@@ -338,12 +349,16 @@ void ScreenRecordingControl::PaintFrame(QPainter& painter, const QRect& frame, c
             const QRect target = AspectFitRect(page->size(), pageArea);
             painter.save();
             painter.setClipRect(target);
-            painter.translate(target.topLeft());
-            const double scale = double(target.width()) / page->width();
-            painter.scale(scale, scale);
-            page->render(&painter, QPoint(), QRegion(), kRenderFlags);
+            DrawWidgetScaled(painter, *page, target, double(target.width()) / page->width(),
+                             pageImage_);
             painter.restore();
         }
+    }
+
+    // Drawn after the page, which may fill the page area down to its last row.
+    if (separated) {
+        painter.setPen(QPen(palette.color(QPalette::Mid), 1));
+        painter.drawLine(frame.left(), pageArea.bottom(), frame.right(), pageArea.bottom());
     }
 
     const QString stamp = RecordingStampText(now, elapsedMs / 1000);

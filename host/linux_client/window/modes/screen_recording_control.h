@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDateTime>
+#include <QImage>
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QTimer>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,7 +17,6 @@
 
 class QHBoxLayout;
 class QPainter;
-class QTimer;
 class QWidget;
 
 namespace kavo::host::linux_client {
@@ -71,6 +72,9 @@ class ScreenRecordingControl {
     std::unique_ptr<RecordingTrayIndicator> trayIndicator_;
     bool finishing_ = false;
     QString outputPath_;
+    // Each frame's page and status bar at their own size, kept for the next frame.
+    QImage pageImage_;
+    QImage barImage_;
 };
 
 // The page index a recording target films; any value outside the five others films Summary.
