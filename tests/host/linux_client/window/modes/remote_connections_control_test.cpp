@@ -4,10 +4,13 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/remote/linux_remote_server.h"
+#include "host/linux_client/remote/remote_viewer_indicator.h"
 #include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
@@ -133,6 +136,27 @@ TEST_F(RemoteWindowTest, ViewersGetTheCombinedNetworkBeforeTheAdaptersAndNoEnerg
     EXPECT_EQ(ids.front(), "cpu0");
     for (const char* dropped : {"system.energy", "system.thermals"})
         EXPECT_EQ(std::find(ids.begin(), ids.end(), dropped), ids.end()) << dropped;
+}
+
+TEST_F(RemoteWindowTest, TheViewerIndicatorOpensSettingsScrolledToTheCard) {
+    Open({});
+    window_->resize(1000, 600);
+    window_->show();
+    auto* indicator = dynamic_cast<RemoteViewerIndicator*>(
+        window_->findChild<QWidget*>(QStringLiteral("RemoteViewerIndicator")));
+    ASSERT_NE(indicator, nullptr);
+    auto* area = window_->findChild<QScrollArea*>(QStringLiteral("SettingsScrollArea"));
+    ASSERT_NE(area, nullptr);
+    RemoteConnectionsCard* card = Remote().Card();
+    const auto cardShown = [&] {
+        if (!card->isVisible()) return false;
+        const QRect inViewport(card->mapTo(area->viewport(), QPoint()), card->size());
+        return area->viewport()->rect().intersects(inViewport) && inViewport.top() >= 0;
+    };
+    ASSERT_FALSE(cardShown());
+    // Shown only while phones watch; its click is what a user with a watching phone makes.
+    emit indicator->clicked();
+    EXPECT_TRUE(testing::WaitFor(cardShown));
 }
 
 TEST(RemoteConnectionsControlTest, OffersOnlyAddressesAPhoneCanReach) {
