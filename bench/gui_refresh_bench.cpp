@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +19,7 @@
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/pages/system_info/system_info_catalog.h"
+#include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "providers/linux_platform_services.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
@@ -261,6 +264,34 @@ std::pair<std::size_t, double> CatalogueMicrosecondsPerRow() {
 
 }  // namespace
 
+double ThreadCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// The GUI thread's processor time for one 1280x720 frame of a recording of the Summary page,
+// as the window's frame painter draws it: status strip, the page and the stamp.
+double RecordingFrameMs(kavo::host::linux_client::TaskManagerWindow& window,
+                        const std::filesystem::path& home) {
+    qputenv("HOME", QByteArray::fromStdString(home.string()));
+    auto& recording = window.Modes().Recording();
+    if (!recording.Begin(kavo::host::linux_client::RecordingTarget::Summary)) return -1.0;
+    QImage frame(1280, 720, QImage::Format_RGB32);
+    constexpr int kFrames = 60;
+    double best = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        const double start = ThreadCpuMs();
+        for (int i = 0; i < kFrames; ++i) {
+            QPainter painter(&frame);
+            recording.PaintFrame(painter, frame.rect(), QDateTime::currentDateTime(), i * 33);
+        }
+        best = std::min(best, (ThreadCpuMs() - start) / kFrames);
+    }
+    window.StopRecordingForShutdown();
+    return best;
+}
+
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     std::string pattern = (std::filesystem::temp_directory_path() / "kavo-bench-XXXXXX").string();
@@ -369,6 +400,8 @@ int main(int argc, char** argv) {
         performanceDetailMs[k] = BuiltMsPerSample(*window, 1000, sampledAt);
     }
     const auto [catalogueRows, catalogueUsPerRow] = CatalogueMicrosecondsPerRow();
+    window->ShowPage(0);
+    const double recordingFrameMs = RecordingFrameMs(*window, home);
     window->close();
     window.reset();
     std::error_code ignored;
@@ -383,9 +416,10 @@ int main(int argc, char** argv) {
         "performance_disk_gui_ms_per_sample=%.3f performance_gpu_gui_ms_per_sample=%.3f "
         "performance_cpu_gui_ms_per_sample=%.3f system_info_catalogue_rows=%zu "
         "catalogue_us_per_row=%.3f startup_ms_to_first_frame=%.1f "
-        "popout_extra_ms_per_sample=%.3f\n",
+        "popout_extra_ms_per_sample=%.3f recording_frame_ms=%.3f\n",
         processes, firstPageMs, systemInfoMs, summaryMs, summaryRangeMs, largeMachineMs,
         performancePageMs, performanceDetailMs[0], performanceDetailMs[1], performanceDetailMs[2],
-        catalogueRows, catalogueUsPerRow, startupMs, summaryPopoutMs - summaryPopoutHiddenMs);
+        catalogueRows, catalogueUsPerRow, startupMs, summaryPopoutMs - summaryPopoutHiddenMs,
+        recordingFrameMs);
     return 0;
 }

@@ -4,9 +4,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QStackedWidget>
 #include <QUrl>
 #include <cerrno>
 #include <cstdio>
@@ -24,6 +29,7 @@
 #include "host/linux_client/pages/flight_recorder/flight_recordings.h"
 #include "host/linux_client/pages/system_info/system_info_export.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
+#include "host/linux_client/window/modes/screen_recording_control.h"
 
 using namespace kavo::host::linux_client;
 
@@ -83,9 +89,9 @@ int main(int argc, char** argv) {
     }
     // export-system-info <path>: the System Info export of an empty catalogue.
     if (command == "export-system-info" && argc == 3) {
-        const QString error = WriteSystemInfoExport(
-            QString::fromLocal8Bit(argv[2]),
-            SystemInfoExportContents({}, QDateTime::currentDateTimeUtc()));
+        const QString error =
+            WriteSystemInfoExport(QString::fromLocal8Bit(argv[2]),
+                                  SystemInfoExportContents({}, QDateTime::currentDateTimeUtc()));
         std::printf("exported=%d %s\n", error.isEmpty() ? 1 : 0, error.toUtf8().constData());
         return 0;
     }
@@ -99,6 +105,33 @@ int main(int argc, char** argv) {
                               InvokingUserFileOwner());
         std::printf("saved=%d %s\n", saved.error ? 0 : 1,
                     saved.error ? saved.error->c_str() : saved.path.c_str());
+        return 0;
+    }
+    // record-abort: a screen recording in the documents folder of HOME, cut short as the
+    // window's shutdown cuts it; prints the file's path.
+    if (command == "record-abort") {
+        QApplication application(argc, argv);
+        QWidget window;
+        QStackedWidget stack(&window);
+        stack.resize(640, 360);
+        stack.addWidget(new QLabel(QStringLiteral("page")));
+        WindowModeLinks links;
+        links.window = &window;
+        links.options.recordTarget = RecordingTarget::Summary;
+        links.shuttingDown = [] { return false; };
+        links.pageStack = [&stack] { return &stack; };
+        links.statusBar = [] { return nullptr; };
+        links.recordingAction = [] { return nullptr; };
+        links.updateGraphScrollClock = [] {};
+        links.refreshPageNow = [](int) {};
+        ScreenRecordingControl control(links);
+        if (!control.Begin(RecordingTarget::Summary)) return 3;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const QString path = control.OutputPath();
+        control.StopForShutdown();
+        std::printf("path=%s\n", QFile::encodeName(path).constData());
         return 0;
     }
     if (command == "open" && argc == 3) {

@@ -125,6 +125,12 @@ UserFileOutcome PublishNewFileForInvokingUser(const std::filesystem::path& path,
 UserFileOutcome HandTreeToInvokingUser(const std::filesystem::path& folder,
                                        const UserFileOwner& owner = InvokingUserFileOwner());
 
+// Gives `path` itself to the user when root owns it: its folder is reached as
+// MakeFoldersForInvokingUser reaches it and a link at `path` is never followed. Nothing happens
+// when inactive, for an empty path, or on any failure.
+void ChownToInvokingUser(const std::filesystem::path& path,
+                         const UserFileOwner& owner = InvokingUserFileOwner());
+
 // The "Running as" row: null when not root.
 QString RunningAsDescription();
 QString DescribeRunningAs(uid_t effectiveUserId, const InvokingUserInfo& user);

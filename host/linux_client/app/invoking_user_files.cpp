@@ -375,4 +375,21 @@ UserFileOutcome HandTreeToInvokingUser(const fs::path& folder, const UserFileOwn
     return {true, {}, folder};
 }
 
+void ChownToInvokingUser(const fs::path& path, const UserFileOwner& owner) {
+    if (!owner.active || path.empty()) return;
+    const fs::path normal = path.lexically_normal();
+    const std::string name = normal.filename().native();
+    if (!IsPlainName(name)) return;
+    OpenedFolder opened = OpenFolderForUser(normal.parent_path(), owner, false);
+    if (!opened.outcome.ok) return;
+    struct stat status {};
+    if (::fstatat(opened.folder.get(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return;
+    // Only what root made: a second name of a file elsewhere is not handed over with it.
+    const bool handable =
+        S_ISDIR(status.st_mode) || (S_ISREG(status.st_mode) && status.st_nlink == 1);
+    if (status.st_uid != 0 || !handable) return;
+    [[maybe_unused]] const int ignored = ::fchownat(opened.folder.get(), name.c_str(), owner.userId,
+                                                    owner.groupId, AT_SYMLINK_NOFOLLOW);
+}
+
 }  // namespace kavo::host::linux_client

@@ -8,6 +8,7 @@
 #include "host/linux_client/about/version_identity.h"
 #include "host/linux_client/desktop/summon_shortcut.h"
 #include "host/linux_client/pages/settings/settings_page.h"
+#include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 
@@ -76,6 +77,7 @@ SettingsPageCommands TaskManagerWindow::MakeSettingsPageCommands() {
         if (rail_.settingsButton) rail_.settingsButton->setChecked(checked);
     };
     c.guardAgainstStrayWheel = [this](QWidget* control) { GuardAgainstStrayWheel(control); };
+    c.buildRemoteConnections = [this](QFormLayout* form) { BuildRemoteConnectionsSettings(form); };
     return c;
 }
 
@@ -83,7 +85,7 @@ void TaskManagerWindow::ApplyUpdateSpeed(core::UpdateSpeed speed) {
     if (engine_) engine_->SetUpdateSpeed(speed);
     // The Connections page reads the speed for its own refresh.
     if (Page* connections = PageAt(kConnectionsPage)) connections->ApplySettings();
-    remoteServer_.SetPaused(speed == core::UpdateSpeed::paused);
+    modes_->Remote().SetPaused(speed == core::UpdateSpeed::paused);
     ApplyGraphPixelsPerUpdate();
 }
 

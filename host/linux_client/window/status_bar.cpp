@@ -113,10 +113,10 @@ void TaskManagerWindow::BuildStatusBar(QWidget* central, QVBoxLayout* layout) {
     lightsDivider->setFixedHeight(DesignHeight(20));
     row->addWidget(lightsDivider);
     row->addWidget(diskLights_->CreateStrip(status_.bar));
-    // The recording transport takes its place here when it lands, after a divider of its own.
     QFrame* transportDivider = MakeDivider(status_.bar, QFrame::VLine);
     transportDivider->setFixedHeight(DesignHeight(20));
     row->addWidget(transportDivider);
+    BuildRecordingTransport(status_.bar, row);
 
     layout->addWidget(status_.bar);
 }

@@ -28,6 +28,7 @@
 #include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/page_stack.h"
 
 namespace kavo::host::linux_client {
@@ -53,6 +54,8 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     if (IsRunningAsRoot() && !administrator.isEmpty()) title += u' ' + administrator;
     setWindowTitle(title);
 
+    // First: the status bar and the Settings page build their parts of it.
+    modes_ = std::make_unique<WindowModes>(MakeWindowModeLinks());
     LoadWindowSettings();
     InitializeTrayGadgets();
     BuildPopoutSkins();
@@ -97,6 +100,8 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
 }
 
 TaskManagerWindow::~TaskManagerWindow() {
+    // The screensaver ends with the window; its end must not reach a window being destroyed.
+    modes_->Screensaver().Disconnect();
     if (QCoreApplication::instance()) qApp->removeEventFilter(this);
     ShutDown();
     // Its callbacks reach into the window: it goes while everything they touch still exists.
@@ -111,7 +116,9 @@ std::jthread TaskManagerWindow::StartThread(std::function<void(std::stop_token)>
 void TaskManagerWindow::ShutDown() {
     if (shutdownStarted_.exchange(true)) return;
     watchdog_.Arm(core::ShutdownWatchdog::Clock::now() + std::chrono::seconds(2));
+    StopRecordingForShutdown();
     StopAllBenchmarks();
+    StopRemoteServerForShutdown();
     RequestSettingsSave();
     {
         std::lock_guard lock(snapshotMailbox_.mutex);
@@ -195,6 +202,7 @@ void TaskManagerWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool TaskManagerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (HandleScreensaverKey(watched, event)) return true;
     if (watched == this && event->type() == QEvent::UpdateRequest) {
         // Every frame the window paints starts with this request. The menu bar's filter on the
         // window asks the style sheet about its Alt key on every event the window receives, at
@@ -248,7 +256,6 @@ void TaskManagerWindow::InitializeSystemDarkPreference() {
         [this](bool high) { OnDesktopContrastChanged(high); });
 }
 
-void TaskManagerWindow::AllowRemoteServerStart() {}
 void TaskManagerWindow::AttachScreenLockWatcher() {
     AttachLogindLockWatcher(this, [](bool locked) { SetSurfacesLocked(locked); });
 }

@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPalette>
+#include <QProcess>
 #include <QString>
 #include <array>
 #include <atomic>
@@ -45,6 +46,7 @@
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/window/colors_panel.h"
 #include "host/linux_client/window/graph_history.h"
+#include "host/linux_client/window/modes/window_mode_links.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/popout_host.h"
 #include "host/linux_client/window/refresh_steps.h"
@@ -106,6 +108,7 @@ class ProcessFilterProxyModel;
 class ProcessTableModel;
 class ProcessTreeView;
 class RemoteViewerIndicator;
+class WindowModes;
 class LinuxSwitch;
 class LinuxUpdateChecker;
 struct LinuxUpdateResult;
@@ -338,7 +341,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     // Page stack, navigation rail and command bar.
   public:
-    // The remote indicator's click; nothing until the remote connections card is filled.
+    // The remote indicator's click: Settings, scrolled to the remote connections card.
     void ShowRemoteConnectionsSettings();
     // The page object at `index`, null for a page the window still builds itself.
     Page* PageAt(int index) const;
@@ -826,7 +829,30 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     bool HideIntoNotificationArea();
 
     std::unique_ptr<TrayGadgets> trayGadgets_;
-    RemoteServerStandIn remoteServer_;
+
+    // ---- Screen recording, remote connections and the screensaver launch ----
+  public:
+    void BuildRecordingTransport(QWidget* parent, QHBoxLayout* layout);
+    void StopRecording(bool showNotice);
+    void StopRecordingForShutdown();
+    void StartCommandLineRecording();
+    void BuildRemoteConnectionsSettings(QFormLayout* form);
+    void SyncRemoteServer();
+    void SetAllowRemoteConnections(bool allowed);
+    bool IsRemoteConnectionsAllowed() const;
+    void RefreshRemoteStatus();
+    void StopRemoteServerForShutdown();
+    // The server stays off in a launch that has not permitted it, even once allowed.
+    bool ProbeRemoteServerIdle();
+    bool HandleScreensaverKey(QObject* watched, QEvent* event);
+    void OnScreensaverError(QProcess::ProcessError error);
+    void OnScreensaverFinished(int exitCode, QProcess::ExitStatus status);
+    WindowModes& Modes() const { return *modes_; }
+
+  private:
+    WindowModeLinks MakeWindowModeLinks();
+
+    std::unique_ptr<WindowModes> modes_;
 };
 
 // How long a status message outlives the per-sample status line.

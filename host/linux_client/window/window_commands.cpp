@@ -139,11 +139,9 @@ void TaskManagerWindow::CompleteLaunchAutomation() {
 }
 
 void TaskManagerWindow::FinishAutomation(bool success) {
+    // The recording ends the run itself, with its own status.
     if (success && launchOptions_.recordTarget) {
-        // Until recording lands a requested recording cannot be made; the run says so
-        // instead of ending as if it had been.
-        std::fputs("kavo: screen recording is not available in this build\n", stderr);
-        QCoreApplication::exit(1);
+        StartCommandLineRecording();
         return;
     }
     QCoreApplication::exit(success ? 0 : 1);
@@ -229,12 +227,5 @@ void MarkStandIn(QWidget* widget, bool standIn) {
 }
 
 bool IsStandIn(const QWidget* widget) { return widget && widget->property("kavoStandIn").toBool(); }
-
-void TaskManagerWindow::PresentRecordingOptions() {}
-void TaskManagerWindow::UpdateRecordingAction() {}
-void TaskManagerWindow::ShowRemoteConnectionsSettings() {}
-
-// Steps of the per-sample refresh that belong to features still to be built.
-void TaskManagerWindow::PublishRemoteSnapshot() {}
 
 }  // namespace kavo::host::linux_client

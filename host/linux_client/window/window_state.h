@@ -38,7 +38,8 @@ struct UpdateCheckState {
     QTimer* startupTimer = nullptr;
 };
 
-// The flight recorder's state as the window sees it.
+// What the refresh pass reads of the recordings: whether a screen recording runs and the page
+// it films, as the recorder publishes them, and the flight recorder's newest sample.
 struct RecordingState {
     bool active = false;
     std::optional<int> page;

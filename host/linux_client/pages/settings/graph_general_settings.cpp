@@ -172,6 +172,11 @@ void SettingsPage::ApplyProcessListFilters() {
     if (commands_.refreshProcessLists) commands_.refreshProcessLists();
 }
 
+// The remote viewer's card belongs to the window, which owns the server it drives.
+void SettingsPage::BuildRemoteConnectionsSettings(QFormLayout* form) {
+    if (commands_.buildRemoteConnections) commands_.buildRemoteConnections(form);
+}
+
 void SettingsPage::BuildWindowManagementSettings(QFormLayout* form) {
     auto* onTop = AddSettingsSwitchRow(form, Tr("Always on top"), Settings().alwaysOnTop);
     AddSettingsExplanationRow(form, Tr("Keeps the window above other windows. Some Linux desktops "

@@ -75,6 +75,8 @@ struct SettingsPageCommands {
     std::function<void(bool)> setSettingsButtonChecked;
     // Keeps a wheel from changing `control` unless the user focused it.
     std::function<void(QWidget* control)> guardAgainstStrayWheel;
+    // Remote connections card: the window fills the form with the remote viewer's card.
+    std::function<void(QFormLayout* form)> buildRemoteConnections;
 };
 
 // The Settings page: a scrolling column of titled cards inside the interlude. The one content

@@ -10,6 +10,7 @@
 #include "host/linux_client/pages/startup/startup_page.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/pages/users/users_page.h"
+#include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/pages/processes/processes_page_test_peer.h"
 #include "tests/host/linux_client/pages/services/services_page_test_peer.h"
@@ -62,7 +63,7 @@ struct TaskManagerWindowTestPeer {
                                 kInstalledAppsPage, "installedApps", std::move(feed)));
     }
     static std::optional<bool> RemoteServerPaused(TaskManagerWindow& window) {
-        return window.remoteServer_.Paused();
+        return window.modes_->Remote().Paused();
     }
     // Puts `page` in place of the page object at its index, as if that page had been built so.
     static void ReplacePage(TaskManagerWindow& window, std::unique_ptr<Page> page) {

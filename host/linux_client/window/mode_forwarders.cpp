@@ -1,0 +1,72 @@
+#include <QStackedWidget>
+
+#include "host/linux_client/desktop/file_manager_reveal.h"
+#include "host/linux_client/window/modes/window_modes.h"
+#include "host/linux_client/window/task_manager_window.h"
+
+// The window's names for its screen recorder, remote viewer server and screensaver launch,
+// forwarded to their owner; and what those ask of the window.
+namespace kavo::host::linux_client {
+
+WindowModeLinks TaskManagerWindow::MakeWindowModeLinks() {
+    WindowModeLinks links;
+    links.window = this;
+    links.options = launchOptions_;
+    links.shuttingDown = [this] { return shutdownStarted_.load(); };
+    links.pageStack = [this] { return pageStack_; };
+    links.statusBar = [this] { return status_.bar; };
+    links.recordingAction = [this] { return menus_.recordingAction; };
+    links.updateGraphScrollClock = [this] { UpdateGraphScrollClock(); };
+    links.refreshPageNow = [this](int page) { RefreshPageNow(page); };
+    links.publishRecording = [this](bool active, std::optional<int> page) {
+        recording_.active = active;
+        recording_.page = page;
+    };
+    links.revealInFileManager = [](const QString& path) { RevealInFileManager(path); };
+    links.settings = [this]() -> core::SettingsRecord& { return liveSettings_; };
+    links.requestSettingsSave = [this] { RequestSettingsSave(); };
+    links.currentSnapshot = [this] { return currentSnapshot_; };
+    links.devices = [this]() -> const std::vector<core::DeviceSnapshot>& { return devices_; };
+    links.combinedNetwork = [this]() -> const std::optional<core::DeviceSnapshot>& {
+        return combinedNetworkSummary_;
+    };
+    links.remoteIndicator = [this] { return commandBar_.remoteViewerIndicator; };
+    links.showSettings = [this] { ShowSettings(); };
+    return links;
+}
+
+void TaskManagerWindow::BuildRecordingTransport(QWidget* parent, QHBoxLayout* layout) {
+    modes_->Recording().BuildTransport(parent, layout);
+}
+void TaskManagerWindow::UpdateRecordingAction() { modes_->Recording().UpdateAction(); }
+void TaskManagerWindow::PresentRecordingOptions() { modes_->Recording().PresentOptions(); }
+void TaskManagerWindow::StopRecording(bool showNotice) { modes_->Recording().Stop(showNotice); }
+void TaskManagerWindow::StopRecordingForShutdown() { modes_->Recording().StopForShutdown(); }
+void TaskManagerWindow::StartCommandLineRecording() { modes_->Recording().StartCommandLine(); }
+
+void TaskManagerWindow::BuildRemoteConnectionsSettings(QFormLayout* form) {
+    modes_->Remote().BuildSettings(form);
+}
+void TaskManagerWindow::AllowRemoteServerStart() { modes_->Remote().AllowStart(); }
+void TaskManagerWindow::SyncRemoteServer() { modes_->Remote().Sync(); }
+void TaskManagerWindow::SetAllowRemoteConnections(bool allowed) {
+    modes_->Remote().SetAllowed(allowed);
+}
+bool TaskManagerWindow::IsRemoteConnectionsAllowed() const { return modes_->Remote().IsAllowed(); }
+void TaskManagerWindow::RefreshRemoteStatus() { modes_->Remote().RefreshStatus(); }
+void TaskManagerWindow::PublishRemoteSnapshot() { modes_->Remote().Publish(); }
+void TaskManagerWindow::ShowRemoteConnectionsSettings() { modes_->Remote().ShowSettings(); }
+void TaskManagerWindow::StopRemoteServerForShutdown() { modes_->Remote().StopForShutdown(); }
+bool TaskManagerWindow::ProbeRemoteServerIdle() { return modes_->Remote().ProbeIdle(); }
+
+bool TaskManagerWindow::HandleScreensaverKey(QObject* watched, QEvent* event) {
+    return modes_->Screensaver().HandleKey(watched, event);
+}
+void TaskManagerWindow::OnScreensaverError(QProcess::ProcessError error) {
+    modes_->Screensaver().OnError(error);
+}
+void TaskManagerWindow::OnScreensaverFinished(int exitCode, QProcess::ExitStatus status) {
+    modes_->Screensaver().OnFinished(exitCode, status);
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,87 @@
+#include "host/linux_client/window/modes/screensaver_launch.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "host/linux_client/widgets/plain_text.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+QString ScreensaverTr(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
+
+constexpr int kNoOpenGlExit = 4;
+
+}  // namespace
+
+QString ScreensaverProgramPath() {
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/kavo-screensaver");
+}
+
+QString ScreensaverExitText(int exitCode) {
+    if (exitCode == kNoOpenGlExit)
+        return ScreensaverTr(
+            "The screensaver needs OpenGL 3.3, which the graphics driver could not provide "
+            "for this display.");
+    return {};
+}
+
+QProcess* ScreensaverLaunch::Process() const {
+    return window_->findChild<QProcess*>(QString::fromLatin1(kScreensaverProcessName));
+}
+
+bool ScreensaverLaunch::HandleKey(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched || !watched->isWidgetType()) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() != Qt::Key_F12) return false;
+    // A held key starts one screensaver, not one per repeat.
+    if (key->isAutoRepeat()) return true;
+    QProcess* process = Process();
+    if (!process) {
+        process = new QProcess(window_);
+        process->setObjectName(QString::fromLatin1(kScreensaverProcessName));
+        QObject::connect(process, &QProcess::errorOccurred, window_,
+                         [this](QProcess::ProcessError error) { OnError(error); });
+        QObject::connect(
+            process, &QProcess::finished, window_,
+            [this](int code, QProcess::ExitStatus status) { OnFinished(code, status); });
+    }
+    if (process->state() == QProcess::NotRunning)
+        process->start(ScreensaverProgramPath(), {QStringLiteral("--manual")},
+                       QIODevice::ReadWrite);
+    return true;
+}
+
+void ScreensaverLaunch::OnError(QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    Warn(ScreensaverTr("The screensaver could not be started. Rebuild or reinstall KAVO."));
+}
+
+void ScreensaverLaunch::OnFinished(int exitCode, QProcess::ExitStatus status) {
+    if (status == QProcess::CrashExit) {
+        Warn(ScreensaverTr("The screensaver stopped unexpectedly."));
+        return;
+    }
+    if (exitCode == 0) {
+        // A window hidden into the notification area stays there.
+        if (window_->isVisible()) {
+            window_->raise();
+            window_->activateWindow();
+        }
+        return;
+    }
+    Warn(ScreensaverExitText(exitCode));
+}
+
+void ScreensaverLaunch::Disconnect() {
+    if (QProcess* process = Process()) QObject::disconnect(process, nullptr, window_, nullptr);
+}
+
+void ScreensaverLaunch::Warn(const QString& text) {
+    if (text.isEmpty()) return;
+    ShowPlainMessageBox(window_, QMessageBox::Warning, ScreensaverTr("KAVO Screensaver"), text);
+}
+
+}  // namespace kavo::host::linux_client

@@ -1,0 +1,68 @@
+// The window hidden into a real notification area (the host's StatusNotifierWatcher) stays
+// hidden when the screensaver it started ends normally.
+#include <gtest/gtest.h>
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QProcess>
+#include <chrono>
+#include <thread>
+
+#include "core/settings/settings_file.h"
+#include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/support/make_window.h"
+#include "tests/support/scratch_dir.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool WaitUntilTrue(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+TEST(TrayHostScreensaverTest, ANormalEndLeavesAWindowHiddenInTheTrayHidden) {
+    test_support::ScratchDir home;
+    const auto config = home.path() / "config";
+    std::filesystem::create_directories(config / "KAVO/Task Manager KAVO");
+    core::SettingsRecord record;
+    record.extraStrings["liveTrayIcon"] = "true";
+    ASSERT_TRUE(core::SaveSettingsFile(config / "KAVO/Task Manager KAVO/settings.json", record));
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.string()));
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString((home.path() / "data").string()));
+    qputenv("KAVO_FAKE_SCREENSAVER_EXIT", "0");
+    QCoreApplication::setOrganizationName(QStringLiteral("KAVO"));
+    QCoreApplication::setApplicationName(QStringLiteral("Task Manager KAVO"));
+
+    std::unique_ptr<TaskManagerWindow> window = testing::MakeWindow();
+    window->show();
+    ASSERT_TRUE(WaitUntilTrue([&] { return window->isVisible(); }));
+    ASSERT_TRUE(WaitUntilTrue([&] { return window->TrayGadgetsController()->IsEnabled(); }));
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window.get(), &close);
+    ASSERT_FALSE(close.isAccepted());
+    ASSERT_FALSE(window->isVisible());
+
+    QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+    QCoreApplication::sendEvent(window.get(), &f12);
+    const auto child = [&] {
+        return window->findChild<QProcess*>(QStringLiteral("kavoScreensaver"));
+    };
+    ASSERT_TRUE(WaitUntilTrue([&] { return child() && child()->state() == QProcess::NotRunning; }));
+    WaitUntilTrue([] { return false; }, 300ms);
+    EXPECT_EQ(child()->exitCode(), 0);
+    EXPECT_FALSE(window->isVisible());
+    window.reset();
+    qunsetenv("KAVO_FAKE_SCREENSAVER_EXIT");
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client

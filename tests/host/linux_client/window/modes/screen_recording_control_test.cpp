@@ -1,0 +1,350 @@
+#include "host/linux_client/window/modes/screen_recording_control.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "core/settings/settings_file.h"
+#include "host/linux_client/recording/recording_names.h"
+#include "host/linux_client/recording/recording_options_dialog.h"
+#include "host/linux_client/recording/recording_transport.h"
+#include "host/linux_client/window/modes/window_modes.h"
+#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/app/app_probe.h"
+#include "tests/host/linux_client/support/make_window.h"
+#include "tests/host/linux_client/window/modes/message_box_catcher.h"
+#include "tests/host/linux_client/window/window_test_support.h"
+#include "tests/support/unprivileged.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+using testing::MessageBoxCatcher;
+using testing::WaitFor;
+using namespace std::chrono_literals;
+
+// The real window with a documents folder of its own under a scratch home.
+class RecordingWindowTest : public testing::TemporaryHome {
+  protected:
+    void SetUp() override {
+        TemporaryHome::SetUp();
+        savedHome_ = qgetenv("HOME");
+        qputenv("HOME", QByteArray::fromStdString(root_.string()));
+        std::filesystem::create_directories(SettingsFolder());
+        EXPECT_TRUE(core::SaveSettingsFile(SettingsFile(), core::SettingsRecord{}));
+    }
+    void TearDown() override {
+        window_.reset();
+        qputenv("HOME", savedHome_);
+    }
+    TaskManagerWindow& Open() {
+        window_ = testing::MakeWindow();
+        window_->resize(1100, 760);
+        window_->show();
+        return *window_;
+    }
+    ScreenRecordingControl& Recording() { return window_->Modes().Recording(); }
+    QAction* Item() const {
+        for (QAction* action : window_->findChildren<QAction*>()) {
+            if (action->shortcut() == QKeySequence(QStringLiteral("Ctrl+Shift+R")) ||
+                action->text().contains(QStringLiteral("Recording")))
+                return action;
+        }
+        return nullptr;
+    }
+    QStackedWidget* Stack() const { return window_->findChild<QStackedWidget*>(); }
+    std::filesystem::path Folder() const { return root_ / "Documents/KAVO"; }
+
+    QByteArray savedHome_;
+    std::unique_ptr<TaskManagerWindow> window_;
+};
+
+// Picks `target` in the options dialog when it opens; notes what it offered first.
+struct DialogAnswer {
+    explicit DialogAnswer(RecordingTarget target) {
+        QTimer::singleShot(50, [this, target] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* dialog = dynamic_cast<RecordingOptionsDialog*>(widget);
+                if (!dialog || !dialog->isVisible()) continue;
+                preselected = dialog->SelectedTarget();
+                for (const RecordingOptionsDialog::Choice& choice : dialog->Choices())
+                    if (choice.target == target) choice.button->setChecked(true);
+                dialog->accept();
+            }
+        });
+    }
+    std::optional<RecordingTarget> preselected;
+};
+
+TEST_F(RecordingWindowTest, CountdownRecordingFinishingAndTheSavedNotice) {
+    Open();
+    ASSERT_NE(Item(), nullptr);
+    EXPECT_EQ(Item()->text(), QStringLiteral("New &Video Recording…"));
+    DialogAnswer answer(RecordingTarget::Performance);
+    window_->PresentRecordingOptions();
+    EXPECT_EQ(answer.preselected, RecordingTarget::Summary);
+
+    ASSERT_TRUE(Recording().IsCountingDown());
+    ASSERT_NE(Recording().Overlay(), nullptr);
+    EXPECT_EQ(Recording().Overlay()->SecondsRemaining(), 3);
+    EXPECT_EQ(Item()->text(), QStringLiteral("Starting Recording…"));
+    EXPECT_FALSE(Item()->isEnabled());
+    // The item is no way out of a countdown.
+    window_->PresentRecordingOptions();
+    EXPECT_TRUE(Recording().IsCountingDown());
+    EXPECT_TRUE(WaitFor([&] { return Recording().Overlay()->SecondsRemaining() == 2; }, 1500ms));
+
+    ASSERT_TRUE(WaitFor([&] { return Recording().IsActive(); }, 4s));
+    EXPECT_EQ(Recording().Overlay(), nullptr);
+    EXPECT_EQ(Item()->text(), QStringLiteral("Stop Video Recording"));
+    EXPECT_TRUE(Item()->isEnabled());
+    EXPECT_TRUE(Recording().Transport()->IsRecording());
+    EXPECT_NE(Recording().TrayIndicator(), nullptr);
+    EXPECT_TRUE(window_->IsPageBeingRecorded(kPerformancePage));
+    EXPECT_FALSE(window_->IsPageBeingRecorded(kSummaryPage));
+    // The filmed page runs in the background at the size it would have on screen.
+    EXPECT_EQ(Stack()->currentIndex(), kSummaryPage);
+    ASSERT_TRUE(WaitFor([&] { return Recording().Transport()->ElapsedFrames() > 3; }));
+    EXPECT_EQ(Stack()->widget(kPerformancePage)->size(), Stack()->size());
+    const QString path = Recording().OutputPath();
+    EXPECT_TRUE(path.endsWith(QStringLiteral(".webm")));
+
+    MessageBoxCatcher catcher;
+    window_->PresentRecordingOptions();  // the item stops a running recording
+    EXPECT_TRUE(Recording().IsFinishing());
+    EXPECT_EQ(Item()->text(), QStringLiteral("Finishing Recording…"));
+    EXPECT_FALSE(Item()->isEnabled());
+    EXPECT_EQ(Recording().TrayIndicator(), nullptr);
+    EXPECT_FALSE(window_->IsRecordingActive());
+
+    ASSERT_TRUE(WaitFor([&] { return !catcher.SeenBoxes().empty(); }, 10s));
+    EXPECT_EQ(catcher.SeenBoxes()[0].title, QStringLiteral("Recording saved"));
+    EXPECT_EQ(catcher.SeenBoxes()[0].text,
+              QFileInfo(path).fileName() + QStringLiteral(" was saved to ~/Documents/KAVO."));
+    EXPECT_FALSE(Recording().IsBusy());
+    EXPECT_EQ(Item()->text(), QStringLiteral("New &Video Recording…"));
+    EXPECT_GT(QFileInfo(path).size(), 4096);
+}
+
+TEST_F(RecordingWindowTest, AFolderThatCannotBeMadeFailsTheStart) {
+    Open();
+    scratch_.Write("Documents", "not a folder");
+    MessageBoxCatcher catcher;
+    EXPECT_FALSE(Recording().Begin(RecordingTarget::Summary));
+    ASSERT_EQ(catcher.SeenBoxes().size(), 1u);
+    EXPECT_EQ(catcher.SeenBoxes()[0].title, QStringLiteral("Recording failed"));
+    EXPECT_EQ(catcher.SeenBoxes()[0].text,
+              QStringLiteral("The recording folder could not be created."));
+    EXPECT_FALSE(Recording().IsBusy());
+    EXPECT_FALSE(Recording().Target());
+}
+
+TEST_F(RecordingWindowTest, TwoRecordingsInOneMinuteGetTwoNames) {
+    Open();
+    const QString minute = RecordingBaseName(QDateTime::currentDateTime());
+    ASSERT_TRUE(Recording().Begin(RecordingTarget::Summary));
+    const QString first = Recording().OutputPath();
+    window_->StopRecordingForShutdown();
+    ASSERT_TRUE(Recording().Begin(RecordingTarget::Summary));
+    const QString second = Recording().OutputPath();
+    window_->StopRecordingForShutdown();
+    if (RecordingBaseName(QDateTime::currentDateTime()) != minute) GTEST_SKIP() << "minute turned";
+    EXPECT_EQ(QFileInfo(first).fileName(), minute + QStringLiteral(".webm"));
+    EXPECT_EQ(QFileInfo(second).fileName(), minute + QStringLiteral("-2.webm"));
+}
+
+TEST_F(RecordingWindowTest, ClosingCutsACountdownOrARecordingShort) {
+    for (bool recording : {false, true}) {
+        Open();
+        MessageBoxCatcher catcher;
+        QString path;
+        if (recording) {
+            ASSERT_TRUE(Recording().Begin(RecordingTarget::Performance));
+            path = Recording().OutputPath();
+            ASSERT_TRUE(WaitFor([&] { return Recording().Transport()->ElapsedFrames() > 2; }));
+        } else {
+            Recording().BeginCountdown(RecordingTarget::Summary);
+            ASSERT_TRUE(Recording().IsCountingDown());
+        }
+        ASSERT_TRUE(window_->close());
+        EXPECT_FALSE(Recording().IsBusy());
+        EXPECT_EQ(Recording().Overlay(), nullptr);
+        EXPECT_EQ(Recording().TrayIndicator(), nullptr);
+        EXPECT_FALSE(window_->IsRecordingActive());
+        // A tick of the stopped countdown would have begun a recording by now.
+        WaitFor([] { return false; }, 1200ms);
+        EXPECT_FALSE(Recording().IsBusy());
+        EXPECT_TRUE(catcher.SeenBoxes().empty());
+        if (recording) EXPECT_TRUE(QFileInfo::exists(path));
+        window_.reset();
+    }
+}
+
+// The bottom strip is the status bar with a separator above it; the page sits aspect-fitted
+// above; the stamp's pill keeps 15 pixels from the right and from the page area's bottom.
+TEST_F(RecordingWindowTest, AFrameHasTheStatusStripTheFittedPageAndTheStamp) {
+    Open();
+    // A tall window, so the fitted page leaves bands of window colour beside it.
+    window_->resize(700, 1000);
+    ASSERT_TRUE(WaitFor([&] { return Stack()->height() > Stack()->width(); }));
+    ASSERT_TRUE(Recording().Begin(RecordingTarget::Summary));
+    QWidget* bar = window_->findChild<QWidget*>(QStringLiteral("StatusBar"));
+    ASSERT_NE(bar, nullptr);
+    QImage image(1280, 720, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        Recording().PaintFrame(painter, image.rect(), QDateTime(QDate(2026, 1, 5), QTime(9, 30)),
+                               65'000);
+    }
+    window_->StopRecordingForShutdown();
+    const QRgb background = window_->palette().color(QPalette::Window).rgb();
+    const QRgb mid = window_->palette().color(QPalette::Mid).rgb();
+    const int strip = int(std::lround(bar->height() * 1280.0 / bar->width()));
+    const int separator = 720 - strip - 1;
+    for (int x : {0, 640, 1279}) EXPECT_EQ(image.pixel(x, separator), mid) << x;
+
+    const QRect pageArea(0, 0, 1280, 720 - strip);
+    const QRect page = AspectFitRect(Stack()->widget(kSummaryPage)->size(), pageArea);
+    ASSERT_GT(page.left(), 40);
+    for (int y = 0; y < separator; y += 7) {
+        EXPECT_EQ(image.pixel(page.left() - 2, y), background) << y;
+        EXPECT_EQ(image.pixel(0, y), background) << y;
+    }
+
+    // The pill over the right-hand band: its last column and row, and nothing beyond.
+    int right = -1;
+    const int row = separator - 30;
+    for (int x = 1279; x > page.right(); --x) {
+        if (image.pixel(x, row) != background) {
+            right = x;
+            break;
+        }
+    }
+    EXPECT_EQ(right, 1280 - 15 - 1);
+    int bottom = -1;
+    for (int y = separator - 1; y > 0; --y) {
+        if (image.pixel(1280 - 15 - 20, y) != background) {
+            bottom = y;
+            break;
+        }
+    }
+    EXPECT_EQ(bottom, separator + 1 - 15 - 1);
+}
+
+TEST_F(RecordingWindowTest, WithTheStatusBarHiddenThePageFillsTheFittedWholeFrame) {
+    Open();
+    window_->SetStatusBarVisible(false);
+    window_->resize(700, 1000);
+    ASSERT_TRUE(WaitFor([&] { return Stack()->height() > Stack()->width(); }));
+    ASSERT_TRUE(Recording().Begin(RecordingTarget::Summary));
+    QImage image(1280, 720, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        Recording().PaintFrame(painter, image.rect(), QDateTime::currentDateTime(), 0);
+    }
+    window_->StopRecordingForShutdown();
+    const QRgb background = window_->palette().color(QPalette::Window).rgb();
+    const QRect page = AspectFitRect(Stack()->widget(kSummaryPage)->size(), image.rect());
+    EXPECT_EQ(page.height(), 720);
+    for (int x = 0; x < 1280; x += 9) {
+        if (x >= page.left() && x <= page.right()) continue;
+        EXPECT_EQ(image.pixel(x, 719), background) << x;
+    }
+}
+
+TEST(RecordingControlTest, TargetsFilmTheirPagesAndTheNoticeShortensTheHomeFolder) {
+    const struct {
+        int target;
+        int page;
+    } pages[] = {{0, 0}, {1, 1}, {2, 7}, {3, 8}, {4, 13}, {5, 12}, {6, 0}, {-1, 0}};
+    for (const auto& c : pages)
+        EXPECT_EQ(RecordingTargetPage(RecordingTarget(c.target)), c.page) << c.target;
+    for (int page = 0; page < kPageCount; ++page) {
+        const RecordingTarget target = CurrentRecordingTarget(page);
+        EXPECT_EQ(RecordingTargetPage(target), target == RecordingTarget::Summary ? 0 : page)
+            << page;
+    }
+    const struct {
+        const char* folder;
+        const char* home;
+        const char* shown;
+    } folders[] = {
+        {"/home/ann/Documents/KAVO", "/home/ann", "~/Documents/KAVO"},
+        {"/srv/videos/KAVO", "/home/ann", "/srv/videos/KAVO"},
+        {"/home/ann2/Documents/KAVO", "/home/ann", "/home/ann2/Documents/KAVO"},
+        {"/home/Ann/Documents/KAVO", "/home/ann", "/home/Ann/Documents/KAVO"},
+        {"/home/ann/Documents/KAVO", "", "/home/ann/Documents/KAVO"},
+    };
+    for (const auto& c : folders)
+        EXPECT_EQ(
+            RecordingFolderForNotice(QString::fromLatin1(c.folder), QString::fromLatin1(c.home)),
+            QString::fromLatin1(c.shown))
+            << c.folder;
+}
+
+// The unattended run of the real program: its exit status says whether a useful file was made.
+TEST(RecordingProgramTest, RecordOptionExitsWithTheOutcome) {
+    for (bool foldable : {true, false}) {
+        test_support::ScratchDir home;
+        if (!foldable) home.Write("Documents", "not a folder");
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const auto path = [&home](const char* sub) {
+            return QString::fromStdString((home.path() / sub).string());
+        };
+        environment.insert(QStringLiteral("HOME"), path(""));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), path("data"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(KAVO_TASK_MANAGER_BINARY),
+                      {QStringLiteral("--record=summary"), QStringLiteral("--record-seconds=2")});
+        ASSERT_TRUE(program.waitForFinished(60'000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), foldable ? 0 : 1)
+            << program.readAllStandardError().toStdString();
+        if (!foldable) continue;
+        const QFileInfoList files =
+            QDir(path("Documents/KAVO")).entryInfoList({QStringLiteral("*.webm")}, QDir::Files);
+        ASSERT_EQ(files.size(), 1);
+        EXPECT_GT(files[0].size(), 4096);
+    }
+}
+
+// Elevated, a recording cut short by the window's shutdown is handed to the user with its folders.
+TEST(RecordingProgramTest, AnElevatedRecordingCutShortIsHandedToTheUser) {
+    if (::geteuid() != 0) GTEST_SKIP() << "an elevated run needs root";
+    test_support::ScratchDir scratch;
+    ::chmod(scratch.path().c_str(), 0755);
+    const auto home = scratch / "home";
+    std::filesystem::create_directories(home);
+    test_support::HandToUnprivileged(home);
+    const auto run = testing_probe::RunProbe({QStringLiteral("record-abort")},
+                                             {{"SUDO_UID", "65534"},
+                                              {"HOME", home.string()},
+                                              {"XDG_CONFIG_HOME", (home / ".config").string()}});
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    const std::string prefix = "path=";
+    ASSERT_TRUE(run.out.starts_with(prefix)) << run.out;
+    const std::filesystem::path file =
+        run.out.substr(prefix.size(), run.out.find('\n') - prefix.size());
+    EXPECT_EQ(file.parent_path(), home / "Documents/KAVO");
+    for (const auto& made : {home / "Documents", home / "Documents/KAVO", file}) {
+        struct stat status {};
+        ASSERT_EQ(::lstat(made.c_str(), &status), 0) << made;
+        EXPECT_EQ(status.st_uid, 65534u) << made;
+    }
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
