@@ -94,22 +94,13 @@ bool CachedItemText::Handles(const QStyleOptionViewItem& option) {
 CachedItemText::Shaped& CachedItemText::Shape(const QString& text, const QFont& font) const {
     if (!fontKnown_ || font != font_) {
         texts_.clear();
-        older_.clear();
         font_ = font;
         fontKnown_ = true;
         const QFontMetricsF metrics(font);
         lineHeight_ = int(std::ceil(metrics.ascent() + metrics.descent()));
     }
     if (const auto found = texts_.find(text); found != texts_.end()) return *found;
-    if (texts_.size() >= kLimit / 2) {
-        older_ = std::move(texts_);
-        texts_ = QHash<QString, Shaped>();
-    }
-    if (const auto found = older_.find(text); found != older_.end()) {
-        Shaped kept = std::move(*found);
-        older_.erase(found);
-        return *texts_.insert(text, std::move(kept));
-    }
+    if (texts_.size() >= kLimit) texts_.clear();
     Shaped shaped;
     shaped.whole = PreparedText(text, font);
     shaped.wholeWidth = shaped.whole.size().width();

@@ -61,13 +61,10 @@ class CachedItemText {
     void SetKeepsUnits(bool keepsUnits) { keepsUnits_ = keepsUnits; }
 
     // How many texts are kept shaped; for tests of the bound.
-    qsizetype Count() const { return texts_.size() + older_.size(); }
+    qsizetype Count() const { return texts_.size(); }
 
-    // Texts kept at most. They are kept in two generations of half as many: when the newer one
-    // is full it becomes the older one and the older one is dropped, so texts still on screen
-    // stay shaped while figures that changed age out, and a table whose values change every
-    // sample holds no more than it draws.
-    static constexpr qsizetype kLimit = 2048;
+    // Texts kept at most; a new text past it starts the cache afresh.
+    static constexpr qsizetype kLimit = 4096;
 
   private:
     struct Shaped {
@@ -94,7 +91,6 @@ class CachedItemText {
     static int TextMargin(const QStyleOptionViewItem& option);
 
     mutable QHash<QString, Shaped> texts_;
-    mutable QHash<QString, Shaped> older_;
     mutable QFont font_;
     mutable bool fontKnown_ = false;
     // Height of one line in `font_`, rounded up as the style's text layout rounds it.
