@@ -6,6 +6,8 @@
 
 namespace kavo::host::linux_client {
 
+void KeepOneHeapForAllThreads() { mallopt(M_ARENA_MAX, 1); }
+
 void ReturnFreedMemory() { malloc_trim(0); }
 
 QTimer* KeepReturningFreedMemory(QObject* parent, std::chrono::milliseconds interval) {

@@ -11,6 +11,13 @@ class QTimer;
 // that of what it holds.
 namespace kavo::host::linux_client {
 
+// Lets every thread allocate from the one main heap. By default each thread that allocates
+// gets a heap of its own; the sampling thread's, where every snapshot is built and which the
+// GUI thread frees into, then holds megabytes of free fragments no other thread can reuse.
+// The threads allocate little and seldom at the same moment, so one heap costs no time worth
+// measuring. Call before the first thread starts.
+void KeepOneHeapForAllThreads();
+
 // Hands every whole free page of every heap back to the system.
 void ReturnFreedMemory();
 
