@@ -100,7 +100,7 @@ CachedItemText::Shaped& CachedItemText::Shape(const QString& text, const QFont& 
         lineHeight_ = int(std::ceil(metrics.ascent() + metrics.descent()));
     }
     if (const auto found = texts_.find(text); found != texts_.end()) return *found;
-    if (texts_.size() >= kLimit) texts_.clear();
+    if (texts_.size() >= limit_) texts_.clear();
     Shaped shaped;
     shaped.whole = PreparedText(text, font);
     shaped.wholeWidth = shaped.whole.size().width();

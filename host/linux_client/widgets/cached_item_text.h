@@ -6,6 +6,7 @@
 #include <QStaticText>
 #include <QString>
 #include <QStyleOptionViewItem>
+#include <algorithm>
 
 class QPainter;
 
@@ -63,8 +64,13 @@ class CachedItemText {
     // How many texts are kept shaped; for tests of the bound.
     qsizetype Count() const { return texts_.size(); }
 
-    // Texts kept at most; a new text past it starts the cache afresh.
+    // Texts kept at most by default; a new text past the limit starts the cache afresh. A
+    // table whose columns are fitted to their contents measures every row's text on each
+    // sample, so the limit must hold all of them at once.
     static constexpr qsizetype kLimit = 4096;
+    // A smaller limit for a table of a few rows, whose figures change every sample and would
+    // otherwise fill the cache with texts long gone from the screen.
+    void SetLimit(qsizetype limit) { limit_ = std::max<qsizetype>(limit, 1); }
 
   private:
     struct Shaped {
@@ -96,6 +102,7 @@ class CachedItemText {
     // Height of one line in `font_`, rounded up as the style's text layout rounds it.
     mutable int lineHeight_ = 0;
     bool keepsUnits_ = false;
+    qsizetype limit_ = kLimit;
 };
 
 }  // namespace kavo::host::linux_client

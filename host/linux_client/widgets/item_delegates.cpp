@@ -419,7 +419,10 @@ const MiniGraphDelegate::RowTexts& MiniGraphDelegate::Texts(int row, const Devic
 }
 
 RankGlowDelegate::RankGlowDelegate(QObject* parent, std::function<QColor(int)> glowColor)
-    : QStyledItemDelegate(parent), glowColor_(std::move(glowColor)) {}
+    : QStyledItemDelegate(parent), glowColor_(std::move(glowColor)) {
+    // A top list shows a few dozen texts; a few samples' worth is all worth keeping.
+    text_.SetLimit(kRankGlowKeptTexts);
+}
 
 QRectF RankGlowDelegate::RowBand(const QStyleOptionViewItem& option, int textHeight) {
     double bandLeft = option.rect.left();

@@ -141,6 +141,10 @@ class RankGlowDelegate : public QStyledItemDelegate {
                const QModelIndex& index) const override;
     // Kept per text: the table fits its columns to their contents on every sample.
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // Texts the delegate keeps shaped at most.
+    static constexpr qsizetype kRankGlowKeptTexts = 384;
+    // How many texts are kept shaped now.
+    qsizetype KeptTexts() const { return text_.Count(); }
     // How many glowing cells are kept as two renderings to mix.
     qsizetype KeptGlowCells() const { return glowCells_.size(); }
     // How many glowing cells were painted from their kept renderings with no look at the model.

@@ -792,6 +792,20 @@ TEST_F(ItemDelegatesTest, RankGlowSizeHintIsTheStandardOneKeptPerText) {
     // An item that states its own size keeps it.
     model.setData(model.index(0, 0), QSize(300, 40), Qt::SizeHintRole);
     EXPECT_EQ(glow.sizeHint(option, model.index(0, 0)), QSize(300, 40));
+
+    // A top list's figures change every sample: the texts it keeps stay a few samples' worth,
+    // and a text measured again after the cache started afresh still gets the standard size.
+    model.setData(model.index(0, 0), QVariant(), Qt::SizeHintRole);
+    option.font = view.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    for (int i = 0; i < 3 * RankGlowDelegate::kRankGlowKeptTexts; ++i) {
+        model.setData(model.index(0, 0), QString::number(i * 0.1, 'f', 1) + QStringLiteral("%"));
+        glow.sizeHint(option, model.index(0, 0));
+        ASSERT_LE(glow.KeptTexts(), RankGlowDelegate::kRankGlowKeptTexts) << i;
+    }
+    model.setData(model.index(0, 0), QStringLiteral("12.5%"));
+    EXPECT_EQ(glow.sizeHint(option, model.index(0, 0)),
+              standard.sizeHint(option, model.index(0, 0)));
 }
 
 TEST(GlowStrengthFactorTest, AtMostTwentyPercentAboveFullStrength) {
