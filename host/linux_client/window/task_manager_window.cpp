@@ -1,4 +1,5 @@
 #include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/self_test/self_test_run.h"
 
 #include <unistd.h>
 
@@ -259,7 +260,15 @@ void TaskManagerWindow::InitializeSystemDarkPreference() {
 void TaskManagerWindow::AttachScreenLockWatcher() {
     AttachLogindLockWatcher(this, [](bool locked) { SetSurfacesLocked(locked); });
 }
-void TaskManagerWindow::BeginSelfTest() {}
+void TaskManagerWindow::BeginSelfTest() {
+    selfTest_ = std::make_unique<SelfTestRun>(*this);
+    selfTest_->Begin();
+}
+bool TaskManagerWindow::FinishSelfTest() { return selfTest_ && selfTest_->Finish(); }
+std::vector<SelfTestCheckpoint> TaskManagerWindow::SelfTestCheckpoints(
+    const SelfTestPageFlags& flags) {
+    return selfTest_ ? selfTest_->Checkpoints(flags) : std::vector<SelfTestCheckpoint>{};
+}
 
 int TaskManagerWindow::RunningWorkerCount() const {
     int count = processActionWorker_.thread.joinable() ? 1 : 0;
