@@ -206,10 +206,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void AllowRemoteServerStart();
     void AttachScreenLockWatcher();
     void BeginSelfTest();
-    // The self-test's final evaluation and its checkpoint list; null run before it began.
+    // The self-test's final evaluation and its checkpoint list; nothing before it began.
     bool FinishSelfTest();
     std::vector<SelfTestCheckpoint> SelfTestCheckpoints(const SelfTestPageFlags& flags);
-    SelfTestRun* SelfTest() const { return selfTest_.get(); }
 
     // Starts one update check at a time; an interactive request also makes a running
     // automatic check report whatever it finds.

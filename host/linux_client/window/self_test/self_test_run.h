@@ -62,7 +62,6 @@ class SelfTestRun {
         projectionRecorded_ = true;
         projectionMatched_ = matched;
     }
-    ProcessCheckpoint ProcessState() const { return processState_; }
 
     // ---- Probes of the window; each puts back what it changed ----
     bool CheckProcessTablePopulated();
@@ -85,9 +84,6 @@ class SelfTestRun {
     bool CheckDisplayColorMenuUnderHighContrast(bool highContrast);
     bool CheckColorsPanelUnderHighContrast(bool highContrast);
     bool CheckScanProgressFollowsBloom();
-
-    bool PopoutPlacementPassed() const { return popoutPlacement_; }
-    bool PopoutReadoutPassed() const { return popoutReadout_; }
 
   private:
     void At(int ms, std::function<void()> step);

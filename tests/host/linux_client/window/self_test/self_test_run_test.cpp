@@ -60,8 +60,8 @@ TEST(SelfTestPollUntilTest, SucceedsAtOnceAfterStepsOrTimesOut) {
         EXPECT_EQ(successes, c.succeeds ? 1 : 0);
         EXPECT_EQ(timeouts, c.succeeds ? 0 : 1);
         EXPECT_EQ(checks, c.checks);
-        // Each step waits its 50 ms.
-        EXPECT_GE(clock.elapsed(), 50 * (c.checks - 1) - 5);
+        // Each step waits its 50 ms (less a timer's slack).
+        EXPECT_GE(clock.elapsed(), 45 * (c.checks - 1));
     }
 }
 
@@ -72,8 +72,6 @@ TEST(SelfTestPollUntilTest, StopsWithItsContext) {
         PollUntil(
             &context, [&] { return ++checks > 100; }, [] {}, [] {}, 4000);
     }
-    QElapsedTimer clock;
-    clock.start();
     WaitFor([] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(checks, 1);
 }
@@ -290,9 +288,10 @@ TEST(SelfTestProgramLiveTest, FullRunPassesPrintsOnlyItsLinesAndPutsSettingsBack
             EXPECT_TRUE(IsRunLine(line)) << line.toStdString();
         // About 2.5 s plus at most 11 s of waits, with the start-up and shutdown around it.
         EXPECT_LT(run.wallMs, 30'000);
-        if (round == 1)
+        if (round == 1) {
             EXPECT_EQ(WithoutGeometry(ReadBytes(folder / "settings.json")),
                       WithoutGeometry(before));
+        }
     }
 }
 
