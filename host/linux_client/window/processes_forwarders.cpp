@@ -6,8 +6,8 @@
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/processes/process_lookup.h"
-#include "host/linux_client/window/task_manager_window.h"
 #include "host/linux_client/window/self_test/self_test_run.h"
+#include "host/linux_client/window/task_manager_window.h"
 
 // What the window gives the Processes page beyond a page's context, the window's own refresh
 // rule for the page, and the window's names for the page's work, kept as one-line forwarders.

@@ -1,5 +1,4 @@
 #include "host/linux_client/window/task_manager_window.h"
-#include "host/linux_client/window/self_test/self_test_run.h"
 
 #include <unistd.h>
 
@@ -31,6 +30,7 @@
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/self_test/self_test_run.h"
 
 namespace kavo::host::linux_client {
 namespace {

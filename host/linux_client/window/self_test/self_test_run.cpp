@@ -38,6 +38,7 @@ void SelfTestPrint(const char* line) { std::fputs(line, stderr); }
 
 void PollUntil(QObject* context, std::function<bool()> condition, std::function<void()> onSuccess,
                std::function<void()> onTimeout, std::int64_t remainingMs) {
+    Q_ASSERT(condition && onSuccess && onTimeout);
     if (condition()) {
         onSuccess();
         return;
