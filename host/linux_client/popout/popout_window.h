@@ -185,6 +185,8 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     void hideEvent(QHideEvent* event) override;
 
   private:
+    // The self-test clicks the close button.
+    friend class SelfTestRun;
     friend class PopoutWindowTestPeer;
 
     struct Highlight {

@@ -163,6 +163,8 @@ void VfdMeterWidget::SetColor(const QColor& color) {
     update();
 }
 
+bool VfdMeterWidget::ColorKeyed() const { return impl_->colorKeyed; }
+
 void VfdMeterWidget::SetColorKeyed(bool keyed) {
     if (keyed == impl_->colorKeyed) return;
     impl_->colorKeyed = keyed;

@@ -57,6 +57,7 @@ class VfdMeterWidget : public QWidget, public SurfacePresenceListener {
     const QString& Title() const;
     const QString& ContentKey() const;
     const QString& ValueText() const;
+    bool ColorKeyed() const;
     const std::optional<double>& Value() const;
 
     VfdMeterLayout Layout() const;

@@ -6,6 +6,7 @@
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/processes/process_lookup.h"
+#include "host/linux_client/window/self_test/self_test_run.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 // What the window gives the Processes page beyond a page's context, the window's own refresh
@@ -67,7 +68,10 @@ void TaskManagerWindow::RefreshProcessesPage(const core::SystemSnapshot& snapsho
         if (page == kSummaryPage) RefreshSummaryTopLists(snapshot);
         return;
     }
-    if (typedPages_.processes) typedPages_.processes->Refresh(snapshot);
+    if (typedPages_.processes) {
+        typedPages_.processes->Refresh(snapshot);
+        if (selfTest_) selfTest_->NoteProcessProjection(typedPages_.processes->TableCoherent());
+    }
     if (launchOptions_.automation) RefreshSummaryTopLists(snapshot);
 }
 

@@ -30,6 +30,7 @@
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/self_test/self_test_run.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -259,7 +260,15 @@ void TaskManagerWindow::InitializeSystemDarkPreference() {
 void TaskManagerWindow::AttachScreenLockWatcher() {
     AttachLogindLockWatcher(this, [](bool locked) { SetSurfacesLocked(locked); });
 }
-void TaskManagerWindow::BeginSelfTest() {}
+void TaskManagerWindow::BeginSelfTest() {
+    selfTest_ = std::make_unique<SelfTestRun>(*this);
+    selfTest_->Begin();
+}
+bool TaskManagerWindow::FinishSelfTest() { return selfTest_ && selfTest_->Finish(); }
+std::vector<SelfTestCheckpoint> TaskManagerWindow::SelfTestCheckpoints(
+    const SelfTestPageFlags& flags) {
+    return selfTest_ ? selfTest_->Checkpoints(flags) : std::vector<SelfTestCheckpoint>{};
+}
 
 int TaskManagerWindow::RunningWorkerCount() const {
     int count = processActionWorker_.thread.joinable() ? 1 : 0;

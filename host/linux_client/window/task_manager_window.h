@@ -126,6 +126,9 @@ struct SettingsPageCommands;
 class SystemInfoPage;
 struct SystemInfoCategory;
 class SortableTableHeader;
+class SelfTestRun;
+struct SelfTestCheckpoint;
+struct SelfTestPageFlags;
 struct UserSessionSeams;
 
 // Replaceable pieces of the window's machinery. The defaults are the real ones; tests swap
@@ -203,6 +206,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void AllowRemoteServerStart();
     void AttachScreenLockWatcher();
     void BeginSelfTest();
+    // The self-test's final evaluation and its checkpoint list; nothing before it began.
+    bool FinishSelfTest();
+    std::vector<SelfTestCheckpoint> SelfTestCheckpoints(const SelfTestPageFlags& flags);
 
     // Starts one update check at a time; an interactive request also makes a running
     // automatic check report whatever it finds.
@@ -853,6 +859,10 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     WindowModeLinks MakeWindowModeLinks();
 
     std::unique_ptr<WindowModes> modes_;
+
+    // ---- The self-test run, made by BeginSelfTest ----
+    friend class SelfTestRun;
+    std::unique_ptr<SelfTestRun> selfTest_;
 };
 
 // How long a status message outlives the per-sample status line.

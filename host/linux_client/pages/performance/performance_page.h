@@ -94,6 +94,8 @@ class PerformancePage final : public Page {
     void CopySummary();
 
   private:
+    // The self-test drives and reads the page's own widgets.
+    friend class SelfTestRun;
     friend struct PerformancePageTestAccess;
     friend struct PerformanceDetailTestAccess;
     friend struct TaskManagerWindowTestAccess;

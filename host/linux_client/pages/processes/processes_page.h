@@ -112,6 +112,8 @@ class ProcessesPage final : public Page {
     const CollapsedProcessRows& CollapsedRows() const { return collapsedRows_; }
 
   private:
+    // The self-test drives and reads the page's own widgets.
+    friend class SelfTestRun;
     friend struct ProcessesPageTestPeer;
     static QString Tr(const char* text);
     bool Ask(PromptKind kind, const QString& title, const QString& text);

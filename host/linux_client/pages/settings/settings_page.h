@@ -131,6 +131,8 @@ class SettingsPage final : public Page {
     QComboBox* FrameRateSelector() const { return frameRateSelector_; }
 
   private:
+    // The self-test drives and reads the page's own widgets.
+    friend class SelfTestRun;
     friend struct SettingsPageTestPeer;
 
     static QString Tr(const char* text);

@@ -200,6 +200,8 @@ class SummaryPage final : public Page {
     VfdMeterWidget* CpuMeter() const { return summary_cpu_meter_; }
 
   private:
+    // The self-test drives and reads the page's own widgets.
+    friend class SelfTestRun;
     friend struct SettingsPageTestPeer;
     friend struct SummaryPageTestPeer;
     friend struct SummaryWindowTestPeer;

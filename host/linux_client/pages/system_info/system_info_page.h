@@ -55,6 +55,8 @@ class SystemInfoPage final : public Page {
     ElidedLabel* Heading() const { return heading_; }
 
   private:
+    // The self-test drives and reads the page's own widgets.
+    friend class SelfTestRun;
     friend struct SystemInfoPageTestPeer;
     static QString Tr(const char* text);
     // The shown category as text: the heading, then each row two spaces in.

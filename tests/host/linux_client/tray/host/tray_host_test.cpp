@@ -284,6 +284,30 @@ TEST(TrayHostProgramTest, CloseFromThePanelMenuEndsTheProgramWithSettingsWritten
     EXPECT_TRUE(saved.extraStrings.count("mainWindowGeometry"));
 }
 
+// The self-test with the tray switch on and a notification area present: the walks that need
+// the shown window run before the close check, and that close quits instead of hiding.
+TEST(TrayHostProgramTest, SelfTestClosesThroughTheTrayAndItsWalksRunFirst) {
+    ProgramHome home;
+    ASSERT_TRUE(home.saved);
+    QProcess program;
+    program.setProcessEnvironment(home.Environment());
+    program.start(QStringLiteral(KAVO_TASK_MANAGER_BINARY), {QStringLiteral("--self-test")});
+    ASSERT_TRUE(program.waitForStarted(10'000));
+    ASSERT_TRUE(WaitUntil([&] { return program.state() == QProcess::NotRunning; }, 60s));
+    const std::string errors = program.readAllStandardError().toStdString();
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_TRUE(program.exitCode() == 0 || program.exitCode() == 2) << errors;
+    for (const char* message :
+         {"closing the window closes the popout",
+          "the Summary cards take Tab in reading order, show a ring, open on Space and enter "
+          "history on Return",
+          "Return in the Benchmarks category list presses the page's Start",
+          "native window mouse delivery preserves history tracking"})
+        EXPECT_EQ(errors.find(std::string("self-test FAILED: ") + message), std::string::npos)
+            << errors;
+    EXPECT_EQ(errors.find("Summary keyboard:"), std::string::npos) << errors;
+}
+
 // Without a watcher on its bus the program docks into an XEmbed tray, and closing the window
 // hides it there.
 TEST(TrayHostXEmbedTest, IconsDockIntoTrayerAndTheWindowHidesThere) {
