@@ -21,8 +21,6 @@
 namespace kavo::host::linux_client {
 namespace {
 
-void WindowSelfTestReport(const char* line) { std::fputs(line, stderr); }
-
 void WindowSelfTestSurfaceReport(const char* reason) {
     std::fprintf(stderr, "surface presence: %s\n", reason);
 }

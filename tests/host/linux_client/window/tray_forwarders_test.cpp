@@ -68,7 +68,7 @@ class TrayWindowTest : public testing::TemporaryHome {
 };
 
 TEST_F(TrayWindowTest, SwitchedOnTheCloseHidesIntoTheTrayAndCloseFromTheMenuQuits) {
-    TaskManagerWindow& window = Open();
+    Open();
     EXPECT_TRUE(CloseAccepted());  // switch off: the close goes ahead
     window_.reset();
 
