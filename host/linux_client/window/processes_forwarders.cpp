@@ -6,6 +6,7 @@
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/processes/process_lookup.h"
+#include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/self_test/self_test_run.h"
 #include "host/linux_client/window/task_manager_window.h"
 
@@ -70,7 +71,8 @@ void TaskManagerWindow::RefreshProcessesPage(const core::SystemSnapshot& snapsho
     }
     if (typedPages_.processes) {
         typedPages_.processes->Refresh(snapshot);
-        if (selfTest_) selfTest_->NoteProcessProjection(typedPages_.processes->TableCoherent());
+        if (SelfTestRun* run = Modes().SelfTest().get())
+            run->NoteProcessProjection(typedPages_.processes->TableCoherent());
     }
     if (launchOptions_.automation) RefreshSummaryTopLists(snapshot);
 }

@@ -261,13 +261,17 @@ void TaskManagerWindow::AttachScreenLockWatcher() {
     AttachLogindLockWatcher(this, [](bool locked) { SetSurfacesLocked(locked); });
 }
 void TaskManagerWindow::BeginSelfTest() {
-    selfTest_ = std::make_unique<SelfTestRun>(*this);
-    selfTest_->Begin();
+    std::unique_ptr<SelfTestRun>& run = modes_->SelfTest();
+    run = std::make_unique<SelfTestRun>(*this);
+    run->Begin();
 }
-bool TaskManagerWindow::FinishSelfTest() { return selfTest_ && selfTest_->Finish(); }
+bool TaskManagerWindow::FinishSelfTest() {
+    return Modes().SelfTest() && Modes().SelfTest()->Finish();
+}
 std::vector<SelfTestCheckpoint> TaskManagerWindow::SelfTestCheckpoints(
     const SelfTestPageFlags& flags) {
-    return selfTest_ ? selfTest_->Checkpoints(flags) : std::vector<SelfTestCheckpoint>{};
+    return Modes().SelfTest() ? Modes().SelfTest()->Checkpoints(flags)
+                              : std::vector<SelfTestCheckpoint>{};
 }
 
 int TaskManagerWindow::RunningWorkerCount() const {

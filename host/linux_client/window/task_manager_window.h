@@ -860,9 +860,8 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     std::unique_ptr<WindowModes> modes_;
 
-    // ---- The self-test run, made by BeginSelfTest ----
+    // The self-test run, made by BeginSelfTest and held with the window's modes.
     friend class SelfTestRun;
-    std::unique_ptr<SelfTestRun> selfTest_;
 };
 
 // How long a status message outlives the per-sample status line.

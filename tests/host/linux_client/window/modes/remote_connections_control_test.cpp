@@ -63,7 +63,7 @@ TEST_F(RemoteWindowTest, OnlyTheExactWordTrueAllows) {
 // A launch that never permits the server (an automation run) keeps it off whatever the
 // setting says, and the probe leaves the setting exactly as it found it.
 TEST_F(RemoteWindowTest, AnUnpermittedLaunchKeepsTheServerOffAndTheProbeRestoresTheKey) {
-    for (const std::optional<std::string> value :
+    for (const std::optional<std::string>& value :
          {std::optional<std::string>("true"), std::optional<std::string>()}) {
         std::map<std::string, std::string> keys;
         if (value) keys["allowRemoteConnections"] = *value;
