@@ -356,7 +356,7 @@ void TaskManagerWindow::RebuildPerformanceMenu() {
 }
 
 void TaskManagerWindow::RebuildDiskSpaceMenu() {
-    QWidget* page = typedPages_.DiskSpaceWidget();
+    QWidget* page = typedPages_.diskSpace ? typedPages_.diskSpace->EnsureWidget() : nullptr;
     if (!menus_.diskSpaceMenu || !page) return;
     QMenu* menu = menus_.diskSpaceMenu;
     menu->clear();
@@ -367,7 +367,7 @@ void TaskManagerWindow::RebuildDiskSpaceMenu() {
         entry->setEnabled(enabled);
         QObject::connect(entry, &QAction::triggered, this, [this, code] {
             if (typedPages_.diskSpace)
-                DiskSpacePageScanCommand(typedPages_.DiskSpaceWidget(), code);
+                DiskSpacePageScanCommand(typedPages_.diskSpace->EnsureWidget(), code);
         });
     };
     command(tr("&Start Scan"), !running, 0);
@@ -381,7 +381,8 @@ void TaskManagerWindow::RebuildDiskSpaceMenu() {
         entry->setChecked(DiskSpacePageGroup(page) == i);
         entry->setShortcut(PortableShortcut("Ctrl+Alt+%1", i + 1));
         QObject::connect(entry, &QAction::triggered, this, [this, i] {
-            if (typedPages_.diskSpace) SetDiskSpacePageGroup(typedPages_.DiskSpaceWidget(), i);
+            if (typedPages_.diskSpace)
+                SetDiskSpacePageGroup(typedPages_.diskSpace->EnsureWidget(), i);
         });
     }
     menu->addSeparator();
@@ -391,7 +392,8 @@ void TaskManagerWindow::RebuildDiskSpaceMenu() {
         entry->setCheckable(true);
         entry->setChecked(DiskSpacePageView(page) == i);
         QObject::connect(entry, &QAction::triggered, this, [this, i] {
-            if (typedPages_.diskSpace) SetDiskSpacePageView(typedPages_.DiskSpaceWidget(), i);
+            if (typedPages_.diskSpace)
+                SetDiskSpacePageView(typedPages_.diskSpace->EnsureWidget(), i);
         });
     }
 }

@@ -105,13 +105,9 @@ void TaskManagerWindow::InstallTablePages() {
     auto diskSpace = std::make_unique<DiskSpacePageObject>(MakePageContext());
     typedPages_.diskSpace = diskSpace.get();
     auto diskSpaceHolder = std::make_unique<LazyPage>(std::move(diskSpace));
-    typedPages_.diskSpaceHolder = diskSpaceHolder.get();
+    typedPages_.diskSpace->SetBuildOnDemand(
+        [holder = diskSpaceHolder.get()] { holder->EnsureBuilt(); });
     AddPage(std::move(diskSpaceHolder));
-}
-
-QWidget* TypedPages::DiskSpaceWidget() const {
-    if (diskSpaceHolder) diskSpaceHolder->EnsureBuilt();
-    return diskSpace ? diskSpace->Widget() : nullptr;
 }
 
 // Built when first shown; the Benchmarks menu builds it on demand.

@@ -185,7 +185,8 @@ void TaskManagerWindow::ApplyLaunchOptions() {
             const QString path = launchOptions_.scanPath->isEmpty()
                                      ? QCoreApplication::applicationDirPath()
                                      : *launchOptions_.scanPath;
-            if (typedPages_.diskSpace) RunDiskSpaceScanInline(typedPages_.DiskSpaceWidget(), path);
+            if (typedPages_.diskSpace)
+                RunDiskSpaceScanInline(typedPages_.diskSpace->EnsureWidget(), path);
         });
     }
     for (int delay : {120, 420, 720, 1020}) {

@@ -11,7 +11,6 @@ namespace kavo::host::linux_client {
 
 class BenchmarksPage;
 class DiskSpacePageObject;
-class LazyPage;
 class FlightRecorderPage;
 class LinuxUpdateChecker;
 class PerformancePage;
@@ -60,11 +59,6 @@ struct TypedPages {
     BenchmarksPage* benchmarks = nullptr;
     FlightRecorderPage* flightRecorder = nullptr;
     DiskSpacePageObject* diskSpace = nullptr;
-    // Disk Space is built when first shown; this holds it until then.
-    LazyPage* diskSpaceHolder = nullptr;
-
-    // The Disk Space page's widget, built now if the page was never shown.
-    QWidget* DiskSpaceWidget() const;
 };
 
 }  // namespace kavo::host::linux_client

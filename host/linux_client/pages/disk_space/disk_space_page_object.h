@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 #include "host/linux_client/diskspace/disk_space_page.h"
 #include "host/linux_client/pages/page.h"
@@ -27,13 +28,19 @@ class DiskSpacePageObject final : public Page, public AnimatedSurface {
     // The map has no glow.
     void SetGlowStrength(double) override {}
 
-    // The page widget the Disk Space functions take; null before Build.
-    QWidget* Widget() const { return widget_; }
+    // How the page gets built when the window reaches it before it was first shown.
+    void SetBuildOnDemand(std::function<void()> build) { buildOnDemand_ = std::move(build); }
+    // The page widget the Disk Space functions take, building it first when it was not yet.
+    QWidget* EnsureWidget() {
+        if (!widget_ && buildOnDemand_) buildOnDemand_();
+        return widget_;
+    }
 
   private:
     PageContext context_;
     DiskSpacePageSeams seams_;
     QPointer<QWidget> widget_;
+    std::function<void()> buildOnDemand_;
 };
 
 }  // namespace kavo::host::linux_client

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "host/linux_client/diskspace/disk_space_page.h"
+#include "host/linux_client/pages/disk_space/disk_space_page_object.h"
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
@@ -387,7 +388,8 @@ bool SelfTestRun::CheckViewMenuEndsWithDisplayColor() {
 }
 
 bool SelfTestRun::CheckScanProgressFollowsBloom() {
-    QWidget* page = window_.typedPages_.DiskSpaceWidget();
+    QWidget* page =
+        window_.typedPages_.diskSpace ? window_.typedPages_.diskSpace->EnsureWidget() : nullptr;
     auto* meter =
         page ? page->findChild<VfdMeterWidget*>(QStringLiteral("DiskSpaceScanProgress")) : nullptr;
     if (!meter) return false;

@@ -24,6 +24,7 @@
 #include "host/linux_client/benchmarks/benchmark_widget_base.h"
 #include "host/linux_client/diskspace/disk_space_page.h"
 #include "host/linux_client/pages/benchmarks/benchmarks_page.h"
+#include "host/linux_client/pages/disk_space/disk_space_page_object.h"
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/pages/settings/interlude_resource.h"
 #include "host/linux_client/pages/settings/settings_interlude.h"
@@ -74,7 +75,8 @@ bool SelfTestRun::CheckContextMenus() {
 
 bool SelfTestRun::CheckFinishedDiskScan() {
     window_.ShowPage(kDiskSpacePage);
-    QWidget* page = window_.typedPages_.DiskSpaceWidget();
+    QWidget* page =
+        window_.typedPages_.diskSpace ? window_.typedPages_.diskSpace->EnsureWidget() : nullptr;
     if (!page) return false;
     RunDiskSpaceScanInline(page, QCoreApplication::applicationDirPath());
     const auto rows = [page](const char* name) {
