@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QPointF>
@@ -43,6 +44,8 @@ void DrawGaugeTexts(QPainter& painter, const QPointF& centre, double radius, dou
 // of 9, 18, 45 or 90 times a power of ten above 1.2 times it; scale and needle glide at the
 // window's frame rate, and nothing runs while the window cannot be seen or once they settled.
 class AdaptiveGaugeWidget : public QWidget, public SurfacePresenceListener {
+    Q_DECLARE_TR_FUNCTIONS(QWidget)
+
   public:
     explicit AdaptiveGaugeWidget(QString title, QWidget* parent = nullptr);
     ~AdaptiveGaugeWidget() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QWidget>
 #include <cstddef>
@@ -34,6 +35,8 @@ using BenchmarkHistoryMenuRunner = std::function<QAction*(QMenu&, const QPoint&)
 // The runs of one benchmark category under its gauges: sortable, with editable notes, copy as
 // CSV, delete and clear, and a Retry loop whenever the history could not be saved.
 class BenchmarkHistoryTableWidget : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(QWidget)
+
   public:
     // `rightScale` applies to the right value for display and copy only; an empty `rightUnit`
     // means the same unit as the left value.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -61,6 +62,8 @@ class BenchmarkScoreCell : public QWidget {
 // The KAVO Score page: runs the CPU, GPU and disk benchmarks one after the other and shows the
 // score and the six ratios of a completed tour.
 class BenchmarkScoreWidget : public BenchmarkWidgetBase {
+    Q_DECLARE_TR_FUNCTIONS(QWidget)
+
   public:
     using RowSelector = std::function<void(int)>;
 

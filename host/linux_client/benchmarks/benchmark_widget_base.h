@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QString>
 #include <QWidget>
@@ -108,6 +109,8 @@ struct BenchmarkGaugeSpec {
 };
 
 class BenchmarkPageWidget : public BenchmarkWidgetBase {
+    Q_DECLARE_TR_FUNCTIONS(QWidget)
+
   public:
     AdaptiveGaugeWidget* LeftGauge() const { return leftGauge_; }
     AdaptiveGaugeWidget* RightGauge() const { return rightGauge_; }

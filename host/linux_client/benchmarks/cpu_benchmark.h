@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <atomic>
 #include <cstdint>
 #include <stop_token>
@@ -30,6 +31,8 @@ void RunCpuKernel(std::uint32_t index, std::stop_token own, const std::atomic<bo
 
 // Integer throughput on one core, then on every core.
 class CpuBenchmarkWidget : public ThreadedBenchmarkWidget {
+    Q_DECLARE_TR_FUNCTIONS(QWidget)
+
   public:
     explicit CpuBenchmarkWidget(BenchmarkHistoryStore& store, QWidget* parent = nullptr,
                                 BenchmarkParameters parameters = {});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,8 @@ std::optional<std::uint64_t> DiskTestBudget(std::uint64_t available,
 // Write and read speed of the storage behind a folder the user picks, through a hidden test
 // file that never outlives the run.
 class DiskBenchmarkWidget : public ThreadedBenchmarkWidget {
+    Q_DECLARE_TR_FUNCTIONS(QWidget)
+
   public:
     // Gives the tail of the test file's name; a fresh UUID unless a test replaces it.
     using NameSource = std::function<QString()>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <cstdint>
 #include <stop_token>
@@ -44,6 +45,8 @@ bool IsSoftwareRenderer(const QString& renderer);
 // fragment pass into an offscreen texture. The context lives on the worker; the surface it
 // draws on is made and destroyed on the GUI thread.
 class GpuBenchmarkWidget : public ThreadedBenchmarkWidget {
+    Q_DECLARE_TR_FUNCTIONS(QWidget)
+
   public:
     explicit GpuBenchmarkWidget(BenchmarkHistoryStore& store, QWidget* parent = nullptr,
                                 BenchmarkParameters parameters = {});

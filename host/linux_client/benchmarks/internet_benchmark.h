@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
 #include <cstdint>
@@ -44,6 +45,8 @@ std::optional<std::int64_t> NextInternetRequestBytes(bool upload, double elapsed
 // Download and upload throughput against an HTTPS speed-test service, over parallel streams
 // driven from the GUI thread by the network replies; no worker thread.
 class InternetBenchmarkWidget : public BenchmarkPageWidget {
+    Q_DECLARE_TR_FUNCTIONS(QWidget)
+
   public:
     explicit InternetBenchmarkWidget(
         BenchmarkHistoryStore& store, QWidget* parent = nullptr,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPoint>
 #include <QString>
@@ -38,6 +39,8 @@ HistoryRowText HistoryRowTexts(const diskscan::DiskScanSummary& summary, const Q
 // with a count and "Clear History…". It touches no files; opening, deleting and clearing go
 // back to the page through the three callbacks.
 class DiskSpaceHistoryWidget : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(QWidget)
+
   public:
     using EntryCallback = std::function<void(const diskscan::DiskScanSummary&)>;
     // Runs the confirmation box and gives the button the user clicked (null when closed).

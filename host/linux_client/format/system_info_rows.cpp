@@ -14,10 +14,6 @@ using core::ObservedValueStatus;
 
 namespace {
 
-QString SystemInfoTr(const char* text) {
-    return QCoreApplication::translate("SystemInfoCatalog", text);
-}
-
 // The value that may be shown: carried by its status, present and, for doubles, finite.
 template <typename T>
 const T* SystemInfoShownValue(const ObservedValue<T>& figure) {
@@ -42,7 +38,7 @@ QString SystemInfoGapText(ObservedValueStatus status, bool showGaps) {
     if (status != ObservedValueStatus::notYetAvailable &&
         status != ObservedValueStatus::transientError)
         return {};
-    return SystemInfoTr(StatusSourceText(status));
+    return QCoreApplication::translate("SystemInfoCatalog", StatusSourceText(status));
 }
 
 }  // namespace
@@ -54,54 +50,59 @@ void AppendSystemInfoRow(SystemInfoRows& rows, const QString& caption, const QSt
 
 void AppendTextRow(SystemInfoRows& rows, const char* caption,
                    const ObservedValue<std::string>& figure) {
-    SystemInfoAppendFigure(rows, SystemInfoTr(caption), figure,
+    SystemInfoAppendFigure(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
                            [](const std::string& text) { return QString::fromStdString(text); });
 }
 
 void AppendYesNoRow(SystemInfoRows& rows, const char* caption, const ObservedValue<bool>& figure) {
-    SystemInfoAppendFigure(rows, SystemInfoTr(caption), figure, [](bool flag) {
-        return flag ? SystemInfoTr("Yes") : SystemInfoTr("No");
-    });
+    SystemInfoAppendFigure(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
+                           [](bool flag) {
+                               return flag ? QCoreApplication::translate("SystemInfoCatalog", "Yes")
+                                           : QCoreApplication::translate("SystemInfoCatalog", "No");
+                           });
 }
 
 void AppendCountRow(SystemInfoRows& rows, const char* caption,
                     const ObservedValue<std::uint64_t>& figure) {
-    SystemInfoAppendFigure(rows, SystemInfoTr(caption), figure,
+    SystemInfoAppendFigure(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
                            [](std::uint64_t count) { return QString::number(count); });
 }
 
 void AppendPlainCountRow(SystemInfoRows& rows, const char* caption, std::uint64_t count) {
-    AppendSystemInfoRow(rows, SystemInfoTr(caption), QString::number(count));
+    AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", caption),
+                        QString::number(count));
 }
 
 void AppendBytesRow(SystemInfoRows& rows, const char* caption,
                     const ObservedValue<std::uint64_t>& figure) {
-    SystemInfoAppendFigure(rows, SystemInfoTr(caption), figure,
+    SystemInfoAppendFigure(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
                            [](std::uint64_t bytes) { return FormatByteSize(bytes); });
 }
 
 void AppendPercentRow(SystemInfoRows& rows, const char* caption,
                       const ObservedValue<double>& figure) {
-    SystemInfoAppendFigure(rows, SystemInfoTr(caption), figure,
+    SystemInfoAppendFigure(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
                            [](double percent) { return NumberWithSuffix(percent, 1, "%"); });
 }
 
 void AppendFrequencyRow(SystemInfoRows& rows, const char* caption,
                         const ObservedValue<std::uint64_t>& figure) {
-    SystemInfoAppendFigure(rows, SystemInfoTr(caption), figure,
+    SystemInfoAppendFigure(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
                            [](std::uint64_t hertz) { return FormatFrequency(hertz); });
 }
 
 void AppendWattsRow(SystemInfoRows& rows, const char* caption,
                     const ObservedValue<double>& figure) {
-    SystemInfoAppendFigure(rows, SystemInfoTr(caption), figure, [](double watts) {
-        return NumberWithSuffix(watts, 2, "") + SystemInfoTr(" W");
-    });
+    SystemInfoAppendFigure(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
+                           [](double watts) {
+                               return NumberWithSuffix(watts, 2, "") +
+                                      QCoreApplication::translate("SystemInfoCatalog", " W");
+                           });
 }
 
 void AppendThroughputRow(SystemInfoRows& rows, const char* caption,
                          const ObservedValue<double>& figure) {
-    SystemInfoAppendFigure(rows, SystemInfoTr(caption), figure,
+    SystemInfoAppendFigure(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
                            [](double rate) { return FormatThroughput(rate); });
 }
 
@@ -114,17 +115,19 @@ void AppendFixedDecimalRow(SystemInfoRows& rows, const QString& caption,
 void AppendActivityBytesRow(SystemInfoRows& rows, const char* caption,
                             const ObservedValue<std::uint64_t>& figure, bool showGaps) {
     if (SystemInfoShownValue(figure)) return AppendBytesRow(rows, caption, figure);
-    AppendSystemInfoRow(rows, SystemInfoTr(caption), SystemInfoGapText(figure.status, showGaps));
+    AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", caption),
+                        SystemInfoGapText(figure.status, showGaps));
 }
 
 void AppendActivityRateRow(SystemInfoRows& rows, const char* caption,
                            const ObservedValue<double>& figure, bool showGaps) {
     if (SystemInfoShownValue(figure)) {
-        return SystemInfoAppendFigure(rows, SystemInfoTr(caption), figure, [](double rate) {
-            return FormatScaledValue(rate, 1024.0, kByteRateUnits);
-        });
+        return SystemInfoAppendFigure(
+            rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
+            [](double rate) { return FormatScaledValue(rate, 1024.0, kByteRateUnits); });
     }
-    AppendSystemInfoRow(rows, SystemInfoTr(caption), SystemInfoGapText(figure.status, showGaps));
+    AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", caption),
+                        SystemInfoGapText(figure.status, showGaps));
 }
 
 QString FailureActionText(core::FailureClass failureClass) {
@@ -143,14 +146,17 @@ QString FailureActionText(core::FailureClass failureClass) {
     };
     const auto index = static_cast<std::int32_t>(failureClass);
     if (index < 1 || index > 6) return {};
-    return SystemInfoTr(kActions[index]);
+    return QCoreApplication::translate("SystemInfoCatalog", kActions[index]);
 }
 
 void AppendRemedyRows(SystemInfoRows& rows, core::FailureClass failureClass,
                       const std::string& affects, const std::string& reference) {
-    AppendSystemInfoRow(rows, SystemInfoTr("Affects"), QString::fromStdString(affects));
-    AppendSystemInfoRow(rows, SystemInfoTr("Action"), FailureActionText(failureClass));
-    AppendSystemInfoRow(rows, SystemInfoTr("Reference"), QString::fromStdString(reference));
+    AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Affects"),
+                        QString::fromStdString(affects));
+    AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Action"),
+                        FailureActionText(failureClass));
+    AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Reference"),
+                        QString::fromStdString(reference));
 }
 
 void AppendDeviceRows(SystemInfoRows& rows, const std::vector<core::DeviceSnapshot>& devices,
@@ -160,9 +166,10 @@ void AppendDeviceRows(SystemInfoRows& rows, const std::vector<core::DeviceSnapsh
         if (device.key.kind != kind) continue;
         SystemInfoRows children = builder(device);
         if (children.empty()) continue;
-        QString caption = !device.name.empty()     ? QString::fromStdString(device.name)
-                          : !device.key.id.empty() ? QString::fromStdString(device.key.id)
-                                                   : SystemInfoTr(fallbackCaption);
+        QString caption = !device.name.empty() ? QString::fromStdString(device.name)
+                          : !device.key.id.empty()
+                              ? QString::fromStdString(device.key.id)
+                              : QCoreApplication::translate("SystemInfoCatalog", fallbackCaption);
         rows.push_back({std::move(caption), {}, std::move(children)});
     }
 }

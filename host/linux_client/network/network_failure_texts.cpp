@@ -1,6 +1,7 @@
 #include "host/linux_client/network/network_failure_texts.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
 #include <QMetaEnum>
 #include <QNetworkReply>
 #include <QSsl>
@@ -12,8 +13,6 @@
 namespace kavo::host::linux_client {
 
 namespace {
-
-QString FailureTr(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
 
 enum class TlsCertificateProblem {
     untrusted,
@@ -123,16 +122,17 @@ QString CertificateSentences(const LinuxBoundedReplyResult& result) {
 
     QString text;
     for (const TlsCertificateProblem p : listed) {
-        AppendSentence(text, FailureTr(CertificateProblemSentence(p)));
+        AppendSentence(text, QMainWindow::tr(CertificateProblemSentence(p)));
     }
     const bool untrustedListed =
         !listed.empty() && listed.front() == TlsCertificateProblem::untrusted;
     if (!result.host.isEmpty() && (untrustedListed || has(TlsCertificateProblem::nameMismatch) ||
                                    has(TlsCertificateProblem::invalid))) {
-        AppendSentence(text, FailureTr("A proxy, VPN or security program may be intercepting "
+        AppendSentence(text,
+                       QMainWindow::tr("A proxy, VPN or security program may be intercepting "
                                        "secure connections. Ask whoever manages it to exclude "
                                        "%1 from HTTPS inspection.")
-                                 .arg(result.host));
+                           .arg(result.host));
     }
     return text;
 }
@@ -187,30 +187,31 @@ QString BoundedReplyFailureText(const LinuxBoundedReplyResult& result) {
         case BoundedReplyFailure::none:
             return {};
         case BoundedReplyFailure::httpStatus:
-            return FailureTr("The server replied with HTTP status %1.").arg(result.httpStatus);
+            return QMainWindow::tr("The server replied with HTTP status %1.")
+                .arg(result.httpStatus);
         case BoundedReplyFailure::hostNotFound:
-            return FailureTr("The server's name could not be resolved (DNS lookup failed).");
+            return QMainWindow::tr("The server's name could not be resolved (DNS lookup failed).");
         case BoundedReplyFailure::connectionRefused:
-            return FailureTr("The server refused the connection.");
+            return QMainWindow::tr("The server refused the connection.");
         case BoundedReplyFailure::connectionFailed:
-            return FailureTr("The connection to the server failed or was interrupted.");
+            return QMainWindow::tr("The connection to the server failed or was interrupted.");
         case BoundedReplyFailure::timedOut:
-            return FailureTr("The server did not respond in time.");
+            return QMainWindow::tr("The server did not respond in time.");
         case BoundedReplyFailure::tlsUnavailable:
-            return FailureTr(
+            return QMainWindow::tr(
                 "No working TLS library was found, so no secure connection could be made.");
         case BoundedReplyFailure::tlsHandshakeFailed:
-            return FailureTr(
+            return QMainWindow::tr(
                 "A secure connection to the server could not be set up (the TLS handshake "
                 "failed).");
         case BoundedReplyFailure::tlsCertificate:
             return CertificateSentences(result);
         case BoundedReplyFailure::proxy:
-            return FailureTr("The network proxy failed or refused the request.");
+            return QMainWindow::tr("The network proxy failed or refused the request.");
         case BoundedReplyFailure::responseTooLarge:
-            return FailureTr("The server's response was larger than allowed.");
+            return QMainWindow::tr("The server's response was larger than allowed.");
         case BoundedReplyFailure::other:
-            return FailureTr("The request failed.");
+            return QMainWindow::tr("The request failed.");
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #include "host/linux_client/network/update_checker.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -17,10 +18,9 @@ namespace kavo::host::linux_client {
 
 namespace {
 
-QString UpdateTr(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
-
 QString InvalidReleaseInformationText() {
-    return UpdateTr("The update server returned invalid release information for this platform.");
+    return QMainWindow::tr(
+        "The update server returned invalid release information for this platform.");
 }
 
 }  // namespace
@@ -43,19 +43,20 @@ LinuxUpdateFetchResult MakeUpdateFetchResult(const LinuxBoundedReplyResult& repl
     LinuxUpdateFetchResult fetch;
     QString headline;
     if (reply.httpStatus >= 300) {
-        headline = UpdateTr("The update server returned HTTP %1. Please try again later.")
+        headline = QMainWindow::tr("The update server returned HTTP %1. Please try again later.")
                        .arg(reply.httpStatus);
     } else if (reply.tooLarge) {
-        headline = UpdateTr("The update server returned a release manifest that is too large.");
+        headline =
+            QMainWindow::tr("The update server returned a release manifest that is too large.");
     } else if (reply.timedOut) {
-        headline = UpdateTr("The update request timed out. Please try again later.");
+        headline = QMainWindow::tr("The update request timed out. Please try again later.");
     } else if (reply.networkError != 0) {
         headline = BoundedReplyFailureText(reply);
     } else if (reply.httpStatus == 200 && !reply.body.isEmpty()) {
         fetch.body = reply.body;
         return fetch;
     } else {
-        headline = UpdateTr("The update server returned an empty release manifest.");
+        headline = QMainWindow::tr("The update server returned an empty release manifest.");
     }
     fetch.errorText = headline + QLatin1Char('\n') + url;
     if (reply.tooLarge || reply.timedOut || reply.networkError != 0 || reply.httpStatus != 200) {
@@ -83,7 +84,7 @@ LinuxUpdateResult EvaluateReleaseManifest(const QByteArray& body,
     }
     const std::optional<std::string> link = core::BuildReleaseDownloadUrl(*newest, kUpdatePlatform);
     if (!link) {
-        result.errorText = UpdateTr("The update server supplied an invalid download link.");
+        result.errorText = QMainWindow::tr("The update server supplied an invalid download link.");
         return result;
     }
     result.outcome = 2;

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -13,9 +14,7 @@
 namespace kavo::host::linux_client {
 namespace {
 
-QString CountdownTr(const char* text) { return QCoreApplication::translate("QWidget", text); }
-
-QString CountdownCaption() { return CountdownTr("Recording starts…"); }
+QString CountdownCaption() { return QWidget::tr("Recording starts…"); }
 
 struct CountdownFonts {
     QFont number;
@@ -37,7 +36,7 @@ CountdownFonts CountdownFontsFor(const QFont& base) {
 
 RecordingCountdownOverlay::RecordingCountdownOverlay(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(CountdownTr("Recording starts in %1").arg(secondsRemaining));
+    setAccessibleName(QWidget::tr("Recording starts in %1").arg(secondsRemaining));
     if (parent) {
         setGeometry(0, 0, parent->width(), parent->height());
         parent->installEventFilter(this);
@@ -48,7 +47,7 @@ RecordingCountdownOverlay::~RecordingCountdownOverlay() = default;
 
 void RecordingCountdownOverlay::SetSecondsRemaining(int seconds) {
     secondsRemaining = seconds;
-    setAccessibleName(CountdownTr("Recording starts in %1").arg(seconds));
+    setAccessibleName(QWidget::tr("Recording starts in %1").arg(seconds));
     repaint();
 }
 

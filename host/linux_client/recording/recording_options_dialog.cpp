@@ -1,6 +1,7 @@
 #include "host/linux_client/recording/recording_options_dialog.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -14,8 +15,6 @@
 namespace kavo::host::linux_client {
 namespace {
 
-QString OptionsTr(const char* text) { return QCoreApplication::translate("QDialog", text); }
-
 constexpr std::array<const char*, 6> kRecordingTargetLabels{
     QT_TRANSLATE_NOOP("QDialog", "Summary"),      QT_TRANSLATE_NOOP("QDialog", "Performance"),
     QT_TRANSLATE_NOOP("QDialog", "Power & Freq"), QT_TRANSLATE_NOOP("QDialog", "Flight Recorder"),
@@ -27,14 +26,14 @@ constexpr std::array<const char*, 6> kRecordingTargetLabels{
 RecordingOptionsDialog::RecordingOptionsDialog(
     QWidget* parent, int currentTarget, const std::function<bool(RecordingTarget)>& isAvailable)
     : QDialog(parent) {
-    setWindowTitle(OptionsTr("New Video Recording"));
+    setWindowTitle(QDialog::tr("New Video Recording"));
     setModal(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);
     layout->setSpacing(8);
 
     const DesignMetrics& metrics = CurrentDesignMetrics();
-    auto* heading = new QLabel(OptionsTr("New Video Recording"), this);
+    auto* heading = new QLabel(QDialog::tr("New Video Recording"), this);
     QFont headingFont = heading->font();
     headingFont.setWeight(QFont::Weight(600));
     headingFont.setPointSizeF(1.3 * metrics.basePointSize * metrics.uiScale);
@@ -43,8 +42,8 @@ RecordingOptionsDialog::RecordingOptionsDialog(
     layout->addWidget(heading);
 
     auto* explanation = new QLabel(
-        OptionsTr("Task Manager KAVO records the page you choose, and keeps recording it while "
-                  "you work elsewhere in the app. Click the stop key in the status bar to stop."),
+        QDialog::tr("Task Manager KAVO records the page you choose, and keeps recording it while "
+                    "you work elsewhere in the app. Click the stop key in the status bar to stop."),
         this);
     explanation->setWordWrap(true);
     explanation->setEnabled(false);
@@ -55,9 +54,9 @@ RecordingOptionsDialog::RecordingOptionsDialog(
     for (int i = 0; i < int(kRecordingTargetLabels.size()); ++i) {
         const auto target = RecordingTarget(i);
         const bool available = !isAvailable || isAvailable(target);
-        const QString label = OptionsTr(kRecordingTargetLabels[std::size_t(i)]);
+        const QString label = QDialog::tr(kRecordingTargetLabels[std::size_t(i)]);
         QString text =
-            available ? label : OptionsTr("%1 (not available on this machine)").arg(label);
+            available ? label : QDialog::tr("%1 (not available on this machine)").arg(label);
         // A lone "&" would turn into a mnemonic and vanish from "Power & Freq".
         text.replace(QLatin1Char('&'), QStringLiteral("&&"));
         auto* button = new QRadioButton(text, this);
@@ -79,7 +78,7 @@ RecordingOptionsDialog::RecordingOptionsDialog(
     layout->addSpacing(8);
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* start =
-        buttons->addButton(OptionsTr("Start Recording"), QDialogButtonBox::AcceptRole);
+        buttons->addButton(QDialog::tr("Start Recording"), QDialogButtonBox::AcceptRole);
     start->setDefault(true);
     start->setEnabled(toCheck != nullptr);
     buttons->addButton(QDialogButtonBox::Cancel);

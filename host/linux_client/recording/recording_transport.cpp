@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -23,8 +24,6 @@ namespace {
 constexpr int kTransportCells = 11;  // HH:MM:SS.FF
 constexpr int kTransportFramesPerSecond = 30;
 constexpr std::int64_t kLongestRecordingSeconds = 359999;
-
-QString TransportTr(const char* text) { return QCoreApplication::translate("QWidget", text); }
 
 double TransportScale() { return CurrentDesignMetrics().uiScale; }
 int Scaled(int designPixels) { return int(std::lround(designPixels * TransportScale())); }
@@ -97,8 +96,8 @@ RecordingTransportWidget::RecordingTransportWidget(QWidget* parent) : QWidget(pa
     SetDesignGeometry(this, 5, 24);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(TransportTr("Recording transport"));
-    setAccessibleDescription(TransportTr("Space starts or stops a recording of the current page."));
+    setAccessibleName(QWidget::tr("Recording transport"));
+    setAccessibleDescription(QWidget::tr("Space starts or stops a recording of the current page."));
 }
 
 RecordingTransportWidget::~RecordingTransportWidget() = default;
@@ -144,14 +143,14 @@ void RecordingTransportWidget::Activate(TransportHit hit) {
 QString RecordingTransportWidget::ToolTipFor(TransportHit hit) const {
     switch (hit) {
         case TransportHit::StopKey:
-            return TransportTr("Stop recording");
+            return QWidget::tr("Stop recording");
         case TransportHit::RecordKey:
-            return TransportTr("Start recording");
+            return QWidget::tr("Start recording");
         case TransportHit::TimeDisplay:
             return recording
-                       ? TransportTr("Recording time %1")
+                       ? QWidget::tr("Recording time %1")
                              .arg(FormatRecordingTime(elapsedFrames, kTransportFramesPerSecond))
-                       : TransportTr("Not recording");
+                       : QWidget::tr("Not recording");
         case TransportHit::None:
             break;
     }

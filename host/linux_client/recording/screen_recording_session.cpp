@@ -1,6 +1,7 @@
 #include "host/linux_client/recording/screen_recording_session.h"
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
@@ -17,8 +18,6 @@ constexpr std::size_t kMaxQueuedFrames = 3;
 constexpr int kCapturePeriodMs = 33;
 constexpr std::int64_t kPaintBudgetMs = 22;
 constexpr int kStopPollMs = 50;
-
-QString SessionTr(const char* text) { return QCoreApplication::translate("QObject", text); }
 
 }  // namespace
 
@@ -45,7 +44,7 @@ std::int64_t ScreenRecordingSession::ElapsedMs() const {
 
 bool ScreenRecordingSession::Start(QString& error) {
     if (recording || stopping) {
-        error = SessionTr("A recording is already in progress.");
+        error = QObject::tr("A recording is already in progress.");
         return false;
     }
     const WebmWriterOptions options{kSessionFrameWidth, kSessionFrameHeight,
@@ -144,7 +143,7 @@ void ScreenRecordingSession::EncodeLoop(std::stop_token stop) {
 ScreenRecordingSession::Outcome ScreenRecordingSession::FinishOutcome() {
     Outcome result;
     if (!writer) {
-        result.message = SessionTr("The recording was never started.");
+        result.message = QObject::tr("The recording was never started.");
         return result;
     }
     result.framesWritten = writer->FramesWritten();

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QMainWindow>
 #include <QPixmap>
 #include <algorithm>
 #include <array>
@@ -20,8 +21,6 @@ constexpr std::uint32_t kTrayEfficiency = 0xFF32ADE6u;
 constexpr std::uint32_t kTrayGpu = 0xFF007AFFu;
 
 constexpr std::array<int, 7> kTrayIconSizes = {16, 20, 22, 24, 32, 48, 64};
-
-QString TrayTr(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
 
 // Every store goes through here, so no picture writes past the words it was given.
 struct TrayCanvas {
@@ -101,15 +100,15 @@ void PaintTrayColumn(const TrayCanvas& canvas, const TrayInterior& in, int colum
 QString TrayGadgetDisplayName(TrayGadget gadget) {
     switch (gadget) {
         case TrayGadget::SsdSpace:
-            return TrayTr("SSD Space");
+            return QMainWindow::tr("SSD Space");
         case TrayGadget::CpuMeter:
-            return TrayTr("CPU Meter");
+            return QMainWindow::tr("CPU Meter");
         case TrayGadget::CpuCores:
-            return TrayTr("CPU Cores");
+            return QMainWindow::tr("CPU Cores");
         case TrayGadget::GpuHistory:
-            return TrayTr("GPU History");
+            return QMainWindow::tr("GPU History");
         case TrayGadget::MemoryUsed:
-            return TrayTr("Memory Used");
+            return QMainWindow::tr("Memory Used");
     }
     return {};
 }
@@ -237,9 +236,9 @@ QString TrayGadgetToolTip(TrayGadget gadget, const TrayGadgetReadings& readings)
             break;
     }
     const QString name = TrayGadgetDisplayName(gadget);
-    if (!figure || std::isnan(*figure)) return TrayTr("%1 \u2014").arg(name);
+    if (!figure || std::isnan(*figure)) return QMainWindow::tr("%1 \u2014").arg(name);
     const long whole = std::lround(std::clamp(*figure, 0.0, 100.0));
-    return TrayTr("%1 \u2014 %2%").arg(name, QString::number(whole));
+    return QMainWindow::tr("%1 \u2014 %2%").arg(name, QString::number(whole));
 }
 
 QIcon RenderTrayGadgetIcon(TrayGadget gadget, const TrayGadgetReadings& readings) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMainWindow>
 #include <QMenu>
 #include <QStorageInfo>
 #include <QSystemTrayIcon>
@@ -39,8 +40,6 @@ constexpr std::array<TrayMeterRow, kTrayGadgetCount> kTrayMeterRows = {{
     {"trayGadgetMemoryUsed", true, core::DeviceKind::memory},
 }};
 constexpr char kTraySwitchKey[] = "liveTrayIcon";
-
-QString TrayWindowTr(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
 
 // A present key is on unless it says exactly "false", so a hand-edited value never turns a
 // meter off by accident.
@@ -136,10 +135,10 @@ TrayGadgets::Impl::Impl(TrayGadgetCallbacks movedCallbacks, TrayGadgetSeams move
         meterActions[std::size_t(i)] = action;
     }
     contextMenu->addSeparator();
-    QObject::connect(contextMenu->addAction(TrayWindowTr("Settings…")), &QAction::triggered,
+    QObject::connect(contextMenu->addAction(QMainWindow::tr("Settings…")), &QAction::triggered,
                      contextMenu, [this] { Call(callbacks.showSettings); });
     contextMenu->addSeparator();
-    QObject::connect(contextMenu->addAction(TrayWindowTr("Close")), &QAction::triggered,
+    QObject::connect(contextMenu->addAction(QMainWindow::tr("Close")), &QAction::triggered,
                      contextMenu, [this] { Call(callbacks.quit); });
 
     const auto byClick = [](QSystemTrayIcon::ActivationReason reason) {
@@ -310,7 +309,7 @@ QString TrayGadgets::SelectionSummary() const {
     QStringList names;
     for (int i = 0; i < kTrayGadgetCount; ++i)
         if (impl_->chosen[std::size_t(i)]) names << TrayGadgetDisplayName(TrayGadget(i));
-    return names.isEmpty() ? TrayWindowTr("None") : names.join(QStringLiteral(", "));
+    return names.isEmpty() ? QMainWindow::tr("None") : names.join(QStringLiteral(", "));
 }
 
 void TrayGadgets::PopupMenuBelow(QWidget* anchor) {

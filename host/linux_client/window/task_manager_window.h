@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPalette>
@@ -186,6 +187,8 @@ struct ProcessActionReport {
 // The task manager's one main window: owns the platform services, the sampling engine, the
 // worker threads and the live settings.
 class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
+    Q_DECLARE_TR_FUNCTIONS(QMainWindow)
+
   public:
     TaskManagerWindow(QWidget* parent, const StartupOptions& options, WindowSeams seams = {});
     ~TaskManagerWindow() override;

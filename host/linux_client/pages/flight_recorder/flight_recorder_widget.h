@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QString>
 #include <QWidget>
@@ -45,6 +46,8 @@ struct FlightRecorderSeams {
 class FlightRecorderWidget final : public QWidget,
                                    public SurfacePresenceListener,
                                    public AnimatedSurface {
+    Q_DECLARE_TR_FUNCTIONS(QWidget)
+
   public:
     explicit FlightRecorderWidget(QWidget* parent = nullptr, FlightRecorderSeams seams = {});
     ~FlightRecorderWidget() override;

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -61,7 +62,8 @@ void PerformancePage::RefreshDeviceRows() {
             const QString title = QString::fromStdString(device.name);
             const QStringList lines = DescribeDevice(device, cpuScale);
             QListWidgetItem* item = list->item(int(i));
-            const QString spoken = Tr("%1. %2").arg(title, lines.join(QStringLiteral(", ")));
+            const QString spoken =
+                QMainWindow::tr("%1. %2").arg(title, lines.join(QStringLiteral(", ")));
             // Unchanged data is not written again, so a steady list repaints nothing.
             if (item->data(Qt::AccessibleTextRole).toString() != spoken)
                 item->setData(Qt::AccessibleTextRole, spoken);
@@ -82,9 +84,9 @@ void PerformancePage::ShowEmptyDetail() {
         if (performance_graph_stack_)
             performance_graph_stack_->setCurrentWidget(performance_graph_);
     }
-    if (performance_title_label_) performance_title_label_->setText(Tr("Performance"));
+    if (performance_title_label_) performance_title_label_->setText(QMainWindow::tr("Performance"));
     if (performance_subtitle_label_)
-        performance_subtitle_label_->setText(Tr("No Linux devices available"));
+        performance_subtitle_label_->setText(QMainWindow::tr("No Linux devices available"));
     if (performance_meter_) {
         performance_meter_->SetValue(std::nullopt);
         performance_meter_->SetValueText(QStringLiteral("\u2014"));
@@ -166,10 +168,10 @@ void PerformancePage::ShowDeviceListContextMenu(const QPoint& point) {
 
     const bool combined = context_.devicesCombined(kind);
     QMenu menu(context_.dialogParent);
-    QAction* together = menu.addAction(Tr("Show Combined"));
+    QAction* together = menu.addAction(QMainWindow::tr("Show Combined"));
     together->setCheckable(true);
     together->setChecked(combined);
-    QAction* apart = menu.addAction(Tr("Show Separate"));
+    QAction* apart = menu.addAction(QMainWindow::tr("Show Separate"));
     apart->setCheckable(true);
     apart->setChecked(!combined);
     QAction* chosen = menu.exec(performance_device_list_->viewport()->mapToGlobal(point));

@@ -1,4 +1,5 @@
 #include <QCoreApplication>
+#include <QMainWindow>
 
 #include "host/linux_client/format/reading_texts.h"
 #include "host/linux_client/format/value_texts.h"
@@ -49,19 +50,19 @@ QStringList PerformancePage::DescribeDevice(const core::DeviceSnapshot& device,
     switch (device.key.kind) {
         case core::DeviceKind::cpu: {
             const std::shared_ptr<const core::SystemSnapshot> latest = context_.latestSample();
-            if (!latest) return {utilization, Tr("Processor count unavailable")};
+            if (!latest) return {utilization, QMainWindow::tr("Processor count unavailable")};
             const int count = int(latest->system.logicalProcessorCount);
-            return {utilization, Tr("%n logical processors", count)};
+            return {utilization, QMainWindow::tr("%n logical processors", nullptr, count)};
         }
         case core::DeviceKind::memory:
-            return {Tr("%1 / %2").arg(FormatByteSizeReading(device.usedBytes),
-                                      FormatByteSizeReading(device.capacityBytes)),
+            return {QMainWindow::tr("%1 / %2").arg(FormatByteSizeReading(device.usedBytes),
+                                                   FormatByteSizeReading(device.capacityBytes)),
                     utilization};
         case core::DeviceKind::disk:
-            return {DiskActivityText(utilization, device), Tr("Physical disk")};
+            return {DiskActivityText(utilization, device), QMainWindow::tr("Physical disk")};
         case core::DeviceKind::network:
-            return {Tr("Network adapter"),
-                    Tr("S: %1  R: %2")
+            return {QMainWindow::tr("Network adapter"),
+                    QMainWindow::tr("S: %1  R: %2")
                         .arg(FormatThroughputReading(device.writeBytesPerSecond),
                              FormatThroughputReading(device.readBytesPerSecond))};
         case core::DeviceKind::energy: {
@@ -70,18 +71,21 @@ QStringList PerformancePage::DescribeDevice(const core::DeviceSnapshot& device,
                 second = *reading;
             } else if (device.utilizationPercent.status ==
                        core::ObservedValueStatus::accessDenied) {
-                second = Tr("Power access restricted");
+                second = QMainWindow::tr("Power access restricted");
             } else {
-                second = Tr("Power unavailable");
+                second = QMainWindow::tr("Power unavailable");
             }
-            return {device.name.empty() ? Tr("Whole machine") : QString::fromStdString(device.name),
+            return {device.name.empty() ? QMainWindow::tr("Whole machine")
+                                        : QString::fromStdString(device.name),
                     second};
         }
         case core::DeviceKind::thermals:
-            return {Tr("Whole machine"),
-                    WholeMachineReadingText(device).value_or(Tr("Temperature unavailable"))};
+            return {QMainWindow::tr("Whole machine"),
+                    WholeMachineReadingText(device).value_or(
+                        QMainWindow::tr("Temperature unavailable"))};
         default:
-            return {Tr("%1 device").arg(DeviceKindLabel(device.key.kind)), utilization};
+            return {QMainWindow::tr("%1 device").arg(DeviceKindLabel(device.key.kind)),
+                    utilization};
     }
 }
 

@@ -1,5 +1,6 @@
 #include "host/linux_client/pages/performance/performance_detail_gpu.h"
 
+#include <QMainWindow>
 #include <QStringList>
 #include <algorithm>
 #include <charconv>
@@ -69,32 +70,31 @@ QString GraphicsApiText(const core::GpuDetails& gpu) {
 void AppendGpuDetailRows(PerformanceDetailRows& rows, const core::DeviceSnapshot& device) {
     const core::GpuDetails& gpu = device.gpuDetails;
     rows.primary.push_back(
-        {PerformanceDetailTr("Utilization"), FormatPercentReading(device.utilizationPercent)});
-    AppendFrequencyRow(rows.primary, PerformanceDetailTr("Current clock"), gpu.currentClockHz);
-    AppendWattsRow(rows.primary, PerformanceDetailTr("Power draw"), gpu.powerDrawWatts);
+        {QMainWindow::tr("Utilization"), FormatPercentReading(device.utilizationPercent)});
+    AppendFrequencyRow(rows.primary, QMainWindow::tr("Current clock"), gpu.currentClockHz);
+    AppendWattsRow(rows.primary, QMainWindow::tr("Power draw"), gpu.powerDrawWatts);
     if (core::HasUsableFiniteValue(gpu.temperatureCelsius)) {
         rows.primary.push_back(
-            {PerformanceDetailTr("Temperature"),
+            {QMainWindow::tr("Temperature"),
              AppendStaleSuffix(FormatTemperature(*gpu.temperatureCelsius.value, 0),
                                gpu.temperatureCelsius.status)});
     }
     if (std::optional<QString> fan = GpuFanSpeedText(gpu))
-        rows.primary.push_back({PerformanceDetailTr("Fan speed"), std::move(*fan)});
+        rows.primary.push_back({QMainWindow::tr("Fan speed"), std::move(*fan)});
 
-    AppendFrequencyRow(rows.secondary, PerformanceDetailTr("Max clock"), gpu.maximumClockHz);
-    AppendFrequencyRow(rows.secondary, PerformanceDetailTr("Memory clock"),
-                       gpu.currentMemoryClockHz);
-    AppendFrequencyRow(rows.secondary, PerformanceDetailTr("Max memory clock"),
+    AppendFrequencyRow(rows.secondary, QMainWindow::tr("Max clock"), gpu.maximumClockHz);
+    AppendFrequencyRow(rows.secondary, QMainWindow::tr("Memory clock"), gpu.currentMemoryClockHz);
+    AppendFrequencyRow(rows.secondary, QMainWindow::tr("Max memory clock"),
                        gpu.maximumMemoryClockHz);
-    AppendWattsRow(rows.secondary, PerformanceDetailTr("Power limit"), gpu.maximumPowerWatts);
-    rows.secondary.push_back({PerformanceDetailTr("Dedicated GPU memory"),
+    AppendWattsRow(rows.secondary, QMainWindow::tr("Power limit"), gpu.maximumPowerWatts);
+    rows.secondary.push_back({QMainWindow::tr("Dedicated GPU memory"),
                               FormatByteSizeReading(device.dedicatedMemoryBytes)});
-    rows.secondary.push_back({PerformanceDetailTr("Shared GPU memory"),
-                              FormatByteSizeReading(device.sharedMemoryBytes)});
     rows.secondary.push_back(
-        {PerformanceDetailTr("Video encode"), FormatPercentReading(gpu.videoEncodePercent)});
+        {QMainWindow::tr("Shared GPU memory"), FormatByteSizeReading(device.sharedMemoryBytes)});
     rows.secondary.push_back(
-        {PerformanceDetailTr("Video decode"), FormatPercentReading(gpu.videoDecodePercent)});
+        {QMainWindow::tr("Video encode"), FormatPercentReading(gpu.videoEncodePercent)});
+    rows.secondary.push_back(
+        {QMainWindow::tr("Video decode"), FormatPercentReading(gpu.videoDecodePercent)});
 
     QString api;
     if (core::HasUsableValue(gpu.graphicsApi) || core::HasUsableValue(gpu.openGlVersion) ||
@@ -103,17 +103,17 @@ void AppendGpuDetailRows(PerformanceDetailRows& rows, const core::DeviceSnapshot
     } else if (!CombinedDeviceValueText(device, &gpu.graphicsApi).isEmpty() ||
                !CombinedDeviceValueText(device, &gpu.openGlVersion).isEmpty() ||
                !CombinedDeviceValueText(device, &gpu.vulkanVersion).isEmpty()) {
-        api = PerformanceDetailTr("Multiple");
+        api = QMainWindow::tr("Multiple");
     } else {
         api = GraphicsApiText(gpu);
     }
-    rows.secondary.push_back({PerformanceDetailTr("Graphics API"), std::move(api)});
+    rows.secondary.push_back({QMainWindow::tr("Graphics API"), std::move(api)});
     rows.secondary.push_back(
-        {PerformanceDetailTr("PCI Express"), GpuPropertyText(device, gpu.pciExpressLink)});
+        {QMainWindow::tr("PCI Express"), GpuPropertyText(device, gpu.pciExpressLink)});
     rows.secondary.push_back(
-        {PerformanceDetailTr("Driver version"), GpuPropertyText(device, gpu.driverVersion)});
+        {QMainWindow::tr("Driver version"), GpuPropertyText(device, gpu.driverVersion)});
     rows.secondary.push_back(
-        {PerformanceDetailTr("Physical location"), GpuPropertyText(device, gpu.pciBusAddress)});
+        {QMainWindow::tr("Physical location"), GpuPropertyText(device, gpu.pciBusAddress)});
 }
 
 ObservedValueStatus DeviceHeadlineStatus(const core::DeviceSnapshot& device) {

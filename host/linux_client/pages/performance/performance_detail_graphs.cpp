@@ -3,6 +3,7 @@
 // history, and afterwards only the newest sample of each refresh.
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -96,7 +97,7 @@ void PerformancePage::RefreshGpuMemoryPanel(const core::DeviceSnapshot& device) 
     }
     gpu_memory_graph_->SetMaximum(maximum);
     if (gpu_memory_value_label_) {
-        gpu_memory_value_label_->setText(Tr("%1 / %2").arg(
+        gpu_memory_value_label_->setText(QMainWindow::tr("%1 / %2").arg(
             FormatByteSizeReading(device.usedBytes), FormatByteSizeReading(device.capacityBytes)));
     }
 }

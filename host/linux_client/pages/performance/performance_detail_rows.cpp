@@ -1,6 +1,7 @@
 #include "host/linux_client/pages/performance/performance_detail_rows.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
 #include <cmath>
 #include <type_traits>
 
@@ -38,18 +39,14 @@ void AppendDetailFigure(DetailRowList& rows, const QString& label, const Observe
 
 }  // namespace
 
-QString PerformanceDetailTr(const char* text) {
-    return QCoreApplication::translate("QMainWindow", text);
-}
-
 QString PerformanceHelpAddress(const char* path) {
     return QString::fromLatin1(kProductSite) + QLatin1String(path);
 }
 
 void AppendYesNoRow(DetailRowList& rows, const QString& label, const ObservedValue<bool>& figure) {
     AppendDetailFigure(rows, label, figure, [](bool yes) {
-        return PerformanceDetailTr(yes ? QT_TRANSLATE_NOOP("QMainWindow", "Yes")
-                                       : QT_TRANSLATE_NOOP("QMainWindow", "No"));
+        return QMainWindow::tr(yes ? QT_TRANSLATE_NOOP("QMainWindow", "Yes")
+                                   : QT_TRANSLATE_NOOP("QMainWindow", "No"));
     });
 }
 
@@ -98,17 +95,17 @@ void AppendStatusRow(DetailRowList& rows, const QString& label, QString reading)
 
 void AppendCommonDeviceRows(PerformanceDetailRows& rows, const core::DeviceSnapshot& device) {
     const bool network = device.key.kind == DeviceKind::network;
-    AppendByteSizeRow(rows.primary, PerformanceDetailTr("Capacity"), device.capacityBytes);
-    AppendByteSizeRow(rows.primary, PerformanceDetailTr("Used"), device.usedBytes);
+    AppendByteSizeRow(rows.primary, QMainWindow::tr("Capacity"), device.capacityBytes);
+    AppendByteSizeRow(rows.primary, QMainWindow::tr("Used"), device.usedBytes);
     const auto throughput = [&device](double rate) { return FormatDeviceThroughput(device, rate); };
-    AppendDetailFigure(rows.primary, PerformanceDetailTr(network ? "Receive" : "Read"),
+    AppendDetailFigure(rows.primary, QMainWindow::tr(network ? "Receive" : "Read"),
                        device.readBytesPerSecond, throughput);
-    AppendDetailFigure(rows.primary, PerformanceDetailTr(network ? "Send" : "Write"),
+    AppendDetailFigure(rows.primary, QMainWindow::tr(network ? "Send" : "Write"),
                        device.writeBytesPerSecond, throughput);
     AppendDetailFigure(
-        rows.secondary, PerformanceDetailTr("Link speed"),
+        rows.secondary, QMainWindow::tr("Link speed"),
         device.networkDetails.linuxLinkSpeedBitsPerSecond, [](std::uint64_t bits) {
-            return PerformanceDetailTr("%1 Mb/s").arg(QString::number(bits / 1'000'000ULL));
+            return QMainWindow::tr("%1 Mb/s").arg(QString::number(bits / 1'000'000ULL));
         });
 }
 

@@ -31,8 +31,6 @@ struct PerformanceDetailSource {
 };
 
 // Labels and words of these rows, translated in the context "QMainWindow".
-QString PerformanceDetailTr(const char* text);
-
 // Each appender adds nothing for a figure without a usable value and marks a stale one.
 void AppendYesNoRow(DetailRowList& rows, const QString& label,
                     const core::ObservedValue<bool>& figure);

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QStringList>
 
@@ -26,11 +27,7 @@ namespace kavo::host::linux_client {
 
 using core::DeviceKind;
 
-namespace {
-
-QString SelectionTr(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
-
-}  // namespace
+namespace {}  // namespace
 
 QColor PerformanceDeviceColor(DeviceKind kind) {
     switch (kind) {
@@ -79,10 +76,11 @@ void ConfigurePerformanceGraphAccessibility(GraphWidget& graph,
         default:
             break;
     }
-    graph.setAccessibleName(SelectionTr(name));
-    graph.SetSeriesAccessibleText(0, SelectionTr("CPU"), PerformanceGraphValueFormatter(device));
+    graph.setAccessibleName(QMainWindow::tr(name));
+    graph.SetSeriesAccessibleText(0, QMainWindow::tr("CPU"),
+                                  PerformanceGraphValueFormatter(device));
     if (device.key.kind == DeviceKind::cpu) {
-        graph.SetSeriesAccessibleText(2, SelectionTr("Kernel"), [](double percent) {
+        graph.SetSeriesAccessibleText(2, QMainWindow::tr("Kernel"), [](double percent) {
             return NumberWithSuffix(percent, 1, "%");
         });
     } else {
@@ -93,19 +91,19 @@ void ConfigurePerformanceGraphAccessibility(GraphWidget& graph,
 QString PerformanceMeterAccessibleName(const core::DeviceSnapshot& device) {
     switch (device.key.kind) {
         case DeviceKind::cpu:
-            return SelectionTr("Instantaneous CPU utilization");
+            return QMainWindow::tr("Instantaneous CPU utilization");
         case DeviceKind::memory:
-            return SelectionTr("Instantaneous memory utilization");
+            return QMainWindow::tr("Instantaneous memory utilization");
         case DeviceKind::disk:
-            return SelectionTr("Instantaneous disk activity");
+            return QMainWindow::tr("Instantaneous disk activity");
         case DeviceKind::network:
-            return SelectionTr("Instantaneous network activity relative to recent peak");
+            return QMainWindow::tr("Instantaneous network activity relative to recent peak");
         case DeviceKind::gpu:
-            return SelectionTr("GPU utilization");
+            return QMainWindow::tr("GPU utilization");
         case DeviceKind::energy:
-            return SelectionTr("Instantaneous system power relative to recent peak");
+            return QMainWindow::tr("Instantaneous system power relative to recent peak");
         case DeviceKind::thermals:
-            return SelectionTr("CPU and SoC hotspot temperature");
+            return QMainWindow::tr("CPU and SoC hotspot temperature");
         default:
             return QString::fromStdString(device.name);
     }
@@ -209,7 +207,7 @@ void PerformancePage::ShowGraphMenu(const QPoint& globalPosition) {
 
     QMenu menu(context_.dialogParent);
     if (kind == DeviceKind::cpu || gpuWithEngines) {
-        QMenu* change = menu.addMenu(Tr("Change graph to"));
+        QMenu* change = menu.addMenu(QMainWindow::tr("Change graph to"));
         auto* group = new QActionGroup(change);
         group->setExclusive(true);
         const int current = kind == DeviceKind::cpu ? cpuGraphMode_ : gpuGraphMode_;
@@ -226,21 +224,21 @@ void PerformancePage::ShowGraphMenu(const QPoint& globalPosition) {
             });
             return action;
         };
-        addMode(Tr("Overall utilization"), 0);
+        addMode(QMainWindow::tr("Overall utilization"), 0);
         if (kind == DeviceKind::cpu) {
-            addMode(Tr("Logical processors"), 1)
+            addMode(QMainWindow::tr("Logical processors"), 1)
                 ->setEnabled(!displayed->system.logicalProcessors.empty());
-            QAction* kernel = menu.addAction(Tr("Show kernel times"));
+            QAction* kernel = menu.addAction(QMainWindow::tr("Show kernel times"));
             kernel->setCheckable(true);
             kernel->setChecked(show_kernel_times_);
             QObject::connect(kernel, &QAction::triggered, &lifetime_,
                              [this](bool checked) { SetShowKernelTimes(checked); });
         } else {
-            addMode(Tr("Individual engines"), 1);
+            addMode(QMainWindow::tr("Individual engines"), 1);
         }
         menu.addSeparator();
     }
-    QAction* copy = menu.addAction(Tr("Copy"));
+    QAction* copy = menu.addAction(QMainWindow::tr("Copy"));
     QObject::connect(copy, &QAction::triggered, &lifetime_, [this] { CopySummary(); });
     if (context_.execMenu)
         context_.execMenu(menu, globalPosition);

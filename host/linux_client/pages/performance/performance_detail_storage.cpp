@@ -1,5 +1,6 @@
 // The disk panel with its SMART section, and the network panel.
 #include <QCoreApplication>
+#include <QMainWindow>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,6 @@ namespace kavo::host::linux_client {
 using core::ObservedValue;
 
 namespace {
-
-QString StorageDetailCatalogTr(const char* text) {
-    return QCoreApplication::translate("SystemInfoCatalog", text);
-}
 
 bool IsDriveHealthMetric(std::string_view metricId) {
     return metricId == "storage.health.critical_warning" ||
@@ -48,25 +45,24 @@ const char* SmartVerdict(const core::SystemSnapshot* snapshot, std::string_view 
 void AppendDiskDetailRows(PerformanceDetailRows& rows, const core::SystemSnapshot* snapshot,
                           const core::DeviceSnapshot& device) {
     const core::DiskDetails& disk = device.diskDetails;
-    AppendByteSizeRow(rows.primary, PerformanceDetailTr("Total read"), disk.totalReadBytes);
-    AppendByteSizeRow(rows.primary, PerformanceDetailTr("Total written"), disk.totalWrittenBytes);
+    AppendByteSizeRow(rows.primary, QMainWindow::tr("Total read"), disk.totalReadBytes);
+    AppendByteSizeRow(rows.primary, QMainWindow::tr("Total written"), disk.totalWrittenBytes);
 
     rows.secondary.push_back(
-        {PerformanceDetailTr("Formatted"), FormatByteSizeReading(disk.formattedCapacityBytes)});
+        {QMainWindow::tr("Formatted"), FormatByteSizeReading(disk.formattedCapacityBytes)});
     rows.secondary.push_back(
-        {PerformanceDetailTr("System disk"), FormatReading(disk.systemDisk, [](bool yes) {
-             return PerformanceDetailTr(yes ? "Yes" : "No");
+        {QMainWindow::tr("System disk"), FormatReading(disk.systemDisk, [](bool yes) {
+             return QMainWindow::tr(yes ? "Yes" : "No");
          })});
-    rows.secondary.push_back({PerformanceDetailTr("Type"), FormatTextReading(disk.type)});
-    AppendCountRow(rows.secondary, PerformanceDetailTr("Logical block size"),
+    rows.secondary.push_back({QMainWindow::tr("Type"), FormatTextReading(disk.type)});
+    AppendCountRow(rows.secondary, QMainWindow::tr("Logical block size"),
                    disk.linuxLogicalBlockSizeBytes);
-    AppendTextRow(rows.secondary, PerformanceDetailTr("I/O scheduler"), disk.linuxScheduler);
+    AppendTextRow(rows.secondary, QMainWindow::tr("I/O scheduler"), disk.linuxScheduler);
     if (core::HasUsableFiniteValue(disk.averageResponseTimeMs)) {
-        rows.secondary.push_back(
-            {PerformanceDetailTr("Average response"),
-             AppendStaleSuffix(PerformanceDetailTr("%1 ms").arg(
-                                   QString::number(*disk.averageResponseTimeMs.value, 'f', 2)),
-                               disk.averageResponseTimeMs.status)});
+        rows.secondary.push_back({QMainWindow::tr("Average response"),
+                                  AppendStaleSuffix(QMainWindow::tr("%1 ms").arg(QString::number(
+                                                        *disk.averageResponseTimeMs.value, 'f', 2)),
+                                                    disk.averageResponseTimeMs.status)});
     }
     AppendSmartRows(rows, snapshot, device);
 }
@@ -86,62 +82,64 @@ void AppendSmartRows(PerformanceDetailRows& rows, const core::SystemSnapshot* sn
     const bool combined = IsCombinedDevice(device);
     const std::string key = combined ? std::string() : core::TelemetryDeviceIdFor(device);
     rows.secondary.push_back(
-        {PerformanceDetailTr("SMART"), PerformanceDetailTr(SmartVerdict(snapshot, key))});
+        {QMainWindow::tr("SMART"), QMainWindow::tr(SmartVerdict(snapshot, key))});
 
     if (const core::CollectorStatus* source = FindSmartCapability(snapshot, device)) {
         if (source->status == core::CapabilityStatus::supported) {
             rows.secondary.push_back(
-                {PerformanceDetailTr("SMART source"), QString::fromStdString(source->source)});
+                {QMainWindow::tr("SMART source"), QString::fromStdString(source->source)});
         } else {
-            rows.secondary.push_back(
-                {StorageDetailCatalogTr("Reason"), QString::fromStdString(source->source)});
+            rows.secondary.push_back({QCoreApplication::translate("SystemInfoCatalog", "Reason"),
+                                      QString::fromStdString(source->source)});
             QString action = FailureActionText(source->failureClass);
             if (!action.isEmpty())
-                rows.secondary.push_back({StorageDetailCatalogTr("Action"), std::move(action)});
+                rows.secondary.push_back(
+                    {QCoreApplication::translate("SystemInfoCatalog", "Action"),
+                     std::move(action)});
             if (!source->detail.empty()) {
                 rows.secondary.push_back(
-                    {StorageDetailCatalogTr("Reference"), QString::fromStdString(source->detail)});
+                    {QCoreApplication::translate("SystemInfoCatalog", "Reference"),
+                     QString::fromStdString(source->detail)});
             }
         }
     }
 
     if (combined) return;
-    AppendTelemetryRow(snapshot, rows.secondary, PerformanceDetailTr("Drive temperature"), key,
+    AppendTelemetryRow(snapshot, rows.secondary, QMainWindow::tr("Drive temperature"), key,
                        "storage.temperature.composite_c", int(core::TelemetryUnit::celsius));
-    AppendTelemetryRow(snapshot, rows.secondary, PerformanceDetailTr("Power-on time"), key,
+    AppendTelemetryRow(snapshot, rows.secondary, QMainWindow::tr("Power-on time"), key,
                        "storage.smart.power_on_seconds", int(core::TelemetryUnit::seconds));
-    AppendTelemetryRow(snapshot, rows.secondary, PerformanceDetailTr("Percentage used"), key,
+    AppendTelemetryRow(snapshot, rows.secondary, QMainWindow::tr("Percentage used"), key,
                        "storage.life_used_pct", int(core::TelemetryUnit::percent));
 }
 
 void AppendNetworkDetailRows(PerformanceDetailRows& rows, const core::DeviceSnapshot& device) {
     const core::NetworkDetails& network = device.networkDetails;
     const bool combined = IsCombinedDevice(device);
-    AppendByteSizeRow(rows.primary, PerformanceDetailTr("Total received"),
-                      network.totalReceivedBytes);
-    AppendByteSizeRow(rows.primary, PerformanceDetailTr("Total sent"), network.totalSentBytes);
+    AppendByteSizeRow(rows.primary, QMainWindow::tr("Total received"), network.totalReceivedBytes);
+    AppendByteSizeRow(rows.primary, QMainWindow::tr("Total sent"), network.totalSentBytes);
 
-    AppendTextOrFallbackRow(rows, combined, PerformanceDetailTr("Interface"), network.interfaceName,
-                            PerformanceDetailTr("All interfaces"));
-    AppendTextRow(rows.secondary, PerformanceDetailTr("Type"), network.connectionType);
+    AppendTextOrFallbackRow(rows, combined, QMainWindow::tr("Interface"), network.interfaceName,
+                            QMainWindow::tr("All interfaces"));
+    AppendTextRow(rows.secondary, QMainWindow::tr("Type"), network.connectionType);
     const std::string* type = core::UsableValue(network.connectionType);
     if (type && *type == "Wi-Fi") {
-        AppendTextRow(rows.secondary, PerformanceDetailTr("SSID"), network.ssid);
+        AppendTextRow(rows.secondary, QMainWindow::tr("SSID"), network.ssid);
         if (core::HasUsableFiniteValue(network.signalStrengthPercent)) {
-            rows.secondary.push_back({PerformanceDetailTr("Signal strength"),
+            rows.secondary.push_back({QMainWindow::tr("Signal strength"),
                                       FormatPercentReading(network.signalStrengthPercent)});
         }
-        AppendFrequencyRow(rows.secondary, PerformanceDetailTr("Frequency"), network.frequencyHz);
+        AppendFrequencyRow(rows.secondary, QMainWindow::tr("Frequency"), network.frequencyHz);
     }
     // The merged device always names these, so the panel keeps its shape across interfaces.
-    AppendTextOrFallbackRow(rows, combined, PerformanceDetailTr("Hardware address"),
-                            network.hardwareAddress, PerformanceDetailTr("N/A"));
-    AppendTextOrFallbackRow(rows, combined, PerformanceDetailTr("IPv4"), network.ipv4Address,
-                            PerformanceDetailTr("Multiple"));
-    AppendTextOrFallbackRow(rows, combined, PerformanceDetailTr("IPv6"), network.ipv6Address,
-                            PerformanceDetailTr("Multiple"));
-    AppendCountRow(rows.secondary, PerformanceDetailTr("MTU"), network.linuxMtuBytes);
-    AppendTextRow(rows.secondary, PerformanceDetailTr("Operational state"),
+    AppendTextOrFallbackRow(rows, combined, QMainWindow::tr("Hardware address"),
+                            network.hardwareAddress, QMainWindow::tr("N/A"));
+    AppendTextOrFallbackRow(rows, combined, QMainWindow::tr("IPv4"), network.ipv4Address,
+                            QMainWindow::tr("Multiple"));
+    AppendTextOrFallbackRow(rows, combined, QMainWindow::tr("IPv6"), network.ipv6Address,
+                            QMainWindow::tr("Multiple"));
+    AppendCountRow(rows.secondary, QMainWindow::tr("MTU"), network.linuxMtuBytes);
+    AppendTextRow(rows.secondary, QMainWindow::tr("Operational state"),
                   network.linuxOperationalState);
 }
 

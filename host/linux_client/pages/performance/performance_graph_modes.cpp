@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -125,7 +126,8 @@ void PerformancePage::ShowGraphArea(const core::DeviceSnapshot& device) {
 
 void PerformancePage::SetProcessorGraphCount(int count) {
     if (!ResizePerformanceGrid(cpu_core_grid_, count)) return;
-    cpu_core_grid_->setAccessibleName(Tr("%1 processor utilization history graphs").arg(count));
+    cpu_core_grid_->setAccessibleName(
+        QMainWindow::tr("%1 processor utilization history graphs").arg(count));
     cpu_core_grid_->UpdateCellLayout();
 }
 
@@ -158,7 +160,7 @@ void PerformancePage::BuildCpuGraphModePicker(QWidget* content) {
     cpu_graph_mode_button_->setFlat(true);
     cpu_graph_mode_button_->setCursor(Qt::PointingHandCursor);
     cpu_graph_mode_button_->setObjectName(QStringLiteral("LinkButton"));
-    cpu_graph_mode_button_->setToolTip(Tr("Choose how CPU utilization is grouped"));
+    cpu_graph_mode_button_->setToolTip(QMainWindow::tr("Choose how CPU utilization is grouped"));
     auto* menu = new QMenu(cpu_graph_mode_button_);
     for (int mode = 0; mode < 3; ++mode) {
         QAction* action = menu->addAction(CpuGraphModeText(mode));
@@ -181,8 +183,8 @@ void PerformancePage::BuildGpuGraphModePicker(QWidget* content) {
     gpu_graph_mode_button_->setFlat(true);
     gpu_graph_mode_button_->setCursor(Qt::PointingHandCursor);
     gpu_graph_mode_button_->setObjectName(QStringLiteral("LinkButton"));
-    gpu_graph_mode_button_->setToolTip(Tr("Choose how GPU utilization is grouped"));
-    gpu_graph_mode_button_->setAccessibleName(Tr("GPU graph mode"));
+    gpu_graph_mode_button_->setToolTip(QMainWindow::tr("Choose how GPU utilization is grouped"));
+    gpu_graph_mode_button_->setAccessibleName(QMainWindow::tr("GPU graph mode"));
     auto* menu = new QMenu(gpu_graph_mode_button_);
     for (int mode = 0; mode < 2; ++mode) {
         QAction* action = menu->addAction(GpuGraphModeText(mode));

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -54,10 +55,6 @@ PerformancePage::PerformancePage(PageContext context, PerformancePageStart start
 
 int PerformancePage::Index() const { return kPerformancePage; }
 
-QString PerformancePage::Tr(const char* text, int n) {
-    return QCoreApplication::translate("QMainWindow", text, nullptr, n);
-}
-
 QWidget* PerformancePage::Build() {
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->setChildrenCollapsible(false);
@@ -96,7 +93,7 @@ void PerformancePage::ShowGraphMenuOn(QWidget* widget) {
 void PerformancePage::BuildDeviceList(QSplitter* splitter) {
     performance_device_list_ = new QListWidget(splitter);
     performance_device_list_->setObjectName(QStringLiteral("DeviceList"));
-    performance_device_list_->setAccessibleName(Tr("Performance devices"));
+    performance_device_list_->setAccessibleName(QMainWindow::tr("Performance devices"));
     SetDesignGeometry(performance_device_list_, 0, 260);
     SetDesignGeometry(performance_device_list_, 2, 360);
     performance_device_list_->setSpacing(3);
@@ -136,7 +133,7 @@ QWidget* PerformancePage::BuildDetailArea(QSplitter* splitter) {
     layout->setContentsMargins(16, 4, 16, 16);
     layout->setSpacing(0);
 
-    performance_title_label_ = new QLabel(Tr("Performance"), content);
+    performance_title_label_ = new QLabel(QMainWindow::tr("Performance"), content);
     ApplyDisplayHeadingFont(performance_title_label_, 20);
     performance_title_label_->setProperty("kavoTightToFont", true);
     performance_title_label_->setFixedHeight(
@@ -144,7 +141,7 @@ QWidget* PerformancePage::BuildDetailArea(QSplitter* splitter) {
     layout->addWidget(performance_title_label_);
 
     performance_subtitle_label_ =
-        MakePerformanceTightLabel(Tr("Select a Linux device"), content, true);
+        MakePerformanceTightLabel(QMainWindow::tr("Select a Linux device"), content, true);
 
     layout->addSpacing(4);
     performance_meter_ = new VfdMeterWidget(Qt::Horizontal, content);
@@ -206,7 +203,7 @@ void PerformancePage::BuildGraphStack(QWidget* content) {
     gpu_engine_grid_ = makeGrid("GpuEngineGrid", [this](int index, const QRectF& plot) {
         return MakeGpuEngineTileGraph(index, plot);
     });
-    gpu_engine_grid_->setAccessibleName(Tr("GPU engine utilization history"));
+    gpu_engine_grid_->setAccessibleName(QMainWindow::tr("GPU engine utilization history"));
     gpu_engine_grid_->SetCellNameProvider(
         [this](int index) { return MakeGpuEngineTileGraph(index, QRectF()).title; });
     gpu_engine_grid_->SetCellDescriptionProvider(
@@ -230,7 +227,7 @@ QWidget* PerformancePage::BuildGpuMemoryPanel(QWidget* content) {
     layout->setSpacing(3);
     auto* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
-    auto* caption = new QLabel(Tr("GPU memory in use"), gpu_memory_panel_);
+    auto* caption = new QLabel(QMainWindow::tr("GPU memory in use"), gpu_memory_panel_);
     caption->setObjectName(QStringLiteral("SecondaryText"));
     gpu_memory_value_label_ = new QLabel(QStringLiteral("\u2014"), gpu_memory_panel_);
     gpu_memory_value_label_->setObjectName(QStringLiteral("SecondaryText"));
@@ -242,8 +239,9 @@ QWidget* PerformancePage::BuildGpuMemoryPanel(QWidget* content) {
     gpu_memory_graph_ = new GraphWidget(gpu_memory_panel_);
     gpu_memory_graph_->SetCaption(QString());
     SetDesignGeometry(gpu_memory_graph_, 5, 69);
-    gpu_memory_graph_->setAccessibleName(Tr("GPU memory usage history"));
-    gpu_memory_graph_->SetSeriesAccessibleText(0, Tr("GPU memory in use"), FormatWholeBytesValue);
+    gpu_memory_graph_->setAccessibleName(QMainWindow::tr("GPU memory usage history"));
+    gpu_memory_graph_->SetSeriesAccessibleText(0, QMainWindow::tr("GPU memory in use"),
+                                               FormatWholeBytesValue);
     ShowGraphMenuOn(gpu_memory_graph_);
     layout->addWidget(gpu_memory_graph_);
     gpu_memory_panel_->hide();
@@ -255,16 +253,16 @@ QWidget* PerformancePage::BuildDiskTransferPanel(QWidget* content) {
     auto* layout = new QVBoxLayout(disk_io_panel_);
     layout->setContentsMargins(0, 8, 0, 0);
     layout->setSpacing(3);
-    auto* caption = new QLabel(Tr("Disk transfer rate"), disk_io_panel_);
+    auto* caption = new QLabel(QMainWindow::tr("Disk transfer rate"), disk_io_panel_);
     caption->setObjectName(QStringLiteral("SecondaryText"));
     layout->addWidget(caption);
 
     disk_io_graph_ = new GraphWidget(disk_io_panel_);
     disk_io_graph_->SetCaption(QString());
     SetDesignGeometry(disk_io_graph_, 5, 96);
-    disk_io_graph_->setAccessibleName(Tr("Disk read and write throughput history"));
-    disk_io_graph_->SetSeriesAccessibleText(0, Tr("Read"), FormatByteRate);
-    disk_io_graph_->SetSeriesAccessibleText(1, Tr("Write"), FormatByteRate);
+    disk_io_graph_->setAccessibleName(QMainWindow::tr("Disk read and write throughput history"));
+    disk_io_graph_->SetSeriesAccessibleText(0, QMainWindow::tr("Read"), FormatByteRate);
+    disk_io_graph_->SetSeriesAccessibleText(1, QMainWindow::tr("Write"), FormatByteRate);
     disk_io_graph_->SetSeriesColor(0, QColor(0x36, 0xD3, 0x66));
     disk_io_graph_->SetSeriesColor(1, QColor(0x63, 0xE6, 0xE2));
     ShowGraphMenuOn(disk_io_graph_);

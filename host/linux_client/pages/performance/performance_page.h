@@ -101,7 +101,6 @@ class PerformancePage final : public Page {
     friend struct TaskManagerWindowTestAccess;
     friend struct WindowTimelineTestPeer;
 
-    static QString Tr(const char* text, int n = -1);
     const std::vector<core::DeviceSnapshot>& Devices() const { return context_.devices(); }
     const WindowSampleHistories& Histories() const { return context_.histories(); }
     const core::SettingsRecord& Settings() const { return context_.settings(); }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
@@ -241,8 +242,9 @@ CoreTileGraph PerformancePage::MakeCpuTileGraph(int index, const QRectF& plot) c
         QColor::fromRgba(processor.processorClass == core::LogicalProcessorClass::performance
                              ? kPerformanceCoreColor
                              : kPerformanceDefaultTileColor);
-    tile.title = processor.group != 0 ? Tr("G%1:CPU %2").arg(processor.group).arg(processor.number)
-                                      : Tr("CPU %1").arg(processor.number);
+    tile.title = processor.group != 0
+                     ? QMainWindow::tr("G%1:CPU %2").arg(processor.group).arg(processor.number)
+                     : QMainWindow::tr("CPU %1").arg(processor.number);
     const auto history = Histories().processors.find(processor.number);
     if (history != Histories().processors.end())
         return FillTileCurves(history->second, plot, std::move(tile));
@@ -252,7 +254,8 @@ CoreTileGraph PerformancePage::MakeCpuTileGraph(int index, const QRectF& plot) c
 CoreTileGraph PerformancePage::MakeCoreClassTileGraph(int index, const QRectF& plot,
                                                       CoreTileGraph base) const {
     if (index != 0 && index != 1) return base;
-    base.title = index == 0 ? Tr("Performance cores") : Tr("Efficiency cores");
+    base.title =
+        index == 0 ? QMainWindow::tr("Performance cores") : QMainWindow::tr("Efficiency cores");
     base.series_color = QColor::fromRgba(index == 0 ? kPerformanceCoreColor : kEfficiencyCoreColor);
     const auto history = Histories().coreTypes.find(index + 1);
     if (history != Histories().coreTypes.end())

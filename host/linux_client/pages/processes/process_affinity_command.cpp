@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <QMainWindow>
 #include <cerrno>
 #include <csignal>
 
@@ -12,7 +13,7 @@ namespace kavo::host::linux_client {
 
 void ProcessesPage::SetAffinity(const core::ProcessKey& key,
                                 std::optional<std::int32_t> processor) {
-    const QString exited = Tr("Set affinity failed: the process has exited");
+    const QString exited = QMainWindow::tr("Set affinity failed: the process has exited");
     const pid_t pid = providers::SingleProcessId(key.pid);
     std::int32_t error = 0;
     const auto stat = pid ? providers::ReadProcessStat(key.pid, &error) : std::nullopt;
@@ -44,24 +45,24 @@ void ProcessesPage::SetAffinity(const core::ProcessKey& key,
 
     switch (report.outcome) {
         case AffinityOutcome::succeeded:
-            ShowStatus(Tr("Set affinity succeeded"));
+            ShowStatus(QMainWindow::tr("Set affinity succeeded"));
             break;
         case AffinityOutcome::partial:
-            ShowStatus(Tr("Set affinity applied to %1 of %2 threads")
+            ShowStatus(QMainWindow::tr("Set affinity applied to %1 of %2 threads")
                            .arg(report.applied)
                            .arg(report.attempted));
             break;
         case AffinityOutcome::denied:
-            ShowStatus(Tr("Set affinity failed: access denied"));
+            ShowStatus(QMainWindow::tr("Set affinity failed: access denied"));
             break;
         case AffinityOutcome::failed:
-            ShowStatus(Tr("Set affinity failed"));
+            ShowStatus(QMainWindow::tr("Set affinity failed"));
             break;
         case AffinityOutcome::exited:
             ShowStatus(exited);
             break;
         case AffinityOutcome::lastProcessor:
-            ShowStatus(Tr("At least one processor must remain selected"));
+            ShowStatus(QMainWindow::tr("At least one processor must remain selected"));
             break;
     }
     if (report.applied > 0 && context_.requestSample) context_.requestSample();

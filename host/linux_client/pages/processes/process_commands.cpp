@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QUrl>
@@ -53,28 +54,30 @@ bool ProcessesPage::ConfirmAction(const std::vector<core::ProcessKey>& keys, boo
     QString title;
     QString text;
     if (force) {
-        title = Tr("Force terminate process");
+        title = QMainWindow::tr("Force terminate process");
         if (keys.size() > 1)
-            text = Tr("Force terminate the %1 selected processes? They are not given the chance "
-                      "to clean up, so unsaved data will be lost.")
+            text = QMainWindow::tr(
+                       "Force terminate the %1 selected processes? They are not given the chance "
+                       "to clean up, so unsaved data will be lost.")
                        .arg(keys.size());
         else if (!name.isEmpty())
-            text = Tr("Force terminate %1? It is not given the chance to clean up, so unsaved "
-                      "data will be lost.")
+            text = QMainWindow::tr(
+                       "Force terminate %1? It is not given the chance to clean up, so unsaved "
+                       "data will be lost.")
                        .arg(name);
         else
-            text =
-                Tr("Force terminate the selected process? It is not given the chance to "
-                   "clean up, so unsaved data will be lost.");
+            text = QMainWindow::tr(
+                "Force terminate the selected process? It is not given the chance to "
+                "clean up, so unsaved data will be lost.");
     } else {
-        title = Tr("Terminate process");
+        title = QMainWindow::tr("Terminate process");
         if (keys.size() > 1)
-            text = Tr("Terminate the %1 selected processes? Unsaved data may be lost.")
+            text = QMainWindow::tr("Terminate the %1 selected processes? Unsaved data may be lost.")
                        .arg(keys.size());
         else if (!name.isEmpty())
-            text = Tr("Terminate %1? Unsaved data may be lost.").arg(name);
+            text = QMainWindow::tr("Terminate %1? Unsaved data may be lost.").arg(name);
         else
-            text = Tr("Terminate the selected process? Unsaved data may be lost.");
+            text = QMainWindow::tr("Terminate the selected process? Unsaved data may be lost.");
     }
     return Ask(PromptKind::question, title, text);
 }
@@ -316,19 +319,19 @@ void ProcessesPage::RunProcessAction(QAction* action, const ProcessMenuActions& 
     using core::ActionKind;
     if (action == a.forceTerminate || action == a.kill) {
         if (ConfirmAction(keys, true))
-            QueueForSelection(ActionKind::kill, keys, Tr("Force terminate"));
+            QueueForSelection(ActionKind::kill, keys, QMainWindow::tr("Force terminate"));
     } else if (action == a.terminate) {
         if (ConfirmAction(keys, false))
-            QueueForSelection(ActionKind::terminate, keys, Tr("Terminate"));
+            QueueForSelection(ActionKind::terminate, keys, QMainWindow::tr("Terminate"));
     } else if (action == a.endTree || action == a.forceQuitTree) {
         RunTreeCommand(action == a.forceQuitTree, keys);
     } else if (action == a.suspend) {
-        QueueForSelection(ActionKind::suspend, keys, Tr("Suspend"));
+        QueueForSelection(ActionKind::suspend, keys, QMainWindow::tr("Suspend"));
     } else if (action == a.resume) {
-        QueueForSelection(ActionKind::resume, keys, Tr("Resume"));
+        QueueForSelection(ActionKind::resume, keys, QMainWindow::tr("Resume"));
     } else if (action == a.niceNormal || action == a.niceLow || action == a.niceLowest) {
         const std::int32_t nice = action == a.niceNormal ? 0 : action == a.niceLow ? 10 : 19;
-        QueueForSelection(ActionKind::priority, keys, Tr("Set priority"), nice);
+        QueueForSelection(ActionKind::priority, keys, QMainWindow::tr("Set priority"), nice);
     } else {
         for (const auto& [entry, number] : a.signalEntries) {
             if (action == entry) {
@@ -360,12 +363,12 @@ QAction* ProcessesPage::RunEmbeddedMenu(QMenu& menu, const core::ProcessKey& key
 
 void ProcessesPage::ShowExitedMenu(const core::ProcessKey& key, const QPoint& point) {
     QMenu menu(context_.dialogParent);
-    QAction* inspect = menu.addAction(Tr("Inspect"));
+    QAction* inspect = menu.addAction(QMainWindow::tr("Inspect"));
     menu.setDefaultAction(inspect);
     menu.addSeparator();
-    QAction* open = menu.addAction(Tr("Open file location"));
-    QAction* search = menu.addAction(Tr("Search online"));
-    QAction* copy = menu.addAction(Tr("Copy process name"));
+    QAction* open = menu.addAction(QMainWindow::tr("Open file location"));
+    QAction* search = menu.addAction(QMainWindow::tr("Search online"));
+    QAction* copy = menu.addAction(QMainWindow::tr("Copy process name"));
     const QPoint global =
         view_ ? view_->viewport()->mapToGlobal(point) : context_.dialogParent->mapToGlobal(point);
     QAction* chosen = ExecMenu(menu, global);
@@ -394,8 +397,8 @@ void ProcessesPage::OpenFileLocation(const std::string& executablePath) {
             return;
         }
     }
-    Ask(PromptKind::information, Tr("Action unavailable"),
-        Tr("The executable path is not available for this item."));
+    Ask(PromptKind::information, QMainWindow::tr("Action unavailable"),
+        QMainWindow::tr("The executable path is not available for this item."));
 }
 
 void ProcessesPage::OpenWebSearch(const QString& text) {

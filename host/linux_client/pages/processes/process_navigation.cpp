@@ -1,6 +1,7 @@
 #include <unistd.h>
 
 #include <QItemSelectionModel>
+#include <QMainWindow>
 #include <map>
 
 #include "host/linux_client/pages/processes/processes_page.h"
@@ -49,7 +50,7 @@ void ProcessesPage::GoTo(const core::ProcessKey& key) {
 }
 
 bool ProcessesPage::OfferToReveal(const core::ProcessKey& key) {
-    const QString title = Tr("Go to details");
+    const QString title = QMainWindow::tr("Go to details");
     const core::ProcessSnapshot* process = nullptr;
     // Held so `process` stays valid while a prompt runs the event loop.
     const std::shared_ptr<const core::SystemSnapshot> latest = Latest();
@@ -63,15 +64,16 @@ bool ProcessesPage::OfferToReveal(const core::ProcessKey& key) {
     }
     if (!process) {
         Ask(PromptKind::information, title,
-            Tr("That process has exited or its process ID was reused."));
+            QMainWindow::tr("That process has exited or its process ID was reused."));
         return false;
     }
     // The Settings page's switches own these options; until that page lands the change is
     // made here with the same effect: stored, saved and shown at once.
     if (key.pid == static_cast<std::uint32_t>(::getpid()) && !Settings().showSelfInReports) {
         if (!Ask(PromptKind::question, title,
-                 Tr("KAVO does not list itself on Processes while Show KAVO in Report is off. "
-                    "Turn it on?")))
+                 QMainWindow::tr(
+                     "KAVO does not list itself on Processes while Show KAVO in Report is off. "
+                     "Turn it on?")))
             return false;
         SaveSettings([](core::SettingsRecord& settings) { settings.showSelfInReports = true; });
         links_.refreshFromLatest();
@@ -79,8 +81,9 @@ bool ProcessesPage::OfferToReveal(const core::ProcessKey& key) {
     }
     if (process->kernelThread && Settings().hideKernelThreads) {
         if (!Ask(PromptKind::question, title,
-                 Tr("Processes does not list kernel threads while Hide Kernel Threads is on. "
-                    "Turn it off?")))
+                 QMainWindow::tr(
+                     "Processes does not list kernel threads while Hide Kernel Threads is on. "
+                     "Turn it off?")))
             return false;
         SaveSettings([](core::SettingsRecord& settings) { settings.hideKernelThreads = false; });
         links_.refreshFromLatest();

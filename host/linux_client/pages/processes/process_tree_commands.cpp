@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <QMainWindow>
 #include <map>
 
 #include "host/linux_client/pages/processes/processes_page.h"
@@ -55,7 +56,8 @@ std::vector<core::ProcessKey> ProcessesPage::CollectTrees(
 }
 
 void ProcessesPage::RunTreeCommand(bool force, const std::vector<core::ProcessKey>& keys) {
-    const QString title = force ? Tr("Force quit process tree") : Tr("End process tree");
+    const QString title =
+        force ? QMainWindow::tr("Force quit process tree") : QMainWindow::tr("End process tree");
     // Selected processes that are never ended count neither as selected nor as collected, so
     // the dialog's figures and the fallback speak only of what will really be signalled.
     std::vector<core::ProcessKey> rest;
@@ -64,14 +66,16 @@ void ProcessesPage::RunTreeCommand(bool force, const std::vector<core::ProcessKe
     }
     const auto collected = CollectTrees(keys);
     if (collected.empty()) {
-        ShowStatus(Tr("%1: nothing that can be ended is selected").arg(title));
+        ShowStatus(QMainWindow::tr("%1: nothing that can be ended is selected").arg(title));
         return;
     }
     const auto kind = force ? core::ActionKind::kill : core::ActionKind::terminate;
     if (ProcessKeySet(collected.begin(), collected.end()) ==
         ProcessKeySet(rest.begin(), rest.end())) {
         if (ConfirmAction(rest, force))
-            QueueForSelection(kind, rest, force ? Tr("Force terminate") : Tr("Terminate"));
+            QueueForSelection(
+                kind, rest,
+                force ? QMainWindow::tr("Force terminate") : QMainWindow::tr("Terminate"));
         return;
     }
     const qsizetype selected = qsizetype(rest.size());
@@ -79,23 +83,28 @@ void ProcessesPage::RunTreeCommand(bool force, const std::vector<core::ProcessKe
     QString text;
     if (!force) {
         text = selected == 1
-                   ? Tr("This terminates the selected process and its %1 descendants. Continue?")
+                   ? QMainWindow::tr(
+                         "This terminates the selected process and its %1 descendants. Continue?")
                          .arg(total - selected)
-                   : Tr("This terminates the %1 selected processes and their descendants: %2 "
-                        "processes in total. Continue?")
+                   : QMainWindow::tr(
+                         "This terminates the %1 selected processes and their descendants: %2 "
+                         "processes in total. Continue?")
                          .arg(selected)
                          .arg(total);
     } else {
-        text = (selected == 1
-                    ? Tr("This force quits the selected process and its %1 descendants.")
-                          .arg(total - selected)
-                    : Tr("This force quits the %1 selected processes and their descendants: %2 "
-                         "processes in total.")
-                          .arg(selected)
-                          .arg(total)) +
-               QStringLiteral("\n\n") +
-               Tr("They will be stopped immediately without a chance to clean up. Unsaved data "
-                  "will be lost.");
+        text =
+            (selected == 1
+                 ? QMainWindow::tr("This force quits the selected process and its %1 descendants.")
+                       .arg(total - selected)
+                 : QMainWindow::tr(
+                       "This force quits the %1 selected processes and their descendants: %2 "
+                       "processes in total.")
+                       .arg(selected)
+                       .arg(total)) +
+            QStringLiteral("\n\n") +
+            QMainWindow::tr(
+                "They will be stopped immediately without a chance to clean up. Unsaved data "
+                "will be lost.");
     }
     if (!Ask(PromptKind::question, title, text)) return;
     QueueForSelection(kind, collected, title);

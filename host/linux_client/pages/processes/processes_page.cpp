@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QShortcut>
@@ -83,10 +84,6 @@ void ProcessesPage::ApplyDefaultColumnWidths() {
 
 ProcessesPage::ProcessesPage(PageContext context, ProcessesPageLinks links)
     : context_(std::move(context)), links_(std::move(links)) {}
-
-QString ProcessesPage::Tr(const char* text) {
-    return QCoreApplication::translate("QMainWindow", text);
-}
 
 int ProcessesPage::Index() const { return kProcessesPage; }
 
@@ -212,20 +209,20 @@ void ProcessesPage::DeleteKey() {
     const auto keys = SelectedKeys();
     if (keys.empty() || !ActionsAvailable()) return;
     if (!ConfirmAction(keys, false)) return;
-    QueueForSelection(core::ActionKind::terminate, keys, Tr("Terminate"));
+    QueueForSelection(core::ActionKind::terminate, keys, QMainWindow::tr("Terminate"));
 }
 
 void ProcessesPage::AttachViewMenu(QPushButton* button) {
     auto* menu = new QMenu(button);
-    QAction* tree = menu->addAction(Tr("Process tree"));
+    QAction* tree = menu->addAction(QMainWindow::tr("Process tree"));
     tree->setCheckable(true);
-    QAction* smooth = menu->addAction(Tr("Smooth CPU readings"));
+    QAction* smooth = menu->addAction(QMainWindow::tr("Smooth CPU readings"));
     smooth->setCheckable(true);
-    QAction* exited = menu->addAction(Tr("Show exited processes"));
+    QAction* exited = menu->addAction(QMainWindow::tr("Show exited processes"));
     exited->setCheckable(true);
     menu->addSeparator();
-    QAction* expandAll = menu->addAction(Tr("Expand all"));
-    QAction* collapseAll = menu->addAction(Tr("Collapse all"));
+    QAction* expandAll = menu->addAction(QMainWindow::tr("Expand all"));
+    QAction* collapseAll = menu->addAction(QMainWindow::tr("Collapse all"));
     button->setMenu(menu);
 
     // Marks are read from the stored flags each time, so a change by any road shows.

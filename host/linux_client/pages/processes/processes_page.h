@@ -115,7 +115,6 @@ class ProcessesPage final : public Page {
     // The self-test drives and reads the page's own widgets.
     friend class SelfTestRun;
     friend struct ProcessesPageTestPeer;
-    static QString Tr(const char* text);
     bool Ask(PromptKind kind, const QString& title, const QString& text);
     void ShowStatus(const QString& text);
     void SaveSettings(const std::function<void(core::SettingsRecord&)>& change);

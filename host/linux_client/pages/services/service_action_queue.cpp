@@ -1,4 +1,5 @@
 #include <QAction>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTimer>
@@ -39,16 +40,16 @@ void ServicesPage::QueueAction(const std::string& unitName, ServiceActionKind ki
                                const QString& displayText) {
     if (unitName.empty()) return;
     if (!worker_.thread.joinable()) {
-        ShowStatus(Tr("Service actions unavailable"));
+        ShowStatus(QMainWindow::tr("Service actions unavailable"));
         return;
     }
     if (pending_.contains(unitName)) {
-        ShowStatus(Tr("Service action already in progress"));
+        ShowStatus(QMainWindow::tr("Service action already in progress"));
         return;
     }
     if (!worker_.TryPush(ServiceActionRequest{unitName, std::int32_t(kind), displayText},
                          kServiceActionQueueLimit)) {
-        ShowStatus(Tr("Service action queue is busy"));
+        ShowStatus(QMainWindow::tr("Service action queue is busy"));
         return;
     }
     PendingAction& pending = pending_[unitName];
@@ -98,9 +99,9 @@ void ServicesPage::ApplyActionResult(const ServiceActionResult& report) {
         }
     }
     if (success) {
-        ShowStatus(report.displayText + Tr(" succeeded"));
+        ShowStatus(report.displayText + QMainWindow::tr(" succeeded"));
     } else {
-        ShowStatus(report.displayText + Tr(" failed: ") +
+        ShowStatus(report.displayText + QMainWindow::tr(" failed: ") +
                    QString::fromStdString(report.result.messageKey));
     }
     if (context_.requestSample) context_.requestSample();
@@ -163,20 +164,22 @@ void ServicesPage::ShowContextMenu(const QPoint& point) {
         ServiceActionKind kind;
     };
     const Entry entries[] = {
-        {menu.addAction(Tr("Start")), ServiceActionKind::start},
-        {menu.addAction(Tr("Stop")), ServiceActionKind::stop},
-        {menu.addAction(Tr("Restart")), ServiceActionKind::restart},
+        {menu.addAction(QMainWindow::tr("Start")), ServiceActionKind::start},
+        {menu.addAction(QMainWindow::tr("Stop")), ServiceActionKind::stop},
+        {menu.addAction(QMainWindow::tr("Restart")), ServiceActionKind::restart},
     };
     for (const Entry& entry : entries) {
         entry.action->setEnabled(actionable);
         if (service.unitName.empty())
-            entry.action->setToolTip(Tr("Starting and stopping services needs systemd."));
+            entry.action->setToolTip(
+                QMainWindow::tr("Starting and stopping services needs systemd."));
     }
     menu.setToolTipsVisible(service.unitName.empty());
     menu.addSeparator();
-    QAction* copyName = menu.addAction(Tr("Copy service name"));
-    QAction* search = menu.addAction(Tr("Search online"));
-    QAction* details = service.mainProcess ? menu.addAction(Tr("Go to details")) : nullptr;
+    QAction* copyName = menu.addAction(QMainWindow::tr("Copy service name"));
+    QAction* search = menu.addAction(QMainWindow::tr("Search online"));
+    QAction* details =
+        service.mainProcess ? menu.addAction(QMainWindow::tr("Go to details")) : nullptr;
 
     const QPoint global = table_->viewport()->mapToGlobal(point);
     QAction* chosen = context_.execMenu ? context_.execMenu(menu, global) : menu.exec(global);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QStackedWidget>
 #include <QTableWidget>
 
@@ -22,10 +23,6 @@ ServicesPage::~ServicesPage() {
     worker_.Join();
 }
 
-QString ServicesPage::Tr(const char* text) {
-    return QCoreApplication::translate("QMainWindow", text);
-}
-
 int ServicesPage::Index() const { return kServicesPage; }
 
 std::chrono::steady_clock::time_point ServicesPage::Now() const {
@@ -34,7 +31,8 @@ std::chrono::steady_clock::time_point ServicesPage::Now() const {
 }
 
 QWidget* ServicesPage::Build() {
-    table_ = MakeCatalogueTable({Tr("Running"), Tr("Name"), Tr("PID"), Tr("Description")});
+    table_ = MakeCatalogueTable({QMainWindow::tr("Running"), QMainWindow::tr("Name"),
+                                 QMainWindow::tr("PID"), QMainWindow::tr("Description")});
     table_->setObjectName(QStringLiteral("ServicesTable"));
     if (context_.persistColumnOrder)
         context_.persistColumnOrder("servicesColumnOrder", table_->horizontalHeader());
@@ -46,8 +44,8 @@ QWidget* ServicesPage::Build() {
                      [this](const QPoint& point) { ShowContextMenu(point); });
     details_ = new DetailPaneWidget;
     auto* unreadable =
-        new QLabel(Tr("Services cannot read the service manager this system runs. "
-                      "It reads systemd, SysVinit, OpenRC and runit."));
+        new QLabel(QMainWindow::tr("Services cannot read the service manager this system runs. "
+                                   "It reads systemd, SysVinit, OpenRC and runit."));
     unreadable->setObjectName(QStringLiteral("ServiceManagerUnreadable"));
     unreadable->setAlignment(Qt::AlignCenter);
     unreadable->setWordWrap(true);
@@ -75,10 +73,10 @@ const core::ServiceSnapshot* ServicesPage::SelectedService() const {
 }
 
 std::optional<PageActionButton> ServicesPage::ActionButton() const {
-    PageActionButton button{Tr("Start / Stop"), QString(), false};
+    PageActionButton button{QMainWindow::tr("Start / Stop"), QString(), false};
     if (const core::ServiceSnapshot* service = SelectedService()) {
         if (service->unitName.empty()) {
-            button.toolTip = Tr("Starting and stopping services needs systemd.");
+            button.toolTip = QMainWindow::tr("Starting and stopping services needs systemd.");
         } else {
             const core::ServiceState state = DisplayedState(*service);
             button.enabled =

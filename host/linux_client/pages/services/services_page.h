@@ -86,7 +86,6 @@ class ServicesPage final : public Page {
             std::chrono::steady_clock::time_point::max();
     };
 
-    static QString Tr(const char* text);
     std::chrono::steady_clock::time_point Now() const;
     void ShowStatus(const QString& text);
     // The generation of the newest sample, 0 before the first.

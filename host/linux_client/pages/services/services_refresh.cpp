@@ -1,4 +1,5 @@
 #include <QItemSelectionModel>
+#include <QMainWindow>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <algorithm>
@@ -42,19 +43,19 @@ bool ServiceReachedGoal(core::ServiceState state, std::int32_t action) {
 QString ServicesPage::StatusText(const core::ServiceSnapshot& service) const {
     switch (DisplayedState(service)) {
         case core::ServiceState::running:
-            return Tr("Running");
+            return QMainWindow::tr("Running");
         case core::ServiceState::stopped:
-            return Tr("Stopped");
+            return QMainWindow::tr("Stopped");
         case core::ServiceState::starting:
-            return Tr("Starting");
+            return QMainWindow::tr("Starting");
         case core::ServiceState::stopping:
-            return Tr("Stopping");
+            return QMainWindow::tr("Stopping");
         case core::ServiceState::paused:
-            return Tr("Paused");
+            return QMainWindow::tr("Paused");
         case core::ServiceState::failed:
-            return Tr("Failed");
+            return QMainWindow::tr("Failed");
     }
-    return Tr("Unknown");
+    return QMainWindow::tr("Unknown");
 }
 
 void ServicesPage::RefreshTable(const core::SystemSnapshot& s) {
@@ -140,9 +141,9 @@ void ServicesPage::UpdateRows() {
 
         QString name = ServicesText(service.displayName);
         if (state == core::ServiceState::starting)
-            name = Tr("%1 — Starting…").arg(name);
+            name = QMainWindow::tr("%1 — Starting…").arg(name);
         else if (state == core::ServiceState::stopping)
-            name = Tr("%1 — Stopping…").arg(name);
+            name = QMainWindow::tr("%1 — Stopping…").arg(name);
         SetItemTextIfChanged(EnsureTableItem(table_, row, 1), name);
         SetItemTextIfChanged(EnsureTableItem(table_, row, 2), ServicesPidText(service));
         const QString description = service.description.empty() && service.unitName.empty()
@@ -179,18 +180,18 @@ void ServicesPage::RefreshDetails() {
     const QString status = StatusText(service);
     std::vector<LabelValueRow> rows;
     if (!service.unitName.empty()) {
-        rows = {{Tr("Unit name"), ServicesText(service.unitName)},
-                {Tr("Display name"), ServicesTextOrDash(service.displayName)},
-                {Tr("Status"), status},
-                {Tr("PID"), ServicesPidText(service)},
-                {Tr("Description"), ServicesTextOrDash(service.description)},
-                {Tr("Unit file"), ServicesTextOrDash(service.location)}};
+        rows = {{QMainWindow::tr("Unit name"), ServicesText(service.unitName)},
+                {QMainWindow::tr("Display name"), ServicesTextOrDash(service.displayName)},
+                {QMainWindow::tr("Status"), status},
+                {QMainWindow::tr("PID"), ServicesPidText(service)},
+                {QMainWindow::tr("Description"), ServicesTextOrDash(service.description)},
+                {QMainWindow::tr("Unit file"), ServicesTextOrDash(service.location)}};
     } else {
-        rows = {{Tr("Name"), ServicesTextOrDash(service.displayName)},
-                {Tr("Status"), status},
-                {Tr("PID"), ServicesPidText(service)},
-                {Tr("Description"), ServicesTextOrDash(service.description)},
-                {Tr("Location"), ServicesTextOrDash(service.location)}};
+        rows = {{QMainWindow::tr("Name"), ServicesTextOrDash(service.displayName)},
+                {QMainWindow::tr("Status"), status},
+                {QMainWindow::tr("PID"), ServicesPidText(service)},
+                {QMainWindow::tr("Description"), ServicesTextOrDash(service.description)},
+                {QMainWindow::tr("Location"), ServicesTextOrDash(service.location)}};
     }
     details_->SetEntries(rows);
 }

@@ -4,6 +4,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -81,58 +82,62 @@ void SettingsPage::BuildAppearanceSection(QFormLayout* form) {
     for (int i = 0; i < int(std::size(kSettingsLanguages)); ++i) {
         const SettingsLanguageEntry& entry = kSettingsLanguages[i];
         languageSelector_->addItem(entry.name ? QString::fromUtf8(entry.name)
-                                              : Tr("System default"));
+                                              : QMainWindow::tr("System default"));
         if (Settings().applicationLanguage == entry.code) languageIndex = i;
     }
     languageSelector_->setCurrentIndex(languageIndex);
-    form->addRow(Tr("Language"), languageSelector_);
+    form->addRow(QMainWindow::tr("Language"), languageSelector_);
 
     displayFontSelector_ = MakeSettingsCombo(190);
     displayFontSelector_->addItems(
-        {QStringLiteral("Selawik"), QStringLiteral("Michroma"), Tr("System")});
+        {QStringLiteral("Selawik"), QStringLiteral("Michroma"), QMainWindow::tr("System")});
     const std::string& font = Settings().applicationFont;
     displayFontSelector_->setCurrentIndex(font == "System" ? 2 : font == "Michroma" ? 1 : 0);
-    form->addRow(Tr("Display font"), displayFontSelector_);
+    form->addRow(QMainWindow::tr("Display font"), displayFontSelector_);
 
     textSizeSelector_ = MakeSettingsCombo(190);
     for (std::uint32_t percent : kSettingsTextSizes)
         textSizeSelector_->addItem(QStringLiteral("%1%").arg(percent), percent);
-    form->addRow(Tr("Text size"), textSizeSelector_);
+    form->addRow(QMainWindow::tr("Text size"), textSizeSelector_);
     SyncTextSize(Settings().textSizePercent);
 
     temperatureSelector_ = MakeSettingsCombo(190);
-    temperatureSelector_->addItems({Tr("Celsius (°C)"), Tr("Fahrenheit (°F)")});
+    temperatureSelector_->addItems(
+        {QMainWindow::tr("Celsius (°C)"), QMainWindow::tr("Fahrenheit (°F)")});
     temperatureSelector_->setCurrentIndex(
         Settings().temperatureUnit == core::TemperatureUnit::fahrenheit ? 1 : 0);
-    form->addRow(Tr("Temperature"), temperatureSelector_);
+    form->addRow(QMainWindow::tr("Temperature"), temperatureSelector_);
 
     BuildNetworkThroughputSetting(form);
     BuildPopoutSettings(form);
 
     frameRateSelector_ = new QComboBox;
     for (std::uint32_t rate : {60u, 30u, 15u})
-        frameRateSelector_->addItem(Tr("%1 fps").arg(rate), rate);
-    frameRateSelector_->addItem(Tr("Off"), 0u);
+        frameRateSelector_->addItem(QMainWindow::tr("%1 fps").arg(rate), rate);
+    frameRateSelector_->addItem(QMainWindow::tr("Off"), 0u);
     frameRateSelector_->setCurrentIndex(
         frameRateSelector_->findData(Settings().visualFrameRate, Qt::UserRole));
-    form->addRow(Tr("High Frequency Visuals"), frameRateSelector_);
-    AddSettingsExplanationRow(form, Tr("Smooth graph motion and gauge needles between data "
-                                       "updates. Turn off to redraw only when new data arrives, "
-                                       "minimizing CPU use."));
+    form->addRow(QMainWindow::tr("High Frequency Visuals"), frameRateSelector_);
+    AddSettingsExplanationRow(
+        form, QMainWindow::tr("Smooth graph motion and gauge needles between data "
+                              "updates. Turn off to redraw only when new data arrives, "
+                              "minimizing CPU use."));
 
-    highlightSwitch_ = AddSettingsSwitchRow(form, Tr("Highlight Process Updates"),
+    highlightSwitch_ = AddSettingsSwitchRow(form, QMainWindow::tr("Highlight Process Updates"),
                                             Settings().highlightProcessUpdates);
-    AddSettingsExplanationRow(form, Tr("A process row lights up for a moment when its rank or "
-                                       "its figures change, then fades. Turn off to keep the "
-                                       "process lists still; the figures still update just as "
-                                       "often."));
-    settingsDialogSwitch_ = AddSettingsSwitchRow(form, Tr("Show Settings as a Dialog"),
+    AddSettingsExplanationRow(
+        form, QMainWindow::tr("A process row lights up for a moment when its rank or "
+                              "its figures change, then fades. Turn off to keep the "
+                              "process lists still; the figures still update just as "
+                              "often."));
+    settingsDialogSwitch_ = AddSettingsSwitchRow(form, QMainWindow::tr("Show Settings as a Dialog"),
                                                  Settings().showSettingsAsDialog);
-    AddSettingsExplanationRow(form, Tr("Open Settings in a floating panel instead of this page, "
-                                       "so the rest of the application stays usable beside it. "
-                                       "Every setting applies as soon as you change it, so the "
-                                       "panel has nothing to save — close it when you are "
-                                       "done."));
+    AddSettingsExplanationRow(
+        form, QMainWindow::tr("Open Settings in a floating panel instead of this page, "
+                              "so the rest of the application stays usable beside it. "
+                              "Every setting applies as soon as you change it, so the "
+                              "panel has nothing to save — close it when you are "
+                              "done."));
     focusWidget_ = displayFontSelector_;
 
     // Connected only now, so that setting the initial states writes, saves and relaunches
@@ -169,13 +174,15 @@ void SettingsPage::BuildAppearanceSection(QFormLayout* form) {
 
 void SettingsPage::BuildNetworkThroughputSetting(QFormLayout* form) {
     networkThroughputSelector_ = new QComboBox;
-    networkThroughputSelector_->addItem(Tr("Bytes per second (%1)").arg(QStringLiteral("MB/sec")));
-    networkThroughputSelector_->addItem(Tr("Bits per second (%1)").arg(QStringLiteral("Mbps")));
+    networkThroughputSelector_->addItem(
+        QMainWindow::tr("Bytes per second (%1)").arg(QStringLiteral("MB/sec")));
+    networkThroughputSelector_->addItem(
+        QMainWindow::tr("Bits per second (%1)").arg(QStringLiteral("Mbps")));
     networkThroughputSelector_->setCurrentIndex(
         Settings().networkThroughputUnit == core::ThroughputUnit::bitsPerSecond ? 1 : 0);
     networkThroughputSelector_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     SetDesignGeometry(networkThroughputSelector_, 0, 190);
-    form->addRow(Tr("Network throughput"), networkThroughputSelector_);
+    form->addRow(QMainWindow::tr("Network throughput"), networkThroughputSelector_);
     QObject::connect(networkThroughputSelector_, &QComboBox::currentIndexChanged, &lifetime_,
                      [this](int index) { OnNetworkThroughputChanged(index); });
 }
@@ -195,8 +202,8 @@ void SettingsPage::BuildPopoutSettings(QFormLayout* form) {
     auto* buttonLayout = new QHBoxLayout(buttons);
     buttonLayout->setContentsMargins(0, 0, 0, 0);
     buttonLayout->setSpacing(6);
-    auto* reload = new QPushButton(Tr("Reload"), buttons);
-    auto* openFolder = new QPushButton(Tr("Open Skins Folder"), buttons);
+    auto* reload = new QPushButton(QMainWindow::tr("Reload"), buttons);
+    auto* openFolder = new QPushButton(QMainWindow::tr("Open Skins Folder"), buttons);
     buttonLayout->addWidget(reload);
     buttonLayout->addWidget(openFolder);
 
@@ -208,7 +215,7 @@ void SettingsPage::BuildPopoutSettings(QFormLayout* form) {
     popoutOpacitySlider_ = new QSlider(Qt::Horizontal, opacityRow);
     popoutOpacitySlider_->setRange(15, 100);
     popoutOpacitySlider_->setValue(int(percent));
-    popoutOpacitySlider_->setAccessibleName(Tr("Popout opacity"));
+    popoutOpacitySlider_->setAccessibleName(QMainWindow::tr("Popout opacity"));
     popoutOpacityLabel_ = new QLabel(SettingsPercentText(percent), opacityRow);
     popoutOpacityLabel_->setMinimumWidth(
         QFontMetrics(popoutOpacityLabel_->font()).horizontalAdvance(QStringLiteral("100%")));
@@ -216,16 +223,17 @@ void SettingsPage::BuildPopoutSettings(QFormLayout* form) {
     opacityLayout->addWidget(popoutOpacityLabel_);
     SetDesignGeometry(opacityRow, 4, 190);
 
-    popoutOpaqueOnHoverSwitch_ = new LinuxSwitch(Tr("Full opacity while pointing at popout"));
+    popoutOpaqueOnHoverSwitch_ =
+        new LinuxSwitch(QMainWindow::tr("Full opacity while pointing at popout"));
     popoutOpaqueOnHoverSwitch_->setChecked(Settings().popoutOpaqueOnHover);
     popoutOpaqueOnHoverSwitch_->setEnabled(Settings().popoutOpacity < 1.0);
 
-    form->addRow(Tr("Popout"), popoutModeSelector_);
-    form->addRow(Tr("Popout skin"), popoutSkinSelector_);
+    form->addRow(QMainWindow::tr("Popout"), popoutModeSelector_);
+    form->addRow(QMainWindow::tr("Popout skin"), popoutSkinSelector_);
     form->addRow(QString(), buttons);
     popoutSkinProblemsLabel_ = AddSettingsExplanationRow(form, QString());
     ShowSkinLoadProblems();
-    form->addRow(Tr("Popout opacity"), opacityRow);
+    form->addRow(QMainWindow::tr("Popout opacity"), opacityRow);
     form->addRow(QString(), popoutOpaqueOnHoverSwitch_);
 
     QObject::connect(popoutModeSelector_, &QComboBox::currentIndexChanged, &lifetime_,
@@ -332,8 +340,9 @@ const PopoutSkinCatalog& SettingsPage::SkinCatalog() const {
 
 void SettingsPage::ShowSkinLoadProblems() {
     const QString joined = SkinCatalog().problems.join(u'\n');
-    const QString text =
-        joined.isEmpty() ? QString() : Tr("Some skins could not be loaded:\n%1").arg(joined);
+    const QString text = joined.isEmpty()
+                             ? QString()
+                             : QMainWindow::tr("Some skins could not be loaded:\n%1").arg(joined);
     if (popoutSkinProblemsLabel_) {
         SetPlainText(popoutSkinProblemsLabel_, text);
         popoutSkinProblemsLabel_->setVisible(!text.isEmpty());

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSpinBox>
 #include <algorithm>
@@ -49,26 +50,29 @@ QSpinBox* MakeSettingsSpin(int minimum, int maximum, int value) {
 }  // namespace
 
 void SettingsPage::BuildGraphSettings(QFormLayout* form) {
-    graphSwitches_[0] =
-        AddSettingsSwitchRow(form, Tr("Color Keyed Graphs"), Settings().colorKeyedGraphs);
-    graphSwitches_[1] = AddSettingsSwitchRow(form, Tr("Use dashed lines on summary graph"),
-                                             Settings().dashedSummaryGraphLines);
-    graphSwitches_[2] =
-        AddSettingsSwitchRow(form, Tr("Smooth Graph Curves"), Settings().smoothGraphCurves);
-    graphSwitches_[3] =
-        AddSettingsSwitchRow(form, Tr("Compress Older History"), Settings().compressedGraphTime);
+    graphSwitches_[0] = AddSettingsSwitchRow(form, QMainWindow::tr("Color Keyed Graphs"),
+                                             Settings().colorKeyedGraphs);
+    graphSwitches_[1] =
+        AddSettingsSwitchRow(form, QMainWindow::tr("Use dashed lines on summary graph"),
+                             Settings().dashedSummaryGraphLines);
+    graphSwitches_[2] = AddSettingsSwitchRow(form, QMainWindow::tr("Smooth Graph Curves"),
+                                             Settings().smoothGraphCurves);
+    graphSwitches_[3] = AddSettingsSwitchRow(form, QMainWindow::tr("Compress Older History"),
+                                             Settings().compressedGraphTime);
     historyMultiplierSpin_ = MakeSettingsSpin(4, 63, int(Settings().graphHistoryMultiplier));
     historyMultiplierSpin_->setSuffix(QStringLiteral("×"));
     historyMultiplierSpin_->setEnabled(Settings().compressedGraphTime);
-    form->addRow(Tr("History multiplier"), historyMultiplierSpin_);
-    AddSettingsExplanationRow(form, Tr("Older time is compressed smoothly. At 15×, four "
-                                       "equal-width regions contain 1×, 2×, 4×, and 8× history; "
-                                       "the live quarter tracks the grid 1:1."));
+    form->addRow(QMainWindow::tr("History multiplier"), historyMultiplierSpin_);
+    AddSettingsExplanationRow(
+        form, QMainWindow::tr("Older time is compressed smoothly. At 15×, four "
+                              "equal-width regions contain 1×, 2×, 4×, and 8× history; "
+                              "the live quarter tracks the grid 1:1."));
     pixelsPerUpdateSpin_ = MakeSettingsSpin(1, 32, int(Settings().graphPixelsPerUpdate));
-    form->addRow(Tr("Pixels per update"), pixelsPerUpdateSpin_);
-    AddSettingsExplanationRow(form, Tr("Each data update advances the graph by this many "
-                                       "pixels; motion is presented in whole-pixel steps between "
-                                       "updates."));
+    form->addRow(QMainWindow::tr("Pixels per update"), pixelsPerUpdateSpin_);
+    AddSettingsExplanationRow(
+        form, QMainWindow::tr("Each data update advances the graph by this many "
+                              "pixels; motion is presented in whole-pixel steps between "
+                              "updates."));
 
     QObject::connect(graphSwitches_[0], &QAbstractButton::toggled, &lifetime_, [this](bool on) {
         Change([on](core::SettingsRecord& settings) { settings.colorKeyedGraphs = on; });
@@ -104,30 +108,33 @@ void SettingsPage::BuildGraphSettings(QFormLayout* form) {
 
 void SettingsPage::BuildGeneralSettings(QFormLayout* form) {
     updateSpeedSelector_ = new QComboBox;
-    for (const char* text : kSettingsUpdateSpeeds) updateSpeedSelector_->addItem(Tr(text));
+    for (const char* text : kSettingsUpdateSpeeds)
+        updateSpeedSelector_->addItem(QMainWindow::tr(text));
     const int speed = int(Settings().updateSpeed);
     updateSpeedSelector_->setCurrentIndex(speed >= 0 && speed <= 4 ? speed : 2);
     SetDesignGeometry(updateSpeedSelector_, 4, 190);
-    form->addRow(Tr("Real-time update speed"), updateSpeedSelector_);
+    form->addRow(QMainWindow::tr("Real-time update speed"), updateSpeedSelector_);
 
     defaultPageSelector_ = new QComboBox;
     for (const SettingsDefaultPageRow& row : kSettingsDefaultPages)
-        defaultPageSelector_->addItem(Tr(row.text));
+        defaultPageSelector_->addItem(QMainWindow::tr(row.text));
     defaultPageSelector_->setCurrentIndex(DefaultPageIndex(Settings().defaultPage));
     SetDesignGeometry(defaultPageSelector_, 4, 190);
-    form->addRow(Tr("Default start page"), defaultPageSelector_);
+    form->addRow(QMainWindow::tr("Default start page"), defaultPageSelector_);
 
-    showSelfSwitch_ =
-        AddSettingsSwitchRow(form, Tr("Show KAVO in Report"), Settings().showSelfInReports);
-    hideKernelThreadsSwitch_ =
-        AddSettingsSwitchRow(form, Tr("Hide Kernel Threads"), Settings().hideKernelThreads);
-    AddSettingsExplanationRow(form, Tr("Leaves the kernel's own threads, such as kworker, out of "
-                                       "the Summary and Processes lists."));
-    perCoreCpuSwitch_ =
-        AddSettingsSwitchRow(form, Tr("Per Core CPU Statistics"), Settings().perCoreCpuStatistics);
-    AddSettingsExplanationRow(form, Tr("Show CPU usage in logical-core units: one full core is "
-                                       "100%, five full cores are 500%."));
-    auto* updates = AddSettingsSwitchRow(form, Tr("Check for Updates on App Start"),
+    showSelfSwitch_ = AddSettingsSwitchRow(form, QMainWindow::tr("Show KAVO in Report"),
+                                           Settings().showSelfInReports);
+    hideKernelThreadsSwitch_ = AddSettingsSwitchRow(form, QMainWindow::tr("Hide Kernel Threads"),
+                                                    Settings().hideKernelThreads);
+    AddSettingsExplanationRow(
+        form, QMainWindow::tr("Leaves the kernel's own threads, such as kworker, out of "
+                              "the Summary and Processes lists."));
+    perCoreCpuSwitch_ = AddSettingsSwitchRow(form, QMainWindow::tr("Per Core CPU Statistics"),
+                                             Settings().perCoreCpuStatistics);
+    AddSettingsExplanationRow(
+        form, QMainWindow::tr("Show CPU usage in logical-core units: one full core is "
+                              "100%, five full cores are 500%."));
+    auto* updates = AddSettingsSwitchRow(form, QMainWindow::tr("Check for Updates on App Start"),
                                          Settings().checkForUpdatesOnStart);
 
     QObject::connect(updateSpeedSelector_, &QComboBox::currentIndexChanged, &lifetime_,
@@ -178,20 +185,23 @@ void SettingsPage::BuildRemoteConnectionsSettings(QFormLayout* form) {
 }
 
 void SettingsPage::BuildWindowManagementSettings(QFormLayout* form) {
-    auto* onTop = AddSettingsSwitchRow(form, Tr("Always on top"), Settings().alwaysOnTop);
-    AddSettingsExplanationRow(form, Tr("Keeps the window above other windows. Some Linux desktops "
-                                       "reserve this decision for their own window manager and "
-                                       "will ignore the request."));
+    auto* onTop =
+        AddSettingsSwitchRow(form, QMainWindow::tr("Always on top"), Settings().alwaysOnTop);
+    AddSettingsExplanationRow(
+        form, QMainWindow::tr("Keeps the window above other windows. Some Linux desktops "
+                              "reserve this decision for their own window manager and "
+                              "will ignore the request."));
     TrayGadgets* trayGadgets = commands_.trayGadgets ? commands_.trayGadgets() : nullptr;
-    trayIconsSwitch_ = AddSettingsSwitchRow(form, Tr("Live telemetry icons"),
+    trayIconsSwitch_ = AddSettingsSwitchRow(form, QMainWindow::tr("Live telemetry icons"),
                                             trayGadgets && trayGadgets->IsEnabled());
-    trayItemsButton_ = new QPushButton(trayGadgets ? trayGadgets->SelectionSummary() : Tr("None"));
+    trayItemsButton_ =
+        new QPushButton(trayGadgets ? trayGadgets->SelectionSummary() : QMainWindow::tr("None"));
     SetDesignGeometry(trayItemsButton_, 0, 190);
     SetDesignGeometry(trayItemsButton_, 2, 430);
     trayItemsButton_->setToolTip(trayItemsButton_->text());
-    trayItemsButton_->setAccessibleName(Tr("Notification area items"));
+    trayItemsButton_->setAccessibleName(QMainWindow::tr("Notification area items"));
     trayItemsButton_->setEnabled(trayGadgets && trayGadgets->IsEnabled());
-    form->addRow(Tr("Notification area items"), trayItemsButton_);
+    form->addRow(QMainWindow::tr("Notification area items"), trayItemsButton_);
     trayHelpLabel_ = AddSettingsExplanationRow(form, TrayGadgetsHelpText());
 
     QObject::connect(onTop, &QAbstractButton::toggled, &lifetime_, [this](bool on) {
@@ -209,15 +219,17 @@ void SettingsPage::BuildWindowManagementSettings(QFormLayout* form) {
 }
 
 QString SettingsPage::TrayGadgetsHelpText() const {
-    QString text = Tr("Each meter you choose gets its own icon in the notification area, and "
-                      "keeps updating while the window is hidden. Right-click any icon to change "
-                      "the selection.") +
+    QString text = QMainWindow::tr(
+                       "Each meter you choose gets its own icon in the notification area, and "
+                       "keeps updating while the window is hidden. Right-click any icon to change "
+                       "the selection.") +
                    u' ' +
-                   Tr("Closing the window hides it there; choose Close from an icon's menu to "
-                      "quit.");
+                   QMainWindow::tr(
+                       "Closing the window hides it there; choose Close from an icon's menu to "
+                       "quit.");
     const TrayGadgets* tray = commands_.trayGadgets ? commands_.trayGadgets() : nullptr;
     if (tray && !tray->IsNotificationAreaAvailable())
-        text += u'\n' + Tr("No notification area is currently available.");
+        text += u'\n' + QMainWindow::tr("No notification area is currently available.");
     return text;
 }
 

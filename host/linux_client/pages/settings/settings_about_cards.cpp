@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QWidget>
 
 #include "host/linux_client/about/about_dialog.h"
@@ -33,48 +34,46 @@ bool SummonSwitchChecked(int state) { return state == 3 || state == 4; }
 bool SummonSwitchEnabled(int state) { return state > 1 && state != 3; }
 
 QString SummonStatusText(const SummonShortcutStatus& status) {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("QMainWindow", text);
-    };
     switch (status.state) {
         case 0:
-            return tr(
+            return QMainWindow::tr(
                 "This desktop offers no GlobalShortcuts portal session, so the shortcut "
                 "cannot be bound from here. Bind the application's Summon action to a key "
                 "in the desktop's own keyboard settings instead.");
         case 1:
-            return tr("Asking the desktop whether the shortcut is bound.");
+            return QMainWindow::tr("Asking the desktop whether the shortcut is bound.");
         case 2:
-            return tr(
+            return QMainWindow::tr(
                 "Ctrl+Shift+Esc does not summon the window. Turning this on asks the "
                 "desktop to bind it; some desktops open their own shortcut settings to "
                 "ask, and the desktop keeps the binding from then on.");
         case 3:
-            return tr(
+            return QMainWindow::tr(
                 "Waiting for the desktop to answer. If it opened its own shortcut "
                 "settings, approve the shortcut there.");
         case 4:
             if (!status.message.empty()) {
-                return tr("%1 summons the window from anywhere while Task Manager KAVO is "
-                          "running. The desktop keeps the binding and restores it at every "
-                          "launch.")
+                return QMainWindow::tr(
+                           "%1 summons the window from anywhere while Task Manager KAVO is "
+                           "running. The desktop keeps the binding and restores it at every "
+                           "launch.")
                     .arg(QString::fromStdString(status.message));
             }
-            return tr(
+            return QMainWindow::tr(
                 "The desktop's shortcut summons the window from anywhere while Task "
                 "Manager KAVO is running. The desktop keeps the binding and restores it "
                 "at every launch.");
         case 5:
-            return tr(
+            return QMainWindow::tr(
                 "The desktop's approval was cancelled, so nothing was bound. Turn the "
                 "shortcut on again to ask once more.");
         case 6:
-            return tr(
+            return QMainWindow::tr(
                 "The desktop did not bind the shortcut. Another application may already "
                 "own Ctrl+Shift+Esc; pick a different trigger in the desktop's own "
                 "keyboard settings.");
         case 7:
-            return tr(
+            return QMainWindow::tr(
                 "The desktop has not answered. If its shortcut settings are still open, "
                 "finish there: an approval still takes effect on its own.");
         default:
@@ -106,13 +105,13 @@ void SettingsPage::BuildAboutSection(QFormLayout* form) {
     MakeAboutHeading(aboutTitleLabel_);
     form->addRow(aboutTitleLabel_);
     form->addRow(new QLabel(ReleaseVersionText()));
-    auto* notice = new QLabel(Tr(kProductLegalNotice));
+    auto* notice = new QLabel(QMainWindow::tr(kProductLegalNotice));
     notice->setWordWrap(true);
     form->addRow(notice);
 }
 
 void SettingsPage::BuildGlobalShortcutSection(QFormLayout* form) {
-    summonSwitch_ = new LinuxSwitch(Tr("Open with Ctrl+Shift+Esc"));
+    summonSwitch_ = new LinuxSwitch(QMainWindow::tr("Open with Ctrl+Shift+Esc"));
     form->addRow(summonSwitch_);
     summonStatusLabel_ = AddSettingsDescriptionRow(form, QString());
     if (commands_.currentSummonStatus) ShowSummonShortcutStatus(commands_.currentSummonStatus());

@@ -1,5 +1,6 @@
 #include <QDialog>
 #include <QLayout>
+#include <QMainWindow>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -63,7 +64,7 @@ void SettingsPage::ShowDialog() {
     if (!dialog) {
         dialog = new QDialog(context_.dialogParent, Qt::Dialog);
         dialog->setObjectName(QStringLiteral("SettingsDialog"));
-        dialog->setWindowTitle(Tr("Settings"));
+        dialog->setWindowTitle(QMainWindow::tr("Settings"));
         dialog->setModal(false);
         dialog->setSizeGripEnabled(true);
         SetDesignGeometry(dialog, 0, 620);

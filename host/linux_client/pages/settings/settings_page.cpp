@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
@@ -110,10 +111,6 @@ SettingsPage::SettingsPage(PageContext context, SettingsPageCommands commands)
 
 SettingsPage::~SettingsPage() = default;
 
-QString SettingsPage::Tr(const char* text) {
-    return QCoreApplication::translate("QMainWindow", text);
-}
-
 int SettingsPage::Index() const { return kSettingsPage; }
 
 const core::SettingsRecord& SettingsPage::Settings() const { return context_.settings(); }
@@ -149,16 +146,18 @@ QWidget* SettingsPage::Build() {
     const auto glyph = [](int number) { return MakeGlyphIconSpec(number, kIconGrey, 18); };
     const auto svg = [](const char* path) { return MakeIconSpec(QString::fromLatin1(path), 18); };
     const CardRow cards[] = {
-        {Tr("Appearance"), glyph(10), &SettingsPage::BuildAppearanceSection, nullptr},
-        {Tr("Graphs"), svg(":/kavo/icons/data_area_24_regular.svg"),
+        {QMainWindow::tr("Appearance"), glyph(10), &SettingsPage::BuildAppearanceSection, nullptr},
+        {QMainWindow::tr("Graphs"), svg(":/kavo/icons/data_area_24_regular.svg"),
          &SettingsPage::BuildGraphSettings, nullptr},
-        {Tr("General"), svg(":/kavo/icons/settings_24_regular.svg"),
+        {QMainWindow::tr("General"), svg(":/kavo/icons/settings_24_regular.svg"),
          &SettingsPage::BuildGeneralSettings, nullptr},
         {QCoreApplication::translate("RemoteSettings", "Remote connections"), glyph(-3),
          &SettingsPage::BuildRemoteConnectionsSettings, nullptr},
-        {Tr("Global shortcut"), glyph(12), nullptr, &SettingsPage::FillGlobalShortcutCard},
-        {Tr("Window management"), glyph(11), &SettingsPage::BuildWindowManagementSettings, nullptr},
-        {Tr("About"), svg(":/kavo/icons/info_24_regular.svg"), nullptr,
+        {QMainWindow::tr("Global shortcut"), glyph(12), nullptr,
+         &SettingsPage::FillGlobalShortcutCard},
+        {QMainWindow::tr("Window management"), glyph(11),
+         &SettingsPage::BuildWindowManagementSettings, nullptr},
+        {QMainWindow::tr("About"), svg(":/kavo/icons/info_24_regular.svg"), nullptr,
          &SettingsPage::FillAboutCard},
     };
     for (const CardRow& card : cards) {

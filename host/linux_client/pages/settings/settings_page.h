@@ -135,7 +135,6 @@ class SettingsPage final : public Page {
     friend class SelfTestRun;
     friend struct SettingsPageTestPeer;
 
-    static QString Tr(const char* text);
     const core::SettingsRecord& Settings() const;
     const PopoutSkinCatalog& SkinCatalog() const;
     void Change(const std::function<void(core::SettingsRecord&)>& change);

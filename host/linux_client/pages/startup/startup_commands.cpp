@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTableWidget>
 #include <QUrl>
@@ -19,10 +20,10 @@ void StartupPage::ToggleItem(const core::StartupItemSnapshot& item) {
         if (context_.requestSample) context_.requestSample();
         return;
     }
-    const QString text = Tr("Could not change the enabled state for \"%1\".")
+    const QString text = QMainWindow::tr("Could not change the enabled state for \"%1\".")
                              .arg(QString::fromStdString(item.name)) +
                          u'\n' + QString::fromStdString(outcome.message);
-    if (context_.ask) context_.ask(PromptKind::warning, Tr("Startup apps"), text);
+    if (context_.ask) context_.ask(PromptKind::warning, QMainWindow::tr("Startup apps"), text);
 }
 
 void StartupPage::ToggleSelectedItem() {
@@ -41,14 +42,14 @@ void StartupPage::ShowContextMenu(const QPoint& point) {
     const core::StartupItemSnapshot item = rows_[std::size_t(row)];
 
     QMenu menu(context_.dialogParent);
-    QAction* enable = menu.addAction(Tr("Enable"));
+    QAction* enable = menu.addAction(QMainWindow::tr("Enable"));
     enable->setEnabled(item.state == core::StartupState::disabled);
-    QAction* disable = menu.addAction(Tr("Disable"));
+    QAction* disable = menu.addAction(QMainWindow::tr("Disable"));
     disable->setEnabled(item.state != core::StartupState::disabled);
     menu.addSeparator();
-    QAction* openLocation = menu.addAction(Tr("Open file location"));
-    QAction* search = menu.addAction(Tr("Search online"));
-    QAction* copyCommand = menu.addAction(Tr("Copy command line"));
+    QAction* openLocation = menu.addAction(QMainWindow::tr("Open file location"));
+    QAction* search = menu.addAction(QMainWindow::tr("Search online"));
+    QAction* copyCommand = menu.addAction(QMainWindow::tr("Copy command line"));
 
     const QPoint global = table_->viewport()->mapToGlobal(point);
     QAction* chosen = context_.execMenu ? context_.execMenu(menu, global) : menu.exec(global);

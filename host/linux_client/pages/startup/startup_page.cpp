@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QTableWidget>
 
 #include "host/linux_client/pages/table_page.h"
@@ -13,14 +14,11 @@ namespace kavo::host::linux_client {
 
 StartupPage::StartupPage(PageContext context) : context_(std::move(context)) {}
 
-QString StartupPage::Tr(const char* text) {
-    return QCoreApplication::translate("QMainWindow", text);
-}
-
 int StartupPage::Index() const { return kStartupPage; }
 
 QWidget* StartupPage::Build() {
-    table_ = MakeCatalogueTable({Tr("Enabled"), Tr("Name"), Tr("Command")});
+    table_ = MakeCatalogueTable(
+        {QMainWindow::tr("Enabled"), QMainWindow::tr("Name"), QMainWindow::tr("Command")});
     table_->setObjectName(QStringLiteral("StartupTable"));
     if (context_.persistColumnOrder)
         context_.persistColumnOrder("startupColumnOrder", table_->horizontalHeader());
@@ -41,7 +39,7 @@ void StartupPage::Refresh(const core::SystemSnapshot& displayed) {
 
 std::optional<PageActionButton> StartupPage::ActionButton() const {
     const bool selected = table_ && !table_->selectedItems().isEmpty() && table_->currentRow() >= 0;
-    return PageActionButton{Tr("Enable / Disable"), QString(), selected};
+    return PageActionButton{QMainWindow::tr("Enable / Disable"), QString(), selected};
 }
 
 }  // namespace kavo::host::linux_client

@@ -44,8 +44,6 @@ class StartupPage final : public Page {
     const std::vector<core::StartupItemSnapshot>& Rows() const { return rows_; }
 
   private:
-    static QString Tr(const char* text);
-
     PageContext context_;
     // Carries the page's connections, so none outlives it.
     QObject lifetime_;

@@ -1,4 +1,5 @@
 #include <QItemSelectionModel>
+#include <QMainWindow>
 #include <QTableWidget>
 
 #include "host/linux_client/pages/startup/startup_details.h"
@@ -35,9 +36,10 @@ void StartupPage::RefreshTable(const core::SystemSnapshot& s) {
         const core::StartupItemSnapshot& item = rows_[i];
         const int row = int(i);
         auto* state = new QTableWidgetItem;
-        state->setToolTip(item.state == core::StartupState::enabled    ? Tr("Enabled")
-                          : item.state == core::StartupState::disabled ? Tr("Disabled")
-                                                                       : Tr("Unknown"));
+        state->setToolTip(item.state == core::StartupState::enabled ? QMainWindow::tr("Enabled")
+                          : item.state == core::StartupState::disabled
+                              ? QMainWindow::tr("Disabled")
+                              : QMainWindow::tr("Unknown"));
         state->setData(Qt::UserRole, item.state == core::StartupState::enabled    ? 1
                                      : item.state == core::StartupState::disabled ? 0
                                                                                   : -1);

@@ -2,6 +2,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -37,8 +38,6 @@ const QColor kTileBlue{0x39, 0xB1, 0xFF};
 const QColor kTileSmartErrors{0xFF, 0x45, 0x3A};
 const QColor kTileSmartHealthy{0x34, 0xC7, 0x59};
 
-QString TileTr(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
-
 void TileSetFullText(ElidedLabel* label, const QString& text) {
     if (label && label->FullText() != text) label->SetFullText(text);
 }
@@ -63,11 +62,11 @@ QString TileMeterName(const core::DeviceSnapshot& device) {
     if (IsSystemPressureDevice(device)) return QString::fromStdString(device.name);
     switch (device.key.kind) {
         case core::DeviceKind::network:
-            return TileTr("Instantaneous network activity relative to recent peak");
+            return QMainWindow::tr("Instantaneous network activity relative to recent peak");
         case core::DeviceKind::disk:
-            return TileTr("Instantaneous disk activity");
+            return QMainWindow::tr("Instantaneous disk activity");
         case core::DeviceKind::gpu:
-            return TileTr("GPU Temperature");
+            return QMainWindow::tr("GPU Temperature");
         default:
             return QString::fromStdString(device.name);
     }
@@ -110,7 +109,7 @@ void SummaryTile::SetNote(const QString& text) const {
 
 void SummaryTile::ShowPressureDetail(const SystemPressureSummary& pressure) const {
     TileSetFullText(valueLabel, PressureSeverityWord(pressure.overall));
-    TileSetFullText(detailLabel, TileTr("Load demand %1 · Memory stalls %2")
+    TileSetFullText(detailLabel, QMainWindow::tr("Load demand %1 · Memory stalls %2")
                                      .arg(FormatPercentReading(pressure.loadDemand.reading),
                                           FormatPercentReading(pressure.memoryStalls.reading)));
     SetNote({});
@@ -120,10 +119,10 @@ void SummaryTile::ShowNetworkDetail(const core::DeviceSnapshot& device, double s
     const std::optional<QString> link = NetworkLinkText(device);
     TileSetFullText(detailLabel,
                     link ? *link
-                         : TileTr("R %1 · S %2")
+                         : QMainWindow::tr("R %1 · S %2")
                                .arg(FormatThroughputReading(device.readBytesPerSecond),
                                     FormatThroughputReading(device.writeBytesPerSecond)));
-    SetNote(TileTr("Scale %1").arg(FormatThroughput(scale)));
+    SetNote(QMainWindow::tr("Scale %1").arg(FormatThroughput(scale)));
 }
 
 void SummaryTile::ShowNetworkRate(const core::DeviceSnapshot& device, std::optional<double> rate,
@@ -140,7 +139,7 @@ void SummaryTile::ShowNetworkRate(const core::DeviceSnapshot& device, std::optio
 
 void SummaryTile::ShowDiskDetail(const core::DeviceSnapshot& device,
                                  const core::SystemSnapshot& snapshot) const {
-    TileSetFullText(detailLabel, TileTr("R %1 · W %2")
+    TileSetFullText(detailLabel, QMainWindow::tr("R %1 · W %2")
                                      .arg(FormatByteRateReading(device.readBytesPerSecond),
                                           FormatByteRateReading(device.writeBytesPerSecond)));
     const core::HardwareTelemetryFrame* frame = snapshot.hardwareTelemetry.get();
@@ -160,14 +159,14 @@ void SummaryTile::ShowDiskDetail(const core::DeviceSnapshot& device,
             frame->FindReading(metric.deviceId, metric.metricId);
         if (!reading || !core::HasUsableFiniteValue(reading->current)) continue;
         if (*reading->current.value != 0) {
-            SetNote(TileTr("SMART: Errors"));
+            SetNote(QMainWindow::tr("SMART: Errors"));
             ApplyDisplayTint(noteLabel, kTileSmartErrors);
             return;
         }
         anyHealthy = true;
     }
     if (anyHealthy) {
-        SetNote(TileTr("SMART: Healthy"));
+        SetNote(QMainWindow::tr("SMART: Healthy"));
         ApplyDisplayTint(noteLabel, kTileSmartHealthy);
     } else {
         SetNote({});
@@ -175,9 +174,9 @@ void SummaryTile::ShowDiskDetail(const core::DeviceSnapshot& device,
 }
 
 void SummaryTile::ShowGpuDetail(const GpuTileSummary& gpus) const {
-    QString text = TileTr("GPU Temperature");
+    QString text = QMainWindow::tr("GPU Temperature");
     if (gpus.hasPower) {
-        text = TileTr("GPU Power: %1")
+        text = QMainWindow::tr("GPU Power: %1")
                    .arg(AppendStaleSuffix(
                        QString::number(gpus.powerWatts, 'f', 1) + QStringLiteral(" W"),
                        gpus.powerStale ? core::ObservedValueStatus::stale
@@ -315,9 +314,10 @@ SummaryTile SummaryPage::BuildSummaryTile(const core::DeviceSnapshot& device) {
     tile.frame = MakePanelFrame(content, {}, nullptr, {}, nullptr);
     WatchInput(tile.frame);
     tile.frame->setCursor(Qt::PointingHandCursor);
-    tile.frame->setToolTip(PlainToolTip(
-        pressure ? Tr("Explain System Pressure")
-                 : Tr("Show %1 on the Performance page").arg(QString::fromStdString(device.name))));
+    tile.frame->setToolTip(PlainToolTip(pressure
+                                            ? QMainWindow::tr("Explain System Pressure")
+                                            : QMainWindow::tr("Show %1 on the Performance page")
+                                                  .arg(QString::fromStdString(device.name))));
     tile.frame->setFocusPolicy(Qt::TabFocus);
     AttachKeyboardFocusRing(tile.frame, 8);
     summaryDeviceCards_[device.key] = tile.frame;
@@ -331,8 +331,8 @@ void SummaryPage::UpdateSummaryTile(const SummaryTile& tile, const core::DeviceS
                                     const SystemPressureSummary& pressure,
                                     const GpuTileSummary& gpus) {
     const bool gpu = device.key.kind == core::DeviceKind::gpu;
-    TileSetFullText(tile.titleLabel,
-                    gpu && gpus.count > 1 ? Tr("GPUs") : QString::fromStdString(device.name));
+    TileSetFullText(tile.titleLabel, gpu && gpus.count > 1 ? QMainWindow::tr("GPUs")
+                                                           : QString::fromStdString(device.name));
     tile.detailRow->setVisible(true);
     if (IsSystemPressureDevice(device)) {
         tile.ShowPressureDetail(pressure);
@@ -395,10 +395,10 @@ void SummaryPage::ExplainSystemPressure() {
         SystemPressureParagraphs(snapshot, [this](const core::ProcessSnapshot& process) {
             return links_.processHidden && links_.processHidden(process);
         });
-    QMessageBox box(QMessageBox::Information, Tr("System Pressure"),
-                    Tr("System Pressure %1").arg(FormatPercentReading(summary.overall)),
-                    QMessageBox::Close, context_.dialogParent,
-                    Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    QMessageBox box(
+        QMessageBox::Information, QMainWindow::tr("System Pressure"),
+        QMainWindow::tr("System Pressure %1").arg(FormatPercentReading(summary.overall)),
+        QMessageBox::Close, context_.dialogParent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(paragraphs.join(QStringLiteral("\n\n")));
     box.setWindowModality(Qt::WindowModal);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -26,10 +27,6 @@ SummaryPage::SummaryPage(PageContext context, SummaryPageLinks links)
 
 int SummaryPage::Index() const { return kSummaryPage; }
 
-QString SummaryPage::Tr(const char* text, int n) {
-    return QCoreApplication::translate("QMainWindow", text, nullptr, n);
-}
-
 int SummaryPage::CurrentPage() const {
     return links_.currentPage ? links_.currentPage() : kSummaryPage;
 }
@@ -40,11 +37,11 @@ QWidget* SummaryPage::BuildSummaryWaitingView() {
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(8);
     layout->addStretch(1);
-    auto* ready = new QLabel(Tr("Ready!"), view);
+    auto* ready = new QLabel(QMainWindow::tr("Ready!"), view);
     ready->setAlignment(Qt::AlignHCenter);
     ApplyDisplayHeadingFont(ready, 11.5);
     layout->addWidget(ready);
-    auto* waiting = new QLabel(Tr("Waiting for all sensors to report..."), view);
+    auto* waiting = new QLabel(QMainWindow::tr("Waiting for all sensors to report..."), view);
     waiting->setAlignment(Qt::AlignHCenter);
     waiting->setStyleSheet(QStringLiteral("color: palette(mid);"));
     layout->addWidget(waiting);
@@ -139,7 +136,7 @@ void SummaryPage::UpdateSummaryCpuGraphLegend() {
     if (summary_cpu_graph_) {
         summary_cpu_graph_->SetDashedSeries(dashed);
         summary_cpu_graph_->setToolTip(
-            dashed ? Tr("Solid: utilization; dashed: temperature; dotted: kernel CPU.")
+            dashed ? QMainWindow::tr("Solid: utilization; dashed: temperature; dotted: kernel CPU.")
                    : QString());
         summary_cpu_graph_->update();
     }
@@ -148,9 +145,9 @@ void SummaryPage::UpdateSummaryCpuGraphLegend() {
         const char* prefix;
         QString word;
     } legends[] = {
-        {summary_cpu_utilization_legend_, "\u2014 ", Tr("Utilization")},
-        {summary_cpu_temperature_legend_, "\u2504 ", Tr("Temperature")},
-        {summary_cpu_kernel_legend_, "\u00B7\u00B7 ", Tr("Kernel")},
+        {summary_cpu_utilization_legend_, "\u2014 ", QMainWindow::tr("Utilization")},
+        {summary_cpu_temperature_legend_, "\u2504 ", QMainWindow::tr("Temperature")},
+        {summary_cpu_kernel_legend_, "\u00B7\u00B7 ", QMainWindow::tr("Kernel")},
     };
     for (const auto& legend : legends) {
         if (!legend.label) continue;

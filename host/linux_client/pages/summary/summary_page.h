@@ -208,7 +208,6 @@ class SummaryPage final : public Page {
     friend struct TaskManagerWindowTestPeer;
     friend struct WindowTimelineTestPeer;
 
-    static QString Tr(const char* text, int n = -1);
     const core::SettingsRecord& Settings() const { return context_.settings(); }
     const std::vector<core::DeviceSnapshot>& Devices() const { return context_.devices(); }
     const WindowSampleHistories& Histories() const { return context_.histories(); }

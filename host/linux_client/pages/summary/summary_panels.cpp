@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -81,12 +82,16 @@ QFrame* SummaryPage::BuildSummaryMetersPanel() {
         core::DeviceKind kind;
         QString accessibleName;
     } meters[] = {
-        {&summary_cpu_meter_, SummaryMeterTitle(Tr("Summary meter: CPU")), kSummaryCpuColour,
-         core::DeviceKind::cpu, Tr("CPU")},
-        {&summary_clock_meter_, SummaryMeterTitle(Tr("Summary meter: Clock")), kSummaryClockColour,
-         core::DeviceKind::cpu, Tr("Clock")},
-        {&summary_temp_meter_, Tr("Temp"), kSummaryTempColour, core::DeviceKind::thermals, {}},
-        {&summary_gpu_meter_, Tr("GPU"), kSummaryGpuColour, core::DeviceKind::gpu, {}},
+        {&summary_cpu_meter_, SummaryMeterTitle(QMainWindow::tr("Summary meter: CPU")),
+         kSummaryCpuColour, core::DeviceKind::cpu, QMainWindow::tr("CPU")},
+        {&summary_clock_meter_, SummaryMeterTitle(QMainWindow::tr("Summary meter: Clock")),
+         kSummaryClockColour, core::DeviceKind::cpu, QMainWindow::tr("Clock")},
+        {&summary_temp_meter_,
+         QMainWindow::tr("Temp"),
+         kSummaryTempColour,
+         core::DeviceKind::thermals,
+         {}},
+        {&summary_gpu_meter_, QMainWindow::tr("GPU"), kSummaryGpuColour, core::DeviceKind::gpu, {}},
     };
     for (const auto& m : meters) {
         auto* meter = new VfdMeterWidget(Qt::Vertical, meterRow);
@@ -105,7 +110,7 @@ QFrame* SummaryPage::BuildSummaryMetersPanel() {
     summary_clock_readout_->setText(QStringLiteral("\u2014"));
     summary_clock_readout_->setProperty("vfdTitle", QStringLiteral("SYS"));
     summary_clock_readout_->setProperty("vfdValueCells", 6);
-    summary_clock_readout_->setAccessibleName(Tr("CPU clock rate"));
+    summary_clock_readout_->setAccessibleName(QMainWindow::tr("CPU clock rate"));
 
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
@@ -120,17 +125,19 @@ QFrame* SummaryPage::BuildSummaryMetersPanel() {
 QWidget* SummaryPage::BuildSummaryCpuOverviewPanel() {
     summary_cpu_readout_ = MakeSummaryReadout(17);
     summary_cpu_readout_->setText(QStringLiteral("\u2014"));
-    summary_cpu_readout_->setAccessibleName(Tr("CPU utilization"));
+    summary_cpu_readout_->setAccessibleName(QMainWindow::tr("CPU utilization"));
 
     summary_cpu_graph_ = new GraphWidget;
     summary_cpu_graph_->SetSeriesColor(0, kSummaryCpuColour);
     summary_cpu_graph_->SetSeriesColor(1, kSummaryTemperatureSeriesColour);
     summary_cpu_graph_->SetSeriesMaximum(1, 110);
     summary_cpu_graph_->SetSeriesColor(2, kSummaryKernelColour);
-    summary_cpu_graph_->SetCaption(Tr("CPU utilization"));
-    summary_cpu_graph_->setAccessibleName(Tr("CPU utilization and temperature history"));
-    summary_cpu_graph_->SetSeriesAccessibleText(0, Tr("CPU"), &SummaryPercentText);
-    summary_cpu_graph_->SetSeriesAccessibleText(1, Tr("Temperature"), &SummaryTemperatureText);
+    summary_cpu_graph_->SetCaption(QMainWindow::tr("CPU utilization"));
+    summary_cpu_graph_->setAccessibleName(
+        QMainWindow::tr("CPU utilization and temperature history"));
+    summary_cpu_graph_->SetSeriesAccessibleText(0, QMainWindow::tr("CPU"), &SummaryPercentText);
+    summary_cpu_graph_->SetSeriesAccessibleText(1, QMainWindow::tr("Temperature"),
+                                                &SummaryTemperatureText);
     summary_cpu_graph_->SetInteractionCallbacks(
         [this](std::optional<quint64> sequence) { ShowSummaryHistorySample(sequence, 0); },
         [this](quint64 sequence) { BeginSummaryHistoryInspection(sequence, 0); },
@@ -144,12 +151,13 @@ QWidget* SummaryPage::BuildSummaryCpuOverviewPanel() {
     layout->setSpacing(7);
 
     auto* legend = SummaryPanelRow(14);
-    legend->addWidget(
-        MakeLegendEntry(Tr("Utilization"), 2, kSummaryCpuColour, &summary_cpu_utilization_legend_));
-    legend->addWidget(MakeLegendEntry(Tr("Temperature"), 4, kSummaryTemperatureSeriesColour,
+    legend->addWidget(MakeLegendEntry(QMainWindow::tr("Utilization"), 2, kSummaryCpuColour,
+                                      &summary_cpu_utilization_legend_));
+    legend->addWidget(MakeLegendEntry(QMainWindow::tr("Temperature"), 4,
+                                      kSummaryTemperatureSeriesColour,
                                       &summary_cpu_temperature_legend_));
-    legend->addWidget(
-        MakeLegendEntry(Tr("Kernel"), 0, kSummaryKernelColour, &summary_cpu_kernel_legend_));
+    legend->addWidget(MakeLegendEntry(QMainWindow::tr("Kernel"), 0, kSummaryKernelColour,
+                                      &summary_cpu_kernel_legend_));
     UpdateSummaryCpuGraphLegend();
     legend->addStretch(1);
     layout->addLayout(legend);
@@ -187,8 +195,9 @@ QWidget* SummaryPage::BuildSummaryCpuOverviewPanel() {
 
 QWidget* SummaryPage::BuildSummaryTopProcessesPanel() {
     summary_top_table_ = new QTableWidget(0, 5);
-    summary_top_table_->setHorizontalHeaderLabels(
-        {Tr("PID"), Tr("Name"), Tr("CPU"), Tr("GPU"), Tr("Memory")});
+    summary_top_table_->setHorizontalHeaderLabels({QMainWindow::tr("PID"), QMainWindow::tr("Name"),
+                                                   QMainWindow::tr("CPU"), QMainWindow::tr("GPU"),
+                                                   QMainWindow::tr("Memory")});
     ConfigurePageTable(summary_top_table_);
     summary_top_table_->setProperty("kavoAccessibleRanked", true);
     summary_top_table_->setProperty("kavoAccessibleRankedNameColumn", 1);
@@ -219,7 +228,8 @@ QWidget* SummaryPage::BuildSummaryTopProcessesPanel() {
     QObject::connect(summary_top_table_, &QTableWidget::cellActivated, &lifetime_, openRow);
 
     summary_top_title_readout_ = MakeSummaryReadout(17);
-    summary_top_title_readout_->setProperty("vfdTitle", Tr("Top %1 CPU Processes").arg(0));
+    summary_top_title_readout_->setProperty("vfdTitle",
+                                            QMainWindow::tr("Top %1 CPU Processes").arg(0));
 
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
@@ -230,7 +240,8 @@ QWidget* SummaryPage::BuildSummaryTopProcessesPanel() {
 
     summary_top_processes_panel_ = MakePanelFrame(column, {}, nullptr, {}, nullptr);
     SetDesignGeometry(summary_top_processes_panel_, kSummaryMaximumWidth, 360);
-    MakeTileClickable(summary_top_processes_panel_, kProcessesPage, Tr("Show the Processes page"));
+    MakeTileClickable(summary_top_processes_panel_, kProcessesPage,
+                      QMainWindow::tr("Show the Processes page"));
     return summary_top_processes_panel_;
 }
 
@@ -242,14 +253,15 @@ QWidget* SummaryPage::BuildSummaryMemoryPanel() {
     summary_memory_meter_ = new VfdMeterWidget(Qt::Vertical);
     summary_memory_meter_->SetColor(kSummaryMemoryColour);
     SetDesignGeometry(summary_memory_meter_, kSummaryFixedWidth, 39);
-    summary_memory_meter_->setAccessibleName(Tr("Memory utilization"));
+    summary_memory_meter_->setAccessibleName(QMainWindow::tr("Memory utilization"));
 
     summary_memory_graph_ = new GraphWidget;
     SetDesignGeometry(summary_memory_graph_, kSummaryMinimumHeight, 113);
     summary_memory_graph_->SetColor(kSummaryMemoryColour);
-    summary_memory_graph_->SetCaption(Tr("Physical memory in use"));
-    summary_memory_graph_->setAccessibleName(Tr("Memory utilization history"));
-    summary_memory_graph_->SetSeriesAccessibleText(0, Tr("Memory"), &SummaryPercentText);
+    summary_memory_graph_->SetCaption(QMainWindow::tr("Physical memory in use"));
+    summary_memory_graph_->setAccessibleName(QMainWindow::tr("Memory utilization history"));
+    summary_memory_graph_->SetSeriesAccessibleText(0, QMainWindow::tr("Memory"),
+                                                   &SummaryPercentText);
     summary_memory_graph_->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(summary_memory_graph_, &QWidget::customContextMenuRequested, &lifetime_,
                      [this](const QPoint& position) { ShowMemoryGraphMenu(position); });
@@ -264,7 +276,7 @@ QWidget* SummaryPage::BuildSummaryMemoryPanel() {
     right->setContentsMargins(0, 0, 0, 0);
     right->setSpacing(5);
     auto* header = SummaryPanelRow(6);
-    auto* heading = new QLabel(Tr("Memory Utilization"));
+    auto* heading = new QLabel(QMainWindow::tr("Memory Utilization"));
     ApplyDisplayHeadingFont(heading, 11.5);
     header->addWidget(heading);
     header->addStretch(1);
@@ -297,7 +309,7 @@ QWidget* SummaryPage::BuildSummaryMemoryPanel() {
 void SummaryPage::ShowMemoryGraphMenu(QPoint position) {
     if (!summary_memory_graph_) return;
     QMenu menu(context_.dialogParent);
-    QAction* fixed = menu.addAction(Tr("Fixed full-capacity scale"));
+    QAction* fixed = menu.addAction(QMainWindow::tr("Fixed full-capacity scale"));
     fixed->setCheckable(true);
     fixed->setChecked(memory_graph_fixed_scale_);
     const QPoint global = summary_memory_graph_->mapToGlobal(position);
@@ -325,7 +337,8 @@ void SummaryPage::RegisterSummaryTarget(QWidget* widget, const SummaryCardTarget
 
 void SummaryPage::MakeDeviceTileClickable(QWidget* widget, core::DeviceKind kind) {
     if (!widget) return;
-    widget->setToolTip(Tr("Show %1 on the Performance page").arg(DeviceKindLabel(kind)));
+    widget->setToolTip(
+        QMainWindow::tr("Show %1 on the Performance page").arg(DeviceKindLabel(kind)));
     RegisterSummaryTarget(widget, SummaryCardTarget{kind, std::nullopt},
                           dynamic_cast<VfdMeterWidget*>(widget) ? 2 : 8);
 }

@@ -1,6 +1,7 @@
 #include "host/linux_client/pages/summary/summary_refresh.h"
 
 #include <QLabel>
+#include <QMainWindow>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -141,12 +142,13 @@ void SummaryPage::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
     AppendSummaryGraphSamples(sampledAt, gap, snapshot);
 
     const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
-    SummaryRefreshSetText(summary_logical_processors_label_,
-                          Tr("%n logical processors", int(system.logicalProcessorCount)));
+    SummaryRefreshSetText(
+        summary_logical_processors_label_,
+        QMainWindow::tr("%n logical processors", nullptr, int(system.logicalProcessorCount)));
     const auto& frequency = system.cpuDetails.currentFrequencyHz;
     SummaryRefreshSetText(
         summary_cpu_note_label_,
-        Tr("Speed") + QLatin1Char(' ') +
+        QMainWindow::tr("Speed") + QLatin1Char(' ') +
             FormatReading(frequency, [](std::uint64_t hz) { return FormatFrequency(hz); }));
 
     const std::optional<std::uint64_t> total =
@@ -169,17 +171,17 @@ void SummaryPage::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
     RefreshSummaryCpuReadout();
     SummaryRefreshSetText(
         summary_memory_value_label_,
-        Tr("%1 / %2").arg(FormatByteSizeReading(system.physicalMemoryInUseBytes),
-                          FormatByteSizeReading(system.physicalMemoryTotalBytes)));
+        QMainWindow::tr("%1 / %2").arg(FormatByteSizeReading(system.physicalMemoryInUseBytes),
+                                       FormatByteSizeReading(system.physicalMemoryTotalBytes)));
     RefreshMemoryPanel(snapshot, usableTotal);
 }
 
 void SummaryPage::RefreshSummaryCpuReadout() {
     if (!summary_cpu_readout_) return;
-    QString title = Tr("CPU Overview");
+    QString title = QMainWindow::tr("CPU Overview");
     std::optional<double> x = summary_cpu_utilization_;
     if (const std::optional<std::uint64_t> inspected = InspectedSummarySample()) {
-        title = Tr("CPU History");
+        title = QMainWindow::tr("CPU History");
         x.reset();
         const std::vector<core::DeviceSnapshot>& devices = Devices();
         const WindowSampleHistories& histories = Histories();
@@ -243,13 +245,16 @@ void SummaryPage::RefreshMemoryPanel(const core::SystemSnapshot& snapshot,
                                          kSummaryRefreshMemoryColour);
     SummaryRefreshSetText(
         summary_memory_available_label_,
-        Tr("%1 %2").arg(Tr("Available"),
-                        FormatByteSizeReading(system.physicalMemoryAvailableBytes)));
+        QMainWindow::tr("%1 %2").arg(QMainWindow::tr("Available"),
+                                     FormatByteSizeReading(system.physicalMemoryAvailableBytes)));
     SummaryRefreshSetText(
         summary_memory_cached_label_,
-        Tr("%1 %2").arg(Tr("Cached"), FormatByteSizeReading(system.cachedMemoryBytes)));
-    SummaryRefreshSetText(summary_memory_swap_label_,
-                          Tr("%1 %2").arg(Tr("Swap"), FormatByteSizeReading(system.swapUsedBytes)));
+        QMainWindow::tr("%1 %2").arg(QMainWindow::tr("Cached"),
+                                     FormatByteSizeReading(system.cachedMemoryBytes)));
+    SummaryRefreshSetText(
+        summary_memory_swap_label_,
+        QMainWindow::tr("%1 %2").arg(QMainWindow::tr("Swap"),
+                                     FormatByteSizeReading(system.swapUsedBytes)));
 }
 
 void SummaryPage::RefreshSummaryMeters(const core::SystemSnapshot& snapshot) {

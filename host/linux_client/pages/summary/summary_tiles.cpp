@@ -1,6 +1,7 @@
 #include "host/linux_client/pages/summary/summary_tiles.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -289,38 +290,40 @@ double GrowNetworkTileScale(double stored, double rate, double historyPeak) {
 QStringList SystemPressureParagraphs(
     const core::SystemSnapshot& snapshot,
     const std::function<bool(const core::ProcessSnapshot&)>& hidden) {
-    const auto tr = [](const char* text) {
-        return QCoreApplication::translate("QMainWindow", text);
-    };
     const SystemPressureSummary summary = BuildSystemPressureSummary(snapshot);
     QStringList paragraphs;
-    paragraphs << tr("Each signal is placed on the severity ladder every platform's pressure "
-                     "tile shares: LOW below its first threshold, then ELEVATED from %1, HIGH "
-                     "from %2 and CRITICAL from %3 on the meter. The higher score sets the card.")
+    paragraphs << QMainWindow::tr(
+                      "Each signal is placed on the severity ladder every platform's pressure "
+                      "tile shares: LOW below its first threshold, then ELEVATED from %1, HIGH "
+                      "from %2 and CRITICAL from %3 on the meter. The higher score sets the card.")
                       .arg(FormatOneDecimalPercent(40), FormatOneDecimalPercent(65),
                            FormatOneDecimalPercent(85));
     const std::uint32_t processors = snapshot.system.logicalProcessorCount;
-    paragraphs << tr("Load demand: %1 (%2)\nOne-minute Linux load average (runnable or "
-                     "uninterruptibly waiting tasks) ÷ %3 logical processors × 100. ELEVATED "
-                     "from %4, HIGH from %5, CRITICAL from %6.")
+    paragraphs << QMainWindow::tr(
+                      "Load demand: %1 (%2)\nOne-minute Linux load average (runnable or "
+                      "uninterruptibly waiting tasks) ÷ %3 logical processors × 100. ELEVATED "
+                      "from %4, HIGH from %5, CRITICAL from %6.")
                       .arg(FormatPercentReading(summary.loadDemand.reading),
                            PressureSeverityWord(summary.loadDemand.severity),
                            QString::number(processors == 0 ? 1 : processors),
                            FormatOneDecimalPercent(100), FormatOneDecimalPercent(150),
                            FormatOneDecimalPercent(200));
-    paragraphs << tr("Memory stalls: %1 (%2)\nLinux PSI ‘some’ avg10: the percentage of the last "
-                     "10 seconds in which at least one task was stalled on memory. ELEVATED from "
-                     "%3, HIGH from %4, CRITICAL from %5.")
+    paragraphs << QMainWindow::tr(
+                      "Memory stalls: %1 (%2)\nLinux PSI ‘some’ avg10: the percentage of the last "
+                      "10 seconds in which at least one task was stalled on memory. ELEVATED from "
+                      "%3, HIGH from %4, CRITICAL from %5.")
                       .arg(FormatPercentReading(summary.memoryStalls.reading),
                            PressureSeverityWord(summary.memoryStalls.severity),
                            FormatOneDecimalPercent(10), FormatOneDecimalPercent(25),
                            FormatOneDecimalPercent(50));
     if (!summary.primaryDriver) {
-        paragraphs << tr("Primary driver: %1").arg(tr("Unavailable"));
+        paragraphs << QMainWindow::tr("Primary driver: %1").arg(QMainWindow::tr("Unavailable"));
         return paragraphs;
     }
     const bool memory = *summary.primaryDriver == 1;
-    paragraphs << tr("Primary driver: %1").arg(memory ? tr("Memory stalls") : tr("Load demand"));
+    paragraphs << QMainWindow::tr("Primary driver: %1")
+                      .arg(memory ? QMainWindow::tr("Memory stalls")
+                                  : QMainWindow::tr("Load demand"));
 
     std::vector<std::pair<double, const core::ProcessSnapshot*>> counted;
     for (const core::ProcessSnapshot& process : snapshot.processes) {
@@ -344,15 +347,16 @@ QStringList SystemPressureParagraphs(
     std::partial_sort(counted.begin(), counted.begin() + std::ptrdiff_t(kept), counted.end(),
                       [](const auto& a, const auto& b) { return a.first > b.first; });
     if (kept == 0) return paragraphs;
-    paragraphs << (memory ? tr("Top memory contributors now") : tr("Top CPU contributors now"));
+    paragraphs << (memory ? QMainWindow::tr("Top memory contributors now")
+                          : QMainWindow::tr("Top CPU contributors now"));
     for (std::size_t i = 0; i < kept; ++i) {
         const auto& [figure, process] = counted[i];
-        const QString name = process->name.empty() ? tr("PID %1").arg(process->key.pid)
+        const QString name = process->name.empty() ? QMainWindow::tr("PID %1").arg(process->key.pid)
                                                    : QString::fromStdString(process->name);
-        paragraphs << tr("%1 — %2").arg(
+        paragraphs << QMainWindow::tr("%1 — %2").arg(
             name, memory ? FormatByteSize(std::uint64_t(figure)) : FormatOneDecimalPercent(figure));
     }
-    paragraphs << tr(
+    paragraphs << QMainWindow::tr(
         "These are current contributors. Load average includes runnable and "
         "uninterruptibly waiting tasks, and both load average and PSI describe time "
         "windows; neither can be attributed exactly to this instant.");

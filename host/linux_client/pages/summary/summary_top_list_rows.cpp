@@ -1,5 +1,6 @@
 #include <QAccessible>
 #include <QApplication>
+#include <QMainWindow>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTableWidgetItem>
@@ -94,9 +95,9 @@ void SummaryPage::RefreshSummaryTopLists(const core::SystemSnapshot& displayed) 
         QString note;
         if (!IsRunningAsRoot() &&
             std::any_of(displayed.processes.begin(), displayed.processes.end(), UsesDrmFdinfoGpu)) {
-            note =
-                Tr("GPU use is measured for your own processes only. Other users' and system "
-                   "processes show a dash.");
+            note = QMainWindow::tr(
+                "GPU use is measured for your own processes only. Other users' and system "
+                "processes show a dash.");
         }
         if (header->toolTip() != note) header->setData(Qt::ToolTipRole, note);
     }

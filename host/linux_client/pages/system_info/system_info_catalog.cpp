@@ -46,14 +46,17 @@ SystemInfoRows OverviewRows(const core::SystemSnapshot& snapshot) {
     AppendBytesRow(rows, "Memory", system.physicalMemoryTotalBytes);
     for (const core::DeviceSnapshot& device : snapshot.devices) {
         if (device.key.kind != core::DeviceKind::gpu || device.name.empty()) continue;
-        AppendSystemInfoRow(rows, CatalogTr("Graphics"), QString::fromStdString(device.name));
+        AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Graphics"),
+                            QString::fromStdString(device.name));
         break;
     }
     AppendTextRow(rows, "Distribution", system.linuxDistribution);
     AppendTextRow(rows, "Kernel", system.linuxKernelRelease);
     AppendYesNoRow(rows, "Virtual machine", system.cpuDetails.virtualMachine);
     if (system.uptimeNs != 0)
-        AppendSystemInfoRow(rows, CatalogTr("Time since boot"), FormatUptime(system.uptimeNs));
+        AppendSystemInfoRow(rows,
+                            QCoreApplication::translate("SystemInfoCatalog", "Time since boot"),
+                            FormatUptime(system.uptimeNs));
     return rows;
 }
 
@@ -107,8 +110,9 @@ SystemInfoRows MemoryRows(const core::SystemRecord& system) {
     AppendTextRow(rows, "Form factor", memory.formFactor);
     // The module speed is a rating, not a reading: an older one is still the module's speed.
     if (const std::uint64_t* speed = CatalogShownValue(memory.speedTransfersPerSecond)) {
-        AppendSystemInfoRow(rows, CatalogTr("Speed"),
-                            CatalogTr("%1 MT/s").arg(*speed / 1'000'000ULL));
+        AppendSystemInfoRow(
+            rows, QCoreApplication::translate("SystemInfoCatalog", "Speed"),
+            QCoreApplication::translate("SystemInfoCatalog", "%1 MT/s").arg(*speed / 1'000'000ULL));
     }
     AppendCountRow(rows, "Populated slots", memory.populatedSlotCount);
     AppendCountRow(rows, "Total slots", memory.totalSlotCount);
@@ -124,10 +128,12 @@ SystemInfoRows PowerRows(const core::SystemRecord& system) {
     AppendPercentRow(rows, "Battery charge", system.batteryChargePercent);
     AppendYesNoRow(rows, "Charging", system.batteryIsCharging);
     if (const std::uint64_t* seconds = CatalogShownValue(system.batteryTimeRemainingSeconds)) {
-        const QString text = CatalogTr("%1:%2").arg(
-            QString::number(*seconds / 3600),
-            QStringLiteral("%1").arg(*seconds / 60 % 60, 2, 10, QLatin1Char('0')));
-        AppendSystemInfoRow(rows, CatalogTr("Time remaining"),
+        const QString text =
+            QCoreApplication::translate("SystemInfoCatalog", "%1:%2")
+                .arg(QString::number(*seconds / 3600),
+                     QStringLiteral("%1").arg(*seconds / 60 % 60, 2, 10, QLatin1Char('0')));
+        AppendSystemInfoRow(rows,
+                            QCoreApplication::translate("SystemInfoCatalog", "Time remaining"),
                             AppendStaleSuffix(text, system.batteryTimeRemainingSeconds.status));
     }
     AppendCountRow(rows, "Cycle count", system.batteryCycleCount);
@@ -146,8 +152,8 @@ QString SmartStatusWord(core::CapabilityStatus status) {
         QT_TRANSLATE_NOOP("SystemInfoCatalog", "Access denied"),
     };
     const auto index = static_cast<std::int32_t>(status);
-    if (index < 0 || index > 4) return CatalogTr("Unknown");
-    return CatalogTr(kWords[index]);
+    if (index < 0 || index > 4) return QCoreApplication::translate("SystemInfoCatalog", "Unknown");
+    return QCoreApplication::translate("SystemInfoCatalog", kWords[index]);
 }
 
 // A pending or failed activity figure reads as its status word once the disk reports any
@@ -157,7 +163,7 @@ QString ActivityGapText(ObservedValueStatus status, bool showGaps) {
     if (status != ObservedValueStatus::notYetAvailable &&
         status != ObservedValueStatus::transientError)
         return {};
-    return CatalogTr(StatusSourceText(status));
+    return QCoreApplication::translate("SystemInfoCatalog", StatusSourceText(status));
 }
 
 template <typename T>
@@ -174,18 +180,21 @@ void AppendDiskActivityRows(SystemInfoRows& rows, const core::DeviceSnapshot& de
     AppendActivityBytesRow(rows, "Read since boot", disk.totalReadBytes, showGaps);
     AppendActivityBytesRow(rows, "Written since boot", disk.totalWrittenBytes, showGaps);
     if (const double* ms = CatalogShownValue(disk.averageResponseTimeMs)) {
-        AppendSystemInfoRow(rows, CatalogTr("Average response time"),
-                            AppendStaleSuffix(NumberWithSuffix(*ms, 2, "") + CatalogTr(" ms"),
-                                              disk.averageResponseTimeMs.status));
+        AppendSystemInfoRow(
+            rows, QCoreApplication::translate("SystemInfoCatalog", "Average response time"),
+            AppendStaleSuffix(NumberWithSuffix(*ms, 2, "") +
+                                  QCoreApplication::translate("SystemInfoCatalog", " ms"),
+                              disk.averageResponseTimeMs.status));
     } else {
-        AppendSystemInfoRow(rows, CatalogTr("Average response time"),
-                            ActivityGapText(disk.averageResponseTimeMs.status, showGaps));
+        AppendSystemInfoRow(
+            rows, QCoreApplication::translate("SystemInfoCatalog", "Average response time"),
+            ActivityGapText(disk.averageResponseTimeMs.status, showGaps));
     }
     if (const double* percent = CatalogShownValue(device.utilizationPercent)) {
-        AppendSystemInfoRow(rows, CatalogTr("Active time"),
+        AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Active time"),
                             PercentText(*percent, device.utilizationPercent.status));
     } else {
-        AppendSystemInfoRow(rows, CatalogTr("Active time"),
+        AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Active time"),
                             ActivityGapText(device.utilizationPercent.status, showGaps));
     }
     AppendActivityRateRow(rows, "Read rate", device.readBytesPerSecond, showGaps);
@@ -248,14 +257,11 @@ constexpr CategoryEntry kCategories[] = {
 
 }  // namespace
 
-QString CatalogTr(const char* text) {
-    return QCoreApplication::translate("SystemInfoCatalog", text);
-}
-
 SystemInfoRows BuildGpuRows(const core::DeviceSnapshot& device) {
     const core::GpuDetails& gpu = device.gpuDetails;
     SystemInfoRows rows;
-    AppendSystemInfoRow(rows, CatalogTr("Description"), QString::fromStdString(device.detail));
+    AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Description"),
+                        QString::fromStdString(device.detail));
     AppendTextRow(rows, "Bus", gpu.pciBusAddress);
     AppendTextRow(rows, "Link", gpu.pciExpressLink);
     AppendBytesRow(rows, "Memory", device.capacityBytes);
@@ -270,7 +276,7 @@ SystemInfoRows BuildGpuRows(const core::DeviceSnapshot& device) {
     AppendWattsRow(rows, "Power limit", gpu.maximumPowerWatts);
     if (const double* celsius = CatalogShownValue(gpu.temperatureCelsius)) {
         AppendSystemInfoRow(
-            rows, CatalogTr("Temperature"),
+            rows, QCoreApplication::translate("SystemInfoCatalog", "Temperature"),
             AppendStaleSuffix(FormatTemperature(*celsius, 2), gpu.temperatureCelsius.status));
     }
     AppendPercentRow(rows, "Utilization", device.utilizationPercent);
@@ -287,14 +293,17 @@ SystemInfoRows BuildGpuRows(const core::DeviceSnapshot& device) {
                            PercentText(*percent, engine.utilizationPercent.status),
                            {}});
     }
-    if (!engines.empty()) rows.push_back({CatalogTr("Engines"), {}, std::move(engines)});
+    if (!engines.empty())
+        rows.push_back(
+            {QCoreApplication::translate("SystemInfoCatalog", "Engines"), {}, std::move(engines)});
     return rows;
 }
 
 SystemInfoRows BuildDiskRows(const core::DeviceSnapshot& device) {
     const core::DiskDetails& disk = device.diskDetails;
     SystemInfoRows rows;
-    AppendSystemInfoRow(rows, CatalogTr("Description"), QString::fromStdString(device.detail));
+    AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Description"),
+                        QString::fromStdString(device.detail));
     AppendBytesRow(rows, "Capacity", disk.formattedCapacityBytes);
     AppendTextRow(rows, "Type", disk.type);
     AppendYesNoRow(rows, "Rotational", disk.linuxRotational);
@@ -303,9 +312,11 @@ SystemInfoRows BuildDiskRows(const core::DeviceSnapshot& device) {
     AppendTextRow(rows, "Scheduler", disk.linuxScheduler);
     if (const auto& smart = disk.smartRoute) {
         SystemInfoRows children;
-        AppendSystemInfoRow(children, CatalogTr("Reason"), QString::fromStdString(smart->source));
+        AppendSystemInfoRow(children, QCoreApplication::translate("SystemInfoCatalog", "Reason"),
+                            QString::fromStdString(smart->source));
         AppendRemedyRows(children, smart->failureClass, smart->impact, smart->detail);
-        rows.push_back({CatalogTr("SMART"), SmartStatusWord(smart->status), std::move(children)});
+        rows.push_back({QCoreApplication::translate("SystemInfoCatalog", "SMART"),
+                        SmartStatusWord(smart->status), std::move(children)});
     }
     AppendDiskActivityRows(rows, device);
     return rows;
@@ -322,11 +333,13 @@ std::vector<SystemInfoSection> BuildSystemInfoCatalog(const core::SystemSnapshot
         SystemInfoRows rows = entry.rows(snapshot, ordered);
         if (rows.empty()) continue;
         if (!lastSection || std::strcmp(lastSection, entry.section) != 0) {
-            sections.push_back({CatalogTr(entry.section), {}});
+            sections.push_back(
+                {QCoreApplication::translate("SystemInfoCatalog", entry.section), {}});
             lastSection = entry.section;
         }
         sections.back().categories.push_back(
-            {QString::fromLatin1(entry.id), CatalogTr(entry.title), std::move(rows)});
+            {QString::fromLatin1(entry.id),
+             QCoreApplication::translate("SystemInfoCatalog", entry.title), std::move(rows)});
     }
     return sections;
 }

@@ -50,6 +50,4 @@ SystemInfoRows BuildSnapshotRows(const core::SystemSnapshot& snapshot);
 QString PrettifyCollectorId(const QString& id);
 
 // A text of the catalogue, translated in its one context; the catalogue's files share it.
-QString CatalogTr(const char* text);
-
 }  // namespace kavo::host::linux_client

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QSplitter>
 #include <QStackedWidget>
@@ -52,10 +53,6 @@ SystemInfoPage::SystemInfoPage(PageContext context, std::optional<QString> categ
 
 SystemInfoPage::~SystemInfoPage() = default;
 
-QString SystemInfoPage::Tr(const char* text) {
-    return QCoreApplication::translate("QMainWindow", text);
-}
-
 int SystemInfoPage::Index() const { return kSystemInfoPage; }
 
 QWidget* SystemInfoPage::Build() {
@@ -64,7 +61,7 @@ QWidget* SystemInfoPage::Build() {
 
     categoryList_ = new QListWidget(splitter);
     categoryList_->setObjectName(QStringLiteral("CategoryList"));
-    categoryList_->setAccessibleName(Tr("System information categories"));
+    categoryList_->setAccessibleName(QMainWindow::tr("System information categories"));
     categoryList_->setMinimumWidth(DesignPixels(190));
     categoryList_->setMaximumWidth(DesignPixels(280));
     QObject::connect(categoryList_, &QListWidget::currentItemChanged, &lifetime_,
@@ -77,7 +74,7 @@ QWidget* SystemInfoPage::Build() {
     layout->setContentsMargins(16, 4, 16, 16);
     layout->setSpacing(10);
 
-    const QString title = Tr("System Info");
+    const QString title = QMainWindow::tr("System Info");
     heading_ = new ElidedLabel(QString(), right);
     heading_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     heading_->setForegroundRole(QPalette::WindowText);
@@ -93,7 +90,7 @@ QWidget* SystemInfoPage::Build() {
     tree_ = new QTreeWidget(right);
     tree_->setObjectName(QStringLiteral("SystemInfoTree"));
     tree_->setColumnCount(2);
-    tree_->setHeaderLabels({Tr("Property"), Tr("Value")});
+    tree_->setHeaderLabels({QMainWindow::tr("Property"), QMainWindow::tr("Value")});
     ConfigureWrappedTreeView(tree_);
     viewportWatcher_ = std::make_unique<TreeViewportWatcher>([this] { FitTreeColumn(); });
     tree_->viewport()->installEventFilter(viewportWatcher_.get());
@@ -114,9 +111,9 @@ QWidget* SystemInfoPage::Build() {
 
 void SystemInfoPage::ShowContextMenu(const QPoint& position) {
     if (!tree_) return;
-    const QString texts[5] = {Tr("Copy"), Tr("Copy section"), Tr("Copy all"),
-                              Tr("Export category\u2026"),
-                              Tr("Export all system information\u2026")};
+    const QString texts[5] = {QMainWindow::tr("Copy"), QMainWindow::tr("Copy section"),
+                              QMainWindow::tr("Copy all"), QMainWindow::tr("Export category\u2026"),
+                              QMainWindow::tr("Export all system information\u2026")};
     QWidget* parent = context_.dialogParent ? context_.dialogParent : tree_;
     const TreeMenuChoice choice =
         ExecTreeContextMenu(parent, tree_, position, texts, context_.execMenu);
@@ -150,9 +147,9 @@ QStringList SystemInfoPage::ShownCategoryLines() const {
 void SystemInfoPage::Export(const QStringList& lines) {
     const QByteArray contents = SystemInfoExportContents(lines, QDateTime::currentDateTimeUtc());
     QWidget* parent = context_.dialogParent;
-    const QString caption = Tr("Export System Information");
+    const QString caption = QMainWindow::tr("Export System Information");
     const QString proposed = QStringLiteral("KAVO-system-info.txt");
-    const QString filter = Tr("Text files (*.txt)");
+    const QString filter = QMainWindow::tr("Text files (*.txt)");
     const QString path = context_.chooseSavePath
                              ? context_.chooseSavePath(caption, proposed, filter)
                              : QFileDialog::getSaveFileName(parent, caption, proposed, filter);
@@ -160,9 +157,9 @@ void SystemInfoPage::Export(const QStringList& lines) {
     const QString error = WriteSystemInfoExport(path, contents);
     if (error.isEmpty()) return;
     if (context_.ask) {
-        context_.ask(PromptKind::warning, Tr("Export failed"), error);
+        context_.ask(PromptKind::warning, QMainWindow::tr("Export failed"), error);
     } else {
-        ShowPlainMessageBox(parent, QMessageBox::Warning, Tr("Export failed"), error);
+        ShowPlainMessageBox(parent, QMessageBox::Warning, QMainWindow::tr("Export failed"), error);
     }
 }
 

@@ -58,7 +58,6 @@ class SystemInfoPage final : public Page {
     // The self-test drives and reads the page's own widgets.
     friend class SelfTestRun;
     friend struct SystemInfoPageTestPeer;
-    static QString Tr(const char* text);
     // The shown category as text: the heading, then each row two spaces in.
     QStringList ShownCategoryLines() const;
     // Asks for a path and writes the lines there under the export header.

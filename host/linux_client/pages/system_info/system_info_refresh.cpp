@@ -1,5 +1,6 @@
 #include <QHeaderView>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <algorithm>
@@ -108,7 +109,8 @@ void SystemInfoPage::ShowCategory(const QString& id) {
     pendingCategory_ = id;
     if (!tree_) return;
     const SystemInfoCategory* category = FindCategory();
-    if (heading_) heading_->SetFullText(category ? category->title : Tr("System Info"));
+    if (heading_)
+        heading_->SetFullText(category ? category->title : QMainWindow::tr("System Info"));
     filling_ = true;
     try {
         RebuildTreeKeepingSelection(tree_, [this, category] {

@@ -21,8 +21,8 @@ QString HealthStatusWord(core::ProviderHealthStatus status) {
         QT_TRANSLATE_NOOP("SystemInfoCatalog", "Restarting"),
     };
     const auto index = static_cast<std::int32_t>(status);
-    if (index < 0 || index > 3) return CatalogTr("Unknown");
-    return CatalogTr(kWords[index]);
+    if (index < 0 || index > 3) return QCoreApplication::translate("SystemInfoCatalog", "Unknown");
+    return QCoreApplication::translate("SystemInfoCatalog", kWords[index]);
 }
 
 QString CapabilityStatusWord(core::CapabilityStatus status) {
@@ -34,8 +34,8 @@ QString CapabilityStatusWord(core::CapabilityStatus status) {
         QT_TRANSLATE_NOOP("SystemInfoCatalog", "Access denied"),
     };
     const auto index = static_cast<std::int32_t>(status);
-    if (index < 0 || index > 4) return CatalogTr("Unknown");
-    return CatalogTr(kWords[index]);
+    if (index < 0 || index > 4) return QCoreApplication::translate("SystemInfoCatalog", "Unknown");
+    return QCoreApplication::translate("SystemInfoCatalog", kWords[index]);
 }
 
 // A figure that counts only when the status carries a value.
@@ -47,7 +47,7 @@ const T* SoftwareShownValue(const core::ObservedValue<T>& figure) {
 // Appends the row when `nanoseconds` is known.
 void AppendDurationRow(SystemInfoRows& rows, const char* caption, std::int64_t nanoseconds) {
     if (nanoseconds <= 0) return;
-    AppendSystemInfoRow(rows, CatalogTr(caption),
+    AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", caption),
                         FormatDurationNs(static_cast<std::uint64_t>(nanoseconds)));
 }
 
@@ -74,9 +74,11 @@ SystemInfoRows BuildNetworkInterfaceRows(const core::DeviceSnapshot& device) {
     AppendPercentRow(rows, "Signal strength", network.signalStrengthPercent);
     AppendFrequencyRow(rows, "Channel frequency", network.frequencyHz);
     if (const std::uint64_t* bits = SoftwareShownValue(network.linuxLinkSpeedBitsPerSecond)) {
-        AppendSystemInfoRow(rows, CatalogTr("Link speed"),
-                            AppendStaleSuffix(CatalogTr("%1 Mb/s").arg(*bits / 1'000'000ULL),
-                                              network.linuxLinkSpeedBitsPerSecond.status));
+        AppendSystemInfoRow(
+            rows, QCoreApplication::translate("SystemInfoCatalog", "Link speed"),
+            AppendStaleSuffix(QCoreApplication::translate("SystemInfoCatalog", "%1 Mb/s")
+                                  .arg(*bits / 1'000'000ULL),
+                              network.linuxLinkSpeedBitsPerSecond.status));
     }
     AppendCountRow(rows, "MTU", network.linuxMtuBytes);
     AppendBytesRow(rows, "Total received", network.totalReceivedBytes);
@@ -93,14 +95,22 @@ SystemInfoRows BuildOperatingSystemRows(const core::SystemSnapshot& snapshot,
     AppendTextRow(rows, "Distribution", system.linuxDistribution);
     AppendTextRow(rows, "Kernel release", system.linuxKernelRelease);
     if (system.uptimeNs != 0)
-        AppendSystemInfoRow(rows, CatalogTr("Time since boot"), FormatUptime(system.uptimeNs));
+        AppendSystemInfoRow(rows,
+                            QCoreApplication::translate("SystemInfoCatalog", "Time since boot"),
+                            FormatUptime(system.uptimeNs));
     AppendPlainCountRow(rows, "Processes", snapshot.processes.size());
     std::uint64_t threads = 0;
     for (const core::ProcessSnapshot& process : snapshot.processes) threads += process.threadCount;
     if (threads != 0) AppendPlainCountRow(rows, "Threads", threads);
-    AppendFixedDecimalRow(rows, CatalogTr("Load average (1 min)"), system.linuxLoadAverageOne);
-    AppendFixedDecimalRow(rows, CatalogTr("Load average (5 min)"), system.linuxLoadAverageFive);
-    AppendFixedDecimalRow(rows, CatalogTr("Load average (15 min)"), system.linuxLoadAverageFifteen);
+    AppendFixedDecimalRow(rows,
+                          QCoreApplication::translate("SystemInfoCatalog", "Load average (1 min)"),
+                          system.linuxLoadAverageOne);
+    AppendFixedDecimalRow(rows,
+                          QCoreApplication::translate("SystemInfoCatalog", "Load average (5 min)"),
+                          system.linuxLoadAverageFive);
+    AppendFixedDecimalRow(rows,
+                          QCoreApplication::translate("SystemInfoCatalog", "Load average (15 min)"),
+                          system.linuxLoadAverageFifteen);
     AppendCountRow(rows, "Runnable tasks", system.linuxRunnableTaskCount);
     AppendCountRow(rows, "Total tasks", system.linuxTotalTaskCount);
     AppendPlainCountRow(rows, "User sessions", snapshot.sessions.size());
@@ -111,15 +121,17 @@ SystemInfoRows BuildOperatingSystemRows(const core::SystemSnapshot& snapshot,
             if (service.state == core::ServiceState::running) ++running;
             if (service.state == core::ServiceState::failed) ++failed;
         }
-        AppendSystemInfoRow(rows, CatalogTr("Services"),
-                            CatalogTr("%1 (%2 running, %3 failed)")
-                                .arg(snapshot.services->size())
-                                .arg(running)
-                                .arg(failed));
+        AppendSystemInfoRow(
+            rows, QCoreApplication::translate("SystemInfoCatalog", "Services"),
+            QCoreApplication::translate("SystemInfoCatalog", "%1 (%2 running, %3 failed)")
+                .arg(snapshot.services->size())
+                .arg(running)
+                .arg(failed));
     }
     if (snapshot.startupItems && !snapshot.startupItems->empty())
         AppendPlainCountRow(rows, "Startup items", snapshot.startupItems->size());
-    AppendSystemInfoRow(rows, CatalogTr("Running as"), runningAs);
+    AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Running as"),
+                        runningAs);
     return rows;
 }
 
@@ -128,14 +140,17 @@ SystemInfoRows BuildProviderRows(const core::SystemSnapshot& snapshot) {
     rows.reserve(snapshot.providerHealth.size());
     for (const core::ProviderHealthRecord& record : snapshot.providerHealth) {
         SystemInfoRows children;
-        AppendSystemInfoRow(children, CatalogTr("State"), HealthStatusWord(record.status));
+        AppendSystemInfoRow(children, QCoreApplication::translate("SystemInfoCatalog", "State"),
+                            HealthStatusWord(record.status));
         if (record.lastSuccessGeneration != 0)
             AppendPlainCountRow(children, "Last good generation", record.lastSuccessGeneration);
         if (record.spareCounter != 0)
-            AppendSystemInfoRow(children, CatalogTr("Data age"),
+            AppendSystemInfoRow(children,
+                                QCoreApplication::translate("SystemInfoCatalog", "Data age"),
                                 FormatDurationNs(record.spareCounter));
         if (record.collectionElapsedNs != 0)
-            AppendSystemInfoRow(children, CatalogTr("Sample duration"),
+            AppendSystemInfoRow(children,
+                                QCoreApplication::translate("SystemInfoCatalog", "Sample duration"),
                                 FormatDurationNs(record.collectionElapsedNs));
         if (record.consecutiveFailures != 0)
             AppendPlainCountRow(children, "Consecutive failures", record.consecutiveFailures);
@@ -143,9 +158,11 @@ SystemInfoRows BuildProviderRows(const core::SystemSnapshot& snapshot) {
             AppendPlainCountRow(children, "Dropped events", record.failureCount);
         // The error number is kept in 64 unsigned bits; a negative one reads as itself.
         if (record.errorCode != 0)
-            AppendSystemInfoRow(children, CatalogTr("Native error"),
+            AppendSystemInfoRow(children,
+                                QCoreApplication::translate("SystemInfoCatalog", "Native error"),
                                 QString::number(static_cast<std::int64_t>(record.errorCode)));
-        AppendSystemInfoRow(children, CatalogTr("Diagnostic"),
+        AppendSystemInfoRow(children,
+                            QCoreApplication::translate("SystemInfoCatalog", "Diagnostic"),
                             QString::fromStdString(record.summary));
         AppendRemedyRows(children, record.failureClass, record.impact, record.detail);
         rows.push_back(
@@ -160,7 +177,7 @@ SystemInfoRows BuildCapabilityRows(const core::SystemSnapshot& snapshot) {
     // The map keeps its ids in byte order already.
     for (const auto& [id, capability] : snapshot.collectorStatus) {
         SystemInfoRows children;
-        AppendSystemInfoRow(children, CatalogTr("Reason"),
+        AppendSystemInfoRow(children, QCoreApplication::translate("SystemInfoCatalog", "Reason"),
                             QString::fromStdString(capability.source));
         AppendRemedyRows(children, capability.failureClass, capability.impact, capability.detail);
         rows.push_back({PrettifyCollectorId(QString::fromStdString(id)),
@@ -176,7 +193,7 @@ SystemInfoRows BuildSnapshotRows(const core::SystemSnapshot& snapshot) {
     if (snapshot.sampledAtWallClockNs > 0) {
         const QDateTime sampledAt =
             QDateTime::fromMSecsSinceEpoch(snapshot.sampledAtWallClockNs / 1'000'000);
-        AppendSystemInfoRow(rows, CatalogTr("Sampled at"),
+        AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Sampled at"),
                             QLocale::system().toString(sampledAt, QLocale::ShortFormat));
     }
     AppendDurationRow(rows, "Requested interval", snapshot.cadenceNs);

@@ -1,3 +1,4 @@
+#include <QMainWindow>
 #include <QMenu>
 #include <QTableWidget>
 
@@ -20,9 +21,9 @@ void UsersPage::ShowContextMenu(const QPoint& point) {
     }
     const UserSessionTarget& target = key.session;
     QMenu menu(context_.dialogParent);
-    QAction* toggle =
-        menu.addAction(IsUserExpanded(context_.settings().expandedUserIDs, target) ? Tr("Collapse")
-                                                                                   : Tr("Expand"));
+    QAction* toggle = menu.addAction(IsUserExpanded(context_.settings().expandedUserIDs, target)
+                                         ? QMainWindow::tr("Collapse")
+                                         : QMainWindow::tr("Expand"));
     QAction* disconnect = nullptr;
     QAction* signOff = nullptr;
     QAction* message = nullptr;
@@ -33,14 +34,14 @@ void UsersPage::ShowContextMenu(const QPoint& point) {
     if (key.isSessionRow) {
         menu.addSeparator();
         const bool own = CanDisconnectSession(target);
-        disconnect = menu.addAction(Tr("Disconnect"));
-        signOff = menu.addAction(Tr("Sign off"));
-        message = menu.addAction(Tr("Send message"));
+        disconnect = menu.addAction(QMainWindow::tr("Disconnect"));
+        signOff = menu.addAction(QMainWindow::tr("Sign off"));
+        message = menu.addAction(QMainWindow::tr("Send message"));
         for (QAction* action : {disconnect, signOff, message}) action->setEnabled(own);
         menu.addSeparator();
-        switchUser = menu.addAction(Tr("Switch user account"));
-        manage = menu.addAction(Tr("Manage user accounts"));
-        if (!userName.isEmpty()) copyName = menu.addAction(Tr("Copy user name"));
+        switchUser = menu.addAction(QMainWindow::tr("Switch user account"));
+        manage = menu.addAction(QMainWindow::tr("Manage user accounts"));
+        if (!userName.isEmpty()) copyName = menu.addAction(QMainWindow::tr("Copy user name"));
     }
     const QPoint global = table_->viewport()->mapToGlobal(point);
     QAction* chosen = context_.execMenu ? context_.execMenu(menu, global) : menu.exec(global);
@@ -65,9 +66,9 @@ void UsersPage::ShowProcessContextMenu(const UserSessionTarget& target, const co
                                        const QPoint& point) {
     if (!table_ || !context_.runProcessMenu) return;
     QMenu menu(context_.dialogParent);
-    QAction* toggle =
-        menu.addAction(IsUserExpanded(context_.settings().expandedUserIDs, target) ? Tr("Collapse")
-                                                                                   : Tr("Expand"));
+    QAction* toggle = menu.addAction(IsUserExpanded(context_.settings().expandedUserIDs, target)
+                                         ? QMainWindow::tr("Collapse")
+                                         : QMainWindow::tr("Expand"));
     menu.addSeparator();
     const QPoint global = table_->viewport()->mapToGlobal(point);
     if (context_.runProcessMenu(menu, key, global) == toggle) ToggleExpanded(target);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QMainWindow>
 #include <QTableWidget>
 
 #include "host/linux_client/pages/table_page.h"
@@ -12,8 +13,6 @@ namespace kavo::host::linux_client {
 
 UsersPage::UsersPage(PageContext context, std::shared_ptr<const UserSessionSeams> sessions)
     : context_(std::move(context)), sessions_(std::move(sessions)) {}
-
-QString UsersPage::Tr(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
 
 int UsersPage::Index() const { return kUsersPage; }
 
@@ -34,8 +33,9 @@ std::shared_ptr<const core::SystemSnapshot> UsersPage::Latest() const {
 }
 
 QWidget* UsersPage::Build() {
-    table_ = MakeCatalogueTable(
-        {Tr("User"), Tr("Status"), Tr("Processes"), Tr("CPU"), Tr("Memory"), Tr("PID")});
+    table_ = MakeCatalogueTable({QMainWindow::tr("User"), QMainWindow::tr("Status"),
+                                 QMainWindow::tr("Processes"), QMainWindow::tr("CPU"),
+                                 QMainWindow::tr("Memory"), QMainWindow::tr("PID")});
     table_->setObjectName(QStringLiteral("UsersTable"));
     if (context_.persistColumnOrder)
         context_.persistColumnOrder("usersColumnOrder", table_->horizontalHeader());
@@ -61,7 +61,8 @@ void UsersPage::Refresh(const core::SystemSnapshot& displayed) {
 
 std::optional<PageActionButton> UsersPage::ActionButton() const {
     const std::optional<UserSessionTarget> session = SelectedSession();
-    return PageActionButton{Tr("Disconnect"), QString(), session && CanDisconnectSession(*session)};
+    return PageActionButton{QMainWindow::tr("Disconnect"), QString(),
+                            session && CanDisconnectSession(*session)};
 }
 
 }  // namespace kavo::host::linux_client

@@ -60,7 +60,6 @@ class UsersPage final : public Page {
     const std::vector<UsersRowKey>& RowKeys() const { return rowKeys_; }
 
   private:
-    static QString Tr(const char* text);
     const UserSessionSeams& Seams() const;
     bool Ask(PromptKind kind, const QString& title, const QString& text);
     void RequestSample();

@@ -1,6 +1,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QMainWindow>
 #include <QTableWidget>
 #include <vector>
 
@@ -69,7 +70,8 @@ void UsersPage::DisconnectSelectedSession() {
 void UsersPage::LockSession(const UserSessionTarget& target) {
     const core::ActionResult result = RunLogindSessionAction(target, LogindSessionAction::lock);
     if (result.outcome != core::ActionOutcome::success) {
-        Ask(PromptKind::warning, Tr("Disconnect"), Tr("Could not lock the session."));
+        Ask(PromptKind::warning, QMainWindow::tr("Disconnect"),
+            QMainWindow::tr("Could not lock the session."));
         return;
     }
     RequestSample();
@@ -81,13 +83,16 @@ void UsersPage::SignOffSession(const UserSessionTarget& target) {
     const bool ownSession = sessionId && own && !own->empty() && *sessionId == *own;
     const QString question =
         ownSession
-            ? Tr("This ends your own session and closes Task Manager KAVO with it. Continue?")
-            : Tr("This ends the session and closes everything running in it. Continue?");
-    if (!Ask(PromptKind::question, Tr("Sign off"), question)) return;
+            ? QMainWindow::tr(
+                  "This ends your own session and closes Task Manager KAVO with it. Continue?")
+            : QMainWindow::tr(
+                  "This ends the session and closes everything running in it. Continue?");
+    if (!Ask(PromptKind::question, QMainWindow::tr("Sign off"), question)) return;
     const core::ActionResult result =
         RunLogindSessionAction(target, LogindSessionAction::terminate);
     if (result.outcome != core::ActionOutcome::success) {
-        Ask(PromptKind::warning, Tr("Sign off"), Tr("Could not sign off the session."));
+        Ask(PromptKind::warning, QMainWindow::tr("Sign off"),
+            QMainWindow::tr("Could not sign off the session."));
         return;
     }
     RequestSample();
@@ -97,14 +102,15 @@ void UsersPage::SendSessionMessage(const UserSessionTarget& target) {
     const QString userName = SessionUserName(target);
     if (userName.isEmpty()) return;
     const std::optional<QString> typed =
-        Seams().askText(context_.dialogParent, Tr("Send message to %1").arg(userName),
-                        Tr("The message will appear as a desktop notification."));
+        Seams().askText(context_.dialogParent, QMainWindow::tr("Send message to %1").arg(userName),
+                        QMainWindow::tr("The message will appear as a desktop notification."));
     if (!typed) return;
     const QString body = StripMessageBlanks(*typed);
     if (body.isEmpty()) return;
     const core::ActionResult result = SendSessionNotification(userName, body);
     if (result.outcome != core::ActionOutcome::success)
-        Ask(PromptKind::warning, Tr("Send message"), Tr("Could not send the message."));
+        Ask(PromptKind::warning, QMainWindow::tr("Send message"),
+            QMainWindow::tr("Could not send the message."));
 }
 
 void UsersPage::SwitchUserAccount() {
@@ -113,12 +119,12 @@ void UsersPage::SwitchUserAccount() {
         RequestSample();
         return;
     }
-    QString text = Tr("Could not lock the session.");
+    QString text = QMainWindow::tr("Could not lock the session.");
     if (result.outcome == core::ActionOutcome::unsupported)
-        text = Tr("Switching user accounts is not available on this desktop.");
+        text = QMainWindow::tr("Switching user accounts is not available on this desktop.");
     else if (result.messageKey == "action.session.switchFailed")
-        text = Tr("Could not switch to the login screen.");
-    Ask(PromptKind::warning, Tr("Switch user account"), text);
+        text = QMainWindow::tr("Could not switch to the login screen.");
+    Ask(PromptKind::warning, QMainWindow::tr("Switch user account"), text);
 }
 
 void UsersPage::ManageUserAccounts() {
@@ -126,12 +132,12 @@ void UsersPage::ManageUserAccounts() {
         case UserAccountsLaunch::started:
             return;
         case UserAccountsLaunch::startFailed:
-            Ask(PromptKind::warning, Tr("Manage user accounts"),
-                Tr("Could not open the user accounts settings."));
+            Ask(PromptKind::warning, QMainWindow::tr("Manage user accounts"),
+                QMainWindow::tr("Could not open the user accounts settings."));
             return;
         case UserAccountsLaunch::notInstalled:
-            Ask(PromptKind::warning, Tr("Manage user accounts"),
-                Tr("No user accounts settings panel is installed."));
+            Ask(PromptKind::warning, QMainWindow::tr("Manage user accounts"),
+                QMainWindow::tr("No user accounts settings panel is installed."));
             return;
     }
 }

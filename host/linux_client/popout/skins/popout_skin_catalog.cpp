@@ -16,8 +16,6 @@ namespace {
 
 constexpr int kMaxFolderEntries = 64;
 
-QString Tr(const char* text) { return QCoreApplication::translate("LinuxPopoutSkin", text); }
-
 bool HasSkinSuffix(const QFileInfo& entry) {
     const QByteArray suffix = entry.suffix().toUtf8();
     const std::string_view text(suffix.constData(), std::size_t(suffix.size()));
@@ -33,21 +31,27 @@ QString LoadEntry(const QFileInfo& entry, std::set<std::string>& usedIds,
     const auto document = ReadSkinFile(folderSkin ? path + QStringLiteral("/skin.json") : path,
                                        qint64(core::kPopoutSkinDocumentMaxBytes));
     if (!document) {
-        return folderSkin ? Tr(" — has no readable skin.json") : Tr(" — could not be read");
+        return folderSkin
+                   ? QCoreApplication::translate("LinuxPopoutSkin", " — has no readable skin.json")
+                   : QCoreApplication::translate("LinuxPopoutSkin", " — could not be read");
     }
     core::PopoutSkinLoadResult loaded = core::LoadPopoutSkinDocument(
         std::string_view(document->constData(), std::size_t(document->size())), folderSkin);
     if (!loaded.skin) {
         return loaded.status == core::PopoutSkinLoadStatus::otherFormat
-                   ? Tr(" — was written for another version")
-                   : Tr(" — is not a valid skin");
+                   ? QCoreApplication::translate("LinuxPopoutSkin",
+                                                 " — was written for another version")
+                   : QCoreApplication::translate("LinuxPopoutSkin", " — is not a valid skin");
     }
-    if (!usedIds.insert(loaded.skin->id).second) return Tr(" — repeats an existing skin name");
+    if (!usedIds.insert(loaded.skin->id).second)
+        return QCoreApplication::translate("LinuxPopoutSkin", " — repeats an existing skin name");
     bool pictureTooLarge = false;
     skins.push_back(MakeLinuxPopoutSkin(std::move(*loaded.skin),
                                         folderSkin && picturesAllowed ? path : QString(),
                                         &pictureTooLarge));
-    return pictureTooLarge ? Tr(" — has a picture too large to display") : QString();
+    return pictureTooLarge ? QCoreApplication::translate("LinuxPopoutSkin",
+                                                         " — has a picture too large to display")
+                           : QString();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
@@ -26,10 +27,6 @@
 
 namespace kavo::host::linux_client {
 namespace {
-
-QString RecordingControlTr(const char* text) {
-    return QCoreApplication::translate("QMainWindow", text);
-}
 
 constexpr int kCountdownSeconds = 3;
 constexpr qint64 kSmallestUsefulRecording = 4096;
@@ -126,13 +123,13 @@ void ScreenRecordingControl::UpdateAction() {
     if (!action) return;
     if (active) {
         action->setEnabled(true);
-        action->setText(RecordingControlTr("Stop Video Recording"));
+        action->setText(QMainWindow::tr("Stop Video Recording"));
         return;
     }
     action->setEnabled(!IsBusy());
-    action->setText(finishing_        ? RecordingControlTr("Finishing Recording…")
-                    : countdownTimer_ ? RecordingControlTr("Starting Recording…")
-                                      : RecordingControlTr("New &Video Recording…"));
+    action->setText(finishing_        ? QMainWindow::tr("Finishing Recording…")
+                    : countdownTimer_ ? QMainWindow::tr("Starting Recording…")
+                                      : QMainWindow::tr("New &Video Recording…"));
 }
 
 void ScreenRecordingControl::PresentOptions() {
@@ -187,7 +184,7 @@ bool ScreenRecordingControl::Begin(RecordingTarget target) {
     const UserFileOutcome made =
         folder.isEmpty() ? UserFileOutcome{} : MakeFoldersForInvokingUser(LocalPath(folder));
     if (!made.ok) {
-        Warn(RecordingControlTr("The recording folder could not be created."));
+        Warn(QMainWindow::tr("The recording folder could not be created."));
         return false;
     }
     ChownToInvokingUser(LocalPath(folder));
@@ -257,7 +254,7 @@ void ScreenRecordingControl::Finished(bool saved, const QString& message, const 
         ShowSavedNotice(path);
         return;
     }
-    Warn(message.isEmpty() ? RecordingControlTr("The recording could not be written to %1.")
+    Warn(message.isEmpty() ? QMainWindow::tr("The recording could not be written to %1.")
                                  .arg(QFileInfo(path).fileName())
                            : message);
 }
@@ -265,11 +262,11 @@ void ScreenRecordingControl::Finished(bool saved, const QString& message, const 
 void ScreenRecordingControl::ShowSavedNotice(const QString& path) {
     const QFileInfo file(path);
     const QString folder = RecordingFolderForNotice(file.absolutePath(), QDir::homePath());
-    std::unique_ptr<QMessageBox> box = PlainMessageBox(
-        links_.window, QMessageBox::Information, RecordingControlTr("Recording saved"),
-        RecordingControlTr("%1 was saved to %2.").arg(file.fileName(), folder), {});
+    std::unique_ptr<QMessageBox> box =
+        PlainMessageBox(links_.window, QMessageBox::Information, QMainWindow::tr("Recording saved"),
+                        QMainWindow::tr("%1 was saved to %2.").arg(file.fileName(), folder), {});
     QPushButton* reveal =
-        box->addButton(RecordingControlTr("Show in File Manager"), QMessageBox::ActionRole);
+        box->addButton(QMainWindow::tr("Show in File Manager"), QMessageBox::ActionRole);
     QPushButton* ok = box->addButton(QMessageBox::Ok);
     box->setDefaultButton(ok);
     box->exec();
@@ -283,7 +280,7 @@ void ScreenRecordingControl::Warn(const QString& text) {
         std::fprintf(stderr, "kavo: recording failed: %s\n", qUtf8Printable(text));
         return;
     }
-    ShowPlainMessageBox(links_.window, QMessageBox::Warning, RecordingControlTr("Recording failed"),
+    ShowPlainMessageBox(links_.window, QMessageBox::Warning, QMainWindow::tr("Recording failed"),
                         text);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -9,8 +10,6 @@
 
 namespace kavo::host::linux_client {
 namespace {
-
-QString ScreensaverTr(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
 
 constexpr int kNoOpenGlExit = 4;
 
@@ -22,7 +21,7 @@ QString ScreensaverProgramPath() {
 
 QString ScreensaverExitText(int exitCode) {
     if (exitCode == kNoOpenGlExit)
-        return ScreensaverTr(
+        return QMainWindow::tr(
             "The screensaver needs OpenGL 3.3, which the graphics driver could not provide "
             "for this display.");
     return {};
@@ -56,12 +55,12 @@ bool ScreensaverLaunch::HandleKey(QObject* watched, QEvent* event) {
 
 void ScreensaverLaunch::OnError(QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;
-    Warn(ScreensaverTr("The screensaver could not be started. Rebuild or reinstall KAVO."));
+    Warn(QMainWindow::tr("The screensaver could not be started. Rebuild or reinstall KAVO."));
 }
 
 void ScreensaverLaunch::OnFinished(int exitCode, QProcess::ExitStatus status) {
     if (status == QProcess::CrashExit) {
-        Warn(ScreensaverTr("The screensaver stopped unexpectedly."));
+        Warn(QMainWindow::tr("The screensaver stopped unexpectedly."));
         return;
     }
     if (exitCode == 0) {
@@ -81,7 +80,7 @@ void ScreensaverLaunch::Disconnect() {
 
 void ScreensaverLaunch::Warn(const QString& text) {
     if (text.isEmpty()) return;
-    ShowPlainMessageBox(window_, QMessageBox::Warning, ScreensaverTr("KAVO Screensaver"), text);
+    ShowPlainMessageBox(window_, QMessageBox::Warning, QMainWindow::tr("KAVO Screensaver"), text);
 }
 
 }  // namespace kavo::host::linux_client

@@ -141,7 +141,7 @@ bool SelfTestRun::CheckBenchmarkCategories(bool& diskLayout) {
                          gaugeBottom, diskHeight, cpuGauge);
     }
     const QString runAll =
-        QCoreApplication::translate("BenchmarkScoreWidget", "Run All Benchmarks");
+        QCoreApplication::translate("QWidget", "Run All Benchmarks");
     for (const QPushButton* button : stack->currentWidget()->findChildren<QPushButton*>())
         if (button->text() == runAll || button->text() == QStringLiteral("Run All Benchmarks"))
             return true;
