@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTimer>
@@ -161,6 +162,30 @@ bool IsAutomationRun(const QStringList& arguments) {
     return false;
 }
 
+QLocale LocaleForLanguage(const QString& language) {
+    QStringList parts = language.split(QRegularExpression(QStringLiteral("[-_]")));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        QString& part = parts[i];
+        if (i == 0) {
+            part = part.toLower();
+        } else if (part.size() == 4) {
+            part = part.left(1).toUpper() + part.mid(1).toLower();  // script: "Hant"
+        } else if (part.size() == 2 || part.size() == 3) {
+            part = part.toUpper();  // territory: "TW", "419"
+        }
+    }
+    return QLocale(parts.join(u'-'));
+}
+
+QLocale ChooseInterfaceLocale(const QString& languageOption,
+                              const std::filesystem::path& settingsFile) {
+    QString language = languageOption;
+    if (language.isEmpty())
+        language = QString::fromStdString(
+            core::LoadSettingsFile(settingsFile).settings.applicationLanguage);
+    return language.isEmpty() ? QLocale::system() : LocaleForLanguage(language);
+}
+
 bool LoadTranslation(QTranslator& translator, const QLocale& locale, const QString& stem,
                      const QString& folder) {
     if (translator.load(locale, stem, QStringLiteral("_"), folder)) return true;
@@ -230,16 +255,11 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     std::vector<std::filesystem::path> folders;
     int status = 1;
     try {
-        QString localeName = language;
-        if (localeName.isEmpty()) {
-            const auto path = std::filesystem::path(QStandardPaths::writableLocation(
-                                                        QStandardPaths::AppConfigLocation)
-                                                        .toStdString()) /
-                              "settings.json";
-            localeName =
-                QString::fromStdString(core::LoadSettingsFile(path).settings.applicationLanguage);
-        }
-        const QLocale locale = localeName.isEmpty() ? QLocale::system() : QLocale(localeName);
+        const QLocale locale = ChooseInterfaceLocale(
+            language,
+            std::filesystem::path(
+                QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString()) /
+                "settings.json");
         const std::array<std::pair<QString, QString>, 2> catalogues{{
             {QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
             {QStringLiteral("kavo"), QStringLiteral(":/i18n")},

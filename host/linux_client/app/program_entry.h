@@ -42,6 +42,13 @@ std::optional<QByteArray> ChooseDisplayPlatform(const QStringList& arguments,
 // Whether any argument starts one of the automation options.
 bool IsAutomationRun(const QStringList& arguments);
 
+// The interface locale: the "--language" option (already lower-cased), else the language kept in
+// the settings file, else the system locale. Language tags are case-insensitive, but QLocale reads
+// a lower-cased script ("zh-hant") as no script at all, so the tag's case is restored first.
+QLocale LocaleForLanguage(const QString& language);
+QLocale ChooseInterfaceLocale(const QString& languageOption,
+                              const std::filesystem::path& settingsFile);
+
 // Loads "<stem>_<locale>" from `folder`, falling back to English.
 bool LoadTranslation(QTranslator& translator, const QLocale& locale, const QString& stem,
                      const QString& folder);

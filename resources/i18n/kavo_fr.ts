@@ -1,0 +1,5183 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ConnectionsWidget</name>
+    <message>
+        <location filename="../../host/linux_client/pages/connections/connection_classification.cpp" line="+28"/>
+        <location line="+15"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>Established</source>
+        <translation>Établie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SYN sent</source>
+        <translation>SYN envoyé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SYN received</source>
+        <translation>SYN reçu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FIN wait 1</source>
+        <translation>FIN wait 1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>FIN wait 2</source>
+        <translation>FIN wait 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Time wait</source>
+        <translation>Time wait</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Closed</source>
+        <translation>Fermée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close wait</source>
+        <translation>Close wait</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last ACK</source>
+        <translation>Last ACK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/connections/connections_widget.cpp" line="+43"/>
+        <location line="+19"/>
+        <source>Listening</source>
+        <translation>En écoute</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Closing</source>
+        <translation>Fermeture</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unspecified</source>
+        <translation>Non spécifié</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All interfaces</source>
+        <translation>Toutes les interfaces</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loopback</source>
+        <translation>Boucle locale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local network</source>
+        <translation>Réseau local</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/connections/connections_widget.cpp" line="-16"/>
+        <source>Local IPC</source>
+        <translation>IPC local</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>SSH</source>
+        <translation>SSH</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMTP</source>
+        <translation>SMTP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DNS</source>
+        <translation>DNS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>DHCP</source>
+        <translation>DHCP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTTP</source>
+        <translation>HTTP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>POP3</source>
+        <translation>POP3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NTP</source>
+        <translation>NTP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IMAP</source>
+        <translation>IMAP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HTTPS</source>
+        <translation>HTTPS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SMB</source>
+        <translation>SMB</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>AFP</source>
+        <translation>AFP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IPP</source>
+        <translation>IPP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>IMAPS</source>
+        <translation>IMAPS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>POP3S</source>
+        <translation>POP3S</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SSDP</source>
+        <translation>SSDP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>RDP</source>
+        <translation>RDP</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>mDNS</source>
+        <translation>mDNS</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screen Sharing</source>
+        <translation>Partage d&apos;écran</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Datagram</source>
+        <translation>Datagramme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/connections/connections_widget.cpp" line="-4"/>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Idle</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UNIX stream</source>
+        <translation>Flux UNIX</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UNIX datagram</source>
+        <translation>Datagramme UNIX</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Unnamed socket</source>
+        <translation>Socket sans nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> · %1</source>
+        <translation> · %1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/connections/connection_results.cpp" line="+155"/>
+        <source>%1  /  %2</source>
+        <translation>%1  /  %2</translation>
+    </message>
+    <message>
+        <location line="+130"/>
+        <location filename="../../host/linux_client/pages/connections/socket_owners.cpp" line="+284"/>
+        <source>Kernel / unavailable</source>
+        <translation>Noyau / indisponible</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 (PID %2)</source>
+        <translation>%1 (PID %2)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Owners: %1
+UID: %2
+Local: %3
+Remote: %4
+Socket inode: %5
+Observed since: %6</source>
+        <translation>Propriétaires&#xa0;: %1
+UID&#xa0;: %2
+Local&#xa0;: %3
+Distant&#xa0;: %4
+Inode du socket&#xa0;: %5
+Observé depuis&#xa0;: %6</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/connections/connection_tables.cpp" line="+207"/>
+        <source>Socket tables are unavailable in this network namespace.</source>
+        <translation>Les tables de sockets ne sont pas disponibles dans cet espace de noms réseau.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Some socket tables could not be read; results are incomplete.</source>
+        <translation>Certaines tables de sockets n&apos;ont pas pu être lues&#xa0;; les résultats sont incomplets.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../host/linux_client/pages/connections/connections_widget.cpp" line="+101"/>
+        <source>Connections in this process&apos;s network namespace</source>
+        <translation>Connexions dans l&apos;espace de noms réseau de ce processus</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Socket owners are unavailable; endpoint results are still shown.</source>
+        <translation>Les propriétaires des sockets ne sont pas disponibles&#xa0;; les points de terminaison restent affichés.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> · Result limit reached; counts are minimums.</source>
+        <translation> · Limite de résultats atteinte&#xa0;; les nombres sont des minimums.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/connections/connections_artwork.cpp" line="+103"/>
+        <source>Global connections</source>
+        <translation>Connexions globales</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1  •  %2</source>
+        <translation>%1  •  %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Select a row to inspect its route and owner</source>
+        <translation>Sélectionnez une ligne pour examiner sa route et son propriétaire</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/connections/connections_table_model.cpp" line="+16"/>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Protocol</source>
+        <translation>Protocole</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Local endpoint</source>
+        <translation>Point local</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remote / service</source>
+        <translation>Distant / service</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exposure</source>
+        <translation>Exposition</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/connections/connections_widget.cpp" line="-102"/>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+21"/>
+        <source>Public</source>
+        <translation>Publiques</translation>
+    </message>
+    <message>
+        <location line="-20"/>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Connections</source>
+        <translation>Connexions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>Show all connections</source>
+        <translation>Afficher toutes les connexions</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>Show listening ports</source>
+        <translation>Afficher les ports en écoute</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show public listeners</source>
+        <translation>Afficher les écoutes publiques</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show ports listening on every interface or a public address</source>
+        <translation>Afficher les ports en écoute sur toutes les interfaces ou sur une adresse publique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Processes</source>
+        <translation>Processus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>System traffic  ↓ / ↑</source>
+        <translation>Trafic système  ↓ / ↑</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Open network connections</source>
+        <translation>Connexions réseau ouvertes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sortable socket inventory; use the scope controls to filter rows</source>
+        <translation>Inventaire triable des sockets&#xa0;; utilisez les filtres de portée pour filtrer les lignes</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Selected connection route</source>
+        <translation>Route de la connexion sélectionnée</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Connection collection worker could not be started.</source>
+        <translation>Le processus de collecte des connexions n&apos;a pas pu être démarré.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Connection collection stopped after a resource error.</source>
+        <translation>La collecte des connexions s&apos;est arrêtée après une erreur de ressources.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/connections/socket_owners.cpp" line="-130"/>
+        <source> +%1 more</source>
+        <translation> +%1 de plus</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>PID %1</source>
+        <translation>PID %1</translation>
+    </message>
+</context>
+<context>
+    <name>DriversWidget</name>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/drivers_widget.cpp" line="+61"/>
+        <source>All</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Loaded</source>
+        <translation>Chargé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not loaded</source>
+        <translation>Non chargé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Built-in</source>
+        <translation>Intégré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Out-of-tree</source>
+        <translation>Hors arbre</translation>
+    </message>
+</context>
+<context>
+    <name>LinuxPopoutSkin</name>
+    <message>
+        <location filename="../../host/linux_client/popout/skins/popout_skin_catalog.cpp" line="+35"/>
+        <source> — has no readable skin.json</source>
+        <translation> — n&apos;a pas de skin.json lisible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> — could not be read</source>
+        <translation> — n&apos;a pas pu être lu</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source> — was written for another version</source>
+        <translation> — a été écrit pour une autre version</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> — is not a valid skin</source>
+        <translation> — n&apos;est pas un thème valide</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> — repeats an existing skin name</source>
+        <translation> — reprend le nom d&apos;un thème existant</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> — has a picture too large to display</source>
+        <translation> — contient une image trop grande pour être affichée</translation>
+    </message>
+</context>
+<context>
+    <name>PopoutMode</name>
+    <message>
+        <location filename="../../host/linux_client/pages/settings/appearance_settings.cpp" line="+40"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+168"/>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../host/linux_client/popout/popout_window.cpp" line="+45"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+2"/>
+        <source>Desktop</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/popout/popout_window.cpp" line="-2"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+2"/>
+        <source>Floating</source>
+        <translation>Flottant</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../host/linux_client/popout/popout_window.cpp" line="-2"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+2"/>
+        <source>Topmost</source>
+        <translation>Premier plan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="-5"/>
+        <source>Hide the popout</source>
+        <translation>Masquer la fenêtre flottante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/popout/popout_window.cpp" line="+5"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+2"/>
+        <source>Park the popout on the desktop, behind every window</source>
+        <translation>Placer la fenêtre flottante sur le bureau, derrière toutes les fenêtres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/popout/popout_window.cpp" line="-2"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+2"/>
+        <source>Show the popout as an ordinary floating window</source>
+        <translation>Afficher la fenêtre flottante comme une fenêtre ordinaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/popout/popout_window.cpp" line="-2"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+2"/>
+        <source>Keep the popout above every other window</source>
+        <translation>Garder la fenêtre flottante au-dessus de toutes les autres fenêtres</translation>
+    </message>
+</context>
+<context>
+    <name>ProcessTableModel</name>
+    <message>
+        <location filename="../../host/linux_client/processes/process_table_model.cpp" line="+106"/>
+        <source>Exited</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Running</source>
+        <translation>En cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sleeping</source>
+        <translation>En veille</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Suspended</source>
+        <translation>Suspendu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zombie</source>
+        <translation>Zombie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not responding</source>
+        <translation>Ne répond pas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <location line="+181"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>PID</source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>User name</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Disk read</source>
+        <translation>Lecture disque</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Disk write</source>
+        <translation>Écriture disque</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Threads</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Virtual</source>
+        <translation>Virtuelle</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>FDs</source>
+        <translation>FD</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Nice</source>
+        <translation>Nice</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <location line="+419"/>
+        <source>Applications</source>
+        <translation>Applications</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Background processes</source>
+        <translation>Processus en arrière-plan</translation>
+    </message>
+</context>
+<context>
+    <name>QDialog</name>
+    <message>
+        <location filename="../../host/linux_client/disk_lights/disk_lights_dialog.cpp" line="+45"/>
+        <source>Disk Lights</source>
+        <translation>Voyants de disque</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Flash duration:</source>
+        <translation>Durée du clignotement&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>  —  not mounted</source>
+        <translation>  —  non monté</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>  —  off</source>
+        <translation>  —  éteint</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/recording/recording_options_dialog.cpp" line="+19"/>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Performance</source>
+        <translation>Performances</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power &amp; Freq</source>
+        <translation>Alim. et fréq.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Flight Recorder</source>
+        <translation>Enregistreur de vol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Benchmarks</source>
+        <translation>Bancs d&apos;essai</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disk Space</source>
+        <translation>Espace disque</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+7"/>
+        <source>New Video Recording</source>
+        <translation>Nouvel enregistrement vidéo</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Task Manager KAVO records the page you choose, and keeps recording it while you work elsewhere in the app. Click the stop key in the status bar to stop.</source>
+        <translation>Task Manager KAVO enregistre la page choisie et continue de l&apos;enregistrer pendant que vous travaillez ailleurs dans l&apos;application. Cliquez sur le bouton d&apos;arrêt dans la barre d&apos;état pour arrêter.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 (not available on this machine)</source>
+        <translation>%1 (non disponible sur cette machine)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Start Recording</source>
+        <translation>Démarrer l&apos;enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>QMainWindow</name>
+    <message>
+        <location filename="../../host/linux_client/disk_lights/disk_lights.cpp" line="+402"/>
+        <source>%1 — %2   not responding</source>
+        <translation>%1 — %2   ne répond pas</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/format/value_texts.cpp" line="+165"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_selection.cpp" line="+80"/>
+        <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="+86"/>
+        <location line="+52"/>
+        <location line="+61"/>
+        <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+37"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="+1"/>
+        <location line="+63"/>
+        <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+1"/>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Block device</source>
+        <translation>Périphérique bloc</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Network interface</source>
+        <translation>Interface réseau</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="-169"/>
+        <location line="+105"/>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>NPU</source>
+        <translation>NPU</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Energy</source>
+        <translation>Énergie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../host/linux_client/window/device_list.cpp" line="+148"/>
+        <source>Thermals</source>
+        <translation>Températures</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="+136"/>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_gpu.cpp" line="+106"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="+2"/>
+        <location line="+2"/>
+        <source>Multiple</source>
+        <translation>Plusieurs</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/network/network_failure_texts.cpp" line="+69"/>
+        <source>The server&apos;s certificate was not trusted on this computer.</source>
+        <translation>Le certificat du serveur n&apos;est pas approuvé sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s certificate was issued for a different name.</source>
+        <translation>Le certificat du serveur a été émis pour un autre nom.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s certificate has expired or is not valid yet. Check this computer&apos;s date and time.</source>
+        <translation>Le certificat du serveur a expiré ou n&apos;est pas encore valide. Vérifiez la date et l&apos;heure de cet ordinateur.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server&apos;s certificate has been revoked.</source>
+        <translation>Le certificat du serveur a été révoqué.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server&apos;s certificate is not valid for securing a server.</source>
+        <translation>Le certificat du serveur n&apos;est pas valide pour sécuriser un serveur.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s certificate is not valid.</source>
+        <translation>Le certificat du serveur n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The secure connection to the server failed a security check.</source>
+        <translation>La connexion sécurisée au serveur a échoué à un contrôle de sécurité.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>A proxy, VPN or security program may be intercepting secure connections. Ask whoever manages it to exclude %1 from HTTPS inspection.</source>
+        <translation>Un proxy, un VPN ou un logiciel de sécurité intercepte peut-être les connexions sécurisées. Demandez à son administrateur d&apos;exclure %1 de l&apos;inspection HTTPS.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>The server replied with HTTP status %1.</source>
+        <translation>Le serveur a répondu avec le statut HTTP %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server&apos;s name could not be resolved (DNS lookup failed).</source>
+        <translation>Le nom du serveur n&apos;a pas pu être résolu (échec de la recherche DNS).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server refused the connection.</source>
+        <translation>Le serveur a refusé la connexion.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The connection to the server failed or was interrupted.</source>
+        <translation>La connexion au serveur a échoué ou a été interrompue.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server did not respond in time.</source>
+        <translation>Le serveur n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No working TLS library was found, so no secure connection could be made.</source>
+        <translation>Aucune bibliothèque TLS fonctionnelle n&apos;a été trouvée&#xa0;; aucune connexion sécurisée n&apos;a pu être établie.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A secure connection to the server could not be set up (the TLS handshake failed).</source>
+        <translation>Une connexion sécurisée au serveur n&apos;a pas pu être établie (échec de la négociation TLS).</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The network proxy failed or refused the request.</source>
+        <translation>Le proxy réseau a échoué ou a refusé la requête.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server&apos;s response was larger than allowed.</source>
+        <translation>La réponse du serveur dépasse la taille autorisée.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The request failed.</source>
+        <translation>La requête a échoué.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/network/update_checker.cpp" line="+22"/>
+        <source>The update server returned invalid release information for this platform.</source>
+        <translation>Le serveur de mise à jour a renvoyé des informations de version non valides pour cette plateforme.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>The update server returned HTTP %1. Please try again later.</source>
+        <translation>Le serveur de mise à jour a renvoyé HTTP %1. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The update server returned a release manifest that is too large.</source>
+        <translation>Le serveur de mise à jour a renvoyé un manifeste de version trop volumineux.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The update request timed out. Please try again later.</source>
+        <translation>La requête de mise à jour a expiré. Veuillez réessayer plus tard.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The update server returned an empty release manifest.</source>
+        <translation>Le serveur de mise à jour a renvoyé un manifeste de version vide.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The update server supplied an invalid download link.</source>
+        <translation>Le serveur de mise à jour a fourni un lien de téléchargement non valide.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/performance/device_list_refresh.cpp" line="+66"/>
+        <source>%1. %2</source>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location filename="../../host/linux_client/pages/performance/performance_layout.cpp" line="+136"/>
+        <location filename="../../host/linux_client/pages/settings/graph_general_settings.cpp" line="+26"/>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+47"/>
+        <source>Performance</source>
+        <translation>Performances</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No Linux devices available</source>
+        <translation>Aucun périphérique Linux disponible</translation>
+    </message>
+    <message>
+        <location line="+82"/>
+        <source>Show Combined</source>
+        <translation>Afficher combiné</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show Separate</source>
+        <translation>Afficher séparé</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/performance/device_texts.cpp" line="+53"/>
+        <source>Processor count unavailable</source>
+        <translation>Nombre de processeurs indisponible</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_rows.cpp" line="+165"/>
+        <location filename="../../host/linux_client/pages/summary/summary_refresh.cpp" line="+147"/>
+        <source>%n logical processors</source>
+        <translation>
+            <numerusform>%n processeur logique</numerusform>
+            <numerusform>%n processeurs logiques</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_graphs.cpp" line="+100"/>
+        <location filename="../../host/linux_client/pages/summary/summary_refresh.cpp" line="+27"/>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Physical disk</source>
+        <translation>Disque physique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Network adapter</source>
+        <translation>Carte réseau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S: %1  R: %2</source>
+        <translation>E: %1  R: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Power access restricted</source>
+        <translation>Accès à l&apos;alimentation restreint</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power unavailable</source>
+        <translation>Alimentation indisponible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+5"/>
+        <source>Whole machine</source>
+        <translation>Machine entière</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Temperature unavailable</source>
+        <translation>Température indisponible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 device</source>
+        <translation>Périphérique %1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_gpu.cpp" line="-33"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_system.cpp" line="+40"/>
+        <location filename="../../host/linux_client/pages/summary/summary_page.cpp" line="+148"/>
+        <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="-45"/>
+        <source>Utilization</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Current clock</source>
+        <translation>Fréquence actuelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power draw</source>
+        <translation>Consommation</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_system.cpp" line="+104"/>
+        <location filename="../../host/linux_client/pages/settings/appearance_settings.cpp" line="+63"/>
+        <location filename="../../host/linux_client/pages/summary/summary_page.cpp" line="+1"/>
+        <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="-15"/>
+        <location line="+17"/>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Fan speed</source>
+        <translation>Vitesse du ventilateur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Max clock</source>
+        <translation>Fréquence max.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Memory clock</source>
+        <translation>Fréquence mémoire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max memory clock</source>
+        <translation>Fréquence mémoire max.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power limit</source>
+        <translation>Limite de puissance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dedicated GPU memory</source>
+        <translation>Mémoire GPU dédiée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Shared GPU memory</source>
+        <translation>Mémoire GPU partagée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video encode</source>
+        <translation>Encodage vidéo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video decode</source>
+        <translation>Décodage vidéo</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Graphics API</source>
+        <translation>API graphique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>PCI Express</source>
+        <translation>PCI Express</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Driver version</source>
+        <translation>Version du pilote</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Physical location</source>
+        <translation>Emplacement physique</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_rows.cpp" line="-117"/>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Capacity</source>
+        <translation>Capacité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Used</source>
+        <translation>Utilisé</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Link speed</source>
+        <translation>Vitesse de liaison</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_selection.cpp" line="-27"/>
+        <source>Utilization history</source>
+        <translation>Historique d&apos;utilisation</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Overall CPU utilization history</source>
+        <translation>Historique de l&apos;utilisation globale du CPU</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="+106"/>
+        <source>Memory utilization history</source>
+        <translation>Historique de l&apos;utilisation de la mémoire</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Disk active time history</source>
+        <translation>Historique du temps d&apos;activité du disque</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Total network throughput history</source>
+        <translation>Historique du débit réseau total</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>GPU utilization history</source>
+        <translation>Historique de l&apos;utilisation du GPU</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Power consumption</source>
+        <translation>Consommation électrique</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CPU and SoC hotspot temperature history</source>
+        <translation>Historique de la température du CPU et du point chaud du SoC</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../../host/linux_client/pages/summary/summary_page.cpp" line="+1"/>
+        <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="-103"/>
+        <source>Kernel</source>
+        <translation>Noyau</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Instantaneous CPU utilization</source>
+        <translation>Utilisation instantanée du CPU</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Instantaneous memory utilization</source>
+        <translation>Utilisation instantanée de la mémoire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../host/linux_client/pages/summary/summary_device_tiles.cpp" line="+67"/>
+        <source>Instantaneous disk activity</source>
+        <translation>Activité instantanée du disque</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../host/linux_client/pages/summary/summary_device_tiles.cpp" line="-2"/>
+        <source>Instantaneous network activity relative to recent peak</source>
+        <translation>Activité réseau instantanée par rapport au pic récent</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>GPU utilization</source>
+        <translation>Utilisation du GPU</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Instantaneous system power relative to recent peak</source>
+        <translation>Puissance système instantanée par rapport au pic récent</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CPU and SoC hotspot temperature</source>
+        <translation>Température du CPU et du point chaud du SoC</translation>
+    </message>
+    <message>
+        <location line="+104"/>
+        <source>Change graph to</source>
+        <translation>Changer le graphique en</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Overall utilization</source>
+        <translation>Utilisation globale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_system.cpp" line="-87"/>
+        <source>Logical processors</source>
+        <translation>Processeurs logiques</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show kernel times</source>
+        <translation>Afficher les temps noyau</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Individual engines</source>
+        <translation>Moteurs individuels</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_page.cpp" line="+114"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-113"/>
+        <location line="+13"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+320"/>
+        <source>Unavailable</source>
+        <translation>Indisponible</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Errors</source>
+        <translation>Erreurs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Healthy</source>
+        <translation>Sain</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Total read</source>
+        <translation>Total lu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total written</source>
+        <translation>Total écrit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Formatted</source>
+        <translation>Formaté</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>System disk</source>
+        <translation>Disque système</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+67"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_system.cpp" line="+38"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="-66"/>
+        <source>Logical block size</source>
+        <translation>Taille de bloc logique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>I/O scheduler</source>
+        <translation>Ordonnanceur d&apos;E/S</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Average response</source>
+        <translation>Temps de réponse moyen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>SMART</source>
+        <translation>SMART</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>SMART source</source>
+        <translation>Source SMART</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Drive temperature</source>
+        <translation>Température du disque</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power-on time</source>
+        <translation>Durée de fonctionnement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Percentage used</source>
+        <translation>Pourcentage d&apos;usure</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Total received</source>
+        <translation>Total reçu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total sent</source>
+        <translation>Total envoyé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>All interfaces</source>
+        <translation>Toutes les interfaces</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>SSID</source>
+        <translation>SSID</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Signal strength</source>
+        <translation>Puissance du signal</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Frequency</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hardware address</source>
+        <translation>Adresse matérielle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv4</source>
+        <translation>IPv4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv6</source>
+        <translation>IPv6</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>MTU</source>
+        <translation>MTU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operational state</source>
+        <translation>État opérationnel</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_system.cpp" line="-73"/>
+        <source>Restricted source</source>
+        <translation>Source restreinte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Access needed</source>
+        <translation>Accès requis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Least-privilege path</source>
+        <translation>Solution à moindre privilège</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location line="+41"/>
+        <location filename="../../host/linux_client/pages/summary/summary_refresh.cpp" line="-23"/>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <location filename="../../host/linux_client/pages/settings/graph_general_settings.cpp" line="+1"/>
+        <location filename="../../host/linux_client/pages/users/users_page.cpp" line="-1"/>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+0"/>
+        <source>Processes</source>
+        <translation>Processus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Threads</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Up time</source>
+        <translation>Temps de fonctionnement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> · %1</source>
+        <translation> · %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Base speed</source>
+        <translation>Vitesse de base</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sockets</source>
+        <translation>Sockets</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Physical cores</source>
+        <translation>Cœurs physiques</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Virtualization</source>
+        <translation>Virtualisation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Virtual machine</source>
+        <translation>Machine virtuelle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frequency driver</source>
+        <translation>Pilote de fréquence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Governor</source>
+        <translation>Gouverneur</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location filename="../../host/linux_client/pages/summary/summary_refresh.cpp" line="+97"/>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../host/linux_client/pages/summary/summary_refresh.cpp" line="+4"/>
+        <source>Cached</source>
+        <translation>En cache</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Swap used</source>
+        <translation>Swap utilisé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Compressed</source>
+        <translation>Compressée</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 MT/s</source>
+        <translation>%1 MT/s</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Slots used</source>
+        <translation>Emplacements utilisés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Form factor</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Buffers</source>
+        <translation>Tampons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shared</source>
+        <translation>Partagée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slab</source>
+        <translation>Slab</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Memory PSI some avg10</source>
+        <translation>PSI mémoire some avg10</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/remote/linux_remote_text.cpp" line="+68"/>
+        <location filename="../../host/linux_client/window/popout_readouts.cpp" line="+251"/>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power source</source>
+        <translation>Source d&apos;alimentation</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Charging</source>
+        <translation>En charge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cycle count</source>
+        <translation>Nombre de cycles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Condition</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+9"/>
+        <source>Thermal state</source>
+        <translation>État thermique</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="+130"/>
+        <source>%1 processor utilization history graphs</source>
+        <translation>Graphiques d&apos;historique d&apos;utilisation de %1 processeurs</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Choose how CPU utilization is grouped</source>
+        <translation>Choisir le regroupement de l&apos;utilisation du CPU</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Choose how GPU utilization is grouped</source>
+        <translation>Choisir le regroupement de l&apos;utilisation du GPU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GPU graph mode</source>
+        <translation>Mode du graphique GPU</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/performance/performance_layout.cpp" line="-40"/>
+        <source>Performance devices</source>
+        <translation>Périphériques de performances</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Select a Linux device</source>
+        <translation>Sélectionner un périphérique Linux</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>GPU engine utilization history</source>
+        <translation>Historique de l&apos;utilisation des moteurs GPU</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+13"/>
+        <source>GPU memory in use</source>
+        <translation>Mémoire GPU utilisée</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>GPU memory usage history</source>
+        <translation>Historique de l&apos;utilisation de la mémoire GPU</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Disk transfer rate</source>
+        <translation>Taux de transfert du disque</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Disk read and write throughput history</source>
+        <translation>Historique du débit de lecture et d&apos;écriture du disque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="+246"/>
+        <source>G%1:CPU %2</source>
+        <translation>G%1:CPU %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPU %1</source>
+        <translation>CPU %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Performance cores</source>
+        <translation>Cœurs de performance</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Efficiency cores</source>
+        <translation>Cœurs d&apos;efficacité</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/processes/process_affinity_command.cpp" line="+16"/>
+        <source>Set affinity failed: the process has exited</source>
+        <translation>Échec de la définition de l&apos;affinité&#xa0;: le processus s&apos;est terminé</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Set affinity succeeded</source>
+        <translation>Affinité définie</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set affinity applied to %1 of %2 threads</source>
+        <translation>Affinité appliquée à %1 threads sur %2</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Set affinity failed: access denied</source>
+        <translation>Échec de la définition de l&apos;affinité&#xa0;: accès refusé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set affinity failed</source>
+        <translation>Échec de la définition de l&apos;affinité</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>At least one processor must remain selected</source>
+        <translation>Au moins un processeur doit rester sélectionné</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/processes/process_commands.cpp" line="+57"/>
+        <source>Force terminate process</source>
+        <translation>Forcer l&apos;arrêt du processus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Force terminate the %1 selected processes? They are not given the chance to clean up, so unsaved data will be lost.</source>
+        <translation>Forcer l&apos;arrêt des %1 processus sélectionnés&#xa0;? Ils n&apos;ont pas la possibilité de terminer proprement&#xa0;; les données non enregistrées seront perdues.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Force terminate %1? It is not given the chance to clean up, so unsaved data will be lost.</source>
+        <translation>Forcer l&apos;arrêt de %1&#xa0;? Il n&apos;a pas la possibilité de terminer proprement&#xa0;; les données non enregistrées seront perdues.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Force terminate the selected process? It is not given the chance to clean up, so unsaved data will be lost.</source>
+        <translation>Forcer l&apos;arrêt du processus sélectionné&#xa0;? Il n&apos;a pas la possibilité de terminer proprement&#xa0;; les données non enregistrées seront perdues.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Terminate process</source>
+        <translation>Terminer le processus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Terminate the %1 selected processes? Unsaved data may be lost.</source>
+        <translation>Terminer les %1 processus sélectionnés&#xa0;? Des données non enregistrées peuvent être perdues.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Terminate %1? Unsaved data may be lost.</source>
+        <translation>Terminer %1&#xa0;? Des données non enregistrées peuvent être perdues.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Terminate the selected process? Unsaved data may be lost.</source>
+        <translation>Terminer le processus sélectionné&#xa0;? Des données non enregistrées peuvent être perdues.</translation>
+    </message>
+    <message>
+        <location line="+242"/>
+        <location filename="../../host/linux_client/pages/processes/process_tree_commands.cpp" line="+78"/>
+        <source>Force terminate</source>
+        <translation>Forcer l&apos;arrêt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../host/linux_client/pages/processes/process_tree_commands.cpp" line="+0"/>
+        <location filename="../../host/linux_client/pages/processes/processes_page.cpp" line="+212"/>
+        <source>Terminate</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Suspend</source>
+        <translation>Suspendre</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set priority</source>
+        <translation>Définir la priorité</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Inspect</source>
+        <translation>Inspecter</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../host/linux_client/pages/startup/startup_commands.cpp" line="+50"/>
+        <source>Open file location</source>
+        <translation>Ouvrir l&apos;emplacement du fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/services/service_action_queue.cpp" line="+180"/>
+        <location filename="../../host/linux_client/pages/startup/startup_commands.cpp" line="+1"/>
+        <source>Search online</source>
+        <translation>Rechercher en ligne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy process name</source>
+        <translation>Copier le nom du processus</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Action unavailable</source>
+        <translation>Action indisponible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The executable path is not available for this item.</source>
+        <translation>Le chemin de l&apos;exécutable n&apos;est pas disponible pour cet élément.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/processes/process_navigation.cpp" line="+53"/>
+        <location filename="../../host/linux_client/pages/services/service_action_queue.cpp" line="+2"/>
+        <location filename="../../host/linux_client/window/window_commands.cpp" line="+162"/>
+        <source>Go to details</source>
+        <translation>Aller aux détails</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>That process has exited or its process ID was reused.</source>
+        <translation>Ce processus s&apos;est terminé ou son identifiant a été réutilisé.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>KAVO does not list itself on Processes while Show KAVO in Report is off. Turn it on?</source>
+        <translation>KAVO ne s&apos;affiche pas dans Processus tant que «&#xa0;Afficher KAVO dans le rapport&#xa0;» est désactivé. L&apos;activer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Processes does not list kernel threads while Hide Kernel Threads is on. Turn it off?</source>
+        <translation>Processus n&apos;affiche pas les threads du noyau tant que «&#xa0;Masquer les threads du noyau&#xa0;» est activé. Le désactiver&#xa0;?</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/processes/process_tree_commands.cpp" line="-18"/>
+        <source>Force quit process tree</source>
+        <translation>Forcer l&apos;arrêt de l&apos;arborescence</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End process tree</source>
+        <translation>Terminer l&apos;arborescence</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1: nothing that can be ended is selected</source>
+        <translation>%1&#xa0;: aucun élément pouvant être terminé n&apos;est sélectionné</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>This terminates the selected process and its %1 descendants. Continue?</source>
+        <translation>Ceci termine le processus sélectionné et ses %1 descendants. Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This terminates the %1 selected processes and their descendants: %2 processes in total. Continue?</source>
+        <translation>Ceci termine les %1 processus sélectionnés et leurs descendants&#xa0;: %2 processus au total. Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>This force quits the selected process and its %1 descendants.</source>
+        <translation>Ceci force l&apos;arrêt du processus sélectionné et de ses %1 descendants.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This force quits the %1 selected processes and their descendants: %2 processes in total.</source>
+        <translation>Ceci force l&apos;arrêt des %1 processus sélectionnés et de leurs descendants&#xa0;: %2 processus au total.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>They will be stopped immediately without a chance to clean up. Unsaved data will be lost.</source>
+        <translation>Ils seront arrêtés immédiatement, sans pouvoir terminer proprement. Les données non enregistrées seront perdues.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/processes/processes_page.cpp" line="+5"/>
+        <source>Process tree</source>
+        <translation>Arborescence des processus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Smooth CPU readings</source>
+        <translation>Lisser les mesures CPU</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show exited processes</source>
+        <translation>Afficher les processus terminés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Expand all</source>
+        <translation>Tout développer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Collapse all</source>
+        <translation>Tout réduire</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/services/service_action_queue.cpp" line="-139"/>
+        <source>Service actions unavailable</source>
+        <translation>Actions sur les services indisponibles</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Service action already in progress</source>
+        <translation>Action sur le service déjà en cours</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Service action queue is busy</source>
+        <translation>La file d&apos;actions sur les services est occupée</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="+283"/>
+        <source> succeeded</source>
+        <translation> a réussi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-3"/>
+        <source> failed: </source>
+        <translation> a échoué&#xa0;: </translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../host/linux_client/pages/services/services_page.cpp" line="+79"/>
+        <source>Starting and stopping services needs systemd.</source>
+        <translation>Le démarrage et l&apos;arrêt des services nécessitent systemd.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Copy service name</source>
+        <translation>Copier le nom du service</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/services/service_actions.cpp" line="+22"/>
+        <source>Start &quot;%1&quot;</source>
+        <translation>Démarrer «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop &quot;%1&quot;</source>
+        <translation>Arrêter «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Restart &quot;%1&quot;</source>
+        <translation>Redémarrer «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/services/services_page.cpp" line="-45"/>
+        <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="+46"/>
+        <source>Running</source>
+        <translation>En cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="+144"/>
+        <location filename="../../host/linux_client/pages/startup/startup_page.cpp" line="+21"/>
+        <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="+39"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="-4"/>
+        <location line="+6"/>
+        <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="+0"/>
+        <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+1"/>
+        <source>PID</source>
+        <translation>PID</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="-5"/>
+        <location line="+6"/>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Services cannot read the service manager this system runs. It reads systemd, SysVinit, OpenRC and runit.</source>
+        <translation>Services ne peut pas lire le gestionnaire de services de ce système. Il prend en charge systemd, SysVinit, OpenRC et runit.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Start / Stop</source>
+        <translation>Démarrer / Arrêter</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="-145"/>
+        <source>Stopped</source>
+        <translation>Arrêté</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starting</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopping</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../host/linux_client/pages/settings/graph_general_settings.cpp" line="+12"/>
+        <source>Paused</source>
+        <translation>En pause</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Failed</source>
+        <translation>Échec</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../host/linux_client/pages/startup/startup_refresh.cpp" line="+42"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>%1 — Starting…</source>
+        <translation>%1 — Démarrage…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 — Stopping…</source>
+        <translation>%1 — Arrêt…</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Unit name</source>
+        <translation>Nom de l&apos;unité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Display name</source>
+        <translation>Nom affiché</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <location filename="../../host/linux_client/pages/users/users_page.cpp" line="-2"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>Unit file</source>
+        <translation>Fichier d&apos;unité</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/settings/appearance_settings.cpp" line="-35"/>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>System default</source>
+        <translation>Valeur par défaut du système</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Display font</source>
+        <translation>Police d&apos;affichage</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Text size</source>
+        <translation>Taille du texte</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Celsius (°C)</source>
+        <translation>Celsius (°C)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Fahrenheit (°F)</source>
+        <translation>Fahrenheit (°F)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 fps</source>
+        <translation>%1 fps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>High Frequency Visuals</source>
+        <translation>Animations haute fréquence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Smooth graph motion and gauge needles between data updates. Turn off to redraw only when new data arrives, minimizing CPU use.</source>
+        <translation>Anime en douceur les graphiques et les aiguilles des jauges entre les mises à jour des données. Désactiver pour ne redessiner qu&apos;à l&apos;arrivée de nouvelles données et réduire l&apos;utilisation du CPU.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Highlight Process Updates</source>
+        <translation>Mettre en évidence les mises à jour</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>A process row lights up for a moment when its rank or its figures change, then fades. Turn off to keep the process lists still; the figures still update just as often.</source>
+        <translation>Une ligne de processus s&apos;illumine un instant lorsque son rang ou ses valeurs changent, puis s&apos;estompe. Désactiver pour garder les listes de processus immobiles&#xa0;; les valeurs sont toujours mises à jour aussi souvent.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Show Settings as a Dialog</source>
+        <translation>Paramètres dans une boîte de dialogue</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Open Settings in a floating panel instead of this page, so the rest of the application stays usable beside it. Every setting applies as soon as you change it, so the panel has nothing to save — close it when you are done.</source>
+        <translation>Ouvre les paramètres dans un panneau flottant au lieu de cette page, afin que le reste de l&apos;application reste utilisable à côté. Chaque paramètre s&apos;applique dès sa modification&#xa0;; le panneau n&apos;a donc rien à enregistrer — fermez-le quand vous avez terminé.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Bytes per second (%1)</source>
+        <translation>Octets par seconde (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Bits per second (%1)</source>
+        <translation>Bits par seconde (%1)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Network throughput</source>
+        <translation>Débit réseau</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open Skins Folder</source>
+        <translation>Ouvrir le dossier des thèmes</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+18"/>
+        <source>Popout opacity</source>
+        <translation>Opacité de la fenêtre flottante</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>Full opacity while pointing at popout</source>
+        <translation>Opacité totale au survol de la fenêtre flottante</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Popout</source>
+        <translation>Fenêtre flottante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Popout skin</source>
+        <translation>Thème de la fenêtre flottante</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>Some skins could not be loaded:
+%1</source>
+        <translation>Certains thèmes n&apos;ont pas pu être chargés&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/settings/graph_general_settings.cpp" line="-14"/>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+0"/>
+        <source>Summary</source>
+        <translation>Résumé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_page.cpp" line="-37"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_refresh.cpp" line="+113"/>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+1"/>
+        <source>System Info</source>
+        <translation>Infos système</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/startup/startup_commands.cpp" line="-25"/>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+0"/>
+        <source>Startup apps</source>
+        <translation>Démarrage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+0"/>
+        <source>Users</source>
+        <translation>Utilisateurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+1"/>
+        <source>Services</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Fast — 4/sec</source>
+        <translation>Rapide — 4/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>High — 2/sec</source>
+        <translation>Élevée — 2/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal — 1/sec</source>
+        <translation>Normale — 1/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Slow — 0.5/sec</source>
+        <translation>Lente — 0,5/s</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Color Keyed Graphs</source>
+        <translation>Graphiques à code couleur</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Use dashed lines on summary graph</source>
+        <translation>Lignes pointillées sur le graphique de résumé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Smooth Graph Curves</source>
+        <translation>Courbes de graphique lissées</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Compress Older History</source>
+        <translation>Compresser l&apos;historique ancien</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>History multiplier</source>
+        <translation>Multiplicateur d&apos;historique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Older time is compressed smoothly. At 15×, four equal-width regions contain 1×, 2×, 4×, and 8× history; the live quarter tracks the grid 1:1.</source>
+        <translation>Le temps plus ancien est compressé progressivement. À 15×, quatre zones de largeur égale contiennent 1×, 2×, 4× et 8× d&apos;historique&#xa0;; le quart en direct suit la grille à 1:1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Pixels per update</source>
+        <translation>Pixels par mise à jour</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Each data update advances the graph by this many pixels; motion is presented in whole-pixel steps between updates.</source>
+        <translation>Chaque mise à jour des données fait avancer le graphique de ce nombre de pixels&#xa0;; le mouvement est affiché par pas de pixels entiers entre les mises à jour.</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Real-time update speed</source>
+        <translation>Vitesse d&apos;actualisation en temps réel</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Default start page</source>
+        <translation>Page de démarrage par défaut</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show KAVO in Report</source>
+        <translation>Afficher KAVO dans le rapport</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Hide Kernel Threads</source>
+        <translation>Masquer les threads du noyau</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Leaves the kernel&apos;s own threads, such as kworker, out of the Summary and Processes lists.</source>
+        <translation>Exclut les threads propres au noyau, comme kworker, des listes Résumé et Processus.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Per Core CPU Statistics</source>
+        <translation>Statistiques CPU par cœur</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show CPU usage in logical-core units: one full core is 100%, five full cores are 500%.</source>
+        <translation>Afficher l&apos;utilisation du CPU en unités de cœur logique&#xa0;: un cœur entièrement occupé vaut 100&#xa0;%, cinq cœurs 500&#xa0;%.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check for Updates on App Start</source>
+        <translation>Rechercher les mises à jour au démarrage</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Always on top</source>
+        <translation>Toujours au premier plan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Keeps the window above other windows. Some Linux desktops reserve this decision for their own window manager and will ignore the request.</source>
+        <translation>Garde la fenêtre au-dessus des autres fenêtres. Certains bureaux Linux réservent cette décision à leur propre gestionnaire de fenêtres et ignoreront la demande.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Live telemetry icons</source>
+        <translation>Icônes de télémétrie en direct</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../host/linux_client/tray/tray_gadgets.cpp" line="+312"/>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+2"/>
+        <source>Notification area items</source>
+        <translation>Éléments de la zone de notification</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Each meter you choose gets its own icon in the notification area, and keeps updating while the window is hidden. Right-click any icon to change the selection.</source>
+        <translation>Chaque indicateur choisi dispose de sa propre icône dans la zone de notification et continue d&apos;être mis à jour lorsque la fenêtre est masquée. Cliquez avec le bouton droit sur une icône pour modifier la sélection.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Closing the window hides it there; choose Close from an icon&apos;s menu to quit.</source>
+        <translation>Fermer la fenêtre la masque dans cette zone&#xa0;; choisissez Fermer dans le menu d&apos;une icône pour quitter.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No notification area is currently available.</source>
+        <translation>Aucune zone de notification n&apos;est disponible actuellement.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/settings/settings_about_cards.cpp" line="+39"/>
+        <source>This desktop offers no GlobalShortcuts portal session, so the shortcut cannot be bound from here. Bind the application&apos;s Summon action to a key in the desktop&apos;s own keyboard settings instead.</source>
+        <translation>Ce bureau ne propose pas de session du portail GlobalShortcuts&#xa0;; le raccourci ne peut donc pas être associé d&apos;ici. Associez plutôt l&apos;action Summon de l&apos;application à une touche dans les paramètres clavier du bureau.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Asking the desktop whether the shortcut is bound.</source>
+        <translation>Demande au bureau si le raccourci est associé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Ctrl+Shift+Esc does not summon the window. Turning this on asks the desktop to bind it; some desktops open their own shortcut settings to ask, and the desktop keeps the binding from then on.</source>
+        <translation>Ctrl+Shift+Esc n&apos;appelle pas la fenêtre. L&apos;activer demande au bureau d&apos;associer ce raccourci&#xa0;; certains bureaux ouvrent leurs propres paramètres de raccourcis pour le demander, et le bureau conserve ensuite l&apos;association.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Waiting for the desktop to answer. If it opened its own shortcut settings, approve the shortcut there.</source>
+        <translation>En attente de la réponse du bureau. S&apos;il a ouvert ses propres paramètres de raccourcis, approuvez-y le raccourci.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 summons the window from anywhere while Task Manager KAVO is running. The desktop keeps the binding and restores it at every launch.</source>
+        <translation>%1 appelle la fenêtre depuis n&apos;importe où tant que Task Manager KAVO est en cours d&apos;exécution. Le bureau conserve l&apos;association et la rétablit à chaque lancement.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The desktop&apos;s shortcut summons the window from anywhere while Task Manager KAVO is running. The desktop keeps the binding and restores it at every launch.</source>
+        <translation>Le raccourci du bureau appelle la fenêtre depuis n&apos;importe où tant que Task Manager KAVO est en cours d&apos;exécution. Le bureau conserve l&apos;association et la rétablit à chaque lancement.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The desktop&apos;s approval was cancelled, so nothing was bound. Turn the shortcut on again to ask once more.</source>
+        <translation>L&apos;approbation du bureau a été annulée&#xa0;; aucun raccourci n&apos;a été associé. Réactivez le raccourci pour refaire la demande.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The desktop did not bind the shortcut. Another application may already own Ctrl+Shift+Esc; pick a different trigger in the desktop&apos;s own keyboard settings.</source>
+        <translation>Le bureau n&apos;a pas associé le raccourci. Une autre application utilise peut-être déjà Ctrl+Shift+Esc&#xa0;; choisissez un autre déclencheur dans les paramètres clavier du bureau.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The desktop has not answered. If its shortcut settings are still open, finish there: an approval still takes effect on its own.</source>
+        <translation>Le bureau n&apos;a pas répondu. Si ses paramètres de raccourcis sont encore ouverts, terminez-y l&apos;opération&#xa0;: une approbation prend effet d&apos;elle-même.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Open with Ctrl+Shift+Esc</source>
+        <translation>Ouvrir avec Ctrl+Shift+Esc</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/settings/settings_docking.cpp" line="+67"/>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+2"/>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/settings/settings_page.cpp" line="+149"/>
+        <source>Appearance</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Graphs</source>
+        <translation>Graphiques</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Global shortcut</source>
+        <translation>Raccourci global</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Window management</source>
+        <translation>Gestion des fenêtres</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/startup/startup_commands.cpp" line="-3"/>
+        <source>Could not change the enabled state for &quot;%1&quot;.</source>
+        <translation>Impossible de modifier l&apos;état d&apos;activation de «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Enable</source>
+        <translation>Activer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disable</source>
+        <translation>Désactiver</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Copy command line</source>
+        <translation>Copier la ligne de commande</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/startup/startup_page.cpp" line="+0"/>
+        <location filename="../../host/linux_client/pages/startup/startup_refresh.cpp" line="-3"/>
+        <source>Enabled</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Enable / Disable</source>
+        <translation>Activer / Désactiver</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/startup/startup_refresh.cpp" line="+2"/>
+        <source>Disabled</source>
+        <translation>Désactivé</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/summary/summary_device_tiles.cpp" line="+4"/>
+        <location line="+108"/>
+        <source>GPU Temperature</source>
+        <translation>Température GPU</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>Load demand %1 · Memory stalls %2</source>
+        <translation>Demande de charge %1 · Blocages mémoire %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>R %1 · S %2</source>
+        <translation>R %1 · E %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Scale %1</source>
+        <translation>Échelle %1</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>R %1 · W %2</source>
+        <translation>L %1 · É %2</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>SMART: Errors</source>
+        <translation>SMART&#xa0;: erreurs</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>SMART: Healthy</source>
+        <translation>SMART&#xa0;: sain</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>GPU Power: %1</source>
+        <translation>Puissance GPU&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+139"/>
+        <source>Explain System Pressure</source>
+        <translation>Expliquer la pression système</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="+143"/>
+        <source>Show %1 on the Performance page</source>
+        <translation>Afficher %1 sur la page Performances</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>GPUs</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-156"/>
+        <source>System Pressure</source>
+        <translation>Pression système</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System Pressure %1</source>
+        <translation>Pression système %1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/summary/summary_page.cpp" line="-110"/>
+        <source>Ready!</source>
+        <translation>Prêt&#xa0;!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for all sensors to report...</source>
+        <translation>En attente des rapports de tous les capteurs...</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <source>Solid: utilization; dashed: temperature; dotted: kernel CPU.</source>
+        <translation>Plein&#xa0;: utilisation&#xa0;; tirets&#xa0;: température&#xa0;; pointillés&#xa0;: CPU noyau.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="-256"/>
+        <source>Summary meter: CPU</source>
+        <translation>Indicateur de résumé&#xa0;: CPU</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Summary meter: Clock</source>
+        <translation>Indicateur de résumé&#xa0;: fréquence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clock</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Temp</source>
+        <translation>Temp.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>CPU clock rate</source>
+        <translation>Fréquence du CPU</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <location line="+7"/>
+        <source>CPU utilization</source>
+        <translation>Utilisation du CPU</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CPU utilization and temperature history</source>
+        <translation>Historique de l&apos;utilisation et de la température du CPU</translation>
+    </message>
+    <message>
+        <location line="+95"/>
+        <location filename="../../host/linux_client/pages/summary/summary_top_lists.cpp" line="+119"/>
+        <source>Top %1 CPU Processes</source>
+        <translation>%1 premiers processus CPU</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Show the Processes page</source>
+        <translation>Afficher la page Processus</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Memory utilization</source>
+        <translation>Utilisation de la mémoire</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Physical memory in use</source>
+        <translation>Mémoire physique utilisée</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Memory Utilization</source>
+        <translation>Utilisation de la mémoire</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Fixed full-capacity scale</source>
+        <translation>Échelle fixe à pleine capacité</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/summary/summary_refresh.cpp" line="-71"/>
+        <source>CPU Overview</source>
+        <translation>Aperçu du CPU</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CPU History</source>
+        <translation>Historique du CPU</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <location line="+4"/>
+        <location line="+4"/>
+        <source>%1 %2</source>
+        <translation>%1&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Swap</source>
+        <translation>Swap</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+131"/>
+        <source>Each signal is placed on the severity ladder every platform&apos;s pressure tile shares: LOW below its first threshold, then ELEVATED from %1, HIGH from %2 and CRITICAL from %3 on the meter. The higher score sets the card.</source>
+        <translation>Chaque signal est placé sur l&apos;échelle de gravité commune aux tuiles de pression de toutes les plateformes&#xa0;: LOW sous son premier seuil, puis ELEVATED à partir de %1, HIGH à partir de %2 et CRITICAL à partir de %3 sur l&apos;indicateur. Le score le plus élevé détermine la carte.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Load demand: %1 (%2)
+One-minute Linux load average (runnable or uninterruptibly waiting tasks) ÷ %3 logical processors × 100. ELEVATED from %4, HIGH from %5, CRITICAL from %6.</source>
+        <translation>Demande de charge&#xa0;: %1 (%2)
+Charge moyenne Linux sur une minute (tâches exécutables ou en attente non interruptible) ÷ %3 processeurs logiques × 100. ELEVATED à partir de %4, HIGH à partir de %5, CRITICAL à partir de %6.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Memory stalls: %1 (%2)
+Linux PSI ‘some’ avg10: the percentage of the last 10 seconds in which at least one task was stalled on memory. ELEVATED from %3, HIGH from %4, CRITICAL from %5.</source>
+        <translation>Blocages mémoire&#xa0;: %1 (%2)
+PSI Linux ‘some’ avg10&#xa0;: pourcentage des 10 dernières secondes pendant lequel au moins une tâche a été bloquée sur la mémoire. ELEVATED à partir de %3, HIGH à partir de %4, CRITICAL à partir de %5.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+4"/>
+        <source>Primary driver: %1</source>
+        <translation>Facteur principal&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Memory stalls</source>
+        <translation>Blocages mémoire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load demand</source>
+        <translation>Demande de charge</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Top memory contributors now</source>
+        <translation>Principaux consommateurs de mémoire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Top CPU contributors now</source>
+        <translation>Principaux consommateurs de CPU</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>PID %1</source>
+        <translation>PID %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>These are current contributors. Load average includes runnable and uninterruptibly waiting tasks, and both load average and PSI describe time windows; neither can be attributed exactly to this instant.</source>
+        <translation>Ce sont les consommateurs actuels. La charge moyenne inclut les tâches exécutables et celles en attente non interruptible, et la charge moyenne comme la PSI décrivent des fenêtres de temps&#xa0;; aucune ne peut être attribuée exactement à cet instant.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/summary/summary_top_list_rows.cpp" line="+98"/>
+        <source>GPU use is measured for your own processes only. Other users&apos; and system processes show a dash.</source>
+        <translation>L&apos;utilisation du GPU n&apos;est mesurée que pour vos propres processus. Les processus des autres utilisateurs et du système affichent un tiret.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/summary/summary_top_lists.cpp" line="-5"/>
+        <source>Average Mem Use</source>
+        <translation>Mémoire moyenne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Average CPU Use</source>
+        <translation>CPU moyen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Top %1 Mem Processes</source>
+        <translation>%1 premiers processus mémoire</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/system_info/system_info_page.cpp" line="-13"/>
+        <source>System information categories</source>
+        <translation>Catégories d&apos;informations système</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Property</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Copy section</source>
+        <translation>Copier la section</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy all</source>
+        <translation>Tout copier</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Export category…</source>
+        <translation>Exporter la catégorie…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export all system information…</source>
+        <translation>Exporter toutes les informations système…</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>Export System Information</source>
+        <translation>Exporter les informations système</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Text files (*.txt)</source>
+        <translation>Fichiers texte (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+2"/>
+        <source>Export failed</source>
+        <translation>Échec de l&apos;exportation</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/users/users_menus.cpp" line="+25"/>
+        <location line="+45"/>
+        <source>Collapse</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <location line="-44"/>
+        <location line="+45"/>
+        <source>Expand</source>
+        <translation>Développer</translation>
+    </message>
+    <message>
+        <location line="-34"/>
+        <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+28"/>
+        <location filename="../../host/linux_client/pages/users/users_sessions.cpp" line="+73"/>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/users/users_sessions.cpp" line="+17"/>
+        <location line="+4"/>
+        <source>Sign off</source>
+        <translation>Fermer la session</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/users/users_sessions.cpp" line="+18"/>
+        <source>Send message</source>
+        <translation>Envoyer un message</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../host/linux_client/pages/users/users_sessions.cpp" line="+15"/>
+        <source>Switch user account</source>
+        <translation>Changer d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/users/users_sessions.cpp" line="+8"/>
+        <location line="+4"/>
+        <source>Manage user accounts</source>
+        <translation>Gérer les comptes d&apos;utilisateurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy user name</source>
+        <translation>Copier le nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/users/users_page.cpp" line="-28"/>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/users/users_sessions.cpp" line="-65"/>
+        <location line="+48"/>
+        <source>Could not lock the session.</source>
+        <translation>Impossible de verrouiller la session.</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>This ends your own session and closes Task Manager KAVO with it. Continue?</source>
+        <translation>Ceci ferme votre propre session et Task Manager KAVO avec elle. Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This ends the session and closes everything running in it. Continue?</source>
+        <translation>Ceci ferme la session et tout ce qui s&apos;y exécute. Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Could not sign off the session.</source>
+        <translation>Impossible de fermer la session.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Send message to %1</source>
+        <translation>Envoyer un message à %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The message will appear as a desktop notification.</source>
+        <translation>Le message apparaîtra sous forme de notification du bureau.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Could not send the message.</source>
+        <translation>Impossible d&apos;envoyer le message.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Switching user accounts is not available on this desktop.</source>
+        <translation>Le changement d&apos;utilisateur n&apos;est pas disponible sur ce bureau.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Could not switch to the login screen.</source>
+        <translation>Impossible de passer à l&apos;écran de connexion.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Could not open the user accounts settings.</source>
+        <translation>Impossible d&apos;ouvrir les paramètres des comptes d&apos;utilisateurs.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No user accounts settings panel is installed.</source>
+        <translation>Aucun panneau de paramètres des comptes d&apos;utilisateurs n&apos;est installé.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/process_details/process_details_worker.cpp" line="+220"/>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/tray/tray_gadget_icons.cpp" line="+103"/>
+        <source>SSD Space</source>
+        <translation>Espace SSD</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CPU Meter</source>
+        <translation>Indicateur CPU</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>CPU Cores</source>
+        <translation>Cœurs CPU</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>GPU History</source>
+        <translation>Historique GPU</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory Used</source>
+        <translation>Mémoire utilisée</translation>
+    </message>
+    <message>
+        <location line="+128"/>
+        <source>%1 —</source>
+        <translation>%1 —</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 — %2%</source>
+        <translation>%1 — %2%</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/tray/tray_gadgets.cpp" line="-174"/>
+        <source>Settings…</source>
+        <translation>Paramètres…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/command_bar.cpp" line="+129"/>
+        <location line="+61"/>
+        <source>Hide sidebar</source>
+        <translation>Masquer la barre latérale</translation>
+    </message>
+    <message>
+        <location line="-53"/>
+        <location filename="../../host/linux_client/window/page_list.cpp" line="+73"/>
+        <source>&amp;Process View</source>
+        <translation>Vue des &amp;processus</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Filter current table</source>
+        <translation>Filtrer le tableau actuel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/window/page_switching.cpp" line="+31"/>
+        <source>Filter by name, user, or PID</source>
+        <translation>Filtrer par nom, utilisateur ou PID</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Run &amp;new task</source>
+        <translation>Exécuter une &amp;nouvelle tâche</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Refresh</source>
+        <translation>Actualise&amp;r</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Show sidebar</source>
+        <translation>Afficher la barre latérale</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/device_list.cpp" line="-10"/>
+        <location filename="../../host/linux_client/window/popout_readouts.cpp" line="+3"/>
+        <source>CPU package</source>
+        <translation>Boîtier CPU</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="-100"/>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Run &amp;new task…</source>
+        <translation>Exécuter une &amp;nouvelle tâche…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../host/linux_client/window/modes/screen_recording_control.cpp" line="+132"/>
+        <source>New &amp;Video Recording…</source>
+        <translation>Nouvel enregistrement &amp;vidéo…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Run as &amp;administrator</source>
+        <translation>Exécuter en tant qu&apos;&amp;administrateur</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Find</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Make Text Bigger</source>
+        <translation>Agrandir le texte</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Make Text Smaller</source>
+        <translation>Réduire le texte</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Displa&amp;y Color</source>
+        <translation>&amp;Couleur d&apos;affichage</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>&amp;Popout</source>
+        <translation>Fenêtre &amp;flottante</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Se&amp;ttings</source>
+        <translation>Paramè&amp;tres</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Pre&amp;vious Page</source>
+        <translation>Page &amp;précédente</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ne&amp;xt Page</source>
+        <translation>Page &amp;suivante</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Show Combined &amp;Disks</source>
+        <translation>Combiner les &amp;disques</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Combined &amp;Network</source>
+        <translation>Combiner les &amp;réseaux</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Combined &amp;GPUs</source>
+        <translation>Combiner les &amp;GPU</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Disk &amp;Light Settings…</source>
+        <translation>Paramètres des &amp;voyants de disque…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+30"/>
+        <source>&amp;Hide Sidebar</source>
+        <translation>Masquer la barre &amp;latérale</translation>
+    </message>
+    <message>
+        <location line="-22"/>
+        <location line="+24"/>
+        <source>Hide Status &amp;Bar</source>
+        <translation>Masquer la &amp;barre d&apos;état</translation>
+    </message>
+    <message>
+        <location line="-21"/>
+        <location line="+23"/>
+        <source>&amp;Full Screen</source>
+        <translation>Plein &amp;écran</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>S&amp;how Sidebar</source>
+        <translation>Afficher la barre &amp;latérale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Status &amp;Bar</source>
+        <translation>Afficher la &amp;barre d&apos;état</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit &amp;Full Screen</source>
+        <translation>Quitter le plein &amp;écran</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Performance</source>
+        <translation>&amp;Performances</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Benchmarks</source>
+        <translation>&amp;Bancs d&apos;essai</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>&amp;Disk Space</source>
+        <translation>&amp;Espace disque</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check for &amp;Updates…</source>
+        <translation>Rechercher des &amp;mises à jour…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Provide Feedback…</source>
+        <translation>&amp;Donner votre avis…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Pri&amp;vacy Promise…</source>
+        <translation>Engagement de &amp;confidentialité…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;About Task Manager KAVO…</source>
+        <translation>À &amp;propos de Task Manager KAVO…</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+134"/>
+        <source>Open in a browser</source>
+        <translation>Ouvrir dans un navigateur</translation>
+    </message>
+    <message>
+        <location line="-133"/>
+        <location line="+134"/>
+        <source>This session has no browser to open a link with. The address has been copied to the clipboard:
+
+%1</source>
+        <translation>Cette session n&apos;a pas de navigateur pour ouvrir un lien. L&apos;adresse a été copiée dans le presse-papiers&#xa0;:
+
+%1</translation>
+    </message>
+    <message>
+        <location line="-89"/>
+        <source>&amp;Start Scan</source>
+        <translation>&amp;Démarrer l&apos;analyse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Res&amp;ume Scan</source>
+        <translation>&amp;Reprendre l&apos;analyse</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Pause Scan</source>
+        <translation>&amp;Suspendre l&apos;analyse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;top Scan</source>
+        <translation>&amp;Arrêter l&apos;analyse</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>Software Update</source>
+        <translation>Mise à jour logicielle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>You are running the current release.</source>
+        <translation>Vous utilisez la version actuelle.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>KAVO %1 is available.
+
+Open the KAVO download page?</source>
+        <translation>KAVO %1 est disponible.
+
+Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The download page address is not an https web address, so it was not opened:
+
+%1</source>
+        <translation>L&apos;adresse de la page de téléchargement n&apos;est pas une adresse web https&#xa0;; elle n&apos;a donc pas été ouverte&#xa0;:
+
+%1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>KAVO could not check for updates.</source>
+        <translation>KAVO n&apos;a pas pu rechercher de mises à jour.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/modes/screen_recording_control.cpp" line="-6"/>
+        <source>Stop Video Recording</source>
+        <translation>Arrêter l&apos;enregistrement vidéo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Finishing Recording…</source>
+        <translation>Finalisation de l&apos;enregistrement…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Starting Recording…</source>
+        <translation>Démarrage de l&apos;enregistrement…</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>The recording folder could not be created.</source>
+        <translation>Le dossier d&apos;enregistrement n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <location line="+70"/>
+        <source>The recording could not be written to %1.</source>
+        <translation>L&apos;enregistrement n&apos;a pas pu être écrit dans %1.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Recording saved</source>
+        <translation>Enregistrement sauvegardé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 was saved to %2.</source>
+        <translation>%1 a été enregistré dans %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show in File Manager</source>
+        <translation>Afficher dans le gestionnaire de fichiers</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Recording failed</source>
+        <translation>Échec de l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/modes/screensaver_launch.cpp" line="+24"/>
+        <source>The screensaver needs OpenGL 3.3, which the graphics driver could not provide for this display.</source>
+        <translation>L&apos;économiseur d&apos;écran nécessite OpenGL 3.3, que le pilote graphique n&apos;a pas pu fournir pour cet affichage.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The screensaver could not be started. Rebuild or reinstall KAVO.</source>
+        <translation>L&apos;économiseur d&apos;écran n&apos;a pas pu être démarré. Recompilez ou réinstallez KAVO.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The screensaver stopped unexpectedly.</source>
+        <translation>L&apos;économiseur d&apos;écran s&apos;est arrêté de manière inattendue.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>KAVO Screensaver</source>
+        <translation>Économiseur d&apos;écran KAVO</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/navigation_rail.cpp" line="+47"/>
+        <source>Task Manager pages</source>
+        <translation>Pages du gestionnaire des tâches</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Settings</source>
+        <translation>&amp;Paramètres</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Colors</source>
+        <translation>&amp;Couleurs</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/page_switching.cpp" line="+1"/>
+        <source>Filter startup apps</source>
+        <translation>Filtrer les applications au démarrage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filter users</source>
+        <translation>Filtrer les utilisateurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filter services</source>
+        <translation>Filtrer les services</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filter by process name</source>
+        <translation>Filtrer par nom de processus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filter applications</source>
+        <translation>Filtrer les applications</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Filter drivers</source>
+        <translation>Filtrer les pilotes</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-37"/>
+        <source>Process actions unavailable</source>
+        <translation>Actions sur les processus indisponibles</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Process action queue is busy</source>
+        <translation>La file d&apos;actions sur les processus est occupée</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/relaunch.cpp" line="+66"/>
+        <location line="+26"/>
+        <source>Run as administrator</source>
+        <translation>Exécuter en tant qu&apos;administrateur</translation>
+    </message>
+    <message>
+        <location line="-25"/>
+        <source>An elevated instance could not be started. Running the client as administrator needs polkit&apos;s pkexec.</source>
+        <translation>Impossible de démarrer une instance avec élévation de privilèges. L&apos;exécution du client en tant qu&apos;administrateur nécessite pkexec de polkit.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>An elevated instance could not be started. polkit did not authorize it: there may be no authentication agent in this session.</source>
+        <translation>Impossible de démarrer une instance avec élévation de privilèges. polkit ne l&apos;a pas autorisée&#xa0;: il n&apos;y a peut-être pas d&apos;agent d&apos;authentification dans cette session.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/settings_save_worker.cpp" line="+95"/>
+        <source>Settings persistence unavailable</source>
+        <translation>Enregistrement des paramètres indisponible</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Settings could not be saved: %1</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Settings could not be loaded: %1</source>
+        <translation>Les paramètres n&apos;ont pas pu être chargés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/status_bar.cpp" line="+72"/>
+        <source>Open Provider Diagnostics</source>
+        <translation>Ouvrir les diagnostics des fournisseurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Provider Diagnostics</source>
+        <translation>Diagnostics des fournisseurs</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Waiting for Linux providers</source>
+        <translation>En attente des fournisseurs Linux</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+83"/>
+        <source>%n provider(s) unavailable</source>
+        <translation>
+            <numerusform>%n fournisseur indisponible</numerusform>
+            <numerusform>%n fournisseurs indisponibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n provider(s) degraded</source>
+        <translation>
+            <numerusform>%n fournisseur dégradé</numerusform>
+            <numerusform>%n fournisseurs dégradés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Native providers healthy</source>
+        <translation>Fournisseurs natifs opérationnels</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Open Provider Diagnostics: %1</source>
+        <translation>Ouvrir les diagnostics des fournisseurs&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 • %2 processes</source>
+        <translation>%1 • %2 processus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> • &lt;a href=&quot;performance-network&quot;&gt;IP %1&lt;/a&gt;</source>
+        <translation> • &lt;a href=&quot;performance-network&quot;&gt;IP %1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source> • Generation %1</source>
+        <translation> • Génération %1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="-2"/>
+        <source>Power &amp; Freq</source>
+        <translation>Alim. et fréq.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Flight Recorder</source>
+        <translation>Enregistreur de vol</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connections</source>
+        <translation>Connexions</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Installed Apps</source>
+        <translation>Applications installées</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Drivers</source>
+        <translation>Pilotes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk Space</source>
+        <translation>Espace disque</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Benchmarks</source>
+        <translation>Bancs d&apos;essai</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Task Manager KAVO</source>
+        <translation>Task Manager KAVO</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>[Administrator]</source>
+        <translation>[Administrateur]</translation>
+    </message>
+    <message>
+        <location line="+236"/>
+        <source>Linux provider unavailable</source>
+        <translation>Fournisseur Linux indisponible</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Linux provider failed: %1</source>
+        <translation>Échec du fournisseur Linux&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <location filename="../../host/linux_client/benchmarks/benchmark_widget_base.cpp" line="+61"/>
+        <source>Benchmark progress</source>
+        <translation>Progression du banc d&apos;essai</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 percent</source>
+        <translation>%1 pour cent</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_space_page.cpp" line="+549"/>
+        <source>File Type</source>
+        <translation>Type de fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Folder Size</source>
+        <translation>Taille du dossier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>File Size</source>
+        <translation>Taille du fichier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Balls</source>
+        <translation>Billes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blocks</source>
+        <translation>Blocs</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/diskspace/scan_targets.cpp" line="+41"/>
+        <source>Home</source>
+        <translation>Dossier personnel</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>All Disks</source>
+        <translation>Tous les disques</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/format/value_texts.cpp" line="-168"/>
+        <location line="+29"/>
+        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="-147"/>
+        <location filename="../../host/linux_client/pages/power/sensor_tree_rows.cpp" line="+174"/>
+        <location filename="../../host/linux_client/pages/summary/summary_cpu_vfd_label.cpp" line="+226"/>
+        <location filename="../../host/linux_client/popout/popout_core_grid.cpp" line="+70"/>
+        <source>Unavailable</source>
+        <translation>Indisponible</translation>
+    </message>
+    <message>
+        <location line="-27"/>
+        <source>Access denied</source>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stale</source>
+        <translation>Obsolète</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location filename="../../host/linux_client/pages/performance/device_texts.cpp" line="-58"/>
+        <location filename="../../host/linux_client/remote/linux_remote_text.cpp" line="+41"/>
+        <source> (stale)</source>
+        <translation> (obsolète)</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/benchmarks/benchmarks_page.cpp" line="+86"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disk</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Internet</source>
+        <translation>Internet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+45"/>
+        <source>KAVO Score</source>
+        <translation>Score KAVO</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>CPU Benchmark</source>
+        <translation>Banc d&apos;essai CPU</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>GPU Benchmark</source>
+        <translation>Banc d&apos;essai GPU</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disk Benchmark</source>
+        <translation>Banc d&apos;essai disque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Internet Benchmark</source>
+        <translation>Banc d&apos;essai Internet</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_panel.cpp" line="+116"/>
+        <source>% Utilization by core</source>
+        <translation>% d&apos;utilisation par cœur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>% Utilization by engine</source>
+        <translation>% d&apos;utilisation par moteur</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Performance cores</source>
+        <translation>Cœurs de performance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPU cores</source>
+        <translation>Cœurs CPU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+3"/>
+        <location line="+4"/>
+        <source>%1 cores</source>
+        <translation>%1 cœurs</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <source>Efficiency cores</source>
+        <translation>Cœurs d&apos;efficacité</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>GPU cores</source>
+        <translation>Cœurs GPU</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+7"/>
+        <source>%1 engines</source>
+        <translation>%1 moteurs</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Neural Engine</source>
+        <translation>Neural Engine</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Media Engine</source>
+        <translation>Media Engine</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 total</source>
+        <translation>%1 au total</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../host/linux_client/pages/power/sensor_tree_rows.cpp" line="-96"/>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Thermals</source>
+        <translation>Températures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 sensors</source>
+        <translation>%1 capteurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperature by sensor</source>
+        <translation>Température par capteur</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>%1 history</source>
+        <translation>Historique %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="+16"/>
+        <source>%1, average %2, peak %3</source>
+        <translation>%1, moyenne %2, pic %3</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 °%2</source>
+        <translation>%1 °%2</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="+121"/>
+        <source>REPLAY</source>
+        <translation>RELECTURE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Play</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>RECORDING</source>
+        <translation>ENREGISTREMENT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>UNSAVED</source>
+        <translation>NON SAUVEGARDÉ</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Retry Save</source>
+        <translation>Réessayer la sauvegarde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>LIVE</source>
+        <translation>EN DIRECT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 samples</source>
+        <translation>%1 échantillons</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Safe capture limit reached; stop to save the samples collected.</source>
+        <translation>Limite de capture sûre atteinte&#xa0;; arrêtez pour sauvegarder les échantillons collectés.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+126"/>
+        <source>Saved %1</source>
+        <translation>Sauvegardé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="-103"/>
+        <source>Waiting for telemetry</source>
+        <translation>En attente de télémétrie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>This machine</source>
+        <translation>Cette machine</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 performance cores • %2 efficiency cores • %3 GPU engines</source>
+        <translation>%1 cœurs de performance • %2 cœurs d&apos;efficacité • %3 moteurs GPU</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 CPU cores • %2 GPU engines</source>
+        <translation>%1 cœurs CPU • %2 moteurs GPU</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Recorded %1</source>
+        <translation>Enregistré le %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Close the replay before starting a recording.</source>
+        <translation>Fermez la relecture avant de démarrer un enregistrement.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Waiting for the first telemetry sample.</source>
+        <translation>En attente du premier échantillon de télémétrie.</translation>
+    </message>
+    <message>
+        <location line="+276"/>
+        <source>Choose a Flight Recorder trace to replay</source>
+        <translation>Choisir une trace de l&apos;enregistreur de vol à relire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>KAVO Flight Recorder (*.kavotrace)</source>
+        <translation>Enregistreur de vol KAVO (*.kavotrace)</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_recordings.cpp" line="+87"/>
+        <source>The recording folder could not be created.</source>
+        <translation>Le dossier d&apos;enregistrement n&apos;a pas pu être créé.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/power/sensor_tree_rows.cpp" line="-10"/>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Voltages</source>
+        <translation>Tensions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Temperatures</source>
+        <translation>Températures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Powers</source>
+        <translation>Puissances</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Levels (Energy Perf)</source>
+        <translation>Niveaux (Energy Perf)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utilization</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clocks</source>
+        <translation>Fréquences</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Counters</source>
+        <translation>Compteurs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S.M.A.R.T.</source>
+        <translation>S.M.A.R.T.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Throughput</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <location line="+110"/>
+        <source>Waiting…</source>
+        <translation>En attente…</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/summary/summary_cpu_vfd_label.cpp" line="-196"/>
+        <source>CPU Overview</source>
+        <translation>Aperçu du CPU</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/popout/popout_core_grid.cpp" line="-6"/>
+        <source>CPU %1</source>
+        <translation>CPU %1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/recording/recording_tray_indicator.cpp" line="+34"/>
+        <source>Task Manager KAVO is recording. Click to stop.</source>
+        <translation>Task Manager KAVO enregistre. Cliquez pour arrêter.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/recording/screen_recording_session.cpp" line="+47"/>
+        <source>A recording is already in progress.</source>
+        <translation>Un enregistrement est déjà en cours.</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>The recording was never started.</source>
+        <translation>L&apos;enregistrement n&apos;a jamais démarré.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+89"/>
+        <source>Not scanned yet</source>
+        <translation>Pas encore analysé</translation>
+    </message>
+</context>
+<context>
+    <name>QWidget</name>
+    <message>
+        <location filename="../../host/linux_client/benchmarks/adaptive_gauge.cpp" line="+261"/>
+        <source> benchmark gauge</source>
+        <translation> jauge de banc d&apos;essai</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/benchmarks/benchmark_history_table.cpp" line="+79"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_history_widget.cpp" line="+55"/>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_history_widget.cpp" line="+9"/>
+        <location line="+134"/>
+        <source>Clear History…</source>
+        <translation>Effacer l&apos;historique…</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Notes</source>
+        <translation>Remarques</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Benchmark runs will appear here as they complete.</source>
+        <translation>Les exécutions de bancs d&apos;essai apparaîtront ici une fois terminées.</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Date,%1 (%2),%3 (%4),Notes</source>
+        <translation>Date,%1 (%2),%3 (%4),Remarques</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Clear benchmark history?</source>
+        <translation>Effacer l&apos;historique des bancs d&apos;essai&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This removes every recorded run and note. There is no undo.</source>
+        <translation>Ceci supprime toutes les exécutions et remarques enregistrées. Cette action est irréversible.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_history_widget.cpp" line="-2"/>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Benchmark history was not saved</source>
+        <translation>L&apos;historique des bancs d&apos;essai n&apos;a pas été enregistré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Any previous history file is still intact. Check free disk space and permissions, then choose Retry.</source>
+        <translation>Le fichier d&apos;historique précédent est toujours intact. Vérifiez l&apos;espace disque libre et les autorisations, puis choisissez Réessayer.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/benchmarks/benchmark_score_widget.cpp" line="+164"/>
+        <location line="+107"/>
+        <source>KAVO score %1</source>
+        <translation>Score KAVO %1</translation>
+    </message>
+    <message>
+        <location line="-100"/>
+        <source>CPU:</source>
+        <translation>CPU&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>GPU:</source>
+        <translation>GPU&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disk:</source>
+        <translation>Disque&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Single</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Multi</source>
+        <translation>Multi</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+106"/>
+        <source>Compute</source>
+        <translation>Calcul</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+1"/>
+        <source>Graphics</source>
+        <translation>Graphisme</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+330"/>
+        <source>Read</source>
+        <translation>Lecture</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+1"/>
+        <source>Write</source>
+        <translation>Écriture</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+140"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+55"/>
+        <source>Run All Benchmarks</source>
+        <translation>Exécuter tous les bancs d&apos;essai</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <location filename="../../host/linux_client/benchmarks/benchmark_widget_base.cpp" line="+41"/>
+        <location filename="../../host/linux_client/benchmarks/cpu_benchmark.cpp" line="+92"/>
+        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+75"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+66"/>
+        <location filename="../../host/linux_client/benchmarks/internet_benchmark.cpp" line="+330"/>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>KAVO Score is baselined to 100 for %1; CPU, GPU and disk are all relative to that machine.</source>
+        <translation>Le score KAVO a pour référence 100 sur %1&#xa0;; le CPU, le GPU et le disque sont tous relatifs à cette machine.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Score comparisons are valid only per version, per platform.</source>
+        <translation>Les comparaisons de scores ne sont valables que pour une même version et une même plateforme.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is %1 %2</source>
+        <translation>Vous utilisez %1&#xa0;%2</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <location filename="../../host/linux_client/benchmarks/cpu_benchmark.cpp" line="-21"/>
+        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="-27"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-29"/>
+        <location filename="../../host/linux_client/benchmarks/internet_benchmark.cpp" line="-181"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_history_widget.cpp" line="+34"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Running all benchmarks…</source>
+        <translation>Exécution de tous les bancs d&apos;essai…</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <location line="+19"/>
+        <location line="+4"/>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>Complete</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/benchmarks/benchmark_widget_base.cpp" line="-4"/>
+        <location filename="../../host/linux_client/benchmarks/cpu_benchmark.cpp" line="+20"/>
+        <location line="+82"/>
+        <location line="+8"/>
+        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+33"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+10"/>
+        <location line="+18"/>
+        <location line="+141"/>
+        <location line="+16"/>
+        <location filename="../../host/linux_client/benchmarks/internet_benchmark.cpp" line="+162"/>
+        <location line="+18"/>
+        <location line="+10"/>
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/benchmarks/cpu_benchmark.cpp" line="-125"/>
+        <source>Single core</source>
+        <translation>Monocœur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+110"/>
+        <source>Mops/sec</source>
+        <translation>Mops/s</translation>
+    </message>
+    <message>
+        <location line="-109"/>
+        <source>Multi core</source>
+        <translation>Multicœur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+110"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-223"/>
+        <location line="+22"/>
+        <location line="+175"/>
+        <source>Gop/sec</source>
+        <translation>Gop/s</translation>
+    </message>
+    <message>
+        <location line="-95"/>
+        <location line="+97"/>
+        <source>Testing one CPU core…</source>
+        <translation>Test d&apos;un cœur CPU…</translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <source>CPU test failed: worker could not be started</source>
+        <translation>Échec du test CPU&#xa0;: le processus de travail n&apos;a pas pu être démarré</translation>
+    </message>
+    <message>
+        <location line="+80"/>
+        <source>CPU test failed: worker resource error</source>
+        <translation>Échec du test CPU&#xa0;: erreur de ressources du processus de travail</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Testing all CPU cores…</source>
+        <translation>Test de tous les cœurs CPU…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+27"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+17"/>
+        <location filename="../../host/linux_client/benchmarks/internet_benchmark.cpp" line="-27"/>
+        <source>Test complete</source>
+        <translation>Test terminé</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="-109"/>
+        <location line="+1"/>
+        <location line="+97"/>
+        <location line="+1"/>
+        <location line="+7"/>
+        <location line="+1"/>
+        <source>MB/sec</source>
+        <translation>MB/s</translation>
+    </message>
+    <message>
+        <location line="-99"/>
+        <source>Test folder:</source>
+        <translation>Dossier de test&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Choose…</source>
+        <translation>Choisir…</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Choose benchmark folder</source>
+        <translation>Choisir le dossier du banc d&apos;essai</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Checking free space…</source>
+        <translation>Vérification de l&apos;espace libre…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Disk test failed: worker could not be started</source>
+        <translation>Échec du test disque&#xa0;: le processus de travail n&apos;a pas pu être démarré</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Disk test failed: %1</source>
+        <translation>Échec du test disque&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-213"/>
+        <location line="+22"/>
+        <location line="+172"/>
+        <source>Top/sec</source>
+        <translation>Top/s</translation>
+    </message>
+    <message>
+        <location line="-163"/>
+        <location line="+193"/>
+        <source>GPU test failed: %1</source>
+        <translation>Échec du test GPU&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="-193"/>
+        <source>An offscreen OpenGL surface could not be created.</source>
+        <translation>Impossible de créer une surface OpenGL hors écran.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+161"/>
+        <source>Testing GPU compute…</source>
+        <translation>Test du calcul GPU…</translation>
+    </message>
+    <message>
+        <location line="-150"/>
+        <source>GPU test failed: worker could not be started</source>
+        <translation>Échec du test GPU&#xa0;: le processus de travail n&apos;a pas pu être démarré</translation>
+    </message>
+    <message>
+        <location line="+149"/>
+        <source>Testing GPU graphics…</source>
+        <translation>Test du graphisme GPU…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>This measured %1, a software renderer running on the CPU rather than a GPU.</source>
+        <translation>Ce test a mesuré %1, un moteur de rendu logiciel exécuté sur le CPU et non sur un GPU.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Test complete. %1</source>
+        <translation>Test terminé. %1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/benchmarks/internet_benchmark.cpp" line="-197"/>
+        <source>Download</source>
+        <translation>Téléchargement</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+1"/>
+        <location line="+134"/>
+        <location line="+1"/>
+        <source>Mbps</source>
+        <translation>Mb/s</translation>
+    </message>
+    <message>
+        <location line="-135"/>
+        <source>Upload</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>not enough memory for the upload payload</source>
+        <translation>mémoire insuffisante pour les données d&apos;envoi</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Testing upload speed…</source>
+        <translation>Test du débit d&apos;envoi…</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Testing download speed…</source>
+        <translation>Test du débit de téléchargement…</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>The download test received no usable data.</source>
+        <translation>Le test de téléchargement n&apos;a reçu aucune donnée exploitable.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The upload test sent no usable data.</source>
+        <translation>Le test d&apos;envoi n&apos;a envoyé aucune donnée exploitable.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>Internet test failed: %1</source>
+        <translation>Échec du test Internet&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/disk_lights/disk_lights_strip.cpp" line="+72"/>
+        <source>Disk activity lights</source>
+        <translation>Voyants d&apos;activité des disques</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Use Left and Right to choose a disk, then Enter to open it.</source>
+        <translation>Utilisez Gauche et Droite pour choisir un disque, puis Entrée pour l&apos;ouvrir.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_scan_history_client.cpp" line="+159"/>
+        <source>Couldn&apos;t read the scan history folder, or it holds too many entries to manage safely.</source>
+        <translation>Impossible de lire le dossier de l&apos;historique des analyses, ou il contient trop d&apos;entrées pour être géré en toute sécurité.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n saved scan(s) could not be read and are not listed.</source>
+        <translation>
+            <numerusform>%n analyse enregistrée n&apos;a pas pu être lue et n&apos;est pas listée.</numerusform>
+            <numerusform>%n analyses enregistrées n&apos;ont pas pu être lues et ne sont pas listées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_space_canvas.cpp" line="+222"/>
+        <source>Disk usage map</source>
+        <translation>Carte d&apos;utilisation du disque</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_space_history_widget.cpp" line="-89"/>
+        <source>Finished scans are saved here.</source>
+        <translation>Les analyses terminées sont enregistrées ici.</translation>
+    </message>
+    <message>
+        <location line="+83"/>
+        <source>Disk Space</source>
+        <translation>Espace disque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear the scan history?</source>
+        <translation>Effacer l&apos;historique des analyses&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n saved scan(s) will be removed. This cannot be undone.</source>
+        <translation>
+            <numerusform>%n analyse enregistrée sera supprimée. Cette action est irréversible.</numerusform>
+            <numerusform>%n analyses enregistrées seront supprimées. Cette action est irréversible.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear History</source>
+        <translation>Effacer l&apos;historique</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="-181"/>
+        <source>Waiting for telemetry</source>
+        <translation>En attente de télémétrie</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>LIVE</source>
+        <translation>EN DIRECT</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Replay…</source>
+        <translation>Relire…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restart</source>
+        <translation>Redémarrer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close Replay</source>
+        <translation>Fermer la relecture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Discard</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Replay position</source>
+        <translation>Position de relecture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Drag to move through the recording</source>
+        <translation>Faites glisser pour parcourir l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>Unsaved Flight Recorder trace</source>
+        <translation>Trace de l&apos;enregistreur de vol non sauvegardée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Flight Recorder trace could not be saved. Close and discard the captured trace?</source>
+        <translation>La trace de l&apos;enregistreur de vol n&apos;a pas pu être sauvegardée. Fermer et abandonner la trace capturée&#xa0;?</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/power/power_and_freq_widget.cpp" line="+56"/>
+        <source>Power and frequency sensors</source>
+        <translation>Capteurs d&apos;alimentation et de fréquence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sensor</source>
+        <translation>Capteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Min</source>
+        <translation>Min.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Max</source>
+        <translation>Max.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/popout/popout_core_grid.cpp" line="+58"/>
+        <location line="+18"/>
+        <source>CPU core activity</source>
+        <translation>Activité des cœurs CPU</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+31"/>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>MEM</source>
+        <translation>MÉM</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>TEMP</source>
+        <translation>TEMP</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>DISK</source>
+        <translation>DISQUE</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Disk</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>NET</source>
+        <translation>RÉSEAU</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>POWER</source>
+        <translation>PUISS.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ALERT</source>
+        <translation>ALERTE</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Thermal alerts</source>
+        <translation>Alertes thermiques</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/popout/popout_window.cpp" line="+181"/>
+        <source>Change popout placement and skin</source>
+        <translation>Modifier la position et le thème de la fenêtre flottante</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turn the popout off</source>
+        <translation>Désactiver la fenêtre flottante</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/recording/recording_countdown.cpp" line="+17"/>
+        <source>Recording starts…</source>
+        <translation>L&apos;enregistrement commence…</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+11"/>
+        <source>Recording starts in %1</source>
+        <translation>L&apos;enregistrement commence dans %1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/recording/recording_transport.cpp" line="+99"/>
+        <source>Recording transport</source>
+        <translation>Commandes d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Space starts or stops a recording of the current page.</source>
+        <translation>Espace démarre ou arrête un enregistrement de la page actuelle.</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Stop recording</source>
+        <translation>Arrêter l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Start recording</source>
+        <translation>Démarrer l&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Recording time %1</source>
+        <translation>Durée d&apos;enregistrement %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not recording</source>
+        <translation>Pas d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/widgets/detail_pane_widget.cpp" line="+81"/>
+        <source>Selection details</source>
+        <translation>Détails de la sélection</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Select a single entry for detail information.</source>
+        <translation>Sélectionnez une seule entrée pour afficher ses détails.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/widgets/history_graph.cpp" line="+101"/>
+        <source>Performance history graph</source>
+        <translation>Graphique d&apos;historique des performances</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/widgets/history_graph_interaction.cpp" line="+270"/>
+        <source>Click for History</source>
+        <translation>Cliquer pour l&apos;historique</translation>
+    </message>
+    <message>
+        <location line="+87"/>
+        <source>%1, average %2, peak %3</source>
+        <translation>%1, moyenne %2, pic %3</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location filename="../../host/linux_client/widgets/ranked_list_rows.cpp" line="+16"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+304"/>
+        <source>%n file(s)</source>
+        <translation>
+            <numerusform>%n fichier</numerusform>
+            <numerusform>%n fichiers</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RemoteSettings</name>
+    <message>
+        <location filename="../../host/linux_client/pages/settings/settings_page.cpp" line="-6"/>
+        <source>Remote connections</source>
+        <translation>Connexions à distance</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteText</name>
+    <message>
+        <location filename="../../host/linux_client/remote/linux_remote_text.cpp" line="-90"/>
+        <source>% Utilization over 60 seconds</source>
+        <translation>% d&apos;utilisation sur 60 secondes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Memory in use</source>
+        <translation>Mémoire utilisée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active time</source>
+        <translation>Temps d&apos;activité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Network throughput</source>
+        <translation>Débit réseau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>GPU utilization</source>
+        <translation>Utilisation du GPU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neural engine activity</source>
+        <translation>Activité du Neural Engine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SoC package power</source>
+        <translation>Puissance du boîtier SoC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPU package power</source>
+        <translation>Puissance du boîtier CPU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System power consumption</source>
+        <translation>Consommation électrique du système</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hotspot temperature</source>
+        <translation>Température du point chaud</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Utilization</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Active</source>
+        <translation>Actif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Idle</source>
+        <translation>Inactif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low power</source>
+        <translation>Basse consommation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low Power Mode</source>
+        <translation>Mode basse consommation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SoC package</source>
+        <translation>Boîtier SoC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPU package</source>
+        <translation>Boîtier CPU</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+48"/>
+        <source>%n logical processors</source>
+        <translation>
+            <numerusform>%n processeur logique</numerusform>
+            <numerusform>%n processeurs logiques</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>AC Power</source>
+        <translation>Secteur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Battery</source>
+        <translation>Batterie</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>A native provider is unavailable</source>
+        <translation>Un fournisseur natif est indisponible</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A native provider is degraded</source>
+        <translation>Un fournisseur natif est dégradé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Native providers healthy</source>
+        <translation>Fournisseurs natifs opérationnels</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryDisplayMode</name>
+    <message>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="-324"/>
+        <source>Color</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mono</source>
+        <translation>Mono</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Green</source>
+        <translation>Vert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Amber</source>
+        <translation>Ambre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Blue</source>
+        <translation>Bleu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Red</source>
+        <translation>Rouge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Purple</source>
+        <translation>Violet</translation>
+    </message>
+</context>
+<context>
+    <name>SystemInfoCatalog</name>
+    <message>
+        <location filename="../../host/linux_client/format/system_info_rows.cpp" line="+60"/>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source> W</source>
+        <translation> W</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Nothing to do; this is how the source works</source>
+        <translation>Rien à faire&#xa0;; c&apos;est ainsi que fonctionne la source</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing to do; this machine does not offer it</source>
+        <translation>Rien à faire&#xa0;; cette machine ne le propose pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Grant the read the reference describes; running elevated is not needed</source>
+        <translation>Accorder l&apos;accès en lecture décrit par la référence&#xa0;; l&apos;élévation de privilèges n&apos;est pas nécessaire</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Install or start the component the reference names</source>
+        <translation>Installer ou démarrer le composant indiqué par la référence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Run the client elevated</source>
+        <translation>Exécuter le client avec élévation de privilèges</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nothing to install or grant; report it if it persists</source>
+        <translation>Rien à installer ni à accorder&#xa0;; signalez-le si cela persiste</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Affects</source>
+        <translation>Concerne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-45"/>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="+4"/>
+        <source>Reference</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-9"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="+315"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+180"/>
+        <source>Reason</source>
+        <translation>Raison</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="-266"/>
+        <location line="+174"/>
+        <source>Graphics</source>
+        <translation>Graphisme</translation>
+    </message>
+    <message>
+        <location line="-165"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-81"/>
+        <source>Time since boot</source>
+        <translation>Temps depuis le démarrage</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 MT/s</source>
+        <translation>%1 MT/s</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>%1:%2</source>
+        <translation>%1:%2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Time remaining</source>
+        <translation>Temps restant</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-69"/>
+        <source>Supported</source>
+        <translation>Pris en charge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-11"/>
+        <location line="+12"/>
+        <source>Degraded</source>
+        <translation>Dégradé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+1"/>
+        <source>Unsupported</source>
+        <translation>Non pris en charge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+1"/>
+        <source>Not applicable</source>
+        <translation>Sans objet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+1"/>
+        <source>Access denied</source>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-10"/>
+        <location line="+13"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <location line="+6"/>
+        <source>Average response time</source>
+        <translation>Temps de réponse moyen</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source> ms</source>
+        <translation> ms</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <location line="+3"/>
+        <source>Active time</source>
+        <translation>Temps d&apos;activité</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Hardware</source>
+        <translation>Matériel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hardware Overview</source>
+        <translation>Vue d&apos;ensemble du matériel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Processor</source>
+        <translation>Processeur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Storage</source>
+        <translation>Stockage</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Power</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Software</source>
+        <translation>Logiciels</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Operating System</source>
+        <translation>Système d&apos;exploitation</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Diagnostics</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Native Providers</source>
+        <translation>Fournisseurs natifs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Capabilities</source>
+        <translation>Capacités</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Snapshot</source>
+        <translation>Instantané</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+42"/>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="-26"/>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Engines</source>
+        <translation>Moteurs</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>SMART</source>
+        <translation>SMART</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-19"/>
+        <source>Healthy</source>
+        <translation>Sain</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unavailable</source>
+        <translation>Indisponible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Restarting</source>
+        <translation>Redémarrage</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>Link speed</source>
+        <translation>Vitesse de liaison</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Load average (1 min)</source>
+        <translation>Charge moyenne (1 min)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Load average (5 min)</source>
+        <translation>Charge moyenne (5 min)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Load average (15 min)</source>
+        <translation>Charge moyenne (15 min)</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Services</source>
+        <translation>Services</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (%2 running, %3 failed)</source>
+        <translation>%1 (%2 en cours, %3 en échec)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Running as</source>
+        <translation>Exécuté en tant que</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Data age</source>
+        <translation>Âge des données</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Sample duration</source>
+        <translation>Durée d&apos;échantillonnage</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Native error</source>
+        <translation>Erreur native</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Diagnostic</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Sampled at</source>
+        <translation>Échantillonné à</translation>
+    </message>
+</context>
+<context>
+    <name>WholeMachineTile</name>
+    <message>
+        <location filename="../../host/linux_client/format/value_texts.cpp" line="+159"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-214"/>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/device_list.cpp" line="-6"/>
+        <source>CPU Power</source>
+        <translation>Puissance CPU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Energy</source>
+        <translation>Énergie</translation>
+    </message>
+</context>
+</TS>
