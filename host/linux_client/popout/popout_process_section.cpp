@@ -1,10 +1,10 @@
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QWidget>
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -24,8 +24,6 @@ namespace {
 constexpr std::size_t kRankedRows = 10;
 constexpr double kRankGlowSeconds = 1.3;
 constexpr std::int64_t kRankGlowMs = 1300;
-
-QString ProcessText(const char* text) { return QCoreApplication::translate("QWidget", text); }
 
 // A row that stays inert and transparent until a process fills it.
 void PrepareRowSurface(PopoutActionSurface* surface) {
@@ -68,16 +66,16 @@ void PopoutWindow::BuildProcessSection(QVBoxLayout* body) {
     auto* headingBox = new QHBoxLayout(headingRow);
     headingBox->setContentsMargins(0, 0, 0, 0);
     headingBox->setSpacing(6);
-    processHeading_ = new QLabel(ProcessText("TOP 0 PROCESSES"), headingRow);
+    processHeading_ = new QLabel(QWidget::tr("TOP 0 PROCESSES"), headingRow);
     processHeading_->setTextFormat(Qt::PlainText);
-    auto* cpuHeading = new QLabel(ProcessText("CPU"), headingRow);
+    auto* cpuHeading = new QLabel(QWidget::tr("CPU"), headingRow);
     cpuHeading->setObjectName(QStringLiteral("PopoutProcessCpuHeading"));
     headingBox->addWidget(processHeading_);
     headingBox->addStretch();
     headingBox->addWidget(cpuHeading);
     processLayout_->addWidget(headingRow);
     processHeadingRow_ = headingRow;
-    RegisterActionSurface(headingRow, ProcessText("Open processes"), [this] {
+    RegisterActionSurface(headingRow, QWidget::tr("Open processes"), [this] {
         if (showProcess) showProcess(std::nullopt);
     });
 
@@ -142,8 +140,8 @@ void PopoutWindow::EnsureProcessRows(int count) {
 
 void PopoutWindow::SetProcessHeading(int shown) {
     if (!processHeading_) return;
-    const QString text = shown == 1 ? ProcessText("TOP %1 PROCESS").arg(1)
-                                    : ProcessText("TOP %1 PROCESSES").arg(shown);
+    const QString text = shown == 1 ? QWidget::tr("TOP %1 PROCESS").arg(1)
+                                    : QWidget::tr("TOP %1 PROCESSES").arg(shown);
     if (processHeading_->text() != text) processHeading_->setText(text);
 }
 
@@ -183,7 +181,7 @@ void PopoutWindow::PopulateProcessRows(bool force) {
             SetTextColor(row.valueLabel, entry.exited ? dimmed : valueColor);
             const core::ProcessKey key = entry.key;
             RegisterActionSurface(
-                row.surface, ProcessText("%1, CPU %2").arg(entry.name, entry.cpuText), [this, key] {
+                row.surface, QWidget::tr("%1, CPU %2").arg(entry.name, entry.cpuText), [this, key] {
                     if (showProcess) showProcess(key);
                 });
         } else {

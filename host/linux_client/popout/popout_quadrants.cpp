@@ -43,8 +43,6 @@ constexpr core::SkinChannel kAuxiliaryKinds[] = {
     core::SkinChannel::disk, core::SkinChannel::network, core::SkinChannel::gpu,
     core::SkinChannel::power, core::SkinChannel::alert};
 
-QString QuadrantText(const char* text) { return QCoreApplication::translate("QWidget", text); }
-
 const QuadrantKindText* KindText(core::SkinChannel channel) {
     const auto index = std::size_t(channel);
     return index < std::size(kQuadrantKindTexts) ? &kQuadrantKindTexts[index] : nullptr;
@@ -100,12 +98,12 @@ const PopoutReading* ReadingOfChannel(const PopoutReadout& readout, core::SkinCh
 
 QString QuadrantShortLabel(core::SkinChannel channel) {
     const QuadrantKindText* text = KindText(channel);
-    return text ? QuadrantText(text->shortLabel) : QString();
+    return text ? QCoreApplication::translate("QWidget", text->shortLabel) : QString();
 }
 
 QString QuadrantLongName(core::SkinChannel channel) {
     const QuadrantKindText* text = KindText(channel);
-    return text ? QuadrantText(text->longName) : QString();
+    return text ? QCoreApplication::translate("QWidget", text->longName) : QString();
 }
 
 void PopoutWindow::BuildQuadrants(QVBoxLayout* body) {
@@ -186,7 +184,7 @@ void PopoutWindow::BuildQuadrants(QVBoxLayout* body) {
         meterGrid_->addWidget(tile.surface, i / columns, i % columns);
         quadrantTiles_.push_back(tile);
         RegisterActionSurface(
-            tile.surface, QuadrantText("%1 performance").arg(QuadrantLongName(kind)), [this, kind] {
+            tile.surface, QWidget::tr("%1 performance").arg(QuadrantLongName(kind)), [this, kind] {
                 if (showDeviceKind) showDeviceKind(DeviceKindOfChannel(kind));
             });
     }
@@ -251,7 +249,7 @@ void PopoutWindow::BuildAuxiliaryRow(QVBoxLayout* body) {
         rowBox->addWidget(cell.surface, 1);
         auxiliaryCells_.push_back(cell);
         RegisterActionSurface(
-            cell.surface, QuadrantText("%1 performance").arg(QuadrantLongName(kind)), [this, kind] {
+            cell.surface, QWidget::tr("%1 performance").arg(QuadrantLongName(kind)), [this, kind] {
                 if (showDeviceKind) showDeviceKind(DeviceKindOfChannel(kind));
             });
     }
@@ -267,7 +265,7 @@ void PopoutWindow::ApplyReadout(const PopoutReadout& readout) {
         SetTextIfChanged(tile.valueLabel, reading.text);
         SetAccessibleNameIfChanged(
             tile.surface,
-            QuadrantText("%1 performance, %2").arg(QuadrantLongName(tile.kind), reading.text));
+            QWidget::tr("%1 performance, %2").arg(QuadrantLongName(tile.kind), reading.text));
     }
 
     if (coreGrid_) {
@@ -280,8 +278,8 @@ void PopoutWindow::ApplyReadout(const PopoutReadout& readout) {
     if (coreTile_) {
         SetAccessibleNameIfChanged(coreTile_,
                                    readout.cores.empty()
-                                       ? QuadrantText("CPU core activity, unavailable")
-                                       : QuadrantText("CPU core activity, %1 logical processors")
+                                       ? QWidget::tr("CPU core activity, unavailable")
+                                       : QWidget::tr("CPU core activity, %1 logical processors")
                                              .arg(readout.cores.size()));
     }
     if (!resizable_ && coreBlock_) coreBlock_->setVisible(!readout.cores.empty());
@@ -317,8 +315,8 @@ void PopoutWindow::ApplyAuxiliaryReadout(const PopoutReadout& readout) {
         bool alwaysTwoLines = false;
         switch (cell.kind) {
             case core::SkinChannel::disk:
-                first = QuadrantText("R: %1").arg(readout.diskReadText);
-                second = QuadrantText("W: %1").arg(readout.diskWriteText);
+                first = QWidget::tr("R: %1").arg(readout.diskReadText);
+                second = QWidget::tr("W: %1").arg(readout.diskWriteText);
                 alwaysTwoLines = true;
                 break;
             case core::SkinChannel::network:
@@ -345,7 +343,7 @@ void PopoutWindow::ApplyAuxiliaryReadout(const PopoutReadout& readout) {
         if (cell.secondLine->isHidden() == twoLines) cell.secondLine->setVisible(twoLines);
         SetAccessibleNameIfChanged(
             cell.surface,
-            QuadrantText("%1 performance, %2, %3").arg(QuadrantLongName(cell.kind), first, second));
+            QWidget::tr("%1 performance, %2, %3").arg(QuadrantLongName(cell.kind), first, second));
     }
     if (diskActive_ != readout.diskActive) {
         diskActive_ = readout.diskActive;

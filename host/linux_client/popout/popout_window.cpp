@@ -46,8 +46,6 @@ constexpr PopoutPlacement kPopoutPlacements[] = {
      QT_TRANSLATE_NOOP("PopoutMode", "Park the popout on the desktop, behind every window")},
 };
 
-QString PopoutText(const char* text) { return QCoreApplication::translate("QWidget", text); }
-
 int Ceil(double value) { return int(std::ceil(value)); }
 
 int Scaled(int designPixels) {
@@ -69,7 +67,7 @@ PopoutWindow::PopoutWindow(LinuxPopoutSkin skin, std::vector<PopoutSkinChoice> s
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    setWindowTitle(PopoutText("KAVO Popout"));
+    setWindowTitle(QWidget::tr("KAVO Popout"));
 
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     const QFont application = QApplication::font();
@@ -201,7 +199,7 @@ void PopoutWindow::BuildHeader(QVBoxLayout* outer) {
     titleLabel_ = new QLabel(header_);
     titleLabel_->setTextFormat(Qt::PlainText);
     titleLabel_->setText(description.titleText.empty()
-                             ? PopoutText("KAVO Popout")
+                             ? QWidget::tr("KAVO Popout")
                              : QString::fromStdString(description.titleText));
     titleLabel_->setHidden(!description.showsTitle);
     titleLabel_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -215,8 +213,8 @@ void PopoutWindow::BuildHeader(QVBoxLayout* outer) {
         button->setFocusPolicy(Qt::StrongFocus);
         button->setCursor(Qt::PointingHandCursor);
         button->installEventFilter(this);
-        button->setToolTip(PopoutText(toolTip));
-        button->setAccessibleName(PopoutText(toolTip));
+        button->setToolTip(QCoreApplication::translate("QWidget", toolTip));
+        button->setAccessibleName(QCoreApplication::translate("QWidget", toolTip));
         return button;
     };
     menuButton_ =
@@ -254,7 +252,7 @@ void PopoutWindow::ShowPlacementMenu() {
     }
     if (!skinChoices_.empty()) {
         menu.addSeparator();
-        QMenu* skins = menu.addMenu(PopoutText("Skin"));
+        QMenu* skins = menu.addMenu(QWidget::tr("Skin"));
         auto* group = new QActionGroup(skins);
         group->setExclusive(true);
         for (const PopoutSkinChoice& choice : skinChoices_) {

@@ -39,10 +39,6 @@ constexpr int kSpinnerIntervalMs = 80;
 constexpr int kSpinnerDesignSize = 16;
 constexpr double kPairingCodePoints = 22.5;
 
-QString CardText(const char* source) {
-    return QCoreApplication::translate("RemoteSettings", source);
-}
-
 QString CardUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 // Body text moved by `relativePoints`; the offset is kept so a text-size change applies again.
@@ -223,7 +219,8 @@ void RemoteConnectionsCard::Impl::Build() {
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    allowSwitch = new LinuxSwitch(CardText("Allow Remote Connections"), card);
+    allowSwitch = new LinuxSwitch(
+        QCoreApplication::translate("RemoteSettings", "Allow Remote Connections"), card);
     layout->addWidget(allowSwitch);
     explanation = MakeSmallSecondaryLabel(QString(), card);
     layout->addWidget(explanation);
@@ -241,20 +238,25 @@ void RemoteConnectionsCard::Impl::Build() {
     BuildWaitingRow(detailsLayout);
     BuildPendingPanel(detailsLayout);
     BuildDetailsGrid(detailsLayout);
-    saveFailure =
-        MakeSmallSecondaryLabel(CardText("The pairing data could not be saved."), details);
+    saveFailure = MakeSmallSecondaryLabel(
+        QCoreApplication::translate("RemoteSettings", "The pairing data could not be saved."),
+        details);
     ApplyWarningTint(saveFailure);
     detailsLayout->addWidget(saveFailure);
     avahiNotice = MakeSmallSecondaryLabel(
-        CardText("Phones cannot discover this computer because the Avahi service is not running. "
-                 "Type the address shown above on the phone instead."),
+        QCoreApplication::translate(
+            "RemoteSettings",
+            "Phones cannot discover this computer because the Avahi service is not running. "
+            "Type the address shown above on the phone instead."),
         details);
     ApplyWarningTint(avahiNotice);
     detailsLayout->addWidget(avahiNotice);
     detailsLayout->addWidget(MakeSmallSecondaryLabel(
-        CardText("Pairing is confirmed by comparing a code shown on both screens, so nothing "
-                 "secret crosses the network. Everything after that is encrypted to the phone "
-                 "that paired."),
+        QCoreApplication::translate(
+            "RemoteSettings",
+            "Pairing is confirmed by comparing a code shown on both screens, so nothing "
+            "secret crosses the network. Everything after that is encrypted to the phone "
+            "that paired."),
         details));
 
     countdownTimer = new QTimer(card);
@@ -271,15 +273,18 @@ void RemoteConnectionsCard::Impl::BuildPairRow(QVBoxLayout* layout) {
     auto* row = new QHBoxLayout(pairRow);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
-    auto* pairButton = new QPushButton(CardText("Pair a Phone…"), pairRow);
+    auto* pairButton =
+        new QPushButton(QCoreApplication::translate("RemoteSettings", "Pair a Phone…"), pairRow);
     pairButton->setObjectName(QStringLiteral("RemotePairButton"));
     row->addWidget(pairButton, 0, Qt::AlignTop);
-    row->addWidget(MakeSmallSecondaryLabel(
-                       CardText("Opens a three-minute window. Only during it can a new phone "
-                                "pair, and only during it does this computer make itself "
-                                "visible to phones on the network."),
-                       pairRow),
-                   1);
+    row->addWidget(
+        MakeSmallSecondaryLabel(QCoreApplication::translate(
+                                    "RemoteSettings",
+                                    "Opens a three-minute window. Only during it can a new phone "
+                                    "pair, and only during it does this computer make itself "
+                                    "visible to phones on the network."),
+                                pairRow),
+        1);
     QObject::connect(pairButton, &QPushButton::clicked, card,
                      [this] { RaiseCallback(callbacks.pair); });
     layout->addWidget(pairRow);
@@ -297,7 +302,8 @@ void RemoteConnectionsCard::Impl::BuildWaitingRow(QVBoxLayout* layout) {
     countdown = MakeWrappedLabel(QString(), waitingRow);
     countdown->setWordWrap(false);
     row->addWidget(countdown);
-    auto* cancel = new QPushButton(CardText("Cancel"), waitingRow);
+    auto* cancel =
+        new QPushButton(QCoreApplication::translate("RemoteSettings", "Cancel"), waitingRow);
     row->addWidget(cancel);
     row->addStretch(1);
     QObject::connect(cancel, &QPushButton::clicked, card,
@@ -317,8 +323,10 @@ void RemoteConnectionsCard::Impl::BuildPendingPanel(QVBoxLayout* layout) {
     SetCardRelativeFont(pendingHeadline, headlineFont, 0.0);
     panel->addWidget(pendingHeadline);
     panel->addWidget(MakeSmallSecondaryLabel(
-        CardText("Check that this code is the one on the phone, then confirm. If they differ, "
-                 "something else is on the line — do not confirm."),
+        QCoreApplication::translate(
+            "RemoteSettings",
+            "Check that this code is the one on the phone, then confirm. If they differ, "
+            "something else is on the line — do not confirm."),
         pendingPanel));
     pairingCode = MakeWrappedLabel(QString(), pendingPanel);
     pairingCode->setObjectName(QStringLiteral("RemotePairingCode"));
@@ -332,9 +340,11 @@ void RemoteConnectionsCard::Impl::BuildPendingPanel(QVBoxLayout* layout) {
     panel->addWidget(pairingCode);
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(10);
-    auto* match = new QPushButton(CardText("They match — pair"), pendingPanel);
+    auto* match = new QPushButton(
+        QCoreApplication::translate("RemoteSettings", "They match — pair"), pendingPanel);
     match->setDefault(true);
-    auto* differ = new QPushButton(CardText("They do not match"), pendingPanel);
+    auto* differ = new QPushButton(
+        QCoreApplication::translate("RemoteSettings", "They do not match"), pendingPanel);
     pendingAddress = MakeSmallSecondaryLabel(QString(), pendingPanel);
     pendingAddress->setWordWrap(false);
     buttons->addWidget(match);
@@ -366,7 +376,7 @@ void RemoteConnectionsCard::Impl::BuildDetailsGrid(QVBoxLayout* layout) {
         return MakeCardSubGrid(cell);
     };
 
-    heading(CardText("Status"), 0);
+    heading(QCoreApplication::translate("RemoteSettings", "Status"), 0);
     auto* statusCell = new QWidget(details);
     auto* statusColumn = new QVBoxLayout(statusCell);
     statusColumn->setContentsMargins(0, 0, 0, 0);
@@ -374,21 +384,23 @@ void RemoteConnectionsCard::Impl::BuildDetailsGrid(QVBoxLayout* layout) {
     statusLabel = MakeWrappedLabel(QString(), statusCell);
     statusLabel->setObjectName(QStringLiteral("RemoteStatus"));
     statusColumn->addWidget(statusLabel);
-    resetButton = new QPushButton(CardText("Reset Identity…"), statusCell);
+    resetButton = new QPushButton(QCoreApplication::translate("RemoteSettings", "Reset Identity…"),
+                                  statusCell);
     resetButton->setObjectName(QStringLiteral("RemoteResetIdentityButton"));
     statusColumn->addWidget(resetButton, 0, Qt::AlignLeft);
     grid->addWidget(statusCell, 0, 1);
     QObject::connect(resetButton, &QPushButton::clicked, card, [this] { ConfirmResetIdentity(); });
 
-    addressHeading = heading(CardText("Addresses"), 1);
+    addressHeading = heading(QCoreApplication::translate("RemoteSettings", "Addresses"), 1);
     addressGrid = listCell(1);
-    heading(CardText("Paired phones"), 2);
+    heading(QCoreApplication::translate("RemoteSettings", "Paired phones"), 2);
     pairedGrid = listCell(2);
-    forgetAllButton = new QPushButton(CardText("Forget All"), details);
+    forgetAllButton =
+        new QPushButton(QCoreApplication::translate("RemoteSettings", "Forget All"), details);
     grid->addWidget(forgetAllButton, 3, 1, Qt::AlignLeft);
     QObject::connect(forgetAllButton, &QPushButton::clicked, card,
                      [this] { RaiseCallback(callbacks.forgetAll); });
-    heading(CardText("Connected"), 4);
+    heading(QCoreApplication::translate("RemoteSettings", "Connected"), 4);
     connectedGrid = listCell(4);
     refusal = MakeSmallSecondaryLabel(QString(), details);
     ApplyWarningTint(refusal);
@@ -451,14 +463,18 @@ void RemoteConnectionsCard::Impl::ApplyStatus(const ServerStatus& status) {
 }
 
 void RemoteConnectionsCard::Impl::ApplyAddresses(const std::vector<RemoteAddressRow>& rows) {
-    addressHeading->setText(rows.size() == 1 ? CardText("Address") : CardText("Addresses"));
+    addressHeading->setText(rows.size() == 1
+                                ? QCoreApplication::translate("RemoteSettings", "Address")
+                                : QCoreApplication::translate("RemoteSettings", "Addresses"));
     if (shownAddresses && *shownAddresses == rows) return;
     shownAddresses = rows;
     ClearCardGrid(addressGrid);
     QWidget* cell = addressGrid->parentWidget();
     if (rows.empty()) {
         QLabel* none = MakeSmallSecondaryLabel(
-            CardText("No network address found. Connect this computer to a network."), cell);
+            QCoreApplication::translate(
+                "RemoteSettings", "No network address found. Connect this computer to a network."),
+            cell);
         ApplyWarningTint(none);
         addressGrid->addWidget(none, 0, 0);
         return;
@@ -488,15 +504,19 @@ void RemoteConnectionsCard::Impl::ApplyPairedPhones(const RemoteCardState& state
     ClearCardGrid(pairedGrid);
     QWidget* cell = pairedGrid->parentWidget();
     if (devices.empty()) {
-        pairedGrid->addWidget(MakeSecondaryLabel(CardText("None yet."), cell), 0, 0);
+        pairedGrid->addWidget(
+            MakeSecondaryLabel(QCoreApplication::translate("RemoteSettings", "None yet."), cell), 0,
+            0);
         shownPaired = std::move(texts);
         return;
     }
     for (int row = 0; row < static_cast<int>(devices.size()); ++row) {
         pairedGrid->addWidget(MakeWrappedLabel(texts[row * 3 + 1], cell), row, 0);
         pairedGrid->addWidget(MakeSmallSecondaryLabel(texts[row * 3 + 2], cell), row, 1);
-        auto* forget = new QPushButton(CardText("Forget"), cell);
-        forget->setToolTip(CardText("Stops this phone connecting until it is paired again."));
+        auto* forget =
+            new QPushButton(QCoreApplication::translate("RemoteSettings", "Forget"), cell);
+        forget->setToolTip(QCoreApplication::translate(
+            "RemoteSettings", "Stops this phone connecting until it is paired again."));
         pairedGrid->addWidget(forget, row, 2, Qt::AlignLeft);
         QObject::connect(forget, &QPushButton::clicked, card,
                          [this, id = devices[row].id] { RaiseCallback(callbacks.forget, id); });
@@ -511,7 +531,10 @@ void RemoteConnectionsCard::Impl::ApplyConnectedPhones(const std::vector<ViewerE
     ClearCardGrid(connectedGrid);
     QWidget* cell = connectedGrid->parentWidget();
     if (viewers.empty()) {
-        connectedGrid->addWidget(MakeSecondaryLabel(CardText("No phone is watching."), cell), 0, 0);
+        connectedGrid->addWidget(
+            MakeSecondaryLabel(
+                QCoreApplication::translate("RemoteSettings", "No phone is watching."), cell),
+            0, 0);
         return;
     }
     for (int row = 0; row < static_cast<int>(viewers.size()); ++row) {
@@ -520,7 +543,8 @@ void RemoteConnectionsCard::Impl::ApplyConnectedPhones(const std::vector<ViewerE
         QLabel* address = MakeSecondaryLabel(CardUtf8(viewer.peerAddress), cell);
         SetCardRelativeFont(address, FixedPitchFont(), -2.0);
         connectedGrid->addWidget(address, row, 1);
-        auto* disconnect = new QPushButton(CardText("Disconnect"), cell);
+        auto* disconnect =
+            new QPushButton(QCoreApplication::translate("RemoteSettings", "Disconnect"), cell);
         disconnect->setToolTip(QStringLiteral("<qt>%1</qt>")
                                    .arg(DisconnectToolTipText(viewer.deviceName).toHtmlEscaped()));
         connectedGrid->addWidget(disconnect, row, 2, Qt::AlignLeft);
@@ -533,13 +557,18 @@ void RemoteConnectionsCard::Impl::ApplyConnectedPhones(const std::vector<ViewerE
 
 void RemoteConnectionsCard::Impl::ConfirmResetIdentity() {
     QMessageBox box(QMessageBox::Warning, RemoteConnectionsTitle(),
-                    CardText("Reset the remote identity?"), QMessageBox::NoButton, details);
-    box.setInformativeText(
-        CardText("The saved identity cannot be read, so no phone can connect. Resetting it "
-                 "creates a new identity and removes every paired phone. Each phone must be "
-                 "paired again."));
-    QPushButton* reset = box.addButton(CardText("Reset Identity"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(CardText("Cancel"), QMessageBox::RejectRole);
+                    QCoreApplication::translate("RemoteSettings", "Reset the remote identity?"),
+                    QMessageBox::NoButton, details);
+    box.setInformativeText(QCoreApplication::translate(
+        "RemoteSettings",
+        "The saved identity cannot be read, so no phone can connect. Resetting it "
+        "creates a new identity and removes every paired phone. Each phone must be "
+        "paired again."));
+    QPushButton* reset =
+        box.addButton(QCoreApplication::translate("RemoteSettings", "Reset Identity"),
+                      QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("RemoteSettings", "Cancel"),
+                                        QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
@@ -565,35 +594,47 @@ void RemoteConnectionsCard::showEvent(QShowEvent* event) {
     RaiseCallback(impl_->callbacks.refresh);
 }
 
-QString RemoteConnectionsTitle() { return CardText("Remote connections"); }
+QString RemoteConnectionsTitle() {
+    return QCoreApplication::translate("RemoteSettings", "Remote connections");
+}
 
 QString RemoteStatusText(const ServerStatus& status) {
     const QString port = QString::number(status.port);
-    if (status.state == ListenerState::Listening) return CardText("Listening on port %1").arg(port);
-    if (status.state != ListenerState::Failed) return CardText("Not listening");
+    if (status.state == ListenerState::Listening)
+        return QCoreApplication::translate("RemoteSettings", "Listening on port %1").arg(port);
+    if (status.state != ListenerState::Failed)
+        return QCoreApplication::translate("RemoteSettings", "Not listening");
     switch (status.problem) {
         case ServerProblem::IdentityUnreadable:
-            return CardText("The saved remote identity is unreadable.");
+            return QCoreApplication::translate("RemoteSettings",
+                                               "The saved remote identity is unreadable.");
         case ServerProblem::StoreUnreadable:
-            return CardText(
+            return QCoreApplication::translate(
+                "RemoteSettings",
                 "The saved pairing data could not be read. Remote connections were not started.");
         case ServerProblem::StateNotSaved:
-            return CardText(
+            return QCoreApplication::translate(
+                "RemoteSettings",
                 "The pairing data could not be saved. Remote connections were not started.");
         case ServerProblem::ResetFailed:
-            return CardText("The saved remote identity could not be reset.");
+            return QCoreApplication::translate("RemoteSettings",
+                                               "The saved remote identity could not be reset.");
         case ServerProblem::PortInUse:
-            return CardText(
+            return QCoreApplication::translate(
+                       "RemoteSettings",
                        "Port %1 is already in use. Another copy of Task Manager KAVO may be "
                        "running.")
                 .arg(port);
         case ServerProblem::ListenDenied:
-            return CardText("The system did not allow listening on port %1.").arg(port);
+            return QCoreApplication::translate("RemoteSettings",
+                                               "The system did not allow listening on port %1.")
+                .arg(port);
         case ServerProblem::ListenFailed:
-            return CardText("Remote connections could not listen on port %1: %2")
+            return QCoreApplication::translate("RemoteSettings",
+                                               "Remote connections could not listen on port %1: %2")
                 .arg(port, CardUtf8(status.detail));
         default:
-            return CardText("Not listening");
+            return QCoreApplication::translate("RemoteSettings", "Not listening");
     }
 }
 
@@ -601,51 +642,65 @@ QString RemoteRefusalText(const core::remote::RefusalNotice& refusal) {
     const QString peer = CardUtf8(refusal.peerAddress);
     switch (refusal.cause) {
         case core::remote::RefusalCause::notAdmitted:
-            return CardText(
+            return QCoreApplication::translate(
+                       "RemoteSettings",
                        "Refused a connection from %1: only local networks and your own tailnet "
                        "are accepted.")
                 .arg(peer);
         case core::remote::RefusalCause::tooManyConnections:
-            return CardText("Refused a connection from %1: too many connections are already open.")
+            return QCoreApplication::translate(
+                       "RemoteSettings",
+                       "Refused a connection from %1: too many connections are already open.")
                 .arg(peer);
         case core::remote::RefusalCause::tooManyFromAddress:
-            return CardText("Refused a connection from %1: too many connections from one address.")
+            return QCoreApplication::translate(
+                       "RemoteSettings",
+                       "Refused a connection from %1: too many connections from one address.")
                 .arg(peer);
     }
     return {};
 }
 
 QString RemoteExplanationText() {
-    return CardText(
+    return QCoreApplication::translate(
+        "RemoteSettings",
         "Lets the Task Manager KAVO app on an iPhone show this computer's Summary and "
         "Performance pages. Press Pair a Phone… below, then check that both screens show the "
         "same six characters. Both devices must be on the same network.");
 }
 
 QString LastSeenText(std::optional<double> lastSeen, double now) {
-    if (!lastSeen) return CardText("not seen yet");
+    if (!lastSeen) return QCoreApplication::translate("RemoteSettings", "not seen yet");
     const double elapsed = now - *lastSeen;
     // Also a clock that went back, or a value that is not a number.
-    if (!(elapsed > 0.0) || elapsed < 60.0) return CardText("seen just now");
+    if (!(elapsed > 0.0) || elapsed < 60.0)
+        return QCoreApplication::translate("RemoteSettings", "seen just now");
     // Held below the integer limit, so a date from far away cannot overflow the conversion.
     const auto whole = [](double value) {
         return QString::number(static_cast<qint64>(std::min(value, 9.0e18)));
     };
-    if (elapsed < 3600.0) return CardText("seen %1m ago").arg(whole(elapsed / 60.0));
-    if (elapsed < 86400.0) return CardText("seen %1h ago").arg(whole(elapsed / 3600.0));
-    return CardText("seen %1d ago").arg(whole(elapsed / 86400.0));
+    if (elapsed < 3600.0)
+        return QCoreApplication::translate("RemoteSettings", "seen %1m ago")
+            .arg(whole(elapsed / 60.0));
+    if (elapsed < 86400.0)
+        return QCoreApplication::translate("RemoteSettings", "seen %1h ago")
+            .arg(whole(elapsed / 3600.0));
+    return QCoreApplication::translate("RemoteSettings", "seen %1d ago")
+        .arg(whole(elapsed / 86400.0));
 }
 
 QString PairRequestHeadline(const std::string& name) {
-    return CardText("%1 wants to pair").arg(CardUtf8(name));
+    return QCoreApplication::translate("RemoteSettings", "%1 wants to pair").arg(CardUtf8(name));
 }
 
 QString PairingCountdownText(std::int64_t seconds) {
-    return CardText("Waiting for a phone… %1s").arg(QString::number(seconds));
+    return QCoreApplication::translate("RemoteSettings", "Waiting for a phone… %1s")
+        .arg(QString::number(seconds));
 }
 
 QString DisconnectToolTipText(const std::string& name) {
-    return CardText("Ends this session now. %1 stays paired and can reconnect.")
+    return QCoreApplication::translate("RemoteSettings",
+                                       "Ends this session now. %1 stays paired and can reconnect.")
         .arg(CardUtf8(name));
 }
 

@@ -19,10 +19,6 @@ constexpr double kGlyphGrid = 16.0;
 constexpr double kGlyphPenWidth = 1.3;
 const QColor kWatchingGreen(0x34, 0xc7, 0x59);
 
-QString RemoteSettingsText(const char* source) {
-    return QCoreApplication::translate("RemoteSettings", source);
-}
-
 int ScaledIconSize() {
     return static_cast<int>(std::lround(kIndicatorDesignIconSize * CurrentDesignMetrics().uiScale));
 }
@@ -103,9 +99,11 @@ void RemoteViewerIndicator::UpdateFromStatus(
 }
 
 QString WatchingPhonesText(const std::vector<core::remote::ViewerEntry>& viewers) {
-    if (viewers.empty()) return RemoteSettingsText("No phone is connected");
+    if (viewers.empty())
+        return QCoreApplication::translate("RemoteSettings", "No phone is connected");
     if (viewers.size() == 1) {
-        return RemoteSettingsText("%1 is watching this computer. Click to see details.")
+        return QCoreApplication::translate("RemoteSettings",
+                                           "%1 is watching this computer. Click to see details.")
             .arg(QString::fromStdString(viewers.front().deviceName));
     }
     QStringList names;
@@ -113,7 +111,8 @@ QString WatchingPhonesText(const std::vector<core::remote::ViewerEntry>& viewers
     for (const core::remote::ViewerEntry& viewer : viewers)
         names.append(QString::fromStdString(viewer.deviceName));
     // One substitution for both places, so a name holding "%2" is not expanded again.
-    return RemoteSettingsText("%1 phones are watching this computer (%2). Click to see details.")
+    return QCoreApplication::translate(
+               "RemoteSettings", "%1 phones are watching this computer (%2). Click to see details.")
         .arg(QString::number(viewers.size()), names.join(QStringLiteral(", ")));
 }
 

@@ -32,7 +32,7 @@ class InterludeCanvas : public QWidget {
   public:
     InterludeCanvas(QImage picture, QWidget* parent)
         : QWidget(parent), picture_(std::move(picture)) {
-        setAccessibleName(QStringLiteral("Easter egg"));
+        setAccessibleName(QWidget::tr("Easter egg"));
         setFocusPolicy(Qt::NoFocus);
     }
 

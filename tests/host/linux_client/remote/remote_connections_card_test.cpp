@@ -10,8 +10,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <string>
 #include <vector>
+
+#include "host/linux_client/remote/remote_viewer_indicator.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -36,6 +39,17 @@ template <typename T>
 T* Named(QWidget* root, const char* name) {
     return root->findChild<T*>(QString::fromLatin1(name));
 }
+
+// Answers every lookup with its context in brackets, so a text looked up in the wrong context
+// (where a real catalogue would never translate it) shows.
+class ContextMarkingTranslator : public QTranslator {
+  public:
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        return QStringLiteral("[%1] %2").arg(QString::fromLatin1(context),
+                                             QString::fromUtf8(source));
+    }
+    bool isEmpty() const override { return false; }
+};
 
 RemoteCardState OnState() {
     RemoteCardState state;
@@ -133,6 +147,27 @@ TEST(RemoteConnectionsCard, LastSeenBoundaries) {
         EXPECT_EQ(LastSeenText(lastSeen, now), c.text) << c.text.toStdString();
     }
     EXPECT_EQ(LastSeenText(std::nan(""), now), "seen just now");
+}
+
+TEST(RemoteConnectionsCard, CardAndIndicatorTextsAreLookedUpAsRemoteSettings) {
+    ContextMarkingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    EXPECT_EQ(RemoteConnectionsTitle(), "[RemoteSettings] Remote connections");
+    EXPECT_EQ(LastSeenText(std::nullopt, 0.0), "[RemoteSettings] not seen yet");
+    EXPECT_EQ(PairingCountdownText(42), "[RemoteSettings] Waiting for a phone… 42s");
+    EXPECT_EQ(WatchingPhonesText({}), "[RemoteSettings] No phone is connected");
+    {
+        Counts counts;
+        RemoteConnectionsCard card(Counting(counts));
+        card.ApplyState(OnState());
+        EXPECT_EQ(card.AllowSwitch()->text(), "[RemoteSettings] Allow Remote Connections");
+        EXPECT_EQ(Named<QPushButton>(&card, "RemotePairButton")->text(),
+                  "[RemoteSettings] Pair a Phone…");
+        EXPECT_EQ(Named<QLabel>(&card, "RemoteStatus")->text(),
+                  "[RemoteSettings] Listening on port 51843");
+        EXPECT_EQ(Shown<QLabel>(&card, "[RemoteSettings] None yet.").size(), 1u);
+    }
+    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST(RemoteConnectionsCard, DefaultStateThenOnWithEmptyLists) {
