@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -37,8 +38,6 @@ constexpr int kInspectorMinimumHeight = 400;
 constexpr int kInspectorMaximumDimension = 4096;
 constexpr const char* kInspectorWidthKey = "processInspectorWidthDips";
 constexpr const char* kInspectorHeightKey = "processInspectorHeightDips";
-
-QString InspectorText(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
 
 double InspectorTextScale() { return CurrentDesignMetrics().uiScale; }
 
@@ -148,10 +147,10 @@ void ProcessInspector::Show(const core::ProcessKey& key) {
         if (gone.key == key) exited = true;
     }
     const std::vector<std::pair<QString, QString>> pairs = {
-        {InspectorText("CPU"), FormatPercentReading(process->cpuPercent)},
-        {InspectorText("Memory"), FormatObservedBytes(process->residentMemoryBytes)},
-        {InspectorText("Threads"), QString::number(process->threadCount)},
-        {InspectorText("Status"), InspectorStatusText(*process, exited)},
+        {QMainWindow::tr("CPU"), FormatPercentReading(process->cpuPercent)},
+        {QMainWindow::tr("Memory"), FormatObservedBytes(process->residentMemoryBytes)},
+        {QMainWindow::tr("Threads"), QString::number(process->threadCount)},
+        {QMainWindow::tr("Status"), InspectorStatusText(*process, exited)},
     };
     const std::vector<InspectorRow> rows = BuildProcessInspectorRows(*process);
 
@@ -177,7 +176,7 @@ void ProcessInspector::Show(const core::ProcessKey& key) {
     state->exited = exited;
     state->detailValueLabels.clear();
     dialog->setWindowTitle(
-        InspectorText("%1 (%2)").arg(state->processName).arg(std::uint64_t(key.pid)));
+        QMainWindow::tr("%1 (%2)").arg(state->processName).arg(std::uint64_t(key.pid)));
 
     auto* layout = new QVBoxLayout(dialog);
     QWidget* content = BuildContent(*state, dialog, pairs, rows);
@@ -296,7 +295,7 @@ QWidget* ProcessInspector::BuildContent(ProcessInspectorState& state, QWidget* d
         spacer();
         heading(title);
         auto* value = new QLabel(content);
-        SetPlainText(value, InspectorText("Loading…"));
+        SetPlainText(value, QMainWindow::tr("Loading…"));
         value->setWordWrap(true);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         value->setFont(fixed);
@@ -306,21 +305,21 @@ QWidget* ProcessInspector::BuildContent(ProcessInspectorState& state, QWidget* d
     };
 
     spacer();
-    heading(InspectorText("Command line"));
+    heading(QMainWindow::tr("Command line"));
     state.commandLineLabel = new WrappedTextView(content);
-    state.commandLineLabel->setText(InspectorText("Loading…"));
+    state.commandLineLabel->setText(QMainWindow::tr("Loading…"));
     state.commandLineLabel->setFont(fixed);
     grid->addWidget(state.commandLineLabel, row, 0, 1, 4);
     ++row;
     spacer();
-    heading(InspectorText("Environment"));
+    heading(QMainWindow::tr("Environment"));
     state.environmentWidget = new ProcessEnvironmentWidget(
-        content, InspectorText("None"), InspectorText("Copy"), InspectorText("Value"),
-        InspectorText("Variable"), InspectorText("Filter environment"));
-    state.environmentWidget->ShowMessage(InspectorText("Loading…"));
+        content, QMainWindow::tr("None"), QMainWindow::tr("Copy"), QMainWindow::tr("Value"),
+        QMainWindow::tr("Variable"), QMainWindow::tr("Filter environment"));
+    state.environmentWidget->ShowMessage(QMainWindow::tr("Loading…"));
     grid->addWidget(state.environmentWidget, row, 0, 1, 4);
     ++row;
-    state.descriptorsLabel = section(InspectorText("Open ports, sockets, and files"));
+    state.descriptorsLabel = section(QMainWindow::tr("Open ports, sockets, and files"));
 
     content->FitCaptionColumns();
     grid->setColumnStretch(1, 1);
@@ -330,7 +329,7 @@ QWidget* ProcessInspector::BuildContent(ProcessInspectorState& state, QWidget* d
 
 QWidget* ProcessInspector::BuildButtons(ProcessInspectorState& state, QWidget* dialog) {
     auto* box = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-    state.refreshButton = box->addButton(InspectorText("Refresh"), QDialogButtonBox::ActionRole);
+    state.refreshButton = box->addButton(QMainWindow::tr("Refresh"), QDialogButtonBox::ActionRole);
     state.refreshButton->setShortcut(QKeySequence::Refresh);
     QObject::connect(box, &QDialogButtonBox::rejected, dialog, &QWidget::close);
     QObject::connect(state.refreshButton, &QPushButton::clicked, &lifetime_, [this] {

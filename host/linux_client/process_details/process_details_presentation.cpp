@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QStringList>
 #include <map>
@@ -13,8 +14,6 @@
 
 namespace kavo::host::linux_client {
 namespace {
-
-QString DetailsText(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
 
 bool CommandLineArgumentNeedsQuotes(const std::string& argument) {
     if (argument.empty()) return true;
@@ -30,22 +29,22 @@ QString DetailsUnreadText(providers::DetailReadStatus status) {
         case providers::DetailReadStatus::available:
             return {};
         case providers::DetailReadStatus::accessDenied:
-            return DetailsText("Access denied");
+            return QMainWindow::tr("Access denied");
         default:
-            return DetailsText("Unavailable");
+            return QMainWindow::tr("Unavailable");
     }
 }
 
 const char* DescriptorGroupLabel(std::uint8_t kind) {
     switch (kind) {
         case providers::ProcessDescriptorEntry::path:
-            return "Files";
+            return QT_TRANSLATE_NOOP("QMainWindow", "Files");
         case providers::ProcessDescriptorEntry::socket:
-            return "Sockets";
+            return QT_TRANSLATE_NOOP("QMainWindow", "Sockets");
         case providers::ProcessDescriptorEntry::pipe:
-            return "Pipes";
+            return QT_TRANSLATE_NOOP("QMainWindow", "Pipes");
         default:
-            return "Other";
+            return QT_TRANSLATE_NOOP("QMainWindow", "Other");
     }
 }
 
@@ -96,25 +95,25 @@ QString CommandLineSectionText(const providers::ProcessDetails& details) {
     // all of them would cost more than the part shown: only the shown bytes are quoted.
     std::string line;
     const std::size_t total = QuoteCommandLineInto(details.arguments, kCommandLineShownBytes, line);
-    if (total == 0) return DetailsText("None");
+    if (total == 0) return QMainWindow::tr("None");
     if (total <= kCommandLineShownBytes) return QString::fromUtf8(line);
     std::size_t cut = kCommandLineShownBytes;
     while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
     const std::size_t more = total - cut;
     line.resize(cut);
     return QString::fromUtf8(line) + u'\n' +
-           DetailsText("\u2026 %1 more bytes").arg(QString::number(more));
+           QMainWindow::tr("\u2026 %1 more bytes").arg(QString::number(more));
 }
 
 QString DescriptorsSectionText(const providers::ProcessDetails& details) {
     if (details.descriptorsStatus != providers::DetailReadStatus::available)
         return DetailsUnreadText(details.descriptorsStatus);
-    if (details.descriptors.empty()) return DetailsText("None");
+    if (details.descriptors.empty()) return QMainWindow::tr("None");
     // Ordered by the translated label, as the reader sees the words.
     std::map<QString, QStringList> groups;
     for (const auto& entry : details.descriptors) {
-        groups[DetailsText(DescriptorGroupLabel(entry.kind))].append(QStringLiteral("  ") +
-                                                                     QString::fromUtf8(entry.text));
+        groups[QMainWindow::tr(DescriptorGroupLabel(entry.kind))].append(
+            QStringLiteral("  ") + QString::fromUtf8(entry.text));
     }
     QStringList lines;
     for (const auto& [label, entries] : groups) {
@@ -142,7 +141,7 @@ void ProcessInspectorState::ApplyProcessDetails(const providers::ProcessDetails&
 }
 
 void ProcessInspectorState::ShowExitedMessage() {
-    const QString text = DetailsText("The process exited before its details could be read.");
+    const QString text = QMainWindow::tr("The process exited before its details could be read.");
     if (commandLineLabel) commandLineLabel->setText(text);
     if (environmentWidget) environmentWidget->ShowMessage(text);
     if (descriptorsLabel) descriptorsLabel->setText(text);

@@ -1,6 +1,7 @@
 #include "host/linux_client/process_details/process_details_rows.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
 
 #include "core/model/enumeration_words.h"
 #include "host/linux_client/format/value_texts.h"
@@ -8,14 +9,6 @@
 #include "host/linux_client/processes/process_table_model.h"
 
 namespace kavo::host::linux_client {
-namespace {
-
-QString InspectorCaption(const char* text) {
-    return QCoreApplication::translate("QMainWindow", text);
-}
-
-}  // namespace
-
 QString FormatObservedCount(const core::ObservedValue<std::uint64_t>& figure) {
     return FormatReading(figure, [](std::uint64_t count) { return QString::number(count); });
 }
@@ -30,8 +23,8 @@ QString FormatObservedByteRate(const core::ObservedValue<double>& figure) {
 
 std::vector<InspectorRow> BuildProcessInspectorRows(const core::ProcessSnapshot& p) {
     std::vector<InspectorRow> rows;
-    const QString threads = InspectorCaption("Threads");
-    const QString memory = InspectorCaption("Memory");
+    const QString threads = QMainWindow::tr("Threads");
+    const QString memory = QMainWindow::tr("Memory");
     for (auto& row : BuildProcessDetailsText(p)) {
         if (row.label != threads && row.label != memory)
             rows.emplace_back(std::move(row.label), std::move(row.value));
@@ -44,26 +37,25 @@ std::vector<InspectorRow> BuildProcessInspectorRows(const core::ProcessSnapshot&
     } else {
         architecture = MissingReadingText(p.architectureStatus);
     }
-    rows.emplace_back(InspectorCaption("Architecture"), architecture);
-    rows.emplace_back(InspectorCaption("Category"),
+    rows.emplace_back(QMainWindow::tr("Architecture"), architecture);
+    rows.emplace_back(QMainWindow::tr("Category"),
                       QString::fromStdString(core::ProcessClassName(p.processClass)));
-    rows.emplace_back(InspectorCaption("Session"),
+    rows.emplace_back(QMainWindow::tr("Session"),
                       p.sessionId ? QString::number(*p.sessionId) : QStringLiteral("\u2014"));
-    rows.emplace_back(InspectorCaption("Private memory"),
-                      FormatObservedBytes(p.privateMemoryBytes));
-    rows.emplace_back(InspectorCaption("Page faults"), FormatObservedCount(p.pageFaultCount));
-    rows.emplace_back(InspectorCaption("Disk read"),
+    rows.emplace_back(QMainWindow::tr("Private memory"), FormatObservedBytes(p.privateMemoryBytes));
+    rows.emplace_back(QMainWindow::tr("Page faults"), FormatObservedCount(p.pageFaultCount));
+    rows.emplace_back(QMainWindow::tr("Disk read"),
                       FormatObservedByteRate(p.diskReadBytesPerSecond));
-    rows.emplace_back(InspectorCaption("Disk write"),
+    rows.emplace_back(QMainWindow::tr("Disk write"),
                       FormatObservedByteRate(p.diskWriteBytesPerSecond));
-    rows.emplace_back(InspectorCaption("Read operations"), FormatObservedCount(p.ioReadOperations));
-    rows.emplace_back(InspectorCaption("Write operations"),
+    rows.emplace_back(QMainWindow::tr("Read operations"), FormatObservedCount(p.ioReadOperations));
+    rows.emplace_back(QMainWindow::tr("Write operations"),
                       FormatObservedCount(p.ioWriteOperations));
     rows.emplace_back(
-        InspectorCaption("Network"),
+        QMainWindow::tr("Network"),
         FormatReading(p.networkBytesPerSecond, [](double rate) { return FormatThroughput(rate); }));
     rows.emplace_back(
-        InspectorCaption("Base priority"),
+        QMainWindow::tr("Base priority"),
         FormatReading(p.basePriority, [](std::int32_t value) { return QString::number(value); }));
     return rows;
 }

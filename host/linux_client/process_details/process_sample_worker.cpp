@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QMainWindow>
 #include <exception>
 
 #include "host/linux_client/app/invoking_user.h"
@@ -16,8 +17,6 @@ namespace {
 constexpr std::size_t kProcessSampleQueueLimit = 3;
 // The report holds another user's command line, status and stacks: only its owner reads it.
 constexpr std::uint32_t kProcessSampleFileMode = 0600;
-
-QString SampleText(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
 
 }  // namespace
 
@@ -36,17 +35,17 @@ void ProcessInspector::RequestSample(const core::ProcessKey& key) {
         if (links_.showStatus) links_.showStatus(text);
     };
     if (!sampleWorker_.thread.joinable()) {
-        status(SampleText("Process actions unavailable"));
+        status(QMainWindow::tr("Process actions unavailable"));
         return;
     }
     const std::shared_ptr<const core::SystemSnapshot> latest =
         links_.latestSample ? links_.latestSample() : nullptr;
     if (!sampleWorker_.TryPush({key, ProcessDisplayName(latest.get(), key)},
                                kProcessSampleQueueLimit)) {
-        status(SampleText("Process action queue is busy"));
+        status(QMainWindow::tr("Process action queue is busy"));
         return;
     }
-    status(SampleText("Create process sample") + QChar(0x2026));
+    status(QMainWindow::tr("Create process sample") + QChar(0x2026));
 }
 
 void ProcessInspector::SampleWorkerBody(std::stop_token stop) {
@@ -93,16 +92,17 @@ void ProcessInspector::SampleWorkerBody(std::stop_token stop) {
 
 void ProcessInspector::DeliverSampleOutcome(const SampleOutcome& outcome) {
     if (ShuttingDown() || !links_.ask) return;
-    const QString title = SampleText("Create process sample");
+    const QString title = QMainWindow::tr("Create process sample");
     if (outcome.targetGone) {
         links_.ask(PromptKind::warning, title,
-                   SampleText("That process has exited or its process ID was reused."));
+                   QMainWindow::tr("That process has exited or its process ID was reused."));
     } else if (outcome.written) {
         links_.ask(PromptKind::information, title,
-                   SampleText("The file was written to:\n%1").arg(outcome.path));
+                   QMainWindow::tr("The file was written to:\n%1").arg(outcome.path));
     } else {
-        links_.ask(PromptKind::warning, title,
-                   SampleText("The sample report could not be written to %1.").arg(outcome.path));
+        links_.ask(
+            PromptKind::warning, title,
+            QMainWindow::tr("The sample report could not be written to %1.").arg(outcome.path));
     }
 }
 

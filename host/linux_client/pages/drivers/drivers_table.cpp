@@ -168,7 +168,8 @@ void DriversWidget::Impl::PopulateTable() {
     outOfTreeCountLabel->setText(QString::number(filtered.outOfTreeCount));
     kernelMemoryLabel->setText(filtered.loadedBytes > 0 ? FormatModuleSize(filtered.loadedBytes)
                                                         : ModulePlaceholder());
-    shownLabel->setText(DriversText("%1 shown").arg(filtered.visible.size()));
+    shownLabel->setText(
+        QCoreApplication::translate("DriversWidget", "%1 shown").arg(filtered.visible.size()));
 
     // One sort, by the column and order the user last chose.
     header->setSortIndicator(sortSection >= 0 ? sortSection : 0, sortOrder);

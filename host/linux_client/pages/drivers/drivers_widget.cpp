@@ -64,7 +64,8 @@ QWidget* BuildFilterBar(DriversWidget::Impl& impl, QWidget* parent) {
                                   QT_TRANSLATE_NOOP("DriversWidget", "Built-in"),
                                   QT_TRANSLATE_NOOP("DriversWidget", "Out-of-tree")};
     for (int id = 0; id < int(std::size(labels)); ++id) {
-        auto* button = new QPushButton(DriversText(labels[id]), bar);
+        auto* button =
+            new QPushButton(QCoreApplication::translate("DriversWidget", labels[id]), bar);
         button->setCheckable(true);
         button->setChecked(id == kModuleFilterAll);
         impl.filterGroup->addButton(button, id);
@@ -87,10 +88,13 @@ QWidget* BuildFilterBar(DriversWidget::Impl& impl, QWidget* parent) {
 QTableWidget* BuildModuleTable(DriversWidget::Impl& impl, QWidget* parent) {
     auto* table = new QTableWidget(0, kModuleColumnCount, parent);
     table->setObjectName(QStringLiteral("DriversTable"));
-    table->setAccessibleName(DriversText("Kernel modules"));
-    table->setHorizontalHeaderLabels({DriversText("Module"), DriversText("State"),
-                                      DriversText("Size"), DriversText("Used by"),
-                                      DriversText("Version"), DriversText("Source")});
+    table->setAccessibleName(QCoreApplication::translate("DriversWidget", "Kernel modules"));
+    table->setHorizontalHeaderLabels({QCoreApplication::translate("DriversWidget", "Module"),
+                                      QCoreApplication::translate("DriversWidget", "State"),
+                                      QCoreApplication::translate("DriversWidget", "Size"),
+                                      QCoreApplication::translate("DriversWidget", "Used by"),
+                                      QCoreApplication::translate("DriversWidget", "Version"),
+                                      QCoreApplication::translate("DriversWidget", "Source")});
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -113,8 +117,6 @@ QTableWidget* BuildModuleTable(DriversWidget::Impl& impl, QWidget* parent) {
 
 }  // namespace
 
-QString DriversText(const char* text) { return QCoreApplication::translate("DriversWidget", text); }
-
 DriversWidget::Impl::Impl(DriversWidget* page, DriversSeams givenSeams)
     : owner(page), seams(std::move(givenSeams)) {
     auto* layout = new QVBoxLayout(owner);
@@ -123,16 +125,25 @@ DriversWidget::Impl::Impl(DriversWidget* page, DriversSeams givenSeams)
 
     auto* totals = new QGridLayout;
     totals->setSpacing(10);
-    totals->addWidget(BuildStatCard(DriversText("Drivers"), &moduleCountLabel, owner), 0, 0);
-    totals->addWidget(BuildStatCard(DriversText("Loaded"), &loadedCountLabel, owner), 0, 1);
-    totals->addWidget(BuildStatCard(DriversText("Out-of-tree"), &outOfTreeCountLabel, owner), 0, 2);
-    totals->addWidget(BuildStatCard(DriversText("Kernel memory"), &kernelMemoryLabel, owner), 0, 3);
+    totals->addWidget(BuildStatCard(QCoreApplication::translate("DriversWidget", "Drivers"),
+                                    &moduleCountLabel, owner),
+                      0, 0);
+    totals->addWidget(BuildStatCard(QCoreApplication::translate("DriversWidget", "Loaded"),
+                                    &loadedCountLabel, owner),
+                      0, 1);
+    totals->addWidget(BuildStatCard(QCoreApplication::translate("DriversWidget", "Out-of-tree"),
+                                    &outOfTreeCountLabel, owner),
+                      0, 2);
+    totals->addWidget(BuildStatCard(QCoreApplication::translate("DriversWidget", "Kernel memory"),
+                                    &kernelMemoryLabel, owner),
+                      0, 3);
     for (int column = 0; column < 4; ++column) totals->setColumnStretch(column, 1);
     layout->addLayout(totals);
 
     layout->addWidget(BuildFilterBar(*this, owner));
 
-    statusLabel = DriversMutedLabel(DriversText("Reading kernel modules\u2026"), owner);
+    statusLabel = DriversMutedLabel(
+        QCoreApplication::translate("DriversWidget", "Reading kernel modules\u2026"), owner);
     statusLabel->setWordWrap(true);
     layout->addWidget(statusLabel);
 
@@ -184,14 +195,15 @@ void DriversWidget::Impl::AdoptResult(std::uint64_t generation,
 
 void DriversWidget::Impl::UpdateTimestamp() {
     updatedLabel->setText(updatedAt.isValid()
-                              ? DriversText("Updated %1")
+                              ? QCoreApplication::translate("DriversWidget", "Updated %1")
                                     .arg(QLocale().toString(updatedAt.time(), QLocale::ShortFormat))
                               : QString());
 }
 
 void DriversWidget::Impl::ReportCollectorFailure() {
     if (pageActive)
-        statusLabel->setText(DriversText("Module collection stopped after a resource error."));
+        statusLabel->setText(QCoreApplication::translate(
+            "DriversWidget", "Module collection stopped after a resource error."));
 }
 
 void DriversWidget::Impl::StopCollector() {

@@ -31,7 +31,6 @@ using providers::KernelModuleRow;
 using providers::KernelModuleState;
 
 // A page text in the page's translation context.
-QString DriversText(const char* text);
 
 // Module, State, Size, Used by, Version, Source.
 inline constexpr int kModuleColumnCount = 6;

@@ -22,19 +22,25 @@ std::string RunningKernelRelease() {
 QString CollectionSummary(const providers::ModuleInventory& inventory, const QString& release) {
     QString summary;
     if (inventory.loadedListRead && inventory.installedListRead)
-        summary = DriversText("Kernel modules for Linux %1").arg(release);
+        summary = QCoreApplication::translate("DriversWidget", "Kernel modules for Linux %1")
+                      .arg(release);
     else if (inventory.loadedListRead)
-        summary = DriversText(
+        summary = QCoreApplication::translate(
+            "DriversWidget",
             "The installed-module inventory is unavailable; showing loaded modules only.");
     else if (inventory.installedListRead)
-        summary = DriversText(
+        summary = QCoreApplication::translate(
+            "DriversWidget",
             "Loaded-module states are unavailable; showing the on-disk inventory only.");
     else
-        summary = DriversText("Kernel modules could not be enumerated on this system.");
+        summary = QCoreApplication::translate(
+            "DriversWidget", "Kernel modules could not be enumerated on this system.");
     if (inventory.limitReached) {
-        summary += DriversText(" \u00b7 Result limit reached; counts are minimums.");
+        summary += QCoreApplication::translate(
+            "DriversWidget", " \u00b7 Result limit reached; counts are minimums.");
     } else if (inventory.installedListTruncated) {
-        summary += DriversText(
+        summary += QCoreApplication::translate(
+                       "DriversWidget",
                        " \u00b7 The installed-module list stopped at %1 entries; modules that "
                        "are not loaded may be missing from it.")
                        .arg(QLocale().toString(qulonglong(providers::kModuleEntryLimit)));
@@ -51,7 +57,8 @@ bool DriversWidget::Impl::EnsureCollector() {
         collector = seams.startThread ? seams.startThread(body) : std::jthread(body);
     } catch (...) {
         workerFailed.store(true);
-        statusLabel->setText(DriversText("Module collection worker could not be started."));
+        statusLabel->setText(QCoreApplication::translate(
+            "DriversWidget", "Module collection worker could not be started."));
         return false;
     }
     return true;

@@ -37,24 +37,29 @@ QLabel* MakeModuleValueLabel(QWidget* parent) {
 std::vector<std::pair<QString, QString>> ModuleDetailPairs(const KernelModuleRow& row) {
     QString source = ModuleSourceText(row);
     if (!row.taint.empty())
-        source = DriversText("%1 \u00b7 taint %2").arg(source, ModuleDetailText(row.taint));
+        source = QCoreApplication::translate("DriversWidget", "%1 \u00b7 taint %2")
+                     .arg(source, ModuleDetailText(row.taint));
     QString usedBy;
     if (row.referenceCount >= 0) {
         usedBy = row.usedBy.empty()
-                     ? DriversText("%1 references").arg(row.referenceCount)
-                     : DriversText("%1 references \u00b7 %2")
+                     ? QCoreApplication::translate("DriversWidget", "%1 references")
+                           .arg(row.referenceCount)
+                     : QCoreApplication::translate("DriversWidget", "%1 references \u00b7 %2")
                            .arg(QString::number(row.referenceCount), ModuleDetailText(row.usedBy));
     }
     std::vector<std::pair<QString, QString>> pairs = {
-        {DriversText("Name"), ModuleDetailText(row.name)},
-        {DriversText("State"), ModuleStateText(row.state)},
-        {DriversText("Source"), source},
-        {DriversText("Version"), ModuleDetailText(row.version)},
-        {DriversText("Source version"), ModuleDetailText(row.sourceVersion)},
-        {DriversText("Kernel memory"), FormatModuleSize(row.sizeBytes)},
-        {DriversText("Used by"), usedBy},
-        {DriversText("Depends on"), ModuleDetailText(row.dependsOn)},
-        {DriversText("File path"), ModuleDetailText(row.filePath)},
+        {QCoreApplication::translate("DriversWidget", "Name"), ModuleDetailText(row.name)},
+        {QCoreApplication::translate("DriversWidget", "State"), ModuleStateText(row.state)},
+        {QCoreApplication::translate("DriversWidget", "Source"), source},
+        {QCoreApplication::translate("DriversWidget", "Version"), ModuleDetailText(row.version)},
+        {QCoreApplication::translate("DriversWidget", "Source version"),
+         ModuleDetailText(row.sourceVersion)},
+        {QCoreApplication::translate("DriversWidget", "Kernel memory"),
+         FormatModuleSize(row.sizeBytes)},
+        {QCoreApplication::translate("DriversWidget", "Used by"), usedBy},
+        {QCoreApplication::translate("DriversWidget", "Depends on"),
+         ModuleDetailText(row.dependsOn)},
+        {QCoreApplication::translate("DriversWidget", "File path"), ModuleDetailText(row.filePath)},
     };
     for (auto& pair : pairs) {
         if (pair.second.isEmpty()) pair.second = ModulePlaceholder();
@@ -64,15 +69,19 @@ std::vector<std::pair<QString, QString>> ModuleDetailPairs(const KernelModuleRow
 
 QString UnloadExplanation(const KernelModuleRow& row) {
     if (row.state == KernelModuleState::builtIn)
-        return DriversText("This module is built into the kernel image, so it cannot be unloaded.");
+        return QCoreApplication::translate(
+            "DriversWidget",
+            "This module is built into the kernel image, so it cannot be unloaded.");
     if (!ModuleInKernel(row.state)) return QString();
     if (row.referenceCount > 0) {
-        return DriversText(
-                   "%1 other modules or kernel subsystems hold references to this module, so the "
-                   "kernel would refuse to unload it.")
-            .arg(row.referenceCount);
+        return QCoreApplication::translate(
+            "DriversWidget",
+            "%n other modules or kernel subsystems hold references to this module, so the "
+            "kernel would refuse to unload it.",
+            nullptr, int(row.referenceCount));
     }
-    return DriversText(
+    return QCoreApplication::translate(
+        "DriversWidget",
         "Unloading a kernel module requires administrator rights (modprobe -r), so it cannot be "
         "done from here.");
 }
@@ -84,7 +93,7 @@ QFrame* BuildDetailsPane(DriversWidget::Impl& impl, QWidget* parent) {
     auto* layout = new QVBoxLayout(pane);
     layout->setContentsMargins(18, 16, 18, 16);
 
-    auto* title = new QLabel(DriversText("Module details"), pane);
+    auto* title = new QLabel(QCoreApplication::translate("DriversWidget", "Module details"), pane);
     QFont titleFont = title->font();
     titleFont.setWeight(QFont::Bold);
     const DesignMetrics& metrics = CurrentDesignMetrics();
@@ -96,8 +105,10 @@ QFrame* BuildDetailsPane(DriversWidget::Impl& impl, QWidget* parent) {
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 4, 0, 6);
     buttons->setSpacing(8);
-    impl.revealButton = new QPushButton(DriversText("Show in File Manager"), pane);
-    impl.copyButton = new QPushButton(DriversText("Copy details"), pane);
+    impl.revealButton =
+        new QPushButton(QCoreApplication::translate("DriversWidget", "Show in File Manager"), pane);
+    impl.copyButton =
+        new QPushButton(QCoreApplication::translate("DriversWidget", "Copy details"), pane);
     buttons->addWidget(impl.revealButton);
     buttons->addWidget(impl.copyButton);
     buttons->addStretch(1);
@@ -175,7 +186,7 @@ void DriversWidget::Impl::CopyModuleDetails(const KernelModuleRow& module) {
     QStringList lines;
     for (const auto& [label, value] : ModuleDetailPairs(module)) lines << label + ": " + value;
     if (const QString note = UnloadExplanation(module); !note.isEmpty())
-        lines << DriversText("Unload") + ": " + note;
+        lines << QCoreApplication::translate("DriversWidget", "Unload") + ": " + note;
     CopyTextToClipboard(lines.join(u'\n'));
 }
 
@@ -188,8 +199,9 @@ void DriversWidget::Impl::RevealModuleFile(const KernelModuleRow& module) {
             RevealInFileManager(path);
         return;
     }
-    const QString title = DriversText("Action unavailable");
-    const QString text = DriversText("The module file is no longer on disk.");
+    const QString title = QCoreApplication::translate("DriversWidget", "Action unavailable");
+    const QString text =
+        QCoreApplication::translate("DriversWidget", "The module file is no longer on disk.");
     if (seams.ask)
         seams.ask(PromptKind::information, title, text);
     else
@@ -204,8 +216,10 @@ void DriversWidget::Impl::ShowContextMenu(const QPoint& position) {
     if (!module) return;
     QMenu menu(owner);
     QAction* reveal =
-        module->filePath.empty() ? nullptr : menu.addAction(DriversText("Show in File Manager"));
-    QAction* copy = menu.addAction(DriversText("Copy details"));
+        module->filePath.empty()
+            ? nullptr
+            : menu.addAction(QCoreApplication::translate("DriversWidget", "Show in File Manager"));
+    QAction* copy = menu.addAction(QCoreApplication::translate("DriversWidget", "Copy details"));
     const QPoint global = table->viewport()->mapToGlobal(position);
     QAction* chosen = seams.execMenu ? seams.execMenu(menu, global) : menu.exec(global);
     if (!chosen) return;

@@ -7,26 +7,26 @@ namespace kavo::host::linux_client {
 QString ModuleStateText(KernelModuleState state) {
     switch (state) {
         case KernelModuleState::loaded:
-            return DriversText("Loaded");
+            return QCoreApplication::translate("DriversWidget", "Loaded");
         case KernelModuleState::loading:
-            return DriversText("Loading");
+            return QCoreApplication::translate("DriversWidget", "Loading");
         case KernelModuleState::unloading:
-            return DriversText("Unloading");
+            return QCoreApplication::translate("DriversWidget", "Unloading");
         case KernelModuleState::builtIn:
-            return DriversText("Built-in");
+            return QCoreApplication::translate("DriversWidget", "Built-in");
         case KernelModuleState::notLoaded:
-            return DriversText("Not loaded");
+            return QCoreApplication::translate("DriversWidget", "Not loaded");
         case KernelModuleState::unknown:
-            return DriversText("Unknown");
+            return QCoreApplication::translate("DriversWidget", "Unknown");
     }
     return QString();
 }
 
 QString ModuleSourceText(const KernelModuleRow& row) {
-    if (row.proprietary) return DriversText("Proprietary");
-    if (row.outOfTree) return DriversText("Out-of-tree");
-    if (row.unsignedModule) return DriversText("Unsigned");
-    return DriversText("In-tree");
+    if (row.proprietary) return QCoreApplication::translate("DriversWidget", "Proprietary");
+    if (row.outOfTree) return QCoreApplication::translate("DriversWidget", "Out-of-tree");
+    if (row.unsignedModule) return QCoreApplication::translate("DriversWidget", "Unsigned");
+    return QCoreApplication::translate("DriversWidget", "In-tree");
 }
 
 QString FormatModuleSize(std::int64_t bytes) {

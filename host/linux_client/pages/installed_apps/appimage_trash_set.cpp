@@ -67,7 +67,8 @@ std::vector<std::filesystem::path> FindAppImageTrashPaths(
 
 void ResolveAppImage(Plan& plan, const std::vector<providers::ApplicationsDirectory>& directories) {
     plan.trashPaths = FindAppImageTrashPaths(plan.key, directories);
-    plan.explanation = InstalledAppsText(
+    plan.explanation = QCoreApplication::translate(
+        "InstalledAppsWidget",
         "The AppImage and the desktop entries that launch it will be moved to the Trash, so "
         "this can be undone until you empty it. Documents and other files you created are left "
         "alone.");
@@ -89,8 +90,8 @@ bool MovePlanToTrash(Plan& plan) {
 }
 
 QString TrashFailureMessage(const Plan& plan) {
-    return InstalledAppsText("These could not be removed:") + QLatin1Char(' ') +
-           plan.trashFailures.join(QStringLiteral("; "));
+    return QCoreApplication::translate("InstalledAppsWidget", "These could not be removed:") +
+           QLatin1Char(' ') + plan.trashFailures.join(QStringLiteral("; "));
 }
 
 }  // namespace kavo::host::linux_client::installed_apps

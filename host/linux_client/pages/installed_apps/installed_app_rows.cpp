@@ -40,19 +40,19 @@ QString installed_apps::FormatObservedText(const core::ObservedValue<std::string
 QString InstalledAppSourceText(std::int32_t source) {
     switch (source) {
         case std::int32_t(core::InstalledAppSource::linuxDpkg):
-            return InstalledAppsText("deb (dpkg)");
+            return QCoreApplication::translate("InstalledAppsWidget", "deb (dpkg)");
         case std::int32_t(core::InstalledAppSource::linuxRpm):
-            return InstalledAppsText("rpm");
+            return QCoreApplication::translate("InstalledAppsWidget", "rpm");
         case std::int32_t(core::InstalledAppSource::linuxFlatpak):
-            return InstalledAppsText("Flatpak");
+            return QCoreApplication::translate("InstalledAppsWidget", "Flatpak");
         case std::int32_t(core::InstalledAppSource::linuxSnap):
-            return InstalledAppsText("Snap");
+            return QCoreApplication::translate("InstalledAppsWidget", "Snap");
         case std::int32_t(core::InstalledAppSource::linuxAppImage):
-            return InstalledAppsText("AppImage");
+            return QCoreApplication::translate("InstalledAppsWidget", "AppImage");
         case std::int32_t(core::InstalledAppSource::linuxDesktopEntry):
-            return InstalledAppsText("Desktop entry");
+            return QCoreApplication::translate("InstalledAppsWidget", "Desktop entry");
         default:
-            return InstalledAppsText("Other");
+            return QCoreApplication::translate("InstalledAppsWidget", "Other");
     }
 }
 
@@ -65,8 +65,8 @@ InstalledAppRow MakeInstalledAppRow(const core::InstalledAppSnapshot& record) {
     row.versionText = installed_apps::FormatObservedText(record.version);
     row.publisherText = installed_apps::FormatObservedText(record.publisher);
     row.sourceText = InstalledAppSourceText(row.source);
-    row.scopeText = row.scope == 0   ? InstalledAppsText("System")
-                    : row.scope == 1 ? InstalledAppsText("User")
+    row.scopeText = row.scope == 0   ? QCoreApplication::translate("InstalledAppsWidget", "System")
+                    : row.scope == 1 ? QCoreApplication::translate("InstalledAppsWidget", "User")
                                      : QString();
     if (const std::uint64_t* size = core::UsableValue(record.sizeBytes)) {
         row.sizeText = AppendStaleSuffix(FormatByteSize(*size), record.sizeBytes.status);

@@ -251,10 +251,13 @@ void InstalledAppUninstaller::Impl::StartRemoval(const Plan& plan) {
             RecordOutcome(RemovalStatus::removed, QString());
         } else if (pkexec && exitCode == 126) {
             RecordOutcome(RemovalStatus::promptDismissed,
-                          InstalledAppsText("The administrator prompt was dismissed."));
+                          QCoreApplication::translate("InstalledAppsWidget",
+                                                      "The administrator prompt was dismissed."));
         } else if (pkexec && exitCode == 127) {
-            RecordOutcome(RemovalStatus::failed,
-                          InstalledAppsText("The administrator password was not accepted, or "
+            RecordOutcome(
+                RemovalStatus::failed,
+                QCoreApplication::translate("InstalledAppsWidget",
+                                            "The administrator password was not accepted, or "
                                             "no authentication agent was running to ask for "
                                             "it."));
         } else {
@@ -307,10 +310,13 @@ void InstalledAppUninstaller::Impl::Finish() {
         } else if (plan.kind == PlanKind::appImage) {
             message = installed_apps::TrashSummary(plan);
         } else if (outcome == RemovalStatus::removed) {
-            message.text = InstalledAppsText("%1 was uninstalled.").arg(plan.displayName);
+            message.text = QCoreApplication::translate("InstalledAppsWidget", "%1 was uninstalled.")
+                               .arg(plan.displayName);
         } else {
             message.icon = UninstallMessageIcon::warning;
-            message.text = InstalledAppsText("%1 could not be uninstalled.").arg(plan.displayName);
+            message.text =
+                QCoreApplication::translate("InstalledAppsWidget", "%1 could not be uninstalled.")
+                    .arg(plan.displayName);
             message.informativeText = finishedMessages.front();
         }
     }

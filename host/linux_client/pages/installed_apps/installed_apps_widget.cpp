@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -145,19 +146,26 @@ InstalledAppsWidget::Impl::Impl(InstalledAppsWidget* owner, UninstallerSeams sea
 
     auto* cards = new QGridLayout();
     cards->setSpacing(10);
-    counts[0] = MakeCountCard(cards, 0, InstalledAppsText("Applications"), content);
-    counts[1] = MakeCountCard(cards, 1, InstalledAppsText("User installed"), content);
-    counts[2] = MakeCountCard(cards, 2, InstalledAppsText("System installed"), content);
+    counts[0] = MakeCountCard(
+        cards, 0, QCoreApplication::translate("InstalledAppsWidget", "Applications"), content);
+    counts[1] = MakeCountCard(
+        cards, 1, QCoreApplication::translate("InstalledAppsWidget", "User installed"), content);
+    counts[2] = MakeCountCard(
+        cards, 2, QCoreApplication::translate("InstalledAppsWidget", "System installed"), content);
     layout->addLayout(cards);
 
     auto* splitter = new QSplitter(Qt::Horizontal, content);
     table = new QTableWidget(0, kColumnCount, splitter);
     table->setObjectName(QStringLiteral("InstalledAppsTable"));
-    table->setAccessibleName(InstalledAppsText("Installed applications"));
-    table->setHorizontalHeaderLabels({InstalledAppsText("Application"),
-                                      InstalledAppsText("Version"), InstalledAppsText("Publisher"),
-                                      InstalledAppsText("Source"), InstalledAppsText("Scope"),
-                                      InstalledAppsText("Command")});
+    table->setAccessibleName(
+        QCoreApplication::translate("InstalledAppsWidget", "Installed applications"));
+    table->setHorizontalHeaderLabels(
+        {QCoreApplication::translate("InstalledAppsWidget", "Application"),
+         QCoreApplication::translate("InstalledAppsWidget", "Version"),
+         QCoreApplication::translate("InstalledAppsWidget", "Publisher"),
+         QCoreApplication::translate("InstalledAppsWidget", "Source"),
+         QCoreApplication::translate("InstalledAppsWidget", "Scope"),
+         QCoreApplication::translate("InstalledAppsWidget", "Command")});
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -180,14 +188,18 @@ InstalledAppsWidget::Impl::Impl(InstalledAppsWidget* owner, UninstallerSeams sea
 
     auto* statusRow = new QHBoxLayout();
     status =
-        MakePlainLabel(InstalledAppsText("Waiting for the installed-application census"), content);
+        MakePlainLabel(QCoreApplication::translate("InstalledAppsWidget",
+                                                   "Waiting for the installed-application census"),
+                       content);
     status->setProperty("kavoMuted", true);
     statusRow->addWidget(status, 1);
     selection = MakePlainLabel(QString(), content);
     selection->setObjectName(QStringLiteral("InstalledAppsSelection"));
     selection->hide();
     statusRow->addWidget(selection, 0, Qt::AlignRight);
-    showAll = new QCheckBox(InstalledAppsText("Show packages without desktop entries"), content);
+    showAll = new QCheckBox(
+        QCoreApplication::translate("InstalledAppsWidget", "Show packages without desktop entries"),
+        content);
     statusRow->addWidget(showAll, 0, Qt::AlignRight);
     layout->addLayout(statusRow);
 
@@ -214,20 +226,29 @@ QWidget* InstalledAppsWidget::Impl::BuildDetailsPane(QWidget* parent) {
     layout->setContentsMargins(18, 16, 18, 16);
 
     auto* header = new QHBoxLayout();
-    QLabel* title = MakePlainLabel(InstalledAppsText("Application details"), pane);
+    QLabel* title = MakePlainLabel(
+        QCoreApplication::translate("InstalledAppsWidget", "Application details"), pane);
     SetBodyRelativeFont(title, 2.0, 700);
     header->addWidget(title, 1);
-    uninstallButton = new QPushButton(InstalledAppsText("Uninstall\u2026"), pane);
+    uninstallButton = new QPushButton(
+        QCoreApplication::translate("InstalledAppsWidget", "Uninstall\u2026"), pane);
     uninstallButton->setObjectName(QStringLiteral("InstalledAppsUninstall"));
     uninstallButton->setEnabled(false);
     header->addWidget(uninstallButton, 0, Qt::AlignVCenter);
     layout->addLayout(header);
 
-    static const char* const kCaptions[] = {"Name",   "Version",  "Publisher",
-                                            "Source", "Command",  "Installation scope",
-                                            "Size",   "Installed"};
+    static const char* const kCaptions[] = {
+        QT_TRANSLATE_NOOP("InstalledAppsWidget", "Name"),
+        QT_TRANSLATE_NOOP("InstalledAppsWidget", "Version"),
+        QT_TRANSLATE_NOOP("InstalledAppsWidget", "Publisher"),
+        QT_TRANSLATE_NOOP("InstalledAppsWidget", "Source"),
+        QT_TRANSLATE_NOOP("InstalledAppsWidget", "Command"),
+        QT_TRANSLATE_NOOP("InstalledAppsWidget", "Installation scope"),
+        QT_TRANSLATE_NOOP("InstalledAppsWidget", "Size"),
+        QT_TRANSLATE_NOOP("InstalledAppsWidget", "Installed")};
     for (const char* caption : kCaptions) {
-        QLabel* captionLabel = MakePlainLabel(InstalledAppsText(caption), pane);
+        QLabel* captionLabel =
+            MakePlainLabel(QCoreApplication::translate("InstalledAppsWidget", caption), pane);
         captionLabel->setProperty("kavoMuted", true);
         layout->addWidget(captionLabel);
         QLabel* value = MakePlainLabel(Dash(), pane);
@@ -348,7 +369,8 @@ void InstalledAppsWidget::Impl::FallBackToScanning() {
         censusCount = 0;
         RebuildTable();
     }
-    status->setText(InstalledAppsText("Scanning for installed applications\u2026"));
+    status->setText(QCoreApplication::translate("InstalledAppsWidget",
+                                                "Scanning for installed applications\u2026"));
 }
 
 void InstalledAppsWidget::Impl::RefreshPageState() {
@@ -358,7 +380,8 @@ void InstalledAppsWidget::Impl::RefreshPageState() {
     censusStamp = 0;
     censusCount = 0;
     RebuildTable();
-    status->setText(InstalledAppsText("Scanning for installed applications\u2026"));
+    status->setText(QCoreApplication::translate("InstalledAppsWidget",
+                                                "Scanning for installed applications\u2026"));
 }
 
 bool InstalledAppsWidget::Impl::AnyRemovable(const std::vector<UninstallRequest>& requests) const {
@@ -371,15 +394,18 @@ bool InstalledAppsWidget::Impl::AnyRemovable(const std::vector<UninstallRequest>
 void InstalledAppsWidget::Impl::UpdateSelectionState() {
     const std::vector<UninstallRequest> requests = SelectedApplications();
     const int checked = int(checkedKeys.size());
-    uninstallButton->setText(checked > 1 ? InstalledAppsText("Uninstall %1 Apps\u2026").arg(checked)
-                                         : InstalledAppsText("Uninstall\u2026"));
+    uninstallButton->setText(
+        checked > 1 ? QCoreApplication::translate("InstalledAppsWidget", "Uninstall %n Apps\u2026",
+                                                  nullptr, checked)
+                    : QCoreApplication::translate("InstalledAppsWidget", "Uninstall\u2026"));
     uninstallButton->setEnabled(uninstaller && AnyRemovable(requests) && !uninstaller->IsBusy());
     if (checkedKeys.isEmpty()) {
         selection->hide();
         return;
     }
     const InstalledAppSelection totals = CheckedSelection(rows, checkedKeys);
-    QString text = InstalledAppsText("%1 selected").arg(totals.count);
+    QString text = QCoreApplication::translate("InstalledAppsWidget", "%n selected", nullptr,
+                                               int(totals.count));
     if (totals.bytes != 0) text += QStringLiteral(" \u00b7 ") + FormatByteSize(totals.bytes);
     selection->setText(text);
     selection->show();
@@ -485,9 +511,12 @@ void InstalledAppsWidget::ApplySnapshot(const core::SystemSnapshot& snapshot) {
     d.censusCount = records.size();
     d.RebuildTable();
     const bool degraded = hasEntry && entry->second.status == core::CapabilityStatus::degraded;
-    d.status->setText(degraded ? InstalledAppsText("Installed application inventory \u00b7 "
-                                                   "showing last complete census")
-                               : InstalledAppsText("Installed application inventory"));
+    d.status->setText(degraded
+                          ? QCoreApplication::translate("InstalledAppsWidget",
+                                                        "Installed application inventory \u00b7 "
+                                                        "showing last complete census")
+                          : QCoreApplication::translate("InstalledAppsWidget",
+                                                        "Installed application inventory"));
 }
 
 void InstalledAppsWidget::ShowRowMenu(const QPoint& viewportPosition) {
@@ -500,7 +529,8 @@ void InstalledAppsWidget::ShowRowMenu(const QPoint& viewportPosition) {
     if (found) request = MakeUninstallRequest(*found);
 
     QMenu menu(d.table);
-    QAction* uninstall = menu.addAction(InstalledAppsText("Uninstall\u2026"));
+    QAction* uninstall =
+        menu.addAction(QCoreApplication::translate("InstalledAppsWidget", "Uninstall\u2026"));
     uninstall->setEnabled(request && InstalledAppUninstaller::CanUninstall(*request) &&
                           !d.uninstaller->IsBusy());
     const QPoint global = d.table->viewport()->mapToGlobal(viewportPosition);

@@ -17,10 +17,6 @@ bool IsPlainToolName(const std::string& name) {
 
 }  // namespace
 
-QString InstalledAppsText(const char* text) {
-    return QCoreApplication::translate("InstalledAppsWidget", text);
-}
-
 std::optional<std::string> FindTool(const QString& name, const UninstallerSeams& seams) {
     const std::string tool = name.toStdString();
     if (!IsPlainToolName(tool)) return std::nullopt;
@@ -76,13 +72,15 @@ Plan::Plan(UninstallRequest request)
       kind(PlanKindFor(source, scope)) {}
 
 QString PackageManagerExplanation() {
-    return InstalledAppsText(
+    return QCoreApplication::translate(
+        "InstalledAppsWidget",
         "The package manager will remove it for every user of this computer. Your system may "
         "ask for an administrator's password first. KAVO cannot undo this.");
 }
 
 QString DnfDependencyNote() {
-    return InstalledAppsText(
+    return QCoreApplication::translate(
+        "InstalledAppsWidget",
         "dnf also removes any installed package that depends on it, and the dependencies "
         "nothing else needs.");
 }
@@ -91,12 +89,15 @@ std::optional<std::string> FindToolOrReport(Plan& plan, const QString& name,
                                             const UninstallerSeams& seams) {
     std::optional<std::string> path = FindTool(name, seams);
     if (!path)
-        plan.blockedReason = InstalledAppsText("KAVO could not find %1 on this system.").arg(name);
+        plan.blockedReason = QCoreApplication::translate("InstalledAppsWidget",
+                                                         "KAVO could not find %1 on this system.")
+                                 .arg(name);
     return path;
 }
 
 void Plan::MarkUnknownOwner() {
-    blockedReason = InstalledAppsText(
+    blockedReason = QCoreApplication::translate(
+                        "InstalledAppsWidget",
                         "KAVO cannot tell which package installed %1, so it has no way to "
                         "uninstall it.")
                         .arg(displayName);
@@ -111,7 +112,8 @@ void Plan::RequireAdministrator(const UninstallerSeams& seams) {
         usePkexec = true;
         return;
     }
-    blockedReason = InstalledAppsText(
+    blockedReason = QCoreApplication::translate(
+                        "InstalledAppsWidget",
                         "Uninstalling %1 needs administrator rights, which KAVO asks for through "
                         "polkit's pkexec. This system does not have pkexec.")
                         .arg(displayName);
@@ -133,7 +135,8 @@ void Plan::ResolveFlatpakOrSnap(const UninstallerSeams& seams) {
                    key};
     }
     explanation = kind == PlanKind::flatpakUser
-                      ? InstalledAppsText(
+                      ? QCoreApplication::translate(
+                            "InstalledAppsWidget",
                             "Flatpak will remove it for your account. Its data in your home "
                             "folder is kept. KAVO cannot undo this.")
                       : PackageManagerExplanation();
@@ -143,14 +146,16 @@ void Plan::ResolveFlatpakOrSnap(const UninstallerSeams& seams) {
 void Plan::ApplyAptSimulation(int exitCode, const std::string& output) {
     providers::AptSimulation simulation = providers::ParseAptSimulation(output, key);
     if (simulation.essential) {
-        blockedReason = InstalledAppsText(
+        blockedReason = QCoreApplication::translate(
+                            "InstalledAppsWidget",
                             "%1 is an essential package, and removing it could leave the system "
                             "unable to start. KAVO will not remove it.")
                             .arg(displayName);
     } else if (exitCode != 0 || simulation.removed.empty()) {
-        blockedReason =
-            JoinWithDash(InstalledAppsText("%1 could not be uninstalled.").arg(displayName),
-                         QString::fromStdString(providers::LastNonEmptyLines(output, 1)));
+        blockedReason = JoinWithDash(
+            QCoreApplication::translate("InstalledAppsWidget", "%1 could not be uninstalled.")
+                .arg(displayName),
+            QString::fromStdString(providers::LastNonEmptyLines(output, 1)));
     }
     for (std::string& name : simulation.alsoRemoved) alsoRemoved.push_back(std::move(name));
 }
@@ -163,7 +168,8 @@ void Plan::ApplyRpmQuery(int exitCode, const std::string& output, const Uninstal
     }
     const std::optional<std::string> dnf = FindTool(QStringLiteral("dnf"), seams);
     if (!dnf) {
-        blockedReason = InstalledAppsText(
+        blockedReason = QCoreApplication::translate(
+                            "InstalledAppsWidget",
                             "%1 belongs to the rpm package %2, which KAVO removes only through "
                             "dnf, and this system does not have dnf.")
                             .arg(displayName, QString::fromStdString(*owner));

@@ -24,7 +24,6 @@ struct UninstallRequest {
 };
 
 // Texts of the page and the remover, in their shared translation context.
-QString InstalledAppsText(const char* text);
 
 // The tool's absolute path, when one of the tool folders holds an executable regular file of
 // that name that the tool owner owns and that neither group nor others may write.

@@ -8,19 +8,24 @@ namespace {
 
 constexpr int kListedLines = 8;
 
-QString CouldNotBeRemoved() { return InstalledAppsText("These could not be removed:"); }
+QString CouldNotBeRemoved() {
+    return QCoreApplication::translate("InstalledAppsWidget", "These could not be removed:");
+}
 
 // The first lines, and how many more there are, so a long run still fits a message box.
 QString FirstLines(const QStringList& lines) {
     QString text = lines.mid(0, kListedLines).join(QLatin1Char('\n'));
     if (lines.size() > kListedLines)
-        text += QLatin1Char('\n') +
-                InstalledAppsText("\u2026 and %1 more.").arg(lines.size() - kListedLines);
+        text += QLatin1Char('\n') + QCoreApplication::translate("InstalledAppsWidget",
+                                                                "\u2026 and %n more.", nullptr,
+                                                                int(lines.size() - kListedLines));
     return text;
 }
 
 QString AlsoRemovedPart(const QStringList& alsoRemoved) {
-    return QStringLiteral("\n\n") + InstalledAppsText("These packages will be removed as well:") +
+    return QStringLiteral("\n\n") +
+           QCoreApplication::translate("InstalledAppsWidget",
+                                       "These packages will be removed as well:") +
            QLatin1Char('\n') + BulletList(alsoRemoved);
 }
 
@@ -50,7 +55,8 @@ UninstallConfirmation BuildUninstallConfirmation(const std::vector<Plan>& plans)
         if (plans.size() == 1) {
             confirmation.nothingRemovable.text = plans.front().blockedReason;
         } else {
-            confirmation.nothingRemovable.text = InstalledAppsText("Nothing Was Removed");
+            confirmation.nothingRemovable.text =
+                QCoreApplication::translate("InstalledAppsWidget", "Nothing Was Removed");
             confirmation.nothingRemovable.informativeText =
                 CouldNotBeRemoved() + QLatin1Char('\n') + skipped.join(QLatin1Char('\n'));
         }
@@ -58,18 +64,22 @@ UninstallConfirmation BuildUninstallConfirmation(const std::vector<Plan>& plans)
     }
 
     confirmation.acceptText =
-        allAppImages ? InstalledAppsText("Move to Trash") : InstalledAppsText("Uninstall");
+        allAppImages ? QCoreApplication::translate("InstalledAppsWidget", "Move to Trash")
+                     : QCoreApplication::translate("InstalledAppsWidget", "Uninstall");
     if (plans.size() == 1) {
         const Plan& plan = plans.front();
-        confirmation.question = InstalledAppsText("Uninstall %1?").arg(plan.displayName);
+        confirmation.question = QCoreApplication::translate("InstalledAppsWidget", "Uninstall %1?")
+                                    .arg(plan.displayName);
         confirmation.details = plan.explanation;
         if (!alsoRemoved.isEmpty()) confirmation.details += AlsoRemovedPart(alsoRemoved);
         return confirmation;
     }
-    confirmation.question = InstalledAppsText("Uninstall %1 applications?").arg(names.size());
+    confirmation.question = QCoreApplication::translate(
+        "InstalledAppsWidget", "Uninstall %n applications?", nullptr, int(names.size()));
     confirmation.details =
         BulletList(names) + QStringLiteral("\n\n") +
-        InstalledAppsText(
+        QCoreApplication::translate(
+            "InstalledAppsWidget",
             "They are removed one after another by the tool that installed each: package "
             "removals apply to every user of this computer and may each ask for an "
             "administrator's password, and AppImages go to the Trash. KAVO cannot undo a removal "
@@ -79,7 +89,8 @@ UninstallConfirmation BuildUninstallConfirmation(const std::vector<Plan>& plans)
     if (!skipped.isEmpty())
         confirmation.details +=
             QStringLiteral("\n\n") +
-            InstalledAppsText("These cannot be uninstalled and will be skipped:") +
+            QCoreApplication::translate("InstalledAppsWidget",
+                                        "These cannot be uninstalled and will be skipped:") +
             QLatin1Char('\n') + skipped.join(QLatin1Char('\n'));
     return confirmation;
 }
@@ -98,10 +109,12 @@ UninstallReport RemovalSummary(const std::vector<Plan>& plans,
         lines << JoinWithDash(plans[i].displayName, message.section(QLatin1Char('\n'), -1));
     }
     UninstallReport report;
-    report.text = removed > 0 ? InstalledAppsText("%1 of %2 applications were uninstalled.")
-                                    .arg(removed)
-                                    .arg(plans.size())
-                              : InstalledAppsText("Nothing Was Removed");
+    report.text = removed > 0
+                      ? QCoreApplication::translate("InstalledAppsWidget",
+                                                    "%1 of %2 applications were uninstalled.")
+                            .arg(removed)
+                            .arg(plans.size())
+                      : QCoreApplication::translate("InstalledAppsWidget", "Nothing Was Removed");
     if (!lines.isEmpty()) {
         report.icon = UninstallMessageIcon::warning;
         report.informativeText = CouldNotBeRemoved() + QLatin1Char('\n') + FirstLines(lines);
@@ -111,14 +124,20 @@ UninstallReport RemovalSummary(const std::vector<Plan>& plans,
 
 UninstallReport TrashSummary(const Plan& plan) {
     UninstallReport report;
-    report.text = plan.movedCount > 0
-                      ? InstalledAppsText("%1 Was Moved to the Trash").arg(plan.displayName)
-                      : InstalledAppsText("Nothing Was Removed");
+    report.text =
+        plan.movedCount > 0
+            ? QCoreApplication::translate("InstalledAppsWidget", "%1 Was Moved to the Trash")
+                  .arg(plan.displayName)
+            : QCoreApplication::translate("InstalledAppsWidget", "Nothing Was Removed");
     const QString size = FormatByteSize(plan.movedBytes);
     report.informativeText =
         plan.movedCount == 1
-            ? InstalledAppsText("1 item, %1, moved to the Trash.").arg(size)
-            : InstalledAppsText("%1 items, %2, moved to the Trash.").arg(plan.movedCount).arg(size);
+            ? QCoreApplication::translate("InstalledAppsWidget", "1 item, %1, moved to the Trash.")
+                  .arg(size)
+            : QCoreApplication::translate("InstalledAppsWidget",
+                                          "%n items, %1, moved to the Trash.", nullptr,
+                                          int(plan.movedCount))
+                  .arg(size);
     if (!plan.trashFailures.isEmpty()) {
         report.icon = UninstallMessageIcon::warning;
         report.informativeText += QStringLiteral("\n\n") + CouldNotBeRemoved() + QLatin1Char('\n') +

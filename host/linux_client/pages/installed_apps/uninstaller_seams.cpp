@@ -18,7 +18,8 @@ void ShowAsPlainText(QMessageBox& box) {
 
 bool AskUninstallConfirmation(QWidget* parent, const QString& question, const QString& details,
                               const QString& acceptText) {
-    QMessageBox box(QMessageBox::Warning, InstalledAppsText("Uninstall"), question,
+    QMessageBox box(QMessageBox::Warning,
+                    QCoreApplication::translate("InstalledAppsWidget", "Uninstall"), question,
                     QMessageBox::NoButton, parent);
     box.setInformativeText(details);
     ShowAsPlainText(box);
@@ -34,7 +35,8 @@ void ShowUninstallMessage(QWidget* parent, UninstallMessageIcon icon, const QStr
                           const QString& informativeText) {
     QMessageBox box(
         icon == UninstallMessageIcon::warning ? QMessageBox::Warning : QMessageBox::Information,
-        InstalledAppsText("Uninstall"), text, QMessageBox::Ok, parent);
+        QCoreApplication::translate("InstalledAppsWidget", "Uninstall"), text, QMessageBox::Ok,
+        parent);
     if (!informativeText.isEmpty()) box.setInformativeText(informativeText);
     ShowAsPlainText(box);
     box.exec();

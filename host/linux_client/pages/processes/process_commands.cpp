@@ -12,12 +12,6 @@
 #include "host/linux_client/pages/processes/processes_page.h"
 
 namespace kavo::host::linux_client {
-namespace {
-
-QString ProcessMenuText(const char* text) { return QCoreApplication::translate("QObject", text); }
-
-}  // namespace
-
 QString BuildWebSearchUrl(const QString& prefix, const QString& text) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     QString encoded;
@@ -57,9 +51,9 @@ bool ProcessesPage::ConfirmAction(const std::vector<core::ProcessKey>& keys, boo
         title = QMainWindow::tr("Force terminate process");
         if (keys.size() > 1)
             text = QMainWindow::tr(
-                       "Force terminate the %1 selected processes? They are not given the chance "
-                       "to clean up, so unsaved data will be lost.")
-                       .arg(keys.size());
+                "Force terminate the %n selected processes? They are not given the chance "
+                "to clean up, so unsaved data will be lost.",
+                nullptr, int(keys.size()));
         else if (!name.isEmpty())
             text = QMainWindow::tr(
                        "Force terminate %1? It is not given the chance to clean up, so unsaved "
@@ -72,8 +66,8 @@ bool ProcessesPage::ConfirmAction(const std::vector<core::ProcessKey>& keys, boo
     } else {
         title = QMainWindow::tr("Terminate process");
         if (keys.size() > 1)
-            text = QMainWindow::tr("Terminate the %1 selected processes? Unsaved data may be lost.")
-                       .arg(keys.size());
+            text = QMainWindow::tr("Terminate the %n selected processes? Unsaved data may be lost.",
+                                   nullptr, int(keys.size()));
         else if (!name.isEmpty())
             text = QMainWindow::tr("Terminate %1? Unsaved data may be lost.").arg(name);
         else
@@ -122,75 +116,83 @@ ProcessMenuActions ProcessesPage::BuildMenu(QMenu& menu, bool actionsAvailable, 
                                             bool embedded) {
     ProcessMenuActions a;
     const bool single = selectedCount == 1;
-    const auto add = [&menu](const char* text, bool enabled = true) {
-        QAction* action = menu.addAction(ProcessMenuText(text));
+    const auto add = [&menu](const QString& text, bool enabled = true) {
+        QAction* action = menu.addAction(text);
         action->setEnabled(enabled);
         return action;
     };
     if (single) {
-        a.details = add("Linux process details…");
+        a.details = add(QObject::tr("Linux process details…"));
         menu.addSeparator();
     }
-    a.terminate =
-        add(single ? "Terminate (SIGTERM)" : "Terminate selected (SIGTERM)", actionsAvailable);
-    a.forceTerminate =
-        add(single ? "Force terminate (SIGKILL)" : "Force terminate selected (SIGKILL)",
+    a.terminate = add(
+        single ? QObject::tr("Terminate (SIGTERM)") : QObject::tr("Terminate selected (SIGTERM)"),
+        actionsAvailable);
+    a.forceTerminate = add(single ? QObject::tr("Force terminate (SIGKILL)")
+                                  : QObject::tr("Force terminate selected (SIGKILL)"),
+                           actionsAvailable);
+    a.endTree =
+        add(single ? QObject::tr("End process tree") : QObject::tr("End selected process trees"),
             actionsAvailable);
-    a.endTree = add(single ? "End process tree" : "End selected process trees", actionsAvailable);
-    a.forceQuitTree = add(single ? "Force quit process tree" : "Force quit selected process trees",
+    a.forceQuitTree = add(single ? QObject::tr("Force quit process tree")
+                                 : QObject::tr("Force quit selected process trees"),
                           actionsAvailable);
     menu.addSeparator();
-    a.suspend = add(single ? "Suspend (SIGSTOP)" : "Suspend selected (SIGSTOP)", actionsAvailable);
-    a.resume = add(single ? "Resume (SIGCONT)" : "Resume selected (SIGCONT)", actionsAvailable);
+    a.suspend =
+        add(single ? QObject::tr("Suspend (SIGSTOP)") : QObject::tr("Suspend selected (SIGSTOP)"),
+            actionsAvailable);
+    a.resume =
+        add(single ? QObject::tr("Resume (SIGCONT)") : QObject::tr("Resume selected (SIGCONT)"),
+            actionsAvailable);
 
-    QMenu* signalMenu = menu.addMenu(ProcessMenuText("Send signal"));
+    QMenu* signalMenu = menu.addMenu(QObject::tr("Send signal"));
     signalMenu->setEnabled(actionsAvailable);
-    const auto addSignal = [&](const char* text, std::int32_t number) {
-        QAction* action = signalMenu->addAction(ProcessMenuText(text));
+    const auto addSignal = [&](const QString& text, std::int32_t number) {
+        QAction* action = signalMenu->addAction(text);
         action->setEnabled(actionsAvailable);
         a.signalEntries.emplace_back(action, number);
     };
-    addSignal("Interrupt (SIGINT)", 2);
-    addSignal("Hang up (SIGHUP)", 1);
-    addSignal("Terminate (SIGTERM)", 15);
+    addSignal(QObject::tr("Interrupt (SIGINT)"), 2);
+    addSignal(QObject::tr("Hang up (SIGHUP)"), 1);
+    addSignal(QObject::tr("Terminate (SIGTERM)"), 15);
     signalMenu->addSeparator();
-    addSignal("Stop (SIGSTOP)", 19);
-    addSignal("Continue (SIGCONT)", 18);
-    a.kill = signalMenu->addAction(ProcessMenuText("Kill (SIGKILL)"));
+    addSignal(QObject::tr("Stop (SIGSTOP)"), 19);
+    addSignal(QObject::tr("Continue (SIGCONT)"), 18);
+    a.kill = signalMenu->addAction(QObject::tr("Kill (SIGKILL)"));
     a.kill->setEnabled(actionsAvailable);
 
-    QMenu* nice = menu.addMenu(ProcessMenuText("Nice priority"));
-    a.niceNormal = nice->addAction(ProcessMenuText("Normal (0)"));
-    a.niceLow = nice->addAction(ProcessMenuText("Low priority (10)"));
-    a.niceLowest = nice->addAction(ProcessMenuText("Lowest priority (19)"));
+    QMenu* nice = menu.addMenu(QObject::tr("Nice priority"));
+    a.niceNormal = nice->addAction(QObject::tr("Normal (0)"));
+    a.niceLow = nice->addAction(QObject::tr("Low priority (10)"));
+    a.niceLowest = nice->addAction(QObject::tr("Lowest priority (19)"));
     for (QAction* action : {a.niceNormal, a.niceLow, a.niceLowest})
         action->setEnabled(actionsAvailable);
 
     if (single) {
         if (!affinity) {
-            menu.addAction(ProcessMenuText("Set affinity"))->setEnabled(false);
+            menu.addAction(QObject::tr("Set affinity"))->setEnabled(false);
         } else if (affinity->processors.empty()) {
-            QMenu* sub = menu.addMenu(ProcessMenuText("Set affinity"));
-            sub->addAction(ProcessMenuText("Unavailable on systems with more than %1 processors")
+            QMenu* sub = menu.addMenu(QObject::tr("Set affinity"));
+            sub->addAction(QObject::tr("Unavailable on systems with more than %1 processors")
                                .arg(kMaxAffinityProcessors))
                 ->setEnabled(false);
         } else {
-            QMenu* sub = menu.addMenu(ProcessMenuText("Set affinity"));
+            QMenu* sub = menu.addMenu(QObject::tr("Set affinity"));
             sub->setEnabled(actionsAvailable);
             if (!affinity->allThreadsAgree) {
-                sub->addAction(ProcessMenuText("Threads differ; showing their combined affinity"))
+                sub->addAction(QObject::tr("Threads differ; showing their combined affinity"))
                     ->setEnabled(false);
                 sub->addSeparator();
             }
             const bool all = std::all_of(affinity->processors.begin(), affinity->processors.end(),
                                          [](const auto& entry) { return entry.second; });
-            a.allProcessors = sub->addAction(ProcessMenuText("All processors"));
+            a.allProcessors = sub->addAction(QObject::tr("All processors"));
             a.allProcessors->setCheckable(true);
             a.allProcessors->setChecked(all);
             a.allProcessors->setEnabled(actionsAvailable);
             sub->addSeparator();
             for (const auto& [cpu, allowed] : affinity->processors) {
-                QAction* action = sub->addAction(ProcessMenuText("CPU %1").arg(cpu));
+                QAction* action = sub->addAction(QObject::tr("CPU %1").arg(cpu));
                 action->setCheckable(true);
                 action->setChecked(allowed);
                 action->setEnabled(actionsAvailable);
@@ -200,42 +202,43 @@ ProcessMenuActions ProcessesPage::BuildMenu(QMenu& menu, bool actionsAvailable, 
     }
     menu.addSeparator();
     if (single) {
-        a.createSample = add("Create process sample");
-        a.openFileLocation = add("Open file location");
-        a.searchOnline = add("Search online");
+        a.createSample = add(QObject::tr("Create process sample"));
+        a.openFileLocation = add(QObject::tr("Open file location"));
+        a.searchOnline = add(QObject::tr("Search online"));
     }
-    a.copyName = add("Copy process name");
+    a.copyName = add(QObject::tr("Copy process name"));
     menu.addSeparator();
     if (embedded && !single) return a;
 
     if (!embedded) {
-        QMenu* view = menu.addMenu(ProcessMenuText("View"));
-        a.processTree = view->addAction(ProcessMenuText("Process tree"));
+        QMenu* view = menu.addMenu(QObject::tr("View"));
+        a.processTree = view->addAction(QObject::tr("Process tree"));
         a.processTree->setCheckable(true);
         a.processTree->setChecked(treeEnabled);
-        a.smoothCpu = view->addAction(ProcessMenuText("Smooth CPU readings"));
+        a.smoothCpu = view->addAction(QObject::tr("Smooth CPU readings"));
         a.smoothCpu->setCheckable(true);
         a.smoothCpu->setChecked(smoothCpu);
-        a.showExited = view->addAction(ProcessMenuText("Show exited processes"));
+        a.showExited = view->addAction(QObject::tr("Show exited processes"));
         a.showExited->setCheckable(true);
         a.showExited->setChecked(showExited);
         view->addSeparator();
-        a.expandAll = view->addAction(ProcessMenuText("Expand all"));
+        a.expandAll = view->addAction(QObject::tr("Expand all"));
         a.expandAll->setEnabled(treeEnabled);
-        a.collapseAll = view->addAction(ProcessMenuText("Collapse all"));
+        a.collapseAll = view->addAction(QObject::tr("Collapse all"));
         a.collapseAll->setEnabled(treeEnabled);
     }
     if (single || embedded) {
-        a.follow = menu.addAction(ProcessMenuText(followed ? "Stop following" : "Follow process"));
+        a.follow = menu.addAction(followed ? QObject::tr("Stop following")
+                                           : QObject::tr("Follow process"));
         a.follow->setCheckable(true);
         a.follow->setChecked(followed);
     }
     if (embedded) return a;
-    QMenu* values = menu.addMenu(ProcessMenuText("Resource values"));
-    a.values = values->addAction(ProcessMenuText("Values"));
+    QMenu* values = menu.addMenu(QObject::tr("Resource values"));
+    a.values = values->addAction(QObject::tr("Values"));
     a.values->setCheckable(true);
     a.values->setChecked(!showPercents);
-    a.percents = values->addAction(ProcessMenuText("Percents"));
+    a.percents = values->addAction(QObject::tr("Percents"));
     a.percents->setCheckable(true);
     a.percents->setChecked(showPercents);
     return a;

@@ -1,4 +1,4 @@
-#include <QCoreApplication>
+#include <QMainWindow>
 
 #include "host/linux_client/format/reading_texts.h"
 #include "host/linux_client/format/value_texts.h"
@@ -9,8 +9,6 @@ namespace {
 
 using core::CarriesValue;
 using core::ObservedValueStatus;
-
-QString Caption(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
 
 QString StatusOrDash(ObservedValueStatus status) {
     const QString text = ObservedValueStatusText(status);
@@ -36,23 +34,24 @@ std::vector<LabelValueRow> BuildProcessDetailsText(const core::ProcessSnapshot& 
     const std::uint32_t parent = p.parent ? p.parent->pid : p.parentPid;
     const bool cgroupPresent = p.linuxCgroup.value.has_value();
     return {
-        {Caption("PID"), QString::number(p.key.pid)},
-        {Caption("Parent"), QString::number(parent)},
-        {Caption("User"), TextRule(p.userName.text, p.userName.status)},
-        {Caption("Threads"), QString::number(p.threadCount)},
-        {Caption("CPU time"), FormatDurationReading(p.cpuTimeNs)},
-        {Caption("Kernel time"), FormatDurationReading(p.kernelCpuTimeNs)},
-        {Caption("User time"), FormatDurationReading(p.userCpuTimeNs)},
-        {Caption("Memory"), FormatByteSizeReading(p.residentMemoryBytes)},
-        {Caption("Peak memory"), FormatByteSizeReading(p.peakResidentMemoryBytes)},
-        {Caption("Virtual"), FormatByteSizeReading(p.linuxVirtualMemoryBytes)},
-        {Caption("Shared"), FormatByteSizeReading(p.linuxSharedMemoryBytes)},
-        {Caption("Swap"), FormatByteSizeReading(p.linuxSwapMemoryBytes)},
-        {Caption("File descriptors"), NumberRule(p.linuxFileDescriptorCount)},
-        {Caption("Nice"), NumberRule(p.linuxNiceValue)},
-        {Caption("Cgroup"), cgroupPresent ? TextRule(*p.linuxCgroup.value, p.linuxCgroup.status)
-                                          : StatusOrDash(p.linuxCgroup.status)},
-        {Caption("Image path"), TextRule(p.executablePath.text, p.executablePath.status)},
+        {QMainWindow::tr("PID"), QString::number(p.key.pid)},
+        {QMainWindow::tr("Parent"), QString::number(parent)},
+        {QMainWindow::tr("User"), TextRule(p.userName.text, p.userName.status)},
+        {QMainWindow::tr("Threads"), QString::number(p.threadCount)},
+        {QMainWindow::tr("CPU time"), FormatDurationReading(p.cpuTimeNs)},
+        {QMainWindow::tr("Kernel time"), FormatDurationReading(p.kernelCpuTimeNs)},
+        {QMainWindow::tr("User time"), FormatDurationReading(p.userCpuTimeNs)},
+        {QMainWindow::tr("Memory"), FormatByteSizeReading(p.residentMemoryBytes)},
+        {QMainWindow::tr("Peak memory"), FormatByteSizeReading(p.peakResidentMemoryBytes)},
+        {QMainWindow::tr("Virtual"), FormatByteSizeReading(p.linuxVirtualMemoryBytes)},
+        {QMainWindow::tr("Shared"), FormatByteSizeReading(p.linuxSharedMemoryBytes)},
+        {QMainWindow::tr("Swap"), FormatByteSizeReading(p.linuxSwapMemoryBytes)},
+        {QMainWindow::tr("File descriptors"), NumberRule(p.linuxFileDescriptorCount)},
+        {QMainWindow::tr("Nice"), NumberRule(p.linuxNiceValue)},
+        {QMainWindow::tr("Cgroup"), cgroupPresent
+                                        ? TextRule(*p.linuxCgroup.value, p.linuxCgroup.status)
+                                        : StatusOrDash(p.linuxCgroup.status)},
+        {QMainWindow::tr("Image path"), TextRule(p.executablePath.text, p.executablePath.status)},
     };
 }
 

@@ -84,8 +84,8 @@ void ProcessesPage::RunTreeCommand(bool force, const std::vector<core::ProcessKe
     if (!force) {
         text = selected == 1
                    ? QMainWindow::tr(
-                         "This terminates the selected process and its %1 descendants. Continue?")
-                         .arg(total - selected)
+                         "This terminates the selected process and its %n descendants. Continue?",
+                         nullptr, int(total - selected))
                    : QMainWindow::tr(
                          "This terminates the %1 selected processes and their descendants: %2 "
                          "processes in total. Continue?")
@@ -94,8 +94,8 @@ void ProcessesPage::RunTreeCommand(bool force, const std::vector<core::ProcessKe
     } else {
         text =
             (selected == 1
-                 ? QMainWindow::tr("This force quits the selected process and its %1 descendants.")
-                       .arg(total - selected)
+                 ? QMainWindow::tr("This force quits the selected process and its %n descendants.",
+                                   nullptr, int(total - selected))
                  : QMainWindow::tr(
                        "This force quits the %1 selected processes and their descendants: %2 "
                        "processes in total.")

@@ -30,18 +30,9 @@ struct ProcessColumnDefault {
     bool bold = false;
 };
 constexpr ProcessColumnDefault kProcessColumnDefaults[] = {
-    {220, "Background processes (9999)", true},
-    {70, "4194304"},
-    {90, nullptr},
-    {100, nullptr},
-    {70, "100.0%"},
-    {90, "1023.9 MB"},
-    {90, "1023 MB/sec"},
-    {90, "1023 MB/sec"},
-    {70, "99999"},
-    {90, "1023.9 GB"},
-    {60, "99999"},
-    {60, "-20"},
+    {220, nullptr, true}, {70, "4194304"},   {90, nullptr},       {100, nullptr},
+    {70, "100.0%"},       {90, "1023.9 MB"}, {90, "1023 MB/sec"}, {90, "1023 MB/sec"},
+    {70, "99999"},        {90, "1023.9 GB"}, {60, "99999"},       {60, "-20"},
 };
 
 // Room the item view keeps around a cell's text.
@@ -57,9 +48,14 @@ int ProcessesPage::DefaultColumnWidth(int column) const {
     const double scale = context_.designScale ? context_.designScale() : 1.0;
     QFont font = view_->font();
     font.setBold(entry.bold);
+    // The widest name is a group row, measured in the language it is shown in.
+    const QString widest =
+        column == 0 ? QCoreApplication::translate("ProcessTableModel", "Background processes") +
+                          QStringLiteral(" (9999)")
+                    : QString::fromUtf8(entry.widestText);
     int text = 0;
-    if (entry.widestText)
-        text = QFontMetrics(font).horizontalAdvance(QString::fromUtf8(entry.widestText)) +
+    if (!widest.isEmpty())
+        text = QFontMetrics(font).horizontalAdvance(widest) +
                int(std::lround(kProcessCellPadding * scale));
     // The name column also holds the tree's indentation and its branch marks.
     if (column == 0) text += 2 * view_->indentation();

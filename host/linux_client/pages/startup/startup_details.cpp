@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMainWindow>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cmath>
@@ -18,15 +19,11 @@ namespace kavo::host::linux_client {
 namespace {
 
 QString StartupDetailsTimeText(const QDateTime& time) {
-    if (!time.isValid()) return TrMainWindow("Unavailable");
+    if (!time.isValid()) return QMainWindow::tr("Unavailable");
     return QLocale::system().toString(time, QLocale::ShortFormat);
 }
 
 }  // namespace
-
-QString TrMainWindow(const char* sourceText) {
-    return QCoreApplication::translate("QMainWindow", sourceText);
-}
 
 std::optional<QString> ResolveStartupProgram(const QString& command) {
     const QString trimmed = command.trimmed();
@@ -84,14 +81,14 @@ ExecutableFileInfo DescribeExecutableFile(const QString& path) {
     info.created = StartupDetailsTimeText(file.birthTime());
     const QString owner = file.owner();
     const QString group = file.group();
-    info.owner = owner.isEmpty()   ? TrMainWindow("Unavailable")
+    info.owner = owner.isEmpty()   ? QMainWindow::tr("Unavailable")
                  : group.isEmpty() ? owner
                                    : owner + QLatin1Char(':') + group;
     struct stat status {};
     const QByteArray local = QFile::encodeName(path);
     info.permissions = ::stat(local.constData(), &status) == 0
                            ? StartupPermissionText(unsigned(status.st_mode))
-                           : TrMainWindow("Unavailable");
+                           : QMainWindow::tr("Unavailable");
     return info;
 }
 
@@ -99,25 +96,26 @@ std::vector<LabelValueRow> StartupDetailRows(const core::StartupItemSnapshot& it
                                              const ExecutableFileInfo& info) {
     const QString identity =
         QString::fromStdString(item.fileName.empty() ? item.name : item.fileName);
-    const QString publisher = item.extraText.empty() ? TrMainWindow("Unavailable")
+    const QString publisher = item.extraText.empty() ? QMainWindow::tr("Unavailable")
                                                      : QString::fromStdString(item.extraText);
-    const QString status = item.state == core::StartupState::enabled    ? TrMainWindow("Enabled")
-                           : item.state == core::StartupState::disabled ? TrMainWindow("Disabled")
-                                                                        : TrMainWindow("Unknown");
+    const QString status = item.state == core::StartupState::enabled ? QMainWindow::tr("Enabled")
+                           : item.state == core::StartupState::disabled
+                               ? QMainWindow::tr("Disabled")
+                               : QMainWindow::tr("Unknown");
     const QString running = FormatReading(item.runningNow, [](bool value) {
-        return value ? TrMainWindow("Yes") : TrMainWindow("No");
+        return value ? QMainWindow::tr("Yes") : QMainWindow::tr("No");
     });
-    std::vector<LabelValueRow> rows = {{TrMainWindow("Identity"), identity},
-                                       {TrMainWindow("Publisher"), publisher},
-                                       {TrMainWindow("Status"), status},
-                                       {TrMainWindow("Running"), running}};
+    std::vector<LabelValueRow> rows = {{QMainWindow::tr("Identity"), identity},
+                                       {QMainWindow::tr("Publisher"), publisher},
+                                       {QMainWindow::tr("Status"), status},
+                                       {QMainWindow::tr("Running"), running}};
     if (info.present) {
-        rows.insert(rows.end(), {{TrMainWindow("File"), info.file},
-                                 {TrMainWindow("Size"), info.size},
-                                 {TrMainWindow("Modified"), info.modified},
-                                 {TrMainWindow("Created"), info.created},
-                                 {TrMainWindow("Owner"), info.owner}});
-        if (info.permissions) rows.emplace_back(TrMainWindow("Permissions"), *info.permissions);
+        rows.insert(rows.end(), {{QMainWindow::tr("File"), info.file},
+                                 {QMainWindow::tr("Size"), info.size},
+                                 {QMainWindow::tr("Modified"), info.modified},
+                                 {QMainWindow::tr("Created"), info.created},
+                                 {QMainWindow::tr("Owner"), info.owner}});
+        if (info.permissions) rows.emplace_back(QMainWindow::tr("Permissions"), *info.permissions);
     }
     return rows;
 }

@@ -20,8 +20,6 @@ struct ExecutableFileInfo {
     std::optional<QString> permissions;
 };
 
-QString TrMainWindow(const char* sourceText);
-
 // The program a startup command starts: the quoted or first word, found on the executable
 // search path when it has no folder. Nothing for an empty command, a field code ("%…") or a
 // file that does not exist.

@@ -1,6 +1,7 @@
 #include "host/linux_client/pages/users/users_rows.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
@@ -17,8 +18,6 @@
 
 namespace kavo::host::linux_client {
 namespace {
-
-QString UsersRowsText(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
 
 // The heat of a load fraction as the display settings show it; transparent without a figure.
 QColor UsersRowsHeat(std::optional<double> fraction) {
@@ -85,19 +84,19 @@ QColor HeatColor(double x) {
 QString UserProcessStatusText(core::ProcessState state) {
     switch (state) {
         case core::ProcessState::running:
-            return UsersRowsText("Running");
+            return QMainWindow::tr("Running");
         case core::ProcessState::sleeping:
-            return UsersRowsText("Sleeping");
+            return QMainWindow::tr("Sleeping");
         case core::ProcessState::stopped:
-            return UsersRowsText("Stopped");
+            return QMainWindow::tr("Stopped");
         case core::ProcessState::suspended:
-            return UsersRowsText("Suspended");
+            return QMainWindow::tr("Suspended");
         case core::ProcessState::zombie:
-            return UsersRowsText("Zombie");
+            return QMainWindow::tr("Zombie");
         case core::ProcessState::notResponding:
-            return UsersRowsText("Not responding");
+            return QMainWindow::tr("Not responding");
         default:
-            return UsersRowsText("Unknown");
+            return QMainWindow::tr("Unknown");
     }
 }
 
@@ -214,21 +213,23 @@ std::vector<LabelValueRow> BuildUserSessionDetailRows(const core::SessionSnapsho
     else if (session.sessionNumber != 0)
         sessionText = QString::number(session.sessionNumber);
     std::vector<LabelValueRow> rows = {
-        {UsersRowsText("User"), QString::fromStdString(session.userName)},
-        {UsersRowsText("Session"), sessionText},
-        {UsersRowsText("Full name"), FormatObservedText(session.linuxFullName)},
-        {UsersRowsText("UID"),
+        {QMainWindow::tr("User"), QString::fromStdString(session.userName)},
+        {QMainWindow::tr("Session"), sessionText},
+        {QMainWindow::tr("Full name"), FormatObservedText(session.linuxFullName)},
+        {QMainWindow::tr("UID"),
          FormatReading(session.linuxUserId, [](std::uint32_t id) { return QString::number(id); })},
-        {UsersRowsText("Group"), FormatObservedText(session.linuxPrimaryGroup)},
-        {UsersRowsText("Home"), FormatObservedText(session.linuxHomeDirectory)},
-        {UsersRowsText("Shell"), FormatObservedText(session.linuxLoginShell)},
-        {UsersRowsText("Administrator"),
-         FormatReading(session.linuxAdministrator,
-                       [](bool yes) { return UsersRowsText(yes ? "Yes" : "No"); })},
-        {UsersRowsText("Status"), QString::fromStdString(session.stateText)},
-        {UsersRowsText("Processes"), QString::number(session.members.size())},
-        {UsersRowsText("CPU"), FormatPercentReading(session.cpuPercent)},
-        {UsersRowsText("Memory"), FormatByteSizeReading(session.memoryBytes)},
+        {QMainWindow::tr("Group"), FormatObservedText(session.linuxPrimaryGroup)},
+        {QMainWindow::tr("Home"), FormatObservedText(session.linuxHomeDirectory)},
+        {QMainWindow::tr("Shell"), FormatObservedText(session.linuxLoginShell)},
+        {QMainWindow::tr("Administrator"), FormatReading(session.linuxAdministrator,
+                                                         [](bool yes) {
+                                                             return yes ? QMainWindow::tr("Yes")
+                                                                        : QMainWindow::tr("No");
+                                                         })},
+        {QMainWindow::tr("Status"), QString::fromStdString(session.stateText)},
+        {QMainWindow::tr("Processes"), QString::number(session.members.size())},
+        {QMainWindow::tr("CPU"), FormatPercentReading(session.cpuPercent)},
+        {QMainWindow::tr("Memory"), FormatByteSizeReading(session.memoryBytes)},
     };
 
     std::map<core::ProcessKey, const core::ProcessSnapshot*, core::ProcessKeyLess> index;
@@ -248,9 +249,9 @@ std::vector<LabelValueRow> BuildUserSessionDetailRows(const core::SessionSnapsho
     for (std::size_t i = 0; i < shown; ++i) {
         const core::ProcessSnapshot& process = *members[i];
         rows.push_back(
-            {UsersRowsText("%1. %2").arg(i + 1).arg(QString::fromStdString(process.name)),
-             UsersRowsText("%1 · %2").arg(FormatPercentReading(process.cpuPercent),
-                                          FormatByteSizeReading(process.residentMemoryBytes))});
+            {QMainWindow::tr("%1. %2").arg(i + 1).arg(QString::fromStdString(process.name)),
+             QMainWindow::tr("%1 · %2").arg(FormatPercentReading(process.cpuPercent),
+                                            FormatByteSizeReading(process.residentMemoryBytes))});
     }
     return rows;
 }

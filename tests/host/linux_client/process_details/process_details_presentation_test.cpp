@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "host/linux_client/process_details/process_environment_widget.h"
+#include "tests/host/linux_client/processes/context_tagging_translator.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -165,6 +166,14 @@ TEST_F(EnvironmentWidgetTest, AMessageEmptiesAndDisablesTheSection) {
     QGuiApplication::clipboard()->setText("kept");
     widget.CopyEntries();
     EXPECT_EQ(Clipboard(), "kept");
+}
+
+TEST(DescriptorsSectionText, GroupLabelsAreTranslatedInTheWindowsContext) {
+    const test::ContextTaggingTranslator translator;
+    ProcessDetails details;
+    details.descriptorsStatus = DetailReadStatus::available;
+    details.descriptors = {{"pipe:[77]", ProcessDescriptorEntry::pipe}};
+    EXPECT_EQ(DescriptorsSectionText(details), "QMainWindow|Pipes (1)\n  pipe:[77]");
 }
 
 TEST(DescriptorsSectionText, GroupsByKindInLabelOrder) {

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "host/linux_client/format/value_texts.h"
+#include "tests/host/linux_client/processes/context_tagging_translator.h"
 #include "tests/host/linux_client/processes/process_model_fixture.h"
 
 namespace kavo::host::linux_client {
@@ -435,6 +436,22 @@ TEST(ProcessTableModelCells, ExitedFollowedAndGroupRows) {
     EXPECT_FALSE(f.model.headerData(0, Qt::Vertical).isValid());
     EXPECT_FALSE(f.model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
     EXPECT_EQ(f.model.headerData(12, Qt::Horizontal).toString(), "Command");
+}
+
+// Headers and group names sit in tables as untranslated literals; they must be looked up in
+// the same context the status words use, or a catalogue never reaches them.
+TEST(ProcessTableModelCells, TextsAreLookedUpInTheModelsContext) {
+    const test::ContextTaggingTranslator translator;
+    Fixture f;
+    SnapshotBuilder b;
+    b.SampledAt(10'000'000'000).Process(1, "app").App("scope:x").Process(2, "bg");
+    f.Update(b);
+    EXPECT_EQ(f.model.headerData(0, Qt::Horizontal).toString(), "ProcessTableModel|Name");
+    EXPECT_EQ(f.model.headerData(10, Qt::Horizontal).toString(), "ProcessTableModel|FDs");
+    EXPECT_EQ(f.model.index(0, 0).data().toString(), "ProcessTableModel|Applications (1)");
+    EXPECT_EQ(f.model.index(1, 0).data().toString(), "ProcessTableModel|Background processes (1)");
+    EXPECT_TRUE(f.Text(Key(2), 2).startsWith("ProcessTableModel|"))
+        << f.Text(Key(2), 2).toStdString();
 }
 
 TEST(ProcessColumnIds, ConversionsIgnoreUnknownAndName) {

@@ -14,6 +14,7 @@
 #include <new>
 
 #include "tests/host/linux_client/pages/drivers/drivers_test_support.h"
+#include "tests/host/linux_client/processes/context_tagging_translator.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 #include "tests/support/fixture_path.h"
 #include "tests/support/scratch_dir.h"
@@ -111,6 +112,13 @@ TEST_F(DriversWidgetTest, FilterTextCountsEveryStateButTheButtonsPickTheRows) {
     EXPECT_EQ(ColumnTexts(Table(), 5), QStringList{"Out-of-tree"});
     ClickFilter(kModuleFilterLoaded);
     EXPECT_EQ(ColumnTexts(Table(), 5), (QStringList{"In-tree", "In-tree", "Unsigned"}));
+}
+
+TEST_F(DriversWidgetTest, FilterButtonsAreTranslatedInThePagesContext) {
+    const test::ContextTaggingTranslator translator;
+    Build();
+    EXPECT_EQ(State().filterGroup->button(0)->text(), "DriversWidget|All");
+    EXPECT_EQ(State().filterGroup->button(4)->text(), "DriversWidget|Out-of-tree");
 }
 
 TEST_F(DriversWidgetTest, SizeAndUsedBySortAsNumbersWithUnknownFirst) {
