@@ -5,7 +5,6 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QUuid>
+#include <QWidget>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -36,8 +36,6 @@ constexpr std::size_t kDiskBufferAlignment = 4096;
 constexpr std::size_t kDiskWordsPerStopCheck = 8192;
 constexpr qint64 kDiskReportIntervalMs = 49;
 constexpr double kDiskLeastSeconds = 0.001;
-
-QString DiskText(const char* text) { return QCoreApplication::translate("QWidget", text); }
 
 QString SystemErrorText(int error) {
     char buffer[256];
@@ -113,7 +111,6 @@ class DiskRun {
     bool Stopped() const { return stop_.stop_requested(); }
     // The file is gone before the failure is seen, so the page never shows a failed run whose
     // file is still there.
-    void Fail(const char* message) { Fail(DiskText(message)); }
     void Fail(const QString& message);
     void Progress(const QString& text, double read, double write, double fraction);
     bool WritePass(std::uint64_t budget, double& writeRate, std::uint64_t& written);
@@ -154,14 +151,14 @@ void DiskRun::Progress(const QString& text, double read, double write, double fr
 void DiskRun::Run() {
     struct statvfs figures {};
     if (::statvfs(QFile::encodeName(folder_).constData(), &figures) != 0) {
-        Fail("could not determine free space");
+        Fail(QWidget::tr("could not determine free space"));
         return;
     }
     const std::uint64_t available =
         static_cast<std::uint64_t>(figures.f_bavail) * static_cast<std::uint64_t>(figures.f_frsize);
     const std::optional<std::uint64_t> budget = DiskTestBudget(available, parameters_);
     if (!budget) {
-        Fail("not enough free space in the selected folder");
+        Fail(QWidget::tr("not enough free space in the selected folder"));
         return;
     }
 
@@ -169,7 +166,7 @@ void DiskRun::Run() {
         QDir(folder_).filePath(QStringLiteral(".kavo-disk-benchmark-") + nameTail_));
     resources_.buffer = std::aligned_alloc(kDiskBufferAlignment, kDiskBlockBytes);
     if (resources_.buffer == nullptr) {
-        Fail("out of memory");
+        Fail(QWidget::tr("out of memory"));
         return;
     }
     auto* words = static_cast<std::uint64_t*>(resources_.buffer);
@@ -181,7 +178,7 @@ void DiskRun::Run() {
         x ^= x << 17;
         words[i] = x;
     }
-    Progress(DiskText("Writing test file…"), 0, 0, 0);
+    Progress(QWidget::tr("Writing test file…"), 0, 0, 0);
 
     double writeRate = 0;
     std::uint64_t written = 0;
@@ -196,7 +193,8 @@ bool DiskRun::WritePass(std::uint64_t budget, double& writeRate, std::uint64_t& 
                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (resources_.fd < 0) {
         const int error = errno;
-        Fail(DiskText("the benchmark file could not be created (%1)").arg(SystemErrorText(error)));
+        Fail(QWidget::tr("the benchmark file could not be created (%1)")
+                 .arg(SystemErrorText(error)));
         return false;
     }
     resources_.created = true;
@@ -217,20 +215,20 @@ bool DiskRun::WritePass(std::uint64_t budget, double& writeRate, std::uint64_t& 
         if (done < 0 && errno == EINTR) continue;
         if (done != static_cast<ssize_t>(kDiskBlockBytes)) {
             if (Stopped()) return false;
-            Fail("writing the benchmark file failed");
+            Fail(QWidget::tr("writing the benchmark file failed"));
             return false;
         }
         written += kDiskBlockBytes;
         if (report.elapsed() > kDiskReportIntervalMs) {
             const double seconds = DiskSeconds(pass);
-            Progress(DiskText("Writing test file…"), 0, DiskRate(written, seconds),
+            Progress(QWidget::tr("Writing test file…"), 0, DiskRate(written, seconds),
                      std::min(seconds / passSeconds, 1.0) * 0.5);
             report.restart();
         }
     }
     if (Stopped()) return false;
     if (written == 0) {
-        Fail("writing the benchmark file failed");
+        Fail(QWidget::tr("writing the benchmark file failed"));
         return false;
     }
     int flushed = -1;
@@ -238,7 +236,7 @@ bool DiskRun::WritePass(std::uint64_t budget, double& writeRate, std::uint64_t& 
     }
     if (flushed != 0) {
         if (Stopped()) return false;
-        Fail("flushing the benchmark file failed");
+        Fail(QWidget::tr("flushing the benchmark file failed"));
         return false;
     }
     if (Stopped()) return false;
@@ -250,7 +248,7 @@ bool DiskRun::WritePass(std::uint64_t budget, double& writeRate, std::uint64_t& 
 }
 
 void DiskRun::ReadPass(double writeRate, std::uint64_t written) {
-    Progress(DiskText("Reading test file…"), 0, writeRate, 0.5);
+    Progress(QWidget::tr("Reading test file…"), 0, writeRate, 0.5);
     const char* path = resources_.path.constData();
     bool direct = true;
     resources_.fd = ::open(path, O_RDONLY | O_DIRECT | O_NOFOLLOW | O_CLOEXEC);
@@ -265,7 +263,7 @@ void DiskRun::ReadPass(double writeRate, std::uint64_t written) {
          opened.st_ino != written_.st_ino))
         resources_.CloseFile();
     if (resources_.fd < 0) {
-        Fail("the benchmark file could not be reopened for reading");
+        Fail(QWidget::tr("the benchmark file could not be reopened for reading"));
         return;
     }
 
@@ -284,7 +282,7 @@ void DiskRun::ReadPass(double writeRate, std::uint64_t written) {
         if (done < 0 && errno == EINTR) continue;
         if (done != static_cast<ssize_t>(kDiskBlockBytes)) {
             if (Stopped()) return;
-            Fail("reading the benchmark file failed");
+            Fail(QWidget::tr("reading the benchmark file failed"));
             return;
         }
         read += kDiskBlockBytes;
@@ -295,14 +293,14 @@ void DiskRun::ReadPass(double writeRate, std::uint64_t written) {
         if (offset >= written) offset = 0;
         if (report.elapsed() > kDiskReportIntervalMs) {
             const double seconds = DiskSeconds(pass);
-            Progress(DiskText("Reading test file…"), DiskRate(read, seconds), writeRate,
+            Progress(QWidget::tr("Reading test file…"), DiskRate(read, seconds), writeRate,
                      0.5 + std::min(seconds / passSeconds, 1.0) * 0.5);
             report.restart();
         }
     }
     if (Stopped()) return;
     if (read == 0) {
-        Fail("reading the benchmark file failed");
+        Fail(QWidget::tr("reading the benchmark file failed"));
         return;
     }
     const double readRate = DiskRate(read, DiskSeconds(pass));

@@ -1,6 +1,5 @@
 #include "host/linux_client/benchmarks/gpu_benchmark.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
@@ -76,10 +75,8 @@ QSurfaceFormat GpuBenchmarkFormat() {
     return format;
 }
 
-QString GpuText(const char* text) { return QCoreApplication::translate("QWidget", text); }
-
-void PostGpuFailure(GpuBenchmarkWidget* widget, std::uint32_t runNumber, const char* message) {
-    GpuFailureNotice notice{widget, runNumber, GpuText(message)};
+void PostGpuFailure(GpuBenchmarkWidget* widget, std::uint32_t runNumber, const QString& message) {
+    GpuFailureNotice notice{widget, runNumber, message};
     PostBenchmarkReport(widget, [notice] { notice.widget->ApplyFailure(notice); });
 }
 
@@ -181,12 +178,12 @@ void GpuBenchmarkWidget::RunWorker(std::stop_token stop, GpuBenchmarkWidget* wid
     context.setFormat(GpuBenchmarkFormat());
     // A driver may hand back an older context than asked for; that is no 4.3 either.
     if (!context.create() || context.format().version() < qMakePair(4, 3)) {
-        PostGpuFailure(widget, runNumber, "OpenGL 4.3 is unavailable on this system.");
+        PostGpuFailure(widget, runNumber, QWidget::tr("OpenGL 4.3 is unavailable on this system."));
         return;
     }
     if (!context.makeCurrent(surface)) {
         PostGpuFailure(widget, runNumber,
-                       "The offscreen OpenGL context could not be made current.");
+                       QWidget::tr("The offscreen OpenGL context could not be made current."));
         return;
     }
     QOpenGLExtraFunctions& gl = *context.extraFunctions();
@@ -206,7 +203,8 @@ void GpuBenchmarkWidget::RunWorker(std::stop_token stop, GpuBenchmarkWidget* wid
         compute.reset();
         graphics.reset();
         context.doneCurrent();
-        PostGpuFailure(widget, runNumber, "The OpenGL benchmark shaders could not be compiled.");
+        PostGpuFailure(widget, runNumber,
+                       QWidget::tr("The OpenGL benchmark shaders could not be compiled."));
         return;
     }
 
@@ -235,7 +233,8 @@ void GpuBenchmarkWidget::RunWorker(std::stop_token stop, GpuBenchmarkWidget* wid
     double graphicsRate = 0;
     bool passed = false;
     if (gl.glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-        PostGpuFailure(widget, runNumber, "The offscreen OpenGL target is incomplete.");
+        PostGpuFailure(widget, runNumber,
+                       QWidget::tr("The offscreen OpenGL target is incomplete."));
     } else {
         passed = RunPass(stop, widget, runNumber, gl, objects, passSeconds, false, computeRate) &&
                  RunPass(stop, widget, runNumber, gl, objects, passSeconds, true, graphicsRate);

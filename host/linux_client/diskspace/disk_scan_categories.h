@@ -29,13 +29,13 @@ struct DiskScanCategoryInfo {
 
 // In enumeration order.
 inline constexpr std::array<DiskScanCategoryInfo, kDiskScanCategoryCount> kDiskScanCategories = {{
-    {"Media", 250, 92, 92, 1},
-    {"Documents", 92, 204, 112, 2},
-    {"Code", 107, 173, 255, 3},
-    {"Archives", 250, 199, 71, 4},
-    {"Applications", 184, 122, 250, 5},
-    {"System", 140, 153, 173, 6},
-    {"Other", 102, 112, 133, 0},
+    {QT_TRANSLATE_NOOP("DiskSpace", "Media"), 250, 92, 92, 1},
+    {QT_TRANSLATE_NOOP("DiskSpace", "Documents"), 92, 204, 112, 2},
+    {QT_TRANSLATE_NOOP("DiskSpace", "Code"), 107, 173, 255, 3},
+    {QT_TRANSLATE_NOOP("DiskSpace", "Archives"), 250, 199, 71, 4},
+    {QT_TRANSLATE_NOOP("DiskSpace", "Applications"), 184, 122, 250, 5},
+    {QT_TRANSLATE_NOOP("DiskSpace", "System"), 140, 153, 173, 6},
+    {QT_TRANSLATE_NOOP("DiskSpace", "Other"), 102, 112, 133, 0},
 }};
 
 constexpr const DiskScanCategoryInfo& CategoryInfo(DiskScanCategory category) {

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <climits>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -140,12 +141,43 @@ std::filesystem::path ScanHistoryFolder() {
     return std::filesystem::path(location.toStdString()) / "DiskScans";
 }
 
+namespace {
+
+// The sentences a save fails with, each beside the same text marked for the catalogue.
+struct SaveFailure {
+    const char* error;
+    const char* source;
+};
+constexpr SaveFailure kSaveFailures[] = {
+    {ds::kSaveNoFolderText,
+     QT_TRANSLATE_NOOP("QWidget", "Couldn't locate the scan history folder.")},
+    {ds::kSaveBadIdText,
+     QT_TRANSLATE_NOOP("QWidget", "Couldn't save scan history because the scan id is malformed.")},
+    {ds::kSaveTooManyEntriesText,
+     QT_TRANSLATE_NOOP("QWidget",
+                       "Couldn't save scan history because its folder contains too many entries "
+                       "to manage safely.")},
+    {ds::kSaveTooLargeText,
+     QT_TRANSLATE_NOOP("QWidget",
+                       "Couldn't save scan history because the retained result exceeds the 16 MiB "
+                       "safety limit.")},
+    {ds::kSaveWriteFailedText,
+     QT_TRANSLATE_NOOP("QWidget",
+                       "Couldn't save scan history: the snapshot file could not be written.")},
+};
+
+constexpr bool SaveFailuresMatchStore() {
+    for (const SaveFailure& known : kSaveFailures)
+        if (std::string_view(known.error) != std::string_view(known.source)) return false;
+    return true;
+}
+static_assert(SaveFailuresMatchStore(), "a save failure sentence differs from its catalogue text");
+
+}  // namespace
+
 QString SaveFailureText(const std::string& error) {
-    static const char* const kKnownFailures[] = {ds::kSaveNoFolderText, ds::kSaveBadIdText,
-                                                 ds::kSaveTooManyEntriesText, ds::kSaveTooLargeText,
-                                                 ds::kSaveWriteFailedText};
-    for (const char* known : kKnownFailures) {
-        if (error == known) return QCoreApplication::translate("QWidget", known);
+    for (const SaveFailure& known : kSaveFailures) {
+        if (error == known.error) return QCoreApplication::translate("QWidget", known.source);
     }
     return QString::fromStdString(error);
 }

@@ -1,7 +1,6 @@
 #include "host/linux_client/diskspace/disk_scan_results.h"
 
 #include <QAccessible>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -11,6 +10,7 @@
 #include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWidget>
 #include <algorithm>
 #include <climits>
 
@@ -25,14 +25,12 @@
 namespace kavo::host::linux_client::diskspace {
 namespace {
 
-QString ResultText(const char* text) { return QCoreApplication::translate("QWidget", text); }
+// Plural lookups take an int; larger counts read as the largest.
+int ResultPluralCount(std::uint64_t count) { return int(std::min<std::uint64_t>(count, INT_MAX)); }
 
-QString ResultCountText(const char* text, std::uint64_t count) {
-    return QCoreApplication::translate("QWidget", text, nullptr,
-                                       int(std::min<std::uint64_t>(count, INT_MAX)));
+QString FileCountText(std::uint64_t count) {
+    return QWidget::tr("%n file(s)", nullptr, ResultPluralCount(count));
 }
-
-QString FileCountText(std::uint64_t count) { return ResultCountText("%n file(s)", count); }
 
 QString ScanText(const std::string& bytes) { return QString::fromStdString(bytes); }
 
@@ -201,7 +199,7 @@ void SetStatusText(QLabel* statusLabel, QWidget* canvas, const QString& text,
                          QStringLiteral("<a href=\"%1\">%2</a>")
                              .arg(DiskScanOmissionsLink(), linkWord.toHtmlEscaped()) +
                          text.mid(at + linkWord.size()).toHtmlEscaped());
-    statusLabel->setToolTip(ResultText("The scan finished with skipped items. Show details."));
+    statusLabel->setToolTip(QWidget::tr("The scan finished with skipped items. Show details."));
 }
 
 std::optional<QString> SkippedNoticeText(const DiskScanUpdate& result, bool runningAsRoot,
@@ -209,24 +207,24 @@ std::optional<QString> SkippedNoticeText(const DiskScanUpdate& result, bool runn
     const bool systemOnly = runningAsRoot && result.permissionDenied;
     QString text;
     if (result.unreadableFolders != 0) {
-        text = ResultCountText("%n folder(s) could not be read, so the total is a floor.",
-                               result.unreadableFolders);
+        text = QWidget::tr("%n folder(s) could not be read, so the total is a floor.", nullptr,
+                           ResultPluralCount(result.unreadableFolders));
         if (!result.unreadableFolderPaths.empty()) {
             QStringList examples;
             for (const std::string& path : result.unreadableFolderPaths)
                 examples.append(ShortenedHomePath(ScanText(path), homePath));
-            text += QLatin1Char(' ') + ResultText("For example %1.").arg(examples.join(", "));
+            text += QLatin1Char(' ') + QWidget::tr("For example %1.").arg(examples.join(", "));
         }
         if (systemOnly) {
             text += QLatin1Char(' ') + (result.unreadableFolders == 1
-                                            ? ResultText("It is readable only by the system.")
-                                            : ResultText("They are readable only by the system."));
+                                            ? QWidget::tr("It is readable only by the system.")
+                                            : QWidget::tr("They are readable only by the system."));
         }
         return text;
     }
     if (result.unmeasuredItems == 0 && !result.nestingLimitReached) return std::nullopt;
-    text = ResultText("Some items could not be read, so the total is a floor.");
-    if (systemOnly) text += QLatin1Char(' ') + ResultText("They are readable only by the system.");
+    text = QWidget::tr("Some items could not be read, so the total is a floor.");
+    if (systemOnly) text += QLatin1Char(' ') + QWidget::tr("They are readable only by the system.");
     return text;
 }
 
@@ -252,18 +250,18 @@ void UpdateSkippedNotice(QWidget* omissionsRow, QLabel* omissionsNote, const Dis
 std::unique_ptr<QDialog> BuildSkippedItemsDialog(QWidget* parent, const DiskScanUpdate* result) {
     if (!result || result->omissions.empty()) return nullptr;
     auto dialog = std::make_unique<QDialog>(parent);
-    dialog->setWindowTitle(ResultText("Scan finished with skipped items"));
+    dialog->setWindowTitle(QWidget::tr("Scan finished with skipped items"));
     auto* layout = new QVBoxLayout(dialog.get());
 
     auto* intro = new QLabel(
-        ResultText(
+        QWidget::tr(
             "The scan has finished. These items could not be counted, so the total is incomplete."),
         dialog.get());
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
-    auto* hint = new QLabel(ResultText("Up to eight examples are shown. Some system-protected or "
-                                       "unavailable items may still be skipped."),
+    auto* hint = new QLabel(QWidget::tr("Up to eight examples are shown. Some system-protected or "
+                                        "unavailable items may still be skipped."),
                             dialog.get());
     hint->setWordWrap(true);
     ApplySmallBodyFont(hint);

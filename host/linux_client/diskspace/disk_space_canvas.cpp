@@ -491,7 +491,7 @@ void DiskSpaceCanvasWidget::PaintBalls(QPainter& painter) {
             painter.drawEllipse(ring);
         }
     }
-    if (d.sprites.size() > d.drawList.size()) {
+    if (std::size_t(d.sprites.size()) > d.drawList.size()) {
         d.sprites.removeIf(
             [frame = d.spriteFrame](const auto& kept) { return kept.value().frame != frame; });
     }

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 
@@ -31,8 +32,6 @@
 
 namespace kavo::host::linux_client {
 namespace {
-
-QString PageText(const char* text) { return QCoreApplication::translate("QWidget", text); }
 
 QColor MixColor(const QColor& from, const QColor& to, double t) {
     const auto mix = [t](int a, int b) { return std::clamp(int(a + (b - a) * t), 0, 255); };
@@ -134,7 +133,7 @@ void DiskSpacePage::Build() {
     layout->addWidget(BuildControls());
     layout->addWidget(MakeSeparatorLine(content));
     messageBar = new DiskSpaceMessageBar(
-        PageText("Dismiss"),
+        QWidget::tr("Dismiss"),
         [this] {
             message.reset();
             messageBar->hide();
@@ -158,8 +157,8 @@ void DiskSpacePage::Build() {
     statusLayout->setSpacing(10);
     progressMeter = new VfdMeterWidget(Qt::Horizontal, statusRow);
     progressMeter->setObjectName(QStringLiteral("DiskSpaceScanProgress"));
-    progressMeter->SetTitle(PageText("Scanned"));
-    progressMeter->setAccessibleName(PageText("Disk scan progress"));
+    progressMeter->SetTitle(QWidget::tr("Scanned"));
+    progressMeter->setAccessibleName(QWidget::tr("Disk scan progress"));
     progressMeter->SetValue(std::nullopt);
     progressMeter->SetValueText(QString(QChar(0x2014)));
     progressMeter->SetReservedValueText(QStringLiteral("%1%").arg(99.9, 0, 'f', 1));
@@ -204,15 +203,15 @@ QWidget* DiskSpacePage::BuildControls() {
     layout->setSpacing(10);
     targetCombo = new TargetComboBox(row);
     targetCombo->setObjectName(QStringLiteral("DiskSpaceTarget"));
-    targetCombo->setToolTip(PageText("What the scan measures."));
+    targetCombo->setToolTip(QWidget::tr("What the scan measures."));
     targetCombo->popupHook = [this] { RefreshTargets(); };
     layout->addWidget(targetCombo);
-    layout->addWidget(SmallLabel(PageText("Group:"), row));
+    layout->addWidget(SmallLabel(QWidget::tr("Group:"), row));
     groupCombo = new QComboBox(row);
     groupCombo->addItems(DiskSpaceGroupNames());
     groupCombo->setCurrentIndex(group);
     layout->addWidget(groupCombo);
-    layout->addWidget(SmallLabel(PageText("View:"), row));
+    layout->addWidget(SmallLabel(QWidget::tr("View:"), row));
     viewCombo = new QComboBox(row);
     viewCombo->addItems(DiskSpaceViewNames());
     viewCombo->setCurrentIndex(view);
@@ -225,9 +224,9 @@ QWidget* DiskSpacePage::BuildControls() {
     rootLabel->setObjectName(QStringLiteral("DiskSpaceRoot"));
     rootLabel->setTextFormat(Qt::PlainText);
     layout->addWidget(rootLabel);
-    startButton = new TransportButton(PageText("Start"), QColor(48, 209, 88), row);
-    pauseButton = new TransportButton(PageText("Pause"), QColor(255, 214, 10), row);
-    stopButton = new TransportButton(PageText("Stop"), QColor(255, 99, 88), row);
+    startButton = new TransportButton(QWidget::tr("Start"), QColor(48, 209, 88), row);
+    pauseButton = new TransportButton(QWidget::tr("Pause"), QColor(255, 214, 10), row);
+    stopButton = new TransportButton(QWidget::tr("Stop"), QColor(255, 99, 88), row);
     for (QPushButton* button : {startButton, pauseButton, stopButton}) layout->addWidget(button);
 
     connect(targetCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
@@ -249,8 +248,8 @@ QWidget* DiskSpacePage::BuildMapPane() {
     layout->setSpacing(0);
     canvas = new DiskSpaceCanvasWidget(pane);
     canvas->SetFrameRate(animationRate);
-    canvas->SetMessage(PageText("Press Start to measure this disk."));
-    auto* prompt = new TransportButton(PageText("Start"), QColor(48, 209, 88), canvas);
+    canvas->SetMessage(QWidget::tr("Press Start to measure this disk."));
+    auto* prompt = new TransportButton(QWidget::tr("Start"), QColor(48, 209, 88), canvas);
     prompt->setObjectName(QStringLiteral("DiskSpacePromptStart"));
     connect(prompt, &QPushButton::clicked, this, [this] { Start(); });
     canvas->SetPromptButton(prompt);
@@ -261,11 +260,11 @@ QWidget* DiskSpacePage::BuildMapPane() {
     auto* sectionLayout = new QVBoxLayout(section);
     sectionLayout->setContentsMargins(12, 8, 12, 8);
     sectionLayout->setSpacing(6);
-    sectionLayout->addWidget(HeadingLabel(PageText("Largest Files"), section));
+    sectionLayout->addWidget(HeadingLabel(QWidget::tr("Largest Files"), section));
     largestFilesTable = new QTableWidget(0, 3, section);
     largestFilesTable->setObjectName(QStringLiteral("DiskSpaceLargestFiles"));
     largestFilesTable->setHorizontalHeaderLabels(
-        {PageText("Name"), PageText("Size"), PageText("Location")});
+        {QWidget::tr("Name"), QWidget::tr("Size"), QWidget::tr("Location")});
     largestFilesTable->verticalHeader()->hide();
     largestFilesTable->setColumnWidth(0, int(std::lround(260 * CurrentDesignMetrics().uiScale)));
     SetDesignGeometry(largestFilesTable, 1, 120);
@@ -322,7 +321,7 @@ QWidget* DiskSpacePage::BuildDetailsPanel() {
     capacityDetailLabel->setWordWrap(true);
     layout->addWidget(capacityDetailLabel);
     layout->addWidget(MakeSeparatorLine(panel));
-    layout->addWidget(HeadingLabel(PageText("File Type"), panel));
+    layout->addWidget(HeadingLabel(QWidget::tr("File Type"), panel));
 
     auto* categories = new QWidget(panel);
     auto* categoryLayout = new QVBoxLayout(categories);
@@ -368,7 +367,7 @@ void DiskSpacePage::RefreshTransport() {
     canvas->PlacePromptButton();
     pauseButton->setVisible(running);
     stopButton->setVisible(running);
-    pauseButton->setText(running && paused.load() ? PageText("Resume") : PageText("Pause"));
+    pauseButton->setText(running && paused.load() ? QWidget::tr("Resume") : QWidget::tr("Pause"));
     targetCombo->setEnabled(!running);
     // The page repaints the map for the block grid's twinkle at most 20 times a second.
     if (running && animationRate != 0 && IsSurfacePresent(this)) {
@@ -392,18 +391,19 @@ void DiskSpacePage::RequestStop() {
         const int percent = result ? int(std::clamp(result->progress * 100.0, 0.0, 100.0)) : 0;
         QMessageBox box(this);
         box.setIcon(QMessageBox::Warning);
-        box.setWindowTitle(PageText("Disk Space"));
+        box.setWindowTitle(QWidget::tr("Disk Space"));
         // A folder or volume name is outside text: never read as markup.
         box.setTextFormat(Qt::PlainText);
-        box.setText(PageText("Stop scanning %1?").arg(label));
+        box.setText(QWidget::tr("Stop scanning %1?").arg(label));
         box.setInformativeText(
-            PageText("The scan is %1% through. Stopping keeps what has been measured so far on "
-                     "screen, but does not save it to history.")
+            QWidget::tr("The scan is %1% through. Stopping keeps what has been measured so far on "
+                        "screen, but does not save it to history.")
                 .arg(percent));
-        auto* dontAsk = new QCheckBox(PageText("Don't ask again"), &box);
+        auto* dontAsk = new QCheckBox(QWidget::tr("Don't ask again"), &box);
         box.setCheckBox(dontAsk);
-        QPushButton* stop = box.addButton(PageText("Stop Scanning"), QMessageBox::DestructiveRole);
-        QPushButton* keep = box.addButton(PageText("Keep Scanning"), QMessageBox::RejectRole);
+        QPushButton* stop =
+            box.addButton(QWidget::tr("Stop Scanning"), QMessageBox::DestructiveRole);
+        QPushButton* keep = box.addButton(QWidget::tr("Keep Scanning"), QMessageBox::RejectRole);
         box.setDefaultButton(keep);
         box.setEscapeButton(keep);
         QAbstractButton* chosen = nullptr;

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QTableWidget>
+#include <QWidget>
 #include <algorithm>
 #include <climits>
 #include <filesystem>
@@ -20,12 +21,8 @@
 namespace kavo::host::linux_client {
 namespace {
 
-QString RefreshText(const char* text) { return QCoreApplication::translate("QWidget", text); }
-
-QString RefreshCountText(const char* text, std::uint64_t count) {
-    return QCoreApplication::translate("QWidget", text, nullptr,
-                                       int(std::min<std::uint64_t>(count, INT_MAX)));
-}
+// Plural lookups take an int; larger counts read as the largest.
+int RefreshPluralCount(std::uint64_t count) { return int(std::min<std::uint64_t>(count, INT_MAX)); }
 
 const QString& EmDash() {
     static const QString dash(QChar(0x2014));
@@ -48,7 +45,8 @@ void DiskSpacePage::RefreshPage() {
     const ScanTarget target = ShownTarget();
     rootLabel->setText(target.paths.size() == 1
                            ? QString::fromStdString(target.paths.front())
-                           : RefreshCountText("%n mounted filesystems", target.paths.size()));
+                           : QWidget::tr("%n mounted filesystems", nullptr,
+                                         RefreshPluralCount(target.paths.size())));
 
     const TargetCapacity capacity = MeasureTargetCapacity(target, Sources());
     capacityNameLabel->setText(target.label);
@@ -56,13 +54,13 @@ void DiskSpacePage::RefreshPage() {
     if (capacity.present && capacity.totalBytes != 0) {
         const double permille = double(capacity.usedBytes) * 1000.0 / double(capacity.totalBytes);
         capacityBar->setValue(permille > 1000.0 ? 1000 : int(permille));
-        capacityDetailLabel->setText(RefreshText("%1 of %2 used, %3 free")
+        capacityDetailLabel->setText(QWidget::tr("%1 of %2 used, %3 free")
                                          .arg(FormatByteSize(capacity.usedBytes),
                                               FormatByteSize(capacity.totalBytes),
                                               FormatByteSize(capacity.availableBytes)));
     } else {
         capacityBar->setValue(0);
-        capacityDetailLabel->setText(RefreshText("Capacity unavailable"));
+        capacityDetailLabel->setText(QWidget::tr("Capacity unavailable"));
     }
     capacityBar->setAccessibleDescription(capacityDetailLabel->text());
 
@@ -71,10 +69,14 @@ void DiskSpacePage::RefreshPage() {
     if (items.empty()) {
         shownItemsLabel->clear();
     } else {
-        static const char* const kCaptions[] = {"%n file types", "Largest %n folders",
-                                                "Largest %n files"};
+        static const char* const kCaptions[] = {
+            QT_TRANSLATE_N_NOOP("QWidget", "%n file types"),
+            QT_TRANSLATE_N_NOOP("QWidget", "Largest %n folders"),
+            QT_TRANSLATE_N_NOOP("QWidget", "Largest %n files")};
         shownItemsLabel->setText(group >= 0 && group <= 2
-                                     ? RefreshCountText(kCaptions[group], items.size())
+                                     ? QCoreApplication::translate("QWidget", kCaptions[group],
+                                                                   nullptr,
+                                                                   RefreshPluralCount(items.size()))
                                      : QString());
     }
     canvas->SetItems(std::move(items));
@@ -89,32 +91,33 @@ void DiskSpacePage::RefreshPage() {
                                                                         : QStringLiteral("100")));
         const bool partial = result->unreadableFolders != 0 || result->unmeasuredItems != 0 ||
                              result->nestingLimitReached;
-        const QString state = partial ? RefreshText("Partial") : RefreshText("Done");
+        const QString state = partial ? QWidget::tr("Partial") : QWidget::tr("Done");
         const QString size = FormatByteSize(result->totalBytes);
-        const QString files = RefreshCountText("%n file(s)", result->fileCount);
+        const QString files =
+            QWidget::tr("%n file(s)", nullptr, RefreshPluralCount(result->fileCount));
         QString text;
         if (running && paused.load())
-            text = RefreshText("Paused — %1 across %2 so far").arg(size, files);
+            text = QWidget::tr("Paused — %1 across %2 so far").arg(size, files);
         else if (running)
-            text = RefreshText("Scanning — %1 across %2 so far").arg(size, files);
+            text = QWidget::tr("Scanning — %1 across %2 so far").arg(size, files);
         else if (completed)
-            text = RefreshText("%1 — %2 across %3").arg(state, size, files);
+            text = QWidget::tr("%1 — %2 across %3").arg(state, size, files);
         else
-            text = RefreshText("Stopped — %1 across %2 measured").arg(size, files);
+            text = QWidget::tr("Stopped — %1 across %2 measured").arg(size, files);
         const std::uint64_t missed = result->unreadableFolders + result->unmeasuredItems;
         if (missed != 0)
-            text += QStringLiteral("  \u2022  ") +
-                    RefreshCountText("%n item(s) could not be measured", missed);
+            text += QStringLiteral("  \u2022  ") + QWidget::tr("%n item(s) could not be measured",
+                                                               nullptr, RefreshPluralCount(missed));
         SetStatusText(text, completed && !result->omissions.empty() ? state : QString());
     } else {
         progressMeter->SetValue(std::nullopt);
         progressMeter->SetValueText(EmDash());
-        SetStatusText(RefreshText("Not scanned yet"), QString());
+        SetStatusText(QWidget::tr("Not scanned yet"), QString());
     }
     diskspace::UpdateSkippedNotice(omissionsRow, omissionsNote, result.get(), completed);
     diskspace::UpdateCategoryTotals(result.get(), categoryValueLabels);
-    breakdownHeading->setText(group == 0 ? RefreshText("Largest Types")
-                                         : RefreshText("Largest Folders"));
+    breakdownHeading->setText(group == 0 ? QWidget::tr("Largest Types")
+                                         : QWidget::tr("Largest Folders"));
     diskspace::FillBreakdownTable(breakdownTable, result.get(), group);
     diskspace::FillLargestFilesTable(largestFilesTable, result.get());
     SyncMessageBar();
@@ -138,7 +141,7 @@ void DiskSpacePage::OpenHistoryEntry(const diskscan::DiskScanSummary& summary) {
             return;
         }
         message =
-            RefreshText("Couldn't load the saved scan of %1: its file is missing or unreadable.")
+            QWidget::tr("Couldn't load the saved scan of %1: its file is missing or unreadable.")
                 .arg(DiskScanRootDisplayName(summary.rootPath));
         // Only a scan whose document is gone is forgotten: a file that could not be read this
         // time (too large, a passing error, a damaged copy) stays for the user to decide.
@@ -163,7 +166,7 @@ void DiskSpacePage::DeleteHistoryEntry(const diskscan::DiskScanSummary& summary)
         openScanId.clear();
     }
     if (!history->Delete(summary.id))
-        message = RefreshText("Couldn't delete the saved scan of %1.")
+        message = QWidget::tr("Couldn't delete the saved scan of %1.")
                       .arg(DiskScanRootDisplayName(summary.rootPath));
     historyList->RemoveEntry(summary.id);
     SyncMessageBar();
@@ -175,12 +178,12 @@ void DiskSpacePage::DeleteAllHistory() {
     const std::vector<diskscan::DiskScanSummary> entries = historyList->Entries();
     for (const diskscan::DiskScanSummary& entry : entries) {
         if (!history->Delete(entry.id))
-            message = RefreshText("Couldn't delete the saved scan of %1.")
+            message = QWidget::tr("Couldn't delete the saved scan of %1.")
                           .arg(DiskScanRootDisplayName(entry.rootPath));
     }
     for (const std::string& id : unreadableHistoryIds) {
         if (!history->Delete(id))
-            message = RefreshText("Couldn't delete the saved scan of %1.")
+            message = QWidget::tr("Couldn't delete the saved scan of %1.")
                           .arg(QString::fromStdString(id));
     }
     unreadableHistoryIds.clear();

@@ -1,10 +1,10 @@
 // The Disk Space page's targets and its scan run: starting, applying the worker's updates,
 // pausing, saving a finished scan, and the scan that runs on the calling thread.
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QMetaObject>
+#include <QWidget>
 #include <chrono>
 
 #include "host/linux_client/diskspace/disk_scan_conversions.h"
@@ -15,8 +15,6 @@
 
 namespace kavo::host::linux_client {
 namespace {
-
-QString RunText(const char* text) { return QCoreApplication::translate("QWidget", text); }
 
 std::int64_t UnixSecondsNow() {
     return std::int64_t(std::chrono::duration_cast<std::chrono::seconds>(
@@ -44,7 +42,7 @@ void DiskSpacePage::RebuildTargetCombo() {
     const bool wasBlocked = targetCombo->blockSignals(true);
     targetCombo->clear();
     for (const ScanTarget& target : targets) targetCombo->addItem(target.label);
-    targetCombo->addItem(RunText("Choose Folder…"));
+    targetCombo->addItem(QWidget::tr("Choose Folder…"));
     SelectCurrentTarget();
     targetCombo->blockSignals(wasBlocked);
 }
@@ -64,7 +62,7 @@ void DiskSpacePage::ChooseTarget(int index) {
         const QString folder =
             seams_.chooseFolder
                 ? seams_.chooseFolder(this)
-                : QFileDialog::getExistingDirectory(this, RunText("Choose a folder to measure"),
+                : QFileDialog::getExistingDirectory(this, QWidget::tr("Choose a folder to measure"),
                                                     QDir::homePath(), QFileDialog::ShowDirsOnly);
         if (folder.isEmpty())
             SelectCurrentTarget();
@@ -166,7 +164,7 @@ void DiskSpacePage::Start() {
         runningTarget.reset();
         RefreshTransport();
         RefreshPage();
-        SetStatusText(RunText("Disk scan failed: worker could not be started"), QString());
+        SetStatusText(QWidget::tr("Disk scan failed: worker could not be started"), QString());
         return;
     }
     RefreshTransport();
@@ -195,7 +193,7 @@ void DiskSpacePage::ReportWorkerFailure(std::uint64_t runGeneration) {
     runningTarget.reset();
     RefreshTransport();
     RefreshPage();
-    SetStatusText(RunText("Disk scan failed: worker resource error"), QString());
+    SetStatusText(QWidget::tr("Disk scan failed: worker resource error"), QString());
 }
 
 void DiskSpacePage::TogglePause() {

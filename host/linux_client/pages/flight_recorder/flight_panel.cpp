@@ -522,7 +522,6 @@ void FlightPanel::paintEvent(QPaintEvent* /*event*/) {
     const double s = CurrentDesignMetrics().uiScale;
     const bool light = FlightLightTheme();
     const int W = width();
-    const int H = height();
     const QColor A = FlightShown(accent_);
     const int G = W - 2 * FlightScaled(18);
     const QColor ink = FlightShown(light ? QColor(Qt::black) : QColor(Qt::white));

@@ -408,13 +408,16 @@ FlightRecorderWidget::FlightRecorderWidget(QWidget* parent, FlightRecorderSeams 
     d.scrollArea->setWidget(d.content);
 
     const FlightPanelSpec specs[] = {
-        {"Performance cores", QColor(39, 222, 92), FlightPanelKind::PerformanceCores},
-        {"Efficiency cores", QColor(44, 210, 225), FlightPanelKind::EfficiencyCores},
-        {"GPU cores", QColor(35, 154, 255), FlightPanelKind::Gpu},
-        {"Neural Engine", QColor(255, 157, 26), FlightPanelKind::Npu},
-        {"Media Engine", QColor(255, 157, 26), FlightPanelKind::MediaEngines},
-        {"Thermals", QColor(255, 78, 78), FlightPanelKind::Thermals},
-        {"Memory", QColor(201, 62, 255), FlightPanelKind::Memory},
+        {QT_TRANSLATE_NOOP("QWidget", "Performance cores"), QColor(39, 222, 92),
+         FlightPanelKind::PerformanceCores},
+        {QT_TRANSLATE_NOOP("QWidget", "Efficiency cores"), QColor(44, 210, 225),
+         FlightPanelKind::EfficiencyCores},
+        {QT_TRANSLATE_NOOP("QWidget", "GPU cores"), QColor(35, 154, 255), FlightPanelKind::Gpu},
+        {QT_TRANSLATE_NOOP("QWidget", "Neural Engine"), QColor(255, 157, 26), FlightPanelKind::Npu},
+        {QT_TRANSLATE_NOOP("QWidget", "Media Engine"), QColor(255, 157, 26),
+         FlightPanelKind::MediaEngines},
+        {QT_TRANSLATE_NOOP("QWidget", "Thermals"), QColor(255, 78, 78), FlightPanelKind::Thermals},
+        {QT_TRANSLATE_NOOP("QWidget", "Memory"), QColor(201, 62, 255), FlightPanelKind::Memory},
     };
     for (const FlightPanelSpec& spec : specs) {
         auto* panel = new FlightPanel(tr(spec.title), spec.accent, spec.kind, grid);
