@@ -38,7 +38,10 @@ QString SystemInfoGapText(ObservedValueStatus status, bool showGaps) {
     if (status != ObservedValueStatus::notYetAvailable &&
         status != ObservedValueStatus::transientError)
         return {};
-    return QCoreApplication::translate("SystemInfoCatalog", StatusSourceText(status));
+    // The status words carry this catalogue's context; the pending dash is never translated.
+    if (status == ObservedValueStatus::transientError)
+        return QCoreApplication::translate("SystemInfoCatalog", "Unavailable");
+    return QString(QChar(0x2014));
 }
 
 }  // namespace

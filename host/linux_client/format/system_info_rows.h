@@ -12,8 +12,9 @@
 
 // The rows of the System Info page and how one snapshot figure becomes a row or none. A figure
 // is shown when its status carries a value and the value is there (and finite, for doubles);
-// other statuses leave the row out. Captions are untranslated source texts, translated here in
-// the context "SystemInfoCatalog"; a stale value gets the stale mark.
+// other statuses leave the row out. Captions are untranslated source texts, marked with
+// QT_TRANSLATE_NOOP("SystemInfoCatalog", ...) where they are written and translated here in that
+// context; a stale value gets the stale mark.
 namespace kavo::host::linux_client {
 
 // One fact of the page; a row that only groups others has an empty value.

@@ -98,9 +98,9 @@ void AppendCommonDeviceRows(PerformanceDetailRows& rows, const core::DeviceSnaps
     AppendByteSizeRow(rows.primary, QMainWindow::tr("Capacity"), device.capacityBytes);
     AppendByteSizeRow(rows.primary, QMainWindow::tr("Used"), device.usedBytes);
     const auto throughput = [&device](double rate) { return FormatDeviceThroughput(device, rate); };
-    AppendDetailFigure(rows.primary, QMainWindow::tr(network ? "Receive" : "Read"),
+    AppendDetailFigure(rows.primary, network ? QMainWindow::tr("Receive") : QMainWindow::tr("Read"),
                        device.readBytesPerSecond, throughput);
-    AppendDetailFigure(rows.primary, QMainWindow::tr(network ? "Send" : "Write"),
+    AppendDetailFigure(rows.primary, network ? QMainWindow::tr("Send") : QMainWindow::tr("Write"),
                        device.writeBytesPerSecond, throughput);
     AppendDetailFigure(
         rows.secondary, QMainWindow::tr("Link speed"),

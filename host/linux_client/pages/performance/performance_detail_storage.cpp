@@ -52,7 +52,7 @@ void AppendDiskDetailRows(PerformanceDetailRows& rows, const core::SystemSnapsho
         {QMainWindow::tr("Formatted"), FormatByteSizeReading(disk.formattedCapacityBytes)});
     rows.secondary.push_back(
         {QMainWindow::tr("System disk"), FormatReading(disk.systemDisk, [](bool yes) {
-             return QMainWindow::tr(yes ? "Yes" : "No");
+             return yes ? QMainWindow::tr("Yes") : QMainWindow::tr("No");
          })});
     rows.secondary.push_back({QMainWindow::tr("Type"), FormatTextReading(disk.type)});
     AppendCountRow(rows.secondary, QMainWindow::tr("Logical block size"),

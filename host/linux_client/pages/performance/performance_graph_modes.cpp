@@ -1,7 +1,6 @@
 #include "host/linux_client/pages/performance/performance_graph_modes.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -15,10 +14,6 @@
 namespace kavo::host::linux_client {
 
 namespace {
-
-QString PerformanceModeText(const char* text) {
-    return QCoreApplication::translate("QMainWindow", text);
-}
 
 // Gives a grid `count` blank tiles; an unchanged count only repaints.
 bool ResizePerformanceGrid(CpuCoreGridWidget* grid, int count) {
@@ -54,38 +49,38 @@ const char* GpuGraphModeName(int mode) { return mode == 1 ? "engines" : "overall
 int ParseGpuGraphMode(std::string_view word) { return word == "engines" ? 1 : 0; }
 
 QString CpuGraphModeText(int mode) {
-    if (mode == 0) return PerformanceModeText("All CPUs Combined");
-    if (mode == 2) return PerformanceModeText("Efficiency vs Performance");
-    return PerformanceModeText("CPUs Expanded");
+    if (mode == 0) return QMainWindow::tr("All CPUs Combined");
+    if (mode == 2) return QMainWindow::tr("Efficiency vs Performance");
+    return QMainWindow::tr("CPUs Expanded");
 }
 
 QString GpuGraphModeText(int mode) {
-    return mode == 1 ? PerformanceModeText("Engines") : PerformanceModeText("Overall");
+    return mode == 1 ? QMainWindow::tr("Engines") : QMainWindow::tr("Overall");
 }
 
 QString PerformanceGraphTitle(int cpuGraphMode, int gpuGraphMode,
                               const core::DeviceSnapshot& device) {
     switch (device.key.kind) {
         case core::DeviceKind::cpu:
-            if (cpuGraphMode == 0) return PerformanceModeText("% Utilization");
-            if (cpuGraphMode == 2) return PerformanceModeText("% Utilization by processor class");
-            return PerformanceModeText("% Utilization by logical processor");
+            if (cpuGraphMode == 0) return QMainWindow::tr("% Utilization");
+            if (cpuGraphMode == 2) return QMainWindow::tr("% Utilization by processor class");
+            return QMainWindow::tr("% Utilization by logical processor");
         case core::DeviceKind::memory:
-            return PerformanceModeText("Memory pressure");
+            return QMainWindow::tr("Memory pressure");
         case core::DeviceKind::disk:
-            return PerformanceModeText("% Active time");
+            return QMainWindow::tr("% Active time");
         case core::DeviceKind::network:
-            return PerformanceModeText("Throughput");
+            return QMainWindow::tr("Throughput");
         case core::DeviceKind::gpu:
             return !device.engines.empty() && gpuGraphMode == 1
-                       ? PerformanceModeText("% Utilization by engine")
-                       : PerformanceModeText("% Utilization");
+                       ? QMainWindow::tr("% Utilization by engine")
+                       : QMainWindow::tr("% Utilization");
         case core::DeviceKind::energy:
-            return PerformanceModeText("Power consumption");
+            return QMainWindow::tr("Power consumption");
         case core::DeviceKind::thermals:
-            return PerformanceModeText("Temperature");
+            return QMainWindow::tr("Temperature");
         default:
-            return PerformanceModeText("Utilization");
+            return QMainWindow::tr("Utilization");
     }
 }
 

@@ -272,8 +272,10 @@ CoreTileGraph PerformancePage::MakeGpuEngineTileGraph(int index, const QRectF& p
         return tile;
     const core::DeviceEngineRecord& engine = device->engines[std::size_t(index)];
     tile.title = QString::fromStdString(engine.displayName);
-    if (engine.displayName == "Video encode" || engine.displayName == "Video decode")
-        tile.title = QCoreApplication::translate("QMainWindow", engine.displayName.c_str());
+    if (engine.displayName == "Video encode")
+        tile.title = QMainWindow::tr("Video encode");
+    else if (engine.displayName == "Video decode")
+        tile.title = QMainWindow::tr("Video decode");
     const auto history = Histories().engines.find(
         core::DeviceKeyText{device->key, engine.engineId, engine.engineIndex});
     if (history != Histories().engines.end())

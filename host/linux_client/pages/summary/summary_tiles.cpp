@@ -219,15 +219,17 @@ std::optional<QString> NetworkLinkText(const core::DeviceSnapshot& device) {
         const double number = s / 1e9;
         const QString shown =
             QString::asprintf("%.*f", number == std::floor(number) ? 0 : 1, number);
-        const char* pattern = ContainsIgnoringCase(type, QStringLiteral("ethernet")) ? "%1 GbE"
+        const char* pattern = ContainsIgnoringCase(type, QStringLiteral("ethernet"))
+                                  ? QT_TRANSLATE_NOOP("WholeMachineTile", "%1 GbE")
                               : ContainsIgnoringCase(type, QStringLiteral("combined"))
-                                  ? "%1 Gb/s combined"
-                                  : "%1 Gb/s";
+                                  ? QT_TRANSLATE_NOOP("WholeMachineTile", "%1 Gb/s combined")
+                                  : QT_TRANSLATE_NOOP("WholeMachineTile", "%1 Gb/s");
         text = QCoreApplication::translate("WholeMachineTile", pattern).arg(shown);
     } else {
         const QString shown = QString::asprintf("%.*f", 0, s / 1e6);
-        const char* pattern =
-            ContainsIgnoringCase(type, QStringLiteral("wi-fi")) ? "%1 Mb/s Wi-Fi" : "%1 Mb/s";
+        const char* pattern = ContainsIgnoringCase(type, QStringLiteral("wi-fi"))
+                                  ? QT_TRANSLATE_NOOP("WholeMachineTile", "%1 Mb/s Wi-Fi")
+                                  : QT_TRANSLATE_NOOP("WholeMachineTile", "%1 Mb/s");
         text = QCoreApplication::translate("WholeMachineTile", pattern).arg(shown);
     }
     bool stale = details.linkSpeedBitsPerSecond.status == ObservedValueStatus::stale ||
@@ -245,12 +247,12 @@ std::optional<QString> NetworkLinkText(const core::DeviceSnapshot& device) {
 }
 
 QString PressureSeverityWord(const ObservedValue<double>& score) {
-    const char* word = "Unavailable";
-    if (SummaryTileUsable(score)) {
-        const double value = *score.value;
-        word = value >= 85 ? "CRITICAL" : value >= 65 ? "HIGH" : value >= 40 ? "ELEVATED" : "LOW";
-    }
-    return QCoreApplication::translate("QMainWindow", word);
+    if (!SummaryTileUsable(score)) return QMainWindow::tr("Unavailable");
+    const double value = *score.value;
+    if (value >= 85) return QMainWindow::tr("CRITICAL");
+    if (value >= 65) return QMainWindow::tr("HIGH");
+    if (value >= 40) return QMainWindow::tr("ELEVATED");
+    return QMainWindow::tr("LOW");
 }
 
 GpuTileSummary BuildGpuTileSummary(const std::vector<core::DeviceSnapshot>& devices) {

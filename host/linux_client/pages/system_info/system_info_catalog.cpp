@@ -38,21 +38,29 @@ QString PercentText(double percent, ObservedValueStatus status) {
 SystemInfoRows OverviewRows(const core::SystemSnapshot& snapshot) {
     const core::SystemRecord& system = snapshot.system;
     SystemInfoRows rows;
-    AppendTextRow(rows, "Processor", system.cpuDetails.modelName);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Processor"),
+                  system.cpuDetails.modelName);
     if (system.logicalProcessorCount != 0)
-        AppendPlainCountRow(rows, "Logical processors", system.logicalProcessorCount);
-    AppendCountRow(rows, "Physical cores", system.cpuDetails.physicalCoreCount);
-    AppendCountRow(rows, "Sockets", system.cpuDetails.socketCount);
-    AppendBytesRow(rows, "Memory", system.physicalMemoryTotalBytes);
+        AppendPlainCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Logical processors"),
+                            system.logicalProcessorCount);
+    AppendCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Physical cores"),
+                   system.cpuDetails.physicalCoreCount);
+    AppendCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Sockets"),
+                   system.cpuDetails.socketCount);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Memory"),
+                   system.physicalMemoryTotalBytes);
     for (const core::DeviceSnapshot& device : snapshot.devices) {
         if (device.key.kind != core::DeviceKind::gpu || device.name.empty()) continue;
         AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Graphics"),
                             QString::fromStdString(device.name));
         break;
     }
-    AppendTextRow(rows, "Distribution", system.linuxDistribution);
-    AppendTextRow(rows, "Kernel", system.linuxKernelRelease);
-    AppendYesNoRow(rows, "Virtual machine", system.cpuDetails.virtualMachine);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Distribution"),
+                  system.linuxDistribution);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Kernel"),
+                  system.linuxKernelRelease);
+    AppendYesNoRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Virtual machine"),
+                   system.cpuDetails.virtualMachine);
     if (system.uptimeNs != 0)
         AppendSystemInfoRow(rows,
                             QCoreApplication::translate("SystemInfoCatalog", "Time since boot"),
@@ -63,70 +71,102 @@ SystemInfoRows OverviewRows(const core::SystemSnapshot& snapshot) {
 SystemInfoRows ProcessorRows(const core::SystemRecord& system) {
     const core::CpuDetails& cpu = system.cpuDetails;
     SystemInfoRows rows;
-    AppendTextRow(rows, "Model", cpu.modelName);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Model"), cpu.modelName);
     if (system.logicalProcessorCount != 0)
-        AppendPlainCountRow(rows, "Logical processors", system.logicalProcessorCount);
-    AppendCountRow(rows, "Physical cores", cpu.physicalCoreCount);
-    AppendCountRow(rows, "Sockets", cpu.socketCount);
-    AppendCountRow(rows, "Performance cores", cpu.performanceCoreCount);
-    AppendCountRow(rows, "Efficiency cores", cpu.efficiencyCoreCount);
+        AppendPlainCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Logical processors"),
+                            system.logicalProcessorCount);
+    AppendCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Physical cores"),
+                   cpu.physicalCoreCount);
+    AppendCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Sockets"), cpu.socketCount);
+    AppendCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Performance cores"),
+                   cpu.performanceCoreCount);
+    AppendCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Efficiency cores"),
+                   cpu.efficiencyCoreCount);
     std::set<std::uint32_t> nodes;
     for (const core::LogicalProcessorSnapshot& processor : system.logicalProcessors) {
         if (processor.numaNode) nodes.insert(*processor.numaNode);
     }
-    if (!nodes.empty()) AppendPlainCountRow(rows, "NUMA nodes", nodes.size());
-    AppendFrequencyRow(rows, "Base frequency", cpu.baseFrequencyHz);
-    AppendFrequencyRow(rows, "Current frequency", cpu.currentFrequencyHz);
-    AppendBytesRow(rows, "L1 cache", cpu.l1CacheBytes);
-    AppendBytesRow(rows, "L2 cache", cpu.l2CacheBytes);
-    AppendBytesRow(rows, "L3 cache", cpu.l3CacheBytes);
-    AppendTextRow(rows, "Frequency driver", cpu.frequencyDriver);
-    AppendTextRow(rows, "Frequency governor", cpu.frequencyGovernor);
-    AppendTextRow(rows, "Power preference", cpu.powerPreference);
-    AppendTextRow(rows, "Virtualization", cpu.virtualization);
-    AppendYesNoRow(rows, "Virtual machine", cpu.virtualMachine);
+    if (!nodes.empty())
+        AppendPlainCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "NUMA nodes"),
+                            nodes.size());
+    AppendFrequencyRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Base frequency"),
+                       cpu.baseFrequencyHz);
+    AppendFrequencyRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Current frequency"),
+                       cpu.currentFrequencyHz);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "L1 cache"), cpu.l1CacheBytes);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "L2 cache"), cpu.l2CacheBytes);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "L3 cache"), cpu.l3CacheBytes);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Frequency driver"),
+                  cpu.frequencyDriver);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Frequency governor"),
+                  cpu.frequencyGovernor);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Power preference"),
+                  cpu.powerPreference);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Virtualization"),
+                  cpu.virtualization);
+    AppendYesNoRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Virtual machine"),
+                   cpu.virtualMachine);
     return rows;
 }
 
 SystemInfoRows MemoryRows(const core::SystemRecord& system) {
     const core::MemoryDetails& memory = system.memoryDetails;
     SystemInfoRows rows;
-    AppendBytesRow(rows, "Physical memory", system.physicalMemoryTotalBytes);
-    AppendBytesRow(rows, "In use", system.physicalMemoryInUseBytes);
-    AppendBytesRow(rows, "Available", system.physicalMemoryAvailableBytes);
-    AppendBytesRow(rows, "Cached", system.cachedMemoryBytes);
-    AppendBytesRow(rows, "Buffers", system.linuxBufferMemoryBytes);
-    AppendBytesRow(rows, "Shared", system.linuxSharedMemoryBytes);
-    AppendBytesRow(rows, "Kernel slab", system.linuxSlabMemoryBytes);
-    AppendBytesRow(rows, "Swap in use", system.swapUsedBytes);
-    AppendBytesRow(rows, "Swap total", system.swapTotalBytes);
-    AppendBytesRow(rows, "Committed", memory.committedBytes);
-    AppendBytesRow(rows, "Commit limit", memory.commitLimitBytes);
-    AppendPercentRow(rows, "Memory pressure", system.memoryPressurePercent);
-    AppendPercentRow(rows, "Stall (PSI some, 10s)", system.linuxMemoryPsiSomeAvg10Percent);
-    AppendCountRow(rows, "Page ins", system.pageIns);
-    AppendCountRow(rows, "Page outs", system.pageOuts);
-    AppendTextRow(rows, "Type", memory.type);
-    AppendTextRow(rows, "Form factor", memory.formFactor);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Physical memory"),
+                   system.physicalMemoryTotalBytes);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "In use"),
+                   system.physicalMemoryInUseBytes);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Available"),
+                   system.physicalMemoryAvailableBytes);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Cached"),
+                   system.cachedMemoryBytes);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Buffers"),
+                   system.linuxBufferMemoryBytes);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Shared"),
+                   system.linuxSharedMemoryBytes);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Kernel slab"),
+                   system.linuxSlabMemoryBytes);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Swap in use"),
+                   system.swapUsedBytes);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Swap total"),
+                   system.swapTotalBytes);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Committed"),
+                   memory.committedBytes);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Commit limit"),
+                   memory.commitLimitBytes);
+    AppendPercentRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Memory pressure"),
+                     system.memoryPressurePercent);
+    AppendPercentRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Stall (PSI some, 10s)"),
+                     system.linuxMemoryPsiSomeAvg10Percent);
+    AppendCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Page ins"), system.pageIns);
+    AppendCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Page outs"), system.pageOuts);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Type"), memory.type);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Form factor"), memory.formFactor);
     // The module speed is a rating, not a reading: an older one is still the module's speed.
     if (const std::uint64_t* speed = CatalogShownValue(memory.speedTransfersPerSecond)) {
         AppendSystemInfoRow(
             rows, QCoreApplication::translate("SystemInfoCatalog", "Speed"),
             QCoreApplication::translate("SystemInfoCatalog", "%1 MT/s").arg(*speed / 1'000'000ULL));
     }
-    AppendCountRow(rows, "Populated slots", memory.populatedSlotCount);
-    AppendCountRow(rows, "Total slots", memory.totalSlotCount);
+    AppendCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Populated slots"),
+                   memory.populatedSlotCount);
+    AppendCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Total slots"),
+                   memory.totalSlotCount);
     return rows;
 }
 
 SystemInfoRows PowerRows(const core::SystemRecord& system) {
     SystemInfoRows rows;
-    AppendTextRow(rows, "Power source", system.powerSource);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Power source"), system.powerSource);
     const bool* socOnly = CatalogShownValue(system.systemPowerIsSocOnly);
-    AppendWattsRow(rows, socOnly && *socOnly ? "Package power" : "System power",
+    AppendWattsRow(rows,
+                   socOnly && *socOnly ? QT_TRANSLATE_NOOP("SystemInfoCatalog", "Package power")
+                                       : QT_TRANSLATE_NOOP("SystemInfoCatalog", "System power"),
                    system.systemPowerWatts);
-    AppendPercentRow(rows, "Battery charge", system.batteryChargePercent);
-    AppendYesNoRow(rows, "Charging", system.batteryIsCharging);
+    AppendPercentRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Battery charge"),
+                     system.batteryChargePercent);
+    AppendYesNoRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Charging"),
+                   system.batteryIsCharging);
     if (const std::uint64_t* seconds = CatalogShownValue(system.batteryTimeRemainingSeconds)) {
         const QString text =
             QCoreApplication::translate("SystemInfoCatalog", "%1:%2")
@@ -136,10 +176,14 @@ SystemInfoRows PowerRows(const core::SystemRecord& system) {
                             QCoreApplication::translate("SystemInfoCatalog", "Time remaining"),
                             AppendStaleSuffix(text, system.batteryTimeRemainingSeconds.status));
     }
-    AppendCountRow(rows, "Cycle count", system.batteryCycleCount);
-    AppendTextRow(rows, "Condition", system.batteryCondition);
-    AppendYesNoRow(rows, "Low power mode", system.lowPowerModeEnabled);
-    AppendTextRow(rows, "Thermal state", system.thermalState);
+    AppendCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Cycle count"),
+                   system.batteryCycleCount);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Condition"),
+                  system.batteryCondition);
+    AppendYesNoRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Low power mode"),
+                   system.lowPowerModeEnabled);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Thermal state"),
+                  system.thermalState);
     return rows;
 }
 
@@ -163,7 +207,10 @@ QString ActivityGapText(ObservedValueStatus status, bool showGaps) {
     if (status != ObservedValueStatus::notYetAvailable &&
         status != ObservedValueStatus::transientError)
         return {};
-    return QCoreApplication::translate("SystemInfoCatalog", StatusSourceText(status));
+    // The status words carry this catalogue's context; the pending dash is never translated.
+    if (status == ObservedValueStatus::transientError)
+        return QCoreApplication::translate("SystemInfoCatalog", "Unavailable");
+    return QString(QChar(0x2014));
 }
 
 template <typename T>
@@ -177,8 +224,10 @@ void AppendDiskActivityRows(SystemInfoRows& rows, const core::DeviceSnapshot& de
         ReportsActivity(disk.totalReadBytes) || ReportsActivity(disk.totalWrittenBytes) ||
         ReportsActivity(disk.averageResponseTimeMs) || ReportsActivity(device.utilizationPercent) ||
         ReportsActivity(device.readBytesPerSecond) || ReportsActivity(device.writeBytesPerSecond);
-    AppendActivityBytesRow(rows, "Read since boot", disk.totalReadBytes, showGaps);
-    AppendActivityBytesRow(rows, "Written since boot", disk.totalWrittenBytes, showGaps);
+    AppendActivityBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Read since boot"),
+                           disk.totalReadBytes, showGaps);
+    AppendActivityBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Written since boot"),
+                           disk.totalWrittenBytes, showGaps);
     if (const double* ms = CatalogShownValue(disk.averageResponseTimeMs)) {
         AppendSystemInfoRow(
             rows, QCoreApplication::translate("SystemInfoCatalog", "Average response time"),
@@ -197,8 +246,10 @@ void AppendDiskActivityRows(SystemInfoRows& rows, const core::DeviceSnapshot& de
         AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Active time"),
                             ActivityGapText(device.utilizationPercent.status, showGaps));
     }
-    AppendActivityRateRow(rows, "Read rate", device.readBytesPerSecond, showGaps);
-    AppendActivityRateRow(rows, "Write rate", device.writeBytesPerSecond, showGaps);
+    AppendActivityRateRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Read rate"),
+                          device.readBytesPerSecond, showGaps);
+    AppendActivityRateRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Write rate"),
+                          device.writeBytesPerSecond, showGaps);
 }
 
 using OrderedDevices = std::vector<core::DeviceSnapshot>;
@@ -216,28 +267,37 @@ constexpr CategoryEntry kCategories[] = {
     {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "hardware-overview",
      QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware Overview"),
      [](const core::SystemSnapshot& s, const OrderedDevices&) { return OverviewRows(s); }},
-    {"Hardware", "processor", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Processor"),
+    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "processor",
+     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Processor"),
      [](const core::SystemSnapshot& s, const OrderedDevices&) { return ProcessorRows(s.system); }},
-    {"Hardware", "memory", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Memory"),
+    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "memory",
+     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Memory"),
      [](const core::SystemSnapshot& s, const OrderedDevices&) { return MemoryRows(s.system); }},
-    {"Hardware", "graphics", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Graphics"),
+    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "graphics",
+     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Graphics"),
      [](const core::SystemSnapshot&, const OrderedDevices& ordered) {
          SystemInfoRows rows;
-         AppendDeviceRows(rows, ordered, core::DeviceKind::gpu, "Graphics", BuildGpuRows);
+         AppendDeviceRows(rows, ordered, core::DeviceKind::gpu,
+                          QT_TRANSLATE_NOOP("SystemInfoCatalog", "Graphics"), BuildGpuRows);
          return rows;
      }},
-    {"Hardware", "storage", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Storage"),
+    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "storage",
+     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Storage"),
      [](const core::SystemSnapshot&, const OrderedDevices& ordered) {
          SystemInfoRows rows;
-         AppendDeviceRows(rows, ordered, core::DeviceKind::disk, "Disk", BuildDiskRows);
+         AppendDeviceRows(rows, ordered, core::DeviceKind::disk,
+                          QT_TRANSLATE_NOOP("SystemInfoCatalog", "Disk"), BuildDiskRows);
          return rows;
      }},
-    {"Hardware", "power", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Power"),
+    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "power",
+     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Power"),
      [](const core::SystemSnapshot& s, const OrderedDevices&) { return PowerRows(s.system); }},
-    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Network"), "network", "Network",
+    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Network"), "network",
+     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Network"),
      [](const core::SystemSnapshot&, const OrderedDevices& ordered) {
          SystemInfoRows rows;
-         AppendDeviceRows(rows, ordered, core::DeviceKind::network, "Interface",
+         AppendDeviceRows(rows, ordered, core::DeviceKind::network,
+                          QT_TRANSLATE_NOOP("SystemInfoCatalog", "Interface"),
                           BuildNetworkInterfaceRows);
          return rows;
      }},
@@ -249,9 +309,11 @@ constexpr CategoryEntry kCategories[] = {
     {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Diagnostics"), "providers",
      QT_TRANSLATE_NOOP("SystemInfoCatalog", "Native Providers"),
      [](const core::SystemSnapshot& s, const OrderedDevices&) { return BuildProviderRows(s); }},
-    {"Diagnostics", "capabilities", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Capabilities"),
+    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Diagnostics"), "capabilities",
+     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Capabilities"),
      [](const core::SystemSnapshot& s, const OrderedDevices&) { return BuildCapabilityRows(s); }},
-    {"Diagnostics", "snapshot", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Snapshot"),
+    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Diagnostics"), "snapshot",
+     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Snapshot"),
      [](const core::SystemSnapshot& s, const OrderedDevices&) { return BuildSnapshotRows(s); }},
 };
 
@@ -262,29 +324,38 @@ SystemInfoRows BuildGpuRows(const core::DeviceSnapshot& device) {
     SystemInfoRows rows;
     AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Description"),
                         QString::fromStdString(device.detail));
-    AppendTextRow(rows, "Bus", gpu.pciBusAddress);
-    AppendTextRow(rows, "Link", gpu.pciExpressLink);
-    AppendBytesRow(rows, "Memory", device.capacityBytes);
-    AppendBytesRow(rows, "Memory in use", device.usedBytes);
-    AppendBytesRow(rows, "Dedicated memory", device.dedicatedMemoryBytes);
-    AppendBytesRow(rows, "Shared memory", device.sharedMemoryBytes);
-    AppendFrequencyRow(rows, "Clock", gpu.currentClockHz);
-    AppendFrequencyRow(rows, "Maximum clock", gpu.maximumClockHz);
-    AppendFrequencyRow(rows, "Memory clock", gpu.currentMemoryClockHz);
-    AppendFrequencyRow(rows, "Maximum memory clock", gpu.maximumMemoryClockHz);
-    AppendWattsRow(rows, "Power draw", gpu.powerDrawWatts);
-    AppendWattsRow(rows, "Power limit", gpu.maximumPowerWatts);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Bus"), gpu.pciBusAddress);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Link"), gpu.pciExpressLink);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Memory"), device.capacityBytes);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Memory in use"), device.usedBytes);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Dedicated memory"),
+                   device.dedicatedMemoryBytes);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Shared memory"),
+                   device.sharedMemoryBytes);
+    AppendFrequencyRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Clock"), gpu.currentClockHz);
+    AppendFrequencyRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Maximum clock"),
+                       gpu.maximumClockHz);
+    AppendFrequencyRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Memory clock"),
+                       gpu.currentMemoryClockHz);
+    AppendFrequencyRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Maximum memory clock"),
+                       gpu.maximumMemoryClockHz);
+    AppendWattsRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Power draw"), gpu.powerDrawWatts);
+    AppendWattsRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Power limit"),
+                   gpu.maximumPowerWatts);
     if (const double* celsius = CatalogShownValue(gpu.temperatureCelsius)) {
         AppendSystemInfoRow(
             rows, QCoreApplication::translate("SystemInfoCatalog", "Temperature"),
             AppendStaleSuffix(FormatTemperature(*celsius, 2), gpu.temperatureCelsius.status));
     }
-    AppendPercentRow(rows, "Utilization", device.utilizationPercent);
-    AppendPercentRow(rows, "Video encode", gpu.videoEncodePercent);
-    AppendPercentRow(rows, "Video decode", gpu.videoDecodePercent);
-    AppendTextRow(rows, "Graphics API", gpu.graphicsApi);
-    AppendTextRow(rows, "OpenGL", gpu.openGlVersion);
-    AppendTextRow(rows, "Vulkan", gpu.vulkanVersion);
+    AppendPercentRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Utilization"),
+                     device.utilizationPercent);
+    AppendPercentRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Video encode"),
+                     gpu.videoEncodePercent);
+    AppendPercentRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Video decode"),
+                     gpu.videoDecodePercent);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Graphics API"), gpu.graphicsApi);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "OpenGL"), gpu.openGlVersion);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Vulkan"), gpu.vulkanVersion);
     SystemInfoRows engines;
     for (const core::DeviceEngineRecord& engine : device.engines) {
         const double* percent = CatalogShownValue(engine.utilizationPercent);
@@ -304,12 +375,15 @@ SystemInfoRows BuildDiskRows(const core::DeviceSnapshot& device) {
     SystemInfoRows rows;
     AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Description"),
                         QString::fromStdString(device.detail));
-    AppendBytesRow(rows, "Capacity", disk.formattedCapacityBytes);
-    AppendTextRow(rows, "Type", disk.type);
-    AppendYesNoRow(rows, "Rotational", disk.linuxRotational);
-    AppendYesNoRow(rows, "System disk", disk.systemDisk);
-    AppendBytesRow(rows, "Logical block size", disk.linuxLogicalBlockSizeBytes);
-    AppendTextRow(rows, "Scheduler", disk.linuxScheduler);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Capacity"),
+                   disk.formattedCapacityBytes);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Type"), disk.type);
+    AppendYesNoRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Rotational"),
+                   disk.linuxRotational);
+    AppendYesNoRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "System disk"), disk.systemDisk);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Logical block size"),
+                   disk.linuxLogicalBlockSizeBytes);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Scheduler"), disk.linuxScheduler);
     if (const auto& smart = disk.smartRoute) {
         SystemInfoRows children;
         AppendSystemInfoRow(children, QCoreApplication::translate("SystemInfoCatalog", "Reason"),

@@ -49,5 +49,4 @@ SystemInfoRows BuildSnapshotRows(const core::SystemSnapshot& snapshot);
 // "installedApps" reads "Installed apps". An id with no words comes back unchanged.
 QString PrettifyCollectorId(const QString& id);
 
-// A text of the catalogue, translated in its one context; the catalogue's files share it.
 }  // namespace kavo::host::linux_client

@@ -64,15 +64,21 @@ bool IsAcronym(const QString& upper) {
 SystemInfoRows BuildNetworkInterfaceRows(const core::DeviceSnapshot& device) {
     const core::NetworkDetails& network = device.networkDetails;
     SystemInfoRows rows;
-    AppendTextRow(rows, "Interface", network.interfaceName);
-    AppendTextRow(rows, "Type", network.connectionType);
-    AppendTextRow(rows, "State", network.linuxOperationalState);
-    AppendTextRow(rows, "Hardware address", network.hardwareAddress);
-    AppendTextRow(rows, "IPv4 address", network.ipv4Address);
-    AppendTextRow(rows, "IPv6 address", network.ipv6Address);
-    AppendTextRow(rows, "Network name", network.ssid);
-    AppendPercentRow(rows, "Signal strength", network.signalStrengthPercent);
-    AppendFrequencyRow(rows, "Channel frequency", network.frequencyHz);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Interface"), network.interfaceName);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Type"), network.connectionType);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "State"),
+                  network.linuxOperationalState);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware address"),
+                  network.hardwareAddress);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "IPv4 address"),
+                  network.ipv4Address);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "IPv6 address"),
+                  network.ipv6Address);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Network name"), network.ssid);
+    AppendPercentRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Signal strength"),
+                     network.signalStrengthPercent);
+    AppendFrequencyRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Channel frequency"),
+                       network.frequencyHz);
     if (const std::uint64_t* bits = SoftwareShownValue(network.linuxLinkSpeedBitsPerSecond)) {
         AppendSystemInfoRow(
             rows, QCoreApplication::translate("SystemInfoCatalog", "Link speed"),
@@ -80,11 +86,15 @@ SystemInfoRows BuildNetworkInterfaceRows(const core::DeviceSnapshot& device) {
                                   .arg(*bits / 1'000'000ULL),
                               network.linuxLinkSpeedBitsPerSecond.status));
     }
-    AppendCountRow(rows, "MTU", network.linuxMtuBytes);
-    AppendBytesRow(rows, "Total received", network.totalReceivedBytes);
-    AppendBytesRow(rows, "Total sent", network.totalSentBytes);
-    AppendThroughputRow(rows, "Receive rate", device.readBytesPerSecond);
-    AppendThroughputRow(rows, "Send rate", device.writeBytesPerSecond);
+    AppendCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "MTU"), network.linuxMtuBytes);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Total received"),
+                   network.totalReceivedBytes);
+    AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Total sent"),
+                   network.totalSentBytes);
+    AppendThroughputRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Receive rate"),
+                        device.readBytesPerSecond);
+    AppendThroughputRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Send rate"),
+                        device.writeBytesPerSecond);
     return rows;
 }
 
@@ -92,16 +102,20 @@ SystemInfoRows BuildOperatingSystemRows(const core::SystemSnapshot& snapshot,
                                         const QString& runningAs) {
     const core::SystemRecord& system = snapshot.system;
     SystemInfoRows rows;
-    AppendTextRow(rows, "Distribution", system.linuxDistribution);
-    AppendTextRow(rows, "Kernel release", system.linuxKernelRelease);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Distribution"),
+                  system.linuxDistribution);
+    AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Kernel release"),
+                  system.linuxKernelRelease);
     if (system.uptimeNs != 0)
         AppendSystemInfoRow(rows,
                             QCoreApplication::translate("SystemInfoCatalog", "Time since boot"),
                             FormatUptime(system.uptimeNs));
-    AppendPlainCountRow(rows, "Processes", snapshot.processes.size());
+    AppendPlainCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Processes"),
+                        snapshot.processes.size());
     std::uint64_t threads = 0;
     for (const core::ProcessSnapshot& process : snapshot.processes) threads += process.threadCount;
-    if (threads != 0) AppendPlainCountRow(rows, "Threads", threads);
+    if (threads != 0)
+        AppendPlainCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Threads"), threads);
     AppendFixedDecimalRow(rows,
                           QCoreApplication::translate("SystemInfoCatalog", "Load average (1 min)"),
                           system.linuxLoadAverageOne);
@@ -111,9 +125,12 @@ SystemInfoRows BuildOperatingSystemRows(const core::SystemSnapshot& snapshot,
     AppendFixedDecimalRow(rows,
                           QCoreApplication::translate("SystemInfoCatalog", "Load average (15 min)"),
                           system.linuxLoadAverageFifteen);
-    AppendCountRow(rows, "Runnable tasks", system.linuxRunnableTaskCount);
-    AppendCountRow(rows, "Total tasks", system.linuxTotalTaskCount);
-    AppendPlainCountRow(rows, "User sessions", snapshot.sessions.size());
+    AppendCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Runnable tasks"),
+                   system.linuxRunnableTaskCount);
+    AppendCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Total tasks"),
+                   system.linuxTotalTaskCount);
+    AppendPlainCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "User sessions"),
+                        snapshot.sessions.size());
     if (snapshot.services && !snapshot.services->empty()) {
         std::uint64_t running = 0;
         std::uint64_t failed = 0;
@@ -129,7 +146,8 @@ SystemInfoRows BuildOperatingSystemRows(const core::SystemSnapshot& snapshot,
                 .arg(failed));
     }
     if (snapshot.startupItems && !snapshot.startupItems->empty())
-        AppendPlainCountRow(rows, "Startup items", snapshot.startupItems->size());
+        AppendPlainCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Startup items"),
+                            snapshot.startupItems->size());
     AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Running as"),
                         runningAs);
     return rows;
@@ -143,7 +161,9 @@ SystemInfoRows BuildProviderRows(const core::SystemSnapshot& snapshot) {
         AppendSystemInfoRow(children, QCoreApplication::translate("SystemInfoCatalog", "State"),
                             HealthStatusWord(record.status));
         if (record.lastSuccessGeneration != 0)
-            AppendPlainCountRow(children, "Last good generation", record.lastSuccessGeneration);
+            AppendPlainCountRow(children,
+                                QT_TRANSLATE_NOOP("SystemInfoCatalog", "Last good generation"),
+                                record.lastSuccessGeneration);
         if (record.spareCounter != 0)
             AppendSystemInfoRow(children,
                                 QCoreApplication::translate("SystemInfoCatalog", "Data age"),
@@ -153,9 +173,12 @@ SystemInfoRows BuildProviderRows(const core::SystemSnapshot& snapshot) {
                                 QCoreApplication::translate("SystemInfoCatalog", "Sample duration"),
                                 FormatDurationNs(record.collectionElapsedNs));
         if (record.consecutiveFailures != 0)
-            AppendPlainCountRow(children, "Consecutive failures", record.consecutiveFailures);
+            AppendPlainCountRow(children,
+                                QT_TRANSLATE_NOOP("SystemInfoCatalog", "Consecutive failures"),
+                                record.consecutiveFailures);
         if (record.failureCount != 0)
-            AppendPlainCountRow(children, "Dropped events", record.failureCount);
+            AppendPlainCountRow(children, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Dropped events"),
+                                record.failureCount);
         // The error number is kept in 64 unsigned bits; a negative one reads as itself.
         if (record.errorCode != 0)
             AppendSystemInfoRow(children,
@@ -188,19 +211,25 @@ SystemInfoRows BuildCapabilityRows(const core::SystemSnapshot& snapshot) {
 
 SystemInfoRows BuildSnapshotRows(const core::SystemSnapshot& snapshot) {
     SystemInfoRows rows;
-    AppendPlainCountRow(rows, "Generation", snapshot.generation);
-    AppendPlainCountRow(rows, "Schema version", snapshot.schemaVersion);
+    AppendPlainCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Generation"),
+                        snapshot.generation);
+    AppendPlainCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Schema version"),
+                        snapshot.schemaVersion);
     if (snapshot.sampledAtWallClockNs > 0) {
         const QDateTime sampledAt =
             QDateTime::fromMSecsSinceEpoch(snapshot.sampledAtWallClockNs / 1'000'000);
         AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Sampled at"),
                             QLocale::system().toString(sampledAt, QLocale::ShortFormat));
     }
-    AppendDurationRow(rows, "Requested interval", snapshot.cadenceNs);
-    AppendDurationRow(rows, "Actual interval", snapshot.elapsedNs);
-    AppendPlainCountRow(rows, "Performance devices", snapshot.devices.size());
+    AppendDurationRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Requested interval"),
+                      snapshot.cadenceNs);
+    AppendDurationRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Actual interval"),
+                      snapshot.elapsedNs);
+    AppendPlainCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Performance devices"),
+                        snapshot.devices.size());
     if (snapshot.hardwareTelemetry)
-        AppendPlainCountRow(rows, "Hardware sensors", snapshot.hardwareTelemetry->readings.size());
+        AppendPlainCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware sensors"),
+                            snapshot.hardwareTelemetry->readings.size());
     return rows;
 }
 
