@@ -12,6 +12,7 @@
 #include <QRegion>
 #include <QVariant>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "host/linux_client/format/value_texts.h"
@@ -112,29 +113,31 @@ struct FlightPanelTexts {
 };
 
 FlightPanelTexts FlightTextsFor(const core::FlightTraceHeader& header, FlightPanelKind kind) {
-    const auto count = [](auto n) { return QString::number(qulonglong(n)); };
+    // A count past what a plural lookup takes still picks the plural form.
+    const auto count = [](auto n) { return int(std::min<qulonglong>(qulonglong(n), INT_MAX)); };
     const QString byCore = QObject::tr("% Utilization by core");
     const QString byEngine = QObject::tr("% Utilization by engine");
     switch (kind) {
         case FlightPanelKind::PerformanceCores:
             return {header.efficiencyCoreCount != 0 ? QObject::tr("Performance cores")
                                                     : QObject::tr("CPU cores"),
-                    QObject::tr("%1 cores").arg(count(header.performanceCoreCount)), byCore};
+                    QObject::tr("%n cores", nullptr, count(header.performanceCoreCount)), byCore};
         case FlightPanelKind::EfficiencyCores:
             return {QObject::tr("Efficiency cores"),
-                    QObject::tr("%1 cores").arg(count(header.efficiencyCoreCount)), byCore};
+                    QObject::tr("%n cores", nullptr, count(header.efficiencyCoreCount)), byCore};
         case FlightPanelKind::Gpu:
             return {QObject::tr("GPU cores"),
                     header.gpuCoreCount
-                        ? QObject::tr("%1 cores").arg(count(*header.gpuCoreCount))
-                        : QObject::tr("%1 engines").arg(count(header.gpuEngineNames.size())),
+                        ? QObject::tr("%n cores", nullptr, count(*header.gpuCoreCount))
+                        : QObject::tr("%n engines", nullptr, count(header.gpuEngineNames.size())),
                     byEngine};
         case FlightPanelKind::Npu:
             return {QObject::tr("Neural Engine"), QString::fromStdString(header.npuDetail),
                     byEngine};
         case FlightPanelKind::MediaEngines:
             return {QObject::tr("Media Engine"),
-                    QObject::tr("%1 engines").arg(count(header.mediaEngineNames.size())), byEngine};
+                    QObject::tr("%n engines", nullptr, count(header.mediaEngineNames.size())),
+                    byEngine};
         case FlightPanelKind::Memory: {
             QString subtitle;
             if (header.memoryTotalBytes) {
@@ -150,7 +153,7 @@ FlightPanelTexts FlightTextsFor(const core::FlightTraceHeader& header, FlightPan
         }
         case FlightPanelKind::Thermals:
             return {QObject::tr("Thermals"),
-                    QObject::tr("%1 sensors").arg(count(header.thermalSensorNames.size())),
+                    QObject::tr("%n sensors", nullptr, count(header.thermalSensorNames.size())),
                     QObject::tr("Temperature by sensor")};
     }
     return {};

@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <deque>
 
@@ -150,7 +151,8 @@ void FlightRecorderWidget::Impl::RefreshTransport() {
     } else if (recording) {
         QString text = FormatFlightDuration(core::LastSampleTime(recorder.samples())) +
                        QString::fromUtf8(kFlightSeparator) +
-                       QObject::tr("%1 samples").arg(qulonglong(recorder.samples().size()));
+                       QObject::tr("%n samples", nullptr,
+                                   int(std::min<std::size_t>(recorder.samples().size(), INT_MAX)));
         if (recorder.limitReached()) {
             text += QString::fromUtf8(kFlightSeparator) +
                     QObject::tr("Safe capture limit reached; stop to save the samples collected.");

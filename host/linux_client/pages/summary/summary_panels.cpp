@@ -229,7 +229,7 @@ QWidget* SummaryPage::BuildSummaryTopProcessesPanel() {
 
     summary_top_title_readout_ = MakeSummaryReadout(17);
     summary_top_title_readout_->setProperty("vfdTitle",
-                                            QMainWindow::tr("Top %1 CPU Processes").arg(0));
+                                            QMainWindow::tr("Top %n CPU Processes", nullptr, 0));
 
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);

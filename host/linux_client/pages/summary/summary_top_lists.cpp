@@ -115,8 +115,8 @@ QString TopListTitle(bool range, bool inspecting, int series, int shown) {
                            : QCoreApplication::translate("QMainWindow", "Average CPU Use");
     }
     if (inspecting && series == 1)
-        return QCoreApplication::translate("QMainWindow", "Top %1 Mem Processes").arg(shown);
-    return QCoreApplication::translate("QMainWindow", "Top %1 CPU Processes").arg(shown);
+        return QCoreApplication::translate("QMainWindow", "Top %n Mem Processes", nullptr, shown);
+    return QCoreApplication::translate("QMainWindow", "Top %n CPU Processes", nullptr, shown);
 }
 
 std::vector<ProcessAttributionRow> BuildTopProcessRows(const core::SystemSnapshot& snapshot,
