@@ -42,10 +42,11 @@ std::vector<std::pair<QString, QString>> ModuleDetailPairs(const KernelModuleRow
     QString usedBy;
     if (row.referenceCount >= 0) {
         usedBy = row.usedBy.empty()
-                     ? QCoreApplication::translate("DriversWidget", "%1 references")
-                           .arg(row.referenceCount)
-                     : QCoreApplication::translate("DriversWidget", "%1 references \u00b7 %2")
-                           .arg(QString::number(row.referenceCount), ModuleDetailText(row.usedBy));
+                     ? QCoreApplication::translate("DriversWidget", "%n references", nullptr,
+                                                   row.referenceCount)
+                     : QCoreApplication::translate("DriversWidget", "%n references \u00b7 %1",
+                                                   nullptr, row.referenceCount)
+                           .arg(ModuleDetailText(row.usedBy));
     }
     std::vector<std::pair<QString, QString>> pairs = {
         {QCoreApplication::translate("DriversWidget", "Name"), ModuleDetailText(row.name)},
