@@ -16,12 +16,6 @@
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
-namespace {
-
-QString AboutText(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
-
-}  // namespace
-
 QFont AboutHeadingFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     const QFont application = QApplication::font();
@@ -44,7 +38,7 @@ void MakeAboutHeading(QLabel* label) {
 
 QDialog* BuildAboutDialog(QWidget* window, UrlOpener open) {
     auto* dialog = new QDialog(window);
-    dialog->setWindowTitle(AboutText("About %1").arg(ApplicationDisplayName()));
+    dialog->setWindowTitle(QMainWindow::tr("About %1").arg(ApplicationDisplayName()));
 
     auto* icon = new QLabel(dialog);
     const QIcon windowIcon = window ? window->windowIcon() : QApplication::windowIcon();
@@ -55,11 +49,11 @@ QDialog* BuildAboutDialog(QWidget* window, UrlOpener open) {
     MakeAboutHeading(name);
     name->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* version = new QLabel(AboutText("Version %1").arg(ReleaseVersionText()), dialog);
+    auto* version = new QLabel(QMainWindow::tr("Version %1").arg(ReleaseVersionText()), dialog);
     version->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* copy = new QPushButton(AboutText("Copy"), dialog);
-    const QString copyHint = AboutText("Copy version and build information");
+    auto* copy = new QPushButton(QMainWindow::tr("Copy"), dialog);
+    const QString copyHint = QMainWindow::tr("Copy version and build information");
     copy->setAccessibleName(copyHint);
     copy->setToolTip(copyHint);
     QObject::connect(copy, &QPushButton::clicked, dialog, [name, version] {

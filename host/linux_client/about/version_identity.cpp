@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QMainWindow>
 
 #include "kavo/build_identity.h"
 
@@ -33,10 +34,11 @@ QString VersionDisplayText(const QString& version, const QString& buildStamp,
     QString text = version;
     if (!buildStamp.isEmpty()) text += QStringLiteral(" (") + buildStamp + u')';
     if (!releaseLabel.isEmpty()) text += QStringLiteral(" \u2014 ") + releaseLabel;
-    const char* format = packageKind == kAppImageRun  ? "%1 \u2014 Native Qt6 AppImage"
-                         : packageKind == kDebPackage ? "%1 \u2014 Native Qt6 .deb package"
-                                                      : "%1 \u2014 Native Qt6";
-    return QCoreApplication::translate("QMainWindow", format).arg(text);
+    if (packageKind == kAppImageRun)
+        return QMainWindow::tr("%1 \u2014 Native Qt6 AppImage").arg(text);
+    if (packageKind == kDebPackage)
+        return QMainWindow::tr("%1 \u2014 Native Qt6 .deb package").arg(text);
+    return QMainWindow::tr("%1 \u2014 Native Qt6").arg(text);
 }
 
 QString ReleaseVersionText() {

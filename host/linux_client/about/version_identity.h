@@ -18,8 +18,10 @@ inline constexpr char kProductWebSite[] = "https://kavo-task-manager.github.io";
 // "/__up" takes a POST body.
 inline constexpr char kInternetSpeedTestBase[] = "https://speed.cloudflare.com";
 inline constexpr char kProductCopyright[] = "Copyright © 2026 The KAVO developers";
-inline constexpr char kProductLegalNotice[] =
-    "Task Manager KAVO is free software, provided as is, without warranty of any kind.";
+// Translated where it is shown, in the window's context.
+inline constexpr char kProductLegalNotice[] = QT_TRANSLATE_NOOP(
+    "QMainWindow",
+    "Task Manager KAVO is free software, provided as is, without warranty of any kind.");
 
 // The package kind from the AppImage mount folder (APPDIR), the running executable's path and
 // a test for a file's existence.

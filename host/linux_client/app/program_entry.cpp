@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLibraryInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -132,8 +133,8 @@ QIcon BuildWindowIcon() {
 }
 
 void DefaultStartupFailure(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Task Manager KAVO"),
-                    QStringLiteral("The Linux client could not start: %1").arg(message),
+    QMessageBox box(QMessageBox::Critical, QMainWindow::tr("Task Manager KAVO"),
+                    QMainWindow::tr("The Linux client could not start: %1").arg(message),
                     QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -34,8 +35,6 @@ bool ColorsIsPhosphor(int mode) { return mode >= 2 && mode <= 6; }
 // The bounds of `value` rounded half up, as the slider positions are.
 int ColorsRoundHalfUp(double value) { return int(std::floor(value + 0.5)); }
 
-QString ColorsText(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
-
 // A label, a stretch and the control, so every control lines up at the right edge.
 QWidget* ColorsRow(QWidget* panel, const QString& caption, QWidget* control) {
     auto* row = new QWidget(panel);
@@ -49,9 +48,9 @@ QWidget* ColorsRow(QWidget* panel, const QString& caption, QWidget* control) {
     return row;
 }
 
-QComboBox* ColorsCombo(const char* context, std::initializer_list<const char*> names) {
+QComboBox* ColorsCombo(const QStringList& names) {
     auto* combo = new QComboBox;
-    for (const char* name : names) combo->addItem(QCoreApplication::translate(context, name));
+    combo->addItems(names);
     // At least the design width, and wide enough for its longest entry at any text size.
     SetDesignGeometry(combo, 0, kColorsComboWidth);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -68,11 +67,11 @@ QSlider* ColorsSlider(int minimum, const QString& accessibleName) {
 }
 
 QString ColorsStrengthTip(int position) {
-    return ColorsText("Colour strength: %1 of 11").arg(position);
+    return QMainWindow::tr("Colour strength: %1 of 11").arg(position);
 }
 
 QString ColorsOutOfEleven(int value) {
-    return ColorsText("%1 / %2").arg(value).arg(kColorStrengthPositions);
+    return QMainWindow::tr("%1 / %2").arg(value).arg(kColorStrengthPositions);
 }
 
 }  // namespace
@@ -115,39 +114,47 @@ void TaskManagerWindow::BuildColorsPanel() {
     layout->setContentsMargins(16, 16, 16, 16);
     layout->setSpacing(12);
 
-    auto* title = new QLabel(ColorsText("Colors"), w.panel);
+    auto* title = new QLabel(tr("Colors"), w.panel);
     QFont titleFont = title->font();
     titleFont.setWeight(QFont::Weight(600));
     title->setFont(titleFont);
     title->setProperty("kavoBodyRelativePoints", 0.5);
     layout->addWidget(title);
 
-    w.theme = ColorsCombo("QMainWindow", {"Use system setting", "Light", "Dark"});
-    layout->addWidget(ColorsRow(w.panel, ColorsText("App theme"), w.theme));
-    w.displayColor = ColorsCombo("SummaryDisplayMode",
-                                 {"Color", "Mono", "Green", "Amber", "Blue", "Red", "Purple"});
-    w.displayRow = ColorsRow(w.panel, ColorsText("Display"), w.displayColor);
+    w.theme = ColorsCombo({tr("Use system setting"), tr("Light"), tr("Dark")});
+    layout->addWidget(ColorsRow(w.panel, tr("App theme"), w.theme));
+    w.displayColor = ColorsCombo({QCoreApplication::translate("SummaryDisplayMode", "Color"),
+                                  QCoreApplication::translate("SummaryDisplayMode", "Mono"),
+                                  QCoreApplication::translate("SummaryDisplayMode", "Green"),
+                                  QCoreApplication::translate("SummaryDisplayMode", "Amber"),
+                                  QCoreApplication::translate("SummaryDisplayMode", "Blue"),
+                                  QCoreApplication::translate("SummaryDisplayMode", "Red"),
+                                  QCoreApplication::translate("SummaryDisplayMode", "Purple")});
+    w.displayRow = ColorsRow(w.panel, tr("Display"), w.displayColor);
     layout->addWidget(w.displayRow);
-    w.vfdText = ColorsCombo("SummaryDisplayMode", {"Automatic", "Amber", "Green", "Blue"});
-    layout->addWidget(ColorsRow(w.panel, ColorsText("VFD Text"), w.vfdText));
+    w.vfdText = ColorsCombo({QCoreApplication::translate("SummaryDisplayMode", "Automatic"),
+                             QCoreApplication::translate("SummaryDisplayMode", "Amber"),
+                             QCoreApplication::translate("SummaryDisplayMode", "Green"),
+                             QCoreApplication::translate("SummaryDisplayMode", "Blue")});
+    layout->addWidget(ColorsRow(w.panel, tr("VFD Text"), w.vfdText));
 
     w.saturationValue = new QLabel;
     w.saturationValue->setObjectName(QStringLiteral("SecondaryText"));
-    w.saturationRow = ColorsRow(w.panel, ColorsText("Saturation"), w.saturationValue);
+    w.saturationRow = ColorsRow(w.panel, tr("Saturation"), w.saturationValue);
     layout->addWidget(w.saturationRow);
-    w.saturation = ColorsSlider(0, ColorsText("Colour strength"));
+    w.saturation = ColorsSlider(0, tr("Colour strength"));
     w.saturation->setToolTip(ColorsStrengthTip(w.saturation->value()));
     layout->addWidget(w.saturation);
 
     w.bloomValue = new QLabel;
     w.bloomValue->setObjectName(QStringLiteral("SecondaryText"));
-    w.bloomRow = ColorsRow(w.panel, ColorsText("Visual Bloom"), w.bloomValue);
+    w.bloomRow = ColorsRow(w.panel, tr("Visual Bloom"), w.bloomValue);
     layout->addWidget(w.bloomRow);
-    w.bloom = ColorsSlider(1, ColorsText("Visual Bloom"));
-    w.bloom->setToolTip(ColorsText("Scale the phosphor glow on meters and graph lines"));
+    w.bloom = ColorsSlider(1, tr("Visual Bloom"));
+    w.bloom->setToolTip(tr("Scale the phosphor glow on meters and graph lines"));
     layout->addWidget(w.bloom);
 
-    w.highContrastNote = new QLabel(ColorsText("High contrast is on"), w.panel);
+    w.highContrastNote = new QLabel(tr("High contrast is on"), w.panel);
     w.highContrastNote->setObjectName(QStringLiteral("SecondaryText"));
     w.highContrastNote->hide();
     layout->addWidget(w.highContrastNote);

@@ -142,11 +142,12 @@ void TaskManagerWindow::LoadWindowSettings() {
     MakeFoldersForInvokingUser(folder.toStdString());
     settingsPath_ = std::filesystem::path(folder.toStdString()) / "settings.json";
 
-    const auto markFailed = [this](const QString& reason) {
+    const auto markFailed = [this](const QString& message) {
         liveSettings_ = core::SettingsRecord{};
         liveSettings_.applicationFont = "Selawik";
-        settingsLoadMessage_ = tr("Settings could not be loaded: %1").arg(reason);
+        settingsLoadMessage_ = message;
     };
+    const QString unknownFailure = tr("Settings could not be loaded: unknown settings error");
     bool loadThrew = false;
     try {
         const auto load = seams_.loadSettings ? seams_.loadSettings : core::LoadSettingsFile;
@@ -158,18 +159,20 @@ void TaskManagerWindow::LoadWindowSettings() {
                 break;
             case core::SettingsLoadStatus::corrupt:
             case core::SettingsLoadStatus::unreadable:
-                markFailed(result.message.empty() ? QStringLiteral("unknown settings error")
-                                                  : QString::fromStdString(result.message));
+                markFailed(result.message.empty()
+                               ? unknownFailure
+                               : tr("Settings could not be loaded: %1")
+                                     .arg(QString::fromStdString(result.message)));
                 break;
             default:
                 break;
         }
     } catch (const std::exception& e) {
         loadThrew = true;
-        markFailed(QString::fromUtf8(e.what()));
+        markFailed(tr("Settings could not be loaded: %1").arg(QString::fromUtf8(e.what())));
     } catch (...) {
         loadThrew = true;
-        markFailed(QStringLiteral("unknown settings error"));
+        markFailed(unknownFailure);
     }
     // After a load that threw, the file on disk was never taken in: the next save would
     // replace the user's only copy with defaults. Keep it aside first, or never write.

@@ -30,8 +30,6 @@ namespace {
 
 constexpr int kRingPages = kNavigationRowCount;
 
-QString WindowText(const char* text) { return QCoreApplication::translate("QMainWindow", text); }
-
 }  // namespace
 
 RunNewTaskOutcome RunNewTaskCommand(const QString& text) {
@@ -46,13 +44,13 @@ RunNewTaskOutcome RunNewTaskCommand(const QString& text) {
 void ShowRunNewTaskDialog(QWidget* parent) {
     bool accepted = false;
     const QString text =
-        QInputDialog::getText(parent, WindowText("Run new task"),
-                              WindowText("Type the name of a program, and it will be run:"),
+        QInputDialog::getText(parent, QMainWindow::tr("Run new task"),
+                              QMainWindow::tr("Type the name of a program, and it will be run:"),
                               QLineEdit::Normal, QString(), &accepted);
     if (!accepted) return;
     if (RunNewTaskCommand(text) != RunNewTaskOutcome::failed) return;
-    ShowPlainMessageBox(parent, QMessageBox::Warning, WindowText("Run new task"),
-                        WindowText("Could not run \"%1\".").arg(text));
+    ShowPlainMessageBox(parent, QMessageBox::Warning, QMainWindow::tr("Run new task"),
+                        QMainWindow::tr("Could not run \"%1\".").arg(text));
 }
 
 void TaskManagerWindow::CyclePage(int direction) {

@@ -31,10 +31,6 @@
 namespace kavo::host::linux_client {
 namespace {
 
-QString AppearanceText(const char* text) {
-    return QCoreApplication::translate("QMainWindow", text);
-}
-
 const char* SelfTestThemeWord(core::ThemeMode theme) {
     switch (theme) {
         case core::ThemeMode::light:
@@ -102,7 +98,7 @@ bool SelfTestPaletteIsDark() {
 QMenu* SelfTestRun::ViewMenu() const {
     QMenuBar* bar = window_.menuBar();
     if (!bar) return nullptr;
-    const QString view = AppearanceText("&View");
+    const QString view = QMainWindow::tr("&View");
     for (QAction* action : bar->actions())
         if (action->text() == view && action->menu()) return action->menu();
     return nullptr;
@@ -194,7 +190,7 @@ bool SelfTestRun::CheckDisplayColorMenuUnderHighContrast(bool highContrast) {
     QMenu* view = ViewMenu();
     if (!view) return false;
     emit view->aboutToShow();
-    const QString text = AppearanceText("Displa&y Color");
+    const QString text = QMainWindow::tr("Displa&y Color");
     for (QAction* action : view->actions()) {
         if (action->text() != text) continue;
         bool holds = action->menu() != nullptr;
@@ -383,8 +379,8 @@ bool SelfTestRun::CheckViewMenuEndsWithDisplayColor() {
     if (actions.size() < 2) return false;
     const QAction* color = actions[actions.size() - 2];
     const QAction* popout = actions.back();
-    return color->menu() && color->text() == AppearanceText("Displa&y Color") && popout->menu() &&
-           popout->text() == AppearanceText("&Popout");
+    return color->menu() && color->text() == QMainWindow::tr("Displa&y Color") && popout->menu() &&
+           popout->text() == QMainWindow::tr("&Popout");
 }
 
 bool SelfTestRun::CheckScanProgressFollowsBloom() {

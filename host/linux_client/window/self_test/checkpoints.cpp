@@ -44,13 +44,7 @@
 
 // The checkpoint list of the self-test's verdict and the checks it runs itself at the end.
 namespace kavo::host::linux_client {
-namespace {
-
-QString CheckpointText(const char* text) {
-    return QCoreApplication::translate("QMainWindow", text);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 bool SelfTestRun::CheckContextMenus() {
     TaskManagerWindow& w = window_;
@@ -85,8 +79,7 @@ bool SelfTestRun::CheckFinishedDiskScan() {
     };
     const QString status = DiskSpacePageStatusText(page);
     return rows("DiskSpaceLargestFiles") > 0 && rows("DiskSpaceBreakdown") > 0 &&
-           !status.isEmpty() &&
-           status != QCoreApplication::translate("QObject", "Not scanned yet") &&
+           !status.isEmpty() && status != QWidget::tr("Not scanned yet") &&
            !IsDiskSpaceScanRunning(page) && DiskSpacePageView(page) == 0 &&
            DiskSpaceCanvasBallCount(page) > 0;
 }
@@ -102,8 +95,9 @@ bool SelfTestRun::CheckBenchmarkCategories(bool& diskLayout) {
     auto* stack =
         page ? page->findChild<QStackedWidget*>(QStringLiteral("BenchmarkPages")) : nullptr;
     if (!list || !stack) return false;
-    const QStringList expected{CheckpointText("CPU"), CheckpointText("GPU"), CheckpointText("Disk"),
-                               CheckpointText("Internet"), CheckpointText("KAVO Score")};
+    // The category titles are translated in their own page's context, not the window's.
+    const QStringList expected{QObject::tr("CPU"), QObject::tr("GPU"), QObject::tr("Disk"),
+                               QObject::tr("Internet"), QObject::tr("KAVO Score")};
     const QStringList titles = BenchmarkCategoryTitles();
     if (titles != expected || list->count() != titles.size() || stack->count() != titles.size())
         return false;
@@ -140,8 +134,7 @@ bool SelfTestRun::CheckBenchmarkCategories(bool& diskLayout) {
                          static_cast<void*>(path ? path->parentWidget() : nullptr), pathTop,
                          gaugeBottom, diskHeight, cpuGauge);
     }
-    const QString runAll =
-        QCoreApplication::translate("QWidget", "Run All Benchmarks");
+    const QString runAll = QCoreApplication::translate("QWidget", "Run All Benchmarks");
     for (const QPushButton* button : stack->currentWidget()->findChildren<QPushButton*>())
         if (button->text() == runAll || button->text() == QStringLiteral("Run All Benchmarks"))
             return true;
@@ -168,14 +161,15 @@ bool SelfTestRun::CheckEnergyAndThermals() {
     const bool fahrenheit = qApp->property("kavoTemperatureUnit").toBool();
     bool passed = true;
     for (const auto& [kind, header, unit] :
-         {std::tuple{core::DeviceKind::energy, "Power consumption", QStringLiteral(" W")},
-          std::tuple{core::DeviceKind::thermals, "Temperature",
+         {std::tuple{core::DeviceKind::energy, QMainWindow::tr("Power consumption"),
+                     QStringLiteral(" W")},
+          std::tuple{core::DeviceKind::thermals, QMainWindow::tr("Temperature"),
                      fahrenheit ? QStringLiteral(" \u00B0F") : QStringLiteral(" \u00B0C")}}) {
         w.SelectPerformanceDeviceKind(kind);
         const int index = kind == core::DeviceKind::energy ? energy : thermals;
         if (index >= int(w.devices_.size())) return false;
         const core::DeviceSnapshot& device = w.devices_[std::size_t(index)];
-        const QString expectedHeader = CheckpointText(header);
+        const QString& expectedHeader = header;
         const bool headerShown = (page->performance_graph_title_label_ &&
                                   page->performance_graph_title_label_->text() == expectedHeader) ||
                                  (page->performance_title_label_ &&

@@ -28,10 +28,6 @@
 namespace kavo::host::linux_client {
 namespace {
 
-QString SelfTestWindowText(const char* text) {
-    return QCoreApplication::translate("QMainWindow", text);
-}
-
 void SelfTestPrint(const char* line) { std::fputs(line, stderr); }
 
 }  // namespace
@@ -82,9 +78,9 @@ void SelfTestRun::Begin() {
         At(ms, [&w] {
             if (w.engine_) w.engine_->RequestImmediateSample();
         });
-    At(430, [this] { CommandBarStep(kStartupPage, "Enable / Disable"); });
+    At(430, [this] { CommandBarStep(kStartupPage, QMainWindow::tr("Enable / Disable")); });
     At(510, [this] { UsersStep(); });
-    At(590, [this] { CommandBarStep(kServicesPage, "Start / Stop"); });
+    At(590, [this] { CommandBarStep(kServicesPage, QMainWindow::tr("Start / Stop")); });
     At(900, [this] { StrayWheelStep(); });
     At(1300, [&w] { w.ShowPage(kProcessesPage); });
     At(1700, [this] { PopoutStep(); });
@@ -100,15 +96,15 @@ bool SelfTestRun::CommandBarShows(const QString& expected) const {
            bar.pageActionButton->isVisible() && bar.pageActionButton->text() == expected;
 }
 
-void SelfTestRun::CommandBarStep(int page, const char* expected) {
+void SelfTestRun::CommandBarStep(int page, const QString& expected) {
     window_.ShowPage(page);
-    if (commandBar_) commandBar_ = CommandBarShows(SelfTestWindowText(expected));
+    if (commandBar_) commandBar_ = CommandBarShows(expected);
 }
 
 void SelfTestRun::UsersStep() {
     TaskManagerWindow& w = window_;
     w.ShowPage(kUsersPage);
-    if (commandBar_) commandBar_ = CommandBarShows(SelfTestWindowText("Disconnect"));
+    if (commandBar_) commandBar_ = CommandBarShows(QMainWindow::tr("Disconnect"));
     UsersPage* users = w.typedPages_.users;
     QTableWidget* table = users ? users->Table() : nullptr;
     QPushButton* button = w.commandBar_.pageActionButton;

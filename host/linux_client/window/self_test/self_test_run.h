@@ -87,7 +87,7 @@ class SelfTestRun {
 
   private:
     void At(int ms, std::function<void()> step);
-    void CommandBarStep(int page, const char* expected);
+    void CommandBarStep(int page, const QString& expected);
     void UsersStep();
     void StrayWheelStep();
     void PopoutStep();

@@ -126,6 +126,26 @@ class EnglishCatalogue {
     bool loaded_ = false;
 };
 
+// Stands in for a catalogue of another language: every text comes back marked with the
+// capitals of its context ("QMW:" for QMainWindow), so a probe that looks a text up in another
+// context than the window shows it in no longer finds it. The mark is kept short so the
+// window's menus still fit the screen. Plural texts lose their "(s)", as a real catalogue's
+// forms do.
+class ContextMarkingCatalogue final : public QTranslator {
+  public:
+    ContextMarkingCatalogue() { QCoreApplication::installTranslator(this); }
+    ~ContextMarkingCatalogue() override { QCoreApplication::removeTranslator(this); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int n) const override {
+        QString mark;
+        for (const QChar c : QString::fromUtf8(context))
+            if (c.isUpper()) mark += c;
+        QString text = QString::fromUtf8(source);
+        if (n >= 0) text.remove(QStringLiteral("(s)"));
+        return mark + u':' + text;
+    }
+};
+
 using SelfTestLiveTest = TemporaryHome;
 
 TEST_F(SelfTestLiveTest, UnreadableViewMenuFailsTheAppearanceProbesWithTheirNotes) {
@@ -159,6 +179,22 @@ TEST_F(SelfTestLiveTest, WithoutTheEnglishCatalogueTheRunFails) {
     EXPECT_EQ(outcome.status, 2) << outcome.errors;
     EXPECT_NE(outcome.errors.find("No translation catalogue was installed\n"), std::string::npos)
         << outcome.errors;
+}
+
+TEST_F(SelfTestLiveTest, ProbesFindTheWindowsTextsInAnotherLanguage) {
+    ContextMarkingCatalogue catalogue;
+    const RunOutcome outcome = RunSelfTest();
+    for (const char* line :
+         {"command bar state", "View ends with Display Color then Popout",
+          "menus paint a readable ground under every theme",
+          "the benchmark categories are the scored three, then Internet, then the score",
+          "Energy and Thermals are built, placed and in their own units",
+          "a finished disk scan reaches the page"}) {
+        EXPECT_EQ(outcome.errors.find(std::string("self-test FAILED: ") + line + "\n"),
+                  std::string::npos)
+            << outcome.errors;
+    }
+    EXPECT_EQ(outcome.errors.find("No translation catalogue was installed"), std::string::npos);
 }
 
 // Real snapshots with their process list emptied.
