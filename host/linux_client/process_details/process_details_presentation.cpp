@@ -35,16 +35,17 @@ QString DetailsUnreadText(providers::DetailReadStatus status) {
     }
 }
 
-const char* DescriptorGroupLabel(std::uint8_t kind) {
+QString DescriptorGroupLabel(std::uint8_t kind) {
     switch (kind) {
         case providers::ProcessDescriptorEntry::path:
-            return QT_TRANSLATE_NOOP("QMainWindow", "Files");
+            return QMainWindow::tr("Files");
         case providers::ProcessDescriptorEntry::socket:
-            return QT_TRANSLATE_NOOP("QMainWindow", "Sockets");
+            // Not the processor sockets of the Performance page.
+            return QMainWindow::tr("Sockets", "open network or local sockets of a process");
         case providers::ProcessDescriptorEntry::pipe:
-            return QT_TRANSLATE_NOOP("QMainWindow", "Pipes");
+            return QMainWindow::tr("Pipes");
         default:
-            return QT_TRANSLATE_NOOP("QMainWindow", "Other");
+            return QMainWindow::tr("Other");
     }
 }
 
@@ -112,8 +113,8 @@ QString DescriptorsSectionText(const providers::ProcessDetails& details) {
     // Ordered by the translated label, as the reader sees the words.
     std::map<QString, QStringList> groups;
     for (const auto& entry : details.descriptors) {
-        groups[QMainWindow::tr(DescriptorGroupLabel(entry.kind))].append(
-            QStringLiteral("  ") + QString::fromUtf8(entry.text));
+        groups[DescriptorGroupLabel(entry.kind)].append(QStringLiteral("  ") +
+                                                        QString::fromUtf8(entry.text));
     }
     QStringList lines;
     for (const auto& [label, entries] : groups) {

@@ -277,10 +277,11 @@ void TaskManagerWindow::DeliverProcessActionResult(const core::ActionResult& res
                                                    const QString& displayText) {
     if (shutdownStarted_.load()) return;
     if (result.outcome != core::ActionOutcome::success) {
-        ShowStatusMessage(displayText + tr(" failed: ") +
-                          QString::fromStdString(result.messageKey));
+        // One text per outcome, so a language can place the action where its grammar wants it.
+        ShowStatusMessage(
+            tr("%1 failed: %2").arg(displayText, QString::fromStdString(result.messageKey)));
     } else {
-        ShowStatusMessage(displayText + tr(" succeeded"));
+        ShowStatusMessage(tr("%1 succeeded").arg(displayText));
     }
     if (engine_) engine_->RequestImmediateSample();
 }

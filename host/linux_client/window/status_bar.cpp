@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QTextDocumentFragment>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "host/linux_client/disk_lights/disk_lights_strip.h"
@@ -181,8 +183,9 @@ void TaskManagerWindow::RefreshStatusLine(const core::SystemSnapshot& snapshot) 
         if (StatusNow() < *status_.messageHeldUntil) return;
         status_.messageHeldUntil.reset();
     }
-    QString line = tr("%1 • %2 processes")
-                       .arg(health.toHtmlEscaped(), QString::number(snapshot.processes.size()));
+    QString line = tr("%1 • %n processes", nullptr,
+                      int(std::min<std::size_t>(snapshot.processes.size(), INT_MAX)))
+                       .arg(health.toHtmlEscaped());
     if (const auto address = PickStatusLineAddress(snapshot)) {
         line += tr(" • <a href=\"performance-network\">IP %1</a>")
                     .arg(QString::fromStdString(*address).toHtmlEscaped());

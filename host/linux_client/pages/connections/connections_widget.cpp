@@ -167,6 +167,12 @@ ConnectionsWidget::ConnectionsWidget(QWidget* parent, ConnectionsWidgetSeams sea
     header->setStretchLastSection(true);
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(4, QHeaderView::Stretch);
+    // Columns the user sizes start wide enough for their heading in every language.
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->sectionResizeMode(column) == QHeaderView::Interactive)
+            header->resizeSection(
+                column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
+    }
     d.table->sortByColumn(0, Qt::AscendingOrder);
 
     d.artwork = new ConnectionsArtwork(splitter);

@@ -99,10 +99,10 @@ void ServicesPage::ApplyActionResult(const ServiceActionResult& report) {
         }
     }
     if (success) {
-        ShowStatus(report.displayText + QMainWindow::tr(" succeeded"));
+        ShowStatus(QMainWindow::tr("%1 succeeded").arg(report.displayText));
     } else {
-        ShowStatus(report.displayText + QMainWindow::tr(" failed: ") +
-                   QString::fromStdString(report.result.messageKey));
+        ShowStatus(QMainWindow::tr("%1 failed: %2")
+                       .arg(report.displayText, QString::fromStdString(report.result.messageKey)));
     }
     if (context_.requestSample) context_.requestSample();
     if (success) {
