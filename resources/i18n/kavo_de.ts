@@ -319,7 +319,7 @@ Beobachtet seit: %6</translation>
     <message>
         <location line="+1"/>
         <source>Remote / service</source>
-        <translation>Remote / Dienst</translation>
+        <translation>Ziel / Dienst</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -390,7 +390,7 @@ Beobachtet seit: %6</translation>
         <translation>Sortierbare Socket-Liste; Zeilen mit den Bereichsfiltern eingrenzen</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>Selected connection route</source>
         <translation>Route der ausgewählten Verbindung</translation>
     </message>
@@ -416,6 +416,44 @@ Beobachtet seit: %6</translation>
     </message>
 </context>
 <context>
+    <name>DiskSpace</name>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_scan_categories.h" line="+32"/>
+        <source>Media</source>
+        <translation>Medien</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documents</source>
+        <translation>Dokumente</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archives</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Applications</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+</context>
+<context>
     <name>DriversWidget</name>
     <message>
         <location filename="../../host/linux_client/pages/drivers/drivers_widget.cpp" line="+61"/>
@@ -424,23 +462,581 @@ Beobachtet seit: %6</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+69"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="+10"/>
         <source>Loaded</source>
         <translation>Geladen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-68"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="+8"/>
         <source>Not loaded</source>
         <translation>Nicht geladen</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="-2"/>
         <source>Built-in</source>
         <translation>Integriert</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+69"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="+11"/>
         <source>Out-of-tree</source>
         <translation>Out-of-tree</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>Kernel modules</source>
+        <translation>Kernel-Module</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Module</source>
+        <translation>Modul</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="+53"/>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="+7"/>
+        <source>Used by</source>
+        <translation>Abhängige</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="-5"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="-1"/>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Drivers</source>
+        <translation>Treiber</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="+4"/>
+        <source>Kernel memory</source>
+        <translation>Kernel-Speicher</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Reading kernel modules…</source>
+        <translation>Kernel-Module werden gelesen…</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Updated %1</source>
+        <translation>Stand: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Module collection stopped after a resource error.</source>
+        <translation>Die Erfassung der Module wurde nach einem Ressourcenfehler beendet.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/drivers_table.cpp" line="+172"/>
+        <source>%1 shown</source>
+        <translation>%1 angezeigt</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/module_collector.cpp" line="+25"/>
+        <source>Kernel modules for Linux %1</source>
+        <translation>Kernel-Module für Linux %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The installed-module inventory is unavailable; showing loaded modules only.</source>
+        <translation>Die Liste der installierten Module ist nicht verfügbar; nur geladene Module werden angezeigt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Loaded-module states are unavailable; showing the on-disk inventory only.</source>
+        <translation>Der Status der geladenen Module ist nicht verfügbar; nur die Module auf dem Datenträger werden angezeigt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Kernel modules could not be enumerated on this system.</source>
+        <translation>Die Kernel-Module konnten auf diesem System nicht ermittelt werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> · Result limit reached; counts are minimums.</source>
+        <translation> · Ergebnisgrenze erreicht; Zahlen sind Mindestwerte.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> · The installed-module list stopped at %1 entries; modules that are not loaded may be missing from it.</source>
+        <translation> · Die Liste der installierten Module endet nach %1 Einträgen; nicht geladene Module fehlen darin möglicherweise.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Module collection worker could not be started.</source>
+        <translation>Der Worker zum Erfassen der Module konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="-18"/>
+        <source>%1 · taint %2</source>
+        <translation>%1 · Taint %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n references</source>
+        <translation>
+            <numerusform>%n Referenz</numerusform>
+            <numerusform>%n Referenzen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n references · %1</source>
+        <translation>
+            <numerusform>%n Referenz · %1</numerusform>
+            <numerusform>%n Referenzen · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source version</source>
+        <translation>Quellversion</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Depends on</source>
+        <translation>Abhängig von</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File path</source>
+        <translation>Dateipfad</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This module is built into the kernel image, so it cannot be unloaded.</source>
+        <translation>Dieses Modul ist fest in das Kernel-Image eingebaut und kann daher nicht entladen werden.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n other modules or kernel subsystems hold references to this module, so the kernel would refuse to unload it.</source>
+        <translation>
+            <numerusform>%n anderes Modul oder Kernel-Subsystem hält eine Referenz auf dieses Modul, daher würde der Kernel das Entladen verweigern.</numerusform>
+            <numerusform>%n andere Module oder Kernel-Subsysteme halten Referenzen auf dieses Modul, daher würde der Kernel das Entladen verweigern.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unloading a kernel module requires administrator rights (modprobe -r), so it cannot be done from here.</source>
+        <translation>Zum Entladen eines Kernel-Moduls sind Administratorrechte nötig (modprobe -r), daher ist es hier nicht möglich.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Module details</source>
+        <translation>Moduldetails</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+112"/>
+        <source>Show in File Manager</source>
+        <translation>Im Dateimanager anzeigen</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+111"/>
+        <source>Copy details</source>
+        <translation>Details kopieren</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>Unload</source>
+        <translation>Entladen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Action unavailable</source>
+        <translation>Aktion nicht verfügbar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The module file is no longer on disk.</source>
+        <translation>Die Moduldatei ist nicht mehr auf dem Datenträger vorhanden.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="-15"/>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unloading</source>
+        <translation>Wird entladen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Proprietary</source>
+        <translation>Proprietär</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unsigned</source>
+        <translation>Unsigniert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In-tree</source>
+        <translation>In-tree</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledAppsWidget</name>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/appimage_trash_set.cpp" line="+70"/>
+        <source>The AppImage and the desktop entries that launch it will be moved to the Trash, so this can be undone until you empty it. Documents and other files you created are left alone.</source>
+        <translation>Das AppImage und die Desktop-Einträge, die es starten, werden in den Papierkorb verschoben; das lässt sich rückgängig machen, bis der Papierkorb geleert wird. Dokumente und andere selbst erstellte Dateien bleiben unberührt.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_reports.cpp" line="+12"/>
+        <source>These could not be removed:</source>
+        <translation>Folgendes konnte nicht entfernt werden:</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/installed_app_rows.cpp" line="+43"/>
+        <source>deb (dpkg)</source>
+        <translation>deb (dpkg)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flatpak</source>
+        <translation>Flatpak</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Snap</source>
+        <translation>Snap</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AppImage</source>
+        <translation>AppImage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Desktop entry</source>
+        <translation>Desktop-Eintrag</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/installed_app_uninstaller.cpp" line="+254"/>
+        <source>The administrator prompt was dismissed.</source>
+        <translation>Die Administrator-Abfrage wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The administrator password was not accepted, or no authentication agent was running to ask for it.</source>
+        <translation>Das Administratorpasswort wurde nicht akzeptiert, oder es lief kein Authentifizierungsagent, der danach fragen konnte.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>%1 was uninstalled.</source>
+        <translation>%1 wurde deinstalliert.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_plan.cpp" line="+156"/>
+        <source>%1 could not be uninstalled.</source>
+        <translation>%1 konnte nicht deinstalliert werden.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/installed_apps_widget.cpp" line="+150"/>
+        <source>Applications</source>
+        <translation>Apps</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>User installed</source>
+        <translation>Pro Benutzer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>System installed</source>
+        <translation>Systemweit</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Installed applications</source>
+        <translation>Installierte Anwendungen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+78"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <location line="+78"/>
+        <source>Publisher</source>
+        <translation>Anbieter</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <location line="+78"/>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Scope</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+77"/>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Waiting for the installed-application census</source>
+        <translation>Warten auf die Erfassung der installierten Anwendungen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show packages without desktop entries</source>
+        <translation>Pakete ohne Desktop-Eintrag anzeigen</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Application details</source>
+        <translation>Anwendungsdetails</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+166"/>
+        <location line="+133"/>
+        <source>Uninstall…</source>
+        <translation>Deinstallieren…</translation>
+    </message>
+    <message>
+        <location line="-292"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Installation scope</source>
+        <translation>Installationsbereich</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installed</source>
+        <translation>Installiert</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <location line="+11"/>
+        <source>Scanning for installed applications…</source>
+        <translation>Installierte Anwendungen werden gesucht…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>Uninstall %n Apps…</source>
+        <translation>
+            <numerusform>%n App deinstallieren…</numerusform>
+            <numerusform>%n Apps deinstallieren…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n ausgewählt</numerusform>
+            <numerusform>%n ausgewählt</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>Installed application inventory · showing last complete census</source>
+        <translation>Liste der installierten Anwendungen · letzte vollständige Erfassung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Installed application inventory</source>
+        <translation>Liste der installierten Anwendungen</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_plan.cpp" line="-81"/>
+        <source>The package manager will remove it for every user of this computer. Your system may ask for an administrator&apos;s password first. KAVO cannot undo this.</source>
+        <translation>Der Paketmanager entfernt die Anwendung für alle Benutzer dieses Computers. Das System fragt eventuell zuerst nach einem Administratorpasswort. KAVO kann dies nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>dnf also removes any installed package that depends on it, and the dependencies nothing else needs.</source>
+        <translation>dnf entfernt auch alle installierten Pakete, die davon abhängen, sowie Abhängigkeiten, die sonst nichts mehr benötigt.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>KAVO could not find %1 on this system.</source>
+        <translation>KAVO konnte %1 auf diesem System nicht finden.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>KAVO cannot tell which package installed %1, so it has no way to uninstall it.</source>
+        <translation>KAVO kann nicht feststellen, welches Paket %1 installiert hat, und kann es daher nicht deinstallieren.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Uninstalling %1 needs administrator rights, which KAVO asks for through polkit&apos;s pkexec. This system does not have pkexec.</source>
+        <translation>Zum Deinstallieren von %1 sind Administratorrechte nötig, die KAVO über pkexec von polkit anfordert. Auf diesem System ist pkexec nicht vorhanden.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Flatpak will remove it for your account. Its data in your home folder is kept. KAVO cannot undo this.</source>
+        <translation>Flatpak entfernt die Anwendung für Ihr Konto. Ihre Daten im persönlichen Ordner bleiben erhalten. KAVO kann dies nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 is an essential package, and removing it could leave the system unable to start. KAVO will not remove it.</source>
+        <translation>%1 ist ein essenzielles Paket; ohne es startet das System möglicherweise nicht mehr. KAVO entfernt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 belongs to the rpm package %2, which KAVO removes only through dnf, and this system does not have dnf.</source>
+        <translation>%1 gehört zum rpm-Paket %2, das KAVO nur über dnf entfernt, und auf diesem System ist dnf nicht vorhanden.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_reports.cpp" line="+7"/>
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… und %n weiteres.</numerusform>
+            <numerusform>… und %n weitere.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>These packages will be removed as well:</source>
+        <translation>Diese Pakete werden ebenfalls entfernt:</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+58"/>
+        <location line="+14"/>
+        <source>Nothing Was Removed</source>
+        <translation>Nichts wurde entfernt</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>Move to Trash</source>
+        <translation>In den Papierkorb werfen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstaller_seams.cpp" line="+22"/>
+        <location line="+16"/>
+        <source>Uninstall</source>
+        <translation>Deinstallieren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Uninstall %1?</source>
+        <translation>%1 deinstallieren?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Uninstall %n applications?</source>
+        <translation>
+            <numerusform>%n Anwendung deinstallieren?</numerusform>
+            <numerusform>%n Anwendungen deinstallieren?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>They are removed one after another by the tool that installed each: package removals apply to every user of this computer and may each ask for an administrator&apos;s password, and AppImages go to the Trash. KAVO cannot undo a removal that does not go to the Trash.</source>
+        <translation>Sie werden nacheinander mit dem Werkzeug entfernt, das sie jeweils installiert hat: Paketentfernungen gelten für alle Benutzer dieses Computers und fragen eventuell jeweils nach einem Administratorpasswort, AppImages kommen in den Papierkorb. KAVO kann eine Entfernung, die nicht über den Papierkorb geht, nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>These cannot be uninstalled and will be skipped:</source>
+        <translation>Diese können nicht deinstalliert werden und werden übersprungen:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 of %2 applications were uninstalled.</source>
+        <translation>%1 von %2 Anwendungen wurden deinstalliert.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 Was Moved to the Trash</source>
+        <translation>%1 wurde in den Papierkorb verschoben</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>1 item, %1, moved to the Trash.</source>
+        <translation>1 Element, %1, wurde in den Papierkorb verschoben.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n items, %1, moved to the Trash.</source>
+        <translation>
+            <numerusform>%n Element, %1, wurde in den Papierkorb verschoben.</numerusform>
+            <numerusform>%n Elemente, %1, wurden in den Papierkorb verschoben.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -646,7 +1242,8 @@ Beobachtet seit: %6</translation>
         <translation>Apps</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/processes_page.cpp" line="+53"/>
+        <location filename="../../host/linux_client/processes/process_table_model.cpp" line="+1"/>
         <source>Background processes</source>
         <translation>Hintergrundprozesse</translation>
     </message>
@@ -764,14 +1361,20 @@ Beobachtet seit: %6</translation>
         <location line="+52"/>
         <location line="+61"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+37"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+231"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+150"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="+44"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="+1"/>
         <location line="+63"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+1"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+1"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+1"/>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="+27"/>
         <source>Memory</source>
         <translation>Speicher</translation>
     </message>
@@ -810,6 +1413,7 @@ Beobachtet seit: %6</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="+48"/>
         <source>Other</source>
         <translation>Sonstige</translation>
     </message>
@@ -949,6 +1553,7 @@ Beobachtet seit: %6</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/performance/device_list_refresh.cpp" line="+66"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+20"/>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
@@ -994,6 +1599,7 @@ Beobachtet seit: %6</translation>
         <location line="+3"/>
         <location filename="../../host/linux_client/pages/performance/performance_detail_graphs.cpp" line="+100"/>
         <location filename="../../host/linux_client/pages/summary/summary_refresh.cpp" line="+27"/>
+        <location filename="../../host/linux_client/window/colors_panel.cpp" line="+74"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -1041,6 +1647,7 @@ Beobachtet seit: %6</translation>
     <message>
         <location filename="../../host/linux_client/pages/performance/performance_detail_gpu.cpp" line="-33"/>
         <location filename="../../host/linux_client/pages/performance/performance_detail_system.cpp" line="+40"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="+83"/>
         <location filename="../../host/linux_client/pages/summary/summary_page.cpp" line="+148"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="-45"/>
         <source>Utilization</source>
@@ -1059,10 +1666,12 @@ Beobachtet seit: %6</translation>
     <message>
         <location line="+3"/>
         <location filename="../../host/linux_client/pages/performance/performance_detail_system.cpp" line="+104"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="-2"/>
         <location filename="../../host/linux_client/pages/settings/appearance_settings.cpp" line="+63"/>
         <location filename="../../host/linux_client/pages/summary/summary_page.cpp" line="+1"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="-15"/>
         <location line="+17"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+166"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
@@ -1103,11 +1712,13 @@ Beobachtet seit: %6</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="+276"/>
         <source>Video encode</source>
         <translation>Videocodierung</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="+2"/>
         <source>Video decode</source>
         <translation>Videodecodierung</translation>
     </message>
@@ -1133,11 +1744,17 @@ Beobachtet seit: %6</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/performance/performance_detail_rows.cpp" line="-117"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-85"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+106"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-26"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="+0"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+0"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+1"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
@@ -1152,7 +1769,17 @@ Beobachtet seit: %6</translation>
         <translation>Belegt</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>Receive</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Link speed</source>
         <translation>Verbindungsgeschwindigkeit</translation>
     </message>
@@ -1194,6 +1821,8 @@ Beobachtet seit: %6</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="-2"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="-2"/>
         <source>Power consumption</source>
         <translation>Leistungsaufnahme</translation>
     </message>
@@ -1273,15 +1902,38 @@ Beobachtet seit: %6</translation>
         <translation>Einzelne Engines</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../host/linux_client/about/about_dialog.cpp" line="+41"/>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_selection.cpp" line="+4"/>
         <location filename="../../host/linux_client/pages/system_info/system_info_page.cpp" line="+114"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+166"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-113"/>
+        <location line="+1"/>
+        <source>Copy version and build information</source>
+        <translation>Versions- und Build-Informationen kopieren</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-28"/>
         <location line="+13"/>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+320"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-84"/>
+        <location line="+62"/>
+        <location line="+7"/>
+        <location line="+8"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+250"/>
+        <location line="+72"/>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="-14"/>
         <source>Unavailable</source>
         <translation>Nicht verfügbar</translation>
     </message>
@@ -1453,12 +2105,16 @@ Beobachtet seit: %6</translation>
         <location line="-35"/>
         <location filename="../../host/linux_client/pages/settings/graph_general_settings.cpp" line="+1"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="-1"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+3"/>
         <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+0"/>
         <source>Processes</source>
         <translation>Prozesse</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-4"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="-165"/>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="-1"/>
         <source>Threads</source>
         <translation>Threads</translation>
     </message>
@@ -1556,6 +2212,7 @@ Beobachtet seit: %6</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="+7"/>
         <source>Shared</source>
         <translation>Gemeinsam</translation>
     </message>
@@ -1613,7 +2270,68 @@ Beobachtet seit: %6</translation>
         <translation>Thermischer Zustand</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="+130"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="-27"/>
+        <source>All CPUs Combined</source>
+        <translation>Alle CPUs zusammen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Efficiency vs Performance</source>
+        <translation>Effizienz vs. Leistung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPUs Expanded</source>
+        <translation>CPUs einzeln</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Engines</source>
+        <translation>Engines</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Overall</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+12"/>
+        <source>% Utilization</source>
+        <translation>% Auslastung</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>% Utilization by processor class</source>
+        <translation>% Auslastung nach Prozessorklasse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>% Utilization by logical processor</source>
+        <translation>% Auslastung je logischem Prozessor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory pressure</source>
+        <translation>Speicherdruck</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>% Active time</source>
+        <translation>% Aktive Zeit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Throughput</source>
+        <translation>Durchsatz</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>% Utilization by engine</source>
+        <translation>% Auslastung pro Engine</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>%1 processor utilization history graphs</source>
         <translation>Auslastungsdiagramme für %1 Prozessoren</translation>
     </message>
@@ -1669,17 +2387,19 @@ Beobachtet seit: %6</translation>
         <translation>Verlauf des Lese- und Schreibdurchsatzes</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_rows.cpp" line="-7"/>
+        <location filename="../../host/linux_client/pages/performance/performance_layout.cpp" line="+1"/>
         <source>Read</source>
         <translation>Lesen</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_layout.cpp" line="+1"/>
         <source>Write</source>
         <translation>Schreiben</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="+246"/>
+        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="-32"/>
         <source>G%1:CPU %2</source>
         <translation>G%1:CPU %2</translation>
     </message>
@@ -1729,17 +2449,12 @@ Beobachtet seit: %6</translation>
         <translation>Mindestens ein Prozessor muss ausgewählt bleiben</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/processes/process_commands.cpp" line="+57"/>
+        <location filename="../../host/linux_client/pages/processes/process_commands.cpp" line="+51"/>
         <source>Force terminate process</source>
         <translation>Prozess abwürgen</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Force terminate the %1 selected processes? They are not given the chance to clean up, so unsaved data will be lost.</source>
-        <translation>Die %1 ausgewählten Prozesse abwürgen? Sie können nicht mehr aufräumen, ungespeicherte Daten gehen verloren.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Force terminate %1? It is not given the chance to clean up, so unsaved data will be lost.</source>
         <translation>%1 abwürgen? Der Prozess kann nicht mehr aufräumen, ungespeicherte Daten gehen verloren.</translation>
     </message>
@@ -1753,10 +2468,21 @@ Beobachtet seit: %6</translation>
         <source>Terminate process</source>
         <translation>Prozess beenden</translation>
     </message>
-    <message>
-        <location line="+2"/>
-        <source>Terminate the %1 selected processes? Unsaved data may be lost.</source>
-        <translation>Die %1 ausgewählten Prozesse beenden? Ungespeicherte Daten können verloren gehen.</translation>
+    <message numerus="yes">
+        <location line="-14"/>
+        <source>Force terminate the %n selected processes? They are not given the chance to clean up, so unsaved data will be lost.</source>
+        <translation>
+            <numerusform>Den %n ausgewählten Prozess abwürgen? Er erhält keine Gelegenheit zum Aufräumen, daher gehen ungespeicherte Daten verloren.</numerusform>
+            <numerusform>Die %n ausgewählten Prozesse abwürgen? Sie erhalten keine Gelegenheit zum Aufräumen, daher gehen ungespeicherte Daten verloren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>Terminate the %n selected processes? Unsaved data may be lost.</source>
+        <translation>
+            <numerusform>Den %n ausgewählten Prozess beenden? Ungespeicherte Daten können verloren gehen.</numerusform>
+            <numerusform>Die %n ausgewählten Prozesse beenden? Ungespeicherte Daten können verloren gehen.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1769,7 +2495,7 @@ Beobachtet seit: %6</translation>
         <translation>Den ausgewählten Prozess beenden? Ungespeicherte Daten können verloren gehen.</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+251"/>
         <location filename="../../host/linux_client/pages/processes/process_tree_commands.cpp" line="+78"/>
         <source>Force terminate</source>
         <translation>Abwürgen</translation>
@@ -1777,7 +2503,7 @@ Beobachtet seit: %6</translation>
     <message>
         <location line="+3"/>
         <location filename="../../host/linux_client/pages/processes/process_tree_commands.cpp" line="+0"/>
-        <location filename="../../host/linux_client/pages/processes/processes_page.cpp" line="+212"/>
+        <location filename="../../host/linux_client/pages/processes/processes_page.cpp" line="+155"/>
         <source>Terminate</source>
         <translation>Beenden</translation>
     </message>
@@ -1832,12 +2558,13 @@ Beobachtet seit: %6</translation>
     <message>
         <location filename="../../host/linux_client/pages/processes/process_navigation.cpp" line="+53"/>
         <location filename="../../host/linux_client/pages/services/service_action_queue.cpp" line="+2"/>
-        <location filename="../../host/linux_client/window/window_commands.cpp" line="+162"/>
+        <location filename="../../host/linux_client/window/window_commands.cpp" line="+160"/>
         <source>Go to details</source>
         <translation>Zu Details wechseln</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../../host/linux_client/process_details/process_sample_worker.cpp" line="+98"/>
         <source>That process has exited or its process ID was reused.</source>
         <translation>Dieser Prozess wurde beendet oder seine Prozess-ID wurde neu vergeben.</translation>
     </message>
@@ -1866,23 +2593,29 @@ Beobachtet seit: %6</translation>
         <source>%1: nothing that can be ended is selected</source>
         <translation>%1: Nichts Beendbares ausgewählt</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+17"/>
-        <source>This terminates the selected process and its %1 descendants. Continue?</source>
-        <translation>Damit werden der ausgewählte Prozess und seine %1 Nachkommen beendet. Fortfahren?</translation>
+        <source>This terminates the selected process and its %n descendants. Continue?</source>
+        <translation>
+            <numerusform>Damit werden der ausgewählte Prozess und sein %n Nachkomme beendet. Fortfahren?</numerusform>
+            <numerusform>Damit werden der ausgewählte Prozess und seine %n Nachkommen beendet. Fortfahren?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>This force quits the selected process and its %n descendants.</source>
+        <translation>
+            <numerusform>Damit werden der ausgewählte Prozess und sein %n Nachkomme abgewürgt.</numerusform>
+            <numerusform>Damit werden der ausgewählte Prozess und seine %n Nachkommen abgewürgt.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
         <source>This terminates the %1 selected processes and their descendants: %2 processes in total. Continue?</source>
         <translation>Damit werden die %1 ausgewählten Prozesse und ihre Nachkommen beendet: insgesamt %2 Prozesse. Fortfahren?</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>This force quits the selected process and its %1 descendants.</source>
-        <translation>Damit werden der ausgewählte Prozess und seine %1 Nachkommen abgewürgt.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>This force quits the %1 selected processes and their descendants: %2 processes in total.</source>
         <translation>Damit werden die %1 ausgewählten Prozesse und ihre Nachkommen abgewürgt: insgesamt %2 Prozesse.</translation>
     </message>
@@ -1933,15 +2666,15 @@ Beobachtet seit: %6</translation>
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="+283"/>
-        <source> succeeded</source>
-        <translation> erfolgreich</translation>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="+284"/>
+        <source>%1 succeeded</source>
+        <translation>%1 erfolgreich</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-3"/>
-        <source> failed: </source>
-        <translation> fehlgeschlagen: </translation>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-2"/>
+        <source>%1 failed: %2</source>
+        <translation>%1 fehlgeschlagen: %2</translation>
     </message>
     <message>
         <location line="+63"/>
@@ -1987,6 +2720,8 @@ Beobachtet seit: %6</translation>
     <message>
         <location filename="../../host/linux_client/pages/services/services_page.cpp" line="-45"/>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="+46"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+12"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-143"/>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
@@ -1999,7 +2734,8 @@ Beobachtet seit: %6</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-10"/>
+        <location filename="../../host/linux_client/pages/services/services_page.cpp" line="+1"/>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="-4"/>
         <location line="+6"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="+0"/>
@@ -2008,7 +2744,57 @@ Beobachtet seit: %6</translation>
         <translation>PID</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <source>Parent</source>
+        <translation>Elternprozess</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CPU time</source>
+        <translation>CPU-Zeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kernel time</source>
+        <translation>Kernel-Zeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User time</source>
+        <translation>Benutzerzeit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Peak memory</source>
+        <translation>Speicherspitze</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Virtual</source>
+        <translation>Virtuell</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File descriptors</source>
+        <translation>Dateideskriptoren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nice</source>
+        <translation>Nice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cgroup</source>
+        <translation>Cgroup</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Image path</source>
+        <translation>Programmpfad</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/services/services_page.cpp" line="+0"/>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="-5"/>
         <location line="+6"/>
         <source>Description</source>
@@ -2021,11 +2807,13 @@ Beobachtet seit: %6</translation>
     </message>
     <message>
         <location line="+29"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+83"/>
         <source>Start / Stop</source>
         <translation>Starten / Stoppen</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="-145"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+4"/>
         <source>Stopped</source>
         <translation>Angehalten</translation>
     </message>
@@ -2052,7 +2840,9 @@ Beobachtet seit: %6</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-7"/>
         <location filename="../../host/linux_client/pages/startup/startup_refresh.cpp" line="+42"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+8"/>
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
@@ -2079,7 +2869,10 @@ Beobachtet seit: %6</translation>
     <message>
         <location line="+1"/>
         <location line="+6"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+6"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="-2"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+130"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+1"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -2376,6 +3169,9 @@ Beobachtet seit: %6</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+164"/>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="+65"/>
+        <location line="+13"/>
         <location filename="../../host/linux_client/tray/tray_gadgets.cpp" line="+312"/>
         <source>None</source>
         <translation>Keine</translation>
@@ -2508,22 +3304,65 @@ Beobachtet seit: %6</translation>
         <translation>Befehlszeile kopieren</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-9"/>
         <location filename="../../host/linux_client/pages/startup/startup_page.cpp" line="+0"/>
         <location filename="../../host/linux_client/pages/startup/startup_refresh.cpp" line="-3"/>
         <source>Enabled</source>
         <translation>Aktiviert</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+7"/>
+        <source>Identity</source>
+        <translation>Identität</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Publisher</source>
+        <translation>Anbieter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modified</source>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Created</source>
+        <translation>Erstellt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Owner</source>
+        <translation>Besitzer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permissions</source>
+        <translation>Berechtigungen</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/startup/startup_page.cpp" line="+0"/>
         <source>Command</source>
         <translation>Befehl</translation>
     </message>
     <message>
         <location line="+21"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="-2"/>
         <source>Enable / Disable</source>
         <translation>Aktivieren / Deaktivieren</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-15"/>
         <location filename="../../host/linux_client/pages/startup/startup_refresh.cpp" line="+2"/>
         <source>Disabled</source>
         <translation>Deaktiviert</translation>
@@ -2587,7 +3426,7 @@ Beobachtet seit: %6</translation>
     </message>
     <message>
         <location line="+65"/>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-156"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-158"/>
         <source>System Pressure</source>
         <translation>Systemdruck</translation>
     </message>
@@ -2647,11 +3486,14 @@ Beobachtet seit: %6</translation>
         <source>CPU utilization and temperature history</source>
         <translation>Verlauf von CPU-Auslastung und -Temperatur</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+95"/>
         <location filename="../../host/linux_client/pages/summary/summary_top_lists.cpp" line="+119"/>
-        <source>Top %1 CPU Processes</source>
-        <translation>Top %1 CPU-Prozesse</translation>
+        <source>Top %n CPU Processes</source>
+        <translation>
+            <numerusform>Top %n CPU-Prozess</numerusform>
+            <numerusform>Top %n CPU-Prozesse</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2696,14 +3538,35 @@ Beobachtet seit: %6</translation>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-6"/>
+        <location filename="../../host/linux_client/pages/summary/summary_refresh.cpp" line="+0"/>
         <source>Swap</source>
         <translation>Swap</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+131"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+88"/>
+        <source>CRITICAL</source>
+        <translation>KRITISCH</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HIGH</source>
+        <translation>HOCH</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ELEVATED</source>
+        <translation>ERHÖHT</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LOW</source>
+        <translation>NIEDRIG</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Each signal is placed on the severity ladder every platform&apos;s pressure tile shares: LOW below its first threshold, then ELEVATED from %1, HIGH from %2 and CRITICAL from %3 on the meter. The higher score sets the card.</source>
-        <translation>Jedes Signal wird auf die Schweregradskala gesetzt, die die Druck-Kachel auf allen Plattformen verwendet: NIEDRIG unter der ersten Schwelle, dann ERHÖHT ab %1, HOCH ab %2 und KRITISCH ab %3 auf der Anzeige. Der höhere Wert bestimmt die Karte.</translation>
+        <translation>Jedes Signal wird auf der Schweregradskala eingeordnet, die die Druckkachel auf allen Plattformen verwendet: NIEDRIG unterhalb der ersten Schwelle, dann ERHÖHT ab %1, HOCH ab %2 und KRITISCH ab %3 auf der Anzeige. Der höhere Wert bestimmt die Karte.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -2717,7 +3580,7 @@ Linux-Lastmittel über eine Minute (lauffähige oder nicht unterbrechbar wartend
         <source>Memory stalls: %1 (%2)
 Linux PSI ‘some’ avg10: the percentage of the last 10 seconds in which at least one task was stalled on memory. ELEVATED from %3, HIGH from %4, CRITICAL from %5.</source>
         <translation>Speicherstau: %1 (%2)
-Linux PSI ‚some‘ avg10: der Anteil der letzten 10 Sekunden, in dem mindestens ein Task auf Speicher warten musste. ERHÖHT ab %3, HOCH ab %4, KRITISCH ab %5.</translation>
+Linux PSI „some“ avg10: der Anteil der letzten 10 Sekunden in Prozent, in dem mindestens ein Task auf Speicher warten musste. ERHÖHT ab %3, HOCH ab %4, KRITISCH ab %5.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2775,10 +3638,13 @@ Linux PSI ‚some‘ avg10: der Anteil der letzten 10 Sekunden, in dem mindesten
         <source>Average CPU Use</source>
         <translation>Ø CPU-Nutzung</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source>Top %1 Mem Processes</source>
-        <translation>Top %1 Speicherprozesse</translation>
+        <source>Top %n Mem Processes</source>
+        <translation>
+            <numerusform>Top %n Speicherprozess</numerusform>
+            <numerusform>Top %n Speicherprozesse</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/system_info/system_info_page.cpp" line="-13"/>
@@ -2792,6 +3658,7 @@ Linux PSI ‚some‘ avg10: der Anteil der letzten 10 Sekunden, in dem mindesten
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+0"/>
         <source>Value</source>
         <translation>Wert</translation>
     </message>
@@ -2847,6 +3714,7 @@ Linux PSI ‚some‘ avg10: der Anteil der letzten 10 Sekunden, in dem mindesten
         <location line="-34"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+28"/>
         <location filename="../../host/linux_client/pages/users/users_sessions.cpp" line="+73"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+26"/>
         <source>Disconnect</source>
         <translation>Trennen</translation>
     </message>
@@ -2882,7 +3750,9 @@ Linux PSI ‚some‘ avg10: der Anteil der letzten 10 Sekunden, in dem mindesten
         <translation>Benutzernamen kopieren</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-9"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="-28"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-13"/>
         <source>User</source>
         <translation>Benutzer</translation>
     </message>
@@ -2943,9 +3813,47 @@ Linux PSI ‚some‘ avg10: der Anteil der letzten 10 Sekunden, in dem mindesten
         <translation>Es ist kein Einstellungsmodul für Benutzerkonten installiert.</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="-138"/>
         <location filename="../../host/linux_client/process_details/process_details_worker.cpp" line="+220"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+119"/>
+        <location line="+12"/>
+        <location line="+9"/>
+        <source>Loading…</source>
+        <translation>Wird geladen…</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Command line</source>
+        <translation>Befehlszeile</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Environment</source>
+        <translation>Umgebung</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Filter environment</source>
+        <translation>Umgebung filtern</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open ports, sockets, and files</source>
+        <translation>Offene Ports, Sockets und Dateien</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/tray/tray_gadget_icons.cpp" line="+103"/>
@@ -3084,16 +3992,20 @@ Linux PSI ‚some‘ avg10: der Anteil der letzten 10 Sekunden, in dem mindesten
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../../host/linux_client/window/self_test/appearance_probes.cpp" line="+193"/>
+        <location line="+189"/>
         <source>Displa&amp;y Color</source>
         <translation>Anzeige&amp;farbe</translation>
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../../host/linux_client/window/self_test/appearance_probes.cpp" line="+1"/>
         <source>&amp;Popout</source>
         <translation>&amp;Popout</translation>
     </message>
     <message>
         <location line="+16"/>
+        <location filename="../../host/linux_client/window/self_test/appearance_probes.cpp" line="-282"/>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
@@ -3347,7 +4259,7 @@ Downloadseite von KAVO öffnen?</translation>
     <message>
         <location line="+24"/>
         <source>&amp;Settings</source>
-        <translation>&amp;Einstellungen</translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3385,14 +4297,34 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Treiber filtern</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-37"/>
+        <location filename="../../host/linux_client/process_details/process_sample_worker.cpp" line="-60"/>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-39"/>
         <source>Process actions unavailable</source>
         <translation>Prozessaktionen nicht verfügbar</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="+5"/>
         <source>Process action queue is busy</source>
         <translation>Warteschlange für Prozessaktionen ist ausgelastet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+47"/>
+        <source>Create process sample</source>
+        <translation>Prozess-Sample erstellen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The file was written to:
+%1</source>
+        <translation>Die Datei wurde gespeichert unter:
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The sample report could not be written to %1.</source>
+        <translation>Der Sample-Bericht konnte nicht nach %1 geschrieben werden.</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/window/relaunch.cpp" line="+66"/>
@@ -3421,12 +4353,18 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Einstellungen konnten nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Settings could not be loaded: unknown settings error</source>
+        <translation>Einstellungen konnten nicht geladen werden: unbekannter Einstellungsfehler</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+8"/>
         <source>Settings could not be loaded: %1</source>
         <translation>Einstellungen konnten nicht geladen werden: %1</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/window/status_bar.cpp" line="+72"/>
+        <location filename="../../host/linux_client/window/status_bar.cpp" line="+74"/>
         <source>Open Provider Diagnostics</source>
         <translation>Quellendiagnose öffnen</translation>
     </message>
@@ -3466,13 +4404,16 @@ Downloadseite von KAVO öffnen?</translation>
         <source>Open Provider Diagnostics: %1</source>
         <translation>Quellendiagnose öffnen: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+7"/>
-        <source>%1 • %2 processes</source>
-        <translation>%1 • %2 Prozesse</translation>
+        <source>%1 • %n processes</source>
+        <translation>
+            <numerusform>%1 • %n Prozess</numerusform>
+            <numerusform>%1 • %n Prozesse</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source> • &lt;a href=&quot;performance-network&quot;&gt;IP %1&lt;/a&gt;</source>
         <translation> • &lt;a href=&quot;performance-network&quot;&gt;IP %1&lt;/a&gt;</translation>
     </message>
@@ -3517,12 +4458,18 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Benchmarks</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../host/linux_client/app/program_entry.cpp" line="+136"/>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+2"/>
         <source>Task Manager KAVO</source>
         <translation>Task Manager KAVO</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>The Linux client could not start: %1</source>
+        <translation>Der Linux-Client konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+1"/>
         <source>[Administrator]</source>
         <translation>[Administrator]</translation>
     </message>
@@ -3535,6 +4482,250 @@ Downloadseite von KAVO öffnen?</translation>
         <location line="+29"/>
         <source>Linux provider failed: %1</source>
         <translation>Linux-Datenquelle fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/about/version_identity.cpp" line="+38"/>
+        <source>%1 — Native Qt6 AppImage</source>
+        <translation>%1 — Natives Qt6-AppImage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 — Native Qt6 .deb package</source>
+        <translation>%1 — Natives Qt6-.deb-Paket</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 — Native Qt6</source>
+        <translation>%1 — Native Qt6-Version</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/about/version_identity.h" line="+22"/>
+        <source>Task Manager KAVO is free software, provided as is, without warranty of any kind.</source>
+        <translation>Task Manager KAVO ist freie Software und wird „wie besehen“ und ohne jegliche Gewährleistung bereitgestellt.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-127"/>
+        <source>Sleeping</source>
+        <translation>Schlafend</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Suspended</source>
+        <translation>Pausiert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zombie</source>
+        <translation>Zombie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not responding</source>
+        <translation>Reagiert nicht</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="+17"/>
+        <source>Session</source>
+        <translation>Sitzung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full name</source>
+        <translation>Vollständiger Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Persönlicher Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shell</source>
+        <translation>Shell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="-80"/>
+        <source>Access denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sockets</source>
+        <comment>open network or local sockets of a process</comment>
+        <translation>Sockets</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pipes</source>
+        <translation>Pipes</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>… %1 more bytes</source>
+        <translation>… %1 weitere Bytes</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The process exited before its details could be read.</source>
+        <translation>Der Prozess wurde beendet, bevor seine Details gelesen werden konnten.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="-3"/>
+        <source>Architecture</source>
+        <translation>Architektur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Private memory</source>
+        <translation>Privater Speicher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page faults</source>
+        <translation>Seitenfehler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk read</source>
+        <translation>Datenträger lesen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disk write</source>
+        <translation>Datenträger schreiben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read operations</source>
+        <translation>Lesevorgänge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write operations</source>
+        <translation>Schreibvorgänge</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Network</source>
+        <translation>Netzwerk</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Base priority</source>
+        <translation>Basispriorität</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/colors_panel.cpp" line="-4"/>
+        <source>Colour strength: %1 of 11</source>
+        <translation>Farbstärke: %1 von 11</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Colors</source>
+        <translation>Farben</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Use system setting</source>
+        <translation>Systemeinstellung</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Light</source>
+        <translation>Hell</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dark</source>
+        <translation>Dunkel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>App theme</source>
+        <translation>App-Design</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>VFD Text</source>
+        <translation>VFD-Text</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saturation</source>
+        <translation>Sättigung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Colour strength</source>
+        <translation>Farbstärke</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>Visual Bloom</source>
+        <translation>Leuchteffekt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scale the phosphor glow on meters and graph lines</source>
+        <translation>Stärke des Phosphorleuchtens auf Anzeigen und Diagrammlinien einstellen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>High contrast is on</source>
+        <translation>Hoher Kontrast ist aktiv</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/window_commands.cpp" line="-113"/>
+        <location line="+5"/>
+        <source>Run new task</source>
+        <translation>Neuen Task ausführen</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Type the name of a program, and it will be run:</source>
+        <translation>Namen des auszuführenden Programms eingeben:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not run &quot;%1&quot;.</source>
+        <translation>„%1“ konnte nicht ausgeführt werden.</translation>
     </message>
 </context>
 <context>
@@ -3613,27 +4804,32 @@ Downloadseite von KAVO öffnen?</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/benchmarks/benchmarks_page.cpp" line="+86"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="-65"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+0"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+0"/>
         <source>Disk</source>
         <translation>Datenträger</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+1"/>
         <source>Internet</source>
         <translation>Internet</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+45"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+0"/>
         <source>KAVO Score</source>
         <translation>KAVO-Wert</translation>
     </message>
@@ -3658,7 +4854,7 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Internet-Benchmark</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/flight_recorder/flight_panel.cpp" line="+116"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_panel.cpp" line="+118"/>
         <source>% Utilization by core</source>
         <translation>% Auslastung pro Kern</translation>
     </message>
@@ -3678,14 +4874,7 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>CPU-Kerne</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+3"/>
-        <location line="+4"/>
-        <source>%1 cores</source>
-        <translation>%1 Kerne</translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Efficiency cores</source>
         <translation>Effizienzkerne</translation>
     </message>
@@ -3694,11 +4883,24 @@ Downloadseite von KAVO öffnen?</translation>
         <source>GPU cores</source>
         <translation>GPU-Kerne</translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location line="-5"/>
         <location line="+3"/>
+        <location line="+4"/>
+        <source>%n cores</source>
+        <translation>
+            <numerusform>%n Kern</numerusform>
+            <numerusform>%n Kerne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <location line="+7"/>
-        <source>%1 engines</source>
-        <translation>%1 Engines</translation>
+        <source>%n engines</source>
+        <translation>
+            <numerusform>%n Engine</numerusform>
+            <numerusform>%n Engines</numerusform>
+        </translation>
     </message>
     <message>
         <location line="-4"/>
@@ -3711,7 +4913,7 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Media Engine</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 total</source>
         <translation>%1 gesamt</translation>
     </message>
@@ -3726,10 +4928,13 @@ Downloadseite von KAVO öffnen?</translation>
         <source>Thermals</source>
         <translation>Temperaturen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 sensors</source>
-        <translation>%1 Sensoren</translation>
+        <source>%n sensors</source>
+        <translation>
+            <numerusform>%n Sensor</numerusform>
+            <numerusform>%n Sensoren</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3758,7 +4963,7 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>%1 °%2</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="+121"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="+122"/>
         <source>REPLAY</source>
         <translation>WIEDERGABE</translation>
     </message>
@@ -3802,13 +5007,16 @@ Downloadseite von KAVO öffnen?</translation>
         <source>Record</source>
         <translation>Aufnehmen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+22"/>
-        <source>%1 samples</source>
-        <translation>%1 Messwerte</translation>
+        <source>%n samples</source>
+        <translation>
+            <numerusform>%n Messwert</numerusform>
+            <numerusform>%n Messwerte</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Safe capture limit reached; stop to save the samples collected.</source>
         <translation>Sichere Aufnahmegrenze erreicht; stoppen, um die erfassten Messwerte zu speichern.</translation>
     </message>
@@ -3854,7 +5062,7 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Warten auf den ersten Telemetrie-Messwert.</translation>
     </message>
     <message>
-        <location line="+276"/>
+        <location line="+279"/>
         <source>Choose a Flight Recorder trace to replay</source>
         <translation>Flugschreiber-Aufzeichnung zur Wiedergabe wählen</translation>
     </message>
@@ -3934,9 +5142,223 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>CPU-Übersicht</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/processes/process_commands.cpp" line="-279"/>
+        <source>Linux process details…</source>
+        <translation>Linux-Prozessdetails…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+28"/>
+        <source>Terminate (SIGTERM)</source>
+        <translation>Beenden (SIGTERM)</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Terminate selected (SIGTERM)</source>
+        <translation>Ausgewählte beenden (SIGTERM)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Force terminate (SIGKILL)</source>
+        <translation>Abwürgen (SIGKILL)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Force terminate selected (SIGKILL)</source>
+        <translation>Ausgewählte abwürgen (SIGKILL)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>End process tree</source>
+        <translation>Prozessbaum beenden</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End selected process trees</source>
+        <translation>Ausgewählte Prozessbäume beenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Force quit process tree</source>
+        <translation>Prozessbaum abwürgen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Force quit selected process trees</source>
+        <translation>Ausgewählte Prozessbäume abwürgen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Suspend (SIGSTOP)</source>
+        <translation>Anhalten (SIGSTOP)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Suspend selected (SIGSTOP)</source>
+        <translation>Ausgewählte anhalten (SIGSTOP)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resume (SIGCONT)</source>
+        <translation>Fortsetzen (SIGCONT)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Resume selected (SIGCONT)</source>
+        <translation>Ausgewählte fortsetzen (SIGCONT)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Send signal</source>
+        <translation>Signal senden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Interrupt (SIGINT)</source>
+        <translation>Unterbrechen (SIGINT)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hang up (SIGHUP)</source>
+        <translation>Auflegen (SIGHUP)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop (SIGSTOP)</source>
+        <translation>Stoppen (SIGSTOP)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue (SIGCONT)</source>
+        <translation>Fortsetzen (SIGCONT)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kill (SIGKILL)</source>
+        <translation>Abwürgen (SIGKILL)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nice priority</source>
+        <translation>Nice-Priorität</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal (0)</source>
+        <translation>Normal (0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low priority (10)</source>
+        <translation>Niedrige Priorität (10)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lowest priority (19)</source>
+        <translation>Niedrigste Priorität (19)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <location line="+5"/>
+        <source>Set affinity</source>
+        <translation>Zugehörigkeit festlegen</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Unavailable on systems with more than %1 processors</source>
+        <translation>Nicht verfügbar auf Systemen mit mehr als %1 Prozessoren</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Threads differ; showing their combined affinity</source>
+        <translation>Threads unterscheiden sich; ihre gemeinsame Zugehörigkeit wird angezeigt</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All processors</source>
+        <translation>Alle Prozessoren</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location filename="../../host/linux_client/popout/popout_core_grid.cpp" line="-6"/>
         <source>CPU %1</source>
         <translation>CPU %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Create process sample</source>
+        <translation>Prozess-Sample erstellen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open file location</source>
+        <translation>Dateipfad öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search online</source>
+        <translation>Online suchen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy process name</source>
+        <translation>Prozessnamen kopieren</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>View</source>
+        <translation>Ansicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Process tree</source>
+        <translation>Prozessbaum</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Smooth CPU readings</source>
+        <translation>CPU-Werte glätten</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show exited processes</source>
+        <translation>Beendete Prozesse anzeigen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Expand all</source>
+        <translation>Alle ausklappen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Collapse all</source>
+        <translation>Alle einklappen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stop following</source>
+        <translation>Nicht mehr folgen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Follow process</source>
+        <translation>Prozess folgen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Resource values</source>
+        <translation>Ressourcenwerte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Percents</source>
+        <translation>Prozent</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/recording/recording_tray_indicator.cpp" line="+34"/>
@@ -3952,11 +5374,6 @@ Downloadseite von KAVO öffnen?</translation>
         <location line="+99"/>
         <source>The recording was never started.</source>
         <translation>Die Aufnahme wurde nie gestartet.</translation>
-    </message>
-    <message>
-        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+89"/>
-        <source>Not scanned yet</source>
-        <translation>Noch nicht gescannt</translation>
     </message>
 </context>
 <context>
@@ -4063,7 +5480,7 @@ Downloadseite von KAVO öffnen?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+106"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+103"/>
         <source>Compute</source>
         <translation>Rechnen</translation>
     </message>
@@ -4075,7 +5492,7 @@ Downloadseite von KAVO öffnen?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+330"/>
+        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+328"/>
         <source>Read</source>
         <translation>Lesen</translation>
     </message>
@@ -4088,7 +5505,7 @@ Downloadseite von KAVO öffnen?</translation>
     <message>
         <location line="+32"/>
         <location line="+140"/>
-        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+55"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+37"/>
         <source>Run All Benchmarks</source>
         <translation>Alle Benchmarks ausführen</translation>
     </message>
@@ -4152,11 +5569,13 @@ Downloadseite von KAVO öffnen?</translation>
         <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+33"/>
         <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+10"/>
         <location line="+18"/>
-        <location line="+141"/>
+        <location line="+143"/>
         <location line="+16"/>
         <location filename="../../host/linux_client/benchmarks/internet_benchmark.cpp" line="+162"/>
         <location line="+18"/>
         <location line="+10"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_page.cpp" line="-329"/>
+        <location line="+25"/>
         <source>Start</source>
         <translation>Starten</translation>
     </message>
@@ -4179,9 +5598,9 @@ Downloadseite von KAVO öffnen?</translation>
     <message>
         <location line="+0"/>
         <location line="+110"/>
-        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-223"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-225"/>
         <location line="+22"/>
-        <location line="+175"/>
+        <location line="+177"/>
         <source>Gop/sec</source>
         <translation>Gop/s</translation>
     </message>
@@ -4215,7 +5634,61 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Test abgeschlossen</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="-109"/>
+        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="-283"/>
+        <source>could not determine free space</source>
+        <translation>freier Speicherplatz konnte nicht ermittelt werden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>not enough free space in the selected folder</source>
+        <translation>nicht genug freier Speicherplatz im gewählten Ordner</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>out of memory</source>
+        <translation>nicht genug Speicher</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+43"/>
+        <source>Writing test file…</source>
+        <translation>Testdatei wird geschrieben…</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>the benchmark file could not be created (%1)</source>
+        <translation>die Benchmark-Datei konnte nicht erstellt werden (%1)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+13"/>
+        <source>writing the benchmark file failed</source>
+        <translation>Schreiben der Benchmark-Datei fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>flushing the benchmark file failed</source>
+        <translation>Synchronisieren der Benchmark-Datei fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+45"/>
+        <source>Reading test file…</source>
+        <translation>Testdatei wird gelesen…</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>the benchmark file could not be reopened for reading</source>
+        <translation>die Benchmark-Datei konnte nicht erneut zum Lesen geöffnet werden</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+18"/>
+        <source>reading the benchmark file failed</source>
+        <translation>Lesen der Benchmark-Datei fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <location line="+1"/>
         <location line="+97"/>
         <location line="+1"/>
@@ -4255,36 +5728,56 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Datenträgertest fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-213"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-215"/>
         <location line="+22"/>
-        <location line="+172"/>
+        <location line="+174"/>
         <source>Top/sec</source>
         <translation>Top/s</translation>
     </message>
     <message>
-        <location line="-163"/>
-        <location line="+193"/>
+        <location line="-165"/>
+        <location line="+195"/>
         <source>GPU test failed: %1</source>
         <translation>GPU-Test fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <location line="-193"/>
+        <location line="-195"/>
         <source>An offscreen OpenGL surface could not be created.</source>
         <translation>Es konnte keine Offscreen-OpenGL-Oberfläche erstellt werden.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+161"/>
+        <location line="+163"/>
         <source>Testing GPU compute…</source>
         <translation>GPU-Rechenleistung wird getestet…</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-152"/>
         <source>GPU test failed: worker could not be started</source>
         <translation>GPU-Test fehlgeschlagen: Worker konnte nicht gestartet werden</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+28"/>
+        <source>OpenGL 4.3 is unavailable on this system.</source>
+        <translation>OpenGL 4.3 ist auf diesem System nicht verfügbar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The offscreen OpenGL context could not be made current.</source>
+        <translation>Der Offscreen-OpenGL-Kontext konnte nicht aktiviert werden.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The OpenGL benchmark shaders could not be compiled.</source>
+        <translation>Die OpenGL-Benchmark-Shader konnten nicht kompiliert werden.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The offscreen OpenGL target is incomplete.</source>
+        <translation>Das Offscreen-OpenGL-Ziel ist unvollständig.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Testing GPU graphics…</source>
         <translation>GPU-Grafik wird getestet…</translation>
     </message>
@@ -4357,7 +5850,32 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Mit den Pfeiltasten links und rechts einen Datenträger wählen, dann mit der Eingabetaste öffnen.</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/diskspace/disk_scan_history_client.cpp" line="+159"/>
+        <location filename="../../host/linux_client/diskspace/disk_scan_history_client.cpp" line="+153"/>
+        <source>Couldn&apos;t locate the scan history folder.</source>
+        <translation>Der Ordner für den Scan-Verlauf wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t save scan history because the scan id is malformed.</source>
+        <translation>Der Scan-Verlauf konnte nicht gespeichert werden, weil die Scan-ID fehlerhaft ist.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t save scan history because its folder contains too many entries to manage safely.</source>
+        <translation>Der Scan-Verlauf konnte nicht gespeichert werden, weil sein Ordner zu viele Einträge für eine sichere Verwaltung enthält.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Couldn&apos;t save scan history because the retained result exceeds the 16 MiB safety limit.</source>
+        <translation>Der Scan-Verlauf konnte nicht gespeichert werden, weil das Ergebnis die Sicherheitsgrenze von 16 MiB überschreitet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Couldn&apos;t save scan history: the snapshot file could not be written.</source>
+        <translation>Der Scan-Verlauf konnte nicht gespeichert werden: Die Datei der Momentaufnahme konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Couldn&apos;t read the scan history folder, or it holds too many entries to manage safely.</source>
         <translation>Der Ordner mit dem Scan-Verlauf konnte nicht gelesen werden oder enthält zu viele Einträge für eine sichere Verwaltung.</translation>
     </message>
@@ -4381,6 +5899,7 @@ Downloadseite von KAVO öffnen?</translation>
     </message>
     <message>
         <location line="+83"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_page.cpp" line="+142"/>
         <source>Disk Space</source>
         <translation>Speicherplatz</translation>
     </message>
@@ -4403,7 +5922,7 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Verlauf löschen</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="-181"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="-184"/>
         <source>Waiting for telemetry</source>
         <translation>Warten auf Telemetrie</translation>
     </message>
@@ -4448,7 +5967,37 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Ziehen, um sich durch die Aufnahme zu bewegen</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+26"/>
+        <source>Performance cores</source>
+        <translation>Leistungskerne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Efficiency cores</source>
+        <translation>Effizienzkerne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>GPU cores</source>
+        <translation>GPU-Kerne</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neural Engine</source>
+        <translation>Neural Engine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media Engine</source>
+        <translation>Media Engine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thermals</source>
+        <translation>Temperaturen</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Unsaved Flight Recorder trace</source>
         <translation>Nicht gespeicherte Flugschreiber-Aufzeichnung</translation>
     </message>
@@ -4489,22 +6038,49 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>CPU-Kernaktivität</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/popout/popout_process_section.cpp" line="+69"/>
+        <source>TOP 0 PROCESSES</source>
+        <translation>TOP 0 PROZESSE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+31"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Open processes</source>
+        <translation>Prozesse öffnen</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>TOP %1 PROCESS</source>
+        <translation>TOP %1 PROZESS</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>TOP %1 PROCESSES</source>
+        <translation>TOP %1 PROZESSE</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>%1, CPU %2</source>
+        <translation>%1, CPU %2</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+1"/>
         <source>MEM</source>
         <translation>SPEICHER</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="-68"/>
+        <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+0"/>
         <source>Memory</source>
         <translation>Speicher</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+1"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
@@ -4559,7 +6135,49 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Temperaturwarnungen</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/popout/popout_window.cpp" line="+181"/>
+        <location line="+149"/>
+        <location line="+65"/>
+        <source>%1 performance</source>
+        <translation>Leistung: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 performance, %2</source>
+        <translation>Leistung: %1, %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>CPU core activity, unavailable</source>
+        <translation>CPU-Kernaktivität, nicht verfügbar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPU core activity, %1 logical processors</source>
+        <translation>CPU-Kernaktivität, %1 logische Prozessoren</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>R: %1</source>
+        <translation>L: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W: %1</source>
+        <translation>S: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 performance, %2, %3</source>
+        <translation>Leistung: %1, %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/popout/popout_window.cpp" line="+28"/>
+        <location line="+132"/>
+        <source>KAVO Popout</source>
+        <translation>KAVO-Popout</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Change popout placement and skin</source>
         <translation>Platzierung und Skin des Popouts ändern</translation>
     </message>
@@ -4567,6 +6185,11 @@ Downloadseite von KAVO öffnen?</translation>
         <location line="+1"/>
         <source>Turn the popout off</source>
         <translation>Popout ausschalten</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Skin</source>
+        <translation>Skin</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/recording/recording_countdown.cpp" line="+17"/>
@@ -4641,20 +6264,559 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+304"/>
+        <location filename="../../host/linux_client/diskspace/disk_scan_results.cpp" line="+32"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_page_refresh.cpp" line="+97"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+193"/>
         <source>%n file(s)</source>
         <translation>
             <numerusform>%n Datei</numerusform>
             <numerusform>%n Dateien</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+170"/>
+        <source>The scan finished with skipped items. Show details.</source>
+        <translation>Der Scan wurde mit übersprungenen Elementen abgeschlossen. Details anzeigen.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n folder(s) could not be read, so the total is a floor.</source>
+        <translation>
+            <numerusform>%n Ordner konnte nicht gelesen werden, die Summe ist daher ein Mindestwert.</numerusform>
+            <numerusform>%n Ordner konnten nicht gelesen werden, die Summe ist daher ein Mindestwert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>For example %1.</source>
+        <translation>Zum Beispiel %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It is readable only by the system.</source>
+        <translation>Es ist nur für das System lesbar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>They are readable only by the system.</source>
+        <translation>Sie sind nur für das System lesbar.</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Some items could not be read, so the total is a floor.</source>
+        <translation>Einige Elemente konnten nicht gelesen werden, die Summe ist daher ein Mindestwert.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Scan finished with skipped items</source>
+        <translation>Scan mit übersprungenen Elementen abgeschlossen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The scan has finished. These items could not be counted, so the total is incomplete.</source>
+        <translation>Der Scan ist abgeschlossen. Diese Elemente konnten nicht gezählt werden, daher ist die Summe unvollständig.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Up to eight examples are shown. Some system-protected or unavailable items may still be skipped.</source>
+        <translation>Es werden bis zu acht Beispiele angezeigt. Einige systemgeschützte oder nicht verfügbare Elemente werden möglicherweise trotzdem übersprungen.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_space_page.cpp" line="-258"/>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Scanned</source>
+        <translation>Gescannt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk scan progress</source>
+        <translation>Scan-Fortschritt</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>What the scan measures.</source>
+        <translation>Was der Scan misst.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Group:</source>
+        <translation>Gruppe:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>View:</source>
+        <translation>Ansicht:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+142"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="-141"/>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Press Start to measure this disk.</source>
+        <translation>Auf „Starten“ klicken, um diesen Datenträger zu messen.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Largest Files</source>
+        <translation>Größte Dateien</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Location</source>
+        <translation>Speicherort</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>File Type</source>
+        <translation>Dateityp</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Stop scanning %1?</source>
+        <translation>Scan von %1 stoppen?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The scan is %1% through. Stopping keeps what has been measured so far on screen, but does not save it to history.</source>
+        <translation>Der Scan ist zu %1 % fertig. Beim Stoppen bleibt das bisher Gemessene sichtbar, wird aber nicht im Verlauf gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Don&apos;t ask again</source>
+        <translation>Nicht mehr fragen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop Scanning</source>
+        <translation>Scan stoppen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep Scanning</source>
+        <translation>Weiter scannen</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../host/linux_client/diskspace/disk_space_page_refresh.cpp" line="-49"/>
+        <source>%n mounted filesystems</source>
+        <translation>
+            <numerusform>%n eingehängtes Dateisystem</numerusform>
+            <numerusform>%n eingehängte Dateisysteme</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 of %2 used, %3 free</source>
+        <translation>%1 von %2 belegt, %3 frei</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Capacity unavailable</source>
+        <translation>Kapazität nicht verfügbar</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n file types</source>
+        <translation>
+            <numerusform>%n Dateityp</numerusform>
+            <numerusform>%n Dateitypen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Largest %n folders</source>
+        <translation>
+            <numerusform>Top %n Ordner</numerusform>
+            <numerusform>Top %n Ordner</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Largest %n files</source>
+        <translation>
+            <numerusform>Top %n Datei</numerusform>
+            <numerusform>Top %n Dateien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Partial</source>
+        <translation>Teilweise</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Paused — %1 across %2 so far</source>
+        <translation>Pausiert — bisher %1 in %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scanning — %1 across %2 so far</source>
+        <translation>Scan läuft — bisher %1 in %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 — %2 across %3</source>
+        <translation>%1 — %2 in %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped — %1 across %2 measured</source>
+        <translation>Gestoppt — %1 in %2 gemessen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n item(s) could not be measured</source>
+        <translation>
+            <numerusform>%n Element konnte nicht gemessen werden</numerusform>
+            <numerusform>%n Elemente konnten nicht gemessen werden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="-55"/>
+        <source>Not scanned yet</source>
+        <translation>Noch nicht gescannt</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Largest Types</source>
+        <translation>Größte Typen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Largest Folders</source>
+        <translation>Größte Ordner</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Couldn&apos;t load the saved scan of %1: its file is missing or unreadable.</source>
+        <translation>Der gespeicherte Scan von %1 konnte nicht geladen werden: Die Datei fehlt oder ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+12"/>
+        <location line="+5"/>
+        <source>Couldn&apos;t delete the saved scan of %1.</source>
+        <translation>Der gespeicherte Scan von %1 konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_space_page_run.cpp" line="+45"/>
+        <source>Choose Folder…</source>
+        <translation>Ordner wählen…</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Choose a folder to measure</source>
+        <translation>Zu messenden Ordner wählen</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Disk scan failed: worker could not be started</source>
+        <translation>Datenträger-Scan fehlgeschlagen: Worker konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Disk scan failed: worker resource error</source>
+        <translation>Datenträger-Scan fehlgeschlagen: Ressourcenfehler im Worker</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/settings/settings_interlude.cpp" line="+35"/>
+        <source>Easter egg</source>
+        <translation>Osterei</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>
     <message>
         <location filename="../../host/linux_client/pages/settings/settings_page.cpp" line="-6"/>
+        <location filename="../../host/linux_client/remote/remote_connections_card.cpp" line="+598"/>
         <source>Remote connections</source>
         <translation>Remoteverbindungen</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/remote/remote_connections_card.cpp" line="-375"/>
+        <source>Allow Remote Connections</source>
+        <translation>Remoteverbindungen zulassen</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The pairing data could not be saved.</source>
+        <translation>Die Kopplungsdaten konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Phones cannot discover this computer because the Avahi service is not running. Type the address shown above on the phone instead.</source>
+        <translation>Telefone können diesen Computer nicht finden, weil der Avahi-Dienst nicht läuft. Stattdessen die oben angezeigte Adresse auf dem Telefon eingeben.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Pairing is confirmed by comparing a code shown on both screens, so nothing secret crosses the network. Everything after that is encrypted to the phone that paired.</source>
+        <translation>Die Kopplung wird durch Vergleich eines Codes bestätigt, der auf beiden Bildschirmen erscheint; dabei wird nichts Geheimes über das Netzwerk übertragen. Alles Weitere wird für das gekoppelte Telefon verschlüsselt.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Pair a Phone…</source>
+        <translation>Telefon koppeln…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Opens a three-minute window. Only during it can a new phone pair, and only during it does this computer make itself visible to phones on the network.</source>
+        <translation>Öffnet ein Zeitfenster von drei Minuten. Nur währenddessen kann ein neues Telefon gekoppelt werden, und nur währenddessen ist dieser Computer für Telefone im Netzwerk sichtbar.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+264"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="-244"/>
+        <source>Check that this code is the one on the phone, then confirm. If they differ, something else is on the line — do not confirm.</source>
+        <translation>Prüfen, ob dieser Code mit dem auf dem Telefon übereinstimmt, dann bestätigen. Weichen sie ab, ist etwas anderes dazwischengeschaltet — nicht bestätigen.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>They match — pair</source>
+        <translation>Stimmt überein — koppeln</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>They do not match</source>
+        <translation>Stimmt nicht überein</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Reset Identity…</source>
+        <translation>Identität zurücksetzen…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+74"/>
+        <source>Addresses</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>Paired phones</source>
+        <translation>Gekoppelte Telefone</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Forget All</source>
+        <translation>Alle vergessen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No network address found. Connect this computer to a network.</source>
+        <translation>Keine Netzwerkadresse gefunden. Diesen Computer mit einem Netzwerk verbinden.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>None yet.</source>
+        <translation>Noch keine.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Forget</source>
+        <translation>Vergessen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stops this phone connecting until it is paired again.</source>
+        <translation>Verhindert Verbindungen dieses Telefons, bis es erneut gekoppelt wird.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No phone is watching.</source>
+        <translation>Kein Telefon sieht zu.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Reset the remote identity?</source>
+        <translation>Remote-Identität zurücksetzen?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The saved identity cannot be read, so no phone can connect. Resetting it creates a new identity and removes every paired phone. Each phone must be paired again.</source>
+        <translation>Die gespeicherte Identität kann nicht gelesen werden, daher kann sich kein Telefon verbinden. Beim Zurücksetzen wird eine neue Identität erstellt und jedes gekoppelte Telefon entfernt. Jedes Telefon muss erneut gekoppelt werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reset Identity</source>
+        <translation>Identität zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Listening on port %1</source>
+        <translation>Lauscht auf Port %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+31"/>
+        <source>Not listening</source>
+        <translation>Lauscht nicht</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>The saved remote identity is unreadable.</source>
+        <translation>Die gespeicherte Remote-Identität ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The saved pairing data could not be read. Remote connections were not started.</source>
+        <translation>Die gespeicherten Kopplungsdaten konnten nicht gelesen werden. Remoteverbindungen wurden nicht gestartet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The pairing data could not be saved. Remote connections were not started.</source>
+        <translation>Die Kopplungsdaten konnten nicht gespeichert werden. Remoteverbindungen wurden nicht gestartet.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The saved remote identity could not be reset.</source>
+        <translation>Die gespeicherte Remote-Identität konnte nicht zurückgesetzt werden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Port %1 is already in use. Another copy of Task Manager KAVO may be running.</source>
+        <translation>Port %1 wird bereits verwendet. Möglicherweise läuft bereits eine weitere Instanz von Task Manager KAVO.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The system did not allow listening on port %1.</source>
+        <translation>Das System hat das Lauschen auf Port %1 nicht erlaubt.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remote connections could not listen on port %1: %2</source>
+        <translation>Remoteverbindungen konnten nicht auf Port %1 lauschen: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Refused a connection from %1: only local networks and your own tailnet are accepted.</source>
+        <translation>Verbindung von %1 abgelehnt: Nur lokale Netzwerke und Ihr eigenes Tailnet werden akzeptiert.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Refused a connection from %1: too many connections are already open.</source>
+        <translation>Verbindung von %1 abgelehnt: Es sind bereits zu viele Verbindungen offen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Refused a connection from %1: too many connections from one address.</source>
+        <translation>Verbindung von %1 abgelehnt: zu viele Verbindungen von einer Adresse.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Lets the Task Manager KAVO app on an iPhone show this computer&apos;s Summary and Performance pages. Press Pair a Phone… below, then check that both screens show the same six characters. Both devices must be on the same network.</source>
+        <translation>Ermöglicht der App Task Manager KAVO auf einem iPhone, die Seiten „Übersicht“ und „Leistung“ dieses Computers anzuzeigen. Unten auf „Telefon koppeln…“ klicken und prüfen, ob beide Bildschirme dieselben sechs Zeichen anzeigen. Beide Geräte müssen sich im selben Netzwerk befinden.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>not seen yet</source>
+        <translation>noch nicht gesehen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>seen just now</source>
+        <translation>soeben gesehen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>seen %1m ago</source>
+        <translation>vor %1 Min. gesehen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>seen %1h ago</source>
+        <translation>vor %1 Std. gesehen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>seen %1d ago</source>
+        <translation>vor %1 Tg. gesehen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 wants to pair</source>
+        <translation>%1 möchte sich koppeln</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for a phone… %1s</source>
+        <translation>Warten auf ein Telefon… %1 s</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ends this session now. %1 stays paired and can reconnect.</source>
+        <translation>Beendet diese Sitzung sofort. %1 bleibt gekoppelt und kann sich erneut verbinden.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/remote/remote_viewer_indicator.cpp" line="+103"/>
+        <source>No phone is connected</source>
+        <translation>Kein Telefon verbunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is watching this computer. Click to see details.</source>
+        <translation>%1 sieht diesem Computer zu. Für Details klicken.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 phones are watching this computer (%2). Click to see details.</source>
+        <translation>%1 Telefone sehen diesem Computer zu (%2). Für Details klicken.</translation>
     </message>
 </context>
 <context>
@@ -4796,45 +6958,60 @@ Downloadseite von KAVO öffnen?</translation>
 <context>
     <name>SummaryDisplayMode</name>
     <message>
+        <location filename="../../host/linux_client/window/colors_panel.cpp" line="-31"/>
         <location filename="../../host/linux_client/window/menu_bar.cpp" line="-324"/>
         <source>Color</source>
         <translation>Farbe</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+9"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Green</source>
         <translation>Grün</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
+        <location line="+7"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Amber</source>
         <translation>Bernstein</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
+        <location line="+8"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Blue</source>
         <translation>Blau</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-7"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Red</source>
         <translation>Rot</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Purple</source>
         <translation>Violett</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
     </message>
 </context>
 <context>
     <name>SystemInfoCatalog</name>
     <message>
-        <location filename="../../host/linux_client/format/system_info_rows.cpp" line="+60"/>
+        <location filename="../../host/linux_client/format/system_info_rows.cpp" line="+63"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
@@ -4897,25 +7074,26 @@ Downloadseite von KAVO öffnen?</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-9"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="+315"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+180"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="+389"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+203"/>
         <source>Reason</source>
         <translation>Grund</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="-266"/>
-        <location line="+174"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="-335"/>
+        <location line="+223"/>
+        <location line="+4"/>
         <source>Graphics</source>
         <translation>Grafik</translation>
     </message>
     <message>
-        <location line="-165"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-81"/>
+        <location line="-215"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-92"/>
         <source>Time since boot</source>
         <translation>Zeit seit dem Systemstart</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+82"/>
         <source>Speed</source>
         <translation>Geschwindigkeit</translation>
     </message>
@@ -4925,7 +7103,7 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>%1 MT/s</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>%1:%2</source>
         <translation>%1:%2</translation>
     </message>
@@ -4935,8 +7113,8 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Verbleibende Zeit</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-69"/>
+        <location line="+16"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-81"/>
         <source>Supported</source>
         <translation>Unterstützt</translation>
     </message>
@@ -4973,7 +7151,7 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <location line="+6"/>
         <source>Average response time</source>
         <translation>Mittlere Antwortzeit</translation>
@@ -4990,42 +7168,324 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Aktive Zeit</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+8"/>
+        <location line="+8"/>
         <source>Hardware</source>
         <translation>Hardware</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-24"/>
         <source>Hardware Overview</source>
         <translation>Hardwareübersicht</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-227"/>
+        <location line="+230"/>
         <source>Processor</source>
         <translation>Prozessor</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-227"/>
+        <location line="+32"/>
+        <source>Logical processors</source>
+        <translation>Logische Prozessoren</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+32"/>
+        <source>Physical cores</source>
+        <translation>Physische Kerne</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+32"/>
+        <source>Sockets</source>
+        <translation>Sockets</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+224"/>
+        <location line="+55"/>
         <source>Memory</source>
         <translation>Speicher</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-271"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+68"/>
+        <source>Distribution</source>
+        <translation>Distribution</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kernel</source>
+        <translation>Kernel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+45"/>
+        <source>Virtual machine</source>
+        <translation>Virtuelle Maschine</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Performance cores</source>
+        <translation>Leistungskerne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Efficiency cores</source>
+        <translation>Effizienzkerne</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>NUMA nodes</source>
+        <translation>NUMA-Knoten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Base frequency</source>
+        <translation>Basisfrequenz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Current frequency</source>
+        <translation>Aktuelle Frequenz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>L1 cache</source>
+        <translation>L1-Cache</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>L2 cache</source>
+        <translation>L2-Cache</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>L3 cache</source>
+        <translation>L3-Cache</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frequency driver</source>
+        <translation>Frequenztreiber</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frequency governor</source>
+        <translation>Frequenzregler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power preference</source>
+        <translation>Energiepräferenz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Virtualization</source>
+        <translation>Virtualisierung</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Physical memory</source>
+        <translation>Physischer Speicher</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In use</source>
+        <translation>In Verwendung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Available</source>
+        <translation>Verfügbar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cached</source>
+        <translation>Im Cache</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Buffers</source>
+        <translation>Puffer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shared</source>
+        <translation>Gemeinsam</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kernel slab</source>
+        <translation>Kernel-Slab</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swap in use</source>
+        <translation>Swap in Verwendung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swap total</source>
+        <translation>Swap gesamt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Committed</source>
+        <translation>Zugesichert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Commit limit</source>
+        <translation>Zusicherungsgrenze</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory pressure</source>
+        <translation>Speicherdruck</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stall (PSI some, 10s)</source>
+        <translation>Stau (PSI some, 10 s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page ins</source>
+        <translation>Seiten eingelagert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page outs</source>
+        <translation>Seiten ausgelagert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+237"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-37"/>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <location line="-236"/>
+        <source>Form factor</source>
+        <translation>Formfaktor</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Populated slots</source>
+        <translation>Belegte Steckplätze</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total slots</source>
+        <translation>Steckplätze gesamt</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Power source</source>
+        <translation>Stromquelle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Package power</source>
+        <translation>Package-Leistung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System power</source>
+        <translation>Systemleistung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Battery charge</source>
+        <translation>Akkuladung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Charging</source>
+        <translation>Lädt</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cycle count</source>
+        <translation>Ladezyklen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Condition</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Low power mode</source>
+        <translation>Energiesparmodus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thermal state</source>
+        <translation>Thermischer Zustand</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Read since boot</source>
+        <translation>Gelesen seit Systemstart</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Written since boot</source>
+        <translation>Geschrieben seit Systemstart</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Read rate</source>
+        <translation>Leserate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write rate</source>
+        <translation>Schreibrate</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Storage</source>
         <translation>Datenträger</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Disk</source>
+        <translation>Datenträger</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Power</source>
         <translation>Energie</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+1"/>
         <source>Network</source>
         <translation>Netzwerk</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-1"/>
+        <source>Interface</source>
+        <translation>Schnittstelle</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Software</source>
         <translation>Software</translation>
     </message>
@@ -5036,62 +7496,206 @@ Downloadseite von KAVO öffnen?</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+3"/>
+        <location line="+3"/>
         <source>Diagnostics</source>
         <translation>Diagnose</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Native Providers</source>
         <translation>Native Datenquellen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Capabilities</source>
         <translation>Fähigkeiten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Snapshot</source>
         <translation>Momentaufnahme</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+42"/>
+        <location line="+51"/>
         <source>Description</source>
         <translation>Beschreibung</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-49"/>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Link</source>
+        <translation>Anbindung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory in use</source>
+        <translation>Belegter Speicher</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dedicated memory</source>
+        <translation>Dedizierter Speicher</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shared memory</source>
+        <translation>Gemeinsamer Speicher</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock</source>
+        <translation>Takt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum clock</source>
+        <translation>Maximaler Takt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory clock</source>
+        <translation>Speichertakt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Maximum memory clock</source>
+        <translation>Maximaler Speichertakt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power draw</source>
+        <translation>Leistungsaufnahme</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power limit</source>
+        <translation>Leistungsgrenze</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Temperature</source>
         <translation>Temperatur</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+3"/>
+        <source>Utilization</source>
+        <translation>Auslastung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video encode</source>
+        <translation>Videocodierung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video decode</source>
+        <translation>Videodecodierung</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Graphics API</source>
+        <translation>Grafik-API</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OpenGL</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vulkan</source>
+        <translation>Vulkan</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Engines</source>
         <translation>Engines</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
+        <source>Capacity</source>
+        <translation>Kapazität</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rotational</source>
+        <translation>Rotierend</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>System disk</source>
+        <translation>Systemdatenträger</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Logical block size</source>
+        <translation>Logische Blockgröße</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scheduler</source>
+        <translation>Scheduler</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SMART</source>
         <translation>SMART</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-19"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-49"/>
         <source>Healthy</source>
         <translation>Fehlerfrei</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../host/linux_client/format/system_info_rows.cpp" line="-118"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="-180"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+2"/>
         <source>Unavailable</source>
         <translation>Nicht verfügbar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+1"/>
         <source>Restarting</source>
         <translation>Wird neu gestartet</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+50"/>
+        <source>Hardware address</source>
+        <translation>Hardwareadresse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv4 address</source>
+        <translation>IPv4-Adresse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv6 address</source>
+        <translation>IPv6-Adresse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Network name</source>
+        <translation>Netzwerkname</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Signal strength</source>
+        <translation>Signalstärke</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Channel frequency</source>
+        <translation>Kanalfrequenz</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Link speed</source>
         <translation>Verbindungsgeschwindigkeit</translation>
     </message>
@@ -5101,7 +7705,47 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>%1 MBit/s</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+4"/>
+        <source>MTU</source>
+        <translation>MTU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total received</source>
+        <translation>Empfangen gesamt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total sent</source>
+        <translation>Gesendet gesamt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Receive rate</source>
+        <translation>Empfangsrate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send rate</source>
+        <translation>Senderate</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Kernel release</source>
+        <translation>Kernel-Version</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Processes</source>
+        <translation>Prozesse</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Threads</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Load average (1 min)</source>
         <translation>Lastmittel (1 min)</translation>
     </message>
@@ -5116,7 +7760,22 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Lastmittel (15 min)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <source>Runnable tasks</source>
+        <translation>Lauffähige Tasks</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total tasks</source>
+        <translation>Tasks gesamt</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>User sessions</source>
+        <translation>Benutzersitzungen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Services</source>
         <translation>Dienste</translation>
     </message>
@@ -5126,17 +7785,48 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>%1 (%2 laufen, %3 fehlgeschlagen)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>Startup items</source>
+        <translation>Autostart-Einträge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Running as</source>
         <translation>Ausgeführt als</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+73"/>
+        <source>Requested interval</source>
+        <translation>Angefordertes Intervall</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Actual interval</source>
+        <translation>Tatsächliches Intervall</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Performance devices</source>
+        <translation>Geräte der Seite „Leistung“</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hardware sensors</source>
+        <translation>Hardwaresensoren</translation>
+    </message>
+    <message>
+        <location line="-162"/>
+        <location line="+92"/>
         <source>State</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Last good generation</source>
+        <translation>Letzte gute Generation</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Data age</source>
         <translation>Datenalter</translation>
     </message>
@@ -5146,7 +7836,17 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Messdauer</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <source>Consecutive failures</source>
+        <translation>Aufeinanderfolgende Fehler</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dropped events</source>
+        <translation>Verworfene Ereignisse</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Native error</source>
         <translation>Nativer Fehler</translation>
     </message>
@@ -5156,7 +7856,17 @@ Downloadseite von KAVO öffnen?</translation>
         <translation>Diagnose</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+26"/>
+        <source>Generation</source>
+        <translation>Generation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Schema version</source>
+        <translation>Schemaversion</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Sampled at</source>
         <translation>Erfasst um</translation>
     </message>
@@ -5165,7 +7875,7 @@ Downloadseite von KAVO öffnen?</translation>
     <name>WholeMachineTile</name>
     <message>
         <location filename="../../host/linux_client/format/value_texts.cpp" line="+159"/>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-214"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-216"/>
         <source>%1 W</source>
         <translation>%1 W</translation>
     </message>
@@ -5178,6 +7888,31 @@ Downloadseite von KAVO öffnen?</translation>
         <location line="+1"/>
         <source>Energy</source>
         <translation>Energie</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+78"/>
+        <source>%1 GbE</source>
+        <translation>%1 GbE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 Gb/s combined</source>
+        <translation>%1 Gb/s kombiniert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Gb/s</source>
+        <translation>%1 Gb/s</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 Mb/s Wi-Fi</source>
+        <translation>%1 Mb/s WLAN</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Mb/s</source>
+        <translation>%1 MBit/s</translation>
     </message>
 </context>
 </TS>

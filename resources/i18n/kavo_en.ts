@@ -390,7 +390,7 @@ Observed since: %6</translation>
         <translation>Sortable socket inventory; use the scope controls to filter rows</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>Selected connection route</source>
         <translation>Selected connection route</translation>
     </message>
@@ -416,6 +416,44 @@ Observed since: %6</translation>
     </message>
 </context>
 <context>
+    <name>DiskSpace</name>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_scan_categories.h" line="+32"/>
+        <source>Media</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archives</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Applications</source>
+        <translation>Applications</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+</context>
+<context>
     <name>DriversWidget</name>
     <message>
         <location filename="../../host/linux_client/pages/drivers/drivers_widget.cpp" line="+61"/>
@@ -424,23 +462,581 @@ Observed since: %6</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+69"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="+10"/>
         <source>Loaded</source>
         <translation>Loaded</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-68"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="+8"/>
         <source>Not loaded</source>
         <translation>Not loaded</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="-2"/>
         <source>Built-in</source>
         <translation>Built-in</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+69"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="+11"/>
         <source>Out-of-tree</source>
         <translation>Out-of-tree</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>Kernel modules</source>
+        <translation>Kernel modules</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Module</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="+53"/>
+        <source>State</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="+7"/>
+        <source>Used by</source>
+        <translation>Used by</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="-5"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="-1"/>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Drivers</source>
+        <translation>Drivers</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="+4"/>
+        <source>Kernel memory</source>
+        <translation>Kernel memory</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Reading kernel modules…</source>
+        <translation>Reading kernel modules…</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Updated %1</source>
+        <translation>Updated %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Module collection stopped after a resource error.</source>
+        <translation>Module collection stopped after a resource error.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/drivers_table.cpp" line="+172"/>
+        <source>%1 shown</source>
+        <translation>%1 shown</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/module_collector.cpp" line="+25"/>
+        <source>Kernel modules for Linux %1</source>
+        <translation>Kernel modules for Linux %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The installed-module inventory is unavailable; showing loaded modules only.</source>
+        <translation>The installed-module inventory is unavailable; showing loaded modules only.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Loaded-module states are unavailable; showing the on-disk inventory only.</source>
+        <translation>Loaded-module states are unavailable; showing the on-disk inventory only.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Kernel modules could not be enumerated on this system.</source>
+        <translation>Kernel modules could not be enumerated on this system.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> · Result limit reached; counts are minimums.</source>
+        <translation> · Result limit reached; counts are minimums.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> · The installed-module list stopped at %1 entries; modules that are not loaded may be missing from it.</source>
+        <translation> · The installed-module list stopped at %1 entries; modules that are not loaded may be missing from it.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Module collection worker could not be started.</source>
+        <translation>Module collection worker could not be started.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="-18"/>
+        <source>%1 · taint %2</source>
+        <translation>%1 · taint %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n references</source>
+        <translation>
+            <numerusform>%n reference</numerusform>
+            <numerusform>%n references</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n references · %1</source>
+        <translation>
+            <numerusform>%n reference · %1</numerusform>
+            <numerusform>%n references · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source version</source>
+        <translation>Source version</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Depends on</source>
+        <translation>Depends on</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File path</source>
+        <translation>File path</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This module is built into the kernel image, so it cannot be unloaded.</source>
+        <translation>This module is built into the kernel image, so it cannot be unloaded.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n other modules or kernel subsystems hold references to this module, so the kernel would refuse to unload it.</source>
+        <translation>
+            <numerusform>%n other module or kernel subsystem holds references to this module, so the kernel would refuse to unload it.</numerusform>
+            <numerusform>%n other modules or kernel subsystems hold references to this module, so the kernel would refuse to unload it.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unloading a kernel module requires administrator rights (modprobe -r), so it cannot be done from here.</source>
+        <translation>Unloading a kernel module requires administrator rights (modprobe -r), so it cannot be done from here.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Module details</source>
+        <translation>Module details</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+112"/>
+        <source>Show in File Manager</source>
+        <translation>Show in File Manager</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+111"/>
+        <source>Copy details</source>
+        <translation>Copy details</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>Unload</source>
+        <translation>Unload</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Action unavailable</source>
+        <translation>Action unavailable</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The module file is no longer on disk.</source>
+        <translation>The module file is no longer on disk.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="-15"/>
+        <source>Loading</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unloading</source>
+        <translation>Unloading</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Proprietary</source>
+        <translation>Proprietary</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unsigned</source>
+        <translation>Unsigned</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In-tree</source>
+        <translation>In-tree</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledAppsWidget</name>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/appimage_trash_set.cpp" line="+70"/>
+        <source>The AppImage and the desktop entries that launch it will be moved to the Trash, so this can be undone until you empty it. Documents and other files you created are left alone.</source>
+        <translation>The AppImage and the desktop entries that launch it will be moved to the Trash, so this can be undone until you empty it. Documents and other files you created are left alone.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_reports.cpp" line="+12"/>
+        <source>These could not be removed:</source>
+        <translation>These could not be removed:</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/installed_app_rows.cpp" line="+43"/>
+        <source>deb (dpkg)</source>
+        <translation>deb (dpkg)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flatpak</source>
+        <translation>Flatpak</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Snap</source>
+        <translation>Snap</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AppImage</source>
+        <translation>AppImage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Desktop entry</source>
+        <translation>Desktop entry</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other</source>
+        <translation>Other</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/installed_app_uninstaller.cpp" line="+254"/>
+        <source>The administrator prompt was dismissed.</source>
+        <translation>The administrator prompt was dismissed.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The administrator password was not accepted, or no authentication agent was running to ask for it.</source>
+        <translation>The administrator password was not accepted, or no authentication agent was running to ask for it.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>%1 was uninstalled.</source>
+        <translation>%1 was uninstalled.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_plan.cpp" line="+156"/>
+        <source>%1 could not be uninstalled.</source>
+        <translation>%1 could not be uninstalled.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/installed_apps_widget.cpp" line="+150"/>
+        <source>Applications</source>
+        <translation>Applications</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>User installed</source>
+        <translation>User installed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>System installed</source>
+        <translation>System installed</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Installed applications</source>
+        <translation>Installed applications</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+78"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <location line="+78"/>
+        <source>Publisher</source>
+        <translation>Publisher</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <location line="+78"/>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Scope</source>
+        <translation>Scope</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+77"/>
+        <source>Command</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Waiting for the installed-application census</source>
+        <translation>Waiting for the installed-application census</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show packages without desktop entries</source>
+        <translation>Show packages without desktop entries</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Application details</source>
+        <translation>Application details</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+166"/>
+        <location line="+133"/>
+        <source>Uninstall…</source>
+        <translation>Uninstall…</translation>
+    </message>
+    <message>
+        <location line="-292"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Installation scope</source>
+        <translation>Installation scope</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installed</source>
+        <translation>Installed</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <location line="+11"/>
+        <source>Scanning for installed applications…</source>
+        <translation>Scanning for installed applications…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>Uninstall %n Apps…</source>
+        <translation>
+            <numerusform>Uninstall %n App…</numerusform>
+            <numerusform>Uninstall %n Apps…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>Installed application inventory · showing last complete census</source>
+        <translation>Installed application inventory · showing last complete census</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Installed application inventory</source>
+        <translation>Installed application inventory</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_plan.cpp" line="-81"/>
+        <source>The package manager will remove it for every user of this computer. Your system may ask for an administrator&apos;s password first. KAVO cannot undo this.</source>
+        <translation>The package manager will remove it for every user of this computer. Your system may ask for an administrator&apos;s password first. KAVO cannot undo this.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>dnf also removes any installed package that depends on it, and the dependencies nothing else needs.</source>
+        <translation>dnf also removes any installed package that depends on it, and the dependencies nothing else needs.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>KAVO could not find %1 on this system.</source>
+        <translation>KAVO could not find %1 on this system.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>KAVO cannot tell which package installed %1, so it has no way to uninstall it.</source>
+        <translation>KAVO cannot tell which package installed %1, so it has no way to uninstall it.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Uninstalling %1 needs administrator rights, which KAVO asks for through polkit&apos;s pkexec. This system does not have pkexec.</source>
+        <translation>Uninstalling %1 needs administrator rights, which KAVO asks for through polkit&apos;s pkexec. This system does not have pkexec.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Flatpak will remove it for your account. Its data in your home folder is kept. KAVO cannot undo this.</source>
+        <translation>Flatpak will remove it for your account. Its data in your home folder is kept. KAVO cannot undo this.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 is an essential package, and removing it could leave the system unable to start. KAVO will not remove it.</source>
+        <translation>%1 is an essential package, and removing it could leave the system unable to start. KAVO will not remove it.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 belongs to the rpm package %2, which KAVO removes only through dnf, and this system does not have dnf.</source>
+        <translation>%1 belongs to the rpm package %2, which KAVO removes only through dnf, and this system does not have dnf.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_reports.cpp" line="+7"/>
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… and %n more.</numerusform>
+            <numerusform>… and %n more.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>These packages will be removed as well:</source>
+        <translation>These packages will be removed as well:</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+58"/>
+        <location line="+14"/>
+        <source>Nothing Was Removed</source>
+        <translation>Nothing Was Removed</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>Move to Trash</source>
+        <translation>Move to Trash</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstaller_seams.cpp" line="+22"/>
+        <location line="+16"/>
+        <source>Uninstall</source>
+        <translation>Uninstall</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Uninstall %1?</source>
+        <translation>Uninstall %1?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Uninstall %n applications?</source>
+        <translation>
+            <numerusform>Uninstall %n application?</numerusform>
+            <numerusform>Uninstall %n applications?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>They are removed one after another by the tool that installed each: package removals apply to every user of this computer and may each ask for an administrator&apos;s password, and AppImages go to the Trash. KAVO cannot undo a removal that does not go to the Trash.</source>
+        <translation>They are removed one after another by the tool that installed each: package removals apply to every user of this computer and may each ask for an administrator&apos;s password, and AppImages go to the Trash. KAVO cannot undo a removal that does not go to the Trash.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>These cannot be uninstalled and will be skipped:</source>
+        <translation>These cannot be uninstalled and will be skipped:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 of %2 applications were uninstalled.</source>
+        <translation>%1 of %2 applications were uninstalled.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 Was Moved to the Trash</source>
+        <translation>%1 Was Moved to the Trash</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>1 item, %1, moved to the Trash.</source>
+        <translation>1 item, %1, moved to the Trash.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n items, %1, moved to the Trash.</source>
+        <translation>
+            <numerusform>%n item, %1, moved to the Trash.</numerusform>
+            <numerusform>%n items, %1, moved to the Trash.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -646,7 +1242,8 @@ Observed since: %6</translation>
         <translation>Applications</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/processes_page.cpp" line="+53"/>
+        <location filename="../../host/linux_client/processes/process_table_model.cpp" line="+1"/>
         <source>Background processes</source>
         <translation>Background processes</translation>
     </message>
@@ -764,14 +1361,20 @@ Observed since: %6</translation>
         <location line="+52"/>
         <location line="+61"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+37"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+231"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+150"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="+44"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="+1"/>
         <location line="+63"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+1"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+1"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+1"/>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="+27"/>
         <source>Memory</source>
         <translation>Memory</translation>
     </message>
@@ -810,6 +1413,7 @@ Observed since: %6</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="+48"/>
         <source>Other</source>
         <translation>Other</translation>
     </message>
@@ -949,6 +1553,7 @@ Observed since: %6</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/performance/device_list_refresh.cpp" line="+66"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+20"/>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
@@ -994,6 +1599,7 @@ Observed since: %6</translation>
         <location line="+3"/>
         <location filename="../../host/linux_client/pages/performance/performance_detail_graphs.cpp" line="+100"/>
         <location filename="../../host/linux_client/pages/summary/summary_refresh.cpp" line="+27"/>
+        <location filename="../../host/linux_client/window/colors_panel.cpp" line="+74"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -1041,6 +1647,7 @@ Observed since: %6</translation>
     <message>
         <location filename="../../host/linux_client/pages/performance/performance_detail_gpu.cpp" line="-33"/>
         <location filename="../../host/linux_client/pages/performance/performance_detail_system.cpp" line="+40"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="+83"/>
         <location filename="../../host/linux_client/pages/summary/summary_page.cpp" line="+148"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="-45"/>
         <source>Utilization</source>
@@ -1059,10 +1666,12 @@ Observed since: %6</translation>
     <message>
         <location line="+3"/>
         <location filename="../../host/linux_client/pages/performance/performance_detail_system.cpp" line="+104"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="-2"/>
         <location filename="../../host/linux_client/pages/settings/appearance_settings.cpp" line="+63"/>
         <location filename="../../host/linux_client/pages/summary/summary_page.cpp" line="+1"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="-15"/>
         <location line="+17"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+166"/>
         <source>Temperature</source>
         <translation>Temperature</translation>
     </message>
@@ -1103,11 +1712,13 @@ Observed since: %6</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="+276"/>
         <source>Video encode</source>
         <translation>Video encode</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="+2"/>
         <source>Video decode</source>
         <translation>Video decode</translation>
     </message>
@@ -1133,11 +1744,17 @@ Observed since: %6</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/performance/performance_detail_rows.cpp" line="-117"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-85"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+106"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-26"/>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="+0"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+0"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+1"/>
         <source>No</source>
         <translation>No</translation>
     </message>
@@ -1152,7 +1769,17 @@ Observed since: %6</translation>
         <translation>Used</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>Receive</source>
+        <translation>Receive</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Link speed</source>
         <translation>Link speed</translation>
     </message>
@@ -1194,6 +1821,8 @@ Observed since: %6</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="-2"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="-2"/>
         <source>Power consumption</source>
         <translation>Power consumption</translation>
     </message>
@@ -1273,15 +1902,38 @@ Observed since: %6</translation>
         <translation>Individual engines</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../host/linux_client/about/about_dialog.cpp" line="+41"/>
+        <source>About %1</source>
+        <translation>About %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_selection.cpp" line="+4"/>
         <location filename="../../host/linux_client/pages/system_info/system_info_page.cpp" line="+114"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+166"/>
         <source>Copy</source>
         <translation>Copy</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-113"/>
+        <location line="+1"/>
+        <source>Copy version and build information</source>
+        <translation>Copy version and build information</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-28"/>
         <location line="+13"/>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+320"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-84"/>
+        <location line="+62"/>
+        <location line="+7"/>
+        <location line="+8"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+250"/>
+        <location line="+72"/>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="-14"/>
         <source>Unavailable</source>
         <translation>Unavailable</translation>
     </message>
@@ -1453,12 +2105,16 @@ Observed since: %6</translation>
         <location line="-35"/>
         <location filename="../../host/linux_client/pages/settings/graph_general_settings.cpp" line="+1"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="-1"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+3"/>
         <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+0"/>
         <source>Processes</source>
         <translation>Processes</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-4"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="-165"/>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="-1"/>
         <source>Threads</source>
         <translation>Threads</translation>
     </message>
@@ -1556,6 +2212,7 @@ Observed since: %6</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="+7"/>
         <source>Shared</source>
         <translation>Shared</translation>
     </message>
@@ -1613,7 +2270,68 @@ Observed since: %6</translation>
         <translation>Thermal state</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="+130"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="-27"/>
+        <source>All CPUs Combined</source>
+        <translation>All CPUs Combined</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Efficiency vs Performance</source>
+        <translation>Efficiency vs Performance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPUs Expanded</source>
+        <translation>CPUs Expanded</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Engines</source>
+        <translation>Engines</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Overall</source>
+        <translation>Overall</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+12"/>
+        <source>% Utilization</source>
+        <translation>% Utilization</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>% Utilization by processor class</source>
+        <translation>% Utilization by processor class</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>% Utilization by logical processor</source>
+        <translation>% Utilization by logical processor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory pressure</source>
+        <translation>Memory pressure</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>% Active time</source>
+        <translation>% Active time</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Throughput</source>
+        <translation>Throughput</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>% Utilization by engine</source>
+        <translation>% Utilization by engine</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>%1 processor utilization history graphs</source>
         <translation>%1 processor utilization history graphs</translation>
     </message>
@@ -1669,17 +2387,19 @@ Observed since: %6</translation>
         <translation>Disk read and write throughput history</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_rows.cpp" line="-7"/>
+        <location filename="../../host/linux_client/pages/performance/performance_layout.cpp" line="+1"/>
         <source>Read</source>
         <translation>Read</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_layout.cpp" line="+1"/>
         <source>Write</source>
         <translation>Write</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="+246"/>
+        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="-32"/>
         <source>G%1:CPU %2</source>
         <translation>G%1:CPU %2</translation>
     </message>
@@ -1729,17 +2449,12 @@ Observed since: %6</translation>
         <translation>At least one processor must remain selected</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/processes/process_commands.cpp" line="+57"/>
+        <location filename="../../host/linux_client/pages/processes/process_commands.cpp" line="+51"/>
         <source>Force terminate process</source>
         <translation>Force terminate process</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Force terminate the %1 selected processes? They are not given the chance to clean up, so unsaved data will be lost.</source>
-        <translation>Force terminate the %1 selected processes? They are not given the chance to clean up, so unsaved data will be lost.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Force terminate %1? It is not given the chance to clean up, so unsaved data will be lost.</source>
         <translation>Force terminate %1? It is not given the chance to clean up, so unsaved data will be lost.</translation>
     </message>
@@ -1753,10 +2468,21 @@ Observed since: %6</translation>
         <source>Terminate process</source>
         <translation>Terminate process</translation>
     </message>
-    <message>
-        <location line="+2"/>
-        <source>Terminate the %1 selected processes? Unsaved data may be lost.</source>
-        <translation>Terminate the %1 selected processes? Unsaved data may be lost.</translation>
+    <message numerus="yes">
+        <location line="-14"/>
+        <source>Force terminate the %n selected processes? They are not given the chance to clean up, so unsaved data will be lost.</source>
+        <translation>
+            <numerusform>Force terminate the %n selected process? It is not given the chance to clean up, so unsaved data will be lost.</numerusform>
+            <numerusform>Force terminate the %n selected processes? They are not given the chance to clean up, so unsaved data will be lost.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>Terminate the %n selected processes? Unsaved data may be lost.</source>
+        <translation>
+            <numerusform>Terminate the %n selected process? Unsaved data may be lost.</numerusform>
+            <numerusform>Terminate the %n selected processes? Unsaved data may be lost.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1769,7 +2495,7 @@ Observed since: %6</translation>
         <translation>Terminate the selected process? Unsaved data may be lost.</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+251"/>
         <location filename="../../host/linux_client/pages/processes/process_tree_commands.cpp" line="+78"/>
         <source>Force terminate</source>
         <translation>Force terminate</translation>
@@ -1777,7 +2503,7 @@ Observed since: %6</translation>
     <message>
         <location line="+3"/>
         <location filename="../../host/linux_client/pages/processes/process_tree_commands.cpp" line="+0"/>
-        <location filename="../../host/linux_client/pages/processes/processes_page.cpp" line="+212"/>
+        <location filename="../../host/linux_client/pages/processes/processes_page.cpp" line="+155"/>
         <source>Terminate</source>
         <translation>Terminate</translation>
     </message>
@@ -1832,12 +2558,13 @@ Observed since: %6</translation>
     <message>
         <location filename="../../host/linux_client/pages/processes/process_navigation.cpp" line="+53"/>
         <location filename="../../host/linux_client/pages/services/service_action_queue.cpp" line="+2"/>
-        <location filename="../../host/linux_client/window/window_commands.cpp" line="+162"/>
+        <location filename="../../host/linux_client/window/window_commands.cpp" line="+160"/>
         <source>Go to details</source>
         <translation>Go to details</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../../host/linux_client/process_details/process_sample_worker.cpp" line="+98"/>
         <source>That process has exited or its process ID was reused.</source>
         <translation>That process has exited or its process ID was reused.</translation>
     </message>
@@ -1866,23 +2593,29 @@ Observed since: %6</translation>
         <source>%1: nothing that can be ended is selected</source>
         <translation>%1: nothing that can be ended is selected</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+17"/>
-        <source>This terminates the selected process and its %1 descendants. Continue?</source>
-        <translation>This terminates the selected process and its %1 descendants. Continue?</translation>
+        <source>This terminates the selected process and its %n descendants. Continue?</source>
+        <translation>
+            <numerusform>This terminates the selected process and its %n descendant. Continue?</numerusform>
+            <numerusform>This terminates the selected process and its %n descendants. Continue?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>This force quits the selected process and its %n descendants.</source>
+        <translation>
+            <numerusform>This force quits the selected process and its %n descendant.</numerusform>
+            <numerusform>This force quits the selected process and its %n descendants.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
         <source>This terminates the %1 selected processes and their descendants: %2 processes in total. Continue?</source>
         <translation>This terminates the %1 selected processes and their descendants: %2 processes in total. Continue?</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>This force quits the selected process and its %1 descendants.</source>
-        <translation>This force quits the selected process and its %1 descendants.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>This force quits the %1 selected processes and their descendants: %2 processes in total.</source>
         <translation>This force quits the %1 selected processes and their descendants: %2 processes in total.</translation>
     </message>
@@ -1933,15 +2666,15 @@ Observed since: %6</translation>
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="+283"/>
-        <source> succeeded</source>
-        <translation> succeeded</translation>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="+284"/>
+        <source>%1 succeeded</source>
+        <translation>%1 succeeded</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-3"/>
-        <source> failed: </source>
-        <translation> failed: </translation>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-2"/>
+        <source>%1 failed: %2</source>
+        <translation>%1 failed: %2</translation>
     </message>
     <message>
         <location line="+63"/>
@@ -1987,6 +2720,8 @@ Observed since: %6</translation>
     <message>
         <location filename="../../host/linux_client/pages/services/services_page.cpp" line="-45"/>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="+46"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+12"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-143"/>
         <source>Running</source>
         <translation>Running</translation>
     </message>
@@ -1999,7 +2734,8 @@ Observed since: %6</translation>
         <translation>Name</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-10"/>
+        <location filename="../../host/linux_client/pages/services/services_page.cpp" line="+1"/>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="-4"/>
         <location line="+6"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="+0"/>
@@ -2008,7 +2744,57 @@ Observed since: %6</translation>
         <translation>PID</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <source>Parent</source>
+        <translation>Parent</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CPU time</source>
+        <translation>CPU time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kernel time</source>
+        <translation>Kernel time</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User time</source>
+        <translation>User time</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Peak memory</source>
+        <translation>Peak memory</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Virtual</source>
+        <translation>Virtual</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File descriptors</source>
+        <translation>File descriptors</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nice</source>
+        <translation>Nice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cgroup</source>
+        <translation>Cgroup</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Image path</source>
+        <translation>Image path</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/services/services_page.cpp" line="+0"/>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="-5"/>
         <location line="+6"/>
         <source>Description</source>
@@ -2021,11 +2807,13 @@ Observed since: %6</translation>
     </message>
     <message>
         <location line="+29"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+83"/>
         <source>Start / Stop</source>
         <translation>Start / Stop</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="-145"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+4"/>
         <source>Stopped</source>
         <translation>Stopped</translation>
     </message>
@@ -2052,7 +2840,9 @@ Observed since: %6</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-7"/>
         <location filename="../../host/linux_client/pages/startup/startup_refresh.cpp" line="+42"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+8"/>
         <source>Unknown</source>
         <translation>Unknown</translation>
     </message>
@@ -2079,7 +2869,10 @@ Observed since: %6</translation>
     <message>
         <location line="+1"/>
         <location line="+6"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+6"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="-2"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+130"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+1"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
@@ -2376,6 +3169,9 @@ Observed since: %6</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+164"/>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="+65"/>
+        <location line="+13"/>
         <location filename="../../host/linux_client/tray/tray_gadgets.cpp" line="+312"/>
         <source>None</source>
         <translation>None</translation>
@@ -2508,22 +3304,65 @@ Observed since: %6</translation>
         <translation>Copy command line</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-9"/>
         <location filename="../../host/linux_client/pages/startup/startup_page.cpp" line="+0"/>
         <location filename="../../host/linux_client/pages/startup/startup_refresh.cpp" line="-3"/>
         <source>Enabled</source>
         <translation>Enabled</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+7"/>
+        <source>Identity</source>
+        <translation>Identity</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Publisher</source>
+        <translation>Publisher</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modified</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Created</source>
+        <translation>Created</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Owner</source>
+        <translation>Owner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permissions</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/startup/startup_page.cpp" line="+0"/>
         <source>Command</source>
         <translation>Command</translation>
     </message>
     <message>
         <location line="+21"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="-2"/>
         <source>Enable / Disable</source>
         <translation>Enable / Disable</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-15"/>
         <location filename="../../host/linux_client/pages/startup/startup_refresh.cpp" line="+2"/>
         <source>Disabled</source>
         <translation>Disabled</translation>
@@ -2587,7 +3426,7 @@ Observed since: %6</translation>
     </message>
     <message>
         <location line="+65"/>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-156"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-158"/>
         <source>System Pressure</source>
         <translation>System Pressure</translation>
     </message>
@@ -2647,11 +3486,14 @@ Observed since: %6</translation>
         <source>CPU utilization and temperature history</source>
         <translation>CPU utilization and temperature history</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+95"/>
         <location filename="../../host/linux_client/pages/summary/summary_top_lists.cpp" line="+119"/>
-        <source>Top %1 CPU Processes</source>
-        <translation>Top %1 CPU Processes</translation>
+        <source>Top %n CPU Processes</source>
+        <translation>
+            <numerusform>Top %n CPU Process</numerusform>
+            <numerusform>Top %n CPU Processes</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2696,12 +3538,33 @@ Observed since: %6</translation>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-6"/>
+        <location filename="../../host/linux_client/pages/summary/summary_refresh.cpp" line="+0"/>
         <source>Swap</source>
         <translation>Swap</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+131"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+88"/>
+        <source>CRITICAL</source>
+        <translation>CRITICAL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HIGH</source>
+        <translation>HIGH</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ELEVATED</source>
+        <translation>ELEVATED</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LOW</source>
+        <translation>LOW</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Each signal is placed on the severity ladder every platform&apos;s pressure tile shares: LOW below its first threshold, then ELEVATED from %1, HIGH from %2 and CRITICAL from %3 on the meter. The higher score sets the card.</source>
         <translation>Each signal is placed on the severity ladder every platform&apos;s pressure tile shares: LOW below its first threshold, then ELEVATED from %1, HIGH from %2 and CRITICAL from %3 on the meter. The higher score sets the card.</translation>
     </message>
@@ -2775,10 +3638,13 @@ Linux PSI ‘some’ avg10: the percentage of the last 10 seconds in which at le
         <source>Average CPU Use</source>
         <translation>Average CPU Use</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source>Top %1 Mem Processes</source>
-        <translation>Top %1 Mem Processes</translation>
+        <source>Top %n Mem Processes</source>
+        <translation>
+            <numerusform>Top %n Mem Process</numerusform>
+            <numerusform>Top %n Mem Processes</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/system_info/system_info_page.cpp" line="-13"/>
@@ -2792,6 +3658,7 @@ Linux PSI ‘some’ avg10: the percentage of the last 10 seconds in which at le
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+0"/>
         <source>Value</source>
         <translation>Value</translation>
     </message>
@@ -2847,6 +3714,7 @@ Linux PSI ‘some’ avg10: the percentage of the last 10 seconds in which at le
         <location line="-34"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+28"/>
         <location filename="../../host/linux_client/pages/users/users_sessions.cpp" line="+73"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+26"/>
         <source>Disconnect</source>
         <translation>Disconnect</translation>
     </message>
@@ -2882,7 +3750,9 @@ Linux PSI ‘some’ avg10: the percentage of the last 10 seconds in which at le
         <translation>Copy user name</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-9"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="-28"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-13"/>
         <source>User</source>
         <translation>User</translation>
     </message>
@@ -2943,9 +3813,47 @@ Linux PSI ‘some’ avg10: the percentage of the last 10 seconds in which at le
         <translation>No user accounts settings panel is installed.</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="-138"/>
         <location filename="../../host/linux_client/process_details/process_details_worker.cpp" line="+220"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+119"/>
+        <location line="+12"/>
+        <location line="+9"/>
+        <source>Loading…</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Command line</source>
+        <translation>Command line</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Environment</source>
+        <translation>Environment</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Filter environment</source>
+        <translation>Filter environment</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open ports, sockets, and files</source>
+        <translation>Open ports, sockets, and files</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/tray/tray_gadget_icons.cpp" line="+103"/>
@@ -3084,16 +3992,20 @@ Linux PSI ‘some’ avg10: the percentage of the last 10 seconds in which at le
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../../host/linux_client/window/self_test/appearance_probes.cpp" line="+193"/>
+        <location line="+189"/>
         <source>Displa&amp;y Color</source>
         <translation>Displa&amp;y Color</translation>
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../../host/linux_client/window/self_test/appearance_probes.cpp" line="+1"/>
         <source>&amp;Popout</source>
         <translation>&amp;Popout</translation>
     </message>
     <message>
         <location line="+16"/>
+        <location filename="../../host/linux_client/window/self_test/appearance_probes.cpp" line="-282"/>
         <source>&amp;View</source>
         <translation>&amp;View</translation>
     </message>
@@ -3385,14 +4297,34 @@ Open the KAVO download page?</translation>
         <translation>Filter drivers</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-37"/>
+        <location filename="../../host/linux_client/process_details/process_sample_worker.cpp" line="-60"/>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-39"/>
         <source>Process actions unavailable</source>
         <translation>Process actions unavailable</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="+5"/>
         <source>Process action queue is busy</source>
         <translation>Process action queue is busy</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+47"/>
+        <source>Create process sample</source>
+        <translation>Create process sample</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The file was written to:
+%1</source>
+        <translation>The file was written to:
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The sample report could not be written to %1.</source>
+        <translation>The sample report could not be written to %1.</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/window/relaunch.cpp" line="+66"/>
@@ -3421,12 +4353,18 @@ Open the KAVO download page?</translation>
         <translation>Settings could not be saved: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Settings could not be loaded: unknown settings error</source>
+        <translation>Settings could not be loaded: unknown settings error</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+8"/>
         <source>Settings could not be loaded: %1</source>
         <translation>Settings could not be loaded: %1</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/window/status_bar.cpp" line="+72"/>
+        <location filename="../../host/linux_client/window/status_bar.cpp" line="+74"/>
         <source>Open Provider Diagnostics</source>
         <translation>Open Provider Diagnostics</translation>
     </message>
@@ -3466,13 +4404,16 @@ Open the KAVO download page?</translation>
         <source>Open Provider Diagnostics: %1</source>
         <translation>Open Provider Diagnostics: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+7"/>
-        <source>%1 • %2 processes</source>
-        <translation>%1 • %2 processes</translation>
+        <source>%1 • %n processes</source>
+        <translation>
+            <numerusform>%1 • %n process</numerusform>
+            <numerusform>%1 • %n processes</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source> • &lt;a href=&quot;performance-network&quot;&gt;IP %1&lt;/a&gt;</source>
         <translation> • &lt;a href=&quot;performance-network&quot;&gt;IP %1&lt;/a&gt;</translation>
     </message>
@@ -3517,12 +4458,18 @@ Open the KAVO download page?</translation>
         <translation>Benchmarks</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../host/linux_client/app/program_entry.cpp" line="+136"/>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+2"/>
         <source>Task Manager KAVO</source>
         <translation>Task Manager KAVO</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>The Linux client could not start: %1</source>
+        <translation>The Linux client could not start: %1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+1"/>
         <source>[Administrator]</source>
         <translation>[Administrator]</translation>
     </message>
@@ -3535,6 +4482,250 @@ Open the KAVO download page?</translation>
         <location line="+29"/>
         <source>Linux provider failed: %1</source>
         <translation>Linux provider failed: %1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/about/version_identity.cpp" line="+38"/>
+        <source>%1 — Native Qt6 AppImage</source>
+        <translation>%1 — Native Qt6 AppImage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 — Native Qt6 .deb package</source>
+        <translation>%1 — Native Qt6 .deb package</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 — Native Qt6</source>
+        <translation>%1 — Native Qt6</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/about/version_identity.h" line="+22"/>
+        <source>Task Manager KAVO is free software, provided as is, without warranty of any kind.</source>
+        <translation>Task Manager KAVO is free software, provided as is, without warranty of any kind.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-127"/>
+        <source>Sleeping</source>
+        <translation>Sleeping</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Suspended</source>
+        <translation>Suspended</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zombie</source>
+        <translation>Zombie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not responding</source>
+        <translation>Not responding</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="+17"/>
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full name</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Group</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shell</source>
+        <translation>Shell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator</source>
+        <translation>Administrator</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="-80"/>
+        <source>Access denied</source>
+        <translation>Access denied</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sockets</source>
+        <comment>open network or local sockets of a process</comment>
+        <translation>Sockets</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pipes</source>
+        <translation>Pipes</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>… %1 more bytes</source>
+        <translation>… %1 more bytes</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The process exited before its details could be read.</source>
+        <translation>The process exited before its details could be read.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="-3"/>
+        <source>Architecture</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Private memory</source>
+        <translation>Private memory</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page faults</source>
+        <translation>Page faults</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk read</source>
+        <translation>Disk read</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disk write</source>
+        <translation>Disk write</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read operations</source>
+        <translation>Read operations</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write operations</source>
+        <translation>Write operations</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Network</source>
+        <translation>Network</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Base priority</source>
+        <translation>Base priority</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/colors_panel.cpp" line="-4"/>
+        <source>Colour strength: %1 of 11</source>
+        <translation>Colour strength: %1 of 11</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Colors</source>
+        <translation>Colors</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Use system setting</source>
+        <translation>Use system setting</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>App theme</source>
+        <translation>App theme</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Display</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>VFD Text</source>
+        <translation>VFD Text</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Colour strength</source>
+        <translation>Colour strength</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>Visual Bloom</source>
+        <translation>Visual Bloom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scale the phosphor glow on meters and graph lines</source>
+        <translation>Scale the phosphor glow on meters and graph lines</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>High contrast is on</source>
+        <translation>High contrast is on</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/window_commands.cpp" line="-113"/>
+        <location line="+5"/>
+        <source>Run new task</source>
+        <translation>Run new task</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Type the name of a program, and it will be run:</source>
+        <translation>Type the name of a program, and it will be run:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not run &quot;%1&quot;.</source>
+        <translation>Could not run &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3613,27 +4804,32 @@ Open the KAVO download page?</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/benchmarks/benchmarks_page.cpp" line="+86"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="-65"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+0"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+0"/>
         <source>Disk</source>
         <translation>Disk</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+1"/>
         <source>Internet</source>
         <translation>Internet</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+45"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+0"/>
         <source>KAVO Score</source>
         <translation>KAVO Score</translation>
     </message>
@@ -3658,7 +4854,7 @@ Open the KAVO download page?</translation>
         <translation>Internet Benchmark</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/flight_recorder/flight_panel.cpp" line="+116"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_panel.cpp" line="+118"/>
         <source>% Utilization by core</source>
         <translation>% Utilization by core</translation>
     </message>
@@ -3678,14 +4874,7 @@ Open the KAVO download page?</translation>
         <translation>CPU cores</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+3"/>
-        <location line="+4"/>
-        <source>%1 cores</source>
-        <translation>%1 cores</translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Efficiency cores</source>
         <translation>Efficiency cores</translation>
     </message>
@@ -3694,11 +4883,24 @@ Open the KAVO download page?</translation>
         <source>GPU cores</source>
         <translation>GPU cores</translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location line="-5"/>
         <location line="+3"/>
+        <location line="+4"/>
+        <source>%n cores</source>
+        <translation>
+            <numerusform>%n core</numerusform>
+            <numerusform>%n cores</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <location line="+7"/>
-        <source>%1 engines</source>
-        <translation>%1 engines</translation>
+        <source>%n engines</source>
+        <translation>
+            <numerusform>%n engine</numerusform>
+            <numerusform>%n engines</numerusform>
+        </translation>
     </message>
     <message>
         <location line="-4"/>
@@ -3711,7 +4913,7 @@ Open the KAVO download page?</translation>
         <translation>Media Engine</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 total</source>
         <translation>%1 total</translation>
     </message>
@@ -3726,10 +4928,13 @@ Open the KAVO download page?</translation>
         <source>Thermals</source>
         <translation>Thermals</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 sensors</source>
-        <translation>%1 sensors</translation>
+        <source>%n sensors</source>
+        <translation>
+            <numerusform>%n sensor</numerusform>
+            <numerusform>%n sensors</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3758,7 +4963,7 @@ Open the KAVO download page?</translation>
         <translation>%1 °%2</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="+121"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="+122"/>
         <source>REPLAY</source>
         <translation>REPLAY</translation>
     </message>
@@ -3802,13 +5007,16 @@ Open the KAVO download page?</translation>
         <source>Record</source>
         <translation>Record</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+22"/>
-        <source>%1 samples</source>
-        <translation>%1 samples</translation>
+        <source>%n samples</source>
+        <translation>
+            <numerusform>%n sample</numerusform>
+            <numerusform>%n samples</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Safe capture limit reached; stop to save the samples collected.</source>
         <translation>Safe capture limit reached; stop to save the samples collected.</translation>
     </message>
@@ -3854,7 +5062,7 @@ Open the KAVO download page?</translation>
         <translation>Waiting for the first telemetry sample.</translation>
     </message>
     <message>
-        <location line="+276"/>
+        <location line="+279"/>
         <source>Choose a Flight Recorder trace to replay</source>
         <translation>Choose a Flight Recorder trace to replay</translation>
     </message>
@@ -3934,9 +5142,223 @@ Open the KAVO download page?</translation>
         <translation>CPU Overview</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/processes/process_commands.cpp" line="-279"/>
+        <source>Linux process details…</source>
+        <translation>Linux process details…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+28"/>
+        <source>Terminate (SIGTERM)</source>
+        <translation>Terminate (SIGTERM)</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Terminate selected (SIGTERM)</source>
+        <translation>Terminate selected (SIGTERM)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Force terminate (SIGKILL)</source>
+        <translation>Force terminate (SIGKILL)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Force terminate selected (SIGKILL)</source>
+        <translation>Force terminate selected (SIGKILL)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>End process tree</source>
+        <translation>End process tree</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End selected process trees</source>
+        <translation>End selected process trees</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Force quit process tree</source>
+        <translation>Force quit process tree</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Force quit selected process trees</source>
+        <translation>Force quit selected process trees</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Suspend (SIGSTOP)</source>
+        <translation>Suspend (SIGSTOP)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Suspend selected (SIGSTOP)</source>
+        <translation>Suspend selected (SIGSTOP)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resume (SIGCONT)</source>
+        <translation>Resume (SIGCONT)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Resume selected (SIGCONT)</source>
+        <translation>Resume selected (SIGCONT)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Send signal</source>
+        <translation>Send signal</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Interrupt (SIGINT)</source>
+        <translation>Interrupt (SIGINT)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hang up (SIGHUP)</source>
+        <translation>Hang up (SIGHUP)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop (SIGSTOP)</source>
+        <translation>Stop (SIGSTOP)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue (SIGCONT)</source>
+        <translation>Continue (SIGCONT)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kill (SIGKILL)</source>
+        <translation>Kill (SIGKILL)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nice priority</source>
+        <translation>Nice priority</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal (0)</source>
+        <translation>Normal (0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low priority (10)</source>
+        <translation>Low priority (10)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lowest priority (19)</source>
+        <translation>Lowest priority (19)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <location line="+5"/>
+        <source>Set affinity</source>
+        <translation>Set affinity</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Unavailable on systems with more than %1 processors</source>
+        <translation>Unavailable on systems with more than %1 processors</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Threads differ; showing their combined affinity</source>
+        <translation>Threads differ; showing their combined affinity</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All processors</source>
+        <translation>All processors</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location filename="../../host/linux_client/popout/popout_core_grid.cpp" line="-6"/>
         <source>CPU %1</source>
         <translation>CPU %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Create process sample</source>
+        <translation>Create process sample</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open file location</source>
+        <translation>Open file location</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search online</source>
+        <translation>Search online</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy process name</source>
+        <translation>Copy process name</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Process tree</source>
+        <translation>Process tree</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Smooth CPU readings</source>
+        <translation>Smooth CPU readings</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show exited processes</source>
+        <translation>Show exited processes</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Expand all</source>
+        <translation>Expand all</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Collapse all</source>
+        <translation>Collapse all</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stop following</source>
+        <translation>Stop following</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Follow process</source>
+        <translation>Follow process</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Resource values</source>
+        <translation>Resource values</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Values</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Percents</source>
+        <translation>Percents</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/recording/recording_tray_indicator.cpp" line="+34"/>
@@ -3953,16 +5375,13 @@ Open the KAVO download page?</translation>
         <source>The recording was never started.</source>
         <translation>The recording was never started.</translation>
     </message>
-    <message>
-        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+89"/>
-        <source>Not scanned yet</source>
-        <translation>Not scanned yet</translation>
-    </message>
 </context>
 <context>
     <name>QWidget</name>
     <message numerus="yes">
-        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+304"/>
+        <location filename="../../host/linux_client/diskspace/disk_scan_results.cpp" line="+32"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_page_refresh.cpp" line="+97"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+193"/>
         <source>%n file(s)</source>
         <translation>
             <numerusform>%n file</numerusform>
@@ -3970,7 +5389,81 @@ Open the KAVO download page?</translation>
         </translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/diskspace/disk_scan_history_client.cpp" line="+159"/>
+        <location line="+170"/>
+        <source>The scan finished with skipped items. Show details.</source>
+        <translation>The scan finished with skipped items. Show details.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n folder(s) could not be read, so the total is a floor.</source>
+        <translation>
+            <numerusform>%n folder could not be read, so the total is a floor.</numerusform>
+            <numerusform>%n folders could not be read, so the total is a floor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>For example %1.</source>
+        <translation>For example %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It is readable only by the system.</source>
+        <translation>It is readable only by the system.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>They are readable only by the system.</source>
+        <translation>They are readable only by the system.</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Some items could not be read, so the total is a floor.</source>
+        <translation>Some items could not be read, so the total is a floor.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Scan finished with skipped items</source>
+        <translation>Scan finished with skipped items</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The scan has finished. These items could not be counted, so the total is incomplete.</source>
+        <translation>The scan has finished. These items could not be counted, so the total is incomplete.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Up to eight examples are shown. Some system-protected or unavailable items may still be skipped.</source>
+        <translation>Up to eight examples are shown. Some system-protected or unavailable items may still be skipped.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_scan_history_client.cpp" line="+153"/>
+        <source>Couldn&apos;t locate the scan history folder.</source>
+        <translation>Couldn&apos;t locate the scan history folder.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t save scan history because the scan id is malformed.</source>
+        <translation>Couldn&apos;t save scan history because the scan id is malformed.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t save scan history because its folder contains too many entries to manage safely.</source>
+        <translation>Couldn&apos;t save scan history because its folder contains too many entries to manage safely.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Couldn&apos;t save scan history because the retained result exceeds the 16 MiB safety limit.</source>
+        <translation>Couldn&apos;t save scan history because the retained result exceeds the 16 MiB safety limit.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Couldn&apos;t save scan history: the snapshot file could not be written.</source>
+        <translation>Couldn&apos;t save scan history: the snapshot file could not be written.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Couldn&apos;t read the scan history folder, or it holds too many entries to manage safely.</source>
         <translation>Couldn&apos;t read the scan history folder, or it holds too many entries to manage safely.</translation>
     </message>
@@ -3989,6 +5482,7 @@ Open the KAVO download page?</translation>
     </message>
     <message>
         <location line="+83"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_page.cpp" line="-162"/>
         <source>Disk Space</source>
         <translation>Disk Space</translation>
     </message>
@@ -4112,7 +5606,7 @@ Open the KAVO download page?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+106"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+103"/>
         <source>Compute</source>
         <translation>Compute</translation>
     </message>
@@ -4124,7 +5618,7 @@ Open the KAVO download page?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+330"/>
+        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+328"/>
         <source>Read</source>
         <translation>Read</translation>
     </message>
@@ -4137,7 +5631,7 @@ Open the KAVO download page?</translation>
     <message>
         <location line="+32"/>
         <location line="+140"/>
-        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+55"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+37"/>
         <source>Run All Benchmarks</source>
         <translation>Run All Benchmarks</translation>
     </message>
@@ -4201,11 +5695,13 @@ Open the KAVO download page?</translation>
         <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+33"/>
         <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+10"/>
         <location line="+18"/>
-        <location line="+141"/>
+        <location line="+143"/>
         <location line="+16"/>
         <location filename="../../host/linux_client/benchmarks/internet_benchmark.cpp" line="+162"/>
         <location line="+18"/>
         <location line="+10"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_page.cpp" line="-167"/>
+        <location line="+25"/>
         <source>Start</source>
         <translation>Start</translation>
     </message>
@@ -4228,9 +5724,9 @@ Open the KAVO download page?</translation>
     <message>
         <location line="+0"/>
         <location line="+110"/>
-        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-223"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-225"/>
         <location line="+22"/>
-        <location line="+175"/>
+        <location line="+177"/>
         <source>Gop/sec</source>
         <translation>Gop/sec</translation>
     </message>
@@ -4264,7 +5760,61 @@ Open the KAVO download page?</translation>
         <translation>Test complete</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="-109"/>
+        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="-283"/>
+        <source>could not determine free space</source>
+        <translation>could not determine free space</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>not enough free space in the selected folder</source>
+        <translation>not enough free space in the selected folder</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>out of memory</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+43"/>
+        <source>Writing test file…</source>
+        <translation>Writing test file…</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>the benchmark file could not be created (%1)</source>
+        <translation>the benchmark file could not be created (%1)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+13"/>
+        <source>writing the benchmark file failed</source>
+        <translation>writing the benchmark file failed</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>flushing the benchmark file failed</source>
+        <translation>flushing the benchmark file failed</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+45"/>
+        <source>Reading test file…</source>
+        <translation>Reading test file…</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>the benchmark file could not be reopened for reading</source>
+        <translation>the benchmark file could not be reopened for reading</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+18"/>
+        <source>reading the benchmark file failed</source>
+        <translation>reading the benchmark file failed</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <location line="+1"/>
         <location line="+97"/>
         <location line="+1"/>
@@ -4304,36 +5854,56 @@ Open the KAVO download page?</translation>
         <translation>Disk test failed: %1</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-213"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-215"/>
         <location line="+22"/>
-        <location line="+172"/>
+        <location line="+174"/>
         <source>Top/sec</source>
         <translation>Top/sec</translation>
     </message>
     <message>
-        <location line="-163"/>
-        <location line="+193"/>
+        <location line="-165"/>
+        <location line="+195"/>
         <source>GPU test failed: %1</source>
         <translation>GPU test failed: %1</translation>
     </message>
     <message>
-        <location line="-193"/>
+        <location line="-195"/>
         <source>An offscreen OpenGL surface could not be created.</source>
         <translation>An offscreen OpenGL surface could not be created.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+161"/>
+        <location line="+163"/>
         <source>Testing GPU compute…</source>
         <translation>Testing GPU compute…</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-152"/>
         <source>GPU test failed: worker could not be started</source>
         <translation>GPU test failed: worker could not be started</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+28"/>
+        <source>OpenGL 4.3 is unavailable on this system.</source>
+        <translation>OpenGL 4.3 is unavailable on this system.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The offscreen OpenGL context could not be made current.</source>
+        <translation>The offscreen OpenGL context could not be made current.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The OpenGL benchmark shaders could not be compiled.</source>
+        <translation>The OpenGL benchmark shaders could not be compiled.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The offscreen OpenGL target is incomplete.</source>
+        <translation>The offscreen OpenGL target is incomplete.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Testing GPU graphics…</source>
         <translation>Testing GPU graphics…</translation>
     </message>
@@ -4411,7 +5981,7 @@ Open the KAVO download page?</translation>
         <translation>Disk usage map</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="-181"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="-184"/>
         <source>Waiting for telemetry</source>
         <translation>Waiting for telemetry</translation>
     </message>
@@ -4456,7 +6026,37 @@ Open the KAVO download page?</translation>
         <translation>Drag to move through the recording</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+26"/>
+        <source>Performance cores</source>
+        <translation>Performance cores</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Efficiency cores</source>
+        <translation>Efficiency cores</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>GPU cores</source>
+        <translation>GPU cores</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neural Engine</source>
+        <translation>Neural Engine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media Engine</source>
+        <translation>Media Engine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thermals</source>
+        <translation>Thermals</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Unsaved Flight Recorder trace</source>
         <translation>Unsaved Flight Recorder trace</translation>
     </message>
@@ -4497,22 +6097,49 @@ Open the KAVO download page?</translation>
         <translation>CPU core activity</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/popout/popout_process_section.cpp" line="+69"/>
+        <source>TOP 0 PROCESSES</source>
+        <translation>TOP 0 PROCESSES</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+31"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Open processes</source>
+        <translation>Open processes</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>TOP %1 PROCESS</source>
+        <translation>TOP %1 PROCESS</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>TOP %1 PROCESSES</source>
+        <translation>TOP %1 PROCESSES</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>%1, CPU %2</source>
+        <translation>%1, CPU %2</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+1"/>
         <source>MEM</source>
         <translation>MEM</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="-68"/>
+        <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+0"/>
         <source>Memory</source>
         <translation>Memory</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+1"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
@@ -4567,7 +6194,49 @@ Open the KAVO download page?</translation>
         <translation>Thermal alerts</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/popout/popout_window.cpp" line="+181"/>
+        <location line="+149"/>
+        <location line="+65"/>
+        <source>%1 performance</source>
+        <translation>%1 performance</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 performance, %2</source>
+        <translation>%1 performance, %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>CPU core activity, unavailable</source>
+        <translation>CPU core activity, unavailable</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPU core activity, %1 logical processors</source>
+        <translation>CPU core activity, %1 logical processors</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>R: %1</source>
+        <translation>R: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W: %1</source>
+        <translation>W: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 performance, %2, %3</source>
+        <translation>%1 performance, %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/popout/popout_window.cpp" line="+28"/>
+        <location line="+132"/>
+        <source>KAVO Popout</source>
+        <translation>KAVO Popout</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Change popout placement and skin</source>
         <translation>Change popout placement and skin</translation>
     </message>
@@ -4575,6 +6244,11 @@ Open the KAVO download page?</translation>
         <location line="+1"/>
         <source>Turn the popout off</source>
         <translation>Turn the popout off</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Skin</source>
+        <translation>Skin</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/recording/recording_countdown.cpp" line="+17"/>
@@ -4648,13 +6322,501 @@ Open the KAVO download page?</translation>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_space_page.cpp" line="-116"/>
+        <source>Dismiss</source>
+        <translation>Dismiss</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Scanned</source>
+        <translation>Scanned</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk scan progress</source>
+        <translation>Disk scan progress</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>What the scan measures.</source>
+        <translation>What the scan measures.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Group:</source>
+        <translation>Group:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>View:</source>
+        <translation>View:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+142"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="-141"/>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Press Start to measure this disk.</source>
+        <translation>Press Start to measure this disk.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Largest Files</source>
+        <translation>Largest Files</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Location</source>
+        <translation>Location</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>File Type</source>
+        <translation>File Type</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Resume</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Stop scanning %1?</source>
+        <translation>Stop scanning %1?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The scan is %1% through. Stopping keeps what has been measured so far on screen, but does not save it to history.</source>
+        <translation>The scan is %1% through. Stopping keeps what has been measured so far on screen, but does not save it to history.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Don&apos;t ask again</source>
+        <translation>Don&apos;t ask again</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop Scanning</source>
+        <translation>Stop Scanning</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep Scanning</source>
+        <translation>Keep Scanning</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../host/linux_client/diskspace/disk_space_page_refresh.cpp" line="-49"/>
+        <source>%n mounted filesystems</source>
+        <translation>
+            <numerusform>%n mounted filesystem</numerusform>
+            <numerusform>%n mounted filesystems</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 of %2 used, %3 free</source>
+        <translation>%1 of %2 used, %3 free</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Capacity unavailable</source>
+        <translation>Capacity unavailable</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n file types</source>
+        <translation>
+            <numerusform>%n file type</numerusform>
+            <numerusform>%n file types</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Largest %n folders</source>
+        <translation>
+            <numerusform>Largest %n folder</numerusform>
+            <numerusform>Largest %n folders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Largest %n files</source>
+        <translation>
+            <numerusform>Largest %n file</numerusform>
+            <numerusform>Largest %n files</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Partial</source>
+        <translation>Partial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Done</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Paused — %1 across %2 so far</source>
+        <translation>Paused — %1 across %2 so far</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scanning — %1 across %2 so far</source>
+        <translation>Scanning — %1 across %2 so far</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 — %2 across %3</source>
+        <translation>%1 — %2 across %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped — %1 across %2 measured</source>
+        <translation>Stopped — %1 across %2 measured</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n item(s) could not be measured</source>
+        <translation>
+            <numerusform>%n item could not be measured</numerusform>
+            <numerusform>%n items could not be measured</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="-55"/>
+        <source>Not scanned yet</source>
+        <translation>Not scanned yet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Largest Types</source>
+        <translation>Largest Types</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Largest Folders</source>
+        <translation>Largest Folders</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Couldn&apos;t load the saved scan of %1: its file is missing or unreadable.</source>
+        <translation>Couldn&apos;t load the saved scan of %1: its file is missing or unreadable.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+12"/>
+        <location line="+5"/>
+        <source>Couldn&apos;t delete the saved scan of %1.</source>
+        <translation>Couldn&apos;t delete the saved scan of %1.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_space_page_run.cpp" line="+45"/>
+        <source>Choose Folder…</source>
+        <translation>Choose Folder…</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Choose a folder to measure</source>
+        <translation>Choose a folder to measure</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Disk scan failed: worker could not be started</source>
+        <translation>Disk scan failed: worker could not be started</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Disk scan failed: worker resource error</source>
+        <translation>Disk scan failed: worker resource error</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/settings/settings_interlude.cpp" line="+35"/>
+        <source>Easter egg</source>
+        <translation>Easter egg</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>
     <message>
         <location filename="../../host/linux_client/pages/settings/settings_page.cpp" line="-6"/>
+        <location filename="../../host/linux_client/remote/remote_connections_card.cpp" line="+598"/>
         <source>Remote connections</source>
         <translation>Remote connections</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/remote/remote_connections_card.cpp" line="-375"/>
+        <source>Allow Remote Connections</source>
+        <translation>Allow Remote Connections</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The pairing data could not be saved.</source>
+        <translation>The pairing data could not be saved.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Phones cannot discover this computer because the Avahi service is not running. Type the address shown above on the phone instead.</source>
+        <translation>Phones cannot discover this computer because the Avahi service is not running. Type the address shown above on the phone instead.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Pairing is confirmed by comparing a code shown on both screens, so nothing secret crosses the network. Everything after that is encrypted to the phone that paired.</source>
+        <translation>Pairing is confirmed by comparing a code shown on both screens, so nothing secret crosses the network. Everything after that is encrypted to the phone that paired.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Pair a Phone…</source>
+        <translation>Pair a Phone…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Opens a three-minute window. Only during it can a new phone pair, and only during it does this computer make itself visible to phones on the network.</source>
+        <translation>Opens a three-minute window. Only during it can a new phone pair, and only during it does this computer make itself visible to phones on the network.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+264"/>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <location line="-244"/>
+        <source>Check that this code is the one on the phone, then confirm. If they differ, something else is on the line — do not confirm.</source>
+        <translation>Check that this code is the one on the phone, then confirm. If they differ, something else is on the line — do not confirm.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>They match — pair</source>
+        <translation>They match — pair</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>They do not match</source>
+        <translation>They do not match</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Reset Identity…</source>
+        <translation>Reset Identity…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+74"/>
+        <source>Addresses</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>Paired phones</source>
+        <translation>Paired phones</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Forget All</source>
+        <translation>Forget All</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Address</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No network address found. Connect this computer to a network.</source>
+        <translation>No network address found. Connect this computer to a network.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>None yet.</source>
+        <translation>None yet.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Forget</source>
+        <translation>Forget</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stops this phone connecting until it is paired again.</source>
+        <translation>Stops this phone connecting until it is paired again.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No phone is watching.</source>
+        <translation>No phone is watching.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Disconnect</source>
+        <translation>Disconnect</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Reset the remote identity?</source>
+        <translation>Reset the remote identity?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The saved identity cannot be read, so no phone can connect. Resetting it creates a new identity and removes every paired phone. Each phone must be paired again.</source>
+        <translation>The saved identity cannot be read, so no phone can connect. Resetting it creates a new identity and removes every paired phone. Each phone must be paired again.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reset Identity</source>
+        <translation>Reset Identity</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Listening on port %1</source>
+        <translation>Listening on port %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+31"/>
+        <source>Not listening</source>
+        <translation>Not listening</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>The saved remote identity is unreadable.</source>
+        <translation>The saved remote identity is unreadable.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The saved pairing data could not be read. Remote connections were not started.</source>
+        <translation>The saved pairing data could not be read. Remote connections were not started.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The pairing data could not be saved. Remote connections were not started.</source>
+        <translation>The pairing data could not be saved. Remote connections were not started.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The saved remote identity could not be reset.</source>
+        <translation>The saved remote identity could not be reset.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Port %1 is already in use. Another copy of Task Manager KAVO may be running.</source>
+        <translation>Port %1 is already in use. Another copy of Task Manager KAVO may be running.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The system did not allow listening on port %1.</source>
+        <translation>The system did not allow listening on port %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remote connections could not listen on port %1: %2</source>
+        <translation>Remote connections could not listen on port %1: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Refused a connection from %1: only local networks and your own tailnet are accepted.</source>
+        <translation>Refused a connection from %1: only local networks and your own tailnet are accepted.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Refused a connection from %1: too many connections are already open.</source>
+        <translation>Refused a connection from %1: too many connections are already open.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Refused a connection from %1: too many connections from one address.</source>
+        <translation>Refused a connection from %1: too many connections from one address.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Lets the Task Manager KAVO app on an iPhone show this computer&apos;s Summary and Performance pages. Press Pair a Phone… below, then check that both screens show the same six characters. Both devices must be on the same network.</source>
+        <translation>Lets the Task Manager KAVO app on an iPhone show this computer&apos;s Summary and Performance pages. Press Pair a Phone… below, then check that both screens show the same six characters. Both devices must be on the same network.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>not seen yet</source>
+        <translation>not seen yet</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>seen just now</source>
+        <translation>seen just now</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>seen %1m ago</source>
+        <translation>seen %1m ago</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>seen %1h ago</source>
+        <translation>seen %1h ago</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>seen %1d ago</source>
+        <translation>seen %1d ago</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 wants to pair</source>
+        <translation>%1 wants to pair</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for a phone… %1s</source>
+        <translation>Waiting for a phone… %1s</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ends this session now. %1 stays paired and can reconnect.</source>
+        <translation>Ends this session now. %1 stays paired and can reconnect.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/remote/remote_viewer_indicator.cpp" line="+103"/>
+        <source>No phone is connected</source>
+        <translation>No phone is connected</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is watching this computer. Click to see details.</source>
+        <translation>%1 is watching this computer. Click to see details.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 phones are watching this computer (%2). Click to see details.</source>
+        <translation>%1 phones are watching this computer (%2). Click to see details.</translation>
     </message>
 </context>
 <context>
@@ -4796,45 +6958,60 @@ Open the KAVO download page?</translation>
 <context>
     <name>SummaryDisplayMode</name>
     <message>
+        <location filename="../../host/linux_client/window/colors_panel.cpp" line="-31"/>
         <location filename="../../host/linux_client/window/menu_bar.cpp" line="-324"/>
         <source>Color</source>
         <translation>Color</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+9"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Green</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
+        <location line="+7"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Amber</source>
         <translation>Amber</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
+        <location line="+8"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Blue</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-7"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Red</source>
         <translation>Red</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Purple</source>
         <translation>Purple</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
     </message>
 </context>
 <context>
     <name>SystemInfoCatalog</name>
     <message>
-        <location filename="../../host/linux_client/format/system_info_rows.cpp" line="+60"/>
+        <location filename="../../host/linux_client/format/system_info_rows.cpp" line="+63"/>
         <source>Yes</source>
         <translation>Yes</translation>
     </message>
@@ -4897,25 +7074,26 @@ Open the KAVO download page?</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-9"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="+315"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+180"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="+389"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+203"/>
         <source>Reason</source>
         <translation>Reason</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="-266"/>
-        <location line="+174"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="-335"/>
+        <location line="+223"/>
+        <location line="+4"/>
         <source>Graphics</source>
         <translation>Graphics</translation>
     </message>
     <message>
-        <location line="-165"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-81"/>
+        <location line="-215"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-92"/>
         <source>Time since boot</source>
         <translation>Time since boot</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+82"/>
         <source>Speed</source>
         <translation>Speed</translation>
     </message>
@@ -4925,7 +7103,7 @@ Open the KAVO download page?</translation>
         <translation>%1 MT/s</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>%1:%2</source>
         <translation>%1:%2</translation>
     </message>
@@ -4935,8 +7113,8 @@ Open the KAVO download page?</translation>
         <translation>Time remaining</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-69"/>
+        <location line="+16"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-81"/>
         <source>Supported</source>
         <translation>Supported</translation>
     </message>
@@ -4973,7 +7151,7 @@ Open the KAVO download page?</translation>
         <translation>Unknown</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <location line="+6"/>
         <source>Average response time</source>
         <translation>Average response time</translation>
@@ -4990,42 +7168,324 @@ Open the KAVO download page?</translation>
         <translation>Active time</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+8"/>
+        <location line="+8"/>
         <source>Hardware</source>
         <translation>Hardware</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-24"/>
         <source>Hardware Overview</source>
         <translation>Hardware Overview</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-227"/>
+        <location line="+230"/>
         <source>Processor</source>
         <translation>Processor</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-227"/>
+        <location line="+32"/>
+        <source>Logical processors</source>
+        <translation>Logical processors</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+32"/>
+        <source>Physical cores</source>
+        <translation>Physical cores</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+32"/>
+        <source>Sockets</source>
+        <translation>Sockets</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+224"/>
+        <location line="+55"/>
         <source>Memory</source>
         <translation>Memory</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-271"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+68"/>
+        <source>Distribution</source>
+        <translation>Distribution</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kernel</source>
+        <translation>Kernel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+45"/>
+        <source>Virtual machine</source>
+        <translation>Virtual machine</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>Model</source>
+        <translation>Model</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Performance cores</source>
+        <translation>Performance cores</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Efficiency cores</source>
+        <translation>Efficiency cores</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>NUMA nodes</source>
+        <translation>NUMA nodes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Base frequency</source>
+        <translation>Base frequency</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Current frequency</source>
+        <translation>Current frequency</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>L1 cache</source>
+        <translation>L1 cache</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>L2 cache</source>
+        <translation>L2 cache</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>L3 cache</source>
+        <translation>L3 cache</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frequency driver</source>
+        <translation>Frequency driver</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frequency governor</source>
+        <translation>Frequency governor</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power preference</source>
+        <translation>Power preference</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Virtualization</source>
+        <translation>Virtualization</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Physical memory</source>
+        <translation>Physical memory</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In use</source>
+        <translation>In use</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Available</source>
+        <translation>Available</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cached</source>
+        <translation>Cached</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Buffers</source>
+        <translation>Buffers</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shared</source>
+        <translation>Shared</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kernel slab</source>
+        <translation>Kernel slab</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swap in use</source>
+        <translation>Swap in use</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swap total</source>
+        <translation>Swap total</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Committed</source>
+        <translation>Committed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Commit limit</source>
+        <translation>Commit limit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory pressure</source>
+        <translation>Memory pressure</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stall (PSI some, 10s)</source>
+        <translation>Stall (PSI some, 10s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page ins</source>
+        <translation>Page ins</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page outs</source>
+        <translation>Page outs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+237"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-37"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="-236"/>
+        <source>Form factor</source>
+        <translation>Form factor</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Populated slots</source>
+        <translation>Populated slots</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total slots</source>
+        <translation>Total slots</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Power source</source>
+        <translation>Power source</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Package power</source>
+        <translation>Package power</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System power</source>
+        <translation>System power</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Battery charge</source>
+        <translation>Battery charge</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Charging</source>
+        <translation>Charging</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cycle count</source>
+        <translation>Cycle count</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Condition</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Low power mode</source>
+        <translation>Low power mode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thermal state</source>
+        <translation>Thermal state</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Read since boot</source>
+        <translation>Read since boot</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Written since boot</source>
+        <translation>Written since boot</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Read rate</source>
+        <translation>Read rate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write rate</source>
+        <translation>Write rate</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Storage</source>
         <translation>Storage</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Disk</source>
+        <translation>Disk</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Power</source>
         <translation>Power</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+1"/>
         <source>Network</source>
         <translation>Network</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-1"/>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Software</source>
         <translation>Software</translation>
     </message>
@@ -5036,62 +7496,206 @@ Open the KAVO download page?</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+3"/>
+        <location line="+3"/>
         <source>Diagnostics</source>
         <translation>Diagnostics</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Native Providers</source>
         <translation>Native Providers</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Capabilities</source>
         <translation>Capabilities</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Snapshot</source>
         <translation>Snapshot</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+42"/>
+        <location line="+51"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-49"/>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Link</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory in use</source>
+        <translation>Memory in use</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dedicated memory</source>
+        <translation>Dedicated memory</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shared memory</source>
+        <translation>Shared memory</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock</source>
+        <translation>Clock</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum clock</source>
+        <translation>Maximum clock</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory clock</source>
+        <translation>Memory clock</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Maximum memory clock</source>
+        <translation>Maximum memory clock</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power draw</source>
+        <translation>Power draw</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power limit</source>
+        <translation>Power limit</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Temperature</source>
         <translation>Temperature</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+3"/>
+        <source>Utilization</source>
+        <translation>Utilization</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video encode</source>
+        <translation>Video encode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video decode</source>
+        <translation>Video decode</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Graphics API</source>
+        <translation>Graphics API</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OpenGL</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vulkan</source>
+        <translation>Vulkan</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Engines</source>
         <translation>Engines</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
+        <source>Capacity</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rotational</source>
+        <translation>Rotational</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>System disk</source>
+        <translation>System disk</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Logical block size</source>
+        <translation>Logical block size</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scheduler</source>
+        <translation>Scheduler</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SMART</source>
         <translation>SMART</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-19"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-49"/>
         <source>Healthy</source>
         <translation>Healthy</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../host/linux_client/format/system_info_rows.cpp" line="-118"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="-180"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+2"/>
         <source>Unavailable</source>
         <translation>Unavailable</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+1"/>
         <source>Restarting</source>
         <translation>Restarting</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+50"/>
+        <source>Hardware address</source>
+        <translation>Hardware address</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv4 address</source>
+        <translation>IPv4 address</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv6 address</source>
+        <translation>IPv6 address</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Network name</source>
+        <translation>Network name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Signal strength</source>
+        <translation>Signal strength</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Channel frequency</source>
+        <translation>Channel frequency</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Link speed</source>
         <translation>Link speed</translation>
     </message>
@@ -5101,7 +7705,47 @@ Open the KAVO download page?</translation>
         <translation>%1 Mb/s</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+4"/>
+        <source>MTU</source>
+        <translation>MTU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total received</source>
+        <translation>Total received</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total sent</source>
+        <translation>Total sent</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Receive rate</source>
+        <translation>Receive rate</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send rate</source>
+        <translation>Send rate</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Kernel release</source>
+        <translation>Kernel release</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Processes</source>
+        <translation>Processes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Threads</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Load average (1 min)</source>
         <translation>Load average (1 min)</translation>
     </message>
@@ -5116,7 +7760,22 @@ Open the KAVO download page?</translation>
         <translation>Load average (15 min)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <source>Runnable tasks</source>
+        <translation>Runnable tasks</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total tasks</source>
+        <translation>Total tasks</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>User sessions</source>
+        <translation>User sessions</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Services</source>
         <translation>Services</translation>
     </message>
@@ -5126,17 +7785,48 @@ Open the KAVO download page?</translation>
         <translation>%1 (%2 running, %3 failed)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>Startup items</source>
+        <translation>Startup items</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Running as</source>
         <translation>Running as</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+73"/>
+        <source>Requested interval</source>
+        <translation>Requested interval</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Actual interval</source>
+        <translation>Actual interval</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Performance devices</source>
+        <translation>Performance devices</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hardware sensors</source>
+        <translation>Hardware sensors</translation>
+    </message>
+    <message>
+        <location line="-162"/>
+        <location line="+92"/>
         <source>State</source>
         <translation>State</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Last good generation</source>
+        <translation>Last good generation</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Data age</source>
         <translation>Data age</translation>
     </message>
@@ -5146,7 +7836,17 @@ Open the KAVO download page?</translation>
         <translation>Sample duration</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <source>Consecutive failures</source>
+        <translation>Consecutive failures</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dropped events</source>
+        <translation>Dropped events</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Native error</source>
         <translation>Native error</translation>
     </message>
@@ -5156,7 +7856,17 @@ Open the KAVO download page?</translation>
         <translation>Diagnostic</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+26"/>
+        <source>Generation</source>
+        <translation>Generation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Schema version</source>
+        <translation>Schema version</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Sampled at</source>
         <translation>Sampled at</translation>
     </message>
@@ -5165,7 +7875,7 @@ Open the KAVO download page?</translation>
     <name>WholeMachineTile</name>
     <message>
         <location filename="../../host/linux_client/format/value_texts.cpp" line="+159"/>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-214"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-216"/>
         <source>%1 W</source>
         <translation>%1 W</translation>
     </message>
@@ -5178,6 +7888,31 @@ Open the KAVO download page?</translation>
         <location line="+1"/>
         <source>Energy</source>
         <translation>Energy</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+78"/>
+        <source>%1 GbE</source>
+        <translation>%1 GbE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 Gb/s combined</source>
+        <translation>%1 Gb/s combined</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Gb/s</source>
+        <translation>%1 Gb/s</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 Mb/s Wi-Fi</source>
+        <translation>%1 Mb/s Wi-Fi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
     </message>
 </context>
 </TS>

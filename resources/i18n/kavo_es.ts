@@ -390,7 +390,7 @@ Observado desde: %6</translation>
         <translation>Inventario de sockets ordenable; use los controles de ámbito para filtrar filas</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>Selected connection route</source>
         <translation>Ruta de la conexión seleccionada</translation>
     </message>
@@ -416,6 +416,44 @@ Observado desde: %6</translation>
     </message>
 </context>
 <context>
+    <name>DiskSpace</name>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_scan_categories.h" line="+32"/>
+        <source>Media</source>
+        <translation>Multimedia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documents</source>
+        <translation>Documentos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Code</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archives</source>
+        <translation>Archivos comprimidos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Applications</source>
+        <translation>Aplicaciones</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+</context>
+<context>
     <name>DriversWidget</name>
     <message>
         <location filename="../../host/linux_client/pages/drivers/drivers_widget.cpp" line="+61"/>
@@ -424,23 +462,581 @@ Observado desde: %6</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+69"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="+10"/>
         <source>Loaded</source>
         <translation>Cargado</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-68"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="+8"/>
         <source>Not loaded</source>
         <translation>No cargado</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="-2"/>
         <source>Built-in</source>
         <translation>Integrado</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+69"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="+11"/>
         <source>Out-of-tree</source>
         <translation>Externo al árbol</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>Kernel modules</source>
+        <translation>Módulos del kernel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Module</source>
+        <translation>Módulo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="+53"/>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="+7"/>
+        <source>Used by</source>
+        <translation>Usado por</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="-5"/>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="-1"/>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Drivers</source>
+        <translation>Controladores</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="+4"/>
+        <source>Kernel memory</source>
+        <translation>Memoria del kernel</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Reading kernel modules…</source>
+        <translation>Leyendo los módulos del kernel…</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Updated %1</source>
+        <translation>Actualizado a las %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Module collection stopped after a resource error.</source>
+        <translation>La recopilación de módulos se detuvo tras un error de recursos.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/drivers_table.cpp" line="+172"/>
+        <source>%1 shown</source>
+        <translation>%1 mostrados</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/module_collector.cpp" line="+25"/>
+        <source>Kernel modules for Linux %1</source>
+        <translation>Módulos del kernel para Linux %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The installed-module inventory is unavailable; showing loaded modules only.</source>
+        <translation>El inventario de módulos instalados no está disponible; solo se muestran los módulos cargados.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Loaded-module states are unavailable; showing the on-disk inventory only.</source>
+        <translation>El estado de los módulos cargados no está disponible; solo se muestra el inventario en disco.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Kernel modules could not be enumerated on this system.</source>
+        <translation>No se pudieron enumerar los módulos del kernel en este sistema.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> · Result limit reached; counts are minimums.</source>
+        <translation> · Se alcanzó el límite de resultados; los recuentos son mínimos.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> · The installed-module list stopped at %1 entries; modules that are not loaded may be missing from it.</source>
+        <translation> · La lista de módulos instalados se detuvo en %1 entradas; puede que falten en ella módulos no cargados.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Module collection worker could not be started.</source>
+        <translation>No se pudo iniciar el proceso de recopilación de módulos.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="-18"/>
+        <source>%1 · taint %2</source>
+        <translation>%1 · taint %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n references</source>
+        <translation>
+            <numerusform>%n referencia</numerusform>
+            <numerusform>%n referencias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n references · %1</source>
+        <translation>
+            <numerusform>%n referencia · %1</numerusform>
+            <numerusform>%n referencias · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source version</source>
+        <translation>Versión de origen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Depends on</source>
+        <translation>Depende de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File path</source>
+        <translation>Ruta del archivo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This module is built into the kernel image, so it cannot be unloaded.</source>
+        <translation>Este módulo está integrado en la imagen del kernel, por lo que no se puede descargar.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n other modules or kernel subsystems hold references to this module, so the kernel would refuse to unload it.</source>
+        <translation>
+            <numerusform>%n otro módulo o subsistema del kernel mantiene una referencia a este módulo, por lo que el kernel se negaría a descargarlo.</numerusform>
+            <numerusform>%n otros módulos o subsistemas del kernel mantienen referencias a este módulo, por lo que el kernel se negaría a descargarlo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unloading a kernel module requires administrator rights (modprobe -r), so it cannot be done from here.</source>
+        <translation>Descargar un módulo del kernel requiere derechos de administrador (modprobe -r), por lo que no se puede hacer desde aquí.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Module details</source>
+        <translation>Detalles del módulo</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+112"/>
+        <source>Show in File Manager</source>
+        <translation>Abrir ubicación</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+111"/>
+        <source>Copy details</source>
+        <translation>Copiar detalles</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>Unload</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Action unavailable</source>
+        <translation>Acción no disponible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The module file is no longer on disk.</source>
+        <translation>El archivo del módulo ya no está en el disco.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="-15"/>
+        <source>Loading</source>
+        <translation>Cargando</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unloading</source>
+        <translation>Descargando</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Proprietary</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unsigned</source>
+        <translation>Sin firmar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In-tree</source>
+        <translation>Del árbol</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledAppsWidget</name>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/appimage_trash_set.cpp" line="+70"/>
+        <source>The AppImage and the desktop entries that launch it will be moved to the Trash, so this can be undone until you empty it. Documents and other files you created are left alone.</source>
+        <translation>La AppImage y las entradas de escritorio que la inician se moverán a la Papelera, por lo que se puede deshacer hasta que la vacíe. Los documentos y demás archivos que haya creado no se tocan.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_reports.cpp" line="+12"/>
+        <source>These could not be removed:</source>
+        <translation>No se pudieron eliminar los siguientes elementos:</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/installed_app_rows.cpp" line="+43"/>
+        <source>deb (dpkg)</source>
+        <translation>deb (dpkg)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flatpak</source>
+        <translation>Flatpak</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Snap</source>
+        <translation>Snap</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AppImage</source>
+        <translation>AppImage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Desktop entry</source>
+        <translation>Entrada de escritorio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/installed_app_uninstaller.cpp" line="+254"/>
+        <source>The administrator prompt was dismissed.</source>
+        <translation>Se cerró la solicitud de administrador.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The administrator password was not accepted, or no authentication agent was running to ask for it.</source>
+        <translation>No se aceptó la contraseña de administrador, o no había ningún agente de autenticación en ejecución para pedirla.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>%1 was uninstalled.</source>
+        <translation>Se desinstaló %1.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_plan.cpp" line="+156"/>
+        <source>%1 could not be uninstalled.</source>
+        <translation>No se pudo desinstalar %1.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/installed_apps_widget.cpp" line="+150"/>
+        <source>Applications</source>
+        <translation>Aplicaciones</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>User installed</source>
+        <translation>Del usuario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>System installed</source>
+        <translation>Del sistema</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Installed applications</source>
+        <translation>Aplicaciones instaladas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application</source>
+        <translation>Aplicación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+78"/>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <location line="+78"/>
+        <source>Publisher</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <location line="+78"/>
+        <source>Source</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Scope</source>
+        <translation>Ámbito</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+77"/>
+        <source>Command</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Waiting for the installed-application census</source>
+        <translation>Esperando el inventario de aplicaciones instaladas</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show packages without desktop entries</source>
+        <translation>Mostrar paquetes sin entradas de escritorio</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Application details</source>
+        <translation>Detalles de la aplicación</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+166"/>
+        <location line="+133"/>
+        <source>Uninstall…</source>
+        <translation>Desinstalar…</translation>
+    </message>
+    <message>
+        <location line="-292"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Installation scope</source>
+        <translation>Ámbito de instalación</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installed</source>
+        <translation>Instalación</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <location line="+11"/>
+        <source>Scanning for installed applications…</source>
+        <translation>Buscando aplicaciones instaladas…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>Uninstall %n Apps…</source>
+        <translation>
+            <numerusform>Desinstalar %n aplicación…</numerusform>
+            <numerusform>Desinstalar %n aplicaciones…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n seleccionada</numerusform>
+            <numerusform>%n seleccionadas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>Installed application inventory · showing last complete census</source>
+        <translation>Inventario de aplicaciones instaladas · se muestra el último inventario completo</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Installed application inventory</source>
+        <translation>Inventario de aplicaciones instaladas</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_plan.cpp" line="-81"/>
+        <source>The package manager will remove it for every user of this computer. Your system may ask for an administrator&apos;s password first. KAVO cannot undo this.</source>
+        <translation>El gestor de paquetes la eliminará para todos los usuarios de este equipo. Es posible que el sistema pida primero una contraseña de administrador. KAVO no puede deshacer esta acción.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>dnf also removes any installed package that depends on it, and the dependencies nothing else needs.</source>
+        <translation>dnf también elimina cualquier paquete instalado que dependa de ella, y las dependencias que ya nada necesite.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>KAVO could not find %1 on this system.</source>
+        <translation>KAVO no encontró %1 en este sistema.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>KAVO cannot tell which package installed %1, so it has no way to uninstall it.</source>
+        <translation>KAVO no puede saber qué paquete instaló %1, así que no tiene forma de desinstalarlo.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Uninstalling %1 needs administrator rights, which KAVO asks for through polkit&apos;s pkexec. This system does not have pkexec.</source>
+        <translation>Desinstalar %1 requiere derechos de administrador, que KAVO solicita mediante pkexec de polkit. Este sistema no tiene pkexec.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Flatpak will remove it for your account. Its data in your home folder is kept. KAVO cannot undo this.</source>
+        <translation>Flatpak la eliminará para su cuenta. Sus datos en la carpeta personal se conservan. KAVO no puede deshacer esta acción.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 is an essential package, and removing it could leave the system unable to start. KAVO will not remove it.</source>
+        <translation>%1 es un paquete esencial, y eliminarlo podría impedir que el sistema arranque. KAVO no lo eliminará.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 belongs to the rpm package %2, which KAVO removes only through dnf, and this system does not have dnf.</source>
+        <translation>%1 pertenece al paquete rpm %2, que KAVO solo elimina mediante dnf, y este sistema no tiene dnf.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_reports.cpp" line="+7"/>
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… y %n más.</numerusform>
+            <numerusform>… y %n más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>These packages will be removed as well:</source>
+        <translation>También se eliminarán estos paquetes:</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+58"/>
+        <location line="+14"/>
+        <source>Nothing Was Removed</source>
+        <translation>No se eliminó nada</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>Move to Trash</source>
+        <translation>Mover a la Papelera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstaller_seams.cpp" line="+22"/>
+        <location line="+16"/>
+        <source>Uninstall</source>
+        <translation>Desinstalar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Uninstall %1?</source>
+        <translation>¿Desinstalar %1?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Uninstall %n applications?</source>
+        <translation>
+            <numerusform>¿Desinstalar %n aplicación?</numerusform>
+            <numerusform>¿Desinstalar %n aplicaciones?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>They are removed one after another by the tool that installed each: package removals apply to every user of this computer and may each ask for an administrator&apos;s password, and AppImages go to the Trash. KAVO cannot undo a removal that does not go to the Trash.</source>
+        <translation>Se eliminan una tras otra con la herramienta que instaló cada una: la eliminación de paquetes se aplica a todos los usuarios de este equipo y cada una puede pedir una contraseña de administrador, y las AppImages van a la Papelera. KAVO no puede deshacer una eliminación que no pase por la Papelera.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>These cannot be uninstalled and will be skipped:</source>
+        <translation>Estos elementos no se pueden desinstalar y se omitirán:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 of %2 applications were uninstalled.</source>
+        <translation>Se desinstalaron %1 de %2 aplicaciones.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 Was Moved to the Trash</source>
+        <translation>%1 se movió a la Papelera</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>1 item, %1, moved to the Trash.</source>
+        <translation>1 elemento, %1, movido a la Papelera.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n items, %1, moved to the Trash.</source>
+        <translation>
+            <numerusform>%n elemento, %1, movido a la Papelera.</numerusform>
+            <numerusform>%n elementos, %1, movidos a la Papelera.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -646,7 +1242,8 @@ Observado desde: %6</translation>
         <translation>Aplicaciones</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/processes_page.cpp" line="+53"/>
+        <location filename="../../host/linux_client/processes/process_table_model.cpp" line="+1"/>
         <source>Background processes</source>
         <translation>Procesos en segundo plano</translation>
     </message>
@@ -721,7 +1318,7 @@ Observado desde: %6</translation>
     <message>
         <location line="+1"/>
         <source>Benchmarks</source>
-        <translation>Pruebas de rendimiento</translation>
+        <translation>Benchmarks</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -764,14 +1361,20 @@ Observado desde: %6</translation>
         <location line="+52"/>
         <location line="+61"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+37"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+231"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+150"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="+44"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="+1"/>
         <location line="+63"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+1"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+1"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+1"/>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="+27"/>
         <source>Memory</source>
         <translation>Memoria</translation>
     </message>
@@ -810,6 +1413,7 @@ Observado desde: %6</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="+48"/>
         <source>Other</source>
         <translation>Otros</translation>
     </message>
@@ -949,6 +1553,7 @@ Observado desde: %6</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/performance/device_list_refresh.cpp" line="+66"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+20"/>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
@@ -994,6 +1599,7 @@ Observado desde: %6</translation>
         <location line="+3"/>
         <location filename="../../host/linux_client/pages/performance/performance_detail_graphs.cpp" line="+100"/>
         <location filename="../../host/linux_client/pages/summary/summary_refresh.cpp" line="+27"/>
+        <location filename="../../host/linux_client/window/colors_panel.cpp" line="+74"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -1041,6 +1647,7 @@ Observado desde: %6</translation>
     <message>
         <location filename="../../host/linux_client/pages/performance/performance_detail_gpu.cpp" line="-33"/>
         <location filename="../../host/linux_client/pages/performance/performance_detail_system.cpp" line="+40"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="+83"/>
         <location filename="../../host/linux_client/pages/summary/summary_page.cpp" line="+148"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="-45"/>
         <source>Utilization</source>
@@ -1059,10 +1666,12 @@ Observado desde: %6</translation>
     <message>
         <location line="+3"/>
         <location filename="../../host/linux_client/pages/performance/performance_detail_system.cpp" line="+104"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="-2"/>
         <location filename="../../host/linux_client/pages/settings/appearance_settings.cpp" line="+63"/>
         <location filename="../../host/linux_client/pages/summary/summary_page.cpp" line="+1"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="-15"/>
         <location line="+17"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+166"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
@@ -1103,11 +1712,13 @@ Observado desde: %6</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="+276"/>
         <source>Video encode</source>
         <translation>Codificación de vídeo</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="+2"/>
         <source>Video decode</source>
         <translation>Decodificación de vídeo</translation>
     </message>
@@ -1133,11 +1744,17 @@ Observado desde: %6</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/performance/performance_detail_rows.cpp" line="-117"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-85"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+106"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-26"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="+0"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+0"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+1"/>
         <source>No</source>
         <translation>No</translation>
     </message>
@@ -1152,7 +1769,17 @@ Observado desde: %6</translation>
         <translation>En uso</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>Receive</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send</source>
+        <translation>Envío</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Link speed</source>
         <translation>Velocidad de enlace</translation>
     </message>
@@ -1194,6 +1821,8 @@ Observado desde: %6</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="-2"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="-2"/>
         <source>Power consumption</source>
         <translation>Consumo de energía</translation>
     </message>
@@ -1273,15 +1902,38 @@ Observado desde: %6</translation>
         <translation>Motores individuales</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../host/linux_client/about/about_dialog.cpp" line="+41"/>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_selection.cpp" line="+4"/>
         <location filename="../../host/linux_client/pages/system_info/system_info_page.cpp" line="+114"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+166"/>
         <source>Copy</source>
         <translation>Copiar</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-113"/>
+        <location line="+1"/>
+        <source>Copy version and build information</source>
+        <translation>Copiar la información de versión y compilación</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-28"/>
         <location line="+13"/>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+320"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-84"/>
+        <location line="+62"/>
+        <location line="+7"/>
+        <location line="+8"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+250"/>
+        <location line="+72"/>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="-14"/>
         <source>Unavailable</source>
         <translation>No disponible</translation>
     </message>
@@ -1453,12 +2105,16 @@ Observado desde: %6</translation>
         <location line="-35"/>
         <location filename="../../host/linux_client/pages/settings/graph_general_settings.cpp" line="+1"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="-1"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+3"/>
         <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+0"/>
         <source>Processes</source>
         <translation>Procesos</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-4"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="-165"/>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="-1"/>
         <source>Threads</source>
         <translation>Hilos</translation>
     </message>
@@ -1556,6 +2212,7 @@ Observado desde: %6</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="+7"/>
         <source>Shared</source>
         <translation>Compartida</translation>
     </message>
@@ -1613,7 +2270,68 @@ Observado desde: %6</translation>
         <translation>Estado térmico</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="+130"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="-27"/>
+        <source>All CPUs Combined</source>
+        <translation>Todas las CPU combinadas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Efficiency vs Performance</source>
+        <translation>Eficiencia / rendimiento</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPUs Expanded</source>
+        <translation>CPU desglosadas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Engines</source>
+        <translation>Motores</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Overall</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+12"/>
+        <source>% Utilization</source>
+        <translation>% de uso</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>% Utilization by processor class</source>
+        <translation>% de uso por clase de procesador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>% Utilization by logical processor</source>
+        <translation>% de uso por procesador lógico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory pressure</source>
+        <translation>Presión de memoria</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>% Active time</source>
+        <translation>% de tiempo activo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Throughput</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>% Utilization by engine</source>
+        <translation>% de uso por motor</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>%1 processor utilization history graphs</source>
         <translation>Gráficos del historial de uso de %1 procesadores</translation>
     </message>
@@ -1669,17 +2387,19 @@ Observado desde: %6</translation>
         <translation>Historial de lectura y escritura del disco</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_rows.cpp" line="-7"/>
+        <location filename="../../host/linux_client/pages/performance/performance_layout.cpp" line="+1"/>
         <source>Read</source>
         <translation>Lectura</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_layout.cpp" line="+1"/>
         <source>Write</source>
         <translation>Escritura</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="+246"/>
+        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="-32"/>
         <source>G%1:CPU %2</source>
         <translation>G%1:CPU %2</translation>
     </message>
@@ -1729,17 +2449,12 @@ Observado desde: %6</translation>
         <translation>Debe quedar al menos un procesador seleccionado</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/processes/process_commands.cpp" line="+57"/>
+        <location filename="../../host/linux_client/pages/processes/process_commands.cpp" line="+51"/>
         <source>Force terminate process</source>
         <translation>Forzar la terminación del proceso</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Force terminate the %1 selected processes? They are not given the chance to clean up, so unsaved data will be lost.</source>
-        <translation>¿Forzar la terminación de los %1 procesos seleccionados? No tendrán ocasión de cerrarse correctamente, por lo que se perderán los datos no guardados.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Force terminate %1? It is not given the chance to clean up, so unsaved data will be lost.</source>
         <translation>¿Forzar la terminación de %1? No tendrá ocasión de cerrarse correctamente, por lo que se perderán los datos no guardados.</translation>
     </message>
@@ -1753,10 +2468,21 @@ Observado desde: %6</translation>
         <source>Terminate process</source>
         <translation>Terminar proceso</translation>
     </message>
-    <message>
-        <location line="+2"/>
-        <source>Terminate the %1 selected processes? Unsaved data may be lost.</source>
-        <translation>¿Terminar los %1 procesos seleccionados? Podrían perderse datos no guardados.</translation>
+    <message numerus="yes">
+        <location line="-14"/>
+        <source>Force terminate the %n selected processes? They are not given the chance to clean up, so unsaved data will be lost.</source>
+        <translation>
+            <numerusform>¿Forzar la terminación de %n proceso seleccionado? No tendrá ocasión de cerrarse correctamente, por lo que se perderán los datos no guardados.</numerusform>
+            <numerusform>¿Forzar la terminación de los %n procesos seleccionados? No tendrán ocasión de cerrarse correctamente, por lo que se perderán los datos no guardados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>Terminate the %n selected processes? Unsaved data may be lost.</source>
+        <translation>
+            <numerusform>¿Terminar %n proceso seleccionado? Podrían perderse datos no guardados.</numerusform>
+            <numerusform>¿Terminar los %n procesos seleccionados? Podrían perderse datos no guardados.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1769,7 +2495,7 @@ Observado desde: %6</translation>
         <translation>¿Terminar el proceso seleccionado? Podrían perderse datos no guardados.</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+251"/>
         <location filename="../../host/linux_client/pages/processes/process_tree_commands.cpp" line="+78"/>
         <source>Force terminate</source>
         <translation>Forzar terminación</translation>
@@ -1777,7 +2503,7 @@ Observado desde: %6</translation>
     <message>
         <location line="+3"/>
         <location filename="../../host/linux_client/pages/processes/process_tree_commands.cpp" line="+0"/>
-        <location filename="../../host/linux_client/pages/processes/processes_page.cpp" line="+212"/>
+        <location filename="../../host/linux_client/pages/processes/processes_page.cpp" line="+155"/>
         <source>Terminate</source>
         <translation>Terminar</translation>
     </message>
@@ -1832,12 +2558,13 @@ Observado desde: %6</translation>
     <message>
         <location filename="../../host/linux_client/pages/processes/process_navigation.cpp" line="+53"/>
         <location filename="../../host/linux_client/pages/services/service_action_queue.cpp" line="+2"/>
-        <location filename="../../host/linux_client/window/window_commands.cpp" line="+162"/>
+        <location filename="../../host/linux_client/window/window_commands.cpp" line="+160"/>
         <source>Go to details</source>
         <translation>Ir a detalles</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../../host/linux_client/process_details/process_sample_worker.cpp" line="+98"/>
         <source>That process has exited or its process ID was reused.</source>
         <translation>Ese proceso ha finalizado o su ID de proceso se ha reutilizado.</translation>
     </message>
@@ -1866,23 +2593,29 @@ Observado desde: %6</translation>
         <source>%1: nothing that can be ended is selected</source>
         <translation>%1: no hay nada seleccionado que se pueda finalizar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+17"/>
-        <source>This terminates the selected process and its %1 descendants. Continue?</source>
-        <translation>Se terminará el proceso seleccionado y sus %1 descendientes. ¿Continuar?</translation>
+        <source>This terminates the selected process and its %n descendants. Continue?</source>
+        <translation>
+            <numerusform>Esto termina el proceso seleccionado y %n descendiente. ¿Continuar?</numerusform>
+            <numerusform>Esto termina el proceso seleccionado y sus %n descendientes. ¿Continuar?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>This force quits the selected process and its %n descendants.</source>
+        <translation>
+            <numerusform>Esto fuerza el cierre del proceso seleccionado y de %n descendiente.</numerusform>
+            <numerusform>Esto fuerza el cierre del proceso seleccionado y de sus %n descendientes.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
         <source>This terminates the %1 selected processes and their descendants: %2 processes in total. Continue?</source>
         <translation>Se terminarán los %1 procesos seleccionados y sus descendientes: %2 procesos en total. ¿Continuar?</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>This force quits the selected process and its %1 descendants.</source>
-        <translation>Se forzará el cierre del proceso seleccionado y sus %1 descendientes.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>This force quits the %1 selected processes and their descendants: %2 processes in total.</source>
         <translation>Se forzará el cierre de los %1 procesos seleccionados y sus descendientes: %2 procesos en total.</translation>
     </message>
@@ -1933,15 +2666,15 @@ Observado desde: %6</translation>
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="+283"/>
-        <source> succeeded</source>
-        <translation> completado</translation>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="+284"/>
+        <source>%1 succeeded</source>
+        <translation>%1 completado</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-3"/>
-        <source> failed: </source>
-        <translation> falló: </translation>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-2"/>
+        <source>%1 failed: %2</source>
+        <translation>%1 falló: %2</translation>
     </message>
     <message>
         <location line="+63"/>
@@ -1987,6 +2720,8 @@ Observado desde: %6</translation>
     <message>
         <location filename="../../host/linux_client/pages/services/services_page.cpp" line="-45"/>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="+46"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+12"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-143"/>
         <source>Running</source>
         <translation>En ejecución</translation>
     </message>
@@ -1999,7 +2734,8 @@ Observado desde: %6</translation>
         <translation>Nombre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-10"/>
+        <location filename="../../host/linux_client/pages/services/services_page.cpp" line="+1"/>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="-4"/>
         <location line="+6"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="+0"/>
@@ -2008,7 +2744,57 @@ Observado desde: %6</translation>
         <translation>PID</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <source>Parent</source>
+        <translation>Proceso padre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CPU time</source>
+        <translation>Tiempo de CPU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kernel time</source>
+        <translation>Tiempo de kernel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User time</source>
+        <translation>Tiempo de usuario</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Peak memory</source>
+        <translation>Memoria máxima</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Virtual</source>
+        <translation>Virtual</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File descriptors</source>
+        <translation>Descriptores de archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nice</source>
+        <translation>Nice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cgroup</source>
+        <translation>Cgroup</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Image path</source>
+        <translation>Ruta de la imagen</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/services/services_page.cpp" line="+0"/>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="-5"/>
         <location line="+6"/>
         <source>Description</source>
@@ -2021,11 +2807,13 @@ Observado desde: %6</translation>
     </message>
     <message>
         <location line="+29"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+83"/>
         <source>Start / Stop</source>
         <translation>Iniciar / Detener</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="-145"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+4"/>
         <source>Stopped</source>
         <translation>Detenido</translation>
     </message>
@@ -2052,7 +2840,9 @@ Observado desde: %6</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-7"/>
         <location filename="../../host/linux_client/pages/startup/startup_refresh.cpp" line="+42"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+8"/>
         <source>Unknown</source>
         <translation>Desconocido</translation>
     </message>
@@ -2079,7 +2869,10 @@ Observado desde: %6</translation>
     <message>
         <location line="+1"/>
         <location line="+6"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+6"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="-2"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+130"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+1"/>
         <source>Status</source>
         <translation>Estado</translation>
     </message>
@@ -2238,7 +3031,7 @@ Observado desde: %6</translation>
         <location filename="../../host/linux_client/pages/system_info/system_info_refresh.cpp" line="+113"/>
         <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+1"/>
         <source>System Info</source>
-        <translation>Información del sistema</translation>
+        <translation>Info. del sistema</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2376,6 +3169,9 @@ Observado desde: %6</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+164"/>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="+65"/>
+        <location line="+13"/>
         <location filename="../../host/linux_client/tray/tray_gadgets.cpp" line="+312"/>
         <source>None</source>
         <translation>Ninguno</translation>
@@ -2508,22 +3304,65 @@ Observado desde: %6</translation>
         <translation>Copiar línea de órdenes</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-9"/>
         <location filename="../../host/linux_client/pages/startup/startup_page.cpp" line="+0"/>
         <location filename="../../host/linux_client/pages/startup/startup_refresh.cpp" line="-3"/>
         <source>Enabled</source>
         <translation>Activado</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+7"/>
+        <source>Identity</source>
+        <translation>Identidad</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Publisher</source>
+        <translation>Editor</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modified</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Created</source>
+        <translation>Creado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Owner</source>
+        <translation>Propietario</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permissions</source>
+        <translation>Permisos</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/startup/startup_page.cpp" line="+0"/>
         <source>Command</source>
         <translation>Orden</translation>
     </message>
     <message>
         <location line="+21"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="-2"/>
         <source>Enable / Disable</source>
         <translation>Activar / Desactivar</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-15"/>
         <location filename="../../host/linux_client/pages/startup/startup_refresh.cpp" line="+2"/>
         <source>Disabled</source>
         <translation>Desactivado</translation>
@@ -2587,7 +3426,7 @@ Observado desde: %6</translation>
     </message>
     <message>
         <location line="+65"/>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-156"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-158"/>
         <source>System Pressure</source>
         <translation>Presión del sistema</translation>
     </message>
@@ -2647,11 +3486,14 @@ Observado desde: %6</translation>
         <source>CPU utilization and temperature history</source>
         <translation>Historial de uso y temperatura de la CPU</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+95"/>
         <location filename="../../host/linux_client/pages/summary/summary_top_lists.cpp" line="+119"/>
-        <source>Top %1 CPU Processes</source>
-        <translation>Los %1 procesos con más CPU</translation>
+        <source>Top %n CPU Processes</source>
+        <translation>
+            <numerusform>%n proceso con más CPU</numerusform>
+            <numerusform>Los %n procesos con más CPU</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2696,28 +3538,49 @@ Observado desde: %6</translation>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-6"/>
+        <location filename="../../host/linux_client/pages/summary/summary_refresh.cpp" line="+0"/>
         <source>Swap</source>
         <translation>Swap</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+131"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+88"/>
+        <source>CRITICAL</source>
+        <translation>CRÍTICA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HIGH</source>
+        <translation>ALTA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ELEVATED</source>
+        <translation>MODERADA</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LOW</source>
+        <translation>BAJA</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Each signal is placed on the severity ladder every platform&apos;s pressure tile shares: LOW below its first threshold, then ELEVATED from %1, HIGH from %2 and CRITICAL from %3 on the meter. The higher score sets the card.</source>
-        <translation>Cada señal se sitúa en la escala de gravedad que comparte el indicador de presión de todas las plataformas: LOW por debajo de su primer umbral, luego ELEVATED desde %1, HIGH desde %2 y CRITICAL desde %3 en el indicador. La puntuación más alta determina la tarjeta.</translation>
+        <translation>Cada señal se sitúa en la escala de gravedad que comparten los mosaicos de presión de todas las plataformas: BAJA por debajo del primer umbral, luego MODERADA desde %1, ALTA desde %2 y CRÍTICA desde %3 en el indicador. La puntuación más alta determina el mosaico.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Load demand: %1 (%2)
 One-minute Linux load average (runnable or uninterruptibly waiting tasks) ÷ %3 logical processors × 100. ELEVATED from %4, HIGH from %5, CRITICAL from %6.</source>
         <translation>Demanda de carga: %1 (%2)
-Carga media de Linux en un minuto (tareas ejecutables o en espera no interrumpible) ÷ %3 procesadores lógicos × 100. ELEVATED desde %4, HIGH desde %5, CRITICAL desde %6.</translation>
+Carga media de Linux de un minuto (tareas ejecutables o en espera no interrumpible) ÷ %3 procesadores lógicos × 100. MODERADA desde %4, ALTA desde %5, CRÍTICA desde %6.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Memory stalls: %1 (%2)
 Linux PSI ‘some’ avg10: the percentage of the last 10 seconds in which at least one task was stalled on memory. ELEVATED from %3, HIGH from %4, CRITICAL from %5.</source>
         <translation>Bloqueos de memoria: %1 (%2)
-PSI ‘some’ avg10 de Linux: el porcentaje de los últimos 10 segundos en que al menos una tarea estuvo bloqueada esperando memoria. ELEVATED desde %3, HIGH desde %4, CRITICAL desde %5.</translation>
+PSI de Linux «some» avg10: porcentaje de los últimos 10 segundos en los que al menos una tarea estuvo bloqueada esperando memoria. MODERADA desde %3, ALTA desde %4, CRÍTICA desde %5.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2775,10 +3638,13 @@ PSI ‘some’ avg10 de Linux: el porcentaje de los últimos 10 segundos en que 
         <source>Average CPU Use</source>
         <translation>Uso medio de CPU</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source>Top %1 Mem Processes</source>
-        <translation>Los %1 procesos con más memoria</translation>
+        <source>Top %n Mem Processes</source>
+        <translation>
+            <numerusform>%n proceso con más memoria</numerusform>
+            <numerusform>Los %n procesos con más memoria</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/system_info/system_info_page.cpp" line="-13"/>
@@ -2792,6 +3658,7 @@ PSI ‘some’ avg10 de Linux: el porcentaje de los últimos 10 segundos en que 
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+0"/>
         <source>Value</source>
         <translation>Valor</translation>
     </message>
@@ -2847,6 +3714,7 @@ PSI ‘some’ avg10 de Linux: el porcentaje de los últimos 10 segundos en que 
         <location line="-34"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+28"/>
         <location filename="../../host/linux_client/pages/users/users_sessions.cpp" line="+73"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+26"/>
         <source>Disconnect</source>
         <translation>Desconectar</translation>
     </message>
@@ -2882,7 +3750,9 @@ PSI ‘some’ avg10 de Linux: el porcentaje de los últimos 10 segundos en que 
         <translation>Copiar nombre de usuario</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-9"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="-28"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-13"/>
         <source>User</source>
         <translation>Usuario</translation>
     </message>
@@ -2943,9 +3813,47 @@ PSI ‘some’ avg10 de Linux: el porcentaje de los últimos 10 segundos en que 
         <translation>No hay ningún panel de configuración de cuentas de usuario instalado.</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="-138"/>
         <location filename="../../host/linux_client/process_details/process_details_worker.cpp" line="+220"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+119"/>
+        <location line="+12"/>
+        <location line="+9"/>
+        <source>Loading…</source>
+        <translation>Cargando…</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Command line</source>
+        <translation>Línea de órdenes</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Environment</source>
+        <translation>Entorno</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Filter environment</source>
+        <translation>Filtrar entorno</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open ports, sockets, and files</source>
+        <translation>Puertos, sockets y archivos abiertos</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/tray/tray_gadget_icons.cpp" line="+103"/>
@@ -3084,16 +3992,20 @@ PSI ‘some’ avg10 de Linux: el porcentaje de los últimos 10 segundos en que 
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../../host/linux_client/window/self_test/appearance_probes.cpp" line="+193"/>
+        <location line="+189"/>
         <source>Displa&amp;y Color</source>
         <translation>&amp;Color de pantalla</translation>
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../../host/linux_client/window/self_test/appearance_probes.cpp" line="+1"/>
         <source>&amp;Popout</source>
         <translation>Ventana &amp;emergente</translation>
     </message>
     <message>
         <location line="+16"/>
+        <location filename="../../host/linux_client/window/self_test/appearance_probes.cpp" line="-282"/>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
@@ -3312,7 +4224,7 @@ Open the KAVO download page?</source>
     <message>
         <location line="+2"/>
         <source>Show in File Manager</source>
-        <translation>Mostrar en el gestor de archivos</translation>
+        <translation>Abrir ubicación</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3347,7 +4259,7 @@ Open the KAVO download page?</source>
     <message>
         <location line="+24"/>
         <source>&amp;Settings</source>
-        <translation>&amp;Configuración</translation>
+        <translation>&amp;Ajustes</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3385,14 +4297,34 @@ Open the KAVO download page?</source>
         <translation>Filtrar controladores</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-37"/>
+        <location filename="../../host/linux_client/process_details/process_sample_worker.cpp" line="-60"/>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-39"/>
         <source>Process actions unavailable</source>
         <translation>Acciones de proceso no disponibles</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="+5"/>
         <source>Process action queue is busy</source>
         <translation>La cola de acciones de proceso está ocupada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+47"/>
+        <source>Create process sample</source>
+        <translation>Crear muestra del proceso</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The file was written to:
+%1</source>
+        <translation>El archivo se escribió en:
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The sample report could not be written to %1.</source>
+        <translation>No se pudo escribir el informe de muestreo en %1.</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/window/relaunch.cpp" line="+66"/>
@@ -3421,12 +4353,18 @@ Open the KAVO download page?</source>
         <translation>No se pudo guardar la configuración: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Settings could not be loaded: unknown settings error</source>
+        <translation>No se pudo cargar la configuración: error de configuración desconocido</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+8"/>
         <source>Settings could not be loaded: %1</source>
         <translation>No se pudo cargar la configuración: %1</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/window/status_bar.cpp" line="+72"/>
+        <location filename="../../host/linux_client/window/status_bar.cpp" line="+74"/>
         <source>Open Provider Diagnostics</source>
         <translation>Abrir diagnóstico de proveedores</translation>
     </message>
@@ -3466,13 +4404,16 @@ Open the KAVO download page?</source>
         <source>Open Provider Diagnostics: %1</source>
         <translation>Abrir diagnóstico de proveedores: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+7"/>
-        <source>%1 • %2 processes</source>
-        <translation>%1 • %2 procesos</translation>
+        <source>%1 • %n processes</source>
+        <translation>
+            <numerusform>%1 • %n proceso</numerusform>
+            <numerusform>%1 • %n procesos</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source> • &lt;a href=&quot;performance-network&quot;&gt;IP %1&lt;/a&gt;</source>
         <translation> • &lt;a href=&quot;performance-network&quot;&gt;IP %1&lt;/a&gt;</translation>
     </message>
@@ -3499,7 +4440,7 @@ Open the KAVO download page?</source>
     <message>
         <location line="+0"/>
         <source>Installed Apps</source>
-        <translation>Aplicaciones instaladas</translation>
+        <translation>Apps instaladas</translation>
     </message>
     <message>
         <location line="+0"/>
@@ -3514,15 +4455,21 @@ Open the KAVO download page?</source>
     <message>
         <location line="+0"/>
         <source>Benchmarks</source>
-        <translation>Pruebas de rendimiento</translation>
+        <translation>Benchmarks</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../host/linux_client/app/program_entry.cpp" line="+136"/>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+2"/>
         <source>Task Manager KAVO</source>
         <translation>Task Manager KAVO</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>The Linux client could not start: %1</source>
+        <translation>No se pudo iniciar el cliente de Linux: %1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+1"/>
         <source>[Administrator]</source>
         <translation>[Administrador]</translation>
     </message>
@@ -3535,6 +4482,250 @@ Open the KAVO download page?</source>
         <location line="+29"/>
         <source>Linux provider failed: %1</source>
         <translation>Error del proveedor de Linux: %1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/about/version_identity.cpp" line="+38"/>
+        <source>%1 — Native Qt6 AppImage</source>
+        <translation>%1 — AppImage nativa de Qt6</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 — Native Qt6 .deb package</source>
+        <translation>%1 — paquete .deb nativo de Qt6</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 — Native Qt6</source>
+        <translation>%1 — Qt6 nativo</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/about/version_identity.h" line="+22"/>
+        <source>Task Manager KAVO is free software, provided as is, without warranty of any kind.</source>
+        <translation>Task Manager KAVO es software libre, se proporciona tal cual, sin garantía de ningún tipo.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-127"/>
+        <source>Sleeping</source>
+        <translation>Durmiendo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Suspended</source>
+        <translation>Suspendido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zombie</source>
+        <translation>Zombi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not responding</source>
+        <translation>No responde</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="+17"/>
+        <source>Session</source>
+        <translation>Sesión</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full name</source>
+        <translation>Nombre completo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Group</source>
+        <translation>Grupo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Carpeta personal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shell</source>
+        <translation>Shell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator</source>
+        <translation>Administrador</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="-80"/>
+        <source>Access denied</source>
+        <translation>Acceso denegado</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sockets</source>
+        <comment>open network or local sockets of a process</comment>
+        <translation>Sockets</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pipes</source>
+        <translation>Tuberías</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>… %1 more bytes</source>
+        <translation>… %1 bytes más</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The process exited before its details could be read.</source>
+        <translation>El proceso terminó antes de que se pudieran leer sus detalles.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="-3"/>
+        <source>Architecture</source>
+        <translation>Arquitectura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Private memory</source>
+        <translation>Memoria privada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page faults</source>
+        <translation>Fallos de página</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk read</source>
+        <translation>Lectura disco</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disk write</source>
+        <translation>Escritura disco</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read operations</source>
+        <translation>Operaciones de lectura</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write operations</source>
+        <translation>Operaciones de escritura</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Network</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Base priority</source>
+        <translation>Prioridad base</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/colors_panel.cpp" line="-4"/>
+        <source>Colour strength: %1 of 11</source>
+        <translation>Intensidad del color: %1 de 11</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Colors</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Use system setting</source>
+        <translation>Usar la configuración del sistema</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>App theme</source>
+        <translation>Tema de la aplicación</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Display</source>
+        <translation>Pantalla</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>VFD Text</source>
+        <translation>Texto VFD</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saturation</source>
+        <translation>Saturación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Colour strength</source>
+        <translation>Intensidad del color</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>Visual Bloom</source>
+        <translation>Resplandor</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scale the phosphor glow on meters and graph lines</source>
+        <translation>Ajustar el brillo de fósforo de los indicadores y las líneas de los gráficos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>High contrast is on</source>
+        <translation>El contraste alto está activado</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/window_commands.cpp" line="-113"/>
+        <location line="+5"/>
+        <source>Run new task</source>
+        <translation>Ejecutar nueva tarea</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Type the name of a program, and it will be run:</source>
+        <translation>Escriba el nombre del programa que desea ejecutar:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not run &quot;%1&quot;.</source>
+        <translation>No se pudo ejecutar «%1».</translation>
     </message>
 </context>
 <context>
@@ -3613,27 +4804,32 @@ Open the KAVO download page?</source>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/benchmarks/benchmarks_page.cpp" line="+86"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="-65"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+0"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+0"/>
         <source>Disk</source>
         <translation>Disco</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+1"/>
         <source>Internet</source>
         <translation>Internet</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+45"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+0"/>
         <source>KAVO Score</source>
         <translation>Puntuación KAVO</translation>
     </message>
@@ -3658,7 +4854,7 @@ Open the KAVO download page?</source>
         <translation>Prueba de Internet</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/flight_recorder/flight_panel.cpp" line="+116"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_panel.cpp" line="+118"/>
         <source>% Utilization by core</source>
         <translation>% de uso por núcleo</translation>
     </message>
@@ -3678,14 +4874,7 @@ Open the KAVO download page?</source>
         <translation>Núcleos de CPU</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+3"/>
-        <location line="+4"/>
-        <source>%1 cores</source>
-        <translation>%1 núcleos</translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Efficiency cores</source>
         <translation>Núcleos de eficiencia</translation>
     </message>
@@ -3694,11 +4883,24 @@ Open the KAVO download page?</source>
         <source>GPU cores</source>
         <translation>Núcleos de GPU</translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location line="-5"/>
         <location line="+3"/>
+        <location line="+4"/>
+        <source>%n cores</source>
+        <translation>
+            <numerusform>%n núcleo</numerusform>
+            <numerusform>%n núcleos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <location line="+7"/>
-        <source>%1 engines</source>
-        <translation>%1 motores</translation>
+        <source>%n engines</source>
+        <translation>
+            <numerusform>%n motor</numerusform>
+            <numerusform>%n motores</numerusform>
+        </translation>
     </message>
     <message>
         <location line="-4"/>
@@ -3711,7 +4913,7 @@ Open the KAVO download page?</source>
         <translation>Media Engine</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 total</source>
         <translation>%1 en total</translation>
     </message>
@@ -3726,10 +4928,13 @@ Open the KAVO download page?</source>
         <source>Thermals</source>
         <translation>Temperaturas</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 sensors</source>
-        <translation>%1 sensores</translation>
+        <source>%n sensors</source>
+        <translation>
+            <numerusform>%n sensor</numerusform>
+            <numerusform>%n sensores</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3758,7 +4963,7 @@ Open the KAVO download page?</source>
         <translation>%1 °%2</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="+121"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="+122"/>
         <source>REPLAY</source>
         <translation>REPRODUCCIÓN</translation>
     </message>
@@ -3802,13 +5007,16 @@ Open the KAVO download page?</source>
         <source>Record</source>
         <translation>Grabar</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+22"/>
-        <source>%1 samples</source>
-        <translation>%1 muestras</translation>
+        <source>%n samples</source>
+        <translation>
+            <numerusform>%n muestra</numerusform>
+            <numerusform>%n muestras</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Safe capture limit reached; stop to save the samples collected.</source>
         <translation>Se alcanzó el límite seguro de captura; detenga la grabación para guardar las muestras recopiladas.</translation>
     </message>
@@ -3854,7 +5062,7 @@ Open the KAVO download page?</source>
         <translation>Esperando la primera muestra de telemetría.</translation>
     </message>
     <message>
-        <location line="+276"/>
+        <location line="+279"/>
         <source>Choose a Flight Recorder trace to replay</source>
         <translation>Elegir una traza del registrador de vuelo para reproducir</translation>
     </message>
@@ -3934,9 +5142,223 @@ Open the KAVO download page?</source>
         <translation>Vista general de CPU</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/processes/process_commands.cpp" line="-279"/>
+        <source>Linux process details…</source>
+        <translation>Detalles del proceso de Linux…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+28"/>
+        <source>Terminate (SIGTERM)</source>
+        <translation>Terminar (SIGTERM)</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Terminate selected (SIGTERM)</source>
+        <translation>Terminar selección (SIGTERM)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Force terminate (SIGKILL)</source>
+        <translation>Forzar terminación (SIGKILL)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Force terminate selected (SIGKILL)</source>
+        <translation>Forzar terminación de la selección (SIGKILL)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>End process tree</source>
+        <translation>Finalizar árbol de procesos</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End selected process trees</source>
+        <translation>Finalizar árboles de procesos seleccionados</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Force quit process tree</source>
+        <translation>Forzar cierre del árbol de procesos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Force quit selected process trees</source>
+        <translation>Forzar cierre de árboles de procesos seleccionados</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Suspend (SIGSTOP)</source>
+        <translation>Suspender (SIGSTOP)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Suspend selected (SIGSTOP)</source>
+        <translation>Suspender selección (SIGSTOP)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resume (SIGCONT)</source>
+        <translation>Reanudar (SIGCONT)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Resume selected (SIGCONT)</source>
+        <translation>Reanudar selección (SIGCONT)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Send signal</source>
+        <translation>Enviar señal</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Interrupt (SIGINT)</source>
+        <translation>Interrumpir (SIGINT)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hang up (SIGHUP)</source>
+        <translation>Colgar (SIGHUP)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop (SIGSTOP)</source>
+        <translation>Detener (SIGSTOP)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue (SIGCONT)</source>
+        <translation>Continuar (SIGCONT)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kill (SIGKILL)</source>
+        <translation>Matar (SIGKILL)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nice priority</source>
+        <translation>Prioridad nice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal (0)</source>
+        <translation>Normal (0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low priority (10)</source>
+        <translation>Prioridad baja (10)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lowest priority (19)</source>
+        <translation>Prioridad mínima (19)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <location line="+5"/>
+        <source>Set affinity</source>
+        <translation>Establecer afinidad</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Unavailable on systems with more than %1 processors</source>
+        <translation>No disponible en sistemas con más de %1 procesadores</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Threads differ; showing their combined affinity</source>
+        <translation>Los hilos difieren; se muestra su afinidad combinada</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All processors</source>
+        <translation>Todos los procesadores</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location filename="../../host/linux_client/popout/popout_core_grid.cpp" line="-6"/>
         <source>CPU %1</source>
         <translation>CPU %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Create process sample</source>
+        <translation>Crear muestra del proceso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open file location</source>
+        <translation>Abrir ubicación del archivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search online</source>
+        <translation>Buscar en línea</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy process name</source>
+        <translation>Copiar nombre del proceso</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Process tree</source>
+        <translation>Árbol de procesos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Smooth CPU readings</source>
+        <translation>Suavizar lecturas de CPU</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show exited processes</source>
+        <translation>Mostrar procesos finalizados</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Expand all</source>
+        <translation>Expandir todo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Collapse all</source>
+        <translation>Contraer todo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stop following</source>
+        <translation>Dejar de seguir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Follow process</source>
+        <translation>Seguir proceso</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Resource values</source>
+        <translation>Valores de recursos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Percents</source>
+        <translation>Porcentajes</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/recording/recording_tray_indicator.cpp" line="+34"/>
@@ -3952,11 +5374,6 @@ Open the KAVO download page?</source>
         <location line="+99"/>
         <source>The recording was never started.</source>
         <translation>La grabación no llegó a iniciarse.</translation>
-    </message>
-    <message>
-        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+89"/>
-        <source>Not scanned yet</source>
-        <translation>Aún no analizado</translation>
     </message>
 </context>
 <context>
@@ -4063,7 +5480,7 @@ Open the KAVO download page?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+106"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+103"/>
         <source>Compute</source>
         <translation>Cómputo</translation>
     </message>
@@ -4075,7 +5492,7 @@ Open the KAVO download page?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+330"/>
+        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+328"/>
         <source>Read</source>
         <translation>Lectura</translation>
     </message>
@@ -4088,7 +5505,7 @@ Open the KAVO download page?</source>
     <message>
         <location line="+32"/>
         <location line="+140"/>
-        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+55"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+37"/>
         <source>Run All Benchmarks</source>
         <translation>Ejecutar todas las pruebas</translation>
     </message>
@@ -4152,11 +5569,13 @@ Open the KAVO download page?</source>
         <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+33"/>
         <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+10"/>
         <location line="+18"/>
-        <location line="+141"/>
+        <location line="+143"/>
         <location line="+16"/>
         <location filename="../../host/linux_client/benchmarks/internet_benchmark.cpp" line="+162"/>
         <location line="+18"/>
         <location line="+10"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_page.cpp" line="-329"/>
+        <location line="+25"/>
         <source>Start</source>
         <translation>Iniciar</translation>
     </message>
@@ -4179,9 +5598,9 @@ Open the KAVO download page?</source>
     <message>
         <location line="+0"/>
         <location line="+110"/>
-        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-223"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-225"/>
         <location line="+22"/>
-        <location line="+175"/>
+        <location line="+177"/>
         <source>Gop/sec</source>
         <translation>Gop/s</translation>
     </message>
@@ -4215,7 +5634,61 @@ Open the KAVO download page?</source>
         <translation>Prueba completada</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="-109"/>
+        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="-283"/>
+        <source>could not determine free space</source>
+        <translation>no se pudo determinar el espacio libre</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>not enough free space in the selected folder</source>
+        <translation>no hay suficiente espacio libre en la carpeta seleccionada</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>out of memory</source>
+        <translation>memoria insuficiente</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+43"/>
+        <source>Writing test file…</source>
+        <translation>Escribiendo archivo de prueba…</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>the benchmark file could not be created (%1)</source>
+        <translation>no se pudo crear el archivo de la prueba (%1)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+13"/>
+        <source>writing the benchmark file failed</source>
+        <translation>falló la escritura del archivo de la prueba</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>flushing the benchmark file failed</source>
+        <translation>falló el vaciado del archivo de la prueba al disco</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+45"/>
+        <source>Reading test file…</source>
+        <translation>Leyendo archivo de prueba…</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>the benchmark file could not be reopened for reading</source>
+        <translation>no se pudo volver a abrir el archivo de la prueba para lectura</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+18"/>
+        <source>reading the benchmark file failed</source>
+        <translation>falló la lectura del archivo de la prueba</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <location line="+1"/>
         <location line="+97"/>
         <location line="+1"/>
@@ -4255,36 +5728,56 @@ Open the KAVO download page?</source>
         <translation>Error en la prueba de disco: %1</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-213"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-215"/>
         <location line="+22"/>
-        <location line="+172"/>
+        <location line="+174"/>
         <source>Top/sec</source>
         <translation>Top/s</translation>
     </message>
     <message>
-        <location line="-163"/>
-        <location line="+193"/>
+        <location line="-165"/>
+        <location line="+195"/>
         <source>GPU test failed: %1</source>
         <translation>Error en la prueba de GPU: %1</translation>
     </message>
     <message>
-        <location line="-193"/>
+        <location line="-195"/>
         <source>An offscreen OpenGL surface could not be created.</source>
         <translation>No se pudo crear una superficie OpenGL fuera de pantalla.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+161"/>
+        <location line="+163"/>
         <source>Testing GPU compute…</source>
         <translation>Probando el cómputo de la GPU…</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-152"/>
         <source>GPU test failed: worker could not be started</source>
         <translation>Error en la prueba de GPU: no se pudo iniciar el proceso de trabajo</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+28"/>
+        <source>OpenGL 4.3 is unavailable on this system.</source>
+        <translation>OpenGL 4.3 no está disponible en este sistema.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The offscreen OpenGL context could not be made current.</source>
+        <translation>No se pudo activar el contexto OpenGL fuera de pantalla.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The OpenGL benchmark shaders could not be compiled.</source>
+        <translation>No se pudieron compilar los shaders de la prueba de OpenGL.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The offscreen OpenGL target is incomplete.</source>
+        <translation>El destino OpenGL fuera de pantalla está incompleto.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Testing GPU graphics…</source>
         <translation>Probando los gráficos de la GPU…</translation>
     </message>
@@ -4357,7 +5850,32 @@ Open the KAVO download page?</source>
         <translation>Use Izquierda y Derecha para elegir un disco y luego Intro para abrirlo.</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/diskspace/disk_scan_history_client.cpp" line="+159"/>
+        <location filename="../../host/linux_client/diskspace/disk_scan_history_client.cpp" line="+153"/>
+        <source>Couldn&apos;t locate the scan history folder.</source>
+        <translation>No se encontró la carpeta del historial de análisis.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t save scan history because the scan id is malformed.</source>
+        <translation>No se pudo guardar el historial de análisis porque el identificador del análisis no es válido.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t save scan history because its folder contains too many entries to manage safely.</source>
+        <translation>No se pudo guardar el historial de análisis porque su carpeta contiene demasiadas entradas para gestionarla con seguridad.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Couldn&apos;t save scan history because the retained result exceeds the 16 MiB safety limit.</source>
+        <translation>No se pudo guardar el historial de análisis porque el resultado conservado supera el límite de seguridad de 16 MiB.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Couldn&apos;t save scan history: the snapshot file could not be written.</source>
+        <translation>No se pudo guardar el historial de análisis: no se pudo escribir el archivo de instantánea.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Couldn&apos;t read the scan history folder, or it holds too many entries to manage safely.</source>
         <translation>No se pudo leer la carpeta del historial de análisis, o contiene demasiadas entradas para gestionarla con seguridad.</translation>
     </message>
@@ -4381,6 +5899,7 @@ Open the KAVO download page?</source>
     </message>
     <message>
         <location line="+83"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_page.cpp" line="+142"/>
         <source>Disk Space</source>
         <translation>Espacio en disco</translation>
     </message>
@@ -4403,7 +5922,7 @@ Open the KAVO download page?</source>
         <translation>Borrar historial</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="-181"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="-184"/>
         <source>Waiting for telemetry</source>
         <translation>Esperando telemetría</translation>
     </message>
@@ -4448,7 +5967,37 @@ Open the KAVO download page?</source>
         <translation>Arrastre para desplazarse por la grabación</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+26"/>
+        <source>Performance cores</source>
+        <translation>Núcleos de rendimiento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Efficiency cores</source>
+        <translation>Núcleos de eficiencia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>GPU cores</source>
+        <translation>Núcleos de GPU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neural Engine</source>
+        <translation>Neural Engine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media Engine</source>
+        <translation>Media Engine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thermals</source>
+        <translation>Temperaturas</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Unsaved Flight Recorder trace</source>
         <translation>Traza del registrador de vuelo sin guardar</translation>
     </message>
@@ -4489,22 +6038,49 @@ Open the KAVO download page?</source>
         <translation>Actividad de los núcleos de CPU</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/popout/popout_process_section.cpp" line="+69"/>
+        <source>TOP 0 PROCESSES</source>
+        <translation>0 PROCESOS PRINCIPALES</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+31"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Open processes</source>
+        <translation>Abrir Procesos</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>TOP %1 PROCESS</source>
+        <translation>%1 PROCESO PRINCIPAL</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>TOP %1 PROCESSES</source>
+        <translation>%1 PROCESOS PRINCIPALES</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>%1, CPU %2</source>
+        <translation>%1, CPU %2</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+1"/>
         <source>MEM</source>
         <translation>MEM</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="-68"/>
+        <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+0"/>
         <source>Memory</source>
         <translation>Memoria</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+1"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
@@ -4559,7 +6135,49 @@ Open the KAVO download page?</source>
         <translation>Alertas térmicas</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/popout/popout_window.cpp" line="+181"/>
+        <location line="+149"/>
+        <location line="+65"/>
+        <source>%1 performance</source>
+        <translation>Rendimiento: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 performance, %2</source>
+        <translation>Rendimiento: %1, %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>CPU core activity, unavailable</source>
+        <translation>Actividad de los núcleos de CPU, no disponible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPU core activity, %1 logical processors</source>
+        <translation>Actividad de los núcleos de CPU, %1 procesadores lógicos</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>R: %1</source>
+        <translation>L: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W: %1</source>
+        <translation>E: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 performance, %2, %3</source>
+        <translation>Rendimiento: %1, %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/popout/popout_window.cpp" line="+28"/>
+        <location line="+132"/>
+        <source>KAVO Popout</source>
+        <translation>Ventana emergente de KAVO</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Change popout placement and skin</source>
         <translation>Cambiar la posición y el tema de la ventana emergente</translation>
     </message>
@@ -4567,6 +6185,11 @@ Open the KAVO download page?</source>
         <location line="+1"/>
         <source>Turn the popout off</source>
         <translation>Desactivar la ventana emergente</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Skin</source>
+        <translation>Tema</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/recording/recording_countdown.cpp" line="+17"/>
@@ -4641,20 +6264,559 @@ Open the KAVO download page?</source>
         <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+304"/>
+        <location filename="../../host/linux_client/diskspace/disk_scan_results.cpp" line="+32"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_page_refresh.cpp" line="+97"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+193"/>
         <source>%n file(s)</source>
         <translation>
             <numerusform>%n archivo</numerusform>
             <numerusform>%n archivos</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+170"/>
+        <source>The scan finished with skipped items. Show details.</source>
+        <translation>El análisis terminó con elementos omitidos. Mostrar detalles.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n folder(s) could not be read, so the total is a floor.</source>
+        <translation>
+            <numerusform>No se pudo leer %n carpeta, por lo que el total es un mínimo.</numerusform>
+            <numerusform>No se pudieron leer %n carpetas, por lo que el total es un mínimo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>For example %1.</source>
+        <translation>Por ejemplo, %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It is readable only by the system.</source>
+        <translation>Solo el sistema puede leerlo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>They are readable only by the system.</source>
+        <translation>Solo el sistema puede leerlos.</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Some items could not be read, so the total is a floor.</source>
+        <translation>No se pudieron leer algunos elementos, por lo que el total es un mínimo.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Scan finished with skipped items</source>
+        <translation>Análisis terminado con elementos omitidos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The scan has finished. These items could not be counted, so the total is incomplete.</source>
+        <translation>El análisis ha terminado. Estos elementos no se pudieron contar, por lo que el total está incompleto.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Up to eight examples are shown. Some system-protected or unavailable items may still be skipped.</source>
+        <translation>Se muestran hasta ocho ejemplos. Es posible que aún se omitan algunos elementos protegidos por el sistema o no disponibles.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_space_page.cpp" line="-258"/>
+        <source>Dismiss</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Scanned</source>
+        <translation>Analizado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk scan progress</source>
+        <translation>Progreso del análisis del disco</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>What the scan measures.</source>
+        <translation>Lo que mide el análisis.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Group:</source>
+        <translation>Agrupar:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>View:</source>
+        <translation>Vista:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+142"/>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <location line="-141"/>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Press Start to measure this disk.</source>
+        <translation>Pulse Iniciar para medir este disco.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Largest Files</source>
+        <translation>Archivos más grandes</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>File Type</source>
+        <translation>Tipo de archivo</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Resume</source>
+        <translation>Reanudar</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Stop scanning %1?</source>
+        <translation>¿Detener el análisis de %1?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The scan is %1% through. Stopping keeps what has been measured so far on screen, but does not save it to history.</source>
+        <translation>El análisis va por el %1%. Al detenerlo se mantiene en pantalla lo medido hasta ahora, pero no se guarda en el historial.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Don&apos;t ask again</source>
+        <translation>No volver a preguntar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop Scanning</source>
+        <translation>Detener análisis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep Scanning</source>
+        <translation>Seguir analizando</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../host/linux_client/diskspace/disk_space_page_refresh.cpp" line="-49"/>
+        <source>%n mounted filesystems</source>
+        <translation>
+            <numerusform>%n sistema de archivos montado</numerusform>
+            <numerusform>%n sistemas de archivos montados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 of %2 used, %3 free</source>
+        <translation>%1 de %2 usados, %3 libres</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Capacity unavailable</source>
+        <translation>Capacidad no disponible</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n file types</source>
+        <translation>
+            <numerusform>%n tipo de archivo</numerusform>
+            <numerusform>%n tipos de archivo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Largest %n folders</source>
+        <translation>
+            <numerusform>La carpeta más grande (%n)</numerusform>
+            <numerusform>Las %n carpetas más grandes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Largest %n files</source>
+        <translation>
+            <numerusform>El archivo más grande (%n)</numerusform>
+            <numerusform>Los %n archivos más grandes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Partial</source>
+        <translation>Parcial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Done</source>
+        <translation>Terminado</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Paused — %1 across %2 so far</source>
+        <translation>En pausa — %1 en %2 hasta ahora</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scanning — %1 across %2 so far</source>
+        <translation>Analizando — %1 en %2 hasta ahora</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 — %2 across %3</source>
+        <translation>%1 — %2 en %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped — %1 across %2 measured</source>
+        <translation>Detenido — %1 en %2 medidos</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n item(s) could not be measured</source>
+        <translation>
+            <numerusform>No se pudo medir %n elemento</numerusform>
+            <numerusform>No se pudieron medir %n elementos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="-55"/>
+        <source>Not scanned yet</source>
+        <translation>Aún no analizado</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Largest Types</source>
+        <translation>Tipos más grandes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Largest Folders</source>
+        <translation>Carpetas más grandes</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Couldn&apos;t load the saved scan of %1: its file is missing or unreadable.</source>
+        <translation>No se pudo cargar el análisis guardado de %1: su archivo falta o no se puede leer.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+12"/>
+        <location line="+5"/>
+        <source>Couldn&apos;t delete the saved scan of %1.</source>
+        <translation>No se pudo eliminar el análisis guardado de %1.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_space_page_run.cpp" line="+45"/>
+        <source>Choose Folder…</source>
+        <translation>Elegir carpeta…</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Choose a folder to measure</source>
+        <translation>Elija una carpeta para medir</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Disk scan failed: worker could not be started</source>
+        <translation>Error en el análisis del disco: no se pudo iniciar el proceso de trabajo</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Disk scan failed: worker resource error</source>
+        <translation>Error en el análisis del disco: error de recursos del proceso de trabajo</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/settings/settings_interlude.cpp" line="+35"/>
+        <source>Easter egg</source>
+        <translation>Huevo de Pascua</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>
     <message>
         <location filename="../../host/linux_client/pages/settings/settings_page.cpp" line="-6"/>
+        <location filename="../../host/linux_client/remote/remote_connections_card.cpp" line="+598"/>
         <source>Remote connections</source>
         <translation>Conexiones remotas</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/remote/remote_connections_card.cpp" line="-375"/>
+        <source>Allow Remote Connections</source>
+        <translation>Permitir conexiones remotas</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The pairing data could not be saved.</source>
+        <translation>No se pudieron guardar los datos de vinculación.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Phones cannot discover this computer because the Avahi service is not running. Type the address shown above on the phone instead.</source>
+        <translation>Los teléfonos no pueden descubrir este equipo porque el servicio Avahi no se está ejecutando. Escriba en el teléfono la dirección que se muestra arriba.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Pairing is confirmed by comparing a code shown on both screens, so nothing secret crosses the network. Everything after that is encrypted to the phone that paired.</source>
+        <translation>La vinculación se confirma comparando un código que aparece en ambas pantallas, por lo que nada secreto viaja por la red. Todo lo posterior se cifra para el teléfono vinculado.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Pair a Phone…</source>
+        <translation>Vincular un teléfono…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Opens a three-minute window. Only during it can a new phone pair, and only during it does this computer make itself visible to phones on the network.</source>
+        <translation>Abre un plazo de tres minutos. Solo durante ese plazo puede vincularse un teléfono nuevo, y solo entonces este equipo se hace visible para los teléfonos de la red.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+264"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="-244"/>
+        <source>Check that this code is the one on the phone, then confirm. If they differ, something else is on the line — do not confirm.</source>
+        <translation>Compruebe que este código es el mismo que el del teléfono y confirme. Si no coinciden, hay algo más en la línea: no confirme.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>They match — pair</source>
+        <translation>Coinciden — vincular</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>They do not match</source>
+        <translation>No coinciden</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Reset Identity…</source>
+        <translation>Restablecer identidad…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+74"/>
+        <source>Addresses</source>
+        <translation>Direcciones</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>Paired phones</source>
+        <translation>Teléfonos vinculados</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Forget All</source>
+        <translation>Olvidar todos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connected</source>
+        <translation>Conectado</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No network address found. Connect this computer to a network.</source>
+        <translation>No se encontró ninguna dirección de red. Conecte este equipo a una red.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>None yet.</source>
+        <translation>Ninguno todavía.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Forget</source>
+        <translation>Olvidar</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stops this phone connecting until it is paired again.</source>
+        <translation>Impide que este teléfono se conecte hasta que se vuelva a vincular.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No phone is watching.</source>
+        <translation>Ningún teléfono está observando.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Disconnect</source>
+        <translation>Desconectar</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Reset the remote identity?</source>
+        <translation>¿Restablecer la identidad remota?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The saved identity cannot be read, so no phone can connect. Resetting it creates a new identity and removes every paired phone. Each phone must be paired again.</source>
+        <translation>La identidad guardada no se puede leer, por lo que ningún teléfono puede conectarse. Al restablecerla se crea una identidad nueva y se eliminan todos los teléfonos vinculados. Cada teléfono deberá vincularse de nuevo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reset Identity</source>
+        <translation>Restablecer identidad</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Listening on port %1</source>
+        <translation>Escuchando en el puerto %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+31"/>
+        <source>Not listening</source>
+        <translation>Sin escuchar</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>The saved remote identity is unreadable.</source>
+        <translation>La identidad remota guardada no se puede leer.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The saved pairing data could not be read. Remote connections were not started.</source>
+        <translation>No se pudieron leer los datos de vinculación guardados. No se iniciaron las conexiones remotas.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The pairing data could not be saved. Remote connections were not started.</source>
+        <translation>No se pudieron guardar los datos de vinculación. No se iniciaron las conexiones remotas.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The saved remote identity could not be reset.</source>
+        <translation>No se pudo restablecer la identidad remota guardada.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Port %1 is already in use. Another copy of Task Manager KAVO may be running.</source>
+        <translation>El puerto %1 ya está en uso. Puede que haya otra copia de Task Manager KAVO en ejecución.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The system did not allow listening on port %1.</source>
+        <translation>El sistema no permitió escuchar en el puerto %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remote connections could not listen on port %1: %2</source>
+        <translation>Las conexiones remotas no pudieron escuchar en el puerto %1: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Refused a connection from %1: only local networks and your own tailnet are accepted.</source>
+        <translation>Se rechazó una conexión desde %1: solo se aceptan redes locales y su propia tailnet.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Refused a connection from %1: too many connections are already open.</source>
+        <translation>Se rechazó una conexión desde %1: ya hay demasiadas conexiones abiertas.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Refused a connection from %1: too many connections from one address.</source>
+        <translation>Se rechazó una conexión desde %1: demasiadas conexiones desde una misma dirección.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Lets the Task Manager KAVO app on an iPhone show this computer&apos;s Summary and Performance pages. Press Pair a Phone… below, then check that both screens show the same six characters. Both devices must be on the same network.</source>
+        <translation>Permite que la aplicación Task Manager KAVO de un iPhone muestre las páginas Resumen y Rendimiento de este equipo. Pulse Vincular un teléfono… abajo y compruebe que ambas pantallas muestran los mismos seis caracteres. Ambos dispositivos deben estar en la misma red.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>not seen yet</source>
+        <translation>aún no visto</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>seen just now</source>
+        <translation>visto ahora mismo</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>seen %1m ago</source>
+        <translation>visto hace %1 min</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>seen %1h ago</source>
+        <translation>visto hace %1 h</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>seen %1d ago</source>
+        <translation>visto hace %1 d</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 wants to pair</source>
+        <translation>%1 quiere vincularse</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for a phone… %1s</source>
+        <translation>Esperando un teléfono… %1 s</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ends this session now. %1 stays paired and can reconnect.</source>
+        <translation>Termina esta sesión ahora. %1 sigue vinculado y puede volver a conectarse.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/remote/remote_viewer_indicator.cpp" line="+103"/>
+        <source>No phone is connected</source>
+        <translation>No hay ningún teléfono conectado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is watching this computer. Click to see details.</source>
+        <translation>%1 está observando este equipo. Haga clic para ver los detalles.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 phones are watching this computer (%2). Click to see details.</source>
+        <translation>%1 teléfonos están observando este equipo (%2). Haga clic para ver los detalles.</translation>
     </message>
 </context>
 <context>
@@ -4796,45 +6958,60 @@ Open the KAVO download page?</source>
 <context>
     <name>SummaryDisplayMode</name>
     <message>
+        <location filename="../../host/linux_client/window/colors_panel.cpp" line="-31"/>
         <location filename="../../host/linux_client/window/menu_bar.cpp" line="-324"/>
         <source>Color</source>
         <translation>Color</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+9"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Green</source>
         <translation>Verde</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
+        <location line="+7"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Amber</source>
         <translation>Ámbar</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
+        <location line="+8"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Blue</source>
         <translation>Azul</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-7"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Red</source>
         <translation>Rojo</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Purple</source>
         <translation>Morado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Automatic</source>
+        <translation>Automático</translation>
     </message>
 </context>
 <context>
     <name>SystemInfoCatalog</name>
     <message>
-        <location filename="../../host/linux_client/format/system_info_rows.cpp" line="+60"/>
+        <location filename="../../host/linux_client/format/system_info_rows.cpp" line="+63"/>
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
@@ -4897,25 +7074,26 @@ Open the KAVO download page?</source>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-9"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="+315"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+180"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="+389"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+203"/>
         <source>Reason</source>
         <translation>Motivo</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="-266"/>
-        <location line="+174"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="-335"/>
+        <location line="+223"/>
+        <location line="+4"/>
         <source>Graphics</source>
         <translation>Gráficos</translation>
     </message>
     <message>
-        <location line="-165"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-81"/>
+        <location line="-215"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-92"/>
         <source>Time since boot</source>
         <translation>Tiempo desde el arranque</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+82"/>
         <source>Speed</source>
         <translation>Velocidad</translation>
     </message>
@@ -4925,7 +7103,7 @@ Open the KAVO download page?</source>
         <translation>%1 MT/s</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>%1:%2</source>
         <translation>%1:%2</translation>
     </message>
@@ -4935,8 +7113,8 @@ Open the KAVO download page?</source>
         <translation>Tiempo restante</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-69"/>
+        <location line="+16"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-81"/>
         <source>Supported</source>
         <translation>Compatible</translation>
     </message>
@@ -4973,7 +7151,7 @@ Open the KAVO download page?</source>
         <translation>Desconocido</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <location line="+6"/>
         <source>Average response time</source>
         <translation>Tiempo medio de respuesta</translation>
@@ -4990,42 +7168,324 @@ Open the KAVO download page?</source>
         <translation>Tiempo activo</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+8"/>
+        <location line="+8"/>
         <source>Hardware</source>
         <translation>Hardware</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-24"/>
         <source>Hardware Overview</source>
         <translation>Resumen del hardware</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-227"/>
+        <location line="+230"/>
         <source>Processor</source>
         <translation>Procesador</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-227"/>
+        <location line="+32"/>
+        <source>Logical processors</source>
+        <translation>Procesadores lógicos</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+32"/>
+        <source>Physical cores</source>
+        <translation>Núcleos físicos</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+32"/>
+        <source>Sockets</source>
+        <translation>Zócalos</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+224"/>
+        <location line="+55"/>
         <source>Memory</source>
         <translation>Memoria</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-271"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+68"/>
+        <source>Distribution</source>
+        <translation>Distribución</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kernel</source>
+        <translation>Kernel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+45"/>
+        <source>Virtual machine</source>
+        <translation>Máquina virtual</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>Model</source>
+        <translation>Modelo</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Performance cores</source>
+        <translation>Núcleos de rendimiento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Efficiency cores</source>
+        <translation>Núcleos de eficiencia</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>NUMA nodes</source>
+        <translation>Nodos NUMA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Base frequency</source>
+        <translation>Frecuencia base</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Current frequency</source>
+        <translation>Frecuencia actual</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>L1 cache</source>
+        <translation>Caché L1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>L2 cache</source>
+        <translation>Caché L2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>L3 cache</source>
+        <translation>Caché L3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frequency driver</source>
+        <translation>Controlador de frecuencia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frequency governor</source>
+        <translation>Regulador de frecuencia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power preference</source>
+        <translation>Preferencia de energía</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Virtualization</source>
+        <translation>Virtualización</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Physical memory</source>
+        <translation>Memoria física</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In use</source>
+        <translation>En uso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cached</source>
+        <translation>En caché</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Buffers</source>
+        <translation>Búferes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shared</source>
+        <translation>Compartida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kernel slab</source>
+        <translation>Slab del kernel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swap in use</source>
+        <translation>Swap en uso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swap total</source>
+        <translation>Swap total</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Committed</source>
+        <translation>Confirmada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Commit limit</source>
+        <translation>Límite de confirmación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory pressure</source>
+        <translation>Presión de memoria</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stall (PSI some, 10s)</source>
+        <translation>Bloqueo (PSI some, 10 s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page ins</source>
+        <translation>Páginas leídas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page outs</source>
+        <translation>Páginas escritas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+237"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-37"/>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <location line="-236"/>
+        <source>Form factor</source>
+        <translation>Factor de forma</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Populated slots</source>
+        <translation>Ranuras ocupadas</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total slots</source>
+        <translation>Ranuras totales</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Power source</source>
+        <translation>Fuente de alimentación</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Package power</source>
+        <translation>Potencia del paquete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System power</source>
+        <translation>Potencia del sistema</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Battery charge</source>
+        <translation>Carga de la batería</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Charging</source>
+        <translation>Cargando</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cycle count</source>
+        <translation>Ciclos de carga</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Condition</source>
+        <translation>Condición</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Low power mode</source>
+        <translation>Modo de bajo consumo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thermal state</source>
+        <translation>Estado térmico</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Read since boot</source>
+        <translation>Leído desde el arranque</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Written since boot</source>
+        <translation>Escrito desde el arranque</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Read rate</source>
+        <translation>Velocidad de lectura</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write rate</source>
+        <translation>Velocidad de escritura</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Storage</source>
         <translation>Almacenamiento</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Disk</source>
+        <translation>Disco</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Power</source>
         <translation>Potencia</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+1"/>
         <source>Network</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-1"/>
+        <source>Interface</source>
+        <translation>Interfaz</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Software</source>
         <translation>Software</translation>
     </message>
@@ -5036,62 +7496,206 @@ Open the KAVO download page?</source>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+3"/>
+        <location line="+3"/>
         <source>Diagnostics</source>
         <translation>Diagnóstico</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Native Providers</source>
         <translation>Proveedores nativos</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Capabilities</source>
         <translation>Capacidades</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Snapshot</source>
         <translation>Instantánea</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+42"/>
+        <location line="+51"/>
         <source>Description</source>
         <translation>Descripción</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-49"/>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Link</source>
+        <translation>Enlace</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory in use</source>
+        <translation>Memoria en uso</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dedicated memory</source>
+        <translation>Memoria dedicada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shared memory</source>
+        <translation>Memoria compartida</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock</source>
+        <translation>Reloj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum clock</source>
+        <translation>Reloj máximo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory clock</source>
+        <translation>Reloj de memoria</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Maximum memory clock</source>
+        <translation>Reloj de memoria máximo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power draw</source>
+        <translation>Consumo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power limit</source>
+        <translation>Límite de potencia</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Temperature</source>
         <translation>Temperatura</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+3"/>
+        <source>Utilization</source>
+        <translation>Uso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video encode</source>
+        <translation>Codificación de vídeo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video decode</source>
+        <translation>Decodificación de vídeo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Graphics API</source>
+        <translation>API gráfica</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OpenGL</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vulkan</source>
+        <translation>Vulkan</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Engines</source>
         <translation>Motores</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
+        <source>Capacity</source>
+        <translation>Capacidad</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rotational</source>
+        <translation>Rotacional</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>System disk</source>
+        <translation>Disco del sistema</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Logical block size</source>
+        <translation>Tamaño de bloque lógico</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scheduler</source>
+        <translation>Planificador</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SMART</source>
         <translation>SMART</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-19"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-49"/>
         <source>Healthy</source>
         <translation>Correcto</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../host/linux_client/format/system_info_rows.cpp" line="-118"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="-180"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+2"/>
         <source>Unavailable</source>
         <translation>No disponible</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+1"/>
         <source>Restarting</source>
         <translation>Reiniciando</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+50"/>
+        <source>Hardware address</source>
+        <translation>Dirección física</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv4 address</source>
+        <translation>Dirección IPv4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv6 address</source>
+        <translation>Dirección IPv6</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Network name</source>
+        <translation>Nombre de red</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Signal strength</source>
+        <translation>Intensidad de la señal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Channel frequency</source>
+        <translation>Frecuencia del canal</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Link speed</source>
         <translation>Velocidad de enlace</translation>
     </message>
@@ -5101,7 +7705,47 @@ Open the KAVO download page?</source>
         <translation>%1 Mb/s</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+4"/>
+        <source>MTU</source>
+        <translation>MTU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total received</source>
+        <translation>Total recibido</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total sent</source>
+        <translation>Total enviado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Receive rate</source>
+        <translation>Velocidad de recepción</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send rate</source>
+        <translation>Velocidad de envío</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Kernel release</source>
+        <translation>Versión del kernel</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Processes</source>
+        <translation>Procesos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Threads</source>
+        <translation>Hilos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Load average (1 min)</source>
         <translation>Carga media (1 min)</translation>
     </message>
@@ -5116,7 +7760,22 @@ Open the KAVO download page?</source>
         <translation>Carga media (15 min)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <source>Runnable tasks</source>
+        <translation>Tareas ejecutables</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total tasks</source>
+        <translation>Tareas totales</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>User sessions</source>
+        <translation>Sesiones de usuario</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Services</source>
         <translation>Servicios</translation>
     </message>
@@ -5126,17 +7785,48 @@ Open the KAVO download page?</source>
         <translation>%1 (%2 en ejecución, %3 con error)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>Startup items</source>
+        <translation>Elementos de inicio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Running as</source>
         <translation>Ejecutando como</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+73"/>
+        <source>Requested interval</source>
+        <translation>Intervalo solicitado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Actual interval</source>
+        <translation>Intervalo real</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Performance devices</source>
+        <translation>Dispositivos de rendimiento</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hardware sensors</source>
+        <translation>Sensores de hardware</translation>
+    </message>
+    <message>
+        <location line="-162"/>
+        <location line="+92"/>
         <source>State</source>
         <translation>Estado</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Last good generation</source>
+        <translation>Última generación correcta</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Data age</source>
         <translation>Antigüedad de los datos</translation>
     </message>
@@ -5146,7 +7836,17 @@ Open the KAVO download page?</source>
         <translation>Duración de la muestra</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <source>Consecutive failures</source>
+        <translation>Errores consecutivos</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dropped events</source>
+        <translation>Eventos perdidos</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Native error</source>
         <translation>Error nativo</translation>
     </message>
@@ -5156,7 +7856,17 @@ Open the KAVO download page?</source>
         <translation>Diagnóstico</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+26"/>
+        <source>Generation</source>
+        <translation>Generación</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Schema version</source>
+        <translation>Versión del esquema</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Sampled at</source>
         <translation>Momento de muestreo</translation>
     </message>
@@ -5165,7 +7875,7 @@ Open the KAVO download page?</source>
     <name>WholeMachineTile</name>
     <message>
         <location filename="../../host/linux_client/format/value_texts.cpp" line="+159"/>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-214"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-216"/>
         <source>%1 W</source>
         <translation>%1 W</translation>
     </message>
@@ -5178,6 +7888,31 @@ Open the KAVO download page?</source>
         <location line="+1"/>
         <source>Energy</source>
         <translation>Energía</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+78"/>
+        <source>%1 GbE</source>
+        <translation>%1 GbE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 Gb/s combined</source>
+        <translation>%1 Gb/s combinados</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Gb/s</source>
+        <translation>%1 Gb/s</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 Mb/s Wi-Fi</source>
+        <translation>%1 Mb/s Wi-Fi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
     </message>
 </context>
 </TS>

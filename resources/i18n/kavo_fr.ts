@@ -390,7 +390,7 @@ Observé depuis&#xa0;: %6</translation>
         <translation>Inventaire triable des sockets&#xa0;; utilisez les filtres de portée pour filtrer les lignes</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>Selected connection route</source>
         <translation>Route de la connexion sélectionnée</translation>
     </message>
@@ -416,6 +416,44 @@ Observé depuis&#xa0;: %6</translation>
     </message>
 </context>
 <context>
+    <name>DiskSpace</name>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_scan_categories.h" line="+32"/>
+        <source>Media</source>
+        <translation>Multimédia</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documents</source>
+        <translation>Documents</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archives</source>
+        <translation>Archives</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Applications</source>
+        <translation>Applications</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+</context>
+<context>
     <name>DriversWidget</name>
     <message>
         <location filename="../../host/linux_client/pages/drivers/drivers_widget.cpp" line="+61"/>
@@ -424,23 +462,581 @@ Observé depuis&#xa0;: %6</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+69"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="+10"/>
         <source>Loaded</source>
         <translation>Chargé</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-68"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="+8"/>
         <source>Not loaded</source>
         <translation>Non chargé</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="-2"/>
         <source>Built-in</source>
         <translation>Intégré</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+69"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="+11"/>
         <source>Out-of-tree</source>
         <translation>Hors arbre</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>Kernel modules</source>
+        <translation>Modules du noyau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Module</source>
+        <translation>Module</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="+53"/>
+        <source>State</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="+7"/>
+        <source>Used by</source>
+        <translation>Utilisé par</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="-5"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="-1"/>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Drivers</source>
+        <translation>Pilotes</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="+4"/>
+        <source>Kernel memory</source>
+        <translation>Mémoire du noyau</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Reading kernel modules…</source>
+        <translation>Lecture des modules du noyau…</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Updated %1</source>
+        <translation>Mis à jour à %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Module collection stopped after a resource error.</source>
+        <translation>La collecte des modules s&apos;est arrêtée après une erreur de ressources.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/drivers_table.cpp" line="+172"/>
+        <source>%1 shown</source>
+        <translation>%1 affichés</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/module_collector.cpp" line="+25"/>
+        <source>Kernel modules for Linux %1</source>
+        <translation>Modules du noyau pour Linux %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The installed-module inventory is unavailable; showing loaded modules only.</source>
+        <translation>L&apos;inventaire des modules installés n&apos;est pas disponible&#xa0;; seuls les modules chargés sont affichés.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Loaded-module states are unavailable; showing the on-disk inventory only.</source>
+        <translation>L&apos;état des modules chargés n&apos;est pas disponible&#xa0;; seul l&apos;inventaire sur disque est affiché.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Kernel modules could not be enumerated on this system.</source>
+        <translation>Les modules du noyau n&apos;ont pas pu être énumérés sur ce système.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> · Result limit reached; counts are minimums.</source>
+        <translation> · Limite de résultats atteinte&#xa0;; les nombres sont des minimums.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> · The installed-module list stopped at %1 entries; modules that are not loaded may be missing from it.</source>
+        <translation> · La liste des modules installés s&apos;est arrêtée à %1 entrées&#xa0;; des modules non chargés peuvent en être absents.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Module collection worker could not be started.</source>
+        <translation>Le processus de collecte des modules n&apos;a pas pu être démarré.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="-18"/>
+        <source>%1 · taint %2</source>
+        <translation>%1 · taint %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n references</source>
+        <translation>
+            <numerusform>%n référence</numerusform>
+            <numerusform>%n références</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n references · %1</source>
+        <translation>
+            <numerusform>%n référence · %1</numerusform>
+            <numerusform>%n références · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source version</source>
+        <translation>Version source</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Depends on</source>
+        <translation>Dépend de</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File path</source>
+        <translation>Chemin du fichier</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This module is built into the kernel image, so it cannot be unloaded.</source>
+        <translation>Ce module est intégré à l&apos;image du noyau&#xa0;; il ne peut donc pas être déchargé.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n other modules or kernel subsystems hold references to this module, so the kernel would refuse to unload it.</source>
+        <translation>
+            <numerusform>%n autre module ou sous-système du noyau détient une référence à ce module&#xa0;; le noyau refuserait donc de le décharger.</numerusform>
+            <numerusform>%n autres modules ou sous-systèmes du noyau détiennent des références à ce module&#xa0;; le noyau refuserait donc de le décharger.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unloading a kernel module requires administrator rights (modprobe -r), so it cannot be done from here.</source>
+        <translation>Le déchargement d&apos;un module du noyau nécessite les droits d&apos;administrateur (modprobe -r)&#xa0;; il ne peut donc pas être effectué d&apos;ici.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Module details</source>
+        <translation>Détails du module</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+112"/>
+        <source>Show in File Manager</source>
+        <translation>Ouvrir l&apos;emplacement</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+111"/>
+        <source>Copy details</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>Unload</source>
+        <translation>Décharger</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Action unavailable</source>
+        <translation>Action indisponible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The module file is no longer on disk.</source>
+        <translation>Le fichier du module n&apos;est plus sur le disque.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="-15"/>
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unloading</source>
+        <translation>Déchargement</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Proprietary</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unsigned</source>
+        <translation>Non signé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In-tree</source>
+        <translation>Dans l&apos;arbre</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledAppsWidget</name>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/appimage_trash_set.cpp" line="+70"/>
+        <source>The AppImage and the desktop entries that launch it will be moved to the Trash, so this can be undone until you empty it. Documents and other files you created are left alone.</source>
+        <translation>L&apos;AppImage et les entrées de bureau qui la lancent seront déplacées dans la corbeille&#xa0;; l&apos;opération peut donc être annulée tant que vous ne l&apos;avez pas vidée. Les documents et autres fichiers que vous avez créés ne sont pas touchés.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_reports.cpp" line="+12"/>
+        <source>These could not be removed:</source>
+        <translation>Les éléments suivants n&apos;ont pas pu être supprimés&#xa0;:</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/installed_app_rows.cpp" line="+43"/>
+        <source>deb (dpkg)</source>
+        <translation>deb (dpkg)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flatpak</source>
+        <translation>Flatpak</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Snap</source>
+        <translation>Snap</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AppImage</source>
+        <translation>AppImage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Desktop entry</source>
+        <translation>Entrée de bureau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User</source>
+        <translation>Utilisateur</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/installed_app_uninstaller.cpp" line="+254"/>
+        <source>The administrator prompt was dismissed.</source>
+        <translation>La demande d&apos;authentification administrateur a été fermée.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The administrator password was not accepted, or no authentication agent was running to ask for it.</source>
+        <translation>Le mot de passe administrateur n&apos;a pas été accepté, ou aucun agent d&apos;authentification n&apos;était actif pour le demander.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>%1 was uninstalled.</source>
+        <translation>%1 a été désinstallé.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_plan.cpp" line="+156"/>
+        <source>%1 could not be uninstalled.</source>
+        <translation>%1 n&apos;a pas pu être désinstallé.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/installed_apps_widget.cpp" line="+150"/>
+        <source>Applications</source>
+        <translation>Applications</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>User installed</source>
+        <translation>Pour l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>System installed</source>
+        <translation>Pour le système</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Installed applications</source>
+        <translation>Applications installées</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+78"/>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <location line="+78"/>
+        <source>Publisher</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <location line="+78"/>
+        <source>Source</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Scope</source>
+        <translation>Portée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+77"/>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Waiting for the installed-application census</source>
+        <translation>En attente de l&apos;inventaire des applications installées</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show packages without desktop entries</source>
+        <translation>Afficher les paquets sans entrée de bureau</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Application details</source>
+        <translation>Détails de l&apos;application</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+166"/>
+        <location line="+133"/>
+        <source>Uninstall…</source>
+        <translation>Désinstaller…</translation>
+    </message>
+    <message>
+        <location line="-292"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Installation scope</source>
+        <translation>Portée de l&apos;installation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installed</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <location line="+11"/>
+        <source>Scanning for installed applications…</source>
+        <translation>Recherche des applications installées…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>Uninstall %n Apps…</source>
+        <translation>
+            <numerusform>Désinstaller %n application…</numerusform>
+            <numerusform>Désinstaller %n applications…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n sélectionnée</numerusform>
+            <numerusform>%n sélectionnées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>Installed application inventory · showing last complete census</source>
+        <translation>Inventaire des applications installées · dernier inventaire complet affiché</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Installed application inventory</source>
+        <translation>Inventaire des applications installées</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_plan.cpp" line="-81"/>
+        <source>The package manager will remove it for every user of this computer. Your system may ask for an administrator&apos;s password first. KAVO cannot undo this.</source>
+        <translation>Le gestionnaire de paquets la supprimera pour tous les utilisateurs de cet ordinateur. Votre système peut d&apos;abord demander un mot de passe administrateur. KAVO ne peut pas annuler cette opération.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>dnf also removes any installed package that depends on it, and the dependencies nothing else needs.</source>
+        <translation>dnf supprime aussi tout paquet installé qui en dépend, ainsi que les dépendances dont plus rien n&apos;a besoin.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>KAVO could not find %1 on this system.</source>
+        <translation>KAVO n&apos;a pas trouvé %1 sur ce système.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>KAVO cannot tell which package installed %1, so it has no way to uninstall it.</source>
+        <translation>KAVO ne sait pas quel paquet a installé %1&#xa0;; il ne peut donc pas le désinstaller.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Uninstalling %1 needs administrator rights, which KAVO asks for through polkit&apos;s pkexec. This system does not have pkexec.</source>
+        <translation>La désinstallation de %1 nécessite les droits d&apos;administrateur, que KAVO demande via pkexec de polkit. Ce système ne dispose pas de pkexec.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Flatpak will remove it for your account. Its data in your home folder is kept. KAVO cannot undo this.</source>
+        <translation>Flatpak la supprimera pour votre compte. Ses données dans votre dossier personnel sont conservées. KAVO ne peut pas annuler cette opération.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 is an essential package, and removing it could leave the system unable to start. KAVO will not remove it.</source>
+        <translation>%1 est un paquet essentiel, et sa suppression pourrait empêcher le système de démarrer. KAVO ne le supprimera pas.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 belongs to the rpm package %2, which KAVO removes only through dnf, and this system does not have dnf.</source>
+        <translation>%1 appartient au paquet rpm %2, que KAVO ne supprime que via dnf, et ce système ne dispose pas de dnf.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_reports.cpp" line="+7"/>
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… et %n autre.</numerusform>
+            <numerusform>… et %n autres.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>These packages will be removed as well:</source>
+        <translation>Les paquets suivants seront également supprimés&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+58"/>
+        <location line="+14"/>
+        <source>Nothing Was Removed</source>
+        <translation>Rien n&apos;a été supprimé</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>Move to Trash</source>
+        <translation>Mettre à la corbeille</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstaller_seams.cpp" line="+22"/>
+        <location line="+16"/>
+        <source>Uninstall</source>
+        <translation>Désinstaller</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Uninstall %1?</source>
+        <translation>Désinstaller %1&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Uninstall %n applications?</source>
+        <translation>
+            <numerusform>Désinstaller %n application&#xa0;?</numerusform>
+            <numerusform>Désinstaller %n applications&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>They are removed one after another by the tool that installed each: package removals apply to every user of this computer and may each ask for an administrator&apos;s password, and AppImages go to the Trash. KAVO cannot undo a removal that does not go to the Trash.</source>
+        <translation>Elles sont supprimées l&apos;une après l&apos;autre par l&apos;outil qui a installé chacune d&apos;elles&#xa0;: les suppressions de paquets s&apos;appliquent à tous les utilisateurs de cet ordinateur et peuvent chacune demander un mot de passe administrateur, et les AppImages vont à la corbeille. KAVO ne peut pas annuler une suppression qui ne passe pas par la corbeille.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>These cannot be uninstalled and will be skipped:</source>
+        <translation>Les éléments suivants ne peuvent pas être désinstallés et seront ignorés&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 of %2 applications were uninstalled.</source>
+        <translation>%1 applications sur %2 ont été désinstallées.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 Was Moved to the Trash</source>
+        <translation>%1 a été mis à la corbeille</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>1 item, %1, moved to the Trash.</source>
+        <translation>1 élément, %1, mis à la corbeille.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n items, %1, moved to the Trash.</source>
+        <translation>
+            <numerusform>%n élément, %1, mis à la corbeille.</numerusform>
+            <numerusform>%n éléments, %1, mis à la corbeille.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -646,7 +1242,8 @@ Observé depuis&#xa0;: %6</translation>
         <translation>Applications</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/processes_page.cpp" line="+53"/>
+        <location filename="../../host/linux_client/processes/process_table_model.cpp" line="+1"/>
         <source>Background processes</source>
         <translation>Processus en arrière-plan</translation>
     </message>
@@ -764,14 +1361,20 @@ Observé depuis&#xa0;: %6</translation>
         <location line="+52"/>
         <location line="+61"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+37"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+231"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+150"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="+44"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="+1"/>
         <location line="+63"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+1"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+1"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+1"/>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="+27"/>
         <source>Memory</source>
         <translation>Mémoire</translation>
     </message>
@@ -810,6 +1413,7 @@ Observé depuis&#xa0;: %6</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="+48"/>
         <source>Other</source>
         <translation>Autre</translation>
     </message>
@@ -949,6 +1553,7 @@ Observé depuis&#xa0;: %6</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/performance/device_list_refresh.cpp" line="+66"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+20"/>
         <source>%1. %2</source>
         <translation>%1. %2</translation>
     </message>
@@ -994,6 +1599,7 @@ Observé depuis&#xa0;: %6</translation>
         <location line="+3"/>
         <location filename="../../host/linux_client/pages/performance/performance_detail_graphs.cpp" line="+100"/>
         <location filename="../../host/linux_client/pages/summary/summary_refresh.cpp" line="+27"/>
+        <location filename="../../host/linux_client/window/colors_panel.cpp" line="+74"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -1041,6 +1647,7 @@ Observé depuis&#xa0;: %6</translation>
     <message>
         <location filename="../../host/linux_client/pages/performance/performance_detail_gpu.cpp" line="-33"/>
         <location filename="../../host/linux_client/pages/performance/performance_detail_system.cpp" line="+40"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="+83"/>
         <location filename="../../host/linux_client/pages/summary/summary_page.cpp" line="+148"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="-45"/>
         <source>Utilization</source>
@@ -1059,10 +1666,12 @@ Observé depuis&#xa0;: %6</translation>
     <message>
         <location line="+3"/>
         <location filename="../../host/linux_client/pages/performance/performance_detail_system.cpp" line="+104"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="-2"/>
         <location filename="../../host/linux_client/pages/settings/appearance_settings.cpp" line="+63"/>
         <location filename="../../host/linux_client/pages/summary/summary_page.cpp" line="+1"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="-15"/>
         <location line="+17"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+166"/>
         <source>Temperature</source>
         <translation>Température</translation>
     </message>
@@ -1103,11 +1712,13 @@ Observé depuis&#xa0;: %6</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="+276"/>
         <source>Video encode</source>
         <translation>Encodage vidéo</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="+2"/>
         <source>Video decode</source>
         <translation>Décodage vidéo</translation>
     </message>
@@ -1133,11 +1744,17 @@ Observé depuis&#xa0;: %6</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/performance/performance_detail_rows.cpp" line="-117"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-85"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+106"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-26"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="+0"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+0"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+1"/>
         <source>No</source>
         <translation>Non</translation>
     </message>
@@ -1152,7 +1769,17 @@ Observé depuis&#xa0;: %6</translation>
         <translation>Utilisé</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>Receive</source>
+        <translation>Réception</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Link speed</source>
         <translation>Vitesse de liaison</translation>
     </message>
@@ -1194,6 +1821,8 @@ Observé depuis&#xa0;: %6</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="-2"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="-2"/>
         <source>Power consumption</source>
         <translation>Consommation électrique</translation>
     </message>
@@ -1273,15 +1902,38 @@ Observé depuis&#xa0;: %6</translation>
         <translation>Moteurs individuels</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../host/linux_client/about/about_dialog.cpp" line="+41"/>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_selection.cpp" line="+4"/>
         <location filename="../../host/linux_client/pages/system_info/system_info_page.cpp" line="+114"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+166"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-113"/>
+        <location line="+1"/>
+        <source>Copy version and build information</source>
+        <translation>Copier les informations de version et de compilation</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-28"/>
         <location line="+13"/>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+320"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-84"/>
+        <location line="+62"/>
+        <location line="+7"/>
+        <location line="+8"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+250"/>
+        <location line="+72"/>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="-14"/>
         <source>Unavailable</source>
         <translation>Indisponible</translation>
     </message>
@@ -1453,12 +2105,16 @@ Observé depuis&#xa0;: %6</translation>
         <location line="-35"/>
         <location filename="../../host/linux_client/pages/settings/graph_general_settings.cpp" line="+1"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="-1"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+3"/>
         <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+0"/>
         <source>Processes</source>
         <translation>Processus</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-4"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="-165"/>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="-1"/>
         <source>Threads</source>
         <translation>Threads</translation>
     </message>
@@ -1556,6 +2212,7 @@ Observé depuis&#xa0;: %6</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="+7"/>
         <source>Shared</source>
         <translation>Partagée</translation>
     </message>
@@ -1613,7 +2270,68 @@ Observé depuis&#xa0;: %6</translation>
         <translation>État thermique</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="+130"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="-27"/>
+        <source>All CPUs Combined</source>
+        <translation>Tous les CPU combinés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Efficiency vs Performance</source>
+        <translation>Efficacité / performance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPUs Expanded</source>
+        <translation>CPU détaillés</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Engines</source>
+        <translation>Moteurs</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Overall</source>
+        <translation>Global</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+12"/>
+        <source>% Utilization</source>
+        <translation>% d&apos;utilisation</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>% Utilization by processor class</source>
+        <translation>% d&apos;utilisation par classe de processeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>% Utilization by logical processor</source>
+        <translation>% d&apos;utilisation par processeur logique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory pressure</source>
+        <translation>Pression mémoire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>% Active time</source>
+        <translation>% du temps d&apos;activité</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Throughput</source>
+        <translation>Débit</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>% Utilization by engine</source>
+        <translation>% d&apos;utilisation par moteur</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>%1 processor utilization history graphs</source>
         <translation>Graphiques d&apos;historique d&apos;utilisation de %1 processeurs</translation>
     </message>
@@ -1669,17 +2387,19 @@ Observé depuis&#xa0;: %6</translation>
         <translation>Historique du débit de lecture et d&apos;écriture du disque</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_rows.cpp" line="-7"/>
+        <location filename="../../host/linux_client/pages/performance/performance_layout.cpp" line="+1"/>
         <source>Read</source>
         <translation>Lecture</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_layout.cpp" line="+1"/>
         <source>Write</source>
         <translation>Écriture</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="+246"/>
+        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="-32"/>
         <source>G%1:CPU %2</source>
         <translation>G%1:CPU %2</translation>
     </message>
@@ -1729,17 +2449,12 @@ Observé depuis&#xa0;: %6</translation>
         <translation>Au moins un processeur doit rester sélectionné</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/processes/process_commands.cpp" line="+57"/>
+        <location filename="../../host/linux_client/pages/processes/process_commands.cpp" line="+51"/>
         <source>Force terminate process</source>
         <translation>Forcer l&apos;arrêt du processus</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Force terminate the %1 selected processes? They are not given the chance to clean up, so unsaved data will be lost.</source>
-        <translation>Forcer l&apos;arrêt des %1 processus sélectionnés&#xa0;? Ils n&apos;ont pas la possibilité de terminer proprement&#xa0;; les données non enregistrées seront perdues.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Force terminate %1? It is not given the chance to clean up, so unsaved data will be lost.</source>
         <translation>Forcer l&apos;arrêt de %1&#xa0;? Il n&apos;a pas la possibilité de terminer proprement&#xa0;; les données non enregistrées seront perdues.</translation>
     </message>
@@ -1753,10 +2468,21 @@ Observé depuis&#xa0;: %6</translation>
         <source>Terminate process</source>
         <translation>Terminer le processus</translation>
     </message>
-    <message>
-        <location line="+2"/>
-        <source>Terminate the %1 selected processes? Unsaved data may be lost.</source>
-        <translation>Terminer les %1 processus sélectionnés&#xa0;? Des données non enregistrées peuvent être perdues.</translation>
+    <message numerus="yes">
+        <location line="-14"/>
+        <source>Force terminate the %n selected processes? They are not given the chance to clean up, so unsaved data will be lost.</source>
+        <translation>
+            <numerusform>Forcer l&apos;arrêt de %n processus sélectionné&#xa0;? Il n&apos;a pas la possibilité de terminer proprement&#xa0;; les données non enregistrées seront perdues.</numerusform>
+            <numerusform>Forcer l&apos;arrêt des %n processus sélectionnés&#xa0;? Ils n&apos;ont pas la possibilité de terminer proprement&#xa0;; les données non enregistrées seront perdues.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>Terminate the %n selected processes? Unsaved data may be lost.</source>
+        <translation>
+            <numerusform>Terminer %n processus sélectionné&#xa0;? Des données non enregistrées peuvent être perdues.</numerusform>
+            <numerusform>Terminer les %n processus sélectionnés&#xa0;? Des données non enregistrées peuvent être perdues.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1769,7 +2495,7 @@ Observé depuis&#xa0;: %6</translation>
         <translation>Terminer le processus sélectionné&#xa0;? Des données non enregistrées peuvent être perdues.</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+251"/>
         <location filename="../../host/linux_client/pages/processes/process_tree_commands.cpp" line="+78"/>
         <source>Force terminate</source>
         <translation>Forcer l&apos;arrêt</translation>
@@ -1777,7 +2503,7 @@ Observé depuis&#xa0;: %6</translation>
     <message>
         <location line="+3"/>
         <location filename="../../host/linux_client/pages/processes/process_tree_commands.cpp" line="+0"/>
-        <location filename="../../host/linux_client/pages/processes/processes_page.cpp" line="+212"/>
+        <location filename="../../host/linux_client/pages/processes/processes_page.cpp" line="+155"/>
         <source>Terminate</source>
         <translation>Terminer</translation>
     </message>
@@ -1832,12 +2558,13 @@ Observé depuis&#xa0;: %6</translation>
     <message>
         <location filename="../../host/linux_client/pages/processes/process_navigation.cpp" line="+53"/>
         <location filename="../../host/linux_client/pages/services/service_action_queue.cpp" line="+2"/>
-        <location filename="../../host/linux_client/window/window_commands.cpp" line="+162"/>
+        <location filename="../../host/linux_client/window/window_commands.cpp" line="+160"/>
         <source>Go to details</source>
         <translation>Aller aux détails</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../../host/linux_client/process_details/process_sample_worker.cpp" line="+98"/>
         <source>That process has exited or its process ID was reused.</source>
         <translation>Ce processus s&apos;est terminé ou son identifiant a été réutilisé.</translation>
     </message>
@@ -1866,23 +2593,29 @@ Observé depuis&#xa0;: %6</translation>
         <source>%1: nothing that can be ended is selected</source>
         <translation>%1&#xa0;: aucun élément pouvant être terminé n&apos;est sélectionné</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+17"/>
-        <source>This terminates the selected process and its %1 descendants. Continue?</source>
-        <translation>Ceci termine le processus sélectionné et ses %1 descendants. Continuer&#xa0;?</translation>
+        <source>This terminates the selected process and its %n descendants. Continue?</source>
+        <translation>
+            <numerusform>Cette action termine le processus sélectionné et %n descendant. Continuer&#xa0;?</numerusform>
+            <numerusform>Cette action termine le processus sélectionné et ses %n descendants. Continuer&#xa0;?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>This force quits the selected process and its %n descendants.</source>
+        <translation>
+            <numerusform>Cette action force l&apos;arrêt du processus sélectionné et de %n descendant.</numerusform>
+            <numerusform>Cette action force l&apos;arrêt du processus sélectionné et de ses %n descendants.</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
         <source>This terminates the %1 selected processes and their descendants: %2 processes in total. Continue?</source>
         <translation>Ceci termine les %1 processus sélectionnés et leurs descendants&#xa0;: %2 processus au total. Continuer&#xa0;?</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>This force quits the selected process and its %1 descendants.</source>
-        <translation>Ceci force l&apos;arrêt du processus sélectionné et de ses %1 descendants.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>This force quits the %1 selected processes and their descendants: %2 processes in total.</source>
         <translation>Ceci force l&apos;arrêt des %1 processus sélectionnés et de leurs descendants&#xa0;: %2 processus au total.</translation>
     </message>
@@ -1933,15 +2666,15 @@ Observé depuis&#xa0;: %6</translation>
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="+283"/>
-        <source> succeeded</source>
-        <translation> a réussi</translation>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="+284"/>
+        <source>%1 succeeded</source>
+        <translation>%1 a réussi</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-3"/>
-        <source> failed: </source>
-        <translation> a échoué&#xa0;: </translation>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-2"/>
+        <source>%1 failed: %2</source>
+        <translation>%1 a échoué&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+63"/>
@@ -1987,6 +2720,8 @@ Observé depuis&#xa0;: %6</translation>
     <message>
         <location filename="../../host/linux_client/pages/services/services_page.cpp" line="-45"/>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="+46"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+12"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-143"/>
         <source>Running</source>
         <translation>En cours d&apos;exécution</translation>
     </message>
@@ -1999,7 +2734,8 @@ Observé depuis&#xa0;: %6</translation>
         <translation>Nom</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-10"/>
+        <location filename="../../host/linux_client/pages/services/services_page.cpp" line="+1"/>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="-4"/>
         <location line="+6"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="+0"/>
@@ -2008,7 +2744,57 @@ Observé depuis&#xa0;: %6</translation>
         <translation>PID</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <source>Parent</source>
+        <translation>Parent</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CPU time</source>
+        <translation>Temps CPU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kernel time</source>
+        <translation>Temps noyau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User time</source>
+        <translation>Temps utilisateur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Peak memory</source>
+        <translation>Mémoire maximale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Virtual</source>
+        <translation>Virtuelle</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File descriptors</source>
+        <translation>Descripteurs de fichiers</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nice</source>
+        <translation>Nice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cgroup</source>
+        <translation>Cgroup</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Image path</source>
+        <translation>Chemin de l&apos;image</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/services/services_page.cpp" line="+0"/>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="-5"/>
         <location line="+6"/>
         <source>Description</source>
@@ -2021,11 +2807,13 @@ Observé depuis&#xa0;: %6</translation>
     </message>
     <message>
         <location line="+29"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+83"/>
         <source>Start / Stop</source>
         <translation>Démarrer / Arrêter</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="-145"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+4"/>
         <source>Stopped</source>
         <translation>Arrêté</translation>
     </message>
@@ -2052,7 +2840,9 @@ Observé depuis&#xa0;: %6</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-7"/>
         <location filename="../../host/linux_client/pages/startup/startup_refresh.cpp" line="+42"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+8"/>
         <source>Unknown</source>
         <translation>Inconnu</translation>
     </message>
@@ -2079,7 +2869,10 @@ Observé depuis&#xa0;: %6</translation>
     <message>
         <location line="+1"/>
         <location line="+6"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+6"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="-2"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+130"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+1"/>
         <source>Status</source>
         <translation>État</translation>
     </message>
@@ -2376,6 +3169,9 @@ Observé depuis&#xa0;: %6</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+164"/>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="+65"/>
+        <location line="+13"/>
         <location filename="../../host/linux_client/tray/tray_gadgets.cpp" line="+312"/>
         <source>None</source>
         <translation>Aucun</translation>
@@ -2508,22 +3304,65 @@ Observé depuis&#xa0;: %6</translation>
         <translation>Copier la ligne de commande</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-9"/>
         <location filename="../../host/linux_client/pages/startup/startup_page.cpp" line="+0"/>
         <location filename="../../host/linux_client/pages/startup/startup_refresh.cpp" line="-3"/>
         <source>Enabled</source>
         <translation>Activé</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+7"/>
+        <source>Identity</source>
+        <translation>Identité</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Publisher</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modified</source>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Created</source>
+        <translation>Créé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Owner</source>
+        <translation>Propriétaire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permissions</source>
+        <translation>Permissions</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/startup/startup_page.cpp" line="+0"/>
         <source>Command</source>
         <translation>Commande</translation>
     </message>
     <message>
         <location line="+21"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="-2"/>
         <source>Enable / Disable</source>
         <translation>Activer / Désactiver</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-15"/>
         <location filename="../../host/linux_client/pages/startup/startup_refresh.cpp" line="+2"/>
         <source>Disabled</source>
         <translation>Désactivé</translation>
@@ -2587,7 +3426,7 @@ Observé depuis&#xa0;: %6</translation>
     </message>
     <message>
         <location line="+65"/>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-156"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-158"/>
         <source>System Pressure</source>
         <translation>Pression système</translation>
     </message>
@@ -2647,11 +3486,14 @@ Observé depuis&#xa0;: %6</translation>
         <source>CPU utilization and temperature history</source>
         <translation>Historique de l&apos;utilisation et de la température du CPU</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+95"/>
         <location filename="../../host/linux_client/pages/summary/summary_top_lists.cpp" line="+119"/>
-        <source>Top %1 CPU Processes</source>
-        <translation>%1 premiers processus CPU</translation>
+        <source>Top %n CPU Processes</source>
+        <translation>
+            <numerusform>%n premier processus CPU</numerusform>
+            <numerusform>%n premiers processus CPU</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2696,28 +3538,49 @@ Observé depuis&#xa0;: %6</translation>
         <translation>%1&#xa0;%2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-6"/>
+        <location filename="../../host/linux_client/pages/summary/summary_refresh.cpp" line="+0"/>
         <source>Swap</source>
         <translation>Swap</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+131"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+88"/>
+        <source>CRITICAL</source>
+        <translation>CRITIQUE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HIGH</source>
+        <translation>ÉLEVÉE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ELEVATED</source>
+        <translation>ACCRUE</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LOW</source>
+        <translation>FAIBLE</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Each signal is placed on the severity ladder every platform&apos;s pressure tile shares: LOW below its first threshold, then ELEVATED from %1, HIGH from %2 and CRITICAL from %3 on the meter. The higher score sets the card.</source>
-        <translation>Chaque signal est placé sur l&apos;échelle de gravité commune aux tuiles de pression de toutes les plateformes&#xa0;: LOW sous son premier seuil, puis ELEVATED à partir de %1, HIGH à partir de %2 et CRITICAL à partir de %3 sur l&apos;indicateur. Le score le plus élevé détermine la carte.</translation>
+        <translation>Chaque signal est placé sur l&apos;échelle de gravité commune aux vignettes de pression de toutes les plateformes&#xa0;: FAIBLE sous le premier seuil, puis ACCRUE à partir de %1, ÉLEVÉE à partir de %2 et CRITIQUE à partir de %3 sur l&apos;indicateur. Le score le plus élevé détermine la vignette.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Load demand: %1 (%2)
 One-minute Linux load average (runnable or uninterruptibly waiting tasks) ÷ %3 logical processors × 100. ELEVATED from %4, HIGH from %5, CRITICAL from %6.</source>
         <translation>Demande de charge&#xa0;: %1 (%2)
-Charge moyenne Linux sur une minute (tâches exécutables ou en attente non interruptible) ÷ %3 processeurs logiques × 100. ELEVATED à partir de %4, HIGH à partir de %5, CRITICAL à partir de %6.</translation>
+Charge moyenne Linux sur une minute (tâches exécutables ou en attente non interruptible) ÷ %3 processeurs logiques × 100. ACCRUE à partir de %4, ÉLEVÉE à partir de %5, CRITIQUE à partir de %6.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Memory stalls: %1 (%2)
 Linux PSI ‘some’ avg10: the percentage of the last 10 seconds in which at least one task was stalled on memory. ELEVATED from %3, HIGH from %4, CRITICAL from %5.</source>
         <translation>Blocages mémoire&#xa0;: %1 (%2)
-PSI Linux ‘some’ avg10&#xa0;: pourcentage des 10 dernières secondes pendant lequel au moins une tâche a été bloquée sur la mémoire. ELEVATED à partir de %3, HIGH à partir de %4, CRITICAL à partir de %5.</translation>
+PSI Linux «&#xa0;some&#xa0;» avg10&#xa0;: pourcentage des 10 dernières secondes pendant lesquelles au moins une tâche était bloquée en attente de mémoire. ACCRUE à partir de %3, ÉLEVÉE à partir de %4, CRITIQUE à partir de %5.</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2775,10 +3638,13 @@ PSI Linux ‘some’ avg10&#xa0;: pourcentage des 10 dernières secondes pendant
         <source>Average CPU Use</source>
         <translation>CPU moyen</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source>Top %1 Mem Processes</source>
-        <translation>%1 premiers processus mémoire</translation>
+        <source>Top %n Mem Processes</source>
+        <translation>
+            <numerusform>%n premier processus mémoire</numerusform>
+            <numerusform>%n premiers processus mémoire</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/system_info/system_info_page.cpp" line="-13"/>
@@ -2792,6 +3658,7 @@ PSI Linux ‘some’ avg10&#xa0;: pourcentage des 10 dernières secondes pendant
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+0"/>
         <source>Value</source>
         <translation>Valeur</translation>
     </message>
@@ -2847,6 +3714,7 @@ PSI Linux ‘some’ avg10&#xa0;: pourcentage des 10 dernières secondes pendant
         <location line="-34"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+28"/>
         <location filename="../../host/linux_client/pages/users/users_sessions.cpp" line="+73"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+26"/>
         <source>Disconnect</source>
         <translation>Déconnecter</translation>
     </message>
@@ -2882,7 +3750,9 @@ PSI Linux ‘some’ avg10&#xa0;: pourcentage des 10 dernières secondes pendant
         <translation>Copier le nom d&apos;utilisateur</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-9"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="-28"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-13"/>
         <source>User</source>
         <translation>Utilisateur</translation>
     </message>
@@ -2943,9 +3813,47 @@ PSI Linux ‘some’ avg10&#xa0;: pourcentage des 10 dernières secondes pendant
         <translation>Aucun panneau de paramètres des comptes d&apos;utilisateurs n&apos;est installé.</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="-138"/>
         <location filename="../../host/linux_client/process_details/process_details_worker.cpp" line="+220"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+119"/>
+        <location line="+12"/>
+        <location line="+9"/>
+        <source>Loading…</source>
+        <translation>Chargement…</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Command line</source>
+        <translation>Ligne de commande</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Environment</source>
+        <translation>Environnement</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Variable</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Filter environment</source>
+        <translation>Filtrer l&apos;environnement</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open ports, sockets, and files</source>
+        <translation>Ports, sockets et fichiers ouverts</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/tray/tray_gadget_icons.cpp" line="+103"/>
@@ -3084,16 +3992,20 @@ PSI Linux ‘some’ avg10&#xa0;: pourcentage des 10 dernières secondes pendant
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../../host/linux_client/window/self_test/appearance_probes.cpp" line="+193"/>
+        <location line="+189"/>
         <source>Displa&amp;y Color</source>
         <translation>&amp;Couleur d&apos;affichage</translation>
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../../host/linux_client/window/self_test/appearance_probes.cpp" line="+1"/>
         <source>&amp;Popout</source>
         <translation>Fenêtre &amp;flottante</translation>
     </message>
     <message>
         <location line="+16"/>
+        <location filename="../../host/linux_client/window/self_test/appearance_probes.cpp" line="-282"/>
         <source>&amp;View</source>
         <translation>Affic&amp;hage</translation>
     </message>
@@ -3312,7 +4224,7 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
     <message>
         <location line="+2"/>
         <source>Show in File Manager</source>
-        <translation>Afficher dans le gestionnaire de fichiers</translation>
+        <translation>Ouvrir l&apos;emplacement</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -3347,7 +4259,7 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
     <message>
         <location line="+24"/>
         <source>&amp;Settings</source>
-        <translation>&amp;Paramètres</translation>
+        <translation>&amp;Réglages</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -3385,14 +4297,34 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Filtrer les pilotes</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-37"/>
+        <location filename="../../host/linux_client/process_details/process_sample_worker.cpp" line="-60"/>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-39"/>
         <source>Process actions unavailable</source>
         <translation>Actions sur les processus indisponibles</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="+5"/>
         <source>Process action queue is busy</source>
         <translation>La file d&apos;actions sur les processus est occupée</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+47"/>
+        <source>Create process sample</source>
+        <translation>Créer un échantillon du processus</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The file was written to:
+%1</source>
+        <translation>Le fichier a été écrit dans&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The sample report could not be written to %1.</source>
+        <translation>Le rapport d&apos;échantillonnage n&apos;a pas pu être écrit dans %1.</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/window/relaunch.cpp" line="+66"/>
@@ -3421,12 +4353,18 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Les paramètres n&apos;ont pas pu être enregistrés&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Settings could not be loaded: unknown settings error</source>
+        <translation>Les paramètres n&apos;ont pas pu être chargés&#xa0;: erreur de paramètres inconnue</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+8"/>
         <source>Settings could not be loaded: %1</source>
         <translation>Les paramètres n&apos;ont pas pu être chargés&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/window/status_bar.cpp" line="+72"/>
+        <location filename="../../host/linux_client/window/status_bar.cpp" line="+74"/>
         <source>Open Provider Diagnostics</source>
         <translation>Ouvrir les diagnostics des fournisseurs</translation>
     </message>
@@ -3466,13 +4404,16 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <source>Open Provider Diagnostics: %1</source>
         <translation>Ouvrir les diagnostics des fournisseurs&#xa0;: %1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+7"/>
-        <source>%1 • %2 processes</source>
-        <translation>%1 • %2 processus</translation>
+        <source>%1 • %n processes</source>
+        <translation>
+            <numerusform>%1 • %n processus</numerusform>
+            <numerusform>%1 • %n processus</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source> • &lt;a href=&quot;performance-network&quot;&gt;IP %1&lt;/a&gt;</source>
         <translation> • &lt;a href=&quot;performance-network&quot;&gt;IP %1&lt;/a&gt;</translation>
     </message>
@@ -3517,12 +4458,18 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Bancs d&apos;essai</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../host/linux_client/app/program_entry.cpp" line="+136"/>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+2"/>
         <source>Task Manager KAVO</source>
         <translation>Task Manager KAVO</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>The Linux client could not start: %1</source>
+        <translation>Le client Linux n&apos;a pas pu démarrer&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+1"/>
         <source>[Administrator]</source>
         <translation>[Administrateur]</translation>
     </message>
@@ -3535,6 +4482,250 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <location line="+29"/>
         <source>Linux provider failed: %1</source>
         <translation>Échec du fournisseur Linux&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/about/version_identity.cpp" line="+38"/>
+        <source>%1 — Native Qt6 AppImage</source>
+        <translation>%1 — AppImage Qt6 native</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 — Native Qt6 .deb package</source>
+        <translation>%1 — paquet .deb Qt6 natif</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 — Native Qt6</source>
+        <translation>%1 — Qt6 natif</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/about/version_identity.h" line="+22"/>
+        <source>Task Manager KAVO is free software, provided as is, without warranty of any kind.</source>
+        <translation>Task Manager KAVO est un logiciel libre, fourni tel quel, sans aucune garantie.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-127"/>
+        <source>Sleeping</source>
+        <translation>En veille</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Suspended</source>
+        <translation>Suspendu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zombie</source>
+        <translation>Zombie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not responding</source>
+        <translation>Ne répond pas</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="+17"/>
+        <source>Session</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full name</source>
+        <translation>Nom complet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>Dossier personnel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shell</source>
+        <translation>Shell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator</source>
+        <translation>Administrateur</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="-80"/>
+        <source>Access denied</source>
+        <translation>Accès refusé</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Files</source>
+        <translation>Fichiers</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sockets</source>
+        <comment>open network or local sockets of a process</comment>
+        <translation>Sockets</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pipes</source>
+        <translation>Tubes</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>… %1 more bytes</source>
+        <translation>… %1 octets de plus</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The process exited before its details could be read.</source>
+        <translation>Le processus s&apos;est terminé avant que ses détails puissent être lus.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="-3"/>
+        <source>Architecture</source>
+        <translation>Architecture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Private memory</source>
+        <translation>Mémoire privée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page faults</source>
+        <translation>Défauts de page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk read</source>
+        <translation>Lecture disque</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disk write</source>
+        <translation>Écriture disque</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read operations</source>
+        <translation>Opérations de lecture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write operations</source>
+        <translation>Opérations d&apos;écriture</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Network</source>
+        <translation>Réseau</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Base priority</source>
+        <translation>Priorité de base</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/colors_panel.cpp" line="-4"/>
+        <source>Colour strength: %1 of 11</source>
+        <translation>Intensité des couleurs&#xa0;: %1 sur 11</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Colors</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Use system setting</source>
+        <translation>Paramètre du système</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Light</source>
+        <translation>Clair</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dark</source>
+        <translation>Sombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>App theme</source>
+        <translation>Thème de l&apos;application</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Display</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>VFD Text</source>
+        <translation>Texte VFD</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saturation</source>
+        <translation>Saturation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Colour strength</source>
+        <translation>Intensité des couleurs</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>Visual Bloom</source>
+        <translation>Halo lumineux</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scale the phosphor glow on meters and graph lines</source>
+        <translation>Régler la lueur phosphorescente des indicateurs et des courbes</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>High contrast is on</source>
+        <translation>Le contraste élevé est activé</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/window_commands.cpp" line="-113"/>
+        <location line="+5"/>
+        <source>Run new task</source>
+        <translation>Exécuter une nouvelle tâche</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Type the name of a program, and it will be run:</source>
+        <translation>Saisissez le nom d&apos;un programme à exécuter&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not run &quot;%1&quot;.</source>
+        <translation>Impossible d&apos;exécuter «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -3613,27 +4804,32 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/benchmarks/benchmarks_page.cpp" line="+86"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="-65"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+0"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+0"/>
         <source>Disk</source>
         <translation>Disque</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+1"/>
         <source>Internet</source>
         <translation>Internet</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+45"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+0"/>
         <source>KAVO Score</source>
         <translation>Score KAVO</translation>
     </message>
@@ -3658,7 +4854,7 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Banc d&apos;essai Internet</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/flight_recorder/flight_panel.cpp" line="+116"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_panel.cpp" line="+118"/>
         <source>% Utilization by core</source>
         <translation>% d&apos;utilisation par cœur</translation>
     </message>
@@ -3678,14 +4874,7 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Cœurs CPU</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+3"/>
-        <location line="+4"/>
-        <source>%1 cores</source>
-        <translation>%1 cœurs</translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Efficiency cores</source>
         <translation>Cœurs d&apos;efficacité</translation>
     </message>
@@ -3694,11 +4883,24 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <source>GPU cores</source>
         <translation>Cœurs GPU</translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location line="-5"/>
         <location line="+3"/>
+        <location line="+4"/>
+        <source>%n cores</source>
+        <translation>
+            <numerusform>%n cœur</numerusform>
+            <numerusform>%n cœurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <location line="+7"/>
-        <source>%1 engines</source>
-        <translation>%1 moteurs</translation>
+        <source>%n engines</source>
+        <translation>
+            <numerusform>%n moteur</numerusform>
+            <numerusform>%n moteurs</numerusform>
+        </translation>
     </message>
     <message>
         <location line="-4"/>
@@ -3711,7 +4913,7 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Media Engine</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 total</source>
         <translation>%1 au total</translation>
     </message>
@@ -3726,10 +4928,13 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <source>Thermals</source>
         <translation>Températures</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 sensors</source>
-        <translation>%1 capteurs</translation>
+        <source>%n sensors</source>
+        <translation>
+            <numerusform>%n capteur</numerusform>
+            <numerusform>%n capteurs</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3758,7 +4963,7 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>%1 °%2</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="+121"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="+122"/>
         <source>REPLAY</source>
         <translation>RELECTURE</translation>
     </message>
@@ -3802,13 +5007,16 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <source>Record</source>
         <translation>Enregistrer</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+22"/>
-        <source>%1 samples</source>
-        <translation>%1 échantillons</translation>
+        <source>%n samples</source>
+        <translation>
+            <numerusform>%n échantillon</numerusform>
+            <numerusform>%n échantillons</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Safe capture limit reached; stop to save the samples collected.</source>
         <translation>Limite de capture sûre atteinte&#xa0;; arrêtez pour sauvegarder les échantillons collectés.</translation>
     </message>
@@ -3854,7 +5062,7 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>En attente du premier échantillon de télémétrie.</translation>
     </message>
     <message>
-        <location line="+276"/>
+        <location line="+279"/>
         <source>Choose a Flight Recorder trace to replay</source>
         <translation>Choisir une trace de l&apos;enregistreur de vol à relire</translation>
     </message>
@@ -3934,9 +5142,223 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Aperçu du CPU</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/processes/process_commands.cpp" line="-279"/>
+        <source>Linux process details…</source>
+        <translation>Détails du processus Linux…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+28"/>
+        <source>Terminate (SIGTERM)</source>
+        <translation>Terminer (SIGTERM)</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Terminate selected (SIGTERM)</source>
+        <translation>Terminer la sélection (SIGTERM)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Force terminate (SIGKILL)</source>
+        <translation>Forcer l&apos;arrêt (SIGKILL)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Force terminate selected (SIGKILL)</source>
+        <translation>Forcer l&apos;arrêt de la sélection (SIGKILL)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>End process tree</source>
+        <translation>Terminer l&apos;arborescence</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End selected process trees</source>
+        <translation>Terminer les arborescences sélectionnées</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Force quit process tree</source>
+        <translation>Forcer l&apos;arrêt de l&apos;arborescence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Force quit selected process trees</source>
+        <translation>Forcer l&apos;arrêt des arborescences sélectionnées</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Suspend (SIGSTOP)</source>
+        <translation>Suspendre (SIGSTOP)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Suspend selected (SIGSTOP)</source>
+        <translation>Suspendre la sélection (SIGSTOP)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resume (SIGCONT)</source>
+        <translation>Reprendre (SIGCONT)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Resume selected (SIGCONT)</source>
+        <translation>Reprendre la sélection (SIGCONT)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Send signal</source>
+        <translation>Envoyer un signal</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Interrupt (SIGINT)</source>
+        <translation>Interrompre (SIGINT)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hang up (SIGHUP)</source>
+        <translation>Raccrocher (SIGHUP)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop (SIGSTOP)</source>
+        <translation>Arrêter (SIGSTOP)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue (SIGCONT)</source>
+        <translation>Continuer (SIGCONT)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kill (SIGKILL)</source>
+        <translation>Tuer (SIGKILL)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nice priority</source>
+        <translation>Priorité nice</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal (0)</source>
+        <translation>Normale (0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low priority (10)</source>
+        <translation>Priorité basse (10)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lowest priority (19)</source>
+        <translation>Priorité la plus basse (19)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <location line="+5"/>
+        <source>Set affinity</source>
+        <translation>Définir l&apos;affinité</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Unavailable on systems with more than %1 processors</source>
+        <translation>Indisponible sur les systèmes de plus de %1 processeurs</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Threads differ; showing their combined affinity</source>
+        <translation>Les threads diffèrent&#xa0;; affinité combinée affichée</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All processors</source>
+        <translation>Tous les processeurs</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location filename="../../host/linux_client/popout/popout_core_grid.cpp" line="-6"/>
         <source>CPU %1</source>
         <translation>CPU %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Create process sample</source>
+        <translation>Créer un échantillon du processus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open file location</source>
+        <translation>Ouvrir l&apos;emplacement du fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search online</source>
+        <translation>Rechercher en ligne</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy process name</source>
+        <translation>Copier le nom du processus</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Process tree</source>
+        <translation>Arborescence des processus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Smooth CPU readings</source>
+        <translation>Lisser les mesures CPU</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show exited processes</source>
+        <translation>Afficher les processus terminés</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Expand all</source>
+        <translation>Tout développer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Collapse all</source>
+        <translation>Tout réduire</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stop following</source>
+        <translation>Ne plus suivre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Follow process</source>
+        <translation>Suivre le processus</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Resource values</source>
+        <translation>Valeurs des ressources</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Values</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Percents</source>
+        <translation>Pourcentages</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/recording/recording_tray_indicator.cpp" line="+34"/>
@@ -3952,11 +5374,6 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <location line="+99"/>
         <source>The recording was never started.</source>
         <translation>L&apos;enregistrement n&apos;a jamais démarré.</translation>
-    </message>
-    <message>
-        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+89"/>
-        <source>Not scanned yet</source>
-        <translation>Pas encore analysé</translation>
     </message>
 </context>
 <context>
@@ -4063,7 +5480,7 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+106"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+103"/>
         <source>Compute</source>
         <translation>Calcul</translation>
     </message>
@@ -4075,7 +5492,7 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+330"/>
+        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+328"/>
         <source>Read</source>
         <translation>Lecture</translation>
     </message>
@@ -4088,7 +5505,7 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
     <message>
         <location line="+32"/>
         <location line="+140"/>
-        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+55"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+37"/>
         <source>Run All Benchmarks</source>
         <translation>Exécuter tous les bancs d&apos;essai</translation>
     </message>
@@ -4152,11 +5569,13 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+33"/>
         <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+10"/>
         <location line="+18"/>
-        <location line="+141"/>
+        <location line="+143"/>
         <location line="+16"/>
         <location filename="../../host/linux_client/benchmarks/internet_benchmark.cpp" line="+162"/>
         <location line="+18"/>
         <location line="+10"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_page.cpp" line="-329"/>
+        <location line="+25"/>
         <source>Start</source>
         <translation>Démarrer</translation>
     </message>
@@ -4179,9 +5598,9 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
     <message>
         <location line="+0"/>
         <location line="+110"/>
-        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-223"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-225"/>
         <location line="+22"/>
-        <location line="+175"/>
+        <location line="+177"/>
         <source>Gop/sec</source>
         <translation>Gop/s</translation>
     </message>
@@ -4215,7 +5634,61 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Test terminé</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="-109"/>
+        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="-283"/>
+        <source>could not determine free space</source>
+        <translation>impossible de déterminer l&apos;espace libre</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>not enough free space in the selected folder</source>
+        <translation>espace libre insuffisant dans le dossier sélectionné</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>out of memory</source>
+        <translation>mémoire insuffisante</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+43"/>
+        <source>Writing test file…</source>
+        <translation>Écriture du fichier de test…</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>the benchmark file could not be created (%1)</source>
+        <translation>le fichier du banc d&apos;essai n&apos;a pas pu être créé (%1)</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+13"/>
+        <source>writing the benchmark file failed</source>
+        <translation>l&apos;écriture du fichier du banc d&apos;essai a échoué</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>flushing the benchmark file failed</source>
+        <translation>le vidage du fichier du banc d&apos;essai a échoué</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+45"/>
+        <source>Reading test file…</source>
+        <translation>Lecture du fichier de test…</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>the benchmark file could not be reopened for reading</source>
+        <translation>le fichier du banc d&apos;essai n&apos;a pas pu être rouvert en lecture</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+18"/>
+        <source>reading the benchmark file failed</source>
+        <translation>la lecture du fichier du banc d&apos;essai a échoué</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <location line="+1"/>
         <location line="+97"/>
         <location line="+1"/>
@@ -4255,36 +5728,56 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Échec du test disque&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-213"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-215"/>
         <location line="+22"/>
-        <location line="+172"/>
+        <location line="+174"/>
         <source>Top/sec</source>
         <translation>Top/s</translation>
     </message>
     <message>
-        <location line="-163"/>
-        <location line="+193"/>
+        <location line="-165"/>
+        <location line="+195"/>
         <source>GPU test failed: %1</source>
         <translation>Échec du test GPU&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="-193"/>
+        <location line="-195"/>
         <source>An offscreen OpenGL surface could not be created.</source>
         <translation>Impossible de créer une surface OpenGL hors écran.</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+161"/>
+        <location line="+163"/>
         <source>Testing GPU compute…</source>
         <translation>Test du calcul GPU…</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-152"/>
         <source>GPU test failed: worker could not be started</source>
         <translation>Échec du test GPU&#xa0;: le processus de travail n&apos;a pas pu être démarré</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+28"/>
+        <source>OpenGL 4.3 is unavailable on this system.</source>
+        <translation>OpenGL 4.3 n&apos;est pas disponible sur ce système.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The offscreen OpenGL context could not be made current.</source>
+        <translation>Le contexte OpenGL hors écran n&apos;a pas pu être activé.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The OpenGL benchmark shaders could not be compiled.</source>
+        <translation>Les shaders du banc d&apos;essai OpenGL n&apos;ont pas pu être compilés.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The offscreen OpenGL target is incomplete.</source>
+        <translation>La cible OpenGL hors écran est incomplète.</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Testing GPU graphics…</source>
         <translation>Test du graphisme GPU…</translation>
     </message>
@@ -4357,7 +5850,32 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Utilisez Gauche et Droite pour choisir un disque, puis Entrée pour l&apos;ouvrir.</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/diskspace/disk_scan_history_client.cpp" line="+159"/>
+        <location filename="../../host/linux_client/diskspace/disk_scan_history_client.cpp" line="+153"/>
+        <source>Couldn&apos;t locate the scan history folder.</source>
+        <translation>Impossible de trouver le dossier de l&apos;historique des analyses.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t save scan history because the scan id is malformed.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;historique des analyses&#xa0;: l&apos;identifiant de l&apos;analyse est mal formé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t save scan history because its folder contains too many entries to manage safely.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;historique des analyses&#xa0;: son dossier contient trop d&apos;entrées pour être géré en toute sécurité.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Couldn&apos;t save scan history because the retained result exceeds the 16 MiB safety limit.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;historique des analyses&#xa0;: le résultat conservé dépasse la limite de sécurité de 16 Mio.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Couldn&apos;t save scan history: the snapshot file could not be written.</source>
+        <translation>Impossible d&apos;enregistrer l&apos;historique des analyses&#xa0;: le fichier d&apos;instantané n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Couldn&apos;t read the scan history folder, or it holds too many entries to manage safely.</source>
         <translation>Impossible de lire le dossier de l&apos;historique des analyses, ou il contient trop d&apos;entrées pour être géré en toute sécurité.</translation>
     </message>
@@ -4381,6 +5899,7 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
     </message>
     <message>
         <location line="+83"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_page.cpp" line="+142"/>
         <source>Disk Space</source>
         <translation>Espace disque</translation>
     </message>
@@ -4403,7 +5922,7 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Effacer l&apos;historique</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="-181"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="-184"/>
         <source>Waiting for telemetry</source>
         <translation>En attente de télémétrie</translation>
     </message>
@@ -4448,7 +5967,37 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Faites glisser pour parcourir l&apos;enregistrement</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+26"/>
+        <source>Performance cores</source>
+        <translation>Cœurs de performance</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Efficiency cores</source>
+        <translation>Cœurs d&apos;efficacité</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>GPU cores</source>
+        <translation>Cœurs GPU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neural Engine</source>
+        <translation>Neural Engine</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media Engine</source>
+        <translation>Media Engine</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thermals</source>
+        <translation>Températures</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Unsaved Flight Recorder trace</source>
         <translation>Trace de l&apos;enregistreur de vol non sauvegardée</translation>
     </message>
@@ -4489,22 +6038,49 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Activité des cœurs CPU</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/popout/popout_process_section.cpp" line="+69"/>
+        <source>TOP 0 PROCESSES</source>
+        <translation>0 PROCESSUS PRINCIPAUX</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+31"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Open processes</source>
+        <translation>Ouvrir Processus</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>TOP %1 PROCESS</source>
+        <translation>%1 PROCESSUS PRINCIPAL</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>TOP %1 PROCESSES</source>
+        <translation>%1 PROCESSUS PRINCIPAUX</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>%1, CPU %2</source>
+        <translation>%1, CPU %2</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+1"/>
         <source>MEM</source>
         <translation>MÉM</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="-68"/>
+        <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+0"/>
         <source>Memory</source>
         <translation>Mémoire</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+1"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
@@ -4559,7 +6135,49 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Alertes thermiques</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/popout/popout_window.cpp" line="+181"/>
+        <location line="+149"/>
+        <location line="+65"/>
+        <source>%1 performance</source>
+        <translation>Performances&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 performance, %2</source>
+        <translation>Performances&#xa0;: %1, %2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>CPU core activity, unavailable</source>
+        <translation>Activité des cœurs CPU, indisponible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPU core activity, %1 logical processors</source>
+        <translation>Activité des cœurs CPU, %1 processeurs logiques</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>R: %1</source>
+        <translation>L: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W: %1</source>
+        <translation>É: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 performance, %2, %3</source>
+        <translation>Performances&#xa0;: %1, %2, %3</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/popout/popout_window.cpp" line="+28"/>
+        <location line="+132"/>
+        <source>KAVO Popout</source>
+        <translation>Fenêtre flottante KAVO</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Change popout placement and skin</source>
         <translation>Modifier la position et le thème de la fenêtre flottante</translation>
     </message>
@@ -4567,6 +6185,11 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <location line="+1"/>
         <source>Turn the popout off</source>
         <translation>Désactiver la fenêtre flottante</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Skin</source>
+        <translation>Thème</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/recording/recording_countdown.cpp" line="+17"/>
@@ -4641,20 +6264,559 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+304"/>
+        <location filename="../../host/linux_client/diskspace/disk_scan_results.cpp" line="+32"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_page_refresh.cpp" line="+97"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+193"/>
         <source>%n file(s)</source>
         <translation>
             <numerusform>%n fichier</numerusform>
             <numerusform>%n fichiers</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+170"/>
+        <source>The scan finished with skipped items. Show details.</source>
+        <translation>L&apos;analyse s&apos;est terminée avec des éléments ignorés. Afficher les détails.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n folder(s) could not be read, so the total is a floor.</source>
+        <translation>
+            <numerusform>%n dossier n&apos;a pas pu être lu&#xa0;; le total est donc un minimum.</numerusform>
+            <numerusform>%n dossiers n&apos;ont pas pu être lus&#xa0;; le total est donc un minimum.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>For example %1.</source>
+        <translation>Par exemple %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It is readable only by the system.</source>
+        <translation>Il n&apos;est lisible que par le système.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>They are readable only by the system.</source>
+        <translation>Ils ne sont lisibles que par le système.</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Some items could not be read, so the total is a floor.</source>
+        <translation>Certains éléments n&apos;ont pas pu être lus&#xa0;; le total est donc un minimum.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Scan finished with skipped items</source>
+        <translation>Analyse terminée avec des éléments ignorés</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The scan has finished. These items could not be counted, so the total is incomplete.</source>
+        <translation>L&apos;analyse est terminée. Ces éléments n&apos;ont pas pu être comptés&#xa0;; le total est donc incomplet.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Up to eight examples are shown. Some system-protected or unavailable items may still be skipped.</source>
+        <translation>Huit exemples au plus sont affichés. Certains éléments protégés par le système ou indisponibles peuvent encore être ignorés.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_space_page.cpp" line="-258"/>
+        <source>Dismiss</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Scanned</source>
+        <translation>Analysé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk scan progress</source>
+        <translation>Progression de l&apos;analyse du disque</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>What the scan measures.</source>
+        <translation>Ce que l&apos;analyse mesure.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Group:</source>
+        <translation>Grouper&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>View:</source>
+        <translation>Vue&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+142"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="-141"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Press Start to measure this disk.</source>
+        <translation>Appuyez sur Démarrer pour mesurer ce disque.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Largest Files</source>
+        <translation>Plus gros fichiers</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Location</source>
+        <translation>Emplacement</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>File Type</source>
+        <translation>Type de fichier</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Stop scanning %1?</source>
+        <translation>Arrêter l&apos;analyse de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The scan is %1% through. Stopping keeps what has been measured so far on screen, but does not save it to history.</source>
+        <translation>L&apos;analyse en est à %1%. L&apos;arrêter conserve à l&apos;écran ce qui a été mesuré jusqu&apos;ici, mais ne l&apos;enregistre pas dans l&apos;historique.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Don&apos;t ask again</source>
+        <translation>Ne plus demander</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop Scanning</source>
+        <translation>Arrêter l&apos;analyse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep Scanning</source>
+        <translation>Poursuivre l&apos;analyse</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../host/linux_client/diskspace/disk_space_page_refresh.cpp" line="-49"/>
+        <source>%n mounted filesystems</source>
+        <translation>
+            <numerusform>%n système de fichiers monté</numerusform>
+            <numerusform>%n systèmes de fichiers montés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 of %2 used, %3 free</source>
+        <translation>%1 utilisés sur %2, %3 libres</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Capacity unavailable</source>
+        <translation>Capacité indisponible</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n file types</source>
+        <translation>
+            <numerusform>%n type de fichier</numerusform>
+            <numerusform>%n types de fichiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Largest %n folders</source>
+        <translation>
+            <numerusform>Plus gros dossier (%n)</numerusform>
+            <numerusform>Les %n plus gros dossiers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Largest %n files</source>
+        <translation>
+            <numerusform>Plus gros fichier (%n)</numerusform>
+            <numerusform>Les %n plus gros fichiers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Partial</source>
+        <translation>Partiel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Paused — %1 across %2 so far</source>
+        <translation>En pause — %1 dans %2 jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scanning — %1 across %2 so far</source>
+        <translation>Analyse en cours — %1 dans %2 jusqu&apos;ici</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 — %2 across %3</source>
+        <translation>%1 — %2 dans %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped — %1 across %2 measured</source>
+        <translation>Arrêté — %1 dans %2 mesurés</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n item(s) could not be measured</source>
+        <translation>
+            <numerusform>%n élément n&apos;a pas pu être mesuré</numerusform>
+            <numerusform>%n éléments n&apos;ont pas pu être mesurés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="-55"/>
+        <source>Not scanned yet</source>
+        <translation>Pas encore analysé</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Largest Types</source>
+        <translation>Plus gros types</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Largest Folders</source>
+        <translation>Plus gros dossiers</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Couldn&apos;t load the saved scan of %1: its file is missing or unreadable.</source>
+        <translation>Impossible de charger l&apos;analyse enregistrée de %1&#xa0;: son fichier est manquant ou illisible.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+12"/>
+        <location line="+5"/>
+        <source>Couldn&apos;t delete the saved scan of %1.</source>
+        <translation>Impossible de supprimer l&apos;analyse enregistrée de %1.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_space_page_run.cpp" line="+45"/>
+        <source>Choose Folder…</source>
+        <translation>Choisir un dossier…</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Choose a folder to measure</source>
+        <translation>Choisir un dossier à mesurer</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Disk scan failed: worker could not be started</source>
+        <translation>Échec de l&apos;analyse du disque&#xa0;: le processus de travail n&apos;a pas pu être démarré</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Disk scan failed: worker resource error</source>
+        <translation>Échec de l&apos;analyse du disque&#xa0;: erreur de ressources du processus de travail</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/settings/settings_interlude.cpp" line="+35"/>
+        <source>Easter egg</source>
+        <translation>Œuf de Pâques</translation>
+    </message>
 </context>
 <context>
     <name>RemoteSettings</name>
     <message>
         <location filename="../../host/linux_client/pages/settings/settings_page.cpp" line="-6"/>
+        <location filename="../../host/linux_client/remote/remote_connections_card.cpp" line="+598"/>
         <source>Remote connections</source>
         <translation>Connexions à distance</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/remote/remote_connections_card.cpp" line="-375"/>
+        <source>Allow Remote Connections</source>
+        <translation>Autoriser les connexions à distance</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The pairing data could not be saved.</source>
+        <translation>Les données d&apos;association n&apos;ont pas pu être enregistrées.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Phones cannot discover this computer because the Avahi service is not running. Type the address shown above on the phone instead.</source>
+        <translation>Les téléphones ne peuvent pas découvrir cet ordinateur, car le service Avahi n&apos;est pas en cours d&apos;exécution. Saisissez plutôt sur le téléphone l&apos;adresse affichée ci-dessus.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Pairing is confirmed by comparing a code shown on both screens, so nothing secret crosses the network. Everything after that is encrypted to the phone that paired.</source>
+        <translation>L&apos;association est confirmée en comparant un code affiché sur les deux écrans&#xa0;; aucun secret ne transite donc par le réseau. Tout ce qui suit est chiffré pour le téléphone associé.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Pair a Phone…</source>
+        <translation>Associer un téléphone…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Opens a three-minute window. Only during it can a new phone pair, and only during it does this computer make itself visible to phones on the network.</source>
+        <translation>Ouvre une période de trois minutes. C&apos;est uniquement pendant celle-ci qu&apos;un nouveau téléphone peut s&apos;associer, et que cet ordinateur se rend visible aux téléphones du réseau.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+264"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="-244"/>
+        <source>Check that this code is the one on the phone, then confirm. If they differ, something else is on the line — do not confirm.</source>
+        <translation>Vérifiez que ce code est celui affiché sur le téléphone, puis confirmez. S&apos;ils diffèrent, quelque chose d&apos;autre est sur la ligne — ne confirmez pas.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>They match — pair</source>
+        <translation>Ils correspondent — associer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>They do not match</source>
+        <translation>Ils ne correspondent pas</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Status</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Reset Identity…</source>
+        <translation>Réinitialiser l&apos;identité…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+74"/>
+        <source>Addresses</source>
+        <translation>Adresses</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>Paired phones</source>
+        <translation>Téléphones associés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Forget All</source>
+        <translation>Tout oublier</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connected</source>
+        <translation>Connecté</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No network address found. Connect this computer to a network.</source>
+        <translation>Aucune adresse réseau trouvée. Connectez cet ordinateur à un réseau.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>None yet.</source>
+        <translation>Aucun pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Forget</source>
+        <translation>Oublier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stops this phone connecting until it is paired again.</source>
+        <translation>Empêche ce téléphone de se connecter jusqu&apos;à ce qu&apos;il soit à nouveau associé.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No phone is watching.</source>
+        <translation>Aucun téléphone ne regarde.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Reset the remote identity?</source>
+        <translation>Réinitialiser l&apos;identité distante&#xa0;?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The saved identity cannot be read, so no phone can connect. Resetting it creates a new identity and removes every paired phone. Each phone must be paired again.</source>
+        <translation>L&apos;identité enregistrée ne peut pas être lue&#xa0;; aucun téléphone ne peut donc se connecter. La réinitialiser crée une nouvelle identité et supprime tous les téléphones associés. Chaque téléphone devra être associé à nouveau.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reset Identity</source>
+        <translation>Réinitialiser l&apos;identité</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Listening on port %1</source>
+        <translation>En écoute sur le port %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+31"/>
+        <source>Not listening</source>
+        <translation>Pas en écoute</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>The saved remote identity is unreadable.</source>
+        <translation>L&apos;identité distante enregistrée est illisible.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The saved pairing data could not be read. Remote connections were not started.</source>
+        <translation>Les données d&apos;association enregistrées n&apos;ont pas pu être lues. Les connexions à distance n&apos;ont pas été démarrées.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The pairing data could not be saved. Remote connections were not started.</source>
+        <translation>Les données d&apos;association n&apos;ont pas pu être enregistrées. Les connexions à distance n&apos;ont pas été démarrées.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The saved remote identity could not be reset.</source>
+        <translation>L&apos;identité distante enregistrée n&apos;a pas pu être réinitialisée.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Port %1 is already in use. Another copy of Task Manager KAVO may be running.</source>
+        <translation>Le port %1 est déjà utilisé. Une autre instance de Task Manager KAVO est peut-être en cours d&apos;exécution.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The system did not allow listening on port %1.</source>
+        <translation>Le système n&apos;a pas autorisé l&apos;écoute sur le port %1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remote connections could not listen on port %1: %2</source>
+        <translation>Les connexions à distance n&apos;ont pas pu écouter sur le port %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Refused a connection from %1: only local networks and your own tailnet are accepted.</source>
+        <translation>Connexion depuis %1 refusée&#xa0;: seuls les réseaux locaux et votre propre tailnet sont acceptés.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Refused a connection from %1: too many connections are already open.</source>
+        <translation>Connexion depuis %1 refusée&#xa0;: trop de connexions sont déjà ouvertes.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Refused a connection from %1: too many connections from one address.</source>
+        <translation>Connexion depuis %1 refusée&#xa0;: trop de connexions depuis une même adresse.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Lets the Task Manager KAVO app on an iPhone show this computer&apos;s Summary and Performance pages. Press Pair a Phone… below, then check that both screens show the same six characters. Both devices must be on the same network.</source>
+        <translation>Permet à l&apos;application Task Manager KAVO sur un iPhone d&apos;afficher les pages Résumé et Performances de cet ordinateur. Appuyez sur Associer un téléphone… ci-dessous, puis vérifiez que les deux écrans affichent les six mêmes caractères. Les deux appareils doivent être sur le même réseau.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>not seen yet</source>
+        <translation>pas encore vu</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>seen just now</source>
+        <translation>vu à l&apos;instant</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>seen %1m ago</source>
+        <translation>vu il y a %1 min</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>seen %1h ago</source>
+        <translation>vu il y a %1 h</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>seen %1d ago</source>
+        <translation>vu il y a %1 j</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 wants to pair</source>
+        <translation>%1 souhaite s&apos;associer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for a phone… %1s</source>
+        <translation>En attente d&apos;un téléphone… %1 s</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ends this session now. %1 stays paired and can reconnect.</source>
+        <translation>Met fin à cette session maintenant. %1 reste associé et peut se reconnecter.</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/remote/remote_viewer_indicator.cpp" line="+103"/>
+        <source>No phone is connected</source>
+        <translation>Aucun téléphone n&apos;est connecté</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is watching this computer. Click to see details.</source>
+        <translation>%1 regarde cet ordinateur. Cliquez pour voir les détails.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 phones are watching this computer (%2). Click to see details.</source>
+        <translation>%1 téléphones regardent cet ordinateur (%2). Cliquez pour voir les détails.</translation>
     </message>
 </context>
 <context>
@@ -4796,45 +6958,60 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
 <context>
     <name>SummaryDisplayMode</name>
     <message>
+        <location filename="../../host/linux_client/window/colors_panel.cpp" line="-31"/>
         <location filename="../../host/linux_client/window/menu_bar.cpp" line="-324"/>
         <source>Color</source>
         <translation>Couleur</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Mono</source>
         <translation>Mono</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+9"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Green</source>
         <translation>Vert</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
+        <location line="+7"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Amber</source>
         <translation>Ambre</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
+        <location line="+8"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Blue</source>
         <translation>Bleu</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-7"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Red</source>
         <translation>Rouge</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Purple</source>
         <translation>Violet</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
     </message>
 </context>
 <context>
     <name>SystemInfoCatalog</name>
     <message>
-        <location filename="../../host/linux_client/format/system_info_rows.cpp" line="+60"/>
+        <location filename="../../host/linux_client/format/system_info_rows.cpp" line="+63"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
@@ -4897,25 +7074,26 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-9"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="+315"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+180"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="+389"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+203"/>
         <source>Reason</source>
         <translation>Raison</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="-266"/>
-        <location line="+174"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="-335"/>
+        <location line="+223"/>
+        <location line="+4"/>
         <source>Graphics</source>
         <translation>Graphisme</translation>
     </message>
     <message>
-        <location line="-165"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-81"/>
+        <location line="-215"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-92"/>
         <source>Time since boot</source>
         <translation>Temps depuis le démarrage</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+82"/>
         <source>Speed</source>
         <translation>Vitesse</translation>
     </message>
@@ -4925,7 +7103,7 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>%1 MT/s</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>%1:%2</source>
         <translation>%1:%2</translation>
     </message>
@@ -4935,8 +7113,8 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Temps restant</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-69"/>
+        <location line="+16"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-81"/>
         <source>Supported</source>
         <translation>Pris en charge</translation>
     </message>
@@ -4973,7 +7151,7 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Inconnu</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <location line="+6"/>
         <source>Average response time</source>
         <translation>Temps de réponse moyen</translation>
@@ -4990,42 +7168,324 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Temps d&apos;activité</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+8"/>
+        <location line="+8"/>
         <source>Hardware</source>
         <translation>Matériel</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-24"/>
         <source>Hardware Overview</source>
         <translation>Vue d&apos;ensemble du matériel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-227"/>
+        <location line="+230"/>
         <source>Processor</source>
         <translation>Processeur</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-227"/>
+        <location line="+32"/>
+        <source>Logical processors</source>
+        <translation>Processeurs logiques</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+32"/>
+        <source>Physical cores</source>
+        <translation>Cœurs physiques</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+32"/>
+        <source>Sockets</source>
+        <translation>Sockets</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+224"/>
+        <location line="+55"/>
         <source>Memory</source>
         <translation>Mémoire</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-271"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+68"/>
+        <source>Distribution</source>
+        <translation>Distribution</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kernel</source>
+        <translation>Noyau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+45"/>
+        <source>Virtual machine</source>
+        <translation>Machine virtuelle</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Performance cores</source>
+        <translation>Cœurs de performance</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Efficiency cores</source>
+        <translation>Cœurs d&apos;efficacité</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>NUMA nodes</source>
+        <translation>Nœuds NUMA</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Base frequency</source>
+        <translation>Fréquence de base</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Current frequency</source>
+        <translation>Fréquence actuelle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>L1 cache</source>
+        <translation>Cache L1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>L2 cache</source>
+        <translation>Cache L2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>L3 cache</source>
+        <translation>Cache L3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frequency driver</source>
+        <translation>Pilote de fréquence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frequency governor</source>
+        <translation>Gouverneur de fréquence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power preference</source>
+        <translation>Préférence énergétique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Virtualization</source>
+        <translation>Virtualisation</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Physical memory</source>
+        <translation>Mémoire physique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In use</source>
+        <translation>Utilisée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cached</source>
+        <translation>En cache</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Buffers</source>
+        <translation>Tampons</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shared</source>
+        <translation>Partagée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kernel slab</source>
+        <translation>Slab du noyau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swap in use</source>
+        <translation>Swap utilisé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swap total</source>
+        <translation>Swap total</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Committed</source>
+        <translation>Engagée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Commit limit</source>
+        <translation>Limite d&apos;engagement</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory pressure</source>
+        <translation>Pression mémoire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stall (PSI some, 10s)</source>
+        <translation>Blocage (PSI some, 10 s)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page ins</source>
+        <translation>Pages lues</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page outs</source>
+        <translation>Pages écrites</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+237"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-37"/>
+        <source>Type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <location line="-236"/>
+        <source>Form factor</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Populated slots</source>
+        <translation>Emplacements occupés</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total slots</source>
+        <translation>Emplacements au total</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Power source</source>
+        <translation>Source d&apos;alimentation</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Package power</source>
+        <translation>Puissance du boîtier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System power</source>
+        <translation>Puissance système</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Battery charge</source>
+        <translation>Charge de la batterie</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Charging</source>
+        <translation>En charge</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cycle count</source>
+        <translation>Nombre de cycles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Condition</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Low power mode</source>
+        <translation>Mode basse consommation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thermal state</source>
+        <translation>État thermique</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Read since boot</source>
+        <translation>Lu depuis le démarrage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Written since boot</source>
+        <translation>Écrit depuis le démarrage</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Read rate</source>
+        <translation>Vitesse de lecture</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write rate</source>
+        <translation>Vitesse d&apos;écriture</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Storage</source>
         <translation>Stockage</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Disk</source>
+        <translation>Disque</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Power</source>
         <translation>Puissance</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+1"/>
         <source>Network</source>
         <translation>Réseau</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-1"/>
+        <source>Interface</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Software</source>
         <translation>Logiciels</translation>
     </message>
@@ -5036,62 +7496,206 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+3"/>
+        <location line="+3"/>
         <source>Diagnostics</source>
         <translation>Diagnostics</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Native Providers</source>
         <translation>Fournisseurs natifs</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Capabilities</source>
         <translation>Capacités</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Snapshot</source>
         <translation>Instantané</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+42"/>
+        <location line="+51"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-49"/>
+        <source>Bus</source>
+        <translation>Bus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Link</source>
+        <translation>Liaison</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory in use</source>
+        <translation>Mémoire utilisée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dedicated memory</source>
+        <translation>Mémoire dédiée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shared memory</source>
+        <translation>Mémoire partagée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock</source>
+        <translation>Fréquence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum clock</source>
+        <translation>Fréquence maximale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory clock</source>
+        <translation>Fréquence mémoire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Maximum memory clock</source>
+        <translation>Fréquence mémoire maximale</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power draw</source>
+        <translation>Consommation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power limit</source>
+        <translation>Limite de puissance</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Temperature</source>
         <translation>Température</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+3"/>
+        <source>Utilization</source>
+        <translation>Utilisation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video encode</source>
+        <translation>Encodage vidéo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video decode</source>
+        <translation>Décodage vidéo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Graphics API</source>
+        <translation>API graphique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OpenGL</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vulkan</source>
+        <translation>Vulkan</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Engines</source>
         <translation>Moteurs</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
+        <source>Capacity</source>
+        <translation>Capacité</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rotational</source>
+        <translation>Rotatif</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>System disk</source>
+        <translation>Disque système</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Logical block size</source>
+        <translation>Taille de bloc logique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scheduler</source>
+        <translation>Ordonnanceur</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SMART</source>
         <translation>SMART</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-19"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-49"/>
         <source>Healthy</source>
         <translation>Sain</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../host/linux_client/format/system_info_rows.cpp" line="-118"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="-180"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+2"/>
         <source>Unavailable</source>
         <translation>Indisponible</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+1"/>
         <source>Restarting</source>
         <translation>Redémarrage</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+50"/>
+        <source>Hardware address</source>
+        <translation>Adresse matérielle</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv4 address</source>
+        <translation>Adresse IPv4</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv6 address</source>
+        <translation>Adresse IPv6</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Network name</source>
+        <translation>Nom du réseau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Signal strength</source>
+        <translation>Puissance du signal</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Channel frequency</source>
+        <translation>Fréquence du canal</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Link speed</source>
         <translation>Vitesse de liaison</translation>
     </message>
@@ -5101,7 +7705,47 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>%1 Mb/s</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+4"/>
+        <source>MTU</source>
+        <translation>MTU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total received</source>
+        <translation>Total reçu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total sent</source>
+        <translation>Total envoyé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Receive rate</source>
+        <translation>Débit de réception</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send rate</source>
+        <translation>Débit d&apos;envoi</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Kernel release</source>
+        <translation>Version du noyau</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Processes</source>
+        <translation>Processus</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Threads</source>
+        <translation>Threads</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Load average (1 min)</source>
         <translation>Charge moyenne (1 min)</translation>
     </message>
@@ -5116,7 +7760,22 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Charge moyenne (15 min)</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <source>Runnable tasks</source>
+        <translation>Tâches exécutables</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total tasks</source>
+        <translation>Tâches au total</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>User sessions</source>
+        <translation>Sessions utilisateur</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Services</source>
         <translation>Services</translation>
     </message>
@@ -5126,17 +7785,48 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>%1 (%2 en cours, %3 en échec)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>Startup items</source>
+        <translation>Éléments de démarrage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Running as</source>
         <translation>Exécuté en tant que</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+73"/>
+        <source>Requested interval</source>
+        <translation>Intervalle demandé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Actual interval</source>
+        <translation>Intervalle réel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Performance devices</source>
+        <translation>Périphériques de performances</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hardware sensors</source>
+        <translation>Capteurs matériels</translation>
+    </message>
+    <message>
+        <location line="-162"/>
+        <location line="+92"/>
         <source>State</source>
         <translation>État</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Last good generation</source>
+        <translation>Dernière génération réussie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Data age</source>
         <translation>Âge des données</translation>
     </message>
@@ -5146,7 +7836,17 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Durée d&apos;échantillonnage</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <source>Consecutive failures</source>
+        <translation>Échecs consécutifs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dropped events</source>
+        <translation>Événements perdus</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Native error</source>
         <translation>Erreur native</translation>
     </message>
@@ -5156,7 +7856,17 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <translation>Diagnostic</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+26"/>
+        <source>Generation</source>
+        <translation>Génération</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Schema version</source>
+        <translation>Version du schéma</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Sampled at</source>
         <translation>Échantillonné à</translation>
     </message>
@@ -5165,7 +7875,7 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
     <name>WholeMachineTile</name>
     <message>
         <location filename="../../host/linux_client/format/value_texts.cpp" line="+159"/>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-214"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-216"/>
         <source>%1 W</source>
         <translation>%1 W</translation>
     </message>
@@ -5178,6 +7888,31 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <location line="+1"/>
         <source>Energy</source>
         <translation>Énergie</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+78"/>
+        <source>%1 GbE</source>
+        <translation>%1 GbE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 Gb/s combined</source>
+        <translation>%1 Gb/s combinés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Gb/s</source>
+        <translation>%1 Gb/s</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 Mb/s Wi-Fi</source>
+        <translation>%1 Mb/s Wi-Fi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
     </message>
 </context>
 </TS>

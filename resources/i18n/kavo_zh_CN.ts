@@ -390,7 +390,7 @@ UID：%2
         <translation>可排序的套接字清单；使用范围控件筛选行</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+27"/>
         <source>Selected connection route</source>
         <translation>所选连接的路由</translation>
     </message>
@@ -416,6 +416,44 @@ UID：%2
     </message>
 </context>
 <context>
+    <name>DiskSpace</name>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_scan_categories.h" line="+32"/>
+        <source>Media</source>
+        <translation>媒体</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Documents</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Code</source>
+        <translation>代码</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Archives</source>
+        <translation>压缩包</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Applications</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+</context>
+<context>
     <name>DriversWidget</name>
     <message>
         <location filename="../../host/linux_client/pages/drivers/drivers_widget.cpp" line="+61"/>
@@ -424,23 +462,573 @@ UID：%2
     </message>
     <message>
         <location line="+1"/>
+        <location line="+69"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="+10"/>
         <source>Loaded</source>
         <translation>已加载</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-68"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="+8"/>
         <source>Not loaded</source>
         <translation>未加载</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="-2"/>
         <source>Built-in</source>
         <translation>内置</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+69"/>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="+11"/>
         <source>Out-of-tree</source>
         <translation>树外模块</translation>
+    </message>
+    <message>
+        <location line="-43"/>
+        <source>Kernel modules</source>
+        <translation>内核模块</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Module</source>
+        <translation>模块</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="+53"/>
+        <source>State</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="+7"/>
+        <source>Used by</source>
+        <translation>引用者</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="-5"/>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="-1"/>
+        <source>Source</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>Drivers</source>
+        <translation>驱动程序</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="+4"/>
+        <source>Kernel memory</source>
+        <translation>内核内存</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Reading kernel modules…</source>
+        <translation>正在读取内核模块…</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>Updated %1</source>
+        <translation>更新于 %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Module collection stopped after a resource error.</source>
+        <translation>模块收集因资源错误而停止。</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/drivers_table.cpp" line="+172"/>
+        <source>%1 shown</source>
+        <translation>显示 %1 个</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/module_collector.cpp" line="+25"/>
+        <source>Kernel modules for Linux %1</source>
+        <translation>Linux %1 的内核模块</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The installed-module inventory is unavailable; showing loaded modules only.</source>
+        <translation>无法获取已安装模块清单；仅显示已加载的模块。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Loaded-module states are unavailable; showing the on-disk inventory only.</source>
+        <translation>无法获取已加载模块的状态；仅显示磁盘上的模块清单。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Kernel modules could not be enumerated on this system.</source>
+        <translation>无法枚举此系统上的内核模块。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> · Result limit reached; counts are minimums.</source>
+        <translation> · 已达到结果上限，计数为最小值。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> · The installed-module list stopped at %1 entries; modules that are not loaded may be missing from it.</source>
+        <translation> · 已安装模块列表在 %1 个条目处截止；未加载的模块可能未包含在内。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Module collection worker could not be started.</source>
+        <translation>无法启动模块收集工作进程。</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/module_details.cpp" line="-18"/>
+        <source>%1 · taint %2</source>
+        <translation>%1 · 污染标记 %2</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n references</source>
+        <translation>
+            <numerusform>%n 个引用</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n references · %1</source>
+        <translation>
+            <numerusform>%n 个引用 · %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Source version</source>
+        <translation>源代码版本</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Depends on</source>
+        <translation>依赖于</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File path</source>
+        <translation>文件路径</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>This module is built into the kernel image, so it cannot be unloaded.</source>
+        <translation>此模块内置于内核映像中，因此无法卸载。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n other modules or kernel subsystems hold references to this module, so the kernel would refuse to unload it.</source>
+        <translation>
+            <numerusform>有 %n 个其他模块或内核子系统引用了此模块，因此内核会拒绝卸载它。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unloading a kernel module requires administrator rights (modprobe -r), so it cannot be done from here.</source>
+        <translation>卸载内核模块需要管理员权限（modprobe -r），因此无法在此处执行。</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Module details</source>
+        <translation>模块详细信息</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+112"/>
+        <source>Show in File Manager</source>
+        <translation>在文件管理器中显示</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <location line="+111"/>
+        <source>Copy details</source>
+        <translation>复制详细信息</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>Unload</source>
+        <translation>卸载</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Action unavailable</source>
+        <translation>操作不可用</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The module file is no longer on disk.</source>
+        <translation>模块文件已不在磁盘上。</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/drivers/module_texts.cpp" line="-15"/>
+        <source>Loading</source>
+        <translation>正在加载</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unloading</source>
+        <translation>正在卸载</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Proprietary</source>
+        <translation>专有</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Unsigned</source>
+        <translation>未签名</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>In-tree</source>
+        <translation>树内模块</translation>
+    </message>
+</context>
+<context>
+    <name>InstalledAppsWidget</name>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/appimage_trash_set.cpp" line="+70"/>
+        <source>The AppImage and the desktop entries that launch it will be moved to the Trash, so this can be undone until you empty it. Documents and other files you created are left alone.</source>
+        <translation>该 AppImage 及启动它的桌面条目将被移到回收站，因此在清空回收站之前可以撤消。你创建的文档和其他文件不受影响。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_reports.cpp" line="+12"/>
+        <source>These could not be removed:</source>
+        <translation>以下项目无法移除：</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/installed_app_rows.cpp" line="+43"/>
+        <source>deb (dpkg)</source>
+        <translation>deb (dpkg)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>rpm</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Flatpak</source>
+        <translation>Flatpak</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Snap</source>
+        <translation>Snap</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>AppImage</source>
+        <translation>AppImage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Desktop entry</source>
+        <translation>桌面条目</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/installed_app_uninstaller.cpp" line="+254"/>
+        <source>The administrator prompt was dismissed.</source>
+        <translation>管理员身份验证提示已被关闭。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The administrator password was not accepted, or no authentication agent was running to ask for it.</source>
+        <translation>管理员密码未被接受，或没有正在运行的身份验证代理来请求密码。</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>%1 was uninstalled.</source>
+        <translation>%1 已卸载。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_plan.cpp" line="+156"/>
+        <source>%1 could not be uninstalled.</source>
+        <translation>无法卸载 %1。</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/installed_apps_widget.cpp" line="+150"/>
+        <source>Applications</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>User installed</source>
+        <translation>用户安装</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>System installed</source>
+        <translation>系统安装</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Installed applications</source>
+        <translation>已安装的应用</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Application</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+78"/>
+        <source>Version</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <location line="+78"/>
+        <source>Publisher</source>
+        <translation>发布者</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <location line="+78"/>
+        <source>Source</source>
+        <translation>来源</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>Scope</source>
+        <translation>范围</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+77"/>
+        <source>Command</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <location line="-54"/>
+        <source>Waiting for the installed-application census</source>
+        <translation>正在等待已安装应用的统计结果</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Show packages without desktop entries</source>
+        <translation>显示没有桌面条目的软件包</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Application details</source>
+        <translation>应用详细信息</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+166"/>
+        <location line="+133"/>
+        <source>Uninstall…</source>
+        <translation>卸载…</translation>
+    </message>
+    <message>
+        <location line="-292"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Installation scope</source>
+        <translation>安装范围</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Installed</source>
+        <translation>安装日期</translation>
+    </message>
+    <message>
+        <location line="+124"/>
+        <location line="+11"/>
+        <source>Scanning for installed applications…</source>
+        <translation>正在扫描已安装的应用…</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+15"/>
+        <source>Uninstall %n Apps…</source>
+        <translation>
+            <numerusform>卸载 %n 个应用…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n selected</source>
+        <translation>
+            <numerusform>已选择 %n 项</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>Installed application inventory · showing last complete census</source>
+        <translation>已安装应用清单 · 显示上次完整统计的结果</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Installed application inventory</source>
+        <translation>已安装应用清单</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_plan.cpp" line="-81"/>
+        <source>The package manager will remove it for every user of this computer. Your system may ask for an administrator&apos;s password first. KAVO cannot undo this.</source>
+        <translation>软件包管理器将为此计算机上的所有用户移除它。系统可能会先要求输入管理员密码。KAVO 无法撤消此操作。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>dnf also removes any installed package that depends on it, and the dependencies nothing else needs.</source>
+        <translation>dnf 还会移除所有依赖它的已安装软件包，以及不再被其他软件包需要的依赖项。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>KAVO could not find %1 on this system.</source>
+        <translation>KAVO 在此系统上找不到 %1。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>KAVO cannot tell which package installed %1, so it has no way to uninstall it.</source>
+        <translation>KAVO 无法确定 %1 是由哪个软件包安装的，因此无法卸载它。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Uninstalling %1 needs administrator rights, which KAVO asks for through polkit&apos;s pkexec. This system does not have pkexec.</source>
+        <translation>卸载 %1 需要管理员权限，KAVO 通过 polkit 的 pkexec 请求该权限。此系统没有 pkexec。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Flatpak will remove it for your account. Its data in your home folder is kept. KAVO cannot undo this.</source>
+        <translation>Flatpak 将为你的账户移除它。它在你主目录中的数据会保留。KAVO 无法撤消此操作。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 is an essential package, and removing it could leave the system unable to start. KAVO will not remove it.</source>
+        <translation>%1 是必要的软件包，移除它可能导致系统无法启动。KAVO 不会移除它。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>%1 belongs to the rpm package %2, which KAVO removes only through dnf, and this system does not have dnf.</source>
+        <translation>%1 属于 rpm 软件包 %2，KAVO 只通过 dnf 移除此类软件包，而此系统没有 dnf。</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../host/linux_client/pages/installed_apps/uninstall_reports.cpp" line="+7"/>
+        <source>… and %n more.</source>
+        <translation>
+            <numerusform>… 以及另外 %n 个。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>These packages will be removed as well:</source>
+        <translation>以下软件包也将被移除：</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <location line="+58"/>
+        <location line="+14"/>
+        <source>Nothing Was Removed</source>
+        <translation>未移除任何内容</translation>
+    </message>
+    <message>
+        <location line="-64"/>
+        <source>Move to Trash</source>
+        <translation>移到回收站</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/installed_apps/uninstaller_seams.cpp" line="+22"/>
+        <location line="+16"/>
+        <source>Uninstall</source>
+        <translation>卸载</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Uninstall %1?</source>
+        <translation>要卸载 %1 吗？</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>Uninstall %n applications?</source>
+        <translation>
+            <numerusform>要卸载 %n 个应用吗？</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>They are removed one after another by the tool that installed each: package removals apply to every user of this computer and may each ask for an administrator&apos;s password, and AppImages go to the Trash. KAVO cannot undo a removal that does not go to the Trash.</source>
+        <translation>它们将由各自的安装工具逐个移除：软件包的移除会作用于此计算机上的所有用户，且每次都可能要求输入管理员密码；AppImage 则会移到回收站。对于不进入回收站的移除，KAVO 无法撤消。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>These cannot be uninstalled and will be skipped:</source>
+        <translation>以下项目无法卸载，将被跳过：</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>%1 of %2 applications were uninstalled.</source>
+        <translation>已卸载 %2 个应用中的 %1 个。</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 Was Moved to the Trash</source>
+        <translation>%1 已移到回收站</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>1 item, %1, moved to the Trash.</source>
+        <translation>1 个项目（%1）已移到回收站。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n items, %1, moved to the Trash.</source>
+        <translation>
+            <numerusform>%n 个项目（%1）已移到回收站。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -646,7 +1234,8 @@ UID：%2
         <translation>应用</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/processes_page.cpp" line="+53"/>
+        <location filename="../../host/linux_client/processes/process_table_model.cpp" line="+1"/>
         <source>Background processes</source>
         <translation>后台进程</translation>
     </message>
@@ -764,14 +1353,20 @@ UID：%2
         <location line="+52"/>
         <location line="+61"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+37"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+231"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+150"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="+44"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="+1"/>
         <location line="+63"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+1"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+1"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+1"/>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="+27"/>
         <source>Memory</source>
         <translation>内存</translation>
     </message>
@@ -810,6 +1405,7 @@ UID：%2
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="+48"/>
         <source>Other</source>
         <translation>其他</translation>
     </message>
@@ -949,6 +1545,7 @@ UID：%2
     </message>
     <message>
         <location filename="../../host/linux_client/pages/performance/device_list_refresh.cpp" line="+66"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+20"/>
         <source>%1. %2</source>
         <translation>%1。%2</translation>
     </message>
@@ -993,6 +1590,7 @@ UID：%2
         <location line="+3"/>
         <location filename="../../host/linux_client/pages/performance/performance_detail_graphs.cpp" line="+100"/>
         <location filename="../../host/linux_client/pages/summary/summary_refresh.cpp" line="+27"/>
+        <location filename="../../host/linux_client/window/colors_panel.cpp" line="+74"/>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
     </message>
@@ -1040,6 +1638,7 @@ UID：%2
     <message>
         <location filename="../../host/linux_client/pages/performance/performance_detail_gpu.cpp" line="-33"/>
         <location filename="../../host/linux_client/pages/performance/performance_detail_system.cpp" line="+40"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="+83"/>
         <location filename="../../host/linux_client/pages/summary/summary_page.cpp" line="+148"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="-45"/>
         <source>Utilization</source>
@@ -1058,10 +1657,12 @@ UID：%2
     <message>
         <location line="+3"/>
         <location filename="../../host/linux_client/pages/performance/performance_detail_system.cpp" line="+104"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="-2"/>
         <location filename="../../host/linux_client/pages/settings/appearance_settings.cpp" line="+63"/>
         <location filename="../../host/linux_client/pages/summary/summary_page.cpp" line="+1"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="-15"/>
         <location line="+17"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+166"/>
         <source>Temperature</source>
         <translation>温度</translation>
     </message>
@@ -1102,11 +1703,13 @@ UID：%2
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="+276"/>
         <source>Video encode</source>
         <translation>视频编码</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="+2"/>
         <source>Video decode</source>
         <translation>视频解码</translation>
     </message>
@@ -1132,11 +1735,17 @@ UID：%2
     </message>
     <message>
         <location filename="../../host/linux_client/pages/performance/performance_detail_rows.cpp" line="-117"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-85"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+106"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-26"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="+0"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+0"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+1"/>
         <source>No</source>
         <translation>否</translation>
     </message>
@@ -1151,7 +1760,17 @@ UID：%2
         <translation>已用</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+2"/>
+        <source>Receive</source>
+        <translation>接收</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Link speed</source>
         <translation>链接速度</translation>
     </message>
@@ -1193,6 +1812,8 @@ UID：%2
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="-2"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="-2"/>
         <source>Power consumption</source>
         <translation>功耗</translation>
     </message>
@@ -1272,15 +1893,38 @@ UID：%2
         <translation>单个引擎</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../../host/linux_client/about/about_dialog.cpp" line="+41"/>
+        <source>About %1</source>
+        <translation>关于 %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Version %1</source>
+        <translation>版本 %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_selection.cpp" line="+4"/>
         <location filename="../../host/linux_client/pages/system_info/system_info_page.cpp" line="+114"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+166"/>
         <source>Copy</source>
         <translation>复制</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-113"/>
+        <location line="+1"/>
+        <source>Copy version and build information</source>
+        <translation>复制版本和构建信息</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-28"/>
         <location line="+13"/>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+320"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-84"/>
+        <location line="+62"/>
+        <location line="+7"/>
+        <location line="+8"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+250"/>
+        <location line="+72"/>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="-14"/>
         <source>Unavailable</source>
         <translation>不可用</translation>
     </message>
@@ -1452,12 +2096,16 @@ UID：%2
         <location line="-35"/>
         <location filename="../../host/linux_client/pages/settings/graph_general_settings.cpp" line="+1"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="-1"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+3"/>
         <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+0"/>
         <source>Processes</source>
         <translation>进程</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-4"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="-165"/>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="-1"/>
         <source>Threads</source>
         <translation>线程</translation>
     </message>
@@ -1555,6 +2203,7 @@ UID：%2
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="+7"/>
         <source>Shared</source>
         <translation>共享</translation>
     </message>
@@ -1612,7 +2261,68 @@ UID：%2
         <translation>散热状态</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="+130"/>
+        <location filename="../../host/linux_client/pages/performance/performance_graph_modes.cpp" line="-27"/>
+        <source>All CPUs Combined</source>
+        <translation>所有 CPU 合并</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Efficiency vs Performance</source>
+        <translation>能效核与性能核</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPUs Expanded</source>
+        <translation>展开 CPU</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Engines</source>
+        <translation>引擎</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Overall</source>
+        <translation>总体</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+12"/>
+        <source>% Utilization</source>
+        <translation>利用率 %</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>% Utilization by processor class</source>
+        <translation>各处理器类别利用率 %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>% Utilization by logical processor</source>
+        <translation>各逻辑处理器利用率 %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory pressure</source>
+        <translation>内存压力</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>% Active time</source>
+        <translation>活动时间 %</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Throughput</source>
+        <translation>吞吐量</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>% Utilization by engine</source>
+        <translation>各引擎利用率 %</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>%1 processor utilization history graphs</source>
         <translation>%1 处理器利用率历史图表</translation>
     </message>
@@ -1668,17 +2378,19 @@ UID：%2
         <translation>磁盘读写吞吐量历史记录</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/performance/performance_detail_rows.cpp" line="-7"/>
+        <location filename="../../host/linux_client/pages/performance/performance_layout.cpp" line="+1"/>
         <source>Read</source>
         <translation>读取</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <location filename="../../host/linux_client/pages/performance/performance_layout.cpp" line="+1"/>
         <source>Write</source>
         <translation>写入</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="+246"/>
+        <location filename="../../host/linux_client/pages/performance/performance_visuals.cpp" line="-32"/>
         <source>G%1:CPU %2</source>
         <translation>G%1:CPU %2</translation>
     </message>
@@ -1728,17 +2440,12 @@ UID：%2
         <translation>必须至少保留选中一个处理器</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/processes/process_commands.cpp" line="+57"/>
+        <location filename="../../host/linux_client/pages/processes/process_commands.cpp" line="+51"/>
         <source>Force terminate process</source>
         <translation>强制结束进程</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Force terminate the %1 selected processes? They are not given the chance to clean up, so unsaved data will be lost.</source>
-        <translation>要强制结束所选的 %1 个进程吗？这些进程没有机会进行清理，未保存的数据将会丢失。</translation>
-    </message>
-    <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>Force terminate %1? It is not given the chance to clean up, so unsaved data will be lost.</source>
         <translation>要强制结束 %1 吗？它没有机会进行清理，未保存的数据将会丢失。</translation>
     </message>
@@ -1752,10 +2459,19 @@ UID：%2
         <source>Terminate process</source>
         <translation>结束进程</translation>
     </message>
-    <message>
-        <location line="+2"/>
-        <source>Terminate the %1 selected processes? Unsaved data may be lost.</source>
-        <translation>要结束所选的 %1 个进程吗？未保存的数据可能会丢失。</translation>
+    <message numerus="yes">
+        <location line="-14"/>
+        <source>Force terminate the %n selected processes? They are not given the chance to clean up, so unsaved data will be lost.</source>
+        <translation>
+            <numerusform>要强制结束所选的 %n 个进程吗？这些进程没有机会进行清理，未保存的数据将会丢失。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+16"/>
+        <source>Terminate the %n selected processes? Unsaved data may be lost.</source>
+        <translation>
+            <numerusform>要结束所选的 %n 个进程吗？未保存的数据可能会丢失。</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1768,7 +2484,7 @@ UID：%2
         <translation>要结束所选进程吗？未保存的数据可能会丢失。</translation>
     </message>
     <message>
-        <location line="+242"/>
+        <location line="+251"/>
         <location filename="../../host/linux_client/pages/processes/process_tree_commands.cpp" line="+78"/>
         <source>Force terminate</source>
         <translation>强制结束</translation>
@@ -1776,7 +2492,7 @@ UID：%2
     <message>
         <location line="+3"/>
         <location filename="../../host/linux_client/pages/processes/process_tree_commands.cpp" line="+0"/>
-        <location filename="../../host/linux_client/pages/processes/processes_page.cpp" line="+212"/>
+        <location filename="../../host/linux_client/pages/processes/processes_page.cpp" line="+155"/>
         <source>Terminate</source>
         <translation>结束</translation>
     </message>
@@ -1831,12 +2547,13 @@ UID：%2
     <message>
         <location filename="../../host/linux_client/pages/processes/process_navigation.cpp" line="+53"/>
         <location filename="../../host/linux_client/pages/services/service_action_queue.cpp" line="+2"/>
-        <location filename="../../host/linux_client/window/window_commands.cpp" line="+162"/>
+        <location filename="../../host/linux_client/window/window_commands.cpp" line="+160"/>
         <source>Go to details</source>
         <translation>转到详细信息</translation>
     </message>
     <message>
         <location line="+14"/>
+        <location filename="../../host/linux_client/process_details/process_sample_worker.cpp" line="+98"/>
         <source>That process has exited or its process ID was reused.</source>
         <translation>该进程已退出，或其进程 ID 已被重用。</translation>
     </message>
@@ -1865,23 +2582,27 @@ UID：%2
         <source>%1: nothing that can be ended is selected</source>
         <translation>%1：未选中可结束的项目</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+17"/>
-        <source>This terminates the selected process and its %1 descendants. Continue?</source>
-        <translation>此操作将结束所选进程及其 %1 个子进程。要继续吗？</translation>
+        <source>This terminates the selected process and its %n descendants. Continue?</source>
+        <translation>
+            <numerusform>此操作将结束所选进程及其 %n 个子进程。要继续吗？</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+11"/>
+        <source>This force quits the selected process and its %n descendants.</source>
+        <translation>
+            <numerusform>此操作将强制结束所选进程及其 %n 个子进程。</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
         <source>This terminates the %1 selected processes and their descendants: %2 processes in total. Continue?</source>
         <translation>此操作将结束所选的 %1 个进程及其子进程：共 %2 个进程。要继续吗？</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>This force quits the selected process and its %1 descendants.</source>
-        <translation>此操作将强制结束所选进程及其 %1 个子进程。</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+10"/>
         <source>This force quits the %1 selected processes and their descendants: %2 processes in total.</source>
         <translation>此操作将强制结束所选的 %1 个进程及其子进程：共 %2 个进程。</translation>
     </message>
@@ -1932,15 +2653,15 @@ UID：%2
     </message>
     <message>
         <location line="+50"/>
-        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="+283"/>
-        <source> succeeded</source>
-        <translation>成功</translation>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="+284"/>
+        <source>%1 succeeded</source>
+        <translation>%1 成功</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-3"/>
-        <source> failed: </source>
-        <translation>失败：</translation>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-2"/>
+        <source>%1 failed: %2</source>
+        <translation>%1 失败：%2</translation>
     </message>
     <message>
         <location line="+63"/>
@@ -1986,6 +2707,8 @@ UID：%2
     <message>
         <location filename="../../host/linux_client/pages/services/services_page.cpp" line="-45"/>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="+46"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+12"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-143"/>
         <source>Running</source>
         <translation>正在运行</translation>
     </message>
@@ -1998,7 +2721,8 @@ UID：%2
         <translation>名称</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-10"/>
+        <location filename="../../host/linux_client/pages/services/services_page.cpp" line="+1"/>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="-4"/>
         <location line="+6"/>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="+0"/>
@@ -2007,7 +2731,57 @@ UID：%2
         <translation>PID</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
+        <source>Parent</source>
+        <translation>父进程</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>CPU time</source>
+        <translation>CPU 时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kernel time</source>
+        <translation>内核时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User time</source>
+        <translation>用户时间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Peak memory</source>
+        <translation>内存峰值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Virtual</source>
+        <translation>虚拟内存</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>File descriptors</source>
+        <translation>文件描述符</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nice</source>
+        <translation>Nice 值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cgroup</source>
+        <translation>Cgroup</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Image path</source>
+        <translation>映像路径</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/services/services_page.cpp" line="+0"/>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="-5"/>
         <location line="+6"/>
         <source>Description</source>
@@ -2020,11 +2794,13 @@ UID：%2
     </message>
     <message>
         <location line="+29"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+83"/>
         <source>Start / Stop</source>
         <translation>启动 / 停止</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/services/services_refresh.cpp" line="-145"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+4"/>
         <source>Stopped</source>
         <translation>已停止</translation>
     </message>
@@ -2051,7 +2827,9 @@ UID：%2
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-7"/>
         <location filename="../../host/linux_client/pages/startup/startup_refresh.cpp" line="+42"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+8"/>
         <source>Unknown</source>
         <translation>未知</translation>
     </message>
@@ -2078,7 +2856,10 @@ UID：%2
     <message>
         <location line="+1"/>
         <location line="+6"/>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="+6"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="-2"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="+130"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+1"/>
         <source>Status</source>
         <translation>状态</translation>
     </message>
@@ -2375,6 +3156,9 @@ UID：%2
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+164"/>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="+65"/>
+        <location line="+13"/>
         <location filename="../../host/linux_client/tray/tray_gadgets.cpp" line="+312"/>
         <source>None</source>
         <translation>无</translation>
@@ -2507,22 +3291,65 @@ UID：%2
         <translation>复制命令行</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-9"/>
         <location filename="../../host/linux_client/pages/startup/startup_page.cpp" line="+0"/>
         <location filename="../../host/linux_client/pages/startup/startup_refresh.cpp" line="-3"/>
         <source>Enabled</source>
         <translation>已启用</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+7"/>
+        <source>Identity</source>
+        <translation>标识</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Publisher</source>
+        <translation>发布者</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modified</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Created</source>
+        <translation>创建时间</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Owner</source>
+        <translation>所有者</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Permissions</source>
+        <translation>权限</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/startup/startup_page.cpp" line="+0"/>
         <source>Command</source>
         <translation>命令</translation>
     </message>
     <message>
         <location line="+21"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="-2"/>
         <source>Enable / Disable</source>
         <translation>启用 / 禁用</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/startup/startup_details.cpp" line="-15"/>
         <location filename="../../host/linux_client/pages/startup/startup_refresh.cpp" line="+2"/>
         <source>Disabled</source>
         <translation>已禁用</translation>
@@ -2586,7 +3413,7 @@ UID：%2
     </message>
     <message>
         <location line="+65"/>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-156"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-158"/>
         <source>System Pressure</source>
         <translation>系统压力</translation>
     </message>
@@ -2646,11 +3473,13 @@ UID：%2
         <source>CPU utilization and temperature history</source>
         <translation>CPU 利用率和温度历史记录</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+95"/>
         <location filename="../../host/linux_client/pages/summary/summary_top_lists.cpp" line="+119"/>
-        <source>Top %1 CPU Processes</source>
-        <translation>CPU 占用前 %1 的进程</translation>
+        <source>Top %n CPU Processes</source>
+        <translation>
+            <numerusform>CPU 占用前 %n 的进程</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -2695,28 +3524,49 @@ UID：%2
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-6"/>
+        <location filename="../../host/linux_client/pages/summary/summary_refresh.cpp" line="+0"/>
         <source>Swap</source>
         <translation>交换空间</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+131"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+88"/>
+        <source>CRITICAL</source>
+        <translation>严重</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>HIGH</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ELEVATED</source>
+        <translation>偏高</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>LOW</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <location line="+42"/>
         <source>Each signal is placed on the severity ladder every platform&apos;s pressure tile shares: LOW below its first threshold, then ELEVATED from %1, HIGH from %2 and CRITICAL from %3 on the meter. The higher score sets the card.</source>
-        <translation>每个信号都按所有平台的压力磁贴共用的严重程度分级：低于第一个阈值为 LOW，仪表读数从 %1 起为 ELEVATED，从 %2 起为 HIGH，从 %3 起为 CRITICAL。取较高的分数决定卡片状态。</translation>
+        <translation>每个信号都按各平台压力磁贴共用的严重程度等级定级：低于第一个阈值为“低”，在仪表上从 %1 起为“偏高”，从 %2 起为“高”，从 %3 起为“严重”。分数较高的信号决定卡片的级别。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Load demand: %1 (%2)
 One-minute Linux load average (runnable or uninterruptibly waiting tasks) ÷ %3 logical processors × 100. ELEVATED from %4, HIGH from %5, CRITICAL from %6.</source>
-        <translation>负载需求：%1 (%2)
-Linux 一分钟平均负载（可运行或处于不可中断等待的任务）÷ %3 个逻辑处理器 × 100。从 %4 起为 ELEVATED，从 %5 起为 HIGH，从 %6 起为 CRITICAL。</translation>
+        <translation>负载需求：%1（%2）
+一分钟 Linux 平均负载（可运行或处于不可中断等待状态的任务）÷ %3 个逻辑处理器 × 100。从 %4 起为“偏高”，从 %5 起为“高”，从 %6 起为“严重”。</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Memory stalls: %1 (%2)
 Linux PSI ‘some’ avg10: the percentage of the last 10 seconds in which at least one task was stalled on memory. ELEVATED from %3, HIGH from %4, CRITICAL from %5.</source>
-        <translation>内存停顿：%1 (%2)
-Linux PSI “some” avg10：过去 10 秒内至少有一个任务因内存而停顿的时间百分比。从 %3 起为 ELEVATED，从 %4 起为 HIGH，从 %5 起为 CRITICAL。</translation>
+        <translation>内存停顿：%1（%2）
+Linux PSI ‘some’ avg10：过去 10 秒内至少有一个任务因等待内存而停顿的时间所占百分比。从 %3 起为“偏高”，从 %4 起为“高”，从 %5 起为“严重”。</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2774,10 +3624,12 @@ Linux PSI “some” avg10：过去 10 秒内至少有一个任务因内存而�
         <source>Average CPU Use</source>
         <translation>平均 CPU 使用</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source>Top %1 Mem Processes</source>
-        <translation>内存占用前 %1 的进程</translation>
+        <source>Top %n Mem Processes</source>
+        <translation>
+            <numerusform>内存占用前 %n 的进程</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/system_info/system_info_page.cpp" line="-13"/>
@@ -2791,6 +3643,7 @@ Linux PSI “some” avg10：过去 10 秒内至少有一个任务因内存而�
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="+0"/>
         <source>Value</source>
         <translation>值</translation>
     </message>
@@ -2846,6 +3699,7 @@ Linux PSI “some” avg10：过去 10 秒内至少有一个任务因内存而�
         <location line="-34"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="+28"/>
         <location filename="../../host/linux_client/pages/users/users_sessions.cpp" line="+73"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+26"/>
         <source>Disconnect</source>
         <translation>断开连接</translation>
     </message>
@@ -2881,7 +3735,9 @@ Linux PSI “some” avg10：过去 10 秒内至少有一个任务因内存而�
         <translation>复制用户名</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/processes/process_details_pane.cpp" line="-9"/>
         <location filename="../../host/linux_client/pages/users/users_page.cpp" line="-28"/>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-13"/>
         <source>User</source>
         <translation>用户</translation>
     </message>
@@ -2942,9 +3798,47 @@ Linux PSI “some” avg10：过去 10 秒内至少有一个任务因内存而�
         <translation>未安装用户账户设置面板。</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/process_details/process_details_dialog.cpp" line="-138"/>
         <location filename="../../host/linux_client/process_details/process_details_worker.cpp" line="+220"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+119"/>
+        <location line="+12"/>
+        <location line="+9"/>
+        <source>Loading…</source>
+        <translation>正在加载…</translation>
+    </message>
+    <message>
+        <location line="-11"/>
+        <source>Command line</source>
+        <translation>命令行</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Environment</source>
+        <translation>环境</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Variable</source>
+        <translation>变量</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Filter environment</source>
+        <translation>筛选环境变量</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Open ports, sockets, and files</source>
+        <translation>打开的端口、套接字和文件</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Refresh</source>
+        <translation>刷新</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/tray/tray_gadget_icons.cpp" line="+103"/>
@@ -3083,16 +3977,20 @@ Linux PSI “some” avg10：过去 10 秒内至少有一个任务因内存而�
     </message>
     <message>
         <location line="+19"/>
+        <location filename="../../host/linux_client/window/self_test/appearance_probes.cpp" line="+193"/>
+        <location line="+189"/>
         <source>Displa&amp;y Color</source>
         <translation>显示颜色(&amp;Y)</translation>
     </message>
     <message>
         <location line="+27"/>
+        <location filename="../../host/linux_client/window/self_test/appearance_probes.cpp" line="+1"/>
         <source>&amp;Popout</source>
         <translation>悬浮窗(&amp;P)</translation>
     </message>
     <message>
         <location line="+16"/>
+        <location filename="../../host/linux_client/window/self_test/appearance_probes.cpp" line="-282"/>
         <source>&amp;View</source>
         <translation>查看(&amp;V)</translation>
     </message>
@@ -3384,14 +4282,34 @@ Open the KAVO download page?</source>
         <translation>筛选驱动程序</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-37"/>
+        <location filename="../../host/linux_client/process_details/process_sample_worker.cpp" line="-60"/>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="-39"/>
         <source>Process actions unavailable</source>
         <translation>进程操作不可用</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
+        <location filename="../../host/linux_client/window/processes_forwarders.cpp" line="+5"/>
         <source>Process action queue is busy</source>
         <translation>进程操作队列繁忙</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+47"/>
+        <source>Create process sample</source>
+        <translation>创建进程样本</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The file was written to:
+%1</source>
+        <translation>文件已写入：
+%1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The sample report could not be written to %1.</source>
+        <translation>无法将样本报告写入 %1。</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/window/relaunch.cpp" line="+66"/>
@@ -3420,12 +4338,18 @@ Open the KAVO download page?</source>
         <translation>无法保存设置：%1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
+        <source>Settings could not be loaded: unknown settings error</source>
+        <translation>无法加载设置：未知的设置错误</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+8"/>
         <source>Settings could not be loaded: %1</source>
         <translation>无法加载设置：%1</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/window/status_bar.cpp" line="+72"/>
+        <location filename="../../host/linux_client/window/status_bar.cpp" line="+74"/>
         <source>Open Provider Diagnostics</source>
         <translation>打开提供程序诊断</translation>
     </message>
@@ -3463,13 +4387,15 @@ Open the KAVO download page?</source>
         <source>Open Provider Diagnostics: %1</source>
         <translation>打开提供程序诊断：%1</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+7"/>
-        <source>%1 • %2 processes</source>
-        <translation>%1 • %2 个进程</translation>
+        <source>%1 • %n processes</source>
+        <translation>
+            <numerusform>%1 • %n 个进程</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source> • &lt;a href=&quot;performance-network&quot;&gt;IP %1&lt;/a&gt;</source>
         <translation> • &lt;a href=&quot;performance-network&quot;&gt;IP %1&lt;/a&gt;</translation>
     </message>
@@ -3514,12 +4440,18 @@ Open the KAVO download page?</source>
         <translation>基准测试</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../host/linux_client/app/program_entry.cpp" line="+136"/>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+2"/>
         <source>Task Manager KAVO</source>
         <translation>Task Manager KAVO</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>The Linux client could not start: %1</source>
+        <translation>Linux 客户端无法启动：%1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+1"/>
         <source>[Administrator]</source>
         <translation>[管理员]</translation>
     </message>
@@ -3532,6 +4464,250 @@ Open the KAVO download page?</source>
         <location line="+29"/>
         <source>Linux provider failed: %1</source>
         <translation>Linux 提供程序失败：%1</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/about/version_identity.cpp" line="+38"/>
+        <source>%1 — Native Qt6 AppImage</source>
+        <translation>%1 — 原生 Qt6 AppImage</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 — Native Qt6 .deb package</source>
+        <translation>%1 — 原生 Qt6 .deb 软件包</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 — Native Qt6</source>
+        <translation>%1 — 原生 Qt6</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/about/version_identity.h" line="+22"/>
+        <source>Task Manager KAVO is free software, provided as is, without warranty of any kind.</source>
+        <translation>Task Manager KAVO 是自由软件，按“原样”提供，不附带任何形式的担保。</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/users/users_rows.cpp" line="-127"/>
+        <source>Sleeping</source>
+        <translation>睡眠</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Suspended</source>
+        <translation>已挂起</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Zombie</source>
+        <translation>僵尸</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not responding</source>
+        <translation>未响应</translation>
+    </message>
+    <message>
+        <location line="+120"/>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="+17"/>
+        <source>Session</source>
+        <translation>会话</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Full name</source>
+        <translation>全名</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>UID</source>
+        <translation>UID</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Group</source>
+        <translation>组</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Home</source>
+        <translation>主目录</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shell</source>
+        <translation>Shell</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Administrator</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 · %2</source>
+        <translation>%1 · %2</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/process_details/process_details_presentation.cpp" line="-80"/>
+        <source>Access denied</source>
+        <translation>访问被拒绝</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Sockets</source>
+        <comment>open network or local sockets of a process</comment>
+        <translation>套接字</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pipes</source>
+        <translation>管道</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>… %1 more bytes</source>
+        <translation>… 还有 %1 字节</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>The process exited before its details could be read.</source>
+        <translation>进程在读取其详细信息之前已退出。</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/process_details/process_details_rows.cpp" line="-3"/>
+        <source>Architecture</source>
+        <translation>架构</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Private memory</source>
+        <translation>专用内存</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page faults</source>
+        <translation>页面错误</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk read</source>
+        <translation>磁盘读取</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Disk write</source>
+        <translation>磁盘写入</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read operations</source>
+        <translation>读取操作</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write operations</source>
+        <translation>写入操作</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Base priority</source>
+        <translation>基本优先级</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/colors_panel.cpp" line="-4"/>
+        <source>Colour strength: %1 of 11</source>
+        <translation>颜色强度：%1（共 11 级）</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>Colors</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Use system setting</source>
+        <translation>使用系统设置</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>App theme</source>
+        <translation>应用主题</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Display</source>
+        <translation>显示</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>VFD Text</source>
+        <translation>VFD 文字</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saturation</source>
+        <translation>饱和度</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Colour strength</source>
+        <translation>颜色强度</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <source>Visual Bloom</source>
+        <translation>光晕效果</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Scale the phosphor glow on meters and graph lines</source>
+        <translation>调整仪表和图表线条上荧光光晕的强度</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>High contrast is on</source>
+        <translation>高对比度已开启</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/window/window_commands.cpp" line="-113"/>
+        <location line="+5"/>
+        <source>Run new task</source>
+        <translation>运行新任务</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Type the name of a program, and it will be run:</source>
+        <translation>输入要运行的程序名称：</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Could not run &quot;%1&quot;.</source>
+        <translation>无法运行“%1”。</translation>
     </message>
 </context>
 <context>
@@ -3610,27 +4786,32 @@ Open the KAVO download page?</source>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/benchmarks/benchmarks_page.cpp" line="+86"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="-65"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+0"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+0"/>
         <source>Disk</source>
         <translation>磁盘</translation>
     </message>
     <message>
         <location line="+0"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+1"/>
         <source>Internet</source>
         <translation>互联网</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+45"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+0"/>
         <source>KAVO Score</source>
         <translation>KAVO 分数</translation>
     </message>
@@ -3655,7 +4836,7 @@ Open the KAVO download page?</source>
         <translation>互联网基准测试</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/flight_recorder/flight_panel.cpp" line="+116"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_panel.cpp" line="+118"/>
         <source>% Utilization by core</source>
         <translation>各核心利用率 %</translation>
     </message>
@@ -3675,14 +4856,7 @@ Open the KAVO download page?</source>
         <translation>CPU 核心</translation>
     </message>
     <message>
-        <location line="+1"/>
         <location line="+3"/>
-        <location line="+4"/>
-        <source>%1 cores</source>
-        <translation>%1 个核心</translation>
-    </message>
-    <message>
-        <location line="-5"/>
         <source>Efficiency cores</source>
         <translation>能效核</translation>
     </message>
@@ -3691,11 +4865,22 @@ Open the KAVO download page?</source>
         <source>GPU cores</source>
         <translation>GPU 核心</translation>
     </message>
-    <message>
+    <message numerus="yes">
+        <location line="-5"/>
         <location line="+3"/>
+        <location line="+4"/>
+        <source>%n cores</source>
+        <translation>
+            <numerusform>%n 个核心</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
         <location line="+7"/>
-        <source>%1 engines</source>
-        <translation>%1 个引擎</translation>
+        <source>%n engines</source>
+        <translation>
+            <numerusform>%n 个引擎</numerusform>
+        </translation>
     </message>
     <message>
         <location line="-4"/>
@@ -3708,7 +4893,7 @@ Open the KAVO download page?</source>
         <translation>媒体引擎</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>%1 total</source>
         <translation>共 %1</translation>
     </message>
@@ -3723,10 +4908,12 @@ Open the KAVO download page?</source>
         <source>Thermals</source>
         <translation>温度</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+1"/>
-        <source>%1 sensors</source>
-        <translation>%1 个传感器</translation>
+        <source>%n sensors</source>
+        <translation>
+            <numerusform>%n 个传感器</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3755,7 +4942,7 @@ Open the KAVO download page?</source>
         <translation>%1 °%2</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="+121"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="+122"/>
         <source>REPLAY</source>
         <translation>回放</translation>
     </message>
@@ -3799,13 +4986,15 @@ Open the KAVO download page?</source>
         <source>Record</source>
         <translation>录制</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+22"/>
-        <source>%1 samples</source>
-        <translation>%1 个样本</translation>
+        <source>%n samples</source>
+        <translation>
+            <numerusform>%n 个样本</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Safe capture limit reached; stop to save the samples collected.</source>
         <translation>已达到安全捕获上限；请停止以保存已收集的样本。</translation>
     </message>
@@ -3851,7 +5040,7 @@ Open the KAVO download page?</source>
         <translation>正在等待第一个遥测样本。</translation>
     </message>
     <message>
-        <location line="+276"/>
+        <location line="+279"/>
         <source>Choose a Flight Recorder trace to replay</source>
         <translation>选择要回放的飞行记录器跟踪文件</translation>
     </message>
@@ -3931,9 +5120,223 @@ Open the KAVO download page?</source>
         <translation>CPU 概览</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/pages/processes/process_commands.cpp" line="-279"/>
+        <source>Linux process details…</source>
+        <translation>Linux 进程详细信息…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+28"/>
+        <source>Terminate (SIGTERM)</source>
+        <translation>结束 (SIGTERM)</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>Terminate selected (SIGTERM)</source>
+        <translation>结束所选进程 (SIGTERM)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Force terminate (SIGKILL)</source>
+        <translation>强制结束 (SIGKILL)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Force terminate selected (SIGKILL)</source>
+        <translation>强制结束所选进程 (SIGKILL)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>End process tree</source>
+        <translation>结束进程树</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>End selected process trees</source>
+        <translation>结束所选进程树</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Force quit process tree</source>
+        <translation>强制结束进程树</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Force quit selected process trees</source>
+        <translation>强制结束所选进程树</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Suspend (SIGSTOP)</source>
+        <translation>挂起 (SIGSTOP)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Suspend selected (SIGSTOP)</source>
+        <translation>挂起所选进程 (SIGSTOP)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Resume (SIGCONT)</source>
+        <translation>恢复 (SIGCONT)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Resume selected (SIGCONT)</source>
+        <translation>恢复所选进程 (SIGCONT)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Send signal</source>
+        <translation>发送信号</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Interrupt (SIGINT)</source>
+        <translation>中断 (SIGINT)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hang up (SIGHUP)</source>
+        <translation>挂断 (SIGHUP)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop (SIGSTOP)</source>
+        <translation>停止 (SIGSTOP)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Continue (SIGCONT)</source>
+        <translation>继续 (SIGCONT)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kill (SIGKILL)</source>
+        <translation>杀死 (SIGKILL)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nice priority</source>
+        <translation>Nice 优先级</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Normal (0)</source>
+        <translation>正常 (0)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Low priority (10)</source>
+        <translation>低优先级 (10)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lowest priority (19)</source>
+        <translation>最低优先级 (19)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+2"/>
+        <location line="+5"/>
+        <source>Set affinity</source>
+        <translation>设置相关性</translation>
+    </message>
+    <message>
+        <location line="-4"/>
+        <source>Unavailable on systems with more than %1 processors</source>
+        <translation>在处理器数量超过 %1 个的系统上不可用</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Threads differ; showing their combined affinity</source>
+        <translation>各线程的相关性不同；显示其合并结果</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>All processors</source>
+        <translation>所有处理器</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <location filename="../../host/linux_client/popout/popout_core_grid.cpp" line="-6"/>
         <source>CPU %1</source>
         <translation>CPU %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Create process sample</source>
+        <translation>创建进程样本</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open file location</source>
+        <translation>打开文件所在的位置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search online</source>
+        <translation>在线搜索</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy process name</source>
+        <translation>复制进程名称</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>View</source>
+        <translation>查看</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Process tree</source>
+        <translation>进程树</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Smooth CPU readings</source>
+        <translation>平滑 CPU 读数</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Show exited processes</source>
+        <translation>显示已退出的进程</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Expand all</source>
+        <translation>全部展开</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Collapse all</source>
+        <translation>全部折叠</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stop following</source>
+        <translation>停止跟随</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Follow process</source>
+        <translation>跟随进程</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Resource values</source>
+        <translation>资源数值</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Values</source>
+        <translation>数值</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Percents</source>
+        <translation>百分比</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/recording/recording_tray_indicator.cpp" line="+34"/>
@@ -3949,11 +5352,6 @@ Open the KAVO download page?</source>
         <location line="+99"/>
         <source>The recording was never started.</source>
         <translation>录制从未开始。</translation>
-    </message>
-    <message>
-        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+89"/>
-        <source>Not scanned yet</source>
-        <translation>尚未扫描</translation>
     </message>
 </context>
 <context>
@@ -4060,7 +5458,7 @@ Open the KAVO download page?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+106"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+103"/>
         <source>Compute</source>
         <translation>计算</translation>
     </message>
@@ -4072,7 +5470,7 @@ Open the KAVO download page?</source>
     </message>
     <message>
         <location line="+0"/>
-        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+330"/>
+        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+328"/>
         <source>Read</source>
         <translation>读取</translation>
     </message>
@@ -4085,7 +5483,7 @@ Open the KAVO download page?</source>
     <message>
         <location line="+32"/>
         <location line="+140"/>
-        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+55"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="+37"/>
         <source>Run All Benchmarks</source>
         <translation>运行全部基准测试</translation>
     </message>
@@ -4149,11 +5547,13 @@ Open the KAVO download page?</source>
         <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="+33"/>
         <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="+10"/>
         <location line="+18"/>
-        <location line="+141"/>
+        <location line="+143"/>
         <location line="+16"/>
         <location filename="../../host/linux_client/benchmarks/internet_benchmark.cpp" line="+162"/>
         <location line="+18"/>
         <location line="+10"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_page.cpp" line="-329"/>
+        <location line="+25"/>
         <source>Start</source>
         <translation>启动</translation>
     </message>
@@ -4176,9 +5576,9 @@ Open the KAVO download page?</source>
     <message>
         <location line="+0"/>
         <location line="+110"/>
-        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-223"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-225"/>
         <location line="+22"/>
-        <location line="+175"/>
+        <location line="+177"/>
         <source>Gop/sec</source>
         <translation>Gop/sec</translation>
     </message>
@@ -4212,7 +5612,61 @@ Open the KAVO download page?</source>
         <translation>测试完成</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="-109"/>
+        <location filename="../../host/linux_client/benchmarks/disk_benchmark.cpp" line="-283"/>
+        <source>could not determine free space</source>
+        <translation>无法确定可用空间</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>not enough free space in the selected folder</source>
+        <translation>所选文件夹中的可用空间不足</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>out of memory</source>
+        <translation>内存不足</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+43"/>
+        <source>Writing test file…</source>
+        <translation>正在写入测试文件…</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>the benchmark file could not be created (%1)</source>
+        <translation>无法创建基准测试文件（%1）</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <location line="+13"/>
+        <source>writing the benchmark file failed</source>
+        <translation>写入基准测试文件失败</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>flushing the benchmark file failed</source>
+        <translation>将基准测试文件刷写到磁盘失败</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+45"/>
+        <source>Reading test file…</source>
+        <translation>正在读取测试文件…</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>the benchmark file could not be reopened for reading</source>
+        <translation>无法重新打开基准测试文件进行读取</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <location line="+18"/>
+        <source>reading the benchmark file failed</source>
+        <translation>读取基准测试文件失败</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <location line="+1"/>
         <location line="+97"/>
         <location line="+1"/>
@@ -4252,36 +5706,56 @@ Open the KAVO download page?</source>
         <translation>磁盘测试失败：%1</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-213"/>
+        <location filename="../../host/linux_client/benchmarks/gpu_benchmark.cpp" line="-215"/>
         <location line="+22"/>
-        <location line="+172"/>
+        <location line="+174"/>
         <source>Top/sec</source>
         <translation>Top/sec</translation>
     </message>
     <message>
-        <location line="-163"/>
-        <location line="+193"/>
+        <location line="-165"/>
+        <location line="+195"/>
         <source>GPU test failed: %1</source>
         <translation>GPU 测试失败：%1</translation>
     </message>
     <message>
-        <location line="-193"/>
+        <location line="-195"/>
         <source>An offscreen OpenGL surface could not be created.</source>
         <translation>无法创建离屏 OpenGL 表面。</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+161"/>
+        <location line="+163"/>
         <source>Testing GPU compute…</source>
         <translation>正在测试 GPU 计算性能…</translation>
     </message>
     <message>
-        <location line="-150"/>
+        <location line="-152"/>
         <source>GPU test failed: worker could not be started</source>
         <translation>GPU 测试失败：无法启动工作进程</translation>
     </message>
     <message>
-        <location line="+149"/>
+        <location line="+28"/>
+        <source>OpenGL 4.3 is unavailable on this system.</source>
+        <translation>此系统不支持 OpenGL 4.3。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The offscreen OpenGL context could not be made current.</source>
+        <translation>无法将离屏 OpenGL 上下文设为当前上下文。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>The OpenGL benchmark shaders could not be compiled.</source>
+        <translation>无法编译 OpenGL 基准测试着色器。</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The offscreen OpenGL target is incomplete.</source>
+        <translation>离屏 OpenGL 渲染目标不完整。</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>Testing GPU graphics…</source>
         <translation>正在测试 GPU 图形性能…</translation>
     </message>
@@ -4354,7 +5828,32 @@ Open the KAVO download page?</source>
         <translation>使用左右方向键选择磁盘，然后按 Enter 键打开。</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/diskspace/disk_scan_history_client.cpp" line="+159"/>
+        <location filename="../../host/linux_client/diskspace/disk_scan_history_client.cpp" line="+153"/>
+        <source>Couldn&apos;t locate the scan history folder.</source>
+        <translation>找不到扫描历史记录文件夹。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t save scan history because the scan id is malformed.</source>
+        <translation>无法保存扫描历史记录，因为扫描 ID 格式错误。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Couldn&apos;t save scan history because its folder contains too many entries to manage safely.</source>
+        <translation>无法保存扫描历史记录，因为其文件夹中的条目过多，无法安全管理。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Couldn&apos;t save scan history because the retained result exceeds the 16 MiB safety limit.</source>
+        <translation>无法保存扫描历史记录，因为保留的结果超过了 16 MiB 的安全上限。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Couldn&apos;t save scan history: the snapshot file could not be written.</source>
+        <translation>无法保存扫描历史记录：无法写入快照文件。</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <source>Couldn&apos;t read the scan history folder, or it holds too many entries to manage safely.</source>
         <translation>无法读取扫描历史记录文件夹，或其中条目过多，无法安全管理。</translation>
     </message>
@@ -4377,6 +5876,7 @@ Open the KAVO download page?</source>
     </message>
     <message>
         <location line="+83"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_page.cpp" line="+142"/>
         <source>Disk Space</source>
         <translation>磁盘空间</translation>
     </message>
@@ -4398,7 +5898,7 @@ Open the KAVO download page?</source>
         <translation>清除历史记录</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="-181"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="-184"/>
         <source>Waiting for telemetry</source>
         <translation>正在等待遥测数据</translation>
     </message>
@@ -4443,7 +5943,37 @@ Open the KAVO download page?</source>
         <translation>拖动以在录制内容中移动</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+26"/>
+        <source>Performance cores</source>
+        <translation>性能核</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Efficiency cores</source>
+        <translation>能效核</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>GPU cores</source>
+        <translation>GPU 核心</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Neural Engine</source>
+        <translation>神经网络引擎</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Media Engine</source>
+        <translation>媒体引擎</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thermals</source>
+        <translation>温度</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>Unsaved Flight Recorder trace</source>
         <translation>未保存的飞行记录器跟踪</translation>
     </message>
@@ -4484,22 +6014,49 @@ Open the KAVO download page?</source>
         <translation>CPU 核心活动</translation>
     </message>
     <message>
+        <location filename="../../host/linux_client/popout/popout_process_section.cpp" line="+69"/>
+        <source>TOP 0 PROCESSES</source>
+        <translation>前 0 个进程</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+31"/>
         <source>CPU</source>
         <translation>CPU</translation>
     </message>
     <message>
+        <location line="+7"/>
+        <source>Open processes</source>
+        <translation>打开“进程”页</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>TOP %1 PROCESS</source>
+        <translation>前 %1 个进程</translation>
+    </message>
+    <message>
         <location line="+1"/>
+        <source>TOP %1 PROCESSES</source>
+        <translation>前 %1 个进程</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>%1, CPU %2</source>
+        <translation>%1，CPU %2</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+1"/>
         <source>MEM</source>
         <translation>内存</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location filename="../../host/linux_client/pages/flight_recorder/flight_recorder_widget.cpp" line="-68"/>
+        <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+0"/>
         <source>Memory</source>
         <translation>内存</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/popout/popout_quadrants.cpp" line="+1"/>
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
@@ -4554,7 +6111,49 @@ Open the KAVO download page?</source>
         <translation>温度警报</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/popout/popout_window.cpp" line="+181"/>
+        <location line="+149"/>
+        <location line="+65"/>
+        <source>%1 performance</source>
+        <translation>%1 性能</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>%1 performance, %2</source>
+        <translation>%1 性能，%2</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>CPU core activity, unavailable</source>
+        <translation>CPU 核心活动，不可用</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CPU core activity, %1 logical processors</source>
+        <translation>CPU 核心活动，%1 个逻辑处理器</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>R: %1</source>
+        <translation>读: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>W: %1</source>
+        <translation>写: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>%1 performance, %2, %3</source>
+        <translation>%1 性能，%2，%3</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/popout/popout_window.cpp" line="+28"/>
+        <location line="+132"/>
+        <source>KAVO Popout</source>
+        <translation>KAVO 悬浮窗</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Change popout placement and skin</source>
         <translation>更改悬浮窗位置和皮肤</translation>
     </message>
@@ -4562,6 +6161,11 @@ Open the KAVO download page?</source>
         <location line="+1"/>
         <source>Turn the popout off</source>
         <translation>关闭悬浮窗</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Skin</source>
+        <translation>皮肤</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/recording/recording_countdown.cpp" line="+17"/>
@@ -4636,19 +6240,552 @@ Open the KAVO download page?</source>
         <translation>%1: %2</translation>
     </message>
     <message numerus="yes">
-        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+304"/>
+        <location filename="../../host/linux_client/diskspace/disk_scan_results.cpp" line="+32"/>
+        <location filename="../../host/linux_client/diskspace/disk_space_page_refresh.cpp" line="+97"/>
+        <location filename="../../host/linux_client/window/self_test/self_test_run.cpp" line="+193"/>
         <source>%n file(s)</source>
         <translation>
             <numerusform>%n 个文件</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+170"/>
+        <source>The scan finished with skipped items. Show details.</source>
+        <translation>扫描已完成，但跳过了部分项目。显示详细信息。</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n folder(s) could not be read, so the total is a floor.</source>
+        <translation>
+            <numerusform>有 %n 个文件夹无法读取，因此总计只是下限。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>For example %1.</source>
+        <translation>例如 %1。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>It is readable only by the system.</source>
+        <translation>它只能由系统读取。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+6"/>
+        <source>They are readable only by the system.</source>
+        <translation>它们只能由系统读取。</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Some items could not be read, so the total is a floor.</source>
+        <translation>部分项目无法读取，因此总计只是下限。</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Scan finished with skipped items</source>
+        <translation>扫描已完成，但跳过了部分项目</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The scan has finished. These items could not be counted, so the total is incomplete.</source>
+        <translation>扫描已完成。以下项目无法计入，因此总计不完整。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Up to eight examples are shown. Some system-protected or unavailable items may still be skipped.</source>
+        <translation>最多显示八个示例。部分受系统保护或不可用的项目仍可能被跳过。</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_space_page.cpp" line="-258"/>
+        <source>Dismiss</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Scanned</source>
+        <translation>已扫描</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Disk scan progress</source>
+        <translation>磁盘扫描进度</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>What the scan measures.</source>
+        <translation>扫描所测量的对象。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Group:</source>
+        <translation>分组：</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>View:</source>
+        <translation>视图：</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <location line="+142"/>
+        <source>Pause</source>
+        <translation>暂停</translation>
+    </message>
+    <message>
+        <location line="-141"/>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Press Start to measure this disk.</source>
+        <translation>按“启动”以测量此磁盘。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Largest Files</source>
+        <translation>最大的文件</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Location</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>File Type</source>
+        <translation>文件类型</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>Resume</source>
+        <translation>恢复</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Stop scanning %1?</source>
+        <translation>要停止扫描 %1 吗？</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The scan is %1% through. Stopping keeps what has been measured so far on screen, but does not save it to history.</source>
+        <translation>扫描已完成 %1%。停止后，已测量的内容会保留在屏幕上，但不会保存到历史记录中。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Don&apos;t ask again</source>
+        <translation>不再询问</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stop Scanning</source>
+        <translation>停止扫描</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep Scanning</source>
+        <translation>继续扫描</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../../host/linux_client/diskspace/disk_space_page_refresh.cpp" line="-49"/>
+        <source>%n mounted filesystems</source>
+        <translation>
+            <numerusform>%n 个已挂载的文件系统</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 of %2 used, %3 free</source>
+        <translation>已用 %1 / %2，可用 %3</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Capacity unavailable</source>
+        <translation>容量不可用</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>%n file types</source>
+        <translation>
+            <numerusform>%n 种文件类型</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Largest %n folders</source>
+        <translation>
+            <numerusform>最大的 %n 个文件夹</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Largest %n files</source>
+        <translation>
+            <numerusform>最大的 %n 个文件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Partial</source>
+        <translation>部分</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Paused — %1 across %2 so far</source>
+        <translation>已暂停 — 目前 %2，共 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scanning — %1 across %2 so far</source>
+        <translation>正在扫描 — 目前 %2，共 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 — %2 across %3</source>
+        <translation>%1 — %3，共 %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stopped — %1 across %2 measured</source>
+        <translation>已停止 — 已测量 %2，共 %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n item(s) could not be measured</source>
+        <translation>
+            <numerusform>%n 个项目无法测量</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location filename="../../host/linux_client/window/self_test/checkpoints.cpp" line="-55"/>
+        <source>Not scanned yet</source>
+        <translation>尚未扫描</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Largest Types</source>
+        <translation>最大的类型</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Largest Folders</source>
+        <translation>最大的文件夹</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Couldn&apos;t load the saved scan of %1: its file is missing or unreadable.</source>
+        <translation>无法加载 %1 的已保存扫描：其文件缺失或无法读取。</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+12"/>
+        <location line="+5"/>
+        <source>Couldn&apos;t delete the saved scan of %1.</source>
+        <translation>无法删除 %1 的已保存扫描。</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/diskspace/disk_space_page_run.cpp" line="+45"/>
+        <source>Choose Folder…</source>
+        <translation>选择文件夹…</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Choose a folder to measure</source>
+        <translation>选择要测量的文件夹</translation>
+    </message>
+    <message>
+        <location line="+102"/>
+        <source>Disk scan failed: worker could not be started</source>
+        <translation>磁盘扫描失败：无法启动工作进程</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>Disk scan failed: worker resource error</source>
+        <translation>磁盘扫描失败：工作进程资源错误</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/settings/settings_interlude.cpp" line="+35"/>
+        <source>Easter egg</source>
+        <translation>彩蛋</translation>
     </message>
 </context>
 <context>
     <name>RemoteSettings</name>
     <message>
         <location filename="../../host/linux_client/pages/settings/settings_page.cpp" line="-6"/>
+        <location filename="../../host/linux_client/remote/remote_connections_card.cpp" line="+598"/>
         <source>Remote connections</source>
         <translation>远程连接</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/remote/remote_connections_card.cpp" line="-375"/>
+        <source>Allow Remote Connections</source>
+        <translation>允许远程连接</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The pairing data could not be saved.</source>
+        <translation>无法保存配对数据。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Phones cannot discover this computer because the Avahi service is not running. Type the address shown above on the phone instead.</source>
+        <translation>由于 Avahi 服务未运行，手机无法发现此计算机。请改为在手机上输入上方显示的地址。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Pairing is confirmed by comparing a code shown on both screens, so nothing secret crosses the network. Everything after that is encrypted to the phone that paired.</source>
+        <translation>配对通过比对两个屏幕上显示的代码来确认，因此不会有任何机密信息经过网络传输。此后的所有通信都会加密，只有已配对的手机能够解密。</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Pair a Phone…</source>
+        <translation>配对手机…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Opens a three-minute window. Only during it can a new phone pair, and only during it does this computer make itself visible to phones on the network.</source>
+        <translation>打开一个三分钟的时间窗口。只有在此期间，新手机才能配对，此计算机也只有在此期间才会对网络上的手机可见。</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <location line="+264"/>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <location line="-244"/>
+        <source>Check that this code is the one on the phone, then confirm. If they differ, something else is on the line — do not confirm.</source>
+        <translation>请核对此代码与手机上显示的代码是否一致，然后确认。如果两者不同，说明连接中有其他设备介入——请勿确认。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>They match — pair</source>
+        <translation>一致 — 配对</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>They do not match</source>
+        <translation>不一致</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Reset Identity…</source>
+        <translation>重置身份…</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+74"/>
+        <source>Addresses</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location line="-72"/>
+        <source>Paired phones</source>
+        <translation>已配对的手机</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Forget All</source>
+        <translation>全部忘记</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Connected</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <location line="+64"/>
+        <source>Address</source>
+        <translation>地址</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No network address found. Connect this computer to a network.</source>
+        <translation>未找到网络地址。请将此计算机连接到网络。</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>None yet.</source>
+        <translation>暂无。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Forget</source>
+        <translation>忘记</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stops this phone connecting until it is paired again.</source>
+        <translation>阻止此手机连接，直到重新配对。</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>No phone is watching.</source>
+        <translation>没有手机正在查看。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Reset the remote identity?</source>
+        <translation>要重置远程身份吗？</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The saved identity cannot be read, so no phone can connect. Resetting it creates a new identity and removes every paired phone. Each phone must be paired again.</source>
+        <translation>无法读取已保存的身份，因此没有手机可以连接。重置会创建新的身份，并移除所有已配对的手机。每部手机都必须重新配对。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reset Identity</source>
+        <translation>重置身份</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Listening on port %1</source>
+        <translation>正在监听端口 %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+31"/>
+        <source>Not listening</source>
+        <translation>未监听</translation>
+    </message>
+    <message>
+        <location line="-28"/>
+        <source>The saved remote identity is unreadable.</source>
+        <translation>无法读取已保存的远程身份。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The saved pairing data could not be read. Remote connections were not started.</source>
+        <translation>无法读取已保存的配对数据。远程连接未启动。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The pairing data could not be saved. Remote connections were not started.</source>
+        <translation>无法保存配对数据。远程连接未启动。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The saved remote identity could not be reset.</source>
+        <translation>无法重置已保存的远程身份。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Port %1 is already in use. Another copy of Task Manager KAVO may be running.</source>
+        <translation>端口 %1 已被占用。可能有另一个 Task Manager KAVO 实例正在运行。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The system did not allow listening on port %1.</source>
+        <translation>系统不允许监听端口 %1。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Remote connections could not listen on port %1: %2</source>
+        <translation>远程连接无法监听端口 %1：%2</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Refused a connection from %1: only local networks and your own tailnet are accepted.</source>
+        <translation>已拒绝来自 %1 的连接：仅接受局域网和你自己的 tailnet。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Refused a connection from %1: too many connections are already open.</source>
+        <translation>已拒绝来自 %1 的连接：已打开的连接过多。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Refused a connection from %1: too many connections from one address.</source>
+        <translation>已拒绝来自 %1 的连接：来自同一地址的连接过多。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Lets the Task Manager KAVO app on an iPhone show this computer&apos;s Summary and Performance pages. Press Pair a Phone… below, then check that both screens show the same six characters. Both devices must be on the same network.</source>
+        <translation>允许 iPhone 上的 Task Manager KAVO 应用显示此计算机的“概览”和“性能”页面。按下方的“配对手机…”，然后确认两个屏幕显示相同的六个字符。两台设备必须连接到同一网络。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>not seen yet</source>
+        <translation>尚未出现</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>seen just now</source>
+        <translation>刚刚出现</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>seen %1m ago</source>
+        <translation>上次出现：%1 分钟前</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>seen %1h ago</source>
+        <translation>上次出现：%1 小时前</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>seen %1d ago</source>
+        <translation>上次出现：%1 天前</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 wants to pair</source>
+        <translation>%1 请求配对</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Waiting for a phone… %1s</source>
+        <translation>正在等待手机… %1 秒</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ends this session now. %1 stays paired and can reconnect.</source>
+        <translation>立即结束此会话。%1 仍保持配对，可以重新连接。</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/remote/remote_viewer_indicator.cpp" line="+103"/>
+        <source>No phone is connected</source>
+        <translation>没有已连接的手机</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is watching this computer. Click to see details.</source>
+        <translation>%1 正在查看此计算机。点击查看详细信息。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 phones are watching this computer (%2). Click to see details.</source>
+        <translation>%1 部手机正在查看此计算机（%2）。点击查看详细信息。</translation>
     </message>
 </context>
 <context>
@@ -4789,45 +6926,60 @@ Open the KAVO download page?</source>
 <context>
     <name>SummaryDisplayMode</name>
     <message>
+        <location filename="../../host/linux_client/window/colors_panel.cpp" line="-31"/>
         <location filename="../../host/linux_client/window/menu_bar.cpp" line="-324"/>
         <source>Color</source>
         <translation>彩色</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Mono</source>
         <translation>单色</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+9"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Green</source>
         <translation>绿色</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-8"/>
+        <location line="+7"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Amber</source>
         <translation>琥珀色</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-6"/>
+        <location line="+8"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Blue</source>
         <translation>蓝色</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-7"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Red</source>
         <translation>红色</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../../host/linux_client/window/menu_bar.cpp" line="+1"/>
         <source>Purple</source>
         <translation>紫色</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Automatic</source>
+        <translation>自动</translation>
     </message>
 </context>
 <context>
     <name>SystemInfoCatalog</name>
     <message>
-        <location filename="../../host/linux_client/format/system_info_rows.cpp" line="+60"/>
+        <location filename="../../host/linux_client/format/system_info_rows.cpp" line="+63"/>
         <source>Yes</source>
         <translation>是</translation>
     </message>
@@ -4890,25 +7042,26 @@ Open the KAVO download page?</source>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/performance/performance_detail_storage.cpp" line="-9"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="+315"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+180"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="+389"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+203"/>
         <source>Reason</source>
         <translation>原因</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="-266"/>
-        <location line="+174"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="-335"/>
+        <location line="+223"/>
+        <location line="+4"/>
         <source>Graphics</source>
         <translation>图形</translation>
     </message>
     <message>
-        <location line="-165"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-81"/>
+        <location line="-215"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-92"/>
         <source>Time since boot</source>
         <translation>开机以来时长</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+82"/>
         <source>Speed</source>
         <translation>速度</translation>
     </message>
@@ -4918,7 +7071,7 @@ Open the KAVO download page?</source>
         <translation>%1 MT/s</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
         <source>%1:%2</source>
         <translation>%1:%2</translation>
     </message>
@@ -4928,8 +7081,8 @@ Open the KAVO download page?</source>
         <translation>剩余时间</translation>
     </message>
     <message>
-        <location line="+12"/>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-69"/>
+        <location line="+16"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-81"/>
         <source>Supported</source>
         <translation>支持</translation>
     </message>
@@ -4966,7 +7119,7 @@ Open the KAVO download page?</source>
         <translation>未知</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+34"/>
         <location line="+6"/>
         <source>Average response time</source>
         <translation>平均响应时间</translation>
@@ -4983,42 +7136,324 @@ Open the KAVO download page?</source>
         <translation>活动时间</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+8"/>
+        <location line="+8"/>
         <source>Hardware</source>
         <translation>硬件</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-24"/>
         <source>Hardware Overview</source>
         <translation>硬件概述</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-227"/>
+        <location line="+230"/>
         <source>Processor</source>
         <translation>处理器</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-227"/>
+        <location line="+32"/>
+        <source>Logical processors</source>
+        <translation>逻辑处理器</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+32"/>
+        <source>Physical cores</source>
+        <translation>物理内核</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+32"/>
+        <source>Sockets</source>
+        <translation>插槽</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+224"/>
+        <location line="+55"/>
         <source>Memory</source>
         <translation>内存</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="-271"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+68"/>
+        <source>Distribution</source>
+        <translation>发行版</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kernel</source>
+        <translation>内核</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+45"/>
+        <source>Virtual machine</source>
+        <translation>虚拟机</translation>
+    </message>
+    <message>
+        <location line="-33"/>
+        <source>Model</source>
+        <translation>型号</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Performance cores</source>
+        <translation>性能核</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Efficiency cores</source>
+        <translation>能效核</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>NUMA nodes</source>
+        <translation>NUMA 节点</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Base frequency</source>
+        <translation>基准频率</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Current frequency</source>
+        <translation>当前频率</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>L1 cache</source>
+        <translation>L1 缓存</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>L2 cache</source>
+        <translation>L2 缓存</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>L3 cache</source>
+        <translation>L3 缓存</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Frequency driver</source>
+        <translation>调频驱动程序</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frequency governor</source>
+        <translation>频率调速器</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power preference</source>
+        <translation>电源偏好</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Virtualization</source>
+        <translation>虚拟化</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Physical memory</source>
+        <translation>物理内存</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Available</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cached</source>
+        <translation>已缓存</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Buffers</source>
+        <translation>缓冲区</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shared</source>
+        <translation>共享</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kernel slab</source>
+        <translation>内核 Slab</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swap in use</source>
+        <translation>已用交换空间</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Swap total</source>
+        <translation>交换空间总量</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Committed</source>
+        <translation>已提交</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Commit limit</source>
+        <translation>提交上限</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory pressure</source>
+        <translation>内存压力</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stall (PSI some, 10s)</source>
+        <translation>停顿（PSI some，10 秒）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page ins</source>
+        <translation>页面换入</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Page outs</source>
+        <translation>页面换出</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+237"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-37"/>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <location line="-236"/>
+        <source>Form factor</source>
+        <translation>外形规格</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Populated slots</source>
+        <translation>已占用插槽</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total slots</source>
+        <translation>插槽总数</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Power source</source>
+        <translation>电源</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Package power</source>
+        <translation>封装功耗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>System power</source>
+        <translation>系统功耗</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Battery charge</source>
+        <translation>电池电量</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Charging</source>
+        <translation>正在充电</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Cycle count</source>
+        <translation>循环次数</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Condition</source>
+        <translation>健康状况</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Low power mode</source>
+        <translation>低功耗模式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Thermal state</source>
+        <translation>散热状态</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Read since boot</source>
+        <translation>开机以来读取量</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Written since boot</source>
+        <translation>开机以来写入量</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Read rate</source>
+        <translation>读取速率</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write rate</source>
+        <translation>写入速率</translation>
+    </message>
+    <message>
+        <location line="+34"/>
         <source>Storage</source>
         <translation>存储</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Disk</source>
+        <translation>磁盘</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Power</source>
         <translation>功耗</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+1"/>
         <source>Network</source>
         <translation>网络</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+4"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-1"/>
+        <source>Interface</source>
+        <translation>接口</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Software</source>
         <translation>软件</translation>
     </message>
@@ -5029,62 +7464,206 @@ Open the KAVO download page?</source>
     </message>
     <message>
         <location line="+4"/>
+        <location line="+3"/>
+        <location line="+3"/>
         <source>Diagnostics</source>
         <translation>诊断</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-5"/>
         <source>Native Providers</source>
         <translation>本机提供程序</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Capabilities</source>
         <translation>功能</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Snapshot</source>
         <translation>快照</translation>
     </message>
     <message>
         <location line="+9"/>
-        <location line="+42"/>
+        <location line="+51"/>
         <source>Description</source>
         <translation>描述</translation>
     </message>
     <message>
-        <location line="-26"/>
+        <location line="-49"/>
+        <source>Bus</source>
+        <translation>总线</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Link</source>
+        <translation>链路</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory in use</source>
+        <translation>已用内存</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dedicated memory</source>
+        <translation>专用内存</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shared memory</source>
+        <translation>共享内存</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Clock</source>
+        <translation>频率</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Maximum clock</source>
+        <translation>最大频率</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Memory clock</source>
+        <translation>显存频率</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Maximum memory clock</source>
+        <translation>最大显存频率</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Power draw</source>
+        <translation>功耗</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Power limit</source>
+        <translation>功耗上限</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Temperature</source>
         <translation>温度</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+3"/>
+        <source>Utilization</source>
+        <translation>利用率</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video encode</source>
+        <translation>视频编码</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Video decode</source>
+        <translation>视频解码</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Graphics API</source>
+        <translation>图形 API</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OpenGL</source>
+        <translation>OpenGL</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vulkan</source>
+        <translation>Vulkan</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Engines</source>
         <translation>引擎</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+9"/>
+        <source>Capacity</source>
+        <translation>容量</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Rotational</source>
+        <translation>旋转式</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>System disk</source>
+        <translation>系统磁盘</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Logical block size</source>
+        <translation>逻辑块大小</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Scheduler</source>
+        <translation>调度器</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>SMART</source>
         <translation>SMART</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-19"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="-49"/>
         <source>Healthy</source>
         <translation>正常</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../host/linux_client/format/system_info_rows.cpp" line="-118"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_catalog.cpp" line="-180"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+2"/>
         <source>Unavailable</source>
         <translation>不可用</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../../host/linux_client/pages/system_info/system_info_software_rows.cpp" line="+1"/>
         <source>Restarting</source>
         <translation>正在重新启动</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+50"/>
+        <source>Hardware address</source>
+        <translation>硬件地址</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv4 address</source>
+        <translation>IPv4 地址</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>IPv6 address</source>
+        <translation>IPv6 地址</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Network name</source>
+        <translation>网络名称</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Signal strength</source>
+        <translation>信号强度</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Channel frequency</source>
+        <translation>信道频率</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Link speed</source>
         <translation>链接速度</translation>
     </message>
@@ -5094,7 +7673,47 @@ Open the KAVO download page?</source>
         <translation>%1 Mb/s</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+4"/>
+        <source>MTU</source>
+        <translation>MTU</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Total received</source>
+        <translation>总接收量</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total sent</source>
+        <translation>总发送量</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Receive rate</source>
+        <translation>接收速率</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Send rate</source>
+        <translation>发送速率</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Kernel release</source>
+        <translation>内核版本</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Processes</source>
+        <translation>进程</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Threads</source>
+        <translation>线程</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Load average (1 min)</source>
         <translation>平均负载（1 分钟）</translation>
     </message>
@@ -5109,7 +7728,22 @@ Open the KAVO download page?</source>
         <translation>平均负载（15 分钟）</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+2"/>
+        <source>Runnable tasks</source>
+        <translation>可运行任务</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Total tasks</source>
+        <translation>任务总数</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>User sessions</source>
+        <translation>用户会话</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Services</source>
         <translation>服务</translation>
     </message>
@@ -5119,17 +7753,48 @@ Open the KAVO download page?</source>
         <translation>%1（%2 个正在运行，%3 个失败）</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+6"/>
+        <source>Startup items</source>
+        <translation>启动项</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Running as</source>
         <translation>运行身份</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+73"/>
+        <source>Requested interval</source>
+        <translation>请求的间隔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Actual interval</source>
+        <translation>实际间隔</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Performance devices</source>
+        <translation>性能设备</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Hardware sensors</source>
+        <translation>硬件传感器</translation>
+    </message>
+    <message>
+        <location line="-162"/>
+        <location line="+92"/>
         <source>State</source>
         <translation>状态</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
+        <source>Last good generation</source>
+        <translation>上次成功的代次</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Data age</source>
         <translation>数据时效</translation>
     </message>
@@ -5139,7 +7804,17 @@ Open the KAVO download page?</source>
         <translation>采样时长</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+4"/>
+        <source>Consecutive failures</source>
+        <translation>连续失败次数</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dropped events</source>
+        <translation>丢弃的事件</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Native error</source>
         <translation>本机错误</translation>
     </message>
@@ -5149,7 +7824,17 @@ Open the KAVO download page?</source>
         <translation>诊断信息</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+26"/>
+        <source>Generation</source>
+        <translation>代次</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Schema version</source>
+        <translation>架构版本</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Sampled at</source>
         <translation>采样时间</translation>
     </message>
@@ -5158,7 +7843,7 @@ Open the KAVO download page?</source>
     <name>WholeMachineTile</name>
     <message>
         <location filename="../../host/linux_client/format/value_texts.cpp" line="+159"/>
-        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-214"/>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="-216"/>
         <source>%1 W</source>
         <translation>%1 W</translation>
     </message>
@@ -5171,6 +7856,31 @@ Open the KAVO download page?</source>
         <location line="+1"/>
         <source>Energy</source>
         <translation>能耗</translation>
+    </message>
+    <message>
+        <location filename="../../host/linux_client/pages/summary/summary_tiles.cpp" line="+78"/>
+        <source>%1 GbE</source>
+        <translation>%1 GbE</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 Gb/s combined</source>
+        <translation>合计 %1 Gb/s</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Gb/s</source>
+        <translation>%1 Gb/s</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 Mb/s Wi-Fi</source>
+        <translation>%1 Mb/s Wi-Fi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 Mb/s</source>
+        <translation>%1 Mb/s</translation>
     </message>
 </context>
 </TS>

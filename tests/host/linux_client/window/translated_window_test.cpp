@@ -172,10 +172,13 @@ TEST_F(TranslatedWindowTest, NoGermanTextIsCutShortAtTheDefaultWindowSize) {
 
     std::vector<Cut> cuts;
     std::set<std::pair<QString, QString>> seen;
+    int measured = 0;
     const auto check = [&](const QString& page, const QString& where, const QString& shown,
                            int needed, int width) {
         const QString text = WithoutMnemonic(shown);
-        if (!german.count(text) || needed <= width) return;
+        if (!german.count(text)) return;
+        ++measured;
+        if (needed <= width) return;
         if (seen.insert({where, text}).second) cuts.push_back({page, where, text, needed, width});
     };
     const auto measureWindow = [&](const QString& page) {
@@ -235,6 +238,8 @@ TEST_F(TranslatedWindowTest, NoGermanTextIsCutShortAtTheDefaultWindowSize) {
                      .arg(cut.page, cut.where, cut.text)
                      .arg(cut.needed)
                      .arg(cut.width);
+    // The walk must have reached the pages' own texts, not only the rail.
+    EXPECT_GT(measured, 100);
     EXPECT_TRUE(cuts.empty()) << "page | widget | text | needed | width\n" << table.toStdString();
 }
 
