@@ -11,7 +11,7 @@
 #include <QTableWidget>
 
 #include "host/linux_client/process_details/process_environment_widget.h"
-#include "tests/host/linux_client/processes/context_tagging_translator.h"
+#include "tests/host/linux_client/support/context_tagging_translator.h"
 
 namespace kavo::host::linux_client {
 namespace {

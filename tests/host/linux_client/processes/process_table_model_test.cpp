@@ -6,7 +6,7 @@
 #include <set>
 
 #include "host/linux_client/format/value_texts.h"
-#include "tests/host/linux_client/processes/context_tagging_translator.h"
+#include "tests/host/linux_client/support/context_tagging_translator.h"
 #include "tests/host/linux_client/processes/process_model_fixture.h"
 
 namespace kavo::host::linux_client {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "host/linux_client/remote/remote_viewer_indicator.h"
+#include "tests/host/linux_client/support/context_tagging_translator.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -39,17 +40,6 @@ template <typename T>
 T* Named(QWidget* root, const char* name) {
     return root->findChild<T*>(QString::fromLatin1(name));
 }
-
-// Answers every lookup with its context in brackets, so a text looked up in the wrong context
-// (where a real catalogue would never translate it) shows.
-class ContextMarkingTranslator : public QTranslator {
-  public:
-    QString translate(const char* context, const char* source, const char*, int) const override {
-        return QStringLiteral("[%1] %2").arg(QString::fromLatin1(context),
-                                             QString::fromUtf8(source));
-    }
-    bool isEmpty() const override { return false; }
-};
 
 RemoteCardState OnState() {
     RemoteCardState state;
@@ -150,8 +140,12 @@ TEST(RemoteConnectionsCard, LastSeenBoundaries) {
 }
 
 TEST(RemoteConnectionsCard, CardAndIndicatorTextsAreLookedUpAsRemoteSettings) {
-    ContextMarkingTranslator translator;
-    QCoreApplication::installTranslator(&translator);
+    // A text looked up in the wrong context, where a real catalogue would never translate it,
+    // shows its context in the brackets.
+    const test::ContextTaggingTranslator translator(
+        [](const QString& context, const QString& text, int) {
+            return QStringLiteral("[%1] %2").arg(context, text);
+        });
     EXPECT_EQ(RemoteConnectionsTitle(), "[RemoteSettings] Remote connections");
     EXPECT_EQ(LastSeenText(std::nullopt, 0.0), "[RemoteSettings] not seen yet");
     EXPECT_EQ(PairingCountdownText(42), "[RemoteSettings] Waiting for a phone… 42s");
@@ -167,7 +161,6 @@ TEST(RemoteConnectionsCard, CardAndIndicatorTextsAreLookedUpAsRemoteSettings) {
                   "[RemoteSettings] Listening on port 51843");
         EXPECT_EQ(Shown<QLabel>(&card, "[RemoteSettings] None yet.").size(), 1u);
     }
-    QCoreApplication::removeTranslator(&translator);
 }
 
 TEST(RemoteConnectionsCard, DefaultStateThenOnWithEmptyLists) {

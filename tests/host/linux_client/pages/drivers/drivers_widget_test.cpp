@@ -14,7 +14,7 @@
 #include <new>
 
 #include "tests/host/linux_client/pages/drivers/drivers_test_support.h"
-#include "tests/host/linux_client/processes/context_tagging_translator.h"
+#include "tests/host/linux_client/support/context_tagging_translator.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 #include "tests/support/fixture_path.h"
 #include "tests/support/scratch_dir.h"

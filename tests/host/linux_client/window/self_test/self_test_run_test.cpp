@@ -19,6 +19,7 @@
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/support/context_tagging_translator.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 #include "tests/support/scratch_dir.h"
 
@@ -131,20 +132,13 @@ class EnglishCatalogue {
 // context than the window shows it in no longer finds it. The mark is kept short so the
 // window's menus still fit the screen. Plural texts lose their "(s)", as a real catalogue's
 // forms do.
-class ContextMarkingCatalogue final : public QTranslator {
-  public:
-    ContextMarkingCatalogue() { QCoreApplication::installTranslator(this); }
-    ~ContextMarkingCatalogue() override { QCoreApplication::removeTranslator(this); }
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char*, int n) const override {
-        QString mark;
-        for (const QChar c : QString::fromUtf8(context))
-            if (c.isUpper()) mark += c;
-        QString text = QString::fromUtf8(source);
-        if (n >= 0) text.remove(QStringLiteral("(s)"));
-        return mark + u':' + text;
-    }
-};
+QString MarkWithContextCapitals(const QString& context, QString text, int n) {
+    QString mark;
+    for (const QChar c : context)
+        if (c.isUpper()) mark += c;
+    if (n >= 0) text.remove(QStringLiteral("(s)"));
+    return mark + u':' + text;
+}
 
 using SelfTestLiveTest = TemporaryHome;
 
@@ -182,7 +176,7 @@ TEST_F(SelfTestLiveTest, WithoutTheEnglishCatalogueTheRunFails) {
 }
 
 TEST_F(SelfTestLiveTest, ProbesFindTheWindowsTextsInAnotherLanguage) {
-    ContextMarkingCatalogue catalogue;
+    const test::ContextTaggingTranslator catalogue(MarkWithContextCapitals);
     const RunOutcome outcome = RunSelfTest();
     for (const char* line :
          {"command bar state", "View ends with Display Color then Popout",
