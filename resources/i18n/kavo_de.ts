@@ -4085,7 +4085,7 @@ Linux PSI „some“ avg10: der Anteil der letzten 10 Sekunden in Prozent, in de
     <message>
         <location line="+4"/>
         <source>&amp;Benchmarks</source>
-        <translation>&amp;Benchmarks</translation>
+        <translation>Be&amp;nchmarks</translation>
     </message>
     <message>
         <location line="+12"/>

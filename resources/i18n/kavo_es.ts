@@ -4001,7 +4001,7 @@ PSI de Linux «some» avg10: porcentaje de los últimos 10 segundos en los que a
         <location line="+27"/>
         <location filename="../../host/linux_client/window/self_test/appearance_probes.cpp" line="+1"/>
         <source>&amp;Popout</source>
-        <translation>Ventana &amp;emergente</translation>
+        <translation>Ventana e&amp;mergente</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -4012,7 +4012,7 @@ PSI de Linux «some» avg10: porcentaje de los últimos 10 segundos en los que a
     <message>
         <location line="+3"/>
         <source>Se&amp;ttings</source>
-        <translation>&amp;Configuración</translation>
+        <translation>Con&amp;figuración</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -4085,7 +4085,7 @@ PSI de Linux «some» avg10: porcentaje de los últimos 10 segundos en los que a
     <message>
         <location line="+4"/>
         <source>&amp;Benchmarks</source>
-        <translation>Pruebas de &amp;rendimiento</translation>
+        <translation>&amp;Benchmarks</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -4100,7 +4100,7 @@ PSI de Linux «some» avg10: porcentaje de los últimos 10 segundos en los que a
     <message>
         <location line="+1"/>
         <source>Check for &amp;Updates…</source>
-        <translation>Buscar &amp;actualizaciones…</translation>
+        <translation>Buscar act&amp;ualizaciones…</translation>
     </message>
     <message>
         <location line="+4"/>

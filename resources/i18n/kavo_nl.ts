@@ -4042,7 +4042,7 @@ Linux PSI ‘some’ avg10: het percentage van de laatste 10 seconden waarin ten
     <message>
         <location line="+14"/>
         <source>Disk &amp;Light Settings…</source>
-        <translation>Instellingen schijf&amp;lampjes…</translation>
+        <translation>Instellingen s&amp;chijflampjes…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -4085,7 +4085,7 @@ Linux PSI ‘some’ avg10: het percentage van de laatste 10 seconden waarin ten
     <message>
         <location line="+4"/>
         <source>&amp;Benchmarks</source>
-        <translation>&amp;Benchmarks</translation>
+        <translation>Bench&amp;marks</translation>
     </message>
     <message>
         <location line="+12"/>

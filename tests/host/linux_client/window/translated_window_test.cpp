@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QTabBar>
@@ -144,6 +145,40 @@ TEST_F(TranslatedWindowTest, GermanAndSimplifiedChineseWindowsShowTranslatedText
                          translations);
         ExpectTranslated("status line", english.statusLine, local.statusLine, translations);
         ExpectTranslated("Settings page", english.settings, local.settings, translations);
+        window.reset();
+        TearDown();
+    }
+}
+
+// The key after "&" in a menu text, lower-cased; none for a text without one.
+QString AccessKey(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] != u'&') return text.mid(i + 1, 1).toLower();
+        ++i;
+    }
+    return {};
+}
+
+// Two entries of one menu on the same key make Alt+key pick one at random for the reader.
+TEST_F(TranslatedWindowTest, NoMenuRepeatsAnAccessKeyInAnyLanguage) {
+    for (const char* tag : {"en", "cs", "de", "es", "fr", "nl", "zh-hans", "zh-hant"}) {
+        SCOPED_TRACE(tag);
+        Install(tag);
+        auto window = MakeWindow();
+        QStringList clashes;
+        const auto check = [&](const QString& menu, const QList<QAction*>& actions) {
+            std::map<QString, QStringList> byKey;
+            for (QAction* action : actions) {
+                const QString key = AccessKey(action->text());
+                if (!action->isSeparator() && !key.isEmpty()) byKey[key] << action->text();
+            }
+            for (const auto& [key, texts] : byKey)
+                if (texts.size() > 1) clashes << menu + QStringLiteral(": ") + texts.join(u" | ");
+        };
+        check(QStringLiteral("menu bar"), window->menuBar()->actions());
+        for (QMenu* menu : window->findChildren<QMenu*>()) check(menu->title(), menu->actions());
+        EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
         window.reset();
         TearDown();
     }
