@@ -193,6 +193,24 @@ bool LoadTranslation(QTranslator& translator, const QLocale& locale, const QStri
     return translator.load(QLocale(QStringLiteral("en")), stem, QStringLiteral("_"), folder);
 }
 
+std::vector<QTranslator*> InstallTranslators(const QLocale& locale) {
+    const std::array<std::pair<QString, QString>, 2> catalogues{{
+        {QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
+        {QStringLiteral("kavo"), QStringLiteral(":/i18n")},
+    }};
+    std::vector<QTranslator*> installed;
+    for (const auto& [stem, folder] : catalogues) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        if (LoadTranslation(*translator, locale, stem, folder)) {
+            QCoreApplication::installTranslator(translator);
+            installed.push_back(translator);
+        } else {
+            delete translator;
+        }
+    }
+    return installed;
+}
+
 int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     if (argc > 1 && (std::strcmp(argv[1], "--screensaver") == 0 ||
                      std::strcmp(argv[1], "--register-screensaver") == 0)) {
@@ -261,17 +279,7 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
             std::filesystem::path(
                 QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString()) /
                 "settings.json");
-        const std::array<std::pair<QString, QString>, 2> catalogues{{
-            {QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
-            {QStringLiteral("kavo"), QStringLiteral(":/i18n")},
-        }};
-        for (const auto& [stem, folder] : catalogues) {
-            auto* translator = new QTranslator(QCoreApplication::instance());
-            if (LoadTranslation(*translator, locale, stem, folder))
-                QCoreApplication::installTranslator(translator);
-            else
-                delete translator;
-        }
+        InstallTranslators(locale);
 
         for (auto location : {QStandardPaths::AppConfigLocation, QStandardPaths::AppDataLocation}) {
             const QString folder = QStandardPaths::writableLocation(location);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "host/linux_client/app/startup_options.h"
 
@@ -52,5 +53,9 @@ QLocale ChooseInterfaceLocale(const QString& languageOption,
 // Loads "<stem>_<locale>" from `folder`, falling back to English.
 bool LoadTranslation(QTranslator& translator, const QLocale& locale, const QString& stem,
                      const QString& folder);
+
+// Installs Qt's own catalogue and then the program's for `locale`, each only when found, as
+// children of the application object; returns the installed ones.
+std::vector<QTranslator*> InstallTranslators(const QLocale& locale);
 
 }  // namespace kavo::host::linux_client

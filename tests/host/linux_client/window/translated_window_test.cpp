@@ -53,23 +53,21 @@ QStringList VisibleTexts(QWidget* root) {
 class TranslatedWindowTest : public testing::QuietWindowTest {
   protected:
     void TearDown() override {
-        for (auto& translator : translators_) QCoreApplication::removeTranslator(translator.get());
-        translators_.clear();
+        RemoveTranslators();
         testing::QuietWindowTest::TearDown();
     }
 
+    // Through the same installation start-up uses.
     void Install(const char* tag) {
-        const QLocale locale = LocaleForLanguage(QLatin1StringView(tag));
-        for (const auto& [stem, folder] :
-             {std::pair{QStringLiteral("qtbase"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)},
-              std::pair{QStringLiteral("kavo"), QStringLiteral(":/i18n")}}) {
-            auto translator = std::make_unique<QTranslator>();
-            if (LoadTranslation(*translator, locale, stem, folder)) {
-                QCoreApplication::installTranslator(translator.get());
-                translators_.push_back(std::move(translator));
-            }
+        translators_ = InstallTranslators(LocaleForLanguage(QLatin1StringView(tag)));
+    }
+
+    void RemoveTranslators() {
+        for (QTranslator* translator : translators_) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
         }
+        translators_.clear();
     }
 
     Shown Read(TaskManagerWindow& window) {
@@ -93,7 +91,7 @@ class TranslatedWindowTest : public testing::QuietWindowTest {
         return shown;
     }
 
-    std::vector<std::unique_ptr<QTranslator>> translators_;
+    std::vector<QTranslator*> translators_;
 };
 
 // Every text of `english` that the catalogue translates must show its translation in `local`.
@@ -146,7 +144,7 @@ TEST_F(TranslatedWindowTest, GermanAndSimplifiedChineseWindowsShowTranslatedText
         ExpectTranslated("status line", english.statusLine, local.statusLine, translations);
         ExpectTranslated("Settings page", english.settings, local.settings, translations);
         window.reset();
-        TearDown();
+        RemoveTranslators();
     }
 }
 
@@ -180,7 +178,7 @@ TEST_F(TranslatedWindowTest, NoMenuRepeatsAnAccessKeyInAnyLanguage) {
         for (QMenu* menu : window->findChildren<QMenu*>()) check(menu->title(), menu->actions());
         EXPECT_TRUE(clashes.isEmpty()) << clashes.join(u'\n').toStdString();
         window.reset();
-        TearDown();
+        RemoveTranslators();
     }
 }
 
