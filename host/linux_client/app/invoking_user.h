@@ -119,6 +119,46 @@ UserFileOutcome PublishNewFileForInvokingUser(const std::filesystem::path& path,
                                               std::string_view bytes, std::uint32_t mode,
                                               const UserFileOwner& owner = InvokingUserFileOwner());
 
+// A folder reached as MakeFoldersForInvokingUser reaches it and held open, so that what is then
+// made, renamed, removed or listed in it is named relative to the folder and never resolved
+// through the user's path again. Inactive, the folder is opened by its path.
+class UserFolder {
+  public:
+    UserFolder() = default;
+    UserFolder(UserFolder&& other) noexcept;
+    UserFolder& operator=(UserFolder&& other) noexcept;
+    UserFolder(const UserFolder&) = delete;
+    UserFolder& operator=(const UserFolder&) = delete;
+    ~UserFolder();
+
+    // Makes the missing folders on the way when `make`; otherwise a missing one fails with
+    // missing() set.
+    static UserFolder Open(const std::filesystem::path& folder, bool make,
+                           const UserFileOwner& owner = InvokingUserFileOwner());
+
+    bool ok() const { return fd_ >= 0; }
+    bool missing() const { return missing_; }
+    const UserFileOutcome& outcome() const { return outcome_; }
+    int fd() const { return fd_; }
+
+  private:
+    int fd_ = -1;
+    bool missing_ = false;
+    UserFileOutcome outcome_;
+};
+
+// Removes the file `path` names, never a folder and never through a link on the way; a link at
+// `path` itself is removed, not followed. Nothing there, the folder included, is success.
+UserFileOutcome RemoveFileForInvokingUser(const std::filesystem::path& path,
+                                          const UserFileOwner& owner = InvokingUserFileOwner());
+
+// The regular files of `folder` (links are not followed, so a link is not listed); nullopt when
+// the folder cannot be reached or read or holds more than `maxEntries` entries of any kind. A
+// missing folder lists as empty.
+std::optional<std::vector<std::filesystem::path>> ListFilesForInvokingUser(
+    const std::filesystem::path& folder, std::uint64_t maxEntries,
+    const UserFileOwner& owner = InvokingUserFileOwner());
+
 // Gives the folder and everything below it that root owns to the user, reaching the folder
 // as MakeFoldersForInvokingUser does and never following a link below it; a missing folder is
 // nothing to hand back. Lock files of running instances ("*.instance") keep their owner.

@@ -363,6 +363,111 @@ UserFileOutcome PublishNewFileForInvokingUser(const fs::path& path, std::string_
     return {true, {}, path};
 }
 
+UserFolder::UserFolder(UserFolder&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)),
+      missing_(other.missing_),
+      outcome_(std::move(other.outcome_)) {}
+
+UserFolder& UserFolder::operator=(UserFolder&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+        missing_ = other.missing_;
+        outcome_ = std::move(other.outcome_);
+    }
+    return *this;
+}
+
+UserFolder::~UserFolder() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+UserFolder UserFolder::Open(const fs::path& folder, bool make, const UserFileOwner& owner) {
+    UserFolder result;
+    if (owner.active) {
+        OpenedFolder opened = OpenFolderForUser(folder, owner, make);
+        result.missing_ = opened.missing;
+        result.outcome_ = std::move(opened.outcome);
+        result.fd_ = opened.folder.release();
+    } else {
+        std::error_code error;
+        if (make) fs::create_directories(folder, error);
+        if (error) {
+            result.outcome_ = Failed(folder.string() + ": " + error.message());
+            return result;
+        }
+        result.fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (result.fd_ < 0) {
+            result.missing_ = errno == ENOENT;
+            result.outcome_ = SystemFailure(folder, errno);
+            return result;
+        }
+        result.outcome_.ok = true;
+    }
+    result.outcome_.path = folder;
+    return result;
+}
+
+UserFileOutcome RemoveFileForInvokingUser(const fs::path& path, const UserFileOwner& owner) {
+    const fs::path normal = path.lexically_normal();
+    const std::string name = normal.filename().native();
+    if (!IsPlainName(name)) return Failed(path.string() + ": not a file name");
+    const UserFolder folder = UserFolder::Open(normal.parent_path(), false, owner);
+    if (!folder.ok()) return folder.missing() ? UserFileOutcome{true, {}, path} : folder.outcome();
+    struct stat status {};
+    if (::fstatat(folder.fd(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT) return {true, {}, path};
+        return SystemFailure(path, errno);
+    }
+    if (S_ISDIR(status.st_mode)) return Failed(path.string() + " is a folder; it is not removed");
+    // Without AT_REMOVEDIR unlinkat never removes a folder that replaced the file meanwhile.
+    if (::unlinkat(folder.fd(), name.c_str(), 0) != 0 && errno != ENOENT)
+        return SystemFailure(path, errno);
+    return {true, {}, path};
+}
+
+std::optional<std::vector<fs::path>> ListFilesForInvokingUser(const fs::path& folder,
+                                                              std::uint64_t maxEntries,
+                                                              const UserFileOwner& owner) {
+    UserFolder opened = UserFolder::Open(folder, false, owner);
+    if (!opened.ok()) {
+        if (opened.missing()) return std::vector<fs::path>{};
+        return std::nullopt;
+    }
+    const int listing = ::openat(opened.fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listing < 0) return std::nullopt;
+    DIR* dir = ::fdopendir(listing);
+    if (dir == nullptr) {
+        ::close(listing);
+        return std::nullopt;
+    }
+    std::vector<fs::path> files;
+    std::uint64_t count = 0;
+    bool failed = false;
+    while (true) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr) {
+            failed = errno != 0;
+            break;
+        }
+        if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
+        if (++count > maxEntries) {
+            failed = true;
+            break;
+        }
+        struct stat status {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            failed = true;
+            break;
+        }
+        if (S_ISREG(status.st_mode)) files.push_back(folder / entry->d_name);
+    }
+    ::closedir(dir);
+    if (failed) return std::nullopt;
+    return files;
+}
+
 UserFileOutcome HandTreeToInvokingUser(const fs::path& folder, const UserFileOwner& owner) {
     if (!owner.active) return {true, {}, folder};
     OpenedFolder opened = OpenFolderForUser(folder, owner, false);

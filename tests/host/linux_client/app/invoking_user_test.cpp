@@ -365,6 +365,38 @@ TEST_F(UserFileTest, UniqueFilesGetAnUnguessableNameAndTheUser) {
     EXPECT_EQ(names.size(), 3u);
 }
 
+TEST_F(UserFileTest, RemovingAndListingInAWalkedFolderNeverFollowALink) {
+    const auto data = home_ / "data";
+    ASSERT_TRUE(AsUser([&] {
+        std::filesystem::create_directories(data / "sub");
+        std::ofstream(data / "a.json") << "mine";
+        std::filesystem::create_symlink(scratch_ / "rootdir/keep", data / "b.json");
+        std::filesystem::create_directory_symlink(scratch_ / "rootdir", home_ / "linked");
+    }));
+    const auto listed = ListFilesForInvokingUser(data, 10, kNobodyOwner);
+    ASSERT_TRUE(listed.has_value());
+    EXPECT_EQ(*listed, std::vector<std::filesystem::path>{data / "a.json"});
+    EXPECT_FALSE(ListFilesForInvokingUser(data, 2, kNobodyOwner).has_value());
+    EXPECT_EQ(ListFilesForInvokingUser(home_ / "missing", 10, kNobodyOwner),
+              std::vector<std::filesystem::path>{});
+
+    // The link itself goes; what it leads to stays.
+    EXPECT_TRUE(RemoveFileForInvokingUser(data / "b.json", kNobodyOwner).ok);
+    EXPECT_FALSE(std::filesystem::is_symlink(data / "b.json"));
+    EXPECT_FALSE(RemoveFileForInvokingUser(data / "sub", kNobodyOwner).ok);
+    EXPECT_TRUE(std::filesystem::is_directory(data / "sub"));
+    EXPECT_TRUE(RemoveFileForInvokingUser(data / "gone.json", kNobodyOwner).ok);
+    EXPECT_TRUE(RemoveFileForInvokingUser(data / "a.json", kNobodyOwner).ok);
+    EXPECT_FALSE(std::filesystem::exists(data / "a.json"));
+
+    const UserFileOutcome refused = RemoveFileForInvokingUser(home_ / "linked/keep", kNobodyOwner);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.message,
+              (home_ / "linked").string() + " is a link; nothing is written through it");
+    EXPECT_FALSE(ListFilesForInvokingUser(home_ / "linked", 10, kNobodyOwner).has_value());
+    EXPECT_EQ(test_support::ReadFile(scratch_ / "rootdir/keep"), "root's");
+}
+
 // The settings save of an elevated run goes the same way.
 TEST_F(UserFileTest, AnElevatedSettingsSaveRefusesALinkedConfigFolder) {
     ASSERT_TRUE(AsUser([&] {
