@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/remote/secret_bytes.h"
+#include "host/linux_client/app/invoking_user.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -57,7 +58,41 @@ struct CheckedDirectory {
     StoreFd fd;
 };
 
-CheckedDirectory CheckPrivateDirectory(const std::filesystem::path& directory, uid_t uid) {
+bool HandsToOwner(const RemoteStoreOwner& owner) { return owner.uid != ::geteuid(); }
+
+UserFileOwner WalkOwner(const RemoteStoreOwner& owner) { return {true, owner.uid, owner.gid}; }
+
+// A folder held open is private when it is the owner's alone.
+PrivateDirectoryState StateOfHeldFolder(int fd, uid_t uid) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0) return PrivateDirectoryState::failed;
+    if (!S_ISDIR(status.st_mode) || status.st_uid != uid || (status.st_mode & 077) != 0)
+        return PrivateDirectoryState::insecure;
+    return PrivateDirectoryState::isPrivate;
+}
+
+// Running for another account the folder lies in that account's tree, where any folder on the
+// way may be a link it placed: it is reached, and made when `make`, by the invoking user's
+// folder walk, which follows no such link and hands what it makes to the owner.
+CheckedDirectory OpenForOwner(const std::filesystem::path& directory, const RemoteStoreOwner& owner,
+                              bool make) {
+    CheckedDirectory checked;
+    UserFolder folder = UserFolder::Open(directory, make, WalkOwner(owner));
+    if (!folder.ok()) {
+        checked.state =
+            folder.missing() ? PrivateDirectoryState::missing : PrivateDirectoryState::failed;
+        return checked;
+    }
+    StoreFd fd(::openat(folder.fd(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (fd.get() < 0) return checked;
+    checked.state = StateOfHeldFolder(fd.get(), owner.uid);
+    if (checked.state == PrivateDirectoryState::isPrivate) checked.fd = std::move(fd);
+    return checked;
+}
+
+CheckedDirectory CheckPrivateDirectory(const std::filesystem::path& directory,
+                                       const RemoteStoreOwner& owner) {
+    if (HandsToOwner(owner)) return OpenForOwner(directory, owner, false);
     CheckedDirectory checked;
     struct stat seen {};
     if (::lstat(directory.c_str(), &seen) != 0) {
@@ -65,7 +100,7 @@ CheckedDirectory CheckPrivateDirectory(const std::filesystem::path& directory, u
             errno == ENOENT ? PrivateDirectoryState::missing : PrivateDirectoryState::failed;
         return checked;
     }
-    if (!S_ISDIR(seen.st_mode) || seen.st_uid != uid || (seen.st_mode & 077) != 0) {
+    if (!S_ISDIR(seen.st_mode) || seen.st_uid != owner.uid || (seen.st_mode & 077) != 0) {
         checked.state = PrivateDirectoryState::insecure;
         return checked;
     }
@@ -81,26 +116,23 @@ CheckedDirectory CheckPrivateDirectory(const std::filesystem::path& directory, u
     return checked;
 }
 
-bool HandsToOwner(const RemoteStoreOwner& owner) { return owner.uid != ::geteuid(); }
-
-// Makes one folder; true when it exists afterwards. Only a folder made here is handed to
-// the owner, so existing folders are never changed.
-bool MakeStoreFolder(const std::filesystem::path& path, mode_t mode,
-                     const RemoteStoreOwner& owner) {
-    if (::mkdir(path.c_str(), mode) != 0) return errno == EEXIST;
-    return !HandsToOwner(owner) || ::lchown(path.c_str(), owner.uid, owner.gid) == 0;
+// Makes one folder; true when it exists afterwards. The store's own account makes its own
+// folders, so a link on the way can only lead where that account may write anyway.
+bool MakeStoreFolder(const std::filesystem::path& path, mode_t mode) {
+    return ::mkdir(path.c_str(), mode) == 0 || errno == EEXIST;
 }
 
 CheckedDirectory EnsurePrivateDirectory(const std::filesystem::path& directory,
                                         const RemoteStoreOwner& owner) {
+    if (HandsToOwner(owner)) return OpenForOwner(directory, owner, true);
     std::filesystem::path built;
     for (const std::filesystem::path& part : directory.parent_path()) {
         built /= part;
         if (part.empty()) continue;
-        if (!MakeStoreFolder(built, 0777, owner)) return {};
+        if (!MakeStoreFolder(built, 0777)) return {};
     }
-    if (!MakeStoreFolder(directory, 0700, owner)) return {};
-    return CheckPrivateDirectory(directory, owner.uid);
+    if (!MakeStoreFolder(directory, 0700)) return {};
+    return CheckPrivateDirectory(directory, owner);
 }
 
 // ".remote-state." and six random letters or digits, as mkostemp would name it.
@@ -217,7 +249,7 @@ LoadResult LinuxRemoteStore::Load() {
     const auto code = [](StoreLoadCode value) {
         return LoadResult{static_cast<std::int32_t>(value), {}};
     };
-    const CheckedDirectory directory = CheckPrivateDirectory(directory_, owner_.uid);
+    const CheckedDirectory directory = CheckPrivateDirectory(directory_, owner_);
     if (directory.state == PrivateDirectoryState::missing) return code(StoreLoadCode::missing);
     // An insecure folder is not told apart from an unreadable one here.
     if (directory.state != PrivateDirectoryState::isPrivate) return code(StoreLoadCode::failed);
@@ -247,7 +279,7 @@ bool LinuxRemoteStore::Save(std::string_view bytes) {
 }
 
 bool LinuxRemoteStore::Erase() {
-    const CheckedDirectory directory = CheckPrivateDirectory(directory_, owner_.uid);
+    const CheckedDirectory directory = CheckPrivateDirectory(directory_, owner_);
     if (directory.state == PrivateDirectoryState::missing) return true;
     if (directory.state != PrivateDirectoryState::isPrivate) return false;
     return ::unlinkat(directory.fd.get(), kStateFileName, 0) == 0 || errno == ENOENT;
