@@ -1,6 +1,9 @@
 #include "host/diskscan/disk_scan_store.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 #include <utility>
 
@@ -69,7 +72,13 @@ std::optional<DiskScanSummary> FindSummary(const DiskScanStore& store, const std
 }  // namespace
 
 bool DiskScanStore::WriteFileAtomicallyDefault(const fs::path& path, std::string_view bytes) {
-    return core::WriteFileAtomically(path, bytes);
+    const fs::path folder = path.parent_path();
+    std::error_code error;
+    if (!folder.parent_path().empty()) fs::create_directories(folder.parent_path(), error);
+    if (error) return false;
+    if (::mkdir(folder.c_str(), kDiskScanFolderMode) != 0 && errno != EEXIST) return false;
+    return core::WriteFileAtomically(path, bytes, core::AtomicWriteOptions{kDiskScanFileMode, {}},
+                                     nullptr);
 }
 
 std::optional<std::vector<fs::path>> DiskScanStore::ListScanFolderFiles(const fs::path& folder,
@@ -146,6 +155,9 @@ std::optional<std::string> SaveDiskScan(const DiskScanStore& store,
                                         const DiskScanSnapshot& snapshot) {
     if (store.folder.empty()) return kSaveNoFolderText;
     if (!IsDiskScanId(snapshot.id)) return kSaveBadIdText;
+    if (store.refuseFolder) {
+        if (std::optional<std::string> refused = store.refuseFolder(store.folder)) return refused;
+    }
     if (!store.listFiles(store.folder, kDiskScanFolderEntryLimit)) return kSaveTooManyEntriesText;
     const std::string text = SerializeDiskScanSnapshot(snapshot);
     if (text.size() > kDiskScanSnapshotByteLimit) return kSaveTooLargeText;

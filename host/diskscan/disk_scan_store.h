@@ -14,6 +14,10 @@ namespace kavo::host::diskscan {
 
 // At most this many saved scans are kept; a save removes the oldest beyond it.
 inline constexpr std::size_t kDiskScanHistoryKeep = 20;
+// Saved scans name the user's files and folders: the folder and its documents are the
+// owner's alone, as the settings are.
+inline constexpr std::uint32_t kDiskScanFolderMode = 0700;
+inline constexpr std::uint32_t kDiskScanFileMode = 0600;
 // The folder may hold at most this many entries of any kind before it is left alone.
 inline constexpr std::uint64_t kDiskScanFolderEntryLimit = 512;
 
@@ -38,13 +42,20 @@ struct DiskScanStore {
     using RemoveFileFunction = bool (*)(const std::filesystem::path&);
     using ListFilesFunction = std::optional<std::vector<std::filesystem::path>> (*)(
         const std::filesystem::path&, std::uint64_t maxEntries);
+    // Why the folder may not be used, in words naming it; nullopt when it may (or is missing).
+    using RefuseFolderFunction =
+        std::optional<std::string> (*)(const std::filesystem::path& folder);
 
     std::filesystem::path folder;  // empty when the platform gives no data location
     ReadFileFunction readFile = &core::ReadWholeFile;
     WriteFileFunction writeFile = &WriteFileAtomicallyDefault;
     RemoveFileFunction removeFile = &core::RemoveFileIfPresent;
     ListFilesFunction listFiles = &ListScanFolderFiles;
+    // Asked before a save touches anything, so a refusal reaches the user as its own reason.
+    RefuseFolderFunction refuseFolder = nullptr;
 
+    // Makes the folder (kDiskScanFolderMode) when missing and writes the document
+    // (kDiskScanFileMode).
     static bool WriteFileAtomicallyDefault(const std::filesystem::path& path,
                                            std::string_view bytes);
     // The regular files of the folder (links followed). Unlike a tolerant listing it fails
@@ -66,7 +77,8 @@ void WriteDiskScanSummaryFile(const DiskScanStore& store, const DiskScanSummary&
 // read with the reason. Rebuilds summary files that are missing or unusable.
 DiskScanHistoryListing ListDiskScanHistory(const DiskScanStore& store);
 
-// Saves both documents and keeps the newest 20 saved scans; the error text on failure.
+// Saves both documents and keeps the newest 20 saved scans; the error text on failure: one of
+// the sentences above, or the store's refusal of its folder.
 std::optional<std::string> SaveDiskScan(const DiskScanStore& store,
                                         const DiskScanSnapshot& snapshot);
 

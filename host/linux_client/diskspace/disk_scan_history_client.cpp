@@ -14,8 +14,42 @@ namespace kavo::host::linux_client {
 
 namespace ds = diskscan;
 
+namespace {
+
+bool WriteScanFileForUser(const std::filesystem::path& path, std::string_view bytes) {
+    return WriteFileForInvokingUser(path, bytes, ds::kDiskScanFileMode).ok;
+}
+
+bool RemoveScanFileForUser(const std::filesystem::path& path) {
+    return RemoveFileForInvokingUser(path).ok;
+}
+
+std::optional<std::vector<std::filesystem::path>> ListScanFilesForUser(
+    const std::filesystem::path& folder, std::uint64_t maxEntries) {
+    return ListFilesForInvokingUser(folder, maxEntries);
+}
+
+std::optional<std::string> RefuseScanFolderForUser(const std::filesystem::path& folder) {
+    const UserFolder opened = UserFolder::Open(folder, false);
+    if (opened.ok() || opened.missing()) return std::nullopt;
+    return opened.outcome().message;
+}
+
+}  // namespace
+
+ds::DiskScanStore ScanHistoryStore(std::filesystem::path folder) {
+    ds::DiskScanStore store{std::move(folder)};
+    if (InvokingUserFileOwner().active) {
+        store.writeFile = &WriteScanFileForUser;
+        store.removeFile = &RemoveScanFileForUser;
+        store.listFiles = &ListScanFilesForUser;
+        store.refuseFolder = &RefuseScanFolderForUser;
+    }
+    return store;
+}
+
 DiskScanHistoryClient::DiskScanHistoryClient(QObject* context, std::filesystem::path folder)
-    : DiskScanHistoryClient(context, ds::DiskScanStore{std::move(folder)}) {}
+    : DiskScanHistoryClient(context, ScanHistoryStore(std::move(folder))) {}
 
 DiskScanHistoryClient::DiskScanHistoryClient(QObject* context, ds::DiskScanStore store)
     : context_(context),

@@ -37,6 +37,7 @@ class DiskScanHistoryClient {
     // Gives the folder back to the desktop user after a save in an elevated run.
     using HandBackFunction = std::function<void(const std::filesystem::path&)>;
 
+    // With ScanHistoryStore(folder).
     DiskScanHistoryClient(QObject* context, std::filesystem::path folder);
     // With file calls of the caller's choosing; the folder is the store's.
     DiskScanHistoryClient(QObject* context, diskscan::DiskScanStore store);
@@ -88,6 +89,11 @@ class DiskScanHistoryClient {
 
 // The writable application data location joined with "DiskScans"; empty without one.
 std::filesystem::path ScanHistoryFolder();
+
+// The store of saved scans in `folder`. In an elevated run the folder lies in the invoking
+// user's tree, so documents are written, trimmed, cleared and listed through the invoking
+// user's folder walk and belong to the user.
+diskscan::DiskScanStore ScanHistoryStore(std::filesystem::path folder);
 
 // The user's sentence for a save's error text: the translation of one of the save failures,
 // or the text itself.

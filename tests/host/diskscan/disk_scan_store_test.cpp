@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,6 +70,23 @@ TEST_F(DiskScanStoreTest, AnAbsentFolderListsEmptyAndTheFirstSaveMakesIt) {
     const DiskScanLoadResult loaded = LoadDiskScan(store, IdNumber(1));
     EXPECT_EQ(loaded.snapshot, Snapshot(1, 5000));
     EXPECT_EQ(loaded.error, "");
+}
+
+// Saved scans name the user's files: others may neither list the folder nor read a document,
+// whatever the umask.
+TEST_F(DiskScanStoreTest, TheFolderAndItsDocumentsAreTheOwnersAlone) {
+    const mode_t previous = ::umask(0);
+    const std::optional<std::string> error = SaveDiskScan(store, Snapshot(1, 100));
+    ::umask(previous);
+    ASSERT_EQ(error, std::nullopt);
+    const auto modeOf = [](const fs::path& path) {
+        struct stat status {};
+        EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
+        return status.st_mode & 07777;
+    };
+    EXPECT_EQ(modeOf(store.folder), 0700u);
+    EXPECT_EQ(modeOf(SnapshotPathFor(store, IdNumber(1))), 0600u);
+    EXPECT_EQ(modeOf(SummaryPathFor(store, IdNumber(1))), 0600u);
 }
 
 TEST_F(DiskScanStoreTest, AFolderTooFullOrWithADanglingLinkIsLeftAlone) {
