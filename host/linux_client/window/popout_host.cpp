@@ -1,13 +1,18 @@
 #include "host/linux_client/window/popout_host.h"
 
-#include <QDir>
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
 
+#include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/window/appearance.h"
 #include "host/linux_client/window/display_appliers.h"
@@ -27,9 +32,31 @@ constexpr int kCornerInset = 24;
 
 void BringWindowToFront(QWidget* window) { ShowRaiseAndActivate(window); }
 
-void OpenUserSkinsFolder() {
+QString PrepareUserSkinsFolder(QString* failure) {
     const QString folder = UserSkinFolder();
-    if (folder.isEmpty() || !QDir().mkpath(folder)) return;
+    if (folder.isEmpty()) {
+        if (failure) *failure = QStringLiteral("no application data folder is known for skins");
+        return {};
+    }
+    // The folder may lie in the invoking user's tree: made through the folder walk, so a
+    // refused link stops here instead of being followed by a second, path-based attempt.
+    const UserFileOutcome made =
+        MakeFoldersForInvokingUser(QFile::encodeName(folder).toStdString());
+    if (!made.ok) {
+        if (failure) *failure = QString::fromStdString(made.message);
+        return {};
+    }
+    return folder;
+}
+
+void OpenUserSkinsFolder() {
+    QString failure;
+    const QString folder = PrepareUserSkinsFolder(&failure);
+    if (folder.isEmpty()) {
+        ShowPlainMessageBox(QApplication::activeWindow(), QMessageBox::Warning,
+                            QMainWindow::tr("Open Skins Folder"), failure);
+        return;
+    }
     OpenUrlAsInvokingUser(QUrl::fromLocalFile(folder));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -88,8 +89,12 @@ class PopoutHost {
 // The main window forward, whether minimised or behind others.
 void BringWindowToFront(QWidget* window);
 
-// Opens the user's skin folder in the file manager, creating it first; nothing happens when it
-// cannot be created.
+// The user's skin folder, made when missing; empty, with the reason in `failure`, when there
+// is none or it cannot be made.
+QString PrepareUserSkinsFolder(QString* failure = nullptr);
+
+// Opens the user's skin folder in the file manager, creating it first; when it cannot be made
+// the user is told why and nothing is opened.
 void OpenUserSkinsFolder();
 
 }  // namespace kavo::host::linux_client
