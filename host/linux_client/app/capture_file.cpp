@@ -9,8 +9,13 @@
 #include <system_error>
 
 #include "core/io/durable_files.h"
+#include "host/linux_client/app/invoking_user.h"
 
 namespace kavo::host::linux_client {
+
+namespace {
+constexpr std::uint32_t kCaptureFileMode = 0644;
+}  // namespace
 
 std::string CaptureFailureReason(const std::string& writeError) {
     const std::size_t colon = writeError.rfind(": ");
@@ -39,6 +44,14 @@ bool WriteCaptureImage(const QImage& image, const QString& path) {
     } else if (image.isNull() || !buffer.open(QIODevice::WriteOnly) ||
                !image.save(&buffer, "PNG")) {
         failure = "the image could not be encoded";
+    } else if (const UserFileOwner owner = InvokingUserFileOwner(); owner.active) {
+        // Elevated, the path may lie in the user's tree: no link on the way is followed and
+        // the picture is the user's.
+        const UserFileOutcome written =
+            WriteFileForInvokingUser(std::filesystem::absolute(target, error),
+                                     std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                                     kCaptureFileMode, owner);
+        if (!written.ok) failure = written.message;
     } else if (!core::WriteFileAtomically(
                    target, std::string_view(bytes.constData(), std::size_t(bytes.size())),
                    core::AtomicWriteOptions{}, &failure)) {
