@@ -10,8 +10,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QUrl>
 #include <cerrno>
 #include <cstdio>
@@ -20,20 +22,47 @@
 #include <memory>
 #include <string>
 
+#include "host/diskscan/disk_scan_store.h"
+#include "host/linux_client/app/capture_file.h"
 #include "host/linux_client/app/elevated_environment.h"
 #include "host/linux_client/app/font_cache_guard.h"
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/app/single_instance.h"
 #include "host/linux_client/app/user_settings_file.h"
+#include "host/linux_client/diskspace/disk_scan_history_client.h"
 #include "host/linux_client/pages/flight_recorder/flight_recordings.h"
+#include "host/linux_client/pages/startup/autostart_toggle.h"
 #include "host/linux_client/pages/system_info/system_info_export.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
+#include "host/linux_client/remote/linux_remote_store.h"
 #include "host/linux_client/window/modes/screen_recording_control.h"
+#include "host/linux_client/window/popout_host.h"
 
 using namespace kavo::host::linux_client;
 
 namespace {
+
+void UseProgramNames() {
+    QCoreApplication::setOrganizationName(QStringLiteral("KAVO"));
+    QCoreApplication::setApplicationName(QStringLiteral("Task Manager KAVO"));
+}
+
+void PrintOutcome(const char* what, const UserFileOutcome& outcome) {
+    std::printf("%s=%d %s\n", what, outcome.ok ? 1 : 0, outcome.message.c_str());
+}
+
+// Scan number n, finished at n seconds: the lower the number, the older the scan.
+kavo::host::diskscan::DiskScanSnapshot ScanNumber(int n) {
+    char id[40];
+    std::snprintf(id, sizeof id, "%08x-0000-4000-8000-%012x", n, n);
+    kavo::host::diskscan::DiskScanSnapshot snapshot;
+    snapshot.id = id;
+    snapshot.rootPath = "/home";
+    snapshot.started = n;
+    snapshot.finished = n;
+    return snapshot;
+}
 
 void PrintVariable(const char* name) {
     const char* value = std::getenv(name);
@@ -166,6 +195,80 @@ int main(int argc, char** argv) {
             std::printf("%s logo=%d\n", entry.skin.id.c_str(), entry.logoPicture ? 1 : 0);
         for (const QString& problem : catalog.problems)
             std::printf("problem=%s\n", problem.toUtf8().constData());
+        return 0;
+    }
+    // skins-open: the skin folder as Settings' "Open Skins Folder" prepares it.
+    if (command == "skins-open") {
+        UseProgramNames();
+        QString failure;
+        const QString folder = PrepareUserSkinsFolder(&failure);
+        std::printf("opened=%d %s\n", folder.isEmpty() ? 0 : 1,
+                    (folder.isEmpty() ? failure : folder).toUtf8().constData());
+        return 0;
+    }
+    // autostart-toggle <machine entry>: the user's disabled copy of a machine autostart entry.
+    if (command == "autostart-toggle" && argc == 3) {
+        const std::filesystem::path entry = argv[2];
+        kavo::core::StartupItemSnapshot item;
+        item.source = kavo::core::StartupSource::machineXdgAutostart;
+        item.location = entry.parent_path().string();
+        item.entryName = entry.filename().string();
+        PrintOutcome("written", ToggleAutostartEntry(item, CurrentAutostartToggleEnvironment()));
+        return 0;
+    }
+    // remote-save: the remote viewer's state saved in the data location, for the desktop user.
+    if (command == "remote-save") {
+        UseProgramNames();
+        const InvokingUserInfo& user = InvokingUser();
+        const RemoteStoreOwner owner = user.hasValue && IsRunningAsRoot()
+                                           ? RemoteStoreOwner{user.userId, user.groupId}
+                                           : CurrentProcessStoreOwner();
+        const std::filesystem::path folder =
+            std::filesystem::path(
+                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString()) /
+            "remote";
+        std::printf("saved=%d\n", LinuxRemoteStore(folder, owner).Save("{}") ? 1 : 0);
+        return 0;
+    }
+    // scan-save <first> <last>: saves scans numbered first to last in the history folder.
+    if (command == "scan-save" && argc == 4) {
+        UseProgramNames();
+        const kavo::host::diskscan::DiskScanStore store = ScanHistoryStore(ScanHistoryFolder());
+        for (int n = std::atoi(argv[2]); n <= std::atoi(argv[3]); ++n) {
+            const std::optional<std::string> error = SaveDiskScan(store, ScanNumber(n));
+            if (error) {
+                std::printf("saved=0 %s\n", error->c_str());
+                return 0;
+            }
+        }
+        std::printf("saved=1\n");
+        return 0;
+    }
+    // scan-clear <n>: removes saved scan number n.
+    if (command == "scan-clear" && argc == 3) {
+        UseProgramNames();
+        const bool removed = RemoveDiskScan(ScanHistoryStore(ScanHistoryFolder()),
+                                            ScanNumber(std::atoi(argv[2])).id);
+        std::printf("removed=%d\n", removed ? 1 : 0);
+        return 0;
+    }
+    // sample-report <folder>: a process sample report's file, as the sample worker writes it.
+    if (command == "sample-report" && argc == 3) {
+        PrintOutcome("written", WriteUniqueFileForInvokingUser(argv[2], "TaskManager-1-2-",
+                                                               "-sample.txt", "report", 0600));
+        return 0;
+    }
+    // recording-folder: the screen recordings' folder as a recording's start makes it.
+    if (command == "recording-folder") {
+        const QString folder = RecordingFolder();
+        PrintOutcome("made", MakeFoldersForInvokingUser(QFile::encodeName(folder).toStdString()));
+        return 0;
+    }
+    // capture <path>: a one-pixel capture written where --capture names.
+    if (command == "capture" && argc == 3) {
+        QImage image(1, 1, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        std::printf("written=%d\n", WriteCaptureImage(image, QString::fromLocal8Bit(argv[2])));
         return 0;
     }
     if (command == "font-guard") {
