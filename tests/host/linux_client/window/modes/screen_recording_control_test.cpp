@@ -367,11 +367,11 @@ struct RecordingRun {
         return QDir(PathIn("Documents/KAVO"))
             .entryInfoList({QStringLiteral("*.webm")}, QDir::Files | QDir::System);
     }
-    // The program's own lines; Qt may add warnings of its own.
-    QStringList ProgramLines() {
+    // The recording's own lines; Qt and the sampling engine may add lines of theirs.
+    QStringList RecordingLines() {
         return QString::fromUtf8(program.readAllStandardError())
             .split(u'\n')
-            .filter(QRegularExpression(QStringLiteral("^kavo: ")));
+            .filter(QRegularExpression(QStringLiteral("^kavo: recording")));
     }
 };
 
@@ -381,7 +381,7 @@ TEST(RecordingProgramTest, AFullDiskIsReportedOnOneLineAndLeavesNoFile) {
     ASSERT_TRUE(run.Finish());
     EXPECT_EQ(run.program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.program.exitCode(), 1);
-    const QStringList lines = run.ProgramLines();
+    const QStringList lines = run.RecordingLines();
     ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("kavo: recording failed: could not ")));
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(".webm: File too large")))
