@@ -1,5 +1,9 @@
 #include "host/linux_client/recording/recording_names.h"
 
+#include <sys/stat.h>
+
+#include <QFile>
+
 namespace kavo::host::linux_client {
 
 QString RecordingBaseName(const QDateTime& when) {
@@ -13,6 +17,11 @@ QString UniqueRecordingPath(const QString& baseName,
     for (std::int64_t n = 2; exists(name); ++n)
         name = QStringLiteral("%1-%2%3").arg(baseName).arg(n).arg(extension);
     return name;
+}
+
+bool RecordingNameTaken(const QString& folder, const QString& fileName) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(folder + u'/' + fileName).constData(), &st) == 0;
 }
 
 QString RecordingStampText(const QDateTime& now, std::int64_t elapsedSeconds) {

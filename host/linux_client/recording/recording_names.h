@@ -17,6 +17,10 @@ QString RecordingBaseName(const QDateTime& when);
 QString UniqueRecordingPath(const QString& baseName,
                             const std::function<bool(const QString& fileName)>& exists);
 
+// Whether `folder` holds any entry named `fileName`: a link counts even when it leads nowhere,
+// as the writer never opens through one.
+bool RecordingNameTaken(const QString& folder, const QString& fileName);
+
 // The clock and elapsed-time stamp drawn on every frame: "2024-01-31 09:15:00 · 00:01:05".
 QString RecordingStampText(const QDateTime& now, std::int64_t elapsedSeconds);
 

@@ -148,12 +148,11 @@ ScreenRecordingSession::Outcome ScreenRecordingSession::FinishOutcome() {
     }
     result.framesWritten = writer->FramesWritten();
     result.framesDropped = droppedFrames;
-    if (writer->Failed())
-        result.message = QString::fromStdString(writer->LastError());
-    else if (writer->Finish())
-        result.saved = true;
-    else
-        result.message = QString::fromStdString(writer->LastError());
+    result.saved = !writer->Failed() && writer->Finish();
+    if (result.saved) return result;
+    result.message = QString::fromStdString(writer->LastError());
+    // A file cut off mid-write (a full disk, say) has no duration and only takes space.
+    writer->Discard();
     return result;
 }
 

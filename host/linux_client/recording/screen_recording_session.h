@@ -33,7 +33,8 @@ int RecordingEncoderThreads();
 
 // One WebM recording of one page. The GUI thread paints a frame every 33 ms into a pool of
 // four images; one encoder thread writes them. When the encoder falls behind, capture ticks are
-// dropped rather than waited for, so the GUI thread never stalls on the encoder.
+// dropped rather than waited for, so the GUI thread never stalls on the encoder. A file that
+// could not be finished is deleted; the outcome's message says why.
 class ScreenRecordingSession : public QObject {
   public:
     struct Outcome {

@@ -104,6 +104,7 @@ bool WebmWriter::AddFrame(const std::uint8_t* pixels, std::int32_t strideBytes,
 }
 
 bool WebmWriter::Finish() { return impl_->encoder->Finish(); }
+bool WebmWriter::Discard() { return impl_->encoder->Discard(); }
 
 std::int32_t WebmWriter::FramesWritten() const { return impl_->encoder->FramesWritten(); }
 bool WebmWriter::Failed() const { return impl_->encoder->Failed(); }

@@ -16,7 +16,8 @@ struct WebmWriterOptions {
 
 // Writes 32-bit BGRA frames as one VP9 track of a WebM file. One thread at a time: the
 // recording session opens it on the GUI thread and then uses it only from its encoder thread.
-// A writer destroyed before a successful Finish leaves a partial file (no cues, no duration).
+// A writer destroyed before a successful Finish leaves a partial file (no cues, no duration)
+// unless Discard removed it.
 class WebmWriter {
   public:
     // Creates `path` as a new file (never through a link, never over an existing file); null
@@ -32,6 +33,9 @@ class WebmWriter {
     // timestamps are milliseconds since the recording's start and must rise strictly.
     bool AddFrame(const std::uint8_t* pixels, std::int32_t strideBytes, std::int64_t timestampMs);
     bool Finish();
+    // Closes and deletes the file this writer created, when it was not finished and its name
+    // still names that file; true when it was deleted. The writer accepts nothing afterwards.
+    bool Discard();
 
     std::int32_t FramesWritten() const;
     bool Failed() const;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -52,9 +53,15 @@ class Vp9WebmEncoder final : public WebmEncoder {
   public:
     WebmWriterOptions options;
     std::string path;
+    // The folder as opened when the file was made: the file is deleted there, not wherever its
+    // path leads by then.
+    int folderFd = -1;
+    std::string fileName;
     int fd = -1;
+    int writeErrno = 0;    // why the file refused the muxer's last write
     dev_t fileDevice = 0;  // identity of the file this writer created, so only it is deleted
     ino_t fileInode = 0;
+    bool fileCreated = false;
     AVIOContext* io = nullptr;
     AVFormatContext* format = nullptr;
     AVStream* stream = nullptr;
@@ -74,18 +81,29 @@ class Vp9WebmEncoder final : public WebmEncoder {
         if (imageAllocated) vpx_img_free(&image);
         CloseFile(true);
         av_packet_free(&packet);
+        if (folderFd >= 0) ::close(folderFd);
     }
 
     static int WriteBytes(void* opaque, std::uint8_t* bytes, int size) {
-        const int fd = static_cast<Vp9WebmEncoder*>(opaque)->fd;
+        auto* self = static_cast<Vp9WebmEncoder*>(opaque);
         int done = 0;
         while (done < size) {
-            const ssize_t n = ::write(fd, bytes + done, std::size_t(size - done));
+            const ssize_t n = ::write(self->fd, bytes + done, std::size_t(size - done));
             if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) return AVERROR(n < 0 ? errno : EIO);
+            if (n <= 0) {
+                self->writeErrno = n < 0 ? errno : EIO;
+                return AVERROR(self->writeErrno);
+            }
             done += int(n);
         }
         return done;
+    }
+
+    // "could not write a frame to <path>: No space left on device"
+    std::string WriteFailure(const char* what) const {
+        std::string message = std::string(what) + " " + path;
+        if (writeErrno != 0) message += std::string(": ") + std::strerror(writeErrno);
+        return message;
     }
 
     static std::int64_t SeekFile(void* opaque, std::int64_t offset, int whence) {
@@ -116,17 +134,18 @@ class Vp9WebmEncoder final : public WebmEncoder {
         fd = -1;
     }
 
-    // Deletes the file only while the path still names the file this writer created: a file
-    // or link put there by someone else stays.
-    void DiscardCreatedFile() {
-        bool ours = false;
-        if (fd >= 0) {
-            struct stat st {};
-            ours = ::lstat(path.c_str(), &st) == 0 && st.st_dev == fileDevice &&
-                   st.st_ino == fileInode;
-        }
+    // Deletes the file only while its name in the folder it was made in still names the file
+    // this writer created: a file or link put there by someone else stays.
+    bool DiscardCreatedFile() {
+        const bool created = fileCreated;
         CloseFile(false);
-        if (ours) ::unlink(path.c_str());
+        fileCreated = false;
+        if (!created || folderFd < 0) return false;
+        struct stat st {};
+        if (::fstatat(folderFd, fileName.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(st.st_mode) || st.st_dev != fileDevice || st.st_ino != fileInode)
+            return false;
+        return ::unlinkat(folderFd, fileName.c_str(), 0) == 0;
     }
 
     std::string VpxError(const char* step) {
@@ -163,7 +182,7 @@ class Vp9WebmEncoder final : public WebmEncoder {
             packet->data = nullptr;
             packet->size = 0;
             if (result < 0) {
-                Fail("could not write a frame to " + path);
+                Fail(WriteFailure("could not write a frame to"));
                 return -1;
             }
             ++framesWritten;
@@ -263,7 +282,7 @@ class Vp9WebmEncoder final : public WebmEncoder {
             if (muxed == 0) break;
         }
         if (framesWritten == 0) return Fail("no frames were written to " + path);
-        if (av_write_trailer(format) < 0) return Fail("could not finalise " + path);
+        if (av_write_trailer(format) < 0) return Fail(WriteFailure("could not finalise"));
         avio_flush(io);
         const bool written = io->error >= 0;
         format->pb = nullptr;
@@ -273,10 +292,17 @@ class Vp9WebmEncoder final : public WebmEncoder {
         av_freep(&io->buffer);
         avio_context_free(&io);
         const bool closed = ::close(fd) == 0;
+        if (!closed && writeErrno == 0) writeErrno = errno;
         fd = -1;
-        if (!written || !closed) return Fail("could not finalise " + path);
+        if (!written || !closed) return Fail(WriteFailure("could not finalise"));
         finished = true;
         return true;
+    }
+
+    bool Discard() override {
+        if (finished) return false;
+        if (!failed) Fail(path + " was discarded");
+        return DiscardCreatedFile();
     }
 
     std::int32_t FramesWritten() const override { return framesWritten; }
@@ -302,7 +328,14 @@ extern "C" __attribute__((visibility("default"))) WebmEncoder* kavo_open_webm_en
     encoder->path = path;
     // A new file only: the name was checked free a moment ago, and a file or link that
     // appeared since must neither be overwritten nor followed (the program may run elevated).
-    encoder->fd = ::open(path, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const std::string whole(path);
+    const std::size_t slash = whole.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : whole.substr(0, slash + 1);
+    encoder->fileName = slash == std::string::npos ? whole : whole.substr(slash + 1);
+    encoder->folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (encoder->folderFd >= 0 && !encoder->fileName.empty())
+        encoder->fd = ::openat(encoder->folderFd, encoder->fileName.c_str(),
+                               O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     struct stat st {};
     if (encoder->fd < 0 || ::fstat(encoder->fd, &st) != 0) {
         if (encoder->fd >= 0) ::close(encoder->fd);
@@ -312,6 +345,7 @@ extern "C" __attribute__((visibility("default"))) WebmEncoder* kavo_open_webm_en
     }
     encoder->fileDevice = st.st_dev;
     encoder->fileInode = st.st_ino;
+    encoder->fileCreated = true;
     if (std::string message = encoder->Prepare(); !message.empty()) {
         encoder->DiscardCreatedFile();
         error = std::move(message);

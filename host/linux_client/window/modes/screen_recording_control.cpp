@@ -5,16 +5,21 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/recording/recording_countdown.h"
@@ -23,6 +28,7 @@
 #include "host/linux_client/recording/recording_transport.h"
 #include "host/linux_client/recording/recording_tray_indicator.h"
 #include "host/linux_client/recording/screen_recording_session.h"
+#include "host/linux_client/recording/termination_signal_relay.h"
 #include "host/linux_client/widgets/plain_text.h"
 
 namespace kavo::host::linux_client {
@@ -189,9 +195,8 @@ bool ScreenRecordingControl::Begin(RecordingTarget target) {
     }
     ChownToInvokingUser(LocalPath(folder));
     const QString name = UniqueRecordingPath(
-        RecordingBaseName(QDateTime::currentDateTime()), [&folder](const QString& candidate) {
-            return QFileInfo::exists(folder + u'/' + candidate);
-        });
+        RecordingBaseName(QDateTime::currentDateTime()),
+        [&folder](const QString& candidate) { return RecordingNameTaken(folder, candidate); });
     target_ = target;
     const QString path = folder + u'/' + name;
     auto session = std::make_unique<ScreenRecordingSession>(
@@ -201,8 +206,12 @@ bool ScreenRecordingControl::Begin(RecordingTarget target) {
     session->onFrameCaptured = [this](std::int64_t frames) {
         if (transport_) transport_->SetElapsedFrames(frames);
     };
+    // Watched from before the file exists, so no signal can end the program mid-file.
+    WatchForTheEnd();
     QString error;
     if (!session->Start(error)) {
+        signalRelay_.reset();
+        QObject::disconnect(sessionEnd_);
         target_.reset();
         session.reset();
         Warn(error);
@@ -223,6 +232,25 @@ bool ScreenRecordingControl::Begin(RecordingTarget target) {
     return true;
 }
 
+void ScreenRecordingControl::WatchForTheEnd() {
+    quitWhenFinished_ = false;
+    signalRelay_ = TerminationSignalRelay::Install([this](int) {
+        Post([this] {
+            if (!session_) return;
+            quitWhenFinished_ = true;
+            Stop(false);
+        });
+    });
+#if QT_CONFIG(sessionmanager)
+    // The session manager may end the program right after asking: the file is finished now.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        sessionEnd_ = QObject::connect(gui, &QGuiApplication::commitDataRequest, links_.window,
+                                       [this](QSessionManager&) {
+                                           if (session_) StopForShutdown();
+                                       });
+#endif
+}
+
 void ScreenRecordingControl::Stop(bool showNotice) {
     if (!session_ || finishing_) return;
     trayIndicator_.reset();
@@ -239,14 +267,31 @@ void ScreenRecordingControl::Finished(bool saved, const QString& message, const 
                                       bool showNotice) {
     finishing_ = false;
     target_.reset();
+    signalRelay_.reset();
+    QObject::disconnect(sessionEnd_);
+    const bool quit = std::exchange(quitWhenFinished_, false);
     ChownToInvokingUser(LocalPath(path));
     // Called from inside the session's own timer: it goes once that has returned.
     if (session_) session_.release()->deleteLater();
     outputPath_.clear();
     UpdateAction();
+    const QString failure = message.isEmpty()
+                                ? QMainWindow::tr("The recording could not be written to %1.")
+                                      .arg(QFileInfo(path).fileName())
+                                : message;
     if (links_.options.recordTarget) {
-        const bool kept = saved && QFileInfo(path).size() > kSmallestUsefulRecording;
-        QCoreApplication::exit(kept ? 0 : 1);
+        const qint64 size = saved ? QFileInfo(path).size() : 0;
+        if (!saved)
+            Warn(failure);
+        else if (size <= kSmallestUsefulRecording)
+            Warn(QStringLiteral("%1 holds only %2 bytes, too few for a recording")
+                     .arg(path)
+                     .arg(size));
+        QCoreApplication::exit(saved && size > kSmallestUsefulRecording ? 0 : 1);
+        return;
+    }
+    if (quit) {
+        QCoreApplication::quit();
         return;
     }
     if (!showNotice || links_.shuttingDown()) return;
@@ -254,9 +299,7 @@ void ScreenRecordingControl::Finished(bool saved, const QString& message, const 
         ShowSavedNotice(path);
         return;
     }
-    Warn(message.isEmpty() ? QMainWindow::tr("The recording could not be written to %1.")
-                                 .arg(QFileInfo(path).fileName())
-                           : message);
+    Warn(failure);
 }
 
 void ScreenRecordingControl::ShowSavedNotice(const QString& path) {
@@ -293,6 +336,9 @@ void ScreenRecordingControl::StopForShutdown() {
     delete overlay_.data();
     overlay_ = nullptr;
     trayIndicator_.reset();
+    signalRelay_.reset();
+    QObject::disconnect(sessionEnd_);
+    quitWhenFinished_ = false;
     if (session_) {
         session_->Abort();
         ChownToInvokingUser(LocalPath(outputPath_));

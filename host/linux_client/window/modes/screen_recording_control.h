@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QObject>
 #include <QPointer>
 #include <QRect>
 #include <QString>
@@ -23,6 +24,7 @@ namespace kavo::host::linux_client {
 
 class RecordingTrayIndicator;
 class ScreenRecordingSession;
+class TerminationSignalRelay;
 
 // The window's side of screen recording: when a recording may start, which page it films, where
 // the file goes, what each frame shows, how the File menu and the status-bar transport follow
@@ -58,6 +60,7 @@ class ScreenRecordingControl {
 
   private:
     void Finished(bool saved, const QString& message, const QString& path, bool showNotice);
+    void WatchForTheEnd();
     void ShowSavedNotice(const QString& path);
     void Warn(const QString& text);
     void Post(std::function<void()> step);
@@ -71,6 +74,11 @@ class ScreenRecordingControl {
     QPointer<QTimer> countdownTimer_;
     std::unique_ptr<RecordingTrayIndicator> trayIndicator_;
     bool finishing_ = false;
+    // A termination signal or the desktop session's end finishes the file before the program
+    // goes; the first quits once the file is finished.
+    std::unique_ptr<TerminationSignalRelay> signalRelay_;
+    QMetaObject::Connection sessionEnd_;
+    bool quitWhenFinished_ = false;
     QString outputPath_;
     // Each frame's page and status bar at their own size, kept for the next frame.
     QImage pageImage_;

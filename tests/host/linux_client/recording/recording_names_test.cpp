@@ -1,8 +1,12 @@
 #include "host/linux_client/recording/recording_names.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include "host/linux_client/app/startup_options.h"
 
@@ -66,6 +70,30 @@ TEST(RecordingFileNames, UniquePathTakesTheFirstFreeNumber) {
     asked.clear();
     EXPECT_EQ(UniqueRecordingPath(base, taken(3)), "KAVO_20240131_0915-4.webm");
     EXPECT_TRUE(asked.contains("KAVO_20240131_0915-3.webm"));
+}
+
+TEST(RecordingFileNames, EveryEntryTakesANameDanglingLinksIncluded) {
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const auto link = [&folder](const char* target, const char* name) {
+        return ::symlink(QFile::encodeName(folder + u'/' + QString::fromUtf8(target)).constData(),
+                         QFile::encodeName(folder + u'/' + QString::fromUtf8(name)).constData());
+    };
+    QFile file(folder + QStringLiteral("/file.webm"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("folder.webm")));
+    ASSERT_EQ(link("file.webm", "link.webm"), 0);
+    ASSERT_EQ(link("nowhere.webm", "dangling.webm"), 0);
+    for (const char* name : {"file.webm", "folder.webm", "link.webm", "dangling.webm"})
+        EXPECT_TRUE(RecordingNameTaken(folder, QString::fromUtf8(name))) << name;
+    EXPECT_FALSE(RecordingNameTaken(folder, QStringLiteral("free.webm")));
+
+    // A link planted under this minute's name, leading to where the recording would go.
+    ASSERT_EQ(link("elsewhere.webm", "KAVO_20240131_0915.webm"), 0);
+    EXPECT_EQ(UniqueRecordingPath(
+                  QStringLiteral("KAVO_20240131_0915"),
+                  [&folder](const QString& name) { return RecordingNameTaken(folder, name); }),
+              "KAVO_20240131_0915-2.webm");
 }
 
 TEST(RecordingStamp, ShowsClockAndElapsedTime) {

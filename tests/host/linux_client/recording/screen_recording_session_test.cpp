@@ -1,6 +1,7 @@
 #include "host/linux_client/recording/screen_recording_session.h"
 
 #include <gtest/gtest.h>
+#include <time.h>
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -13,14 +14,27 @@
 #include <QVBoxLayout>
 #include <condition_variable>
 #include <mutex>
+#include <random>
 
 #include "host/linux_client/recording/recording_names.h"
+#include "tests/host/linux_client/recording/file_size_limit.h"
 #include "tests/host/linux_client/recording/webm_readback.h"
+#include "tests/support/sanitizer_slowdown.h"
 
 namespace kavo::host::linux_client {
 namespace {
 
 using Outcome = ScreenRecordingSession::Outcome;
+
+// Waits for conditions are bounded only so a broken build ends; a slow one still passes.
+constexpr int kWaitMs = 10000 * test_support::kSanitizerSlowdown;
+
+// CPU time this thread has used: what a turn of the GUI thread costs, whatever else runs.
+std::int64_t ThreadCpuMicroseconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::int64_t(now.tv_sec) * 1'000'000 + now.tv_nsec / 1000;
+}
 
 void FillFrame(QPainter& painter, const QRect& frame, const QDateTime&, std::int64_t) {
     painter.fillRect(frame, QColor(20, 40, 60));
@@ -59,7 +73,7 @@ class EncoderGate {
 };
 
 // Runs the stop and waits for its handler on this (the GUI) thread.
-std::optional<Outcome> StopAndWait(ScreenRecordingSession& session, int timeoutMs = 10000) {
+std::optional<Outcome> StopAndWait(ScreenRecordingSession& session, int timeoutMs = kWaitMs) {
     std::optional<Outcome> outcome;
     session.Stop([&outcome](Outcome result) { outcome = result; });
     QTest::qWaitFor([&] { return outcome.has_value(); }, timeoutMs);
@@ -95,7 +109,7 @@ TEST_F(ScreenRecordingSessionTest, FirstFrameIsTakenInStartAndStampsRiseStrictly
         ASSERT_TRUE(session.Start(error)) << error.toStdString();
         ASSERT_EQ(indices, std::vector<std::int64_t>{0});
         EXPECT_TRUE(session.IsRecording());
-        QTest::qWaitFor([&] { return indices.size() >= 3; }, 5000);
+        QTest::qWaitFor([&] { return indices.size() >= 3; }, kWaitMs);
         const auto outcome = StopAndWait(session);
         ASSERT_TRUE(outcome);
         EXPECT_TRUE(outcome->saved) << outcome->message.toStdString();
@@ -130,7 +144,7 @@ TEST_F(ScreenRecordingSessionTest, APaintOverItsBudgetPostponesTheNextCaptureByT
     EXPECT_EQ(captured, 1);
     EXPECT_EQ(session.DroppedFrames(), 0);
     now = 38;
-    QTest::qWaitFor([&] { return captured == 2; }, 2000);
+    QTest::qWaitFor([&] { return captured == 2; }, kWaitMs);
     EXPECT_EQ(captured, 2);
     EXPECT_EQ(session.FrameIndex(), FrameIndexAt(38, 30));
     session.Abort();
@@ -148,19 +162,20 @@ TEST_F(ScreenRecordingSessionTest, ABlockedEncoderCostsDroppedTicksNotAStalledGu
 
     QElapsedTimer waited;
     waited.start();
-    qint64 longestTurn = 0;
-    while (session.DroppedFrames() < 5 && waited.elapsed() < 5000) {
-        QElapsedTimer turn;
-        turn.start();
+    // Measured in the GUI thread's CPU time, so a busy machine's preemption is not counted; a
+    // wait on the held encoder would never return at all.
+    std::int64_t longestTurnUs = 0;
+    while (session.DroppedFrames() < 5 && waited.elapsed() < kWaitMs) {
+        const std::int64_t before = ThreadCpuMicroseconds();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        longestTurn = std::max(longestTurn, turn.elapsed());
+        longestTurnUs = std::max(longestTurnUs, ThreadCpuMicroseconds() - before);
         QThread::msleep(1);
     }
     // One frame in the encoder's hands, three queued; every later tick is dropped unpainted.
     EXPECT_EQ(captured, 4);
     EXPECT_GE(session.DroppedFrames(), 5);
     EXPECT_EQ(gate.Entered(), 1);
-    EXPECT_LT(longestTurn, 22);
+    EXPECT_LT(longestTurnUs, 22'000 * test_support::kSanitizerSlowdown);
 
     std::optional<Outcome> outcome;
     session.Stop([&outcome](Outcome result) { outcome = result; });
@@ -168,7 +183,7 @@ TEST_F(ScreenRecordingSessionTest, ABlockedEncoderCostsDroppedTicksNotAStalledGu
     QTest::qWait(120);
     EXPECT_FALSE(outcome) << "the stop finished while frames were still queued";
     gate.Open();
-    QTest::qWaitFor([&] { return outcome.has_value(); }, 10000);
+    QTest::qWaitFor([&] { return outcome.has_value(); }, kWaitMs);
     ASSERT_TRUE(outcome);
     EXPECT_TRUE(outcome->saved) << outcome->message.toStdString();
     EXPECT_TRUE(outcome->message.isEmpty());
@@ -187,7 +202,7 @@ TEST_F(ScreenRecordingSessionTest, AnEncoderFailureIsReportedOnceAndEndsPainting
     session.beforeEncode = [] { return false; };
     QString error;
     ASSERT_TRUE(session.Start(error)) << error.toStdString();
-    QTest::qWaitFor([&] { return failures > 0; }, 5000);
+    QTest::qWaitFor([&] { return failures > 0; }, kWaitMs);
     const int capturedAtFailure = captured;
     QTest::qWait(250);  // several more ticks
     EXPECT_EQ(failures, 1);
@@ -244,7 +259,7 @@ TEST_F(ScreenRecordingSessionTest, StartStopAndAbortOutsideARecording) {
         int handlerCalls = 0;
         session.Stop([&](Outcome) { ++handlerCalls; });
         session.Stop([&](Outcome) { ++handlerCalls; });
-        QTest::qWaitFor([&] { return handlerCalls > 0; }, 10000);
+        QTest::qWaitFor([&] { return handlerCalls > 0; }, kWaitMs);
         QTest::qWait(120);
         EXPECT_EQ(handlerCalls, 1);
     }
@@ -268,26 +283,32 @@ class FilmedPage : public QWidget {
 TEST_F(ScreenRecordingSessionTest, FilmingAPageForThreeSecondsGivesAFileFfprobeReads) {
     FilmedPage page;
     const QString path = PathOf("page.webm");
-    ScreenRecordingSession session(path, [&page](QPainter& painter, const QRect& frame,
-                                                 const QDateTime& now, std::int64_t elapsedMs) {
-        painter.fillRect(frame, Qt::black);
-        page.bar->setValue(int(elapsedMs / 30 % 100));
-        const QRect fitted = AspectFitRect(page.size(), frame);
-        painter.save();
-        painter.translate(fitted.topLeft());
-        painter.scale(double(fitted.width()) / page.width(),
-                      double(fitted.height()) / page.height());
-        page.render(&painter);
-        painter.restore();
-        painter.setPen(Qt::white);
-        painter.drawText(frame.adjusted(8, 8, -8, -8), Qt::AlignBottom | Qt::AlignRight,
-                         RecordingStampText(now, elapsedMs / 1000));
-    });
+    // Recording time is what the painting takes, 20 ms a frame (within the paint budget), so
+    // the film's three seconds do not depend on how busy the machine is.
+    std::int64_t recordingMs = 0;
+    ScreenRecordingSession session(
+        path, [&page, &recordingMs](QPainter& painter, const QRect& frame, const QDateTime& now,
+                                    std::int64_t elapsedMs) {
+            recordingMs += 20;
+            painter.fillRect(frame, Qt::black);
+            page.bar->setValue(int(elapsedMs / 30 % 100));
+            const QRect fitted = AspectFitRect(page.size(), frame);
+            painter.save();
+            painter.translate(fitted.topLeft());
+            painter.scale(double(fitted.width()) / page.width(),
+                          double(fitted.height()) / page.height());
+            page.render(&painter);
+            painter.restore();
+            painter.setPen(Qt::white);
+            painter.drawText(frame.adjusted(8, 8, -8, -8), Qt::AlignBottom | Qt::AlignRight,
+                             RecordingStampText(now, elapsedMs / 1000));
+        });
+    session.SetClock([&recordingMs] { return recordingMs; });
     int captured = 0;
     session.onFrameCaptured = [&](std::int64_t) { ++captured; };
     QString error;
     ASSERT_TRUE(session.Start(error)) << error.toStdString();
-    QTest::qWaitFor([&] { return session.FrameIndex() >= 89; }, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.FrameIndex() >= 89; }, 2 * kWaitMs));
     const auto outcome = StopAndWait(session);
     ASSERT_TRUE(outcome);
     ASSERT_TRUE(outcome->saved) << outcome->message.toStdString();
@@ -302,6 +323,44 @@ TEST_F(ScreenRecordingSessionTest, FilmingAPageForThreeSecondsGivesAFileFfprobeR
     EXPECT_EQ(probed->height, 720);
     EXPECT_EQ(probed->frames, captured);
     EXPECT_NEAR(probed->durationSeconds, 3.0, 0.15);
+}
+
+// A frame of noise, which no encoder can make small.
+QImage NoiseImage() {
+    QImage image(1280, 720, QImage::Format_RGB32);
+    std::mt19937 random(7);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) row[x] = QRgb(random()) | 0xff000000u;
+    }
+    return image;
+}
+
+TEST_F(ScreenRecordingSessionTest, AFileTheDiskCannotHoldIsReportedWithItsReasonAndDeleted) {
+    const QImage noise = NoiseImage();
+    const QString path = PathOf("full.webm");
+    ScreenRecordingSession session(
+        path, [&noise](QPainter& painter, const QRect& frame, const QDateTime&, std::int64_t ms) {
+            painter.drawImage(QPoint(int(ms % 64), 0), noise);
+        });
+    int failures = 0;
+    session.onEncoderFailure = [&] { ++failures; };
+    std::optional<Outcome> outcome;
+    {
+        testing::ScopedFileSizeLimit full(8 * 1024);
+        QString error;
+        ASSERT_TRUE(session.Start(error)) << error.toStdString();
+        // The muxer writes in 64 KiB blocks: the first refused write comes within a few frames,
+        // or at the latest when the stop finishes the file.
+        QTest::qWaitFor([&] { return failures > 0; }, 2000);
+        outcome = StopAndWait(session);
+    }
+    ASSERT_TRUE(outcome);
+    EXPECT_FALSE(outcome->saved);
+    EXPECT_TRUE(outcome->message.contains(path + QStringLiteral(": File too large")))
+        << outcome->message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(QDir(dir_.path()).isEmpty());
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include <QTemporaryDir>
 #include <array>
 #include <cstdlib>
+#include <random>
 #include <vector>
 
+#include "tests/host/linux_client/recording/file_size_limit.h"
 #include "tests/host/linux_client/recording/webm_readback.h"
 
 namespace kavo::host::linux_client {
@@ -58,6 +60,14 @@ std::vector<std::uint8_t> TestCard(int width, int height) {
             std::uint8_t* p = &pixels[std::size_t(4 * (y * width + x))];
             p[0] = c.b, p[1] = c.g, p[2] = c.r, p[3] = 255;
         }
+    return pixels;
+}
+
+// Noise, which no encoder can make small.
+std::vector<std::uint8_t> NoiseFrame(int width, int height) {
+    std::vector<std::uint8_t> pixels(std::size_t(4 * width * height));
+    std::mt19937 random(11);
+    for (std::uint8_t& byte : pixels) byte = std::uint8_t(random());
     return pixels;
 }
 
@@ -224,6 +234,57 @@ TEST_F(WebmWriterTest, ALaterOpenFailureDeletesOnlyTheFileItCreated) {
     EXPECT_EQ(WebmWriter::Open(path, {70000, 2, 30, 3000, 1}, error), nullptr);
     EXPECT_EQ(error.rfind("vpx_codec_enc_init: ", 0), 0u) << error;
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+}
+
+TEST_F(WebmWriterTest, AFullDiskFailsWithItsReasonAndDiscardDeletesOnlyAnUnfinishedOwnFile) {
+    const std::vector<std::uint8_t> noise = NoiseFrame(1280, 720);
+    const auto open = [](const std::string& path) {
+        std::string error;
+        auto writer = WebmWriter::Open(path, {1280, 720, 30, 3000, 1}, error);
+        EXPECT_TRUE(writer) << error;
+        return writer;
+    };
+    {
+        const std::string path = PathOf("full.webm");
+        auto writer = open(path);
+        ASSERT_TRUE(writer);
+        {
+            testing::ScopedFileSizeLimit full(8 * 1024);
+            bool written = true;
+            for (int i = 0; i < 60 && written; ++i)
+                written = writer->AddFrame(noise.data(), 4 * 1280, i * 33);
+            if (written) written = writer->Finish();
+            EXPECT_FALSE(written);
+        }
+        EXPECT_TRUE(writer->Failed());
+        EXPECT_NE(writer->LastError().find(path + ": File too large"), std::string::npos)
+            << writer->LastError();
+        EXPECT_TRUE(writer->Discard());
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+        EXPECT_FALSE(writer->AddFrame(noise.data(), 4 * 1280, 5000));
+    }
+    // The name now names someone else's file: it stays.
+    {
+        const std::string path = PathOf("moved.webm");
+        auto writer = open(path);
+        ASSERT_TRUE(writer);
+        ASSERT_EQ(::rename(path.c_str(), PathOf("moved-away.webm").c_str()), 0);
+        QFile planted(QString::fromStdString(path));
+        ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+        planted.close();
+        EXPECT_FALSE(writer->Discard());
+        EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(path)));
+    }
+    // A finished file is the user's recording: it stays.
+    {
+        const std::string path = PathOf("finished.webm");
+        auto writer = open(path);
+        ASSERT_TRUE(writer);
+        ASSERT_TRUE(writer->AddFrame(noise.data(), 4 * 1280, 0));
+        ASSERT_TRUE(writer->Finish());
+        EXPECT_FALSE(writer->Discard());
+        EXPECT_TRUE(DemuxWebm(path));
+    }
 }
 
 TEST(ConvertBgraToI420, SolidColoursGiveLimitedRangeValues) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QDir>
@@ -10,8 +11,10 @@
 #include <QPainter>
 #include <QProcess>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTimer>
+#include <csignal>
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/recording/recording_names.h"
@@ -21,6 +24,8 @@
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/app/app_probe.h"
+#include "tests/host/linux_client/recording/file_size_limit.h"
+#include "tests/host/linux_client/recording/webm_readback.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/modes/message_box_catcher.h"
 #include "tests/host/linux_client/window/window_test_support.h"
@@ -161,6 +166,22 @@ TEST_F(RecordingWindowTest, TwoRecordingsInOneMinuteGetTwoNames) {
     if (RecordingBaseName(QDateTime::currentDateTime()) != minute) GTEST_SKIP() << "minute turned";
     EXPECT_EQ(QFileInfo(first).fileName(), minute + QStringLiteral(".webm"));
     EXPECT_EQ(QFileInfo(second).fileName(), minute + QStringLiteral("-2.webm"));
+}
+
+TEST_F(RecordingWindowTest, ADanglingLinkUnderThisMinutesNameIsPassedOverNotFollowed) {
+    Open();
+    const QString minute = RecordingBaseName(QDateTime::currentDateTime());
+    std::filesystem::create_directories(Folder());
+    const std::filesystem::path target = root_ / "elsewhere.webm";
+    const std::filesystem::path link = Folder() / (minute + QStringLiteral(".webm")).toStdString();
+    std::filesystem::create_symlink(target, link);
+    ASSERT_TRUE(Recording().Begin(RecordingTarget::Summary));
+    const QString path = Recording().OutputPath();
+    window_->StopRecordingForShutdown();
+    if (RecordingBaseName(QDateTime::currentDateTime()) != minute) GTEST_SKIP() << "minute turned";
+    EXPECT_EQ(QFileInfo(path).fileName(), minute + QStringLiteral("-2.webm"));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 TEST_F(RecordingWindowTest, ClosingCutsACountdownOrARecordingShort) {
@@ -318,6 +339,73 @@ TEST(RecordingProgramTest, RecordOptionExitsWithTheOutcome) {
             QDir(path("Documents/KAVO")).entryInfoList({QStringLiteral("*.webm")}, QDir::Files);
         ASSERT_EQ(files.size(), 1);
         EXPECT_GT(files[0].size(), 4096);
+    }
+}
+
+// The real program recording into a scratch home; `prepare` runs in the child before exec.
+struct RecordingRun {
+    test_support::ScratchDir home;
+    QProcess program;
+
+    QString PathIn(const char* sub) const {
+        return QString::fromStdString((home.path() / sub).string());
+    }
+    void Start(int seconds, std::function<void()> prepare = {}) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), PathIn(""));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), PathIn("config"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), PathIn("data"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        if (prepare) program.setChildProcessModifier(std::move(prepare));
+        program.start(QStringLiteral(KAVO_TASK_MANAGER_BINARY),
+                      {QStringLiteral("--record=summary"),
+                       QStringLiteral("--record-seconds=%1").arg(seconds)});
+    }
+    bool Finish() { return program.waitForFinished(60'000 * test_support::kSanitizerSlowdown); }
+    QFileInfoList Recordings() const {
+        return QDir(PathIn("Documents/KAVO"))
+            .entryInfoList({QStringLiteral("*.webm")}, QDir::Files | QDir::System);
+    }
+    // The recording's own lines; Qt and the sampling engine may add lines of theirs.
+    QStringList RecordingLines() {
+        return QString::fromUtf8(program.readAllStandardError())
+            .split(u'\n')
+            .filter(QRegularExpression(QStringLiteral("^kavo: recording")));
+    }
+};
+
+TEST(RecordingProgramTest, AFullDiskIsReportedOnOneLineAndLeavesNoFile) {
+    RecordingRun run;
+    run.Start(2, [] { testing::LimitFileSize(32 * 1024); });
+    ASSERT_TRUE(run.Finish());
+    EXPECT_EQ(run.program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.program.exitCode(), 1);
+    const QStringList lines = run.RecordingLines();
+    ASSERT_EQ(lines.size(), 1) << lines.join(u'\n').toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("kavo: recording failed: could not ")));
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(".webm: File too large")))
+        << lines[0].toStdString();
+    EXPECT_TRUE(run.Recordings().isEmpty());
+}
+
+// Log-out or Ctrl+C: the program finishes the file before it goes, so players see its length.
+TEST(RecordingProgramTest, ATerminationSignalFinishesTheFileFirst) {
+    for (int signo : {SIGTERM, SIGINT}) {
+        RecordingRun run;
+        run.Start(600);
+        ASSERT_TRUE(WaitFor([&] { return !run.Recordings().isEmpty(); },
+                            std::chrono::seconds(60 * test_support::kSanitizerSlowdown)))
+            << run.program.readAllStandardError().toStdString();
+        ASSERT_EQ(::kill(pid_t(run.program.processId()), signo), 0);
+        ASSERT_TRUE(run.Finish());
+        EXPECT_EQ(run.program.exitStatus(), QProcess::NormalExit) << signo;
+        const QFileInfoList files = run.Recordings();
+        ASSERT_EQ(files.size(), 1) << signo;
+        const auto probed = testing::FfprobeWebm(files[0].filePath());
+        ASSERT_TRUE(probed) << signo;
+        EXPECT_GE(probed->frames, 1) << signo;
+        EXPECT_GT(probed->durationSeconds, 0) << signo;
     }
 }
 
