@@ -104,6 +104,7 @@ CachedItemText::Shaped& CachedItemText::Shape(const QString& text, const QFont& 
     Shaped shaped;
     shaped.whole = PreparedText(text, font);
     shaped.wholeWidth = shaped.whole.size().width();
+    shaped.wholeWithinFont = WithinFont(text, font);
     return *texts_.insert(text, std::move(shaped));
 }
 
@@ -123,6 +124,7 @@ void CachedItemText::Elide(Shaped& entry, const QStyleOptionViewItem& option, in
                               : metrics.elidedText(option.text, option.textElideMode, width);
     entry.elided = PreparedText(entry.elidedText, option.font);
     entry.elidedWidth = entry.elided.size().width();
+    entry.elidedWithinFont = WithinFont(entry.elidedText, option.font);
     entry.elidedFor = width;
 }
 
@@ -151,12 +153,16 @@ bool CachedItemText::Paint(QPainter* painter, const QStyleOptionViewItem& option
     QStyle* style = widget ? widget->style() : QApplication::style();
     const int margin = TextMargin(option);
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
-    Shaped* entry = nullptr;
+    const QStaticText* shown = nullptr;
+    qreal shownWidth = 0;
     if (!option.text.isEmpty() && textRect.width() > 0) {
-        entry = &Shape(option.text, option.font);
-        if ((option.features & QStyleOptionViewItem::WrapText) &&
-            entry->wholeWidth > textRect.width())
-            return false;
+        Shaped& entry = Shape(option.text, option.font);
+        const bool fits = entry.wholeWidth <= textRect.width();
+        if ((option.features & QStyleOptionViewItem::WrapText) && !fits) return false;
+        if (!fits) Elide(entry, option, textRect.width());
+        shown = fits ? &entry.whole : &entry.elided;
+        shownWidth = fits ? entry.wholeWidth : entry.elidedWidth;
+        if (!(fits ? entry.wholeWithinFont : entry.elidedWithinFont)) return false;
     }
 
     const bool selected = option.state & QStyle::State_Selected;
@@ -165,15 +171,7 @@ bool CachedItemText::Paint(QPainter* painter, const QStyleOptionViewItem& option
         (option.features & QStyleOptionViewItem::Alternate)) {
         style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
     }
-    if (!entry) return true;
-
-    const QStaticText* shown = &entry->whole;
-    qreal shownWidth = entry->wholeWidth;
-    if (entry->wholeWidth > textRect.width()) {
-        Elide(*entry, option, textRect.width());
-        shown = &entry->elided;
-        shownWidth = entry->elidedWidth;
-    }
+    if (!shown) return true;
 
     // One line, placed as the style's layout places it: centred on whole pixels vertically,
     // against the left or the right of the text rectangle.

@@ -34,7 +34,8 @@ class CachedItemText {
     static bool Handles(const QStyleOptionViewItem& option);
 
     // Paints an option `Handles` accepts. Text that may wrap and does not fit on one line is
-    // laid out over lines by the style; then nothing is painted and the result is false.
+    // laid out over lines by the style, and text that needs a fallback font's glyphs is placed
+    // by the style; then nothing is painted and the result is false.
     bool Paint(QPainter* painter, const QStyleOptionViewItem& option) const;
 
     // Paints an option filled as the standard delegate fills it: here when it can, otherwise
@@ -76,10 +77,12 @@ class CachedItemText {
     struct Shaped {
         QStaticText whole;
         qreal wholeWidth = 0;
+        bool wholeWithinFont = false;
         // The elided form for the width it was made for; -1 when none is made.
         QString elidedText;
         QStaticText elided;
         qreal elidedWidth = 0;
+        bool elidedWithinFont = false;
         int elidedFor = -1;
         // The standard delegate's size for the text, and what it was measured with.
         QSize hint;

@@ -508,7 +508,7 @@ void GraphWidget::PrepareFonts(const QPainter& painter) {
     fonts.annotationFont.setPointSizeF(8 * s);
     fonts.captionFont = QFont(family);
     fonts.captionFont.setPointSizeF(9 * s);
-    fonts.captionReady = false;
+    fonts.captionLine = KeptTextLine();
 }
 
 const QImage& GraphWidget::StaticLayer(const QPainter& painter, const QRectF& plot,
@@ -583,25 +583,8 @@ void GraphWidget::DrawCaption(QPainter& painter) {
     painter.setFont(d.captionFont);
     const QRectF captionRect(std::lround(4 * s), height() - std::lround(19 * s),
                              width() - std::lround(8 * s), std::lround(17 * s));
-    if (d.caption.contains(QLatin1Char('\n'))) {
-        painter.drawText(captionRect, Qt::AlignLeft | Qt::AlignVCenter, d.caption);
-        return;
-    }
-    // One line laid out once: its glyphs are placed as the rectangle's vertical centring would
-    // place them.
-    if (!d.captionReady || d.captionLaidOut != d.caption) {
-        d.captionText = QStaticText(d.caption);
-        d.captionText.setTextFormat(Qt::PlainText);
-        d.captionText.setPerformanceHint(QStaticText::AggressiveCaching);
-        d.captionText.prepare(painter.transform(), d.captionFont);
-        d.captionLaidOut = d.caption;
-        d.captionLineHeight = QFontMetricsF(d.captionFont, painter.device()).height();
-        d.captionReady = true;
-    }
-    painter.drawStaticText(
-        QPointF(captionRect.left(),
-                captionRect.top() + (captionRect.height() - d.captionLineHeight) / 2),
-        d.captionText);
+    d.captionLine.Draw(&painter, captionRect, Qt::AlignLeft | Qt::AlignVCenter, d.caption,
+                       d.captionFont);
 }
 
 void GraphWidget::DrawAnnotations(QPainter& painter, const QRectF& area) {

@@ -5,7 +5,6 @@
 #include <QPainterPath>
 #include <QPointF>
 #include <QRegion>
-#include <QStaticText>
 #include <QTimer>
 #include <array>
 #include <utility>
@@ -79,10 +78,7 @@ struct GraphWidget::Impl {
     int fontDpi = 0;
     QFont annotationFont;
     QFont captionFont;
-    QStaticText captionText;
-    QString captionLaidOut;
-    double captionLineHeight = 0;
-    bool captionReady = false;
+    KeptTextLine captionLine;
     // The two annotation lines, at the top and the bottom of the plot.
     std::array<KeptTextLine, 2> annotationLines;
 

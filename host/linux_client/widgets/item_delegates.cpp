@@ -22,6 +22,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/glow_painting.h"
+#include "host/linux_client/widgets/kept_text_line.h"
 #include "host/linux_client/widgets/painting.h"
 
 namespace kavo::host::linux_client {
@@ -326,15 +327,24 @@ void MiniGraphDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                    (texts.titleHeight + 3 * m + item.lines.size() * texts.lineHeight) / 2;
 
         // Each line is placed as vertical centring in a rectangle of its own height places it.
+        const auto draw = [&](const RowLine& line, double lineHeight) {
+            if (line.kept) {
+                painter->drawStaticText(QPointF(textLeft, y), line.laidOut);
+                return;
+            }
+            painter->drawText(QRectF(textLeft, y, textWidth, lineHeight),
+                              Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                              line.laidOut.text());
+        };
         painter->save();
         painter->setFont(texts.titleFont);
         painter->setPen(onHighlight ? accent : option.palette.color(QPalette::Text));
-        painter->drawStaticText(QPointF(textLeft, y), texts.titleText);
+        draw(texts.titleText, texts.titleHeight);
         y += texts.titleHeight + 3 * m;
         painter->setFont(texts.detailFont);
         painter->setPen(onHighlight ? accent : option.palette.color(QPalette::PlaceholderText));
-        for (const QStaticText& line : texts.lineTexts) {
-            painter->drawStaticText(QPointF(textLeft, y), line);
+        for (const RowLine& line : texts.lineTexts) {
+            draw(line, texts.lineHeight);
             y += texts.lineHeight;
         }
         painter->restore();
@@ -397,12 +407,14 @@ const MiniGraphDelegate::RowTexts& MiniGraphDelegate::Texts(int row, const Devic
             const char16_t u = c.unicode();
             if (u == u'\n' || u == u'\r' || u == 0x2028 || u == 0x2029) c = QChar::Space;
         }
-        QStaticText line(QFontMetricsF(font).elidedText(text, Qt::ElideRight, width));
+        RowLine line;
+        line.laidOut.setText(QFontMetricsF(font).elidedText(text, Qt::ElideRight, width));
         // Device names and models come from outside the program: shown as the characters
         // they are.
-        line.setTextFormat(Qt::PlainText);
-        line.setPerformanceHint(QStaticText::AggressiveCaching);
-        line.prepare(QTransform(), font);
+        line.laidOut.setTextFormat(Qt::PlainText);
+        line.laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+        line.kept = WithinFont(line.laidOut.text(), font);
+        if (line.kept) line.laidOut.prepare(QTransform(), font);
         return line;
     };
     texts.title = item.title;
@@ -891,9 +903,12 @@ void CpuCoreGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         painter->setFont(title.font);
         painter->setPen(palette.color(QPalette::PlaceholderText));
         // Placed as the header's vertical centring would place the line.
-        painter->drawStaticText(
-            QPointF(area.left(), area.top() + (area.height() - title.lineHeight) / 2),
-            title.laidOut);
+        if (title.kept)
+            painter->drawStaticText(
+                QPointF(area.left(), area.top() + (area.height() - title.lineHeight) / 2),
+                title.laidOut);
+        else
+            painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, title.laidOut.text());
     }
     ClipToRect(painter, plot);
     DrawPlotGrid(painter, plot, graph.grid_x, grid, rowsKept ? GridRows::firstOnly : GridRows::all);
@@ -987,7 +1002,8 @@ const CpuCoreGridDelegate::TileTitle& CpuCoreGridDelegate::Title(int row, const 
     entry.laidOut = QStaticText(QFontMetrics(font).elidedText(title, Qt::ElideRight, width));
     entry.laidOut.setTextFormat(Qt::PlainText);
     entry.laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
-    entry.laidOut.prepare(QTransform(), font);
+    entry.kept = WithinFont(entry.laidOut.text(), font);
+    if (entry.kept) entry.laidOut.prepare(QTransform(), font);
     entry.lineHeight = device ? QFontMetricsF(font, device).height() : QFontMetricsF(font).height();
     return entry;
 }

@@ -108,6 +108,11 @@ class MiniGraphDelegate : public QStyledItemDelegate {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // One elided line; kept when its glyphs all come from its font, else drawn by drawText.
+    struct RowLine {
+        QStaticText laidOut;
+        bool kept = false;
+    };
     // A row's title and detail lines, elided to the text column and laid out once; they change
     // with the sample, the graph under them many times a second.
     struct RowTexts {
@@ -115,8 +120,8 @@ class MiniGraphDelegate : public QStyledItemDelegate {
         QStringList lines;
         double width = -1;
         QFont titleFont, detailFont;
-        QStaticText titleText;
-        std::vector<QStaticText> lineTexts;
+        RowLine titleText;
+        std::vector<RowLine> lineTexts;
         double titleHeight = 0, lineHeight = 0;
     };
     const RowTexts& Texts(int row, const DeviceRowGraph& item, double width, const QFont& titleFont,
@@ -270,12 +275,14 @@ class CpuCoreGridDelegate : public QStyledItemDelegate {
         QColor gridRows;
         QImage image;
     };
-    // A tile's title, elided to its width and laid out once.
+    // A tile's title, elided to its width and laid out once; kept when its glyphs all come
+    // from its font, else drawn by drawText.
     struct TileTitle {
         QString text;
         int width = -1;
         QFont font;
         QStaticText laidOut;
+        bool kept = false;
         double lineHeight = 0;
     };
     const QImage& Frame(const QRect& cell, const QRectF& tile, double devicePixelRatio,

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRawFont>
 
 namespace kavo::host::linux_client {
 bool BreaksLines(const QString& text) {
@@ -12,20 +13,19 @@ bool BreaksLines(const QString& text) {
     return false;
 }
 
-namespace {
-
-// Whether every character comes from the font itself. Glyphs taken from a fallback font are
-// placed a little differently by a kept layout than by drawText, so such a text is left to
-// drawText.
 bool WithinFont(const QString& text, const QFont& font) {
-    const QFontMetricsF metrics(font);
-    for (const char32_t c : text.toUcs4()) {
-        if (!metrics.inFontUcs4(c)) return false;
+    // QFontMetricsF::inFontUcs4 answers for the font with its fallbacks; the raw font is the
+    // resolved font alone.
+    const QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid()) return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            c = QChar::surrogateToUcs4(text[i], text[++i]);
+        if (!raw.supportsCharacter(c)) return false;
     }
     return true;
 }
-
-}  // namespace
 
 void KeptTextLine::Draw(QPainter* painter, const QRectF& rect, Qt::Alignment alignment,
                         const QString& text, const QFont& font) {

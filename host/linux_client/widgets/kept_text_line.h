@@ -13,6 +13,12 @@ namespace kavo::host::linux_client {
 // Whether `text` holds a character the style lays out as a line break.
 bool BreaksLines(const QString& text);
 
+// Whether every character of `text` has its glyph in the font `font` resolves to, with no
+// fallback font. A line laid out once and kept places a fallback font's glyphs a little
+// differently from drawText, so such a text is left to drawText. Asked once per new text: it
+// looks the font up.
+bool WithinFont(const QString& text, const QFont& font);
+
 // One line of text laid out once and drawn where QPainter::drawText would put it in a
 // rectangle with the given alignment. Widgets that repaint many times a second with the same
 // text keep one of these instead of laying the text out on every paint. A text that breaks

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/sanitizer_slowdown.h"
+
 namespace kavo::host::linux_client {
 namespace {
 
@@ -25,6 +27,9 @@ long AnonymousKilobytes() {
 // Freed blocks between kept ones stay in the heap, as the window's do after a burst of
 // processes leaves; the timer's next turn must hand them back.
 TEST(FreedMemoryTest, FreedPagesBetweenKeptBlocksGoBackOnTheNextTurn) {
+    if (test_support::kThreadSanitizerBuild || test_support::kAddressSanitizerBuild)
+        GTEST_SKIP() << "the sanitizer's allocator serves malloc and free, not the C library's, "
+                        "so malloc_trim has none of these freed pages to hand back";
     constexpr std::size_t kBlock = 16 * 1024;
     constexpr std::size_t kBlocks = 4096;
     std::vector<void*> blocks(kBlocks);

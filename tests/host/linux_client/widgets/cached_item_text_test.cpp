@@ -114,6 +114,32 @@ TEST(CachedItemText, PaintsAsTheStyleUnderAStyleSheet) {
     }
 }
 
+// Names in Chinese take their glyphs from a fallback font, which only the style's own layout
+// places as the style does: such text, whole or elided, is left to the style.
+TEST(CachedItemText, PaintsTextNeedingAFallbackFontAsTheStyleDoes) {
+    Fixture f;
+    f.view.setWordWrap(false);
+    const std::pair<const char*, QStyleOptionViewItem> cases[] = {
+        {"whole", f.Filled(Item(QStringLiteral("漢字 helper")), 140)},
+        {"elided", f.Filled(Item(QStringLiteral("/usr/bin/漢字-a-long-command --flag")), 90)},
+        {"right",
+         f.Filled(Item(QStringLiteral("12.5 MB 漢字"), Qt::AlignRight | Qt::AlignVCenter), 120)},
+    };
+    CachedItemText cache;
+    for (const auto& [name, option] : cases) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(CachedItemText::Handles(option));
+        const auto expected = test::PaintOnGround(option.rect.size(), [&](QPainter& p) {
+            f.view.style()->drawControl(QStyle::CE_ItemViewItem, &option, &p, &f.view);
+        });
+        for (int pass = 0; pass < 2; ++pass) {
+            const auto actual = test::PaintOnGround(
+                option.rect.size(), [&](QPainter& p) { cache.PaintItem(&p, option); });
+            EXPECT_EQ(actual.image, expected.image);
+        }
+    }
+}
+
 TEST(CachedItemText, LeavesWhatItCannotDrawTheSameWayToTheStyle) {
     Fixture f;
     const QStyleOptionViewItem plain = f.Filled(Item(QStringLiteral("init")), 100);
