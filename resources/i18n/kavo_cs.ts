@@ -6525,6 +6525,10 @@ Otevřít stránku ke stažení KAVO?</translation>
         <source>Stopped — %1 across %2 measured</source>
         <translation>Zastaveno — změřeno %1 (%2)</translation>
     </message>
+    <message>
+        <source>Scan abandoned: a folder did not respond</source>
+        <translation>Skenování opuštěno: složka neodpověděla</translation>
+    </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n item(s) could not be measured</source>

@@ -6495,6 +6495,10 @@ Downloadseite von KAVO öffnen?</translation>
         <source>Stopped — %1 across %2 measured</source>
         <translation>Gestoppt — %1 in %2 gemessen</translation>
     </message>
+    <message>
+        <source>Scan abandoned: a folder did not respond</source>
+        <translation>Scan aufgegeben: Ein Ordner hat nicht geantwortet</translation>
+    </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n item(s) could not be measured</source>

@@ -6495,6 +6495,10 @@ Open the KAVO download page?</translation>
         <source>Stopped — %1 across %2 measured</source>
         <translation>Stopped — %1 across %2 measured</translation>
     </message>
+    <message>
+        <source>Scan abandoned: a folder did not respond</source>
+        <translation>Scan abandoned: a folder did not respond</translation>
+    </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n item(s) could not be measured</source>

@@ -6495,6 +6495,10 @@ Open the KAVO download page?</source>
         <source>Stopped — %1 across %2 measured</source>
         <translation>Detenido — %1 en %2 medidos</translation>
     </message>
+    <message>
+        <source>Scan abandoned: a folder did not respond</source>
+        <translation>Análisis abandonado: una carpeta no respondió</translation>
+    </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n item(s) could not be measured</source>

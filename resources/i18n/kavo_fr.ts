@@ -6495,6 +6495,10 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <source>Stopped — %1 across %2 measured</source>
         <translation>Arrêté — %1 dans %2 mesurés</translation>
     </message>
+    <message>
+        <source>Scan abandoned: a folder did not respond</source>
+        <translation>Analyse abandonnée&#xa0;: un dossier n&apos;a pas répondu</translation>
+    </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n item(s) could not be measured</source>

@@ -6495,6 +6495,10 @@ De downloadpagina van KAVO openen?</translation>
         <source>Stopped — %1 across %2 measured</source>
         <translation>Gestopt — %1 in %2 gemeten</translation>
     </message>
+    <message>
+        <source>Scan abandoned: a folder did not respond</source>
+        <translation>Scan opgegeven: een map reageerde niet</translation>
+    </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n item(s) could not be measured</source>

@@ -6465,6 +6465,10 @@ Open the KAVO download page?</source>
         <source>Stopped — %1 across %2 measured</source>
         <translation>已停止 — 已测量 %2，共 %1</translation>
     </message>
+    <message>
+        <source>Scan abandoned: a folder did not respond</source>
+        <translation>已放弃扫描：某个文件夹没有响应</translation>
+    </message>
     <message numerus="yes">
         <location line="+3"/>
         <source>%n item(s) could not be measured</source>

@@ -367,7 +367,7 @@ void DiskSpacePage::RefreshTransport() {
     canvas->PlacePromptButton();
     pauseButton->setVisible(running);
     stopButton->setVisible(running);
-    pauseButton->setText(running && paused.load() ? QWidget::tr("Resume") : QWidget::tr("Pause"));
+    pauseButton->setText(running && paused->load() ? QWidget::tr("Resume") : QWidget::tr("Pause"));
     targetCombo->setEnabled(!running);
     // The page repaints the map for the block grid's twinkle at most 20 times a second.
     if (running && animationRate != 0 && IsSurfacePresent(this)) {
@@ -420,26 +420,19 @@ void DiskSpacePage::RequestStop() {
         }
     }
     if (!running) return;  // finished while the box was open
-    paused.exchange(false);
-    StopWorker();
+    paused->exchange(false);
+    abandoned = !StopWorker();
     running = false;
     runningTarget.reset();
     RefreshTransport();
     RefreshPage();
 }
 
-void DiskSpacePage::StopWorker() {
-    if (!worker.joinable()) return;
-    try {
-        worker.request_stop();
-        worker.join();
-    } catch (...) {
-    }
-}
+bool DiskSpacePage::StopWorker() { return worker.Stop(diskspace::kDiskScanStopGrace); }
 
 void DiskSpacePage::Shutdown() {
     ++generation;
-    paused.exchange(false);
+    paused->exchange(false);
     StopWorker();
     history->JoinRequests();
     running = false;
@@ -523,7 +516,7 @@ bool IsDiskSpaceScanRunning(QWidget* page) {
 
 bool IsDiskSpaceScanPaused(QWidget* page) {
     const DiskSpacePage* p = AsDiskSpacePage(page);
-    return p && p->running && p->paused.load();
+    return p && p->running && p->paused->load();
 }
 
 QString DiskSpacePageStatusText(QWidget* page) {

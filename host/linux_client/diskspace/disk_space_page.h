@@ -51,7 +51,8 @@ bool IsDiskSpaceScanRunning(QWidget* page);
 bool IsDiskSpaceScanPaused(QWidget* page);
 QString DiskSpacePageStatusText(QWidget* page);
 int DiskSpaceCanvasBallCount(QWidget* page);
-// Stops a running scan and joins the page's threads; changes no widget.
+// Stops a running scan (letting go of one held inside the file system) and joins the page's
+// other threads; changes no widget.
 void ShutdownDiskSpacePage(QWidget* page);
 void SetDiskSpacePageAnimationRate(QWidget* page, int framesPerSecond);
 QStringList DiskSpaceGroupNames();

@@ -24,6 +24,10 @@ namespace {
 // Plural lookups take an int; larger counts read as the largest.
 int RefreshPluralCount(std::uint64_t count) { return int(std::min<std::uint64_t>(count, INT_MAX)); }
 
+// A stopped scan still inside a system call (a network mount whose server went away) is left
+// to end on its own; the user learns why nothing more arrives.
+QString AbandonedScanText() { return QWidget::tr("Scan abandoned: a folder did not respond"); }
+
 const QString& EmDash() {
     static const QString dash(QChar(0x2014));
     return dash;
@@ -96,7 +100,7 @@ void DiskSpacePage::RefreshPage() {
         const QString files =
             QWidget::tr("%n file(s)", nullptr, RefreshPluralCount(result->fileCount));
         QString text;
-        if (running && paused.load())
+        if (running && paused->load())
             text = QWidget::tr("Paused — %1 across %2 so far").arg(size, files);
         else if (running)
             text = QWidget::tr("Scanning — %1 across %2 so far").arg(size, files);
@@ -104,6 +108,7 @@ void DiskSpacePage::RefreshPage() {
             text = QWidget::tr("%1 — %2 across %3").arg(state, size, files);
         else
             text = QWidget::tr("Stopped — %1 across %2 measured").arg(size, files);
+        if (abandoned) text += QStringLiteral("  \u2022  ") + AbandonedScanText();
         const std::uint64_t missed = result->unreadableFolders + result->unmeasuredItems;
         if (missed != 0)
             text += QStringLiteral("  \u2022  ") + QWidget::tr("%n item(s) could not be measured",
@@ -112,7 +117,7 @@ void DiskSpacePage::RefreshPage() {
     } else {
         progressMeter->SetValue(std::nullopt);
         progressMeter->SetValueText(EmDash());
-        SetStatusText(QWidget::tr("Not scanned yet"), QString());
+        SetStatusText(abandoned ? AbandonedScanText() : QWidget::tr("Not scanned yet"), QString());
     }
     diskspace::UpdateSkippedNotice(omissionsRow, omissionsNote, result.get(), completed);
     diskspace::UpdateCategoryTotals(result.get(), categoryValueLabels);

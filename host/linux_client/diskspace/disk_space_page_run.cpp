@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
-#include <QMetaObject>
 #include <QWidget>
 #include <chrono>
 
@@ -124,10 +123,11 @@ void DiskSpacePage::Start() {
     result.reset();
     running = true;
     completed = false;
+    abandoned = false;
     runningTarget = target;
     CloseSavedScan();
     rootText = RootTextOf(target);
-    paused.exchange(false);
+    paused->exchange(false);
     const std::uint64_t expected = MeasureTargetCapacity(target, sources_).usedBytes;
     try {
         auto scan = seams_.runScan
@@ -138,27 +138,25 @@ void DiskSpacePage::Start() {
                               diskspace::RunDiskScan(roots, expectedBytes, pauseFlag,
                                                      std::move(stopToken), std::move(onUpdate));
                           };
-        // The page joins the worker before it goes, so the worker may post to it; a queued
-        // call still waiting when the page is destroyed is dropped by Qt.
-        worker = std::jthread([this, scan = std::move(scan), roots = target.paths, expected,
-                               runGeneration](std::stop_token stopToken) {
-            try {
-                scan(roots, expected, &paused, std::move(stopToken),
-                     [this, runGeneration](std::unique_ptr<diskspace::DiskScanUpdate> update) {
-                         std::shared_ptr<diskspace::DiskScanUpdate> shared = std::move(update);
-                         QMetaObject::invokeMethod(
-                             this,
-                             [this, runGeneration, shared] {
+        // The worker may be let go and outlive the page: it touches only its own copies and
+        // the post box, and the calls it posts run on the GUI thread only while the page lives.
+        worker.Start(
+            [this, scan = std::move(scan), roots = target.paths, expected, runGeneration,
+             paused = paused](std::stop_token stopToken, diskspace::DiskScanPostBox& post) {
+                try {
+                    scan(roots, expected, paused.get(), std::move(stopToken),
+                         [this, runGeneration,
+                          &post](std::unique_ptr<diskspace::DiskScanUpdate> update) {
+                             std::shared_ptr<diskspace::DiskScanUpdate> shared = std::move(update);
+                             post.Post([this, runGeneration, shared] {
                                  ApplyScanUpdate(runGeneration, shared);
-                             },
-                             Qt::QueuedConnection);
-                     });
-            } catch (...) {
-                QMetaObject::invokeMethod(
-                    this, [this, runGeneration] { ReportWorkerFailure(runGeneration); },
-                    Qt::QueuedConnection);
-            }
-        });
+                             });
+                         });
+                } catch (...) {
+                    post.Post([this, runGeneration] { ReportWorkerFailure(runGeneration); });
+                }
+                post.Post([this, runGeneration] { WorkerEnded(runGeneration); });
+            });
     } catch (...) {
         running = false;
         runningTarget.reset();
@@ -196,9 +194,16 @@ void DiskSpacePage::ReportWorkerFailure(std::uint64_t runGeneration) {
     SetStatusText(QWidget::tr("Disk scan failed: worker resource error"), QString());
 }
 
+void DiskSpacePage::WorkerEnded(std::uint64_t runGeneration) {
+    // A worker that was let go has ended after all: its last update has landed before this.
+    if (runGeneration != generation || !abandoned) return;
+    abandoned = false;
+    RefreshPage();
+}
+
 void DiskSpacePage::TogglePause() {
     if (!running) return;
-    paused.exchange(!paused.load());
+    paused->exchange(!paused->load());
     RefreshTransport();
     RefreshPage();
 }
@@ -220,6 +225,7 @@ void DiskSpacePage::SaveCompletedScan(const diskspace::DiskScanUpdate& update) {
 void DiskSpacePage::RunScanInline(const QString& folder) {
     StopWorker();
     running = false;
+    abandoned = false;
     const std::uint64_t runGeneration = ++generation;
     runningTarget.reset();
     AddChosenFolder(folder);
@@ -235,9 +241,9 @@ void DiskSpacePage::RunScanInline(const QString& folder) {
     };
     const std::vector<std::string> roots{folder.toStdString()};
     if (seams_.runScan)
-        seams_.runScan(roots, 0, &paused, neverStopped.get_token(), keepNewest);
+        seams_.runScan(roots, 0, paused.get(), neverStopped.get_token(), keepNewest);
     else
-        diskspace::RunDiskScan(roots, 0, &paused, neverStopped.get_token(), keepNewest);
+        diskspace::RunDiskScan(roots, 0, paused.get(), neverStopped.get_token(), keepNewest);
 
     if (newest) {
         completed = newest->complete;

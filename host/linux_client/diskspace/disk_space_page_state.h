@@ -13,12 +13,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "host/diskscan/disk_scan_history_records.h"
 #include "host/linux_client/diskspace/disk_scan_history_client.h"
 #include "host/linux_client/diskspace/disk_scan_update.h"
+#include "host/linux_client/diskspace/disk_scan_worker.h"
 #include "host/linux_client/diskspace/disk_space_page.h"
 #include "host/linux_client/diskspace/scan_targets.h"
 #include "host/linux_client/widgets/surface_presence.h"
@@ -70,7 +70,8 @@ class DiskSpacePage : public QWidget, public SurfacePresenceListener {
     // Transport and stopping.
     void RefreshTransport();
     void RequestStop();
-    void StopWorker();
+    // False when the worker did not end within the grace and was let go.
+    bool StopWorker();
     void Shutdown();
     void SetAnimationRate(int framesPerSecond);
     void SetGroup(int value);
@@ -89,6 +90,7 @@ class DiskSpacePage : public QWidget, public SurfacePresenceListener {
     void ApplyScanUpdate(std::uint64_t runGeneration,
                          std::shared_ptr<diskspace::DiskScanUpdate> update);
     void ReportWorkerFailure(std::uint64_t runGeneration);
+    void WorkerEnded(std::uint64_t runGeneration);
     void TogglePause();
     void SaveCompletedScan(const diskspace::DiskScanUpdate& update);
     void RunScanInline(const QString& folder);
@@ -115,11 +117,13 @@ class DiskSpacePage : public QWidget, public SurfacePresenceListener {
     QString selectedTargetKey;
     std::shared_ptr<diskspace::DiskScanUpdate> result;
     std::optional<ScanTarget> runningTarget;
-    std::atomic<bool> paused{false};
-    std::jthread worker;
+    // Shared with the worker, which may outlive the page when it is let go.
+    std::shared_ptr<std::atomic<bool>> paused = std::make_shared<std::atomic<bool>>(false);
+    diskspace::DiskScanWorker worker{this};
     std::uint64_t generation = 0;
     bool running = false;
     bool completed = false;
+    bool abandoned = false;  // the stopped worker was let go and has not ended yet
     std::function<bool()> isStopConfirmationSuppressed;
     std::function<void()> suppressStopConfirmation;
     std::unique_ptr<DiskScanHistoryClient> history;

@@ -3,15 +3,18 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -50,6 +53,10 @@ struct FileIdentityHash {
 
 using IdentitySet = std::unordered_set<FileIdentity, FileIdentityHash>;
 
+// The names of the mount points of other file systems inside each folder of one root's walk,
+// keyed by the folder's path as walked.
+using MountNamesByFolder = std::unordered_map<std::string, std::vector<std::string>>;
+
 FileIdentity IdentityOf(const struct stat& status) {
     return {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino)};
 }
@@ -65,6 +72,7 @@ struct ScanFolderFrame {
     std::string path;
     std::int32_t depth = 0;
     std::optional<DiskScanCategory> bundleCategory;
+    const std::vector<std::string>* mountNames = nullptr;  // mount points in this folder
     DirectoryStream stream;
     long savedPosition = 0;
     bool positionValid = false;
@@ -109,17 +117,20 @@ class LargestEntries {
 struct DiskScanState {
     DiskScanState(std::uint64_t expected, const DiskScanUpdateCallback& callback,
                   const DiskScanHooks& scanHooks)
-        : expectedBytes(expected), onUpdate(callback), hooks(scanHooks) {}
+        : onUpdate(callback), hooks(scanHooks), expectedBytes(expected) {}
 
+    ScanClock::time_point Now() const { return hooks.now ? hooks.now() : ScanClock::now(); }
+
+    const DiskScanUpdateCallback& onUpdate;
+    const DiskScanHooks& hooks;
     DiskScanUpdate running;  // every member but the two lists, progress and complete
     LargestEntries<DiskScanFolderEntry> folders{kLargestFolders};
     LargestEntries<DiskScanFileEntry> files{kLargestFiles};
     std::uint64_t expectedBytes;
-    ScanClock::time_point lastProgress = ScanClock::now();
+    ScanClock::time_point lastProgress = Now();
     IdentitySet visitedFolders;
     IdentitySet hardLinks;
-    const DiskScanUpdateCallback& onUpdate;
-    const DiskScanHooks& hooks;
+    std::vector<providers::MountInfoEntry> mounts;
 };
 
 // One root's walk: its own stack, device and count of open streams.
@@ -127,6 +138,13 @@ struct RootWalk {
     std::vector<ScanFolderFrame> stack;
     std::uint64_t device = 0;
     int openStreams = 0;
+    MountNamesByFolder mountNames;
+
+    const std::vector<std::string>* MountNamesIn(const std::string& folderPath) const {
+        if (mountNames.empty()) return nullptr;
+        const auto found = mountNames.find(folderPath);
+        return found == mountNames.end() ? nullptr : &found->second;
+    }
 };
 
 std::string ScanErrorText(int error) {
@@ -175,7 +193,7 @@ std::unique_ptr<DiskScanUpdate> MakeDiskScanUpdate(const DiskScanState& state, b
 }
 
 void EmitScanProgressIfDue(DiskScanState& state) {
-    const ScanClock::time_point now = ScanClock::now();
+    const ScanClock::time_point now = state.Now();
     if (now - state.lastProgress <= kProgressInterval) return;
     state.lastProgress = now;
     state.onUpdate(MakeDiskScanUpdate(state, false));
@@ -237,6 +255,46 @@ bool MakeRoomForStream(RootWalk& walk) {
     return true;
 }
 
+// Files the mount points of other file systems below `root` by the folder that holds them. A
+// mount point is found by where the table puts it, so it is never examined: examining the mount
+// of a server that went away would never return. The table names real paths; the walk uses the
+// root as given, so each mount point is moved onto the root's spelling.
+MountNamesByFolder FindMountPointsBelow(const std::vector<providers::MountInfoEntry>& mounts,
+                                        const std::string& root, std::uint64_t device) {
+    MountNamesByFolder found;
+    if (mounts.empty()) return found;
+    std::string realRoot = root;
+    if (char* resolved = ::realpath(root.c_str(), nullptr)) {
+        realRoot = resolved;
+        ::free(resolved);
+    }
+    const auto deviceMajor = static_cast<std::uint32_t>(::major(device));
+    const auto deviceMinor = static_cast<std::uint32_t>(::minor(device));
+    for (const providers::MountInfoEntry& mount : mounts) {
+        if (mount.major == deviceMajor && mount.minor == deviceMinor) continue;
+        if (mount.mountPoint == realRoot || !providers::IsPathWithin(mount.mountPoint, realRoot))
+            continue;
+        // What follows the root in the mount point, from its "/" on.
+        const std::string_view below =
+            std::string_view(mount.mountPoint).substr(realRoot == "/" ? 0 : realRoot.size());
+        std::string walked = root == "/" ? std::string(below) : root + std::string(below);
+        const std::size_t slash = walked.rfind('/');
+        if (slash == std::string::npos || slash + 1 == walked.size()) continue;
+        std::string name = walked.substr(slash + 1);
+        walked.resize(slash == 0 ? 1 : slash);
+        std::vector<std::string>& names = found[walked];
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name));
+    }
+    return found;
+}
+
+bool IsMountPointEntry(const ScanFolderFrame& folder, std::string_view name) {
+    return folder.mountNames != nullptr &&
+           std::find(folder.mountNames->begin(), folder.mountNames->end(), name) !=
+               folder.mountNames->end();
+}
+
 void EnterSubfolder(RootWalk& walk, DiskScanState& state, std::string_view name,
                     const struct stat& status) {
     if (static_cast<std::uint64_t>(status.st_dev) != walk.device) return;
@@ -253,6 +311,7 @@ void EnterSubfolder(RootWalk& walk, DiskScanState& state, std::string_view name,
         parent.depth == std::numeric_limits<std::int32_t>::max() ? parent.depth : parent.depth + 1;
     child.bundleCategory =
         parent.bundleCategory ? parent.bundleCategory : BundleFolderCategory(name);
+    child.mountNames = walk.MountNamesIn(child.path);
     walk.stack.push_back(std::move(child));
 }
 
@@ -286,10 +345,12 @@ void SleepOnePausePoll() {
 }
 
 // False when a stop was requested while paused.
-bool WaitWhilePaused(const std::atomic<bool>* pauseFlag, const std::stop_token& stopToken) {
+bool WaitWhilePaused(const std::atomic<bool>* pauseFlag, const std::stop_token& stopToken,
+                     const DiskScanHooks& hooks) {
     if (pauseFlag == nullptr) return true;
     while (pauseFlag->load(std::memory_order_relaxed)) {
         if (stopToken.stop_requested()) return false;
+        if (hooks.pausePolled) hooks.pausePolled();
         SleepOnePausePoll();
     }
     return true;
@@ -309,12 +370,14 @@ void WalkRoot(DiskScanState& state, const std::string& rootPath, const std::atom
 
     RootWalk walk;
     walk.device = static_cast<std::uint64_t>(rootStatus.st_dev);
+    walk.mountNames = FindMountPointsBelow(state.mounts, root, walk.device);
     walk.stack.push_back(ScanFolderFrame{});
+    walk.stack.back().mountNames = walk.MountNamesIn(root);
     walk.stack.back().path = std::move(root);
 
     while (!walk.stack.empty()) {
         if (stopToken.stop_requested()) break;
-        if (!WaitWhilePaused(pauseFlag, stopToken)) break;
+        if (!WaitWhilePaused(pauseFlag, stopToken, state.hooks)) break;
         ScanFolderFrame& top = walk.stack.back();
         if (!top.stream) {
             errno = 0;
@@ -347,6 +410,9 @@ void WalkRoot(DiskScanState& state, const std::string& rootPath, const std::atom
         top.positionValid = top.savedPosition != -1;
         const std::string_view name(entry->d_name);
         if (name == "." || name == "..") continue;
+        // Like any other file system's folder below the root, left out without a trace.
+        if (IsMountPointEntry(top, name)) continue;
+        if (state.hooks.entryExamined) state.hooks.entryExamined(JoinScanPath(top.path, name));
         struct stat status {};
         if (::fstatat(::dirfd(top.stream.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) !=
             0) {
@@ -401,6 +467,7 @@ void RunDiskScan(const std::vector<std::string>& roots, std::uint64_t expectedBy
                  const std::atomic<bool>* pauseFlag, std::stop_token stopToken,
                  DiskScanUpdateCallback onUpdate, const DiskScanHooks& hooks) {
     DiskScanState state(expectedBytes, onUpdate, hooks);
+    state.mounts = hooks.readMounts ? hooks.readMounts() : providers::ReadMountInfo();
     for (const std::string& root : roots) {
         if (stopToken.stop_requested()) break;
         WalkRoot(state, root, pauseFlag, stopToken);

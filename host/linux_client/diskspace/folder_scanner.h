@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "host/linux_client/diskspace/disk_scan_update.h"
+#include "providers/storage/mount_table.h"
 
 namespace kavo::host::linux_client::diskspace {
 
@@ -20,7 +22,9 @@ using DiskScanUpdateCallback = std::function<void(std::unique_ptr<DiskScanUpdate
 // notes what could not be read. Reports through `onUpdate`, on the calling thread and inside
 // the call: a progress update at most every half second, then exactly one final update.
 // Only reads; never follows a symbolic link below a root (a root itself may be one); keeps at
-// most 32 directory streams open however deep the tree. A stop request ends the walk within
+// most 32 directory streams open however deep the tree. A mount point of another file system
+// below a root is left out without being examined, so a network share that stopped answering
+// cannot hold the walk. A stop request ends the walk within
 // one directory entry, or within 120 ms while `pauseFlag` (may be null) holds it paused.
 // `expectedBytes` only scales `progress`; 0 means no estimate. Only allocation failures
 // escape, as exceptions.
@@ -28,10 +32,18 @@ void RunDiskScan(const std::vector<std::string>& roots, std::uint64_t expectedBy
                  const std::atomic<bool>* pauseFlag, std::stop_token stopToken,
                  DiskScanUpdateCallback onUpdate);
 
-// Lets a test watch the walk from inside: `streamOpened` runs after every directory stream
-// the scan opens, with the folder's path.
+// Lets a test watch the walk from inside and hand it a mount table.
 struct DiskScanHooks {
+    // Runs after every directory stream the scan opens, with the folder's path.
     std::function<void(const std::string& folderPath)> streamOpened;
+    // Runs before an entry's metadata is read, with the entry's path.
+    std::function<void(const std::string& entryPath)> entryExamined;
+    // Runs each time a paused scan looks at its pause flag and goes back to sleep.
+    std::function<void()> pausePolled;
+    // The clock that paces progress updates; the steady clock where unset.
+    std::function<std::chrono::steady_clock::time_point()> now;
+    // The mount table; ReadMountInfo where unset.
+    std::function<std::vector<providers::MountInfoEntry>()> readMounts;
 };
 void RunDiskScan(const std::vector<std::string>& roots, std::uint64_t expectedBytes,
                  const std::atomic<bool>* pauseFlag, std::stop_token stopToken,

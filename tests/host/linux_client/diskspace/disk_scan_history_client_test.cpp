@@ -53,16 +53,27 @@ struct StoreSeams {
     bool gateOpen = true;
     std::string gatedPath;  // calls on paths ending in this wait while the gate is shut
     bool failWrites = false;
+    int held = 0;  // calls waiting at the gate now
     std::vector<std::pair<std::string, std::thread::id>> calls;
 
     void Pass(const char* call, const fs::path& path) {
         std::unique_lock lock(mutex);
         calls.emplace_back(call, std::this_thread::get_id());
-        changed.wait(lock, [&] {
+        const auto through = [&] {
             const std::string& text = path.native();
             return gateOpen || text.size() < gatedPath.size() ||
                    text.compare(text.size() - gatedPath.size(), gatedPath.size(), gatedPath) != 0;
-        });
+        };
+        if (through()) return;
+        ++held;
+        changed.notify_all();
+        changed.wait(lock, through);
+        --held;
+    }
+    // Waits until `count` calls wait at the gate.
+    bool WaitHeld(int count) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, std::chrono::seconds(60), [&] { return held >= count; });
     }
     void Shut(std::string path) {
         std::lock_guard lock(mutex);
@@ -107,13 +118,13 @@ DiskScanStore SeamStore(const fs::path& folder) {
     return store;
 }
 
-// Turns the event loop until `done` holds or five seconds pass.
+// Turns the event loop until `done` holds; the minute only ends a test that would hang.
 template <typename Done>
 bool SpinUntil(Done done) {
     QElapsedTimer timer;
     timer.start();
     while (!done()) {
-        if (timer.elapsed() > 5000) return false;
+        if (timer.elapsed() > 60000) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
@@ -168,6 +179,7 @@ TEST_F(DiskScanHistoryClientTest, OnlyTheLatestListingRequestIsDelivered) {
     // A Delete while a listing is in flight: that listing never arrives.
     state.Shut("DiskScans");
     client.RefreshListing([&](DiskScanHistoryListing) { ++refreshes; });
+    ASSERT_TRUE(state.WaitHeld(1));
     EXPECT_TRUE(client.Delete(IdNumber(1)));
     state.Open();
     client.JoinRequests();
@@ -187,7 +199,7 @@ TEST_F(DiskScanHistoryClientTest, ASaveOvertakenByADeleteStillReachesThePane) {
                     ++deliveries;
                     pane.SetEntries(std::move(listing.summaries));
                 });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(state.WaitHeld(1));
     EXPECT_TRUE(client.Delete(IdNumber(7)));
     state.Open();
     ASSERT_TRUE(SpinUntil([&] { return deliveries > 0; }));
@@ -210,7 +222,7 @@ TEST_F(DiskScanHistoryClientTest, AFailedSaveOvertakenByARefreshStillReportsItsE
     client.Save(Snapshot(3, 300), [&](std::optional<std::string> error, DiskScanHistoryListing) {
         errors.push_back(std::move(error));
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_TRUE(state.WaitHeld(1));
     client.RefreshListing([](DiskScanHistoryListing) {});
     state.Open();
     ASSERT_TRUE(SpinUntil([&] { return !errors.empty(); }));
@@ -294,7 +306,7 @@ TEST_F(DiskScanHistoryClientTest, JoinRequestsWaitsForEveryRunningRequest) {
         });
     }
     std::thread opener([this] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        state.WaitHeld(4);
         state.Open();
     });
     client.JoinRequests();

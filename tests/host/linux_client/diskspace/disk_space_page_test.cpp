@@ -13,8 +13,10 @@
 #include <QTest>
 #include <QTimer>
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <new>
 #include <thread>
 
@@ -26,12 +28,43 @@
 #include "host/linux_client/pages/disk_space/disk_space_page_object.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/vfd_meter.h"
+#include "tests/support/poll_until.h"
+#include "tests/support/sanitizer_slowdown.h"
 
 namespace kavo::host::linux_client {
 namespace {
 
 using namespace std::chrono_literals;
 using diskspace::DiskScanUpdate;
+using test_support::kSanitizerSlowdown;
+using test_support::PollUntil;
+
+// A scan caught inside a call that never returns on its own, as fstatat on the mount of a
+// server that went away: it ignores its stop until the test releases it.
+struct StuckCall {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int entered = 0;
+    bool released = false;
+
+    void Enter() {
+        std::unique_lock lock(mutex);
+        ++entered;
+        changed.notify_all();
+        changed.wait(lock, [this] { return released; });
+    }
+    bool WaitEntered(int count) {
+        std::unique_lock lock(mutex);
+        return changed.wait_for(lock, 60s, [&] { return entered >= count; });
+    }
+    void Release() {
+        {
+            const std::lock_guard lock(mutex);
+            released = true;
+        }
+        changed.notify_all();
+    }
+};
 
 void WriteBytes(const QString& path, std::size_t size) {
     std::ofstream out(path.toStdString(), std::ios::binary);
@@ -95,6 +128,20 @@ class DiskSpacePageTest : public ::testing::Test {
         return seams;
     }
 
+    // Every scan reports 7 files once released from `call`.
+    static DiskSpacePageSeams StuckScan(std::shared_ptr<StuckCall> call) {
+        DiskSpacePageSeams seams;
+        seams.runScan = [call](const std::vector<std::string>&, std::uint64_t,
+                               const std::atomic<bool>*, std::stop_token,
+                               diskspace::DiskScanUpdateCallback onUpdate) {
+            call->Enter();
+            auto last = std::make_unique<DiskScanUpdate>();
+            last->fileCount = 7;
+            onUpdate(std::move(last));
+        };
+        return seams;
+    }
+
     std::vector<std::string> SavedIds() const {
         std::vector<std::string> ids;
         std::error_code error;
@@ -132,7 +179,7 @@ TEST_F(DiskSpacePageTest, FreshPageShowsTheNotScannedState) {
     EXPECT_TRUE(DiskSpacePageStatusText(nullptr).isEmpty());
     RunDiskSpaceScanInline(&other, "/");   // not the page: nothing
     DiskSpacePageScanCommand(widget_, 1);  // pausing while idle flips nothing
-    EXPECT_FALSE(page->paused.load());
+    EXPECT_FALSE(page->paused->load());
 }
 
 TEST_F(DiskSpacePageTest, InlineScanShowsTheFinishedScanAndSavesIt) {
@@ -149,7 +196,7 @@ TEST_F(DiskSpacePageTest, InlineScanShowsTheFinishedScanAndSavesIt) {
     EXPECT_GT(DiskSpaceCanvasBallCount(widget_), 0);
     EXPECT_EQ(page->progressMeter->ValueText(), "100%");
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->historyList->Entries().size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->historyList->Entries().size() == 1; }, 60000));
     const std::vector<std::string> ids = SavedIds();
     ASSERT_EQ(ids.size(), 1u);
     EXPECT_EQ(page->historyList->Entries()[0].id, ids[0]);
@@ -163,7 +210,7 @@ TEST_F(DiskSpacePageTest, StartPauseAndStopThroughTheCommands) {
 
     DiskSpacePageScanCommand(widget_, 0);
     EXPECT_TRUE(IsDiskSpaceScanRunning(widget_));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->result != nullptr; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->result != nullptr; }, 60000));
     EXPECT_TRUE(DiskSpacePageStatusText(widget_).startsWith(QStringLiteral("Scanning \u2014")));
     DiskSpacePageScanCommand(widget_, 1);
     EXPECT_TRUE(IsDiskSpaceScanPaused(widget_));
@@ -186,17 +233,18 @@ TEST_F(DiskSpacePageTest, StartPauseAndStopThroughTheCommands) {
     EXPECT_EQ(remembered, 1) << "Don't ask again, with Stop Scanning";
     EXPECT_FALSE(IsDiskSpaceScanRunning(widget_));
     EXPECT_FALSE(page->worker.joinable());
-    QTest::qWait(20);
-    EXPECT_EQ(page->result->fileCount, 111u) << "the stopped run's last update still lands";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->result->fileCount == 111u; }, 60000))
+        << "the stopped run's last update still lands";
     EXPECT_TRUE(DiskSpacePageStatusText(widget_).startsWith(QStringLiteral("Stopped \u2014")));
 
-    // Stop, then Start at once: the first run's late update must not reach the second.
+    // Stop, then Start at once: the first run's late update must not reach the second. The
+    // stop has joined the run, so its update is queued ahead of any of the second run's.
     DiskSpacePageScanCommand(widget_, 0);
     DiskSpacePageScanCommand(widget_, 2);
     EXPECT_EQ(boxes_, 2) << "suppressed: no box";
     DiskSpacePageScanCommand(widget_, 0);
-    QTest::qWait(30);
-    ASSERT_NE(page->result, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->result != nullptr; }, 60000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(page->result->fileCount, 1u);
     ShutdownDiskSpacePage(widget_);
 }
@@ -208,7 +256,7 @@ TEST_F(DiskSpacePageTest, AWorkerFailureShowsTheFailureText) {
                        diskspace::DiskScanUpdateCallback) { throw std::bad_alloc(); };
     Make(std::move(seams));
     DiskSpacePageScanCommand(widget_, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !IsDiskSpaceScanRunning(widget_); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !IsDiskSpaceScanRunning(widget_); }, 60000));
     EXPECT_EQ(DiskSpacePageStatusText(widget_), "Disk scan failed: worker resource error");
 }
 
@@ -225,13 +273,13 @@ TEST_F(DiskSpacePageTest, StopQuestionShowsAVolumeNameLiterally) {
 TEST_F(DiskSpacePageTest, ReopenedScanTakesItsHistoryKeyAndLaterRequestsWin) {
     DiskSpacePage* page = Make();
     RunDiskSpaceScanInline(widget_, Fixture());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->historyList->Entries().size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->historyList->Entries().size() == 1; }, 60000));
     const diskscan::DiskScanSummary saved = page->historyList->Entries()[0];
     page->result.reset();
     page->completed = false;
 
     page->OpenHistoryEntry(saved);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->result != nullptr; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->result != nullptr; }, 60000));
     EXPECT_EQ(page->progressMeter->ContentKey(),
               QStringLiteral("history:%1").arg(QString::fromStdString(saved.id)));
     EXPECT_TRUE(DiskSpacePageStatusText(widget_).startsWith(QStringLiteral("Done")));
@@ -240,10 +288,11 @@ TEST_F(DiskSpacePageTest, ReopenedScanTakesItsHistoryKeyAndLaterRequestsWin) {
     page->OpenHistoryEntry(saved);
     DiskSpacePageScanCommand(widget_, 0);
     EXPECT_TRUE(page->openScanId.empty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !IsDiskSpaceScanRunning(widget_); }, 5000));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !IsDiskSpaceScanRunning(widget_); }, 60000));
+    page->history->JoinRequests();  // the dropped load has posted what it would
+    QCoreApplication::processEvents();
     EXPECT_TRUE(page->progressMeter->ContentKey().startsWith("scan:"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->historyList->Entries().size() == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->historyList->Entries().size() == 2; }, 60000));
 
     // So do deleting the scan being opened and clearing the history.
     const diskscan::DiskScanSummary newer = page->historyList->Entries()[0];
@@ -256,7 +305,8 @@ TEST_F(DiskSpacePageTest, ReopenedScanTakesItsHistoryKeyAndLaterRequestsWin) {
         page->result.reset();
         page->OpenHistoryEntry(opened[i]);
         overtakers[i]();
-        QTest::qWait(100);
+        page->history->JoinRequests();
+        QCoreApplication::processEvents();
         EXPECT_EQ(page->result, nullptr) << i;
         EXPECT_TRUE(page->openScanId.empty());
     }
@@ -267,14 +317,14 @@ TEST_F(DiskSpacePageTest, ReopenedScanTakesItsHistoryKeyAndLaterRequestsWin) {
 TEST_F(DiskSpacePageTest, AnUnreadableSavedScanStaysAndAVanishedOneLeaves) {
     DiskSpacePage* page = Make();
     RunDiskSpaceScanInline(widget_, Fixture());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->historyList->Entries().size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->historyList->Entries().size() == 1; }, 60000));
     const diskscan::DiskScanSummary saved = page->historyList->Entries()[0];
     const std::filesystem::path snapshot =
         diskscan::SnapshotPathFor(page->history->Store(), saved.id);
     std::filesystem::resize_file(snapshot, 16 * 1024 * 1024 + 1);
 
     page->OpenHistoryEntry(saved);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->message.has_value(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->message.has_value(); }, 60000));
     EXPECT_TRUE(page->message->startsWith("Couldn't load the saved scan of tree"));
     EXPECT_TRUE(std::filesystem::exists(snapshot)) << "an oversized file is not deleted";
     EXPECT_EQ(page->historyList->Entries().size(), 1u);
@@ -283,7 +333,7 @@ TEST_F(DiskSpacePageTest, AnUnreadableSavedScanStaysAndAVanishedOneLeaves) {
     std::filesystem::remove(snapshot);
     page->message.reset();
     page->OpenHistoryEntry(saved);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->message.has_value(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->message.has_value(); }, 60000));
     EXPECT_TRUE(page->historyList->Entries().empty()) << "a vanished scan leaves the pane";
     EXPECT_TRUE(SavedIds().empty());
 }
@@ -315,10 +365,10 @@ TEST_F(DiskSpacePageTest, PageTimerRunsAtMost20TimesASecondOnlyWhileScanningAndS
     SetDiskSpacePageAnimationRate(widget_, 60);
     page->hide();
     QCoreApplication::processEvents();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->animationTimer->isActive(); }, 1000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->animationTimer->isActive(); }, 60000))
         << "hidden";
     page->show();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->animationTimer->isActive(); }, 1000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->animationTimer->isActive(); }, 60000));
 
     QWidget* built = object.Build();
     SurfaceRegistry registry;
@@ -329,18 +379,75 @@ TEST_F(DiskSpacePageTest, PageTimerRunsAtMost20TimesASecondOnlyWhileScanningAndS
     ShutdownDiskSpacePage(widget_);
 }
 
-TEST_F(DiskSpacePageTest, ShutdownJoinsAScanAndASaveQuickly) {
+// Quitting ends a running scan and finishes a save in flight: the scan is on disk when the
+// shutdown returns.
+TEST_F(DiskSpacePageTest, ShutdownEndsAScanAndFinishesASave) {
     DiskSpacePage* page = Make(HeldScan());
     DiskSpacePageScanCommand(widget_, 0);
     DiskScanUpdate finished;
     finished.complete = true;
     finished.progress = 1.0;
     page->SaveCompletedScan(finished);
-    const auto start = std::chrono::steady_clock::now();
     ShutdownDiskSpacePage(widget_);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 200ms);
+    EXPECT_EQ(SavedIds().size(), 1u);
     EXPECT_FALSE(page->worker.joinable());
     EXPECT_FALSE(IsDiskSpaceScanRunning(widget_));
+}
+
+// A scan held inside the file system (a network mount whose server went away) used to be
+// joined on the GUI thread: Stop, a new Start and quitting froze the window for good. Each now
+// returns at once, the user learns the scan was abandoned, and the threads let go end on their
+// own once the call returns, touching nothing of the page that is gone by then.
+TEST_F(DiskSpacePageTest, StopStartAndQuitLetAStuckScanGo) {
+    const auto bound = std::chrono::seconds(1) * kSanitizerSlowdown;
+    auto call = std::make_shared<StuckCall>();
+    DiskSpacePage* page = Make(StuckScan(call));
+    page->isStopConfirmationSuppressed = [] { return true; };
+    DiskSpacePageScanCommand(widget_, 0);
+    ASSERT_TRUE(call->WaitEntered(1));
+
+    auto started = std::chrono::steady_clock::now();
+    DiskSpacePageScanCommand(widget_, 2);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, bound) << "Stop";
+    EXPECT_FALSE(IsDiskSpaceScanRunning(widget_));
+    EXPECT_FALSE(page->worker.joinable());
+    EXPECT_EQ(DiskSpacePageStatusText(widget_), "Scan abandoned: a folder did not respond");
+
+    started = std::chrono::steady_clock::now();
+    DiskSpacePageScanCommand(widget_, 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, bound) << "Start";
+    EXPECT_TRUE(IsDiskSpaceScanRunning(widget_));
+    EXPECT_EQ(DiskSpacePageStatusText(widget_), "Not scanned yet") << "a new scan, a new state";
+    ASSERT_TRUE(call->WaitEntered(2));
+
+    started = std::chrono::steady_clock::now();
+    ShutdownDiskSpacePage(widget_);
+    delete widget_;
+    widget_ = nullptr;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, bound) << "quit";
+
+    // Released, both threads report into the post box of a page that is gone, and end.
+    call->Release();
+    EXPECT_TRUE(PollUntil([&] { return call.use_count() == 1; }))
+        << "the threads let go hold the scan until they end";
+    QCoreApplication::processEvents();
+}
+
+// When a scan that was let go returns after all, its last update lands and the notice goes.
+TEST_F(DiskSpacePageTest, AnAbandonedScanThatEndsShowsWhatItMeasured) {
+    auto call = std::make_shared<StuckCall>();
+    DiskSpacePage* page = Make(StuckScan(call));
+    page->isStopConfirmationSuppressed = [] { return true; };
+    DiskSpacePageScanCommand(widget_, 0);
+    ASSERT_TRUE(call->WaitEntered(1));
+    DiskSpacePageScanCommand(widget_, 2);
+    ASSERT_TRUE(page->abandoned);
+    call->Release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->abandoned; }, 60000));
+    ASSERT_NE(page->result, nullptr);
+    EXPECT_EQ(page->result->fileCount, 7u);
+    EXPECT_TRUE(DiskSpacePageStatusText(widget_).startsWith(QStringLiteral("Stopped \u2014")));
+    EXPECT_FALSE(DiskSpacePageStatusText(widget_).contains("abandoned"));
 }
 
 }  // namespace

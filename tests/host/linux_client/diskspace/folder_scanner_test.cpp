@@ -5,6 +5,7 @@
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/poll_until.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
 
@@ -27,6 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+using kavo::test_support::PollUntil;
 using kavo::test_support::ScratchDir;
 using Updates = std::vector<std::unique_ptr<DiskScanUpdate>>;
 
@@ -306,8 +309,66 @@ TEST(RunDiskScan, EmptyMissingAndOverlappingRoots) {
     EXPECT_FALSE(result.permissionDenied);
 }
 
-// Another file system mounted inside the tree is neither entered nor reported. Needs a mount
-// namespace of its own, so it runs in a child.
+// A mount point the table gives another file system is left out before anything asks its file
+// system a thing: the mount of a server that went away would never answer. Mounts of the root's
+// own file system are walked as folders. The table names real paths, whichever way the root
+// is spelt.
+TEST(RunDiskScan, LeavesMountPointsOfOtherFileSystemsUnexamined) {
+    const ScratchDir scratch;
+    const fs::path tree = scratch / "tree";
+    MakeFile(tree / "a.bin", 100);
+    MakeFile(tree / "share/remote.bin", 100);
+    MakeFile(tree / "bound/local.bin", 100);
+    MakeFile(tree / "deep/nfs/remote.bin", 100);
+    MakeFile(tree / "deep/kept.bin", 100);
+    fs::create_directory_symlink(tree, scratch / "link");
+    char* real = ::realpath(tree.c_str(), nullptr);
+    ASSERT_NE(real, nullptr);
+    const std::string realTree = real;
+    ::free(real);
+    struct stat treeStatus {};
+    ASSERT_EQ(::stat(tree.c_str(), &treeStatus), 0);
+    const auto mount = [](std::string point, std::uint32_t major, std::uint32_t minor) {
+        providers::MountInfoEntry entry;
+        entry.mountPoint = std::move(point);
+        entry.fsType = "fuse.sshfs";
+        entry.major = major;
+        entry.minor = minor;
+        return entry;
+    };
+    const std::vector<providers::MountInfoEntry> table = {
+        mount("/", ::major(treeStatus.st_dev), ::minor(treeStatus.st_dev)),
+        mount(realTree + "/share", 0, 4242),
+        mount(realTree + "/bound", ::major(treeStatus.st_dev), ::minor(treeStatus.st_dev)),
+        mount(realTree + "/deep/nfs", 0, 4243),
+        mount(realTree + "x/elsewhere", 0, 4244),
+    };
+    for (const fs::path& root : {tree, scratch / "link", tree / ""}) {
+        SCOPED_TRACE(root.string());
+        std::vector<std::string> examined;
+        DiskScanHooks hooks;
+        hooks.readMounts = [&] { return table; };
+        hooks.entryExamined = [&](const std::string& path) { examined.push_back(path); };
+        const Updates updates = Scan({root.string()}, hooks);
+        const DiskScanUpdate& result = *updates.back();
+        EXPECT_EQ(result.fileCount, 3u) << "a.bin, bound/local.bin and deep/kept.bin";
+        EXPECT_EQ(result.unreadableFolders + result.unmeasuredItems, 0u);
+        EXPECT_TRUE(result.omissions.empty());
+        EXPECT_TRUE(result.complete);
+        for (const std::string& path : examined) {
+            EXPECT_FALSE(path.ends_with("/share") || path.ends_with("/nfs") ||
+                         path.find("remote") != std::string::npos)
+                << path;
+        }
+        EXPECT_NE(std::find_if(examined.begin(), examined.end(),
+                               [](const std::string& path) { return path.ends_with("/bound"); }),
+                  examined.end());
+    }
+}
+
+// Another file system mounted inside the tree is neither entered nor reported, and the real
+// mount table keeps the scan from even examining it. Needs a mount namespace of its own, so it
+// runs in a child.
 TEST(RunDiskScan, StaysOnTheRootsFileSystem) {
     const ScratchDir scratch;
     const fs::path tree = scratch / "tree";
@@ -322,10 +383,16 @@ TEST(RunDiskScan, StaysOnTheRootsFileSystem) {
             ::_exit(77);
         }
         MakeFile(tree / "mounted/inside.txt", 1000);
-        const Updates updates = Scan({tree.string()});
+        bool examinedTheMount = false;
+        DiskScanHooks hooks;
+        hooks.entryExamined = [&](const std::string& path) {
+            examinedTheMount = examinedTheMount || path.ends_with("/mounted");
+        };
+        const Updates updates = Scan({tree.string()}, hooks);
         const DiskScanUpdate& result = *updates.back();
         const bool stayed = result.fileCount == 1 && result.unreadableFolders == 0 &&
-                            result.omissions.empty() && result.folders.size() == 1;
+                            result.omissions.empty() && result.folders.size() == 1 &&
+                            !examinedTheMount;
         ::_exit(stayed ? 0 : 1);
     }
     int status = 0;
@@ -358,28 +425,30 @@ void MakeLargeTree(const fs::path& root) {
 }
 
 void ReportsProgressAtMostEveryHalfSecond(const fs::path& root) {
-    // A slow disk: each folder takes a while to open, so the walk lasts over a second.
+    // A slow disk on the scan's own clock: each folder takes a millisecond to open, so the walk
+    // lasts over two seconds however busy the machine is.
+    Clock::time_point scanClock = Clock::now();
     DiskScanHooks hooks;
-    hooks.streamOpened = [](const std::string&) { std::this_thread::sleep_for(500us); };
+    hooks.streamOpened = [&](const std::string&) { scanClock += 1ms; };
+    hooks.now = [&] { return scanClock; };
     const std::uint64_t expected = 20000 * 4096 / 2;  // an estimate that falls short
     std::vector<Clock::time_point> times;
     Updates updates;
-    const Clock::time_point start = Clock::now();
+    const Clock::time_point start = scanClock;
     RunDiskScan(
         {root.string()}, expected, nullptr, std::stop_token{},
         [&](std::unique_ptr<DiskScanUpdate> update) {
-            times.push_back(Clock::now());
+            times.push_back(scanClock);
             updates.push_back(std::move(update));
         },
         hooks);
-    ASSERT_GE(updates.size(), 3u) << "at least two progress updates and the final one";
+    ASSERT_GE(updates.size(), 4u) << "at least three progress updates and the final one";
     Clock::time_point previous = start;
     for (std::size_t i = 0; i + 1 < updates.size(); ++i) {
         EXPECT_FALSE(updates[i]->complete);
         EXPECT_LE(updates[i]->progress, 0.99);
-        // The scan reads its clock before it builds the update the callback receives, so on a
-        // loaded machine the gap seen here may come out a little short of the half second.
-        EXPECT_GE(times[i] - previous, 400ms) << "update " << i;
+        EXPECT_GE(times[i] - previous, 500ms) << "update " << i;
+        EXPECT_LE(times[i] - previous, 501ms) << "update " << i << " is not held back";
         if (i > 0) {
             EXPECT_GE(updates[i]->fileCount, updates[i - 1]->fileCount);
         }
@@ -399,15 +468,15 @@ void PausesInPlaceAndStopsFromTheCallback(const fs::path& root) {
     std::atomic<bool> resumed{false};
     std::atomic<int> foldersOpened{0};
     std::atomic<int> updateCount{0};
+    std::atomic<int> pausePolls{0};
     std::stop_source stop;
-    Clock::time_point resumedAt;
-    Clock::time_point stoppedAt;
     std::unique_ptr<DiskScanUpdate> stoppedOn;
     std::unique_ptr<DiskScanUpdate> final;
     DiskScanHooks hooks;
     hooks.streamOpened = [&](const std::string&) {
         if (++foldersOpened == 50) paused = true;
     };
+    hooks.pausePolled = [&] { ++pausePolls; };
     std::jthread worker([&] {
         RunDiskScan(
             {root.string()}, 0, &paused, stop.get_token(),
@@ -416,33 +485,29 @@ void PausesInPlaceAndStopsFromTheCallback(const fs::path& root) {
                 if (stoppedOn) {
                     final = std::move(update);
                 } else if (resumed) {
-                    stoppedAt = Clock::now();
                     stoppedOn = std::move(update);
                     stop.request_stop();
                 }
             },
             hooks);
     });
-    const Clock::time_point limit = Clock::now() + 60s;
-    while (!paused && Clock::now() < limit) std::this_thread::sleep_for(5ms);
-    ASSERT_TRUE(paused) << "the walk never reached its 50th folder";
-    std::this_thread::sleep_for(100ms);  // the turn that set the flag ends
+    ASSERT_TRUE(PollUntil([&] { return pausePolls >= 1; })) << "the walk never paused";
     const int updatesWhilePaused = updateCount;
     const int foldersWhilePaused = foldersOpened;
-    std::this_thread::sleep_for(600ms);
+    // Five sleeps of the pause poll: over half a second since the last update.
+    ASSERT_TRUE(PollUntil([&] { return pausePolls >= 6; }));
     EXPECT_EQ(updateCount, updatesWhilePaused) << "a paused scan sends nothing";
     EXPECT_EQ(foldersOpened, foldersWhilePaused) << "and does not move";
 
-    // Over half a second has passed since the last update, so the first file counted after
-    // the resume reports; the callback then stops the scan.
-    resumedAt = Clock::now();
+    // So the first file counted after the resume reports; the callback then stops the scan.
     resumed = true;
     paused = false;
+    const int pollsAtResume = pausePolls;
     worker.join();
+    // A look that read the flag before the resume may still count; the next one resumes.
+    EXPECT_LE(pausePolls - pollsAtResume, 1) << "the next look at the flag resumes";
     ASSERT_NE(stoppedOn, nullptr);
     ASSERT_NE(final, nullptr);
-    const auto resumeDelay = stoppedAt - resumedAt;
-    EXPECT_LT(resumeDelay, 400ms) << "the pause is polled every 120 ms";
     EXPECT_FALSE(stoppedOn->complete);
     EXPECT_FALSE(final->complete);
     EXPECT_LE(final->progress, 0.99);
@@ -452,18 +517,22 @@ void PausesInPlaceAndStopsFromTheCallback(const fs::path& root) {
 
 void NoticesAStopWhilePaused(const fs::path& root) {
     std::atomic<bool> paused{true};
+    std::atomic<int> pausePolls{0};
     std::stop_source stop;
     Updates updates;
+    DiskScanHooks hooks;
+    hooks.pausePolled = [&] { ++pausePolls; };
     std::jthread worker([&] {
         RunDiskScan(
             {root.string()}, 0, &paused, stop.get_token(),
-            [&](std::unique_ptr<DiskScanUpdate> update) { updates.push_back(std::move(update)); });
+            [&](std::unique_ptr<DiskScanUpdate> update) { updates.push_back(std::move(update)); },
+            hooks);
     });
-    std::this_thread::sleep_for(300ms);
-    const Clock::time_point stoppedAt = Clock::now();
+    ASSERT_TRUE(PollUntil([&] { return pausePolls >= 1; }));
     stop.request_stop();
+    const int pollsAtStop = pausePolls;
     worker.join();
-    EXPECT_LT(Clock::now() - stoppedAt, 400ms);
+    EXPECT_LE(pausePolls - pollsAtStop, 1) << "the next look at the flag sees the stop";
     ASSERT_EQ(updates.size(), 1u);
     EXPECT_FALSE(updates[0]->complete);
     EXPECT_EQ(updates[0]->fileCount, 0u);
