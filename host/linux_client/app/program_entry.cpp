@@ -257,6 +257,12 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     auto coordinator = std::make_unique<SingleInstanceCoordinator>(
         QString::fromLatin1(kReleaseVersion), ::getuid());
     if (!automation && coordinator->ClaimInstance()) return 0;
+    // A language relaunch becomes the instance once the copy that started it has ended, so a
+    // later start raises this window instead of opening a second one.
+    QStringList otherArguments = arguments;
+    if (otherArguments.removeAll(QStringLiteral("--language-relaunch")) > 0 &&
+        !IsAutomationRun(otherArguments))
+        coordinator->TakeOverInstance();
 
     bool selfTest = false;
     QString language;

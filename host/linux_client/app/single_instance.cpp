@@ -23,6 +23,8 @@ namespace {
 
 constexpr const char* kInstanceRequestTag = "kavo-instance-v1";
 constexpr const char* kInstanceReplyTag = "kavo-instance-ack-v1";
+constexpr int kTakeOverPollMs = 100;
+constexpr qint64 kTakeOverGiveUpMs = 30000;
 
 // A decimal process id above 0 that is not this process: the whole field, digits only.
 bool IsOtherProcessId(const QString& field, qint64* value) {
@@ -84,40 +86,74 @@ SingleInstanceCoordinator::SingleInstanceCoordinator(const QString& releaseVersi
       serverName_(SingleInstanceServerName(releaseVersion, userId)) {}
 
 SingleInstanceCoordinator::~SingleInstanceCoordinator() {
+    // The socket goes before the lock: a successor that takes the lock next listens on the same
+    // path, and a later close here would remove its socket.
+    server_.close();
     if (lockDescriptor_ >= 0) ::close(lockDescriptor_);
 }
 
-bool SingleInstanceCoordinator::ClaimInstance() {
+bool SingleInstanceCoordinator::TryLock() {
+    if (lockDescriptor_ >= 0) return true;
     const QString folder = SingleInstanceLockFolder();
     if (!folder.isEmpty()) socketPath_ = folder + u'/' + serverName_;
-    if (!folder.isEmpty() && QDir().mkpath(folder)) {
-        const QByteArray lockPath = QFile::encodeName(socketPath_ + QStringLiteral(".instance"));
-        const int descriptor =
-            ::open(lockPath.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (descriptor >= 0) {
-            struct stat status {};
-            if (::fstat(descriptor, &status) == 0 && status.st_uid == ::getuid() &&
-                S_ISREG(status.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-                lockDescriptor_ = descriptor;
-            } else {
-                ::close(descriptor);
-            }
-        }
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return false;
+    const QByteArray lockPath = QFile::encodeName(socketPath_ + QStringLiteral(".instance"));
+    const int descriptor =
+        ::open(lockPath.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0) return false;
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && status.st_uid == ::getuid() &&
+        S_ISREG(status.st_mode) && ::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
+        lockDescriptor_ = descriptor;
+        return true;
     }
-    if (lockDescriptor_ < 0 && ActivateRunningInstance()) return true;
-    if (socketPath_.isEmpty()) return false;
+    ::close(descriptor);
+    return false;
+}
 
+bool SingleInstanceCoordinator::Listen() {
+    if (socketPath_.isEmpty()) return false;
     // A socket left by an instance of this user that died is replaced. Anything else there
-    // is left alone (listening would rename over it), and this process serves no later starts.
+    // is left alone (listening would rename over it).
     struct stat existing {};
     const QByteArray socketFile = QFile::encodeName(socketPath_);
-    if (::lstat(socketFile.constData(), &existing) == 0 && !IsOwnSocket(socketPath_))
-        return ActivateRunningInstance();
+    if (::lstat(socketFile.constData(), &existing) == 0 && !IsOwnSocket(socketPath_)) return false;
     if (IsOwnSocket(socketPath_)) QLocalServer::removeServer(socketPath_);
     server_.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server_.listen(socketPath_)) return ActivateRunningInstance();
+    if (!server_.listen(socketPath_)) return false;
     connect(&server_, &QLocalServer::newConnection, this, [this] { AcceptConnections(); });
+    return true;
+}
+
+bool SingleInstanceCoordinator::ClaimInstance() {
+    if (!TryLock() && ActivateRunningInstance()) return true;
+    if (socketPath_.isEmpty()) return false;
+    // Without the socket this process serves no later starts.
+    if (!Listen()) return ActivateRunningInstance();
     return false;
+}
+
+void SingleInstanceCoordinator::TakeOverInstance() {
+    if (TryLock()) {
+        Listen();
+        return;
+    }
+    if (socketPath_.isEmpty()) return;
+    // The predecessor ends within seconds of starting this copy; past that, this copy stays
+    // without the lock, as when none can be taken.
+    auto* poll = new QTimer(this);
+    poll->setInterval(kTakeOverPollMs);
+    QElapsedTimer clock;
+    clock.start();
+    connect(poll, &QTimer::timeout, this, [this, poll, clock] {
+        if (TryLock())
+            Listen();
+        else if (clock.elapsed() < kTakeOverGiveUpMs)
+            return;
+        poll->stop();
+        poll->deleteLater();
+    });
+    poll->start();
 }
 
 void SingleInstanceCoordinator::SetActivationCallback(std::function<void()> callback) {

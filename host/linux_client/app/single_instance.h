@@ -22,6 +22,10 @@ class SingleInstanceCoordinator : public QObject {
     // Takes the lock and listens, or activates the running instance. True when a running
     // instance was activated and this process should end.
     bool ClaimInstance();
+    // For a language relaunch: the copy that started this one holds the lock until it has
+    // ended. Takes the lock and listens once it is free, trying on the event loop for a while,
+    // and never activates that copy.
+    void TakeOverInstance();
     void SetActivationCallback(std::function<void()> callback);
     bool ActivateRunningInstance();
     bool SendActivationRequest();
@@ -34,6 +38,10 @@ class SingleInstanceCoordinator : public QObject {
     bool IsListening() const { return server_.isListening(); }
 
   private:
+    // Opens and locks the lock file; true when this process holds the lock.
+    bool TryLock();
+    // Listens on the socket path unless something other than a socket of this user is there.
+    bool Listen();
     void AcceptConnections();
 
     QString releaseVersion_;

@@ -93,7 +93,7 @@ void TaskManagerWindow::WatchElevatedInstance(int pid) {
                 tr("An elevated instance could not be started. polkit did not authorize it: "
                    "there may be no authentication agent in this session."));
         } else if (state == 1) {
-            CloseAndQuit();
+            EndForSuccessor();
         }
     });
     timer->start();
@@ -111,6 +111,10 @@ void TaskManagerWindow::RelaunchForLanguage(int index) {
         return;
     }
 
+    // A trace that cannot be saved asks now, while there is still one copy: once the successor
+    // runs, this one has to end.
+    if (!FinishFlightRecordingBeforeClose()) return;
+
     QStringList arguments{QStringLiteral("--language-relaunch")};
     if (!code.empty()) arguments << QStringLiteral("--language") << QString::fromStdString(code);
     for (const QString& candidate : RelaunchCandidatesFor(PackageKind())) {
@@ -118,13 +122,23 @@ void TaskManagerWindow::RelaunchForLanguage(int index) {
                                  ? seams_.about.startDetached(candidate, arguments)
                                  : QProcess::startDetached(candidate, arguments, QString());
         if (started) {
-            if (seams_.about.quitApplication) {
-                seams_.about.quitApplication();
-            } else {
-                QCoreApplication::quit();
-            }
+            EndForSuccessor();
             return;
         }
+    }
+}
+
+// The application's quit alone would close the window only as far as its close button does:
+// into the notification area, leaving the popout and the tray icons of a second copy behind.
+// The window closes as for File > Exit (settings written, popout gone) and the event loop then
+// ends even when some other top-level window is still open.
+void TaskManagerWindow::EndForSuccessor() {
+    CloseAndQuit();
+    if (!quitRequested_) return;  // the user kept the window for a trace that was not saved
+    if (seams_.about.quitApplication) {
+        seams_.about.quitApplication();
+    } else {
+        QCoreApplication::quit();
     }
 }
 

@@ -712,6 +712,8 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     bool WriteSettingsFile(const core::SettingsRecord& record) noexcept;
     void BuildColorsPanel();
     void WatchElevatedInstance(int pid);
+    // Ends this copy once a successor runs, whatever the tray and popout settings.
+    void EndForSuccessor();
     SummonShortcutStatus CurrentSummonStatus() const;
     bool RunningAsRoot() const;
     int PackageKind() const;

@@ -1,7 +1,9 @@
 #include "host/linux_client/app/single_instance.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -11,11 +13,16 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QThread>
 #include <QTimer>
 #include <csignal>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 #include "tests/host/linux_client/app/app_probe.h"
 #include "tests/support/sanitizer_slowdown.h"
@@ -99,6 +106,27 @@ class SingleInstanceTest : public ::testing::Test {
         received += socket.readAll();
         if (cutAfter) *cutAfter = timer.elapsed();
         return received;
+    }
+
+    // Serves events until `done` holds or the program under test has plainly failed.
+    static bool ServeUntil(const std::function<bool()>& done) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!done()) {
+            if (timer.elapsed() > 60000 * test_support::kSanitizerSlowdown) return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(10);
+        }
+        return true;
+    }
+
+    // Whether another open file holds the lock at `path`.
+    static bool LockHeld(const QString& path) {
+        const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        if (descriptor < 0) return false;
+        const bool held = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0;
+        ::close(descriptor);
+        return held;
     }
 
     test_support::ScratchDir scratch_;
@@ -261,6 +289,59 @@ TEST_F(SingleInstanceTest, AutomationRunTakesNoLock) {
     EXPECT_EQ(RunServing(QStringLiteral(KAVO_TASK_MANAGER_BINARY), {QStringLiteral("--smoke")}), 0);
     for (const auto& entry : std::filesystem::directory_iterator(Runtime()))
         EXPECT_NE(entry.path().extension(), ".instance") << entry.path();
+}
+
+TEST_F(SingleInstanceTest, TakeOverWaitsForThePredecessorAndNeverRaisesIt) {
+    auto predecessor =
+        std::make_unique<SingleInstanceCoordinator>(QStringLiteral("1.1.1"), ::getuid());
+    ASSERT_FALSE(predecessor->ClaimInstance());
+    predecessor->SetActivationCallback([this] { ++raised_; });
+    SingleInstanceCoordinator successor(QStringLiteral("1.1.1"), ::getuid());
+    int successorRaised = 0;
+    successor.SetActivationCallback([&] { ++successorRaised; });
+
+    successor.TakeOverInstance();
+    EXPECT_FALSE(successor.HoldsLock());
+    EXPECT_FALSE(successor.IsListening());
+    EXPECT_EQ(raised_, 0);
+    // Meanwhile a later start still reaches the predecessor.
+    EXPECT_EQ(RunProbeServing("activate", "1.1.1"), 0);
+    EXPECT_EQ(raised_, 1);
+
+    predecessor.reset();
+    ASSERT_TRUE(ServeUntil([&] { return successor.HoldsLock() && successor.IsListening(); }));
+    EXPECT_EQ(RunProbeServing("activate", "1.1.1"), 0);
+    EXPECT_EQ(successorRaised, 1);
+    EXPECT_EQ(raised_, 1);
+}
+
+// The program started for a language change, as its predecessor starts it: once the
+// predecessor has ended, it holds the instance, and a later start raises it and ends.
+TEST_F(SingleInstanceTest, LanguageRelaunchBecomesTheInstanceOnceItsPredecessorEnds) {
+    auto predecessor =
+        std::make_unique<SingleInstanceCoordinator>(QStringLiteral("1.1.1"), ::getuid());
+    ASSERT_FALSE(predecessor->ClaimInstance());
+    predecessor->SetActivationCallback([this] { ++raised_; });
+    const QString lockFile = predecessor->SocketPath() + QStringLiteral(".instance");
+
+    QProcess successor;
+    successor.setProcessEnvironment(ChildEnvironment());
+    successor.start(QStringLiteral(KAVO_TASK_MANAGER_BINARY),
+                    {QStringLiteral("--language-relaunch"), QStringLiteral("--language"),
+                     QStringLiteral("de")});
+    ASSERT_TRUE(successor.waitForStarted(10000));
+    const auto end = qScopeGuard([&] {
+        successor.kill();
+        successor.waitForFinished(10000);
+    });
+    predecessor.reset();
+
+    ASSERT_TRUE(ServeUntil(
+        [&] { return LockHeld(lockFile) || successor.state() == QProcess::NotRunning; }));
+    ASSERT_EQ(successor.state(), QProcess::Running) << successor.readAllStandardError().data();
+    EXPECT_EQ(RunProbeServing("activate", "1.1.1"), 0);
+    EXPECT_EQ(successor.state(), QProcess::Running);
+    EXPECT_EQ(raised_, 0);
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/about/version_identity.h"
+#include "host/linux_client/popout/popout_window.h"
+#include "host/linux_client/tray/tray_gadgets.h"
 #include "tests/host/linux_client/about/about_test_access.h"
 
 namespace kavo::host::linux_client {
@@ -28,7 +33,18 @@ class RelaunchTest : public testing::QuietWindowTest {
         };
         seams.about.runningAsRoot = [this] { return root_; };
         seams.about.monotonicMs = [this] { return now_; };
-        seams.about.quitApplication = [this] { ++quits_; };
+        seams.about.quitApplication = [this] {
+            ++quits_;
+            // What the application's quit does first: every open top-level window is asked to
+            // close, and one that refuses keeps the program running.
+            quitRefused_ = false;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->isVisible() && !top->close()) quitRefused_ = true;
+        };
+        if (trayHost_) {
+            seams.trayGadgets.notificationAreaAvailable = [] { return true; };
+            seams.trayGadgets.rootVolume = [] { return TrayRootVolume{true, 40, 100}; };
+        }
         seams.about.packageKind = [] { return kPlainBuild; };
         seams.about.launchElevated = [this](const std::string& executable,
                                             const std::vector<std::string>& arguments) {
@@ -72,6 +88,8 @@ class RelaunchTest : public testing::QuietWindowTest {
     int polledPid_ = 0;
     std::int64_t now_ = 0;
     int quits_ = 0;
+    bool quitRefused_ = false;
+    bool trayHost_ = false;
 };
 
 TEST_F(RelaunchTest, ElevatedCopyStartsOnTheShownPageWithTheDesktopLook) {
@@ -171,6 +189,53 @@ TEST_F(RelaunchTest, LanguageChoiceIsOnDiskBeforeTheSuccessorStarts) {
         EXPECT_EQ(successorLanguage_, c.code) << c.index;
         EXPECT_EQ(quits_, 1) << c.index;
         quits_ = 0;
+    }
+}
+
+// With the window closing into the notification area and the popout floating, a successor must
+// still replace this copy: the window shuts down for real (settings written, popout gone) and the
+// application's quit is not refused by a window that merely hid.
+TEST_F(RelaunchTest, WithTrayIconsAndAFloatingPopoutTheOldCopyEndsOnceTheSuccessorRuns) {
+    struct Case {
+        const char* name;
+        std::function<void(TaskManagerWindow&)> relaunch;
+    };
+    const Case cases[] = {
+        {"language", [](TaskManagerWindow& w) { w.RelaunchForLanguage(3); }},
+        {"elevated",
+         [this](TaskManagerWindow& w) {
+             poll_ = 1;
+             w.RelaunchElevated();
+             ASSERT_TRUE(WaitForPoll(1));
+         }},
+    };
+    for (const Case& c : cases) {
+        core::SettingsRecord record;
+        record.extraStrings["liveTrayIcon"] = "true";
+        std::filesystem::create_directories(SettingsFolder());
+        ASSERT_TRUE(core::SaveSettingsFile(SettingsFile(), record));
+        trayHost_ = true;
+        successors_.clear();
+        launches_.clear();
+        polls_ = 0;
+        quits_ = 0;
+        quitRefused_ = true;
+        auto window = Window();
+        ASSERT_TRUE(window->TrayGadgetsController()->IsEnabled()) << c.name;
+        window->show();
+        window->SetPopoutMode(PopoutMode::Floating);
+        ASSERT_NE(window->Popout(), nullptr);
+        ASSERT_TRUE(window->Popout()->isVisible());
+
+        c.relaunch(*window);
+        EXPECT_EQ(successors_.size() + launches_.size(), 1u) << c.name;
+        EXPECT_EQ(quits_, 1) << c.name;
+        EXPECT_FALSE(quitRefused_) << c.name;
+        EXPECT_FALSE(window->isVisible()) << c.name;
+        EXPECT_EQ(window->Popout(), nullptr) << c.name;
+        const core::SettingsRecord saved = core::LoadSettingsFile(SettingsFile()).settings;
+        EXPECT_TRUE(saved.extraStrings.contains("mainWindowGeometry")) << c.name;
+        EXPECT_EQ(saved.extraStrings.at("popoutMode"), "normal") << c.name;
     }
 }
 
