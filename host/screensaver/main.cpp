@@ -94,6 +94,9 @@ int RunScreensaver(QApplication& application, const QStringList& arguments,
         connection = x11 != nullptr ? x11->connection() : nullptr;
         if (connection == nullptr ||
             !ManagerWindowUsable(connection, manager.windowId, &managerSize) || !foreign) {
+            std::fprintf(stderr,
+                         "Screensaver: the screensaver manager's window %u was not found.\n",
+                         unsigned(manager.windowId));
             return kExitBadArguments;
         }
     }

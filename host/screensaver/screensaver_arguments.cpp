@@ -48,6 +48,8 @@ WindowIdChoice ChooseWindowId(const QStringList& arguments, const QString& envir
     if (HasOption(arguments, kWindowIdOption)) {
         const auto value = OptionValue(arguments, kWindowIdOption);
         if (!value) return {kExitBadArguments, false, 0};
+        // Given but empty is a malformed id, not a request for full screen.
+        if (value->isEmpty()) return {kExitBadArguments, true, 0};
         text = *value;
     }
     WindowIdChoice choice;

@@ -24,7 +24,7 @@ std::optional<QString> OptionValue(const QStringList& arguments, const QString& 
 std::optional<std::uint32_t> ParseWindowIdText(const QString& text);
 
 // The manager's window: from the environment, overridden by "-window-id". status 0 goes on,
-// with windowId 0 meaning full screen.
+// with windowId 0 meaning full screen (an empty variable; an empty "-window-id" is refused).
 struct WindowIdChoice {
     int status = 0;
     bool printMessage = false;

@@ -17,6 +17,7 @@
 #include "host/linux_client/about/version_identity.h"
 #include "host/linux_client/benchmarks/adaptive_gauge.h"
 #include "host/linux_client/benchmarks/benchmark_history_table.h"
+#include "host/linux_client/network/redirect_limit.h"
 
 namespace kavo::host::linux_client {
 
@@ -183,6 +184,7 @@ void InternetBenchmarkWidget::IssueRequest(int index) {
     request.setRawHeader("User-Agent", "KAVO-Internet-Benchmark");
     request.setRawHeader("Origin", service_.origin.toUtf8());
     request.setRawHeader("Referer", (service_.origin + QLatin1Char('/')).toUtf8());
+    request.setMaximumRedirectsAllowed(kMaxRedirectsPerRequest);
     QNetworkReply* reply = nullptr;
     if (upload) {
         request.setUrl(QUrl(service_.base + QStringLiteral("/__up")));

@@ -169,7 +169,7 @@ void LinuxUpdateChecker::FetchManifest(const QString& url,
     request.setTransferTimeout(kUpdateRequestDeadlineMs);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
                          QNetworkRequest::AlwaysNetwork);
-    request.setMaximumRedirectsAllowed(kUpdateMaxRedirects);
+    request.setMaximumRedirectsAllowed(kMaxRedirectsPerRequest);
     QNetworkReply* reply = network_->get(request);
     CollectBoundedReply(reply, kUpdateManifestMaxBytes, deadlineMs_, this,
                         [url, done = std::move(done)](LinuxBoundedReplyResult bounded) {

@@ -9,6 +9,7 @@
 
 #include "core/update/release_identity.h"
 #include "host/linux_client/network/bounded_reply.h"
+#include "host/linux_client/network/redirect_limit.h"
 
 class QNetworkAccessManager;
 
@@ -31,8 +32,6 @@ inline constexpr char kUpdateArchitecture[] = "x86_64";
 inline constexpr char kUpdatePlatform[] = "Linux";
 inline constexpr std::int64_t kUpdateManifestMaxBytes = 65536;
 inline constexpr int kUpdateRequestDeadlineMs = 8000;
-// Redirects followed per request; a loop between hosts ends after these.
-inline constexpr int kUpdateMaxRedirects = 5;
 
 // Whether a manifest's download page may be opened in a browser: an https address with a host.
 bool IsOpenableDownloadPage(const QUrl& url);

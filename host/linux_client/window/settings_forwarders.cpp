@@ -4,6 +4,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "host/linux_client/about/version_identity.h"
 #include "host/linux_client/desktop/summon_shortcut.h"
@@ -125,15 +126,28 @@ bool TaskManagerWindow::SettingsDialogVisible() const {
 SettingsInterlude* TaskManagerWindow::SettingsContent() const {
     return typedPages_.settings ? typedPages_.settings->Content() : nullptr;
 }
-// The catalogue is read again first, so skins added to the folder since are offered.
+// The catalogue is read again, so skins added to the folder since are offered once it is back;
+// the popout is then rebuilt, as the user asked for a reload.
 void TaskManagerWindow::PopulateSkinSelector() {
+    popoutSkinsReloaded_ = true;
     BuildPopoutSkins();
-    if (typedPages_.settings) typedPages_.settings->PopulateSkinSelector();
-    RebuildPopout();
 }
+// The user's skins are read and decoded on the loader's thread; until they are back the shipped
+// skins serve, and the popout is rebuilt at start-up only when the user's skins change its
+// choices.
 void TaskManagerWindow::BuildPopoutSkins() {
-    popoutSkins_ =
-        BuildPopoutSkinCatalog(QString::fromLatin1(kResourceSkinFolder), UserSkinFolder());
+    if (!popoutSkinLoader_) {
+        popoutSkins_ = BuildPopoutSkinCatalog(QString::fromLatin1(kResourceSkinFolder), QString());
+        popoutSkinLoader_ =
+            std::make_unique<PopoutSkinCatalogLoader>(this, [this](PopoutSkinCatalog catalog) {
+                const bool rebuild = std::exchange(popoutSkinsReloaded_, false) ||
+                                     !SameSkinChoices(popoutSkins_, catalog);
+                popoutSkins_ = std::move(catalog);
+                if (typedPages_.settings) typedPages_.settings->PopulateSkinSelector();
+                if (rebuild) RebuildPopout();
+            });
+    }
+    popoutSkinLoader_->Request();
 }
 void TaskManagerWindow::ShowSkinLoadProblems() {
     if (typedPages_.settings) typedPages_.settings->ShowSkinLoadProblems();

@@ -41,6 +41,7 @@
 #include "host/linux_client/pages/table_columns.h"
 #include "host/linux_client/pages/users/users_rows.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
+#include "host/linux_client/popout/skins/popout_skin_catalog_loader.h"
 #include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/tray/tray_gadgets.h"
 #include "host/linux_client/widgets/item_delegates.h"
@@ -431,6 +432,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // Owns the popout window once a mode other than Off has been applied.
     std::unique_ptr<PopoutHost> popout_;
     PopoutSkinCatalog popoutSkins_;
+    // Declared after the catalogue it fills, so it is stopped before the catalogue goes.
+    std::unique_ptr<PopoutSkinCatalogLoader> popoutSkinLoader_;
+    bool popoutSkinsReloaded_ = false;  // the user asked for the catalogue being read
 
     StatusBarWidgets status_;
 

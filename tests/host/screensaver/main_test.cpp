@@ -56,6 +56,7 @@ TEST(ScreensaverProgram, RefusesBadArgumentsWithStatus2) {
         {"largest id parses, but no such window", {"-window-id", "4294967295"}, {}, false},
         {"id that is not a number", {}, {{"XSCREENSAVER_WINDOW", "screen0"}}, true},
         {"-window-id without a value", {"-window-id"}, {}, false},
+        {"-window-id with an empty value", {"-window-id", ""}, {}, true},
         {"-root without an id", {"-root"}, {}, true},
         {"zero test seconds", {"--test-seconds", "0"}, {}, false},
         {"61 test seconds", {"--test-seconds", "61"}, {}, false},
@@ -248,6 +249,9 @@ TEST_F(ScreensaverEmbedding, WindowThatDoesNotExistIsRefused) {
     ScreensaverProcess run(Command({"-window-id", std::to_string(gone)}));
     EXPECT_EQ(run.WaitForExit(20s), 2) << run.Errors();
     EXPECT_EQ(run.Errors().find(kMessage), std::string::npos);
+    const std::string line = "Screensaver: the screensaver manager's window " +
+                             std::to_string(gone) + " was not found.\n";
+    EXPECT_NE(run.Errors().find(line), std::string::npos) << run.Errors();
 }
 
 }  // namespace

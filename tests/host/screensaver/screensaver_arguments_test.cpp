@@ -34,6 +34,8 @@ TEST(ScreensaverWindowId, EnvironmentAndOptionChooseTheManagersWindow) {
         {"negative", "", {"-window-id", "-42"}, 2, true, 0},
         {"empty environment is full screen", "", {}, 0, false, 0},
         {"option without its value", "42", {"-window-id"}, 2, false, 0},
+        {"empty option value", "", {"-window-id", ""}, 2, true, 0},
+        {"empty option value overrides the environment", "42", {"-window-id", ""}, 2, true, 0},
         {"-root without any id", "", {"-root"}, 2, true, 0},
         {"first occurrence counts", "", {"-window-id", "5", "-window-id", "bad"}, 0, false, 5},
         {"equals sign is not a value", "", {"-window-id=42"}, 0, false, 0},

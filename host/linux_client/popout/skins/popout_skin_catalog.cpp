@@ -70,6 +70,13 @@ const LinuxPopoutSkin* PopoutSkinCatalog::Find(std::string_view id) const {
     return skins.empty() ? &fallback : &skins.front();
 }
 
+bool SameSkinChoices(const PopoutSkinCatalog& first, const PopoutSkinCatalog& second) {
+    return std::equal(first.skins.begin(), first.skins.end(), second.skins.begin(),
+                      second.skins.end(), [](const LinuxPopoutSkin& a, const LinuxPopoutSkin& b) {
+                          return a.skin.id == b.skin.id && a.skin.name == b.skin.name;
+                      });
+}
+
 std::string NormalizePopoutSkinId(std::string_view id) {
     if (id.empty() || id == kLegacyDefaultPopoutSkinId) return kDefaultPopoutSkinId;
     return std::string(id);

@@ -42,6 +42,9 @@ struct PopoutSkinCatalog {
     const LinuxPopoutSkin* Find(std::string_view id) const;
 };
 
+// Whether both offer the same skins, by id and name, in the same order.
+bool SameSkinChoices(const PopoutSkinCatalog& first, const PopoutSkinCatalog& second);
+
 // The stored skin id as the program uses it: empty and the legacy id mean the default skin.
 std::string NormalizePopoutSkinId(std::string_view id);
 

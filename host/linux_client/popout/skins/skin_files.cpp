@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/skin/popout_skin_reader.h"
+#include "host/linux_client/popout/skins/picture_structure.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -20,7 +21,6 @@ namespace {
 constexpr qint64 kReadChunkBytes = 16384;
 constexpr int kPictureMaxSide = 4096;
 constexpr qint64 kPictureMaxBytes = 16 * 1024 * 1024;  // at 4 bytes per pixel
-constexpr int kDecoderAllocationLimitMb = 16;
 
 struct PictureFormat {
     std::string_view extension;
@@ -38,6 +38,11 @@ constexpr std::array<PictureFormat, 7> kPictureFormats = {{
     {"tiff", "tiff"},
     {"bmp", "bmp"},
 }};
+
+bool FitsPictureLimits(std::int64_t width, std::int64_t height) {
+    return width >= 1 && height >= 1 && width <= kPictureMaxSide && height <= kPictureMaxSide &&
+           width * height * 4 <= kPictureMaxBytes;
+}
 
 const char* PictureFormatOf(std::string_view name) {
     const std::size_t dot = name.rfind('.');
@@ -72,20 +77,6 @@ std::optional<QByteArray> ReadResourceFile(const QString& path, qint64 cap) {
     if (bytes.size() > cap) return std::nullopt;
     return bytes;
 }
-
-// Puts the decoders' process-wide allocation limit back however the decode ends.
-class AllocationLimitScope {
-  public:
-    explicit AllocationLimitScope(int megabytes) : previous_(QImageReader::allocationLimit()) {
-        QImageReader::setAllocationLimit(megabytes);
-    }
-    AllocationLimitScope(const AllocationLimitScope&) = delete;
-    AllocationLimitScope& operator=(const AllocationLimitScope&) = delete;
-    ~AllocationLimitScope() { QImageReader::setAllocationLimit(previous_); }
-
-  private:
-    int previous_;
-};
 
 }  // namespace
 
@@ -126,23 +117,30 @@ std::optional<QImage> LoadSkinPicture(const std::optional<core::SkinImage>& refe
         ReadSkinFile(pictureFolder + u'/' + QString::fromStdString(name), kSkinPictureMaxBytes);
     if (!bytes) return std::nullopt;
 
-    const AllocationLimitScope limit(kDecoderAllocationLimitMb);
+    // Every length the file declares is checked before a decoder trusts it, and the size is
+    // taken from the headers so that no decoder runs to learn it. The decoders' allocation
+    // limit is left alone: it is process-wide, and the catalogue is read beside the GUI thread.
+    const auto declared = WalkPictureStructure(
+        std::string_view(bytes->constData(), std::size_t(bytes->size())), format);
+    if (!declared) return std::nullopt;
+    if (!FitsPictureLimits(declared->width, declared->height)) {
+        if (pictureTooLarge != nullptr) *pictureTooLarge = true;
+        return std::nullopt;
+    }
+
     QBuffer buffer;
     buffer.setData(*bytes);
     if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
     QImageReader reader(&buffer, format);
     reader.setAutoDetectImageFormat(false);
     reader.setDecideFormatFromContent(false);
-    const QSize size = reader.size();
-    if (size.width() < 0 || size.height() < 0) return std::nullopt;
-    if (size.width() < 1 || size.height() < 1 || size.width() > kPictureMaxSide ||
-        size.height() > kPictureMaxSide ||
-        qint64(size.width()) * size.height() * 4 > kPictureMaxBytes) {
+    QImage picture = reader.read();
+    if (picture.isNull()) return std::nullopt;
+    // A decoder may still make more than the headers said.
+    if (!FitsPictureLimits(picture.width(), picture.height())) {
         if (pictureTooLarge != nullptr) *pictureTooLarge = true;
         return std::nullopt;
     }
-    QImage picture = reader.read();
-    if (picture.isNull()) return std::nullopt;
     return picture;
 }
 

@@ -10,6 +10,7 @@
 
 #include "host/linux_client/about/version_identity.h"
 #include "host/linux_client/benchmarks/adaptive_gauge.h"
+#include "host/linux_client/network/redirect_limit.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "tests/host/linux_client/benchmarks/benchmark_test_support.h"
 #include "tests/host/linux_client/network/https_test_server.h"
@@ -216,6 +217,28 @@ TEST_F(InternetBenchmarkTest, AFailedRequestEndsTheTestWithTheClientsTextAndNoRo
         EXPECT_EQ(Runs(kBenchmarkInternet), 0u);
         ExpectOnlyLoopback(server);
     }
+}
+
+// A redirect loop costs each stream its first request and at most five redirects, as the
+// update check allows, before the test fails.
+TEST_F(InternetBenchmarkTest, ARedirectLoopEndsAfterFiveRedirectsPerRequest) {
+    HttpsTestServer server;
+    ASSERT_TRUE(server.Running());
+    server.Route("/__down",
+                 QJsonObject{{"status", 302}, {"location", server.Base() + "/__down?bytes=1"}});
+    auto page = MakePage(server);
+    page->Start();
+    ASSERT_TRUE(WaitFor([&] { return !page->IsRunning(); }, 20000));
+    EXPECT_TRUE(page->StatusLabel()->text().startsWith("Internet test failed: "));
+    EXPECT_EQ(Runs(kBenchmarkInternet), 0u);
+    qsizetype downloads = 0;
+    for (const QJsonObject& request : server.Requests())
+        downloads += request["method"].toString() == "GET";
+    // Six streams; Qt may send a request once more on a kept-alive connection the server
+    // closed, which is a resend and not a redirect. Without the cap each stream runs to fifty.
+    EXPECT_GE(downloads, 6);
+    EXPECT_LE(downloads, 6 * (2 + kMaxRedirectsPerRequest));
+    ExpectOnlyLoopback(server);
 }
 
 TEST_F(InternetBenchmarkTest, AThrottledServerGivesALowerFigure) {

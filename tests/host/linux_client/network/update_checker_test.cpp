@@ -129,7 +129,8 @@ TEST_F(UpdateCheckerTest, ARedirectLoopEndsAfterFiveRedirects) {
     // server meanwhile, which the server also counts; that is a resend, not a redirect followed.
     // Without the cap the loop would run to fifty.
     for (const char* path : {kArchitecturePath, kGenericPath})
-        EXPECT_LE(server_.Hits().count(QString::fromLatin1(path)), 2 + kUpdateMaxRedirects) << path;
+        EXPECT_LE(server_.Hits().count(QString::fromLatin1(path)), 2 + kMaxRedirectsPerRequest)
+            << path;
 }
 
 TEST_F(UpdateCheckerTest, EmptyManifestTexts) {

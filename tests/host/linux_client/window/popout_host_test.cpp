@@ -149,7 +149,8 @@ TEST_F(PopoutHostTest, AReloadWithABrokenUserSkinSaysSoAndRebuilds) {
     window.SetPopoutMode(PopoutMode::Floating);
     QPointer<PopoutWindow> before = window.Popout();
     window.PopulateSkinSelector();
-    EXPECT_TRUE(before.isNull());
+    // The folders are read beside the GUI thread; the popout is rebuilt when they are back.
+    ASSERT_TRUE(testing::WaitFor([&] { return before.isNull(); }));
     ASSERT_NE(window.Popout(), nullptr);
     EXPECT_TRUE(window.Popout()->isVisible());
     QLabel* problems = nullptr;

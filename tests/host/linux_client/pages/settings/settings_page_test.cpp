@@ -396,6 +396,7 @@ TEST_F(SettingsPageTest, AVanishedSkinSelectsTheCatalogueFallback) {
     }
     ASSERT_NE(reload, nullptr);
     reload->click();
+    ASSERT_TRUE(testing::WaitFor([&] { return !selector->toolTip().isEmpty(); }));
     EXPECT_EQ(names().size(), 6);
     EXPECT_EQ(selector->toolTip(),
               PlainToolTip(QStringLiteral("Some skins could not be loaded:\n"

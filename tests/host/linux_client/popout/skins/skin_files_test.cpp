@@ -1,7 +1,10 @@
 #include "host/linux_client/popout/skins/skin_files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QImage>
@@ -9,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
 
 namespace kavo::host::linux_client {
@@ -116,6 +120,78 @@ TEST_F(SkinPictureTest, SizesAreCheckedBeforeDecodingAndTheLimitIsPutBack) {
     EXPECT_FALSE(Load("broken.png", &tooLarge));
     EXPECT_FALSE(tooLarge);
     QImageReader::setAllocationLimit(previous);
+}
+
+// Signature, a 1 x 1 header and a text chunk that declares 2^31 - 1 bytes but holds sixteen.
+const std::string kTextBombPng(
+    "\x89PNG\r\n\x1a\n"
+    "\x00\x00\x00\x0dIHDR\x00\x00\x00\x01\x00\x00\x00\x01\x08\x02\x00\x00\x00\x90\x77\x53\xde"
+    "\x7f\xff\xff\xfftEXtComment\x00"
+    "abcdefgh",
+    57);
+// A 1 x 1 frame on a logical screen of 46,857 x 9, which the decoder makes.
+const std::string kWideScreenGif(
+    "GIF89a\x09\xb7\x09\x00\x00\x00\x00"
+    "\x2c\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x00",
+    25);
+
+struct ChildLoad {
+    bool loaded = false;
+    bool tooLarge = false;
+    long peakGrowthKb = 0;
+    double cpuSeconds = 0;
+};
+
+double CpuSeconds(const rusage& usage) {
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// Loads the picture in a forked child, so that the peak memory it measures is the load's own.
+std::optional<ChildLoad> LoadInChild(const QString& folder, const std::string& file) {
+    int pipe[2] = {-1, -1};
+    if (::pipe(pipe) != 0) return std::nullopt;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        rusage before{};
+        ::getrusage(RUSAGE_SELF, &before);
+        ChildLoad result;
+        result.loaded = LoadSkinPicture(Reference(file), folder, &result.tooLarge).has_value();
+        rusage after{};
+        ::getrusage(RUSAGE_SELF, &after);
+        result.peakGrowthKb = after.ru_maxrss - before.ru_maxrss;
+        result.cpuSeconds = CpuSeconds(after) - CpuSeconds(before);
+        const bool written = ::write(pipe[1], &result, sizeof result) == sizeof result;
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(pipe[1]);
+    ChildLoad result;
+    const bool read = child > 0 && ::read(pipe[0], &result, sizeof result) == sizeof result;
+    ::close(pipe[0]);
+    int status = 0;
+    if (child > 0) ::waitpid(child, &status, 0);
+    if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return result;
+}
+
+// A length or a size in the headers that the decoder would trust is refused before it runs.
+TEST_F(SkinPictureTest, DeclaredLengthsAndScreenSizesAreRefusedBeforeDecoding) {
+    scratch_.Write("skin/text.png", kTextBombPng);
+    scratch_.Write("skin/wide.gif", kWideScreenGif);
+    const struct {
+        const char* file;
+        bool tooLarge;
+    } cases[] = {{"text.png", false}, {"wide.gif", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const auto load = LoadInChild(PathText(scratch_ / "skin"), c.file);
+        ASSERT_TRUE(load);
+        EXPECT_FALSE(load->loaded);
+        EXPECT_EQ(load->tooLarge, c.tooLarge);
+        EXPECT_LT(load->peakGrowthKb, 64 * 1024);
+        EXPECT_LT(load->cpuSeconds, 1.0 * test_support::kSanitizerSlowdown);
+    }
 }
 
 TEST(ReadSkinFileTest, ReadsWholeRegularFilesUpToTheCap) {
