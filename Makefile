@@ -14,8 +14,14 @@ export CCACHE_BASEDIR ?= $(CURDIR)
 run: build
 	exec $(BUILD)/kavo-task-manager $(ARGS)
 
+# The quick tests first, so their failures show before the long end-to-end runs (label "long"
+# or "live-long"); both runs always go, and either failing fails the target.
 test: build
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	@quick=0; long=0; \
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -LE long || quick=$$?; \
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) -L long || long=$$?; \
+	if [ $$quick -ne 0 ]; then echo "make test: quick tests failed (see the first summary)"; fi; \
+	[ $$quick -eq 0 ] && [ $$long -eq 0 ]
 
 deps:
 	@tools/ensure-packages.sh

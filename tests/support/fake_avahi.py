@@ -6,7 +6,8 @@ server object "/" answers EntryGroupNew and GetAlternativeServiceName; each entr
 AddService, Commit, Reset and Free and sends StateChanged after a Commit (REGISTERING, then
 ESTABLISHED, or COLLISION while collisions are pending). The control interface test.FakeAvahi
 on "/" gives the call log (Calls), sets the next collisions (SetCollisions), hands out group
-paths that answer nothing (LoseGroups) and clears the log (ClearCalls).
+paths that answer nothing (LoseGroups), holds back the answers to the next calls of a method
+until Release (Hold, for EntryGroupNew and AddService) and clears the log (ClearCalls).
 
 Usage: fake_avahi.py --forge PATH STATE sends one StateChanged for PATH from its own
 connection, prints "ready" and waits to be ended: a client that is not Avahi.
@@ -30,6 +31,17 @@ class State:
     calls = []
     collisions = 0
     lost = 0
+    held = {}
+    pending = []
+
+
+def answer(method, reply, *values):
+    """Answers at once, or when Release is called while the method's answers are held."""
+    if State.held.get(method, 0) > 0:
+        State.held[method] -= 1
+        State.pending.append(lambda: reply(*values))
+    else:
+        reply(*values)
     next_group = 1
 
 
@@ -48,10 +60,13 @@ class EntryGroup(PlainObject):
     def StateChanged(self, state, error):
         pass
 
-    @dbus.service.method(GROUP_IFACE, in_signature='iiussssqaay', out_signature='')
-    def AddService(self, interface, protocol, flags, name, stype, domain, host, port, txt):
+    @dbus.service.method(GROUP_IFACE, in_signature='iiussssqaay', out_signature='',
+                         async_callbacks=('reply', 'error'))
+    def AddService(self, interface, protocol, flags, name, stype, domain, host, port, txt,
+                   reply, error):
         State.calls.append('AddService|%s|%d|%d|%d|%s|%s|%s|%s|%d|%d' % (
             self.path, interface, protocol, flags, name, stype, domain, host, port, len(txt)))
+        answer('AddService', reply)
 
     @dbus.service.method(GROUP_IFACE, in_signature='', out_signature='')
     def Commit(self):
@@ -78,8 +93,9 @@ class Server(PlainObject):
         self.bus = bus
         self.groups = []
 
-    @dbus.service.method(SERVER_IFACE, in_signature='', out_signature='o')
-    def EntryGroupNew(self):
+    @dbus.service.method(SERVER_IFACE, in_signature='', out_signature='o',
+                         async_callbacks=('reply', 'error'))
+    def EntryGroupNew(self, reply, error):
         path = '/Client1/EntryGroup%d' % State.next_group
         State.next_group += 1
         State.calls.append('EntryGroupNew|' + path)
@@ -87,7 +103,7 @@ class Server(PlainObject):
             State.lost -= 1
         else:
             self.groups.append(EntryGroup(self.bus, path))
-        return dbus.ObjectPath(path)
+        answer('EntryGroupNew', reply, dbus.ObjectPath(path))
 
     @dbus.service.method(SERVER_IFACE, in_signature='s', out_signature='s')
     def GetAlternativeServiceName(self, name):
@@ -109,6 +125,16 @@ class Server(PlainObject):
     @dbus.service.method(CONTROL_IFACE, in_signature='i', out_signature='')
     def LoseGroups(self, count):
         State.lost = count
+
+    @dbus.service.method(CONTROL_IFACE, in_signature='si', out_signature='')
+    def Hold(self, method, count):
+        State.held[method] = count
+
+    @dbus.service.method(CONTROL_IFACE, in_signature='', out_signature='')
+    def Release(self):
+        pending, State.pending = State.pending, []
+        for send in pending:
+            send()
 
 
 def forge(path, state):

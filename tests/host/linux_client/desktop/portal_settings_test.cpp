@@ -139,11 +139,23 @@ struct WatchedValues {
     std::vector<std::optional<bool>> schemes;
     std::vector<bool> contrasts;
 
-    WatchedValues() {
+    explicit WatchedValues(FakePortalBus& bus) {
         InstallPortalSettingsWatcher(
             parent, [this](std::optional<bool> dark) { schemes.push_back(dark); },
             [this](bool high) { contrasts.push_back(high); });
-        Settle(200);  // the match reaches the bus before any signal is sent
+        // A signal sent before the bus has the watcher's match is lost: signals go until one
+        // arrives, then one more fences off those still on their way, and the slate is wiped.
+        int turn = 0;
+        EXPECT_TRUE(WaitFor([&] {
+            if (turn++ % 10 == 0)
+                bus.Control("EmitSettingChangedNow", "ssv", kNamespace, "color-scheme", "u", 0u);
+            return !schemes.empty();
+        }));
+        EXPECT_TRUE(
+            bus.Control("EmitSettingChangedNow", "ssv", kNamespace, "color-scheme", "u", 1u));
+        EXPECT_TRUE(WaitFor([&] { return !schemes.empty() && schemes.back() == true; }));
+        schemes.clear();
+        contrasts.clear();
     }
     ~WatchedValues() { delete parent; }
 };
@@ -151,7 +163,7 @@ struct WatchedValues {
 TEST_F(PortalSettingsTest, WatcherFollowsColorSchemeAndContrastSignals) {
     FakePortalBus bus(Portal(0, 0));
     if (!bus.Error().empty()) GTEST_SKIP() << bus.Error();
-    WatchedValues watched;
+    WatchedValues watched(bus);
     ASSERT_TRUE(bus.Control("EmitSettingChangedNow", "ssv", kNamespace, "color-scheme", "u", 2u));
     ASSERT_TRUE(WaitFor([&] { return watched.schemes.size() == 1; }));
     EXPECT_EQ(watched.schemes[0], false);
@@ -168,7 +180,7 @@ TEST_F(PortalSettingsTest, WatcherFollowsColorSchemeAndContrastSignals) {
 TEST_F(PortalSettingsTest, WatcherIgnoresOtherTypesNamespacesAndSenders) {
     FakePortalBus bus(Portal(0, 0));
     if (!bus.Error().empty()) GTEST_SKIP() << bus.Error();
-    WatchedValues watched;
+    WatchedValues watched(bus);
     EXPECT_TRUE(bus.Control("EmitSettingChangedNow", "ssv", kNamespace, "color-scheme", "i", 1));
     EXPECT_TRUE(bus.Control("EmitSettingChangedNow", "ssv", "org.gnome.desktop.interface",
                             "color-scheme", "u", 1u));
@@ -188,12 +200,8 @@ TEST_F(PortalSettingsTest, WatcherIgnoresOtherTypesNamespacesAndSenders) {
 TEST_F(PortalSettingsTest, CallbackQueuedBeforeTheParentWentNeverRuns) {
     FakePortalBus bus(Portal(0, 0));
     if (!bus.Error().empty()) GTEST_SKIP() << bus.Error();
-    auto* parent = new QObject;
-    int calls = 0;
-    InstallPortalSettingsWatcher(
-        parent, [&](std::optional<bool>) { ++calls; }, [&](bool) { ++calls; });
-    Settle(200);
-    const auto notifiers = parent->findChildren<QSocketNotifier*>();
+    WatchedValues watched(bus);
+    const auto notifiers = watched.parent->findChildren<QSocketNotifier*>();
     ASSERT_EQ(notifiers.size(), 1);
     const int fd = static_cast<int>(notifiers[0]->socket());
     ASSERT_TRUE(bus.Control("EmitSettingChangedNow", "ssv", kNamespace, "color-scheme", "u", 1u));
@@ -204,10 +212,11 @@ TEST_F(PortalSettingsTest, CallbackQueuedBeforeTheParentWentNeverRuns) {
     QCoreApplication::sendEvent(notifiers[0], &activation);
     ready.revents = 0;
     EXPECT_EQ(::poll(&ready, 1, 0), 0) << "the signal was not read";
-    EXPECT_EQ(calls, 0);
-    delete parent;
+    EXPECT_TRUE(watched.schemes.empty());
+    delete watched.parent;
+    watched.parent = nullptr;
     Settle(100);
-    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(watched.schemes.empty());
 }
 
 }  // namespace

@@ -45,6 +45,10 @@ class RemoteAvahi : public ::testing::Test {
     bool Control(const char* member, int count) {
         return client_->Call(kAvahi, "/", kControl, member, "i", count);
     }
+    // Avahi keeps its answer to the next call of `method` until Release.
+    bool Hold(const char* method) {
+        return client_->Call(kAvahi, "/", kControl, "Hold", "si", method, 1);
+    }
     bool LogHas(const std::string& line) {
         for (const std::string& call : Calls())
             if (call == line) return true;
@@ -172,14 +176,41 @@ TEST_F(RemoteAvahi, VanishedGroupIsRecreatedOncePerAdvertise) {
 }
 
 TEST_F(RemoteAvahi, WithdrawWhileTheGroupIsCreatedFreesTheArrivingGroup) {
+    // Avahi's answer is held back: Advertise pumps the bus, so an answer let through could be
+    // handled before Withdraw runs.
+    ASSERT_TRUE(Hold("EntryGroupNew"));
     auto advertiser = MakeAdvertiser();
     advertiser->Advertise(true);
+    ASSERT_TRUE(WaitFor([&] { return LogHas("EntryGroupNew|" + std::string(kFirstGroup)); }));
+    EXPECT_EQ(advertiser->State(), AdvertiserState::creatingGroup);
     advertiser->Withdraw();
+    EXPECT_EQ(advertiser->State(), AdvertiserState::idle);
+    ASSERT_TRUE(client_->Call(kAvahi, "/", kControl, "Release", ""));
     ASSERT_TRUE(WaitFor([&] { return LogHas("Free|" + std::string(kFirstGroup)); }));
     Settle(100);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"EntryGroupNew|" + std::string(kFirstGroup),
                                                  "Free|" + std::string(kFirstGroup)}));
     EXPECT_EQ(advertiser->State(), AdvertiserState::idle);
+}
+
+TEST_F(RemoteAvahi, WithdrawWhileTheServiceIsAddedFreesTheGroupAndAvahiStaysAvailable) {
+    ASSERT_TRUE(Hold("AddService"));
+    auto advertiser = MakeAdvertiser();
+    advertiser->Advertise(true);
+    ASSERT_TRUE(WaitFor([&] { return LogHas(AddServiceLine(kFirstGroup, "desk")); }));
+    ASSERT_TRUE(WaitFor([&] { return changes_ == 1; }));
+    advertiser->Withdraw();
+    ASSERT_TRUE(WaitFor([&] { return LogHas("Free|" + std::string(kFirstGroup)); }));
+    // Avahi sends the held answer before its answer to Release, so it is on its way by now.
+    ASSERT_TRUE(client_->Call(kAvahi, "/", kControl, "Release", ""));
+    Settle(100);
+    // The late answer commits nothing and is no sign that Avahi went away.
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"EntryGroupNew|" + std::string(kFirstGroup),
+                                                 AddServiceLine(kFirstGroup, "desk"),
+                                                 "Free|" + std::string(kFirstGroup)}));
+    EXPECT_EQ(advertiser->State(), AdvertiserState::idle);
+    EXPECT_EQ(advertiser->Availability(), AdvertiserAvailability::available);
+    EXPECT_EQ(changes_, 1);
 }
 
 TEST_F(RemoteAvahi, InstanceNameIsCutToWholeCharactersOf63Bytes) {

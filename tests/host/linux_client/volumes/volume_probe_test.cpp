@@ -98,14 +98,20 @@ TEST(VolumeProbe, ReportsThePreviousResultUntilTheRefreshCountsAsHung) {
     EXPECT_EQ(probe.ProbeAll({"/share"}, 2000ms)[0],
               (VolumeProbeResult{VolumeProbeStatus::ready, kFigures}));
     std::this_thread::sleep_for(60ms);
+    // The refresh starts inside the next call, so between these two instants; a busy machine
+    // may delay any call, so each answer is judged by when it certainly came.
     const Clock::time_point refreshStart = Clock::now();
-    EXPECT_EQ(probe.ProbeAll({"/share"}, 20ms)[0].status, VolumeProbeStatus::ready)
-        << "the refresh hangs, the last figures stand";
+    const VolumeProbeStatus first = probe.ProbeAll({"/share"}, 20ms)[0].status;
+    const Clock::time_point refreshStarted = Clock::now();
+    if (refreshStarted - refreshStart < 600ms) {
+        EXPECT_EQ(first, VolumeProbeStatus::ready) << "the refresh hangs, the last figures stand";
+    }
     while (Clock::now() - refreshStart < 450ms) {
-        EXPECT_EQ(probe.ProbeAll({"/share"}, 0ms)[0].status, VolumeProbeStatus::ready);
+        const VolumeProbeStatus status = probe.ProbeAll({"/share"}, 0ms)[0].status;
+        if (Clock::now() - refreshStart < 600ms) EXPECT_EQ(status, VolumeProbeStatus::ready);
         std::this_thread::sleep_for(50ms);
     }
-    std::this_thread::sleep_for(refreshStart + 650ms - Clock::now());
+    std::this_thread::sleep_until(refreshStarted + 650ms);
     EXPECT_EQ(probe.ProbeAll({"/share"}, 0ms)[0], VolumeProbeResult{});
     EXPECT_EQ(*calls, 2);
 }
