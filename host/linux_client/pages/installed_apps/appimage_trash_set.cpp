@@ -296,12 +296,14 @@ std::vector<TrashMoveResult> MoveToTrashAsUser(const std::vector<fs::path>& path
 }
 
 bool MovePlanToTrash(Plan& plan, const TrashMover& mover) {
+    std::vector<qint64> sizes;
+    for (const fs::path& path : plan.trashPaths)
+        sizes.push_back(QFileInfo(QString::fromStdString(path.native())).size());
     std::vector<TrashMoveResult> asUser;
     if (mover.asInvokingUser)
         asUser = MoveToTrashAsUser(plan.trashPaths, mover, QDateTime::currentDateTime());
     for (std::size_t i = 0; i < plan.trashPaths.size(); ++i) {
         const QString name = QString::fromStdString(plan.trashPaths[i].native());
-        const qint64 size = QFileInfo(name).size();
         bool moved = false;
         QString error;
         if (mover.asInvokingUser) {
@@ -314,7 +316,7 @@ bool MovePlanToTrash(Plan& plan, const TrashMover& mover) {
         }
         if (moved) {
             ++plan.movedCount;
-            if (size >= 0) plan.movedBytes += std::uint64_t(size);
+            if (sizes[i] >= 0) plan.movedBytes += std::uint64_t(sizes[i]);
         } else {
             plan.trashFailures << JoinWithDash(QFileInfo(name).fileName(), error);
         }

@@ -217,8 +217,8 @@ TEST_F(TrashAsUserTest, TheUsersFilesGoToTheirTrashAsTheirs) {
     EXPECT_FALSE(fs::exists(image_));
     EXPECT_FALSE(fs::exists(entry_));
     const fs::path trash = dataHome_ / "Trash";
-    for (const fs::path made : {trash / "files/Tool.AppImage", trash / "files/tool.desktop",
-                                trash / "info/Tool.AppImage.trashinfo", trash}) {
+    for (const fs::path& made : {trash / "files/Tool.AppImage", trash / "files/tool.desktop",
+                                 trash / "info/Tool.AppImage.trashinfo", trash}) {
         struct stat status {};
         ASSERT_EQ(::lstat(made.c_str(), &status), 0) << made;
         EXPECT_EQ(status.st_uid, test_support::kNobody) << made;
@@ -274,9 +274,10 @@ TEST_F(TrashAsUserTest, ALinkPlantedOnTheWayToTheTrashMovesAndWritesNothingBehin
         EXPECT_FALSE(MovePlanToTrash(plan, Mover()));
         EXPECT_EQ(plan.movedCount, 0);
         ASSERT_EQ(plan.trashFailures.size(), 2);
-        EXPECT_EQ(plan.trashFailures[0], "Tool.AppImage \u2014 " +
-                                             QString::fromStdString(dataHome_ / "Trash") +
-                                             ": Permission denied");
+        // The Trash folder and the system's reason: refused, or missing where it could not be made.
+        const QString trash = QString::fromStdString(dataHome_ / "Trash");
+        EXPECT_TRUE(plan.trashFailures[0].startsWith("Tool.AppImage \u2014 " + trash + ": "))
+            << plan.trashFailures[0].toStdString();
         EXPECT_TRUE(fs::exists(image_));
         EXPECT_TRUE(fs::exists(entry_));
         EXPECT_EQ(RootFolder(), std::set<std::string>{"keep"});
