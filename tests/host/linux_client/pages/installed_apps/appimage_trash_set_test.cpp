@@ -1,13 +1,20 @@
 #include "host/linux_client/pages/installed_apps/appimage_trash_set.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QByteArray>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 
 #include "host/linux_client/pages/installed_apps/installed_app_uninstaller.h"
 #include "tests/host/linux_client/pages/installed_apps/fake_tools.h"
+#include "tests/support/scratch_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace kavo::host::linux_client::installed_apps {
 namespace {
@@ -147,6 +154,147 @@ TEST_F(AppImageRemovalTest, AnImageThatCannotBeMovedIsReportedWithNothingCounted
     EXPECT_TRUE(messages_[0].informative.startsWith(
         "0 items, 0 B, moved to the Trash.\n\nThese could not be removed:\nGone.AppImage \u2014 "))
         << messages_[0].informative.toStdString();
+}
+
+// An elevated run removing an AppImage of "nobody", whose home holds what each case plants; a
+// root-owned folder outside it stands for a machine folder such as /etc/xdg/autostart.
+class TrashAsUserTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (const std::string why = test_support::WhyPermissionTestCannotRun(); !why.empty())
+            GTEST_SKIP() << why;
+        ::chmod(scratch_.path().c_str(), 0755);
+        scratch_.Write("rootdir/keep", "root's");
+        image_ = scratch_.Write("home/Apps/Tool.AppImage", std::string(1024, 'x'));
+        entry_ = scratch_.Write("home/entries/tool.desktop", "[Desktop Entry]\n");
+        fs::create_directories(dataHome_);
+        // Qt's own move would use this Trash, as the elevated environment points it there.
+        savedDataHome_ = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", QByteArray::fromStdString(dataHome_.native()));
+    }
+    void TearDown() override {
+        if (!IsSkipped()) qputenv("XDG_DATA_HOME", savedDataHome_);
+    }
+    // Gives everything under the home, links included, to the user, as if the user had made it.
+    void HandHomeToUser() const {
+        ::lchown(home_.c_str(), test_support::kNobody, test_support::kNobody);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(home_))
+            ::lchown(entry.path().c_str(), test_support::kNobody, test_support::kNobody);
+    }
+    TrashMover Mover() const {
+        TrashMover mover;
+        mover.asInvokingUser = true;
+        mover.user.hasValue = true;
+        mover.user.userId = test_support::kNobody;
+        mover.user.groupId = test_support::kNobody;
+        mover.user.userName = "nobody";
+        mover.groups = {test_support::kNobody};
+        mover.dataHome = dataHome_;
+        return mover;
+    }
+    std::set<std::string> RootFolder() const {
+        std::set<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(scratch_ / "rootdir"))
+            names.insert(entry.path().filename());
+        return names;
+    }
+
+    test_support::ScratchDir scratch_;
+    const fs::path home_ = scratch_ / "home";
+    const fs::path dataHome_ = home_ / ".local/share";
+    fs::path image_;
+    fs::path entry_;
+    QByteArray savedDataHome_;
+};
+
+TEST_F(TrashAsUserTest, TheUsersFilesGoToTheirTrashAsTheirs) {
+    HandHomeToUser();
+    Plan plan({core::InstalledAppSource::linuxAppImage, core::InstallScope::user, image_, "Tool"});
+    plan.trashPaths = {image_, entry_};
+    ASSERT_TRUE(MovePlanToTrash(plan, Mover())) << plan.trashFailures.join("; ").toStdString();
+    EXPECT_EQ(plan.movedCount, 2);
+    EXPECT_EQ(plan.movedBytes, 1024u + 16u);
+    EXPECT_FALSE(fs::exists(image_));
+    EXPECT_FALSE(fs::exists(entry_));
+    const fs::path trash = dataHome_ / "Trash";
+    for (const fs::path& made : {trash / "files/Tool.AppImage", trash / "files/tool.desktop",
+                                 trash / "info/Tool.AppImage.trashinfo", trash}) {
+        struct stat status {};
+        ASSERT_EQ(::lstat(made.c_str(), &status), 0) << made;
+        EXPECT_EQ(status.st_uid, test_support::kNobody) << made;
+    }
+    const std::string info = test_support::ReadFile(trash / "info/Tool.AppImage.trashinfo");
+    EXPECT_EQ(info.rfind("[Trash Info]\nPath=" + image_.native() + "\nDeletionDate=", 0), 0u)
+        << info;
+
+    // A second file of the same name takes the next free name in the Trash.
+    scratch_.Write("home/Apps/Tool.AppImage", "again");
+    HandHomeToUser();
+    const std::vector<TrashMoveResult> again =
+        MoveToTrashAsUser({image_}, Mover(), QDateTime::currentDateTime());
+    ASSERT_TRUE(again.at(0).moved) << again[0].error.toStdString();
+    EXPECT_EQ(test_support::ReadFile(trash / "files/Tool-1.AppImage"), "again");
+    EXPECT_TRUE(fs::exists(trash / "info/Tool-1.AppImage.trashinfo"));
+}
+
+TEST_F(TrashAsUserTest, ALinkPlantedOnTheWayToTheTrashMovesAndWritesNothingBehindIt) {
+    const fs::path rootdir = scratch_ / "rootdir";
+    const struct {
+        const char* name;
+        std::function<void()> plant;
+    } cases[] = {
+        {"Trash/files",
+         [&] {
+             fs::create_directories(dataHome_ / "Trash/info");
+             fs::create_directory_symlink(rootdir, dataHome_ / "Trash/files");
+         }},
+        {"Trash/info",
+         [&] {
+             fs::create_directories(dataHome_ / "Trash/files");
+             fs::create_directory_symlink(rootdir, dataHome_ / "Trash/info");
+         }},
+        {"Trash", [&] { fs::create_directory_symlink(rootdir, dataHome_ / "Trash"); }},
+        {"~/.local/share",
+         [&] {
+             fs::remove(dataHome_);
+             fs::create_directory_symlink(rootdir, dataHome_);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::error_code ignored;
+        fs::remove_all(home_ / ".local", ignored);
+        fs::create_directories(dataHome_);
+        c.plant();
+        HandHomeToUser();
+
+        Plan plan(
+            {core::InstalledAppSource::linuxAppImage, core::InstallScope::user, image_, "Tool"});
+        plan.trashPaths = {image_, entry_};
+        EXPECT_FALSE(MovePlanToTrash(plan, Mover()));
+        EXPECT_EQ(plan.movedCount, 0);
+        ASSERT_EQ(plan.trashFailures.size(), 2);
+        // The Trash folder and the system's reason: refused, or missing where it could not be made.
+        const QString trash = QString::fromStdString(dataHome_ / "Trash");
+        EXPECT_TRUE(plan.trashFailures[0].startsWith("Tool.AppImage \u2014 " + trash + ": "))
+            << plan.trashFailures[0].toStdString();
+        EXPECT_TRUE(fs::exists(image_));
+        EXPECT_TRUE(fs::exists(entry_));
+        EXPECT_EQ(RootFolder(), std::set<std::string>{"keep"});
+    }
+}
+
+TEST_F(TrashAsUserTest, AFileTheUserMayNotMoveStaysWithTheReason) {
+    HandHomeToUser();
+    const fs::path machine = scratch_.Write("rootdir/Machine.AppImage", "root's image");
+    const std::vector<TrashMoveResult> results =
+        MoveToTrashAsUser({machine, image_}, Mover(), QDateTime::currentDateTime());
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_FALSE(results[0].moved);
+    EXPECT_EQ(results[0].error, "Permission denied");
+    EXPECT_TRUE(fs::exists(machine));
+    EXPECT_FALSE(fs::exists(dataHome_ / "Trash/info/Machine.AppImage.trashinfo"));
+    EXPECT_TRUE(results[1].moved) << results[1].error.toStdString();
 }
 
 }  // namespace
