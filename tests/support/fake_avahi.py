@@ -33,6 +33,7 @@ class State:
     lost = 0
     held = {}
     pending = []
+    next_group = 1
 
 
 def answer(method, reply, *values):
@@ -42,7 +43,6 @@ def answer(method, reply, *values):
         State.pending.append(lambda: reply(*values))
     else:
         reply(*values)
-    next_group = 1
 
 
 class PlainObject(dbus.service.Object):

@@ -99,6 +99,10 @@ struct LinuxRemoteAvahi::Impl {
 
     void Withdraw() {
         wanted = false;
+        // Answers still due for the withdrawn group would commit or rename a group that is
+        // being freed, and the daemon's refusal would read as Avahi having gone.
+        for (sd_bus_slot** slot : {&addServiceCall, &commitCall, &alternativeNameCall})
+            *slot = SdBusSlotUnref(*slot);
         if (!groupPath.empty()) {
             Perform(AvahiActionKind::free, groupPath, {});
             groupPath.clear();
