@@ -144,7 +144,10 @@ void SendDeleteWindow(std::uint32_t window) {
     event.data.data32[0] = atom("WM_DELETE_WINDOW");
     event.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(x, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
-    xcb_flush(x);
+    // A round trip before hanging up: a busy X server that sees the hang-up with requests still
+    // unread closes the connection and drops them, and the window never hears of the close.
+    std::free(xcb_get_input_focus_reply(x, xcb_get_input_focus(x), nullptr));
+    EXPECT_EQ(xcb_connection_has_error(x), 0);
     xcb_disconnect(x);
 }
 
