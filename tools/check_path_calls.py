@@ -67,6 +67,8 @@ SIMPLE_CALLS = [
      re.compile(r"(?<![\w.>])(?:core::)?SaveFlightTrace\s*\(")),
     ("core::LoadSettingsFile", "LoadSettingsFile",
      re.compile(r"(?<![\w.>])(?:core::)?LoadSettingsFile\b")),
+    ("core::MoveSettingsFileAside", "MoveSettingsFileAside",
+     re.compile(r"(?<![\w.>])(?:core::)?MoveSettingsFileAside\b")),
     ("WebmWriter::Open", "WebmWriter::Open", re.compile(r"\bWebmWriter::Open\s*\(")),
 ]
 # Where each of the program's own writers lives: its definition and its overloads' calls to
@@ -76,6 +78,7 @@ HELPER_HOMES = {
     "core::RemoveFileIfPresent": "core/io/durable_files",
     "core::SaveSettingsFile": "core/settings/settings_file",
     "core::LoadSettingsFile": "core/settings/settings_file",
+    "core::MoveSettingsFileAside": "core/settings/settings_file",
     "core::SaveFlightTrace": "core/flight/flight_trace_files",
     "WebmWriter::Open": "host/linux_client/recording/webm_writer",
 }

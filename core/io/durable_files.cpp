@@ -128,30 +128,35 @@ bool RemoveFileIfPresent(const fs::path& path) {
 }
 
 FileReadResult ReadWholeFile(const fs::path& path, std::uint64_t maxBytes) {
+    return ReadWholeFileAt(AT_FDCWD, path, maxBytes);
+}
+
+FileReadResult ReadWholeFileAt(int folder, const fs::path& path, std::uint64_t maxBytes) {
     FileReadResult result;
     if (path.empty()) {
         result.status = FileReadStatus::notRegularFile;
         return result;
     }
-    std::error_code error;
-    const fs::file_status status = fs::status(path, error);
-    if (status.type() == fs::file_type::not_found || (error && IsNoSuchFile(error))) {
-        result.status = FileReadStatus::missing;
-        return result;
-    }
-    if (error) {
+    struct stat status {};
+    if (::fstatat(folder, path.c_str(), &status, 0) != 0) {
+        const int error = errno;
+        // As std::filesystem::status reports them: nothing is there.
+        if (error == ENOENT || error == ENOTDIR) {
+            result.status = FileReadStatus::missing;
+            return result;
+        }
         result.status = FileReadStatus::readFailed;
         result.failedStep = FileReadStep::query;
-        result.error = error;
+        result.error = std::error_code(error, std::generic_category());
         return result;
     }
-    if (status.type() != fs::file_type::regular) {
+    if (!S_ISREG(status.st_mode)) {
         result.status = FileReadStatus::notRegularFile;
         return result;
     }
 
     // Non-blocking so that a FIFO swapped in after the check cannot stall the caller.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    const int fd = ::openat(folder, path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat info {};
     if (fd < 0 || ::fstat(fd, &info) != 0) {
         result.error = std::error_code(errno, std::generic_category());

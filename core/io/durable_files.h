@@ -69,6 +69,10 @@ bool RemoveFileIfPresent(const std::filesystem::path& path);
 // The whole file when it holds at most `maxBytes` bytes.
 FileReadResult ReadWholeFile(const std::filesystem::path& path, std::uint64_t maxBytes);
 
+// The same for `path` taken relative to the folder open at `folder` (AT_FDCWD: as given).
+FileReadResult ReadWholeFileAt(int folder, const std::filesystem::path& path,
+                               std::uint64_t maxBytes);
+
 // The regular files of `directory` (links to one included), unsorted; absent on failure
 // or when the directory holds more than `maxEntries` entries of any kind.
 std::optional<std::vector<std::filesystem::path>> ListRegularFiles(

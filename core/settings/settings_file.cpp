@@ -1,5 +1,8 @@
 #include "core/settings/settings_file.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -43,58 +46,93 @@ std::uint64_t QuarantineTime(std::string_view name, std::string_view prefix) {
     return ParseUnsignedDecimal(name.substr(prefix.size())).value_or(0);
 }
 
-void RemoveStaleSiblings(const fs::path& path, const fs::path& keep) {
+// The folder a by-path call acts in, held open so that every step names the same folder. O_PATH
+// needs only search rights, as naming the file by its path does.
+class OpenFolder {
+  public:
+    explicit OpenFolder(const fs::path& path)
+        : fd_(::open(FolderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)), error_(errno) {}
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+    ~OpenFolder() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    int fd() const { return fd_; }
+    int error() const { return error_; }
+
+  private:
+    int fd_;
+    int error_;
+};
+
+void RemoveStaleSiblings(int folder, const fs::path& path, const fs::path& keep) {
     const std::string name = path.filename().native();
-    if (name.empty()) return;
+    if (name.empty() || folder < 0) return;
     const std::string temporaryPrefix = name + ".tmp.";
     const std::string quarantinePrefix = name + ".corrupt.";
 
     struct Quarantined {
         std::uint64_t time;
-        fs::path path;
+        std::string name;
     };
     std::vector<Quarantined> quarantined;
     std::size_t quarantinedCount = 0;
-    const auto now = fs::file_time_type::clock::now();
+    const auto now = std::chrono::system_clock::now();
 
-    std::error_code error;
-    fs::directory_iterator it(FolderOf(path), error);
-    for (; !error && it != fs::directory_iterator(); it.increment(error)) {
-        const fs::path entry = it->path();
-        const std::string entryName = entry.filename().native();
+    // A descriptor of its own for the listing: closedir closes it, not the caller's.
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* dir = listing >= 0 ? ::fdopendir(listing) : nullptr;
+    if (dir == nullptr) {
+        if (listing >= 0) ::close(listing);
+        return;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string entryName = entry->d_name;
         if (entryName.starts_with(temporaryPrefix)) {
-            std::error_code timeError;
-            const auto modified = fs::last_write_time(entry, timeError);
-            if (!timeError && now - modified > kStaleTemporaryAge) ::unlink(entry.c_str());
+            struct stat status {};
+            if (::fstatat(folder, entryName.c_str(), &status, 0) != 0) continue;
+            const auto modified = std::chrono::system_clock::time_point(
+                std::chrono::seconds(status.st_mtim.tv_sec) +
+                std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                    std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
+            if (now - modified > kStaleTemporaryAge) ::unlinkat(folder, entryName.c_str(), 0);
         } else if (entryName.starts_with(quarantinePrefix)) {
             ++quarantinedCount;
             // The copy just made is never a candidate, whatever its name says.
             if (!keep.empty() && entryName == keep.filename().native()) continue;
-            quarantined.push_back({QuarantineTime(entryName, quarantinePrefix), entry});
+            quarantined.push_back({QuarantineTime(entryName, quarantinePrefix), entryName});
         }
     }
+    ::closedir(dir);
 
     if (quarantinedCount <= kQuarantinedCopiesKept) return;
     // Ranked by the time in the name: a rename keeps the old modification time, so a
     // freshly quarantined old file would otherwise look like the oldest copy.
     std::sort(quarantined.begin(), quarantined.end(), [](const auto& a, const auto& b) {
-        return a.time != b.time ? a.time < b.time : a.path < b.path;
+        return a.time != b.time ? a.time < b.time : a.name < b.name;
     });
     const std::size_t excess =
         std::min(quarantinedCount - kQuarantinedCopiesKept, quarantined.size());
-    for (std::size_t i = 0; i < excess; ++i) ::unlink(quarantined[i].path.c_str());
+    for (std::size_t i = 0; i < excess; ++i) ::unlinkat(folder, quarantined[i].name.c_str(), 0);
 }
 
-void Quarantine(const fs::path& path, SettingsLoadResult& result) {
+// Renames and removes inside `folder` only, so that nothing is reached through the folder's
+// path again.
+void Quarantine(int folder, int folderError, const fs::path& path, SettingsLoadResult& result) {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto nanoseconds = std::chrono::duration_cast<std::chrono::nanoseconds>(now).count();
     const fs::path target = WithSuffix(path, ".corrupt." + std::to_string(nanoseconds));
-    if (::rename(path.c_str(), target.c_str()) == 0) {
-        result.quarantinePath = target;
-        RemoveStaleSiblings(path, target);
-        return;
+    const std::string name = path.filename().native();
+    const std::string targetName = target.filename().native();
+    int error = folderError;
+    if (folder >= 0) {
+        if (::renameat(folder, name.c_str(), folder, targetName.c_str()) == 0) {
+            result.quarantinePath = target;
+            RemoveStaleSiblings(folder, path, target);
+            return;
+        }
+        error = errno;
     }
-    const int error = errno;
     if (!result.message.empty()) result.message += "; ";
     result.message += "quarantine failed: " + std::generic_category().message(error);
 }
@@ -109,7 +147,17 @@ SettingsLoadResult Unreadable(std::string message) {
 }  // namespace
 
 SettingsLoadResult LoadSettingsFile(const fs::path& path) {
-    FileReadResult file = ReadWholeFile(path, kSettingsFileSizeCap);
+    const OpenFolder folder(path);
+    if (folder.fd() >= 0) return LoadSettingsFileInFolder(folder.fd(), path);
+    if (folder.error() != ENOENT && folder.error() != ENOTDIR)
+        return Unreadable(std::generic_category().message(folder.error()));
+    SettingsLoadResult result;
+    result.status = SettingsLoadStatus::noFile;
+    return result;
+}
+
+SettingsLoadResult LoadSettingsFileInFolder(int folder, const fs::path& path) {
+    FileReadResult file = ReadWholeFileAt(folder, path.filename(), kSettingsFileSizeCap);
     // A file that exists but cannot be taken in is kept aside rather than left for the
     // next save to replace with defaults.
     switch (file.status) {
@@ -124,7 +172,7 @@ SettingsLoadResult LoadSettingsFile(const fs::path& path) {
             return Unreadable("could not read settings file");
         case FileReadStatus::tooLarge: {
             SettingsLoadResult result = Unreadable("settings file exceeds size limit");
-            Quarantine(path, result);
+            Quarantine(folder, EBADF, path, result);
             return result;
         }
         case FileReadStatus::readFailed: {
@@ -133,13 +181,13 @@ SettingsLoadResult LoadSettingsFile(const fs::path& path) {
             SettingsLoadResult result = Unreadable(opening ? "could not open settings file"
                                                            : "could not read settings file");
             const bool vanished = opening && file.error == std::errc::no_such_file_or_directory;
-            if (!vanished) Quarantine(path, result);
+            if (!vanished) Quarantine(folder, EBADF, path, result);
             return result;
         }
     }
 
     SettingsLoadResult result = ParseSettingsDocument(file.bytes);
-    if (result.status == SettingsLoadStatus::corrupt) Quarantine(path, result);
+    if (result.status == SettingsLoadStatus::corrupt) Quarantine(folder, EBADF, path, result);
     return result;
 }
 
@@ -186,11 +234,21 @@ std::optional<std::string> SettingsTextToSave(const SettingsRecord& record, std:
 }
 
 std::string MoveSettingsFileAside(const fs::path& path) {
+    const OpenFolder folder(path);
     SettingsLoadResult result;
-    Quarantine(path, result);
+    Quarantine(folder.fd(), folder.error(), path, result);
     return result.quarantinePath.empty() ? result.message : std::string();
 }
 
-void RemoveStaleSettingsSiblings(const fs::path& path) { RemoveStaleSiblings(path, {}); }
+std::string MoveSettingsFileAsideInFolder(int folder, const fs::path& path) {
+    SettingsLoadResult result;
+    Quarantine(folder, EBADF, path, result);
+    return result.quarantinePath.empty() ? result.message : std::string();
+}
+
+void RemoveStaleSettingsSiblings(const fs::path& path) {
+    const OpenFolder folder(path);
+    RemoveStaleSiblings(folder.fd(), path, {});
+}
 
 }  // namespace kavo::core

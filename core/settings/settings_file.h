@@ -17,6 +17,11 @@ inline constexpr std::uint32_t kSettingsFileMode = 0600;
 // overwrite the user's only copy.
 SettingsLoadResult LoadSettingsFile(const std::filesystem::path& path);
 
+// The same with the file's folder already open at `folder`: the file (named by `path`'s last
+// component) is read, moved aside and its old copies removed relative to that descriptor, so
+// nothing is resolved through the folder's path again. `path` names the file in the result.
+SettingsLoadResult LoadSettingsFileInFolder(int folder, const std::filesystem::path& path);
+
 // Replaces the settings file durably through an exclusive, owner-only temporary. On
 // failure the previous file is untouched and `error`, when given, receives the reason.
 bool SaveSettingsFile(const std::filesystem::path& path, const SettingsRecord& record,
@@ -29,6 +34,7 @@ std::optional<std::string> SettingsTextToSave(const SettingsRecord& record, std:
 // Moves the settings file aside to "<name>.corrupt.<ns>", as a rejected load does; returns
 // the reason it could not, empty on success.
 std::string MoveSettingsFileAside(const std::filesystem::path& path);
+std::string MoveSettingsFileAsideInFolder(int folder, const std::filesystem::path& path);
 
 // Removes temporaries older than an hour and all but the five newest quarantined copies.
 void RemoveStaleSettingsSiblings(const std::filesystem::path& path);

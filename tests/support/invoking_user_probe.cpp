@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QUrl>
@@ -35,6 +36,7 @@
 #include "host/linux_client/pages/startup/autostart_toggle.h"
 #include "host/linux_client/pages/system_info/system_info_export.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
+#include "host/linux_client/recording/screen_recording_session.h"
 #include "host/linux_client/remote/linux_remote_store.h"
 #include "host/linux_client/window/modes/screen_recording_control.h"
 #include "host/linux_client/window/popout_host.h"
@@ -114,6 +116,36 @@ int main(int argc, char** argv) {
         const bool saved =
             SaveSettingsForInvokingUser(argv[2], kavo::core::SettingsRecord{}, &error);
         std::printf("saved=%d %s\n", saved ? 1 : 0, error.c_str());
+        return 0;
+    }
+    // load-settings <path>: the settings load of the window and of the start-up language.
+    if (command == "load-settings" && argc == 3) {
+        const kavo::core::SettingsLoadResult loaded = LoadSettingsForInvokingUser(argv[2]);
+        std::printf("status=%d quarantined=%d %s\n", static_cast<int>(loaded.status),
+                    loaded.quarantinePath.empty() ? 0 : 1, loaded.message.c_str());
+        return 0;
+    }
+    // reset-settings <path>: what --reset-settings does to the settings file.
+    if (command == "reset-settings" && argc == 3) {
+        bool removed = false;
+        const std::optional<std::string> error = RemoveSettingsForInvokingUser(argv[2], removed);
+        std::printf("%s %s\n",
+                    error     ? "refused"
+                    : removed ? "Cleared"
+                              : "nothing",
+                    error ? error->c_str() : "");
+        return 0;
+    }
+    // record-start <path>: a screen recording session started on that file and ended at once.
+    if (command == "record-start" && argc == 3) {
+        QApplication application(argc, argv);
+        ScreenRecordingSession session(QString::fromLocal8Bit(argv[2]),
+                                       [](QPainter& painter, const QRect& frame, const QDateTime&,
+                                          std::int64_t) { painter.fillRect(frame, Qt::black); });
+        QString error;
+        const bool started = session.Start(error);
+        if (started) session.Abort();
+        std::printf("started=%d %s\n", started ? 1 : 0, error.toUtf8().constData());
         return 0;
     }
     // export-system-info <path>: the System Info export of an empty catalogue.

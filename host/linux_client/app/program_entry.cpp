@@ -23,12 +23,12 @@
 #include <string>
 #include <vector>
 
-#include "core/settings/settings_file.h"
 #include "host/linux_client/app/elevated_environment.h"
 #include "host/linux_client/app/font_cache_guard.h"
 #include "host/linux_client/app/freed_memory.h"
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/app/single_instance.h"
+#include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/desktop/appearance_probe.h"
 #include "host/linux_client/widgets/accessibility_factory.h"
 #include "host/linux_client/widgets/sort_indicator_style.h"
@@ -106,11 +106,9 @@ int ResetSettings(int argc, char** argv) {
         std::filesystem::path(
             QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation).toStdString()) /
         "settings.json";
-    std::error_code error;
-    const bool removed = std::filesystem::remove(target, error);
-    if (error) {
-        std::fprintf(stderr, "error: could not clear %s: %s\n", target.c_str(),
-                     error.message().c_str());
+    bool removed = false;
+    if (const std::optional<std::string> error = RemoveSettingsForInvokingUser(target, removed)) {
+        std::fprintf(stderr, "error: could not clear %s: %s\n", target.c_str(), error->c_str());
         return 1;
     }
     if (removed)
@@ -183,7 +181,7 @@ QLocale ChooseInterfaceLocale(const QString& languageOption,
     QString language = languageOption;
     if (language.isEmpty())
         language = QString::fromStdString(
-            core::LoadSettingsFile(settingsFile).settings.applicationLanguage);
+            LoadSettingsForInvokingUser(settingsFile).settings.applicationLanguage);
     return language.isEmpty() ? QLocale::system() : LocaleForLanguage(language);
 }
 

@@ -1,10 +1,14 @@
 #include "host/linux_client/recording/screen_recording_session.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QObject>
 #include <QPainter>
 #include <QTimer>
 #include <algorithm>
+#include <filesystem>
+
+#include "host/linux_client/app/invoking_user.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -50,8 +54,23 @@ bool ScreenRecordingSession::Start(QString& error) {
     const WebmWriterOptions options{kSessionFrameWidth, kSessionFrameHeight,
                                     kSessionFramesPerSecond, kSessionBitrateKbps,
                                     RecordingEncoderThreads()};
+    // The file is made inside the folder as the walk reached it: a folder swapped for a link
+    // after it was checked is never followed, and an elevated run hands the file over by its
+    // descriptor.
+    const std::filesystem::path file = QFile::encodeName(outputPath).toStdString();
+    const UserFileOwner owner = InvokingUserFileOwner();
+    const std::filesystem::path parent = file.has_parent_path() ? file.parent_path() : ".";
+    const UserFolder folder = UserFolder::Open(parent, false, owner);
+    if (!folder.ok()) {
+        // Elevated, the walk's sentence says which link or owner it refused.
+        error = owner.active ? QString::fromStdString(folder.outcome().message)
+                             : QStringLiteral("could not create ") + outputPath;
+        return false;
+    }
+    WebmWriterTarget target{folder.fd(), file.filename().string(), file.string(), std::nullopt};
+    if (owner.active) target.owner = WebmWriterTarget::Owner{owner.userId, owner.groupId};
     std::string openError;
-    writer = WebmWriter::Open(outputPath.toStdString(), options, openError);
+    writer = WebmWriter::OpenIn(target, options, openError);
     if (!writer) {
         error = QString::fromStdString(openError);
         return false;

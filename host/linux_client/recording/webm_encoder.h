@@ -27,9 +27,9 @@ class WebmEncoder {
 inline constexpr const char* kWebmEncoderLibraryName = "libkavo_webm.so";
 inline constexpr const char* kWebmEncoderFactoryName = "kavo_open_webm_encoder";
 
-// Creates `path` and readies an encoder for `options`, which the caller has already checked;
-// null with `error` set on failure, and then nothing it made is left behind.
-using WebmEncoderFactory = WebmEncoder* (*)(const char* path, const WebmWriterOptions& options,
-                                            std::string& error);
+// Creates the target's file and readies an encoder for `options`, which the caller has already
+// checked; null with `error` set on failure, and then nothing it made is left behind.
+using WebmEncoderFactory = WebmEncoder* (*)(const WebmWriterTarget& target,
+                                            const WebmWriterOptions& options, std::string& error);
 
 }  // namespace kavo::host::linux_client

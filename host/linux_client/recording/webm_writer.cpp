@@ -1,7 +1,9 @@
 #include "host/linux_client/recording/webm_writer.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -79,6 +81,24 @@ struct WebmWriter::Impl {
 
 std::unique_ptr<WebmWriter> WebmWriter::Open(const std::string& path,
                                              const WebmWriterOptions& options, std::string& error) {
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    WebmWriterTarget target;
+    target.fileName = slash == std::string::npos ? path : path.substr(slash + 1);
+    target.path = path;
+    target.folder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (target.folder < 0) {
+        error = "could not create " + path;
+        return nullptr;
+    }
+    std::unique_ptr<WebmWriter> writer = OpenIn(target, options, error);
+    ::close(target.folder);
+    return writer;
+}
+
+std::unique_ptr<WebmWriter> WebmWriter::OpenIn(const WebmWriterTarget& target,
+                                               const WebmWriterOptions& options,
+                                               std::string& error) {
     if (std::string message = OptionsError(options); !message.empty()) {
         error = std::move(message);
         return nullptr;
@@ -88,7 +108,7 @@ std::unique_ptr<WebmWriter> WebmWriter::Open(const std::string& path,
         error = "could not load the video encoder library: " + library.error;
         return nullptr;
     }
-    std::unique_ptr<WebmEncoder> encoder(library.open(path.c_str(), options, error));
+    std::unique_ptr<WebmEncoder> encoder(library.open(target, options, error));
     if (!encoder) return nullptr;
     return std::unique_ptr<WebmWriter>(new WebmWriter(std::make_unique<Impl>(std::move(encoder))));
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace kavo::host::linux_client {
@@ -14,6 +17,20 @@ struct WebmWriterOptions {
     std::int32_t threads = 2;
 };
 
+// Where a new recording goes: `fileName` in the folder open at `folder` (the writer keeps a copy
+// of the descriptor; the caller's stays theirs), handed to `owner` through the file's descriptor
+// when set. `path` names the file in messages.
+struct WebmWriterTarget {
+    struct Owner {
+        uid_t userId = 0;
+        gid_t groupId = 0;
+    };
+    int folder = -1;
+    std::string fileName;
+    std::string path;
+    std::optional<Owner> owner;
+};
+
 // Writes 32-bit BGRA frames as one VP9 track of a WebM file. One thread at a time: the
 // recording session opens it on the GUI thread and then uses it only from its encoder thread.
 // A writer destroyed before a successful Finish leaves a partial file (no cues, no duration)
@@ -24,6 +41,10 @@ class WebmWriter {
     // with `error` set on failure, and then nothing this writer made is left behind.
     static std::unique_ptr<WebmWriter> Open(const std::string& path,
                                             const WebmWriterOptions& options, std::string& error);
+    // The same for a file named relative to a folder already reached, so that nothing on the
+    // way is resolved through its path again.
+    static std::unique_ptr<WebmWriter> OpenIn(const WebmWriterTarget& target,
+                                              const WebmWriterOptions& options, std::string& error);
 
     WebmWriter(WebmWriter&&) noexcept;
     WebmWriter& operator=(WebmWriter&&) noexcept;

@@ -150,7 +150,7 @@ void TaskManagerWindow::LoadWindowSettings() {
     const QString unknownFailure = tr("Settings could not be loaded: unknown settings error");
     bool loadThrew = false;
     try {
-        const auto load = seams_.loadSettings ? seams_.loadSettings : core::LoadSettingsFile;
+        const auto load = seams_.loadSettings ? seams_.loadSettings : LoadSettingsForInvokingUser;
         core::SettingsLoadResult result = load(settingsPath_);
         liveSettings_ = std::move(result.settings);
         switch (result.status) {
@@ -180,8 +180,8 @@ void TaskManagerWindow::LoadWindowSettings() {
         std::error_code error;
         if (std::filesystem::symlink_status(settingsPath_, error).type() !=
             std::filesystem::file_type::not_found) {
-            const auto moveAside =
-                seams_.moveSettingsAside ? seams_.moveSettingsAside : core::MoveSettingsFileAside;
+            const auto moveAside = seams_.moveSettingsAside ? seams_.moveSettingsAside
+                                                            : MoveSettingsAsideForInvokingUser;
             const std::string failure = moveAside(settingsPath_);
             if (!failure.empty()) {
                 settingsWriter_.writesBlocked = true;

@@ -320,32 +320,40 @@ using kavo::host::linux_client::WebmWriterOptions;
 
 // The module's one export, looked up by name when a recording first opens a writer.
 extern "C" __attribute__((visibility("default"))) WebmEncoder* kavo_open_webm_encoder(
-    const char* path, const WebmWriterOptions& options, std::string& error) {
+    const kavo::host::linux_client::WebmWriterTarget& target, const WebmWriterOptions& options,
+    std::string& error) {
     static_assert(std::is_same_v<decltype(&kavo_open_webm_encoder), WebmEncoderFactory>);
     kavo::host::linux_client::QuietenLibav();
     auto encoder = std::make_unique<Vp9WebmEncoder>();
     encoder->options = options;
-    encoder->path = path;
-    // A new file only: the name was checked free a moment ago, and a file or link that
-    // appeared since must neither be overwritten nor followed (the program may run elevated).
-    const std::string whole(path);
-    const std::size_t slash = whole.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : whole.substr(0, slash + 1);
-    encoder->fileName = slash == std::string::npos ? whole : whole.substr(slash + 1);
-    encoder->folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (encoder->folderFd >= 0 && !encoder->fileName.empty())
+    encoder->path = target.path;
+    // A new file only, named in the folder the caller reached: the name was checked free a
+    // moment ago, and a file or link that appeared since must neither be overwritten nor
+    // followed (the program may run elevated).
+    encoder->fileName = target.fileName;
+    encoder->folderFd = ::fcntl(target.folder, F_DUPFD_CLOEXEC, 0);
+    const bool plainName = !encoder->fileName.empty() && encoder->fileName != "." &&
+                           encoder->fileName != ".." &&
+                           encoder->fileName.find('/') == std::string::npos;
+    if (encoder->folderFd >= 0 && plainName)
         encoder->fd = ::openat(encoder->folderFd, encoder->fileName.c_str(),
                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     struct stat st {};
     if (encoder->fd < 0 || ::fstat(encoder->fd, &st) != 0) {
         if (encoder->fd >= 0) ::close(encoder->fd);
         encoder->fd = -1;
-        error = std::string("could not create ") + path;
+        error = "could not create " + target.path;
         return nullptr;
     }
     encoder->fileDevice = st.st_dev;
     encoder->fileInode = st.st_ino;
     encoder->fileCreated = true;
+    // The user's from the start, through the descriptor, so no name is resolved to hand it over.
+    if (target.owner && ::fchown(encoder->fd, target.owner->userId, target.owner->groupId) != 0) {
+        error = target.path + ": handing over failed: " + std::strerror(errno);
+        encoder->DiscardCreatedFile();
+        return nullptr;
+    }
     if (std::string message = encoder->Prepare(); !message.empty()) {
         encoder->DiscardCreatedFile();
         error = std::move(message);

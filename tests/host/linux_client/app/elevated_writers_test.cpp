@@ -68,6 +68,21 @@ const Writer kWriters[] = {
      },
      ".config", ".config/KAVO/Task Manager KAVO", "settings.json", "saved=1", nullptr, false, false,
      0600},
+    {"settings quarantine",
+     [](const fs::path& home, const fs::path&) {
+         return Args({"load-settings", (home / ".config/KAVO/Task Manager KAVO/settings.json")});
+     },
+     ".config", ".config/KAVO/Task Manager KAVO", "settings.json", "quarantined=1", nullptr, true},
+    {"settings reset",
+     [](const fs::path& home, const fs::path&) {
+         return Args({"reset-settings", (home / ".config/KAVO/Task Manager KAVO/settings.json")});
+     },
+     ".config", ".config/KAVO/Task Manager KAVO", "settings.json", "Cleared", nullptr, true},
+    {"screen recording file",
+     [](const fs::path& home, const fs::path&) {
+         return Args({"record-start", home / "Documents/KAVO/r.webm"});
+     },
+     "Documents", "Documents/KAVO", "r.webm", "started=1", nullptr, false, true},
     {"autostart toggle",
      [](const fs::path&, const fs::path& scratch) {
          return Args({"autostart-toggle", (scratch / "machine/x.desktop")});
