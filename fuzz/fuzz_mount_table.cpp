@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string_view>
 
+#include "fuzz/scratch_folder.h"
 #include "providers/procfs/text_parsers.h"
 #include "providers/storage/mount_table.h"
 
@@ -29,26 +30,18 @@ bool Inside(std::string_view field, std::string_view line) {
 
 const std::filesystem::path& Root() {
     static const std::filesystem::path root = [] {
-        char pattern[] = "/tmp/kavo-fuzz-mounts-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        if (made == nullptr) std::abort();
-        std::filesystem::create_directories(std::filesystem::path(made) / "proc" / "self");
-        std::filesystem::create_directories(std::filesystem::path(made) / "dev" / "block");
-        return std::filesystem::path(made);
+        const std::filesystem::path made = ScratchFolder("mounts");
+        std::filesystem::create_directories(made / "proc" / "self");
+        std::filesystem::create_directories(made / "dev" / "block");
+        return made;
     }();
     return root;
-}
-
-void RemoveRoot() {
-    std::error_code ignored;
-    std::filesystem::remove_all(Root(), ignored);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Root();
-    std::atexit(RemoveRoot);
     return 0;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/scratch_folder.h"
 #include "host/linux_client/popout/skins/picture_structure.h"
 #include "host/linux_client/popout/skins/skin_files.h"
 
@@ -40,26 +41,12 @@ constexpr std::array<Extension, 7> kExtensions = {{
     {"bmp", "bmp"},
 }};
 
-std::filesystem::path& Folder() {
-    static std::filesystem::path folder = [] {
-        char pattern[] = "/tmp/kavo-fuzz-skin-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        if (made == nullptr) std::abort();
-        return std::filesystem::path(made);
-    }();
-    return folder;
-}
-
-void RemoveFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(Folder(), ignored);
-}
+const std::filesystem::path& Folder() { return ScratchFolder("skin"); }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Folder();
-    std::atexit(RemoveFolder);
     return 0;
 }
 

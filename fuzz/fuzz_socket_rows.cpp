@@ -14,6 +14,7 @@
 #include <stop_token>
 #include <string_view>
 
+#include "fuzz/scratch_folder.h"
 #include "host/linux_client/pages/connections/connection_tables.h"
 
 using namespace kavo::host::linux_client;
@@ -30,18 +31,11 @@ void Check(bool holds) {
 
 const std::filesystem::path& Root() {
     static const std::filesystem::path root = [] {
-        char pattern[] = "/tmp/kavo-fuzz-sockets-XXXXXX";
-        const char* made = ::mkdtemp(pattern);
-        if (made == nullptr) std::abort();
-        std::filesystem::create_directories(std::filesystem::path(made) / "net");
-        return std::filesystem::path(made);
+        const std::filesystem::path made = ScratchFolder("sockets");
+        std::filesystem::create_directories(made / "net");
+        return made;
     }();
     return root;
-}
-
-void RemoveRoot() {
-    std::error_code ignored;
-    std::filesystem::remove_all(Root(), ignored);
 }
 
 void WriteTables(std::string_view text, std::size_t firstTable) {
@@ -72,7 +66,6 @@ void CheckSameRows(const std::array<SocketTable, kSocketTableCount>& kept,
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Root();
-    std::atexit(RemoveRoot);
     return 0;
 }
 
