@@ -11,11 +11,13 @@ inline const std::filesystem::path& ScratchFolder(const char* name) {
         std::string pattern = std::string("/tmp/kavo-fuzz-") + name + "-XXXXXX";
         const char* made = ::mkdtemp(pattern.data());
         if (made == nullptr) std::abort();
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(ScratchFolder(nullptr), ignored);
-        });
         return std::filesystem::path(made);
     }();
+    // Registered after the folder exists, so it runs before the folder's own destructor.
+    static const bool removedAtExit = std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(ScratchFolder(nullptr), ignored);
+    }) == 0;
+    (void)removedAtExit;
     return folder;
 }
