@@ -57,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (const auto declared = WalkPictureStructure(bytes, extension.format)) {
         Check(declared->width >= 1 && declared->height >= 1);
-        Check(declared->width <= 0x80000000ll && declared->height <= 0x80000000ll);
+        // No format here declares a side wider than 32 bits (TIFF's are unsigned).
+        Check(declared->width <= 0xffffffffll && declared->height <= 0xffffffffll);
     }
 
     const std::string file = std::string("picture.") + extension.name;

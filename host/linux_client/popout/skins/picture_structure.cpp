@@ -56,7 +56,11 @@ Dimensions WalkPng(const Bytes& in) {
         const std::string_view type = in.Text(at + 4, 4);
         if (first) {
             if (type != "IHDR" || *length != 13) return std::nullopt;
-            header = Sized(*in.Read(at + 8, 4, true), *in.Read(at + 12, 4, true));
+            // Sides are capped at 2^31 - 1 like chunk lengths; a larger one is not a PNG.
+            const std::uint32_t width = *in.Read(at + 8, 4, true);
+            const std::uint32_t height = *in.Read(at + 12, 4, true);
+            if (width > 0x7fffffffu || height > 0x7fffffffu) return std::nullopt;
+            header = Sized(width, height);
             if (!header) return std::nullopt;
         }
         if (type == "IEND") return header;

@@ -72,6 +72,8 @@ TEST(PictureStructureTest, RefusesPartsThatDeclareMoreThanRemains) {
     const std::string jpeg = Written("jpeg");
     const std::string bmp = Written("bmp");
     std::string textPng = png.substr(0, 33) + std::string("\x00\x01\x00\x00tEXtab", 10);
+    std::string tallPng = png;
+    tallPng[20] = '\x80';  // a height of 2^31 + 3, past the format's limit
     std::string notHeaderFirst = png;
     notHeaderFirst[12] = 'i';
     std::string wideBmp = bmp;
@@ -89,6 +91,7 @@ TEST(PictureStructureTest, RefusesPartsThatDeclareMoreThanRemains) {
         {"png text chunk past the end", textPng, "png"},
         {"png without its end chunk", Without(png, 12), "png"},
         {"png header not first", notHeaderFirst, "png"},
+        {"png side past the format's limit", tallPng, "png"},
         {"png read as gif", png, "gif"},
         {"jpeg cut inside a segment", Cut(jpeg, 30), "jpeg"},
         {"jpeg without a scan", Cut(jpeg, 4), "jpeg"},
