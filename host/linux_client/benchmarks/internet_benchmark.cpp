@@ -336,7 +336,9 @@ void InternetBenchmarkWidget::Cancel() {
 void InternetBenchmarkWidget::FailTest(const QString& message) {
     running_ = false;
     phaseDeadline_->stop();
-    DropReplies(false);
+    // The other streams' replies are deleted at once, not later: one that failed with this one
+    // still has Qt's own second report of the failure queued, which its deletion discards.
+    DropReplies(true);
     ScheduleRelease();
     startButton_->setText(tr("Start"));
     const QString text = tr("Internet test failed: %1").arg(message);
@@ -349,9 +351,11 @@ void InternetBenchmarkWidget::DropReplies(bool now) {
         QNetworkReply* reply = stream.reply;
         if (reply == nullptr) continue;
         stream.reply = nullptr;
-        // Disconnected first, so the abort calls no handler.
+        // Disconnected first, so the abort calls no handler. A reply that has already failed
+        // (its finished signal still queued) is not aborted: Qt takes a second error on one
+        // reply as an internal fault and warns on the console.
         reply->disconnect(this);
-        reply->abort();
+        if (reply->error() == QNetworkReply::NoError) reply->abort();
         if (now)
             delete reply;
         else

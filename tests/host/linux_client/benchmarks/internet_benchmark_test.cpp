@@ -6,7 +6,10 @@
 #include <QLabel>
 #include <QNetworkReply>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QUrl>
+#include <string>
+#include <vector>
 
 #include "host/linux_client/about/version_identity.h"
 #include "host/linux_client/benchmarks/adaptive_gauge.h"
@@ -217,6 +220,50 @@ TEST_F(InternetBenchmarkTest, AFailedRequestEndsTheTestWithTheClientsTextAndNoRo
         EXPECT_EQ(Runs(kBenchmarkInternet), 0u);
         ExpectOnlyLoopback(server);
     }
+}
+
+std::vector<std::string>* g_messages = nullptr;
+
+void RecordMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (g_messages) g_messages->push_back(message.toStdString());
+}
+
+// With nothing listening every stream fails at once: the first failure ends the test and the
+// others, failed too, are dropped without a second error (which Qt reports on the console).
+TEST_F(InternetBenchmarkTest, StreamsThatFailTogetherEndTheTestOnceAndQuietly) {
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+        closedPort = probe.serverPort();
+    }
+    BenchmarkParameters parameters;
+    parameters.internetPhaseSeconds = 1.5;
+    InternetBenchmarkService service = DefaultInternetBenchmarkService();
+    service.base = QStringLiteral("https://localhost:%1").arg(closedPort);
+    service.makeClient = [this](QObject* parent) { return new LoggingClient(&requested_, parent); };
+    auto page =
+        std::make_unique<InternetBenchmarkWidget>(*store_, nullptr, parameters, std::move(service));
+    Watch(*page);
+
+    std::vector<std::string> messages;
+    g_messages = &messages;
+    const QtMessageHandler previous = qInstallMessageHandler(RecordMessage);
+    page->Start();
+    const bool ended = WaitFor([&] { return !page->IsRunning(); }, 20000);
+    // Late replies are deleted on the next turns of the loop.
+    Pump(200);
+    qInstallMessageHandler(previous);
+    g_messages = nullptr;
+
+    ASSERT_TRUE(ended);
+    ASSERT_EQ(outcomes_.size(), 1u);
+    EXPECT_FALSE(outcomes_[0].completed);
+    EXPECT_TRUE(page->StatusLabel()->text().startsWith("Internet test failed: "));
+    EXPECT_EQ(page->RepliesInFlight(), 0);
+    EXPECT_GE(requested_.size(), 2) << "the streams must fail together for this case";
+    for (const std::string& message : messages)
+        EXPECT_EQ(message.find("must only be called once"), std::string::npos) << message;
 }
 
 // A redirect loop costs each stream its first request and at most five redirects, as the
