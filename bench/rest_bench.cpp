@@ -16,7 +16,8 @@
 // starts a screen recording of Summary (--record=summary) and measures while it records; the
 // recording is then stopped with SIGTERM and its file deleted. The first two need an X display
 // and skip with a line saying so without one. After the pages, a tour (--cycle-pages) shows
-// every page once, and the resident memory is read just before the tour's run ends.
+// every page once, and the resident memory is read just before the tour's run ends. The
+// recording and the tour are automation runs, which refresh every page on every sample.
 //
 // Peer column: when htop is installed (/usr/bin/htop), it runs as `htop -d 10` in a
 // pseudo-terminal for the same span before and after each case, and each case's line (and the
