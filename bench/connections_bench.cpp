@@ -4,13 +4,18 @@
 // Beside them what the kernel alone costs: the table files read with nothing parsed, a descriptor
 // directory listed, one descriptor link read. Then the page's side on the GUI thread: applying a
 // 20,000-row result that is unchanged, and one with 1 % of its rows changed, to a shown page.
+// The sockets are held by a child that sleeps, as a server holds its clients' between requests:
+// the owner walk is measured reading every descriptor, and remembering each process's sockets
+// from the walk before, when only the processes that ran since are read again.
 // The last line is the summary that tooling reads.
 #include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <pthread.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -21,6 +26,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <new>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <unordered_set>
@@ -100,16 +106,18 @@ std::size_t ReadTablesOnly(std::vector<char>& buffer) {
     return count;
 }
 
-// The floors of a walk on this program's own descriptor directory: the CPU per entry of
-// listing it, and per call of reading one link.
+// The floors of a walk on the descriptor directory of the sockets' holder (`pid`, or this program
+// when it is 0): the CPU per entry of listing it, and per call of reading one link.
 struct WalkFloors {
     double listUsPerFd = 0;
     double readlinkUs = 0;
 };
 
-WalkFloors MeasureWalkFloors(int rounds) {
+WalkFloors MeasureWalkFloors(int rounds, pid_t pid) {
     WalkFloors floors;
-    const int directory = ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string path =
+        pid > 0 ? "/proc/" + std::to_string(pid) + "/fd" : std::string("/proc/self/fd");
+    const int directory = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (directory < 0) return floors;
     std::vector<char> listing(32768);
     std::vector<std::string> names;
@@ -279,6 +287,19 @@ ApplyFigures MeasureApply() {
     return figures;
 }
 
+// Hands `sockets` to a child that only sleeps, and closes this process's copies; the child's
+// pid, or -1 when there is none and the sockets stay here.
+pid_t HoldInSleepingChild(const std::vector<int>& sockets) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        for (;;) ::pause();
+    }
+    if (child > 0) {
+        for (const int socket : sockets) ::close(socket);
+    }
+    return child;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -289,6 +310,7 @@ int main(int argc, char** argv) {
     }
     const std::vector<int> sockets = OpenLoopbackPairs(kPairs);
     const std::size_t opened = sockets.empty() ? 0 : sockets.size() - 1;
+    const pid_t holder = HoldInSleepingChild(sockets);
 
     // Steady passes: the owner cache is fresh, so a pass reads the tables and looks owners up.
     ConnectionCollectorState state;
@@ -330,7 +352,7 @@ int main(int argc, char** argv) {
         "floor (the table files read, nothing parsed): %zu lines, %.0f us CPU (%.0f us in the "
         "kernel)\n",
         floorLines, floorUs, (KernelSeconds() - kernel) * 1e6 / kSteadyPasses);
-    const WalkFloors walkFloors = MeasureWalkFloors(kWalks);
+    const WalkFloors walkFloors = MeasureWalkFloors(kWalks, holder);
     std::printf("walk floors: listing %.3f us per descriptor, readlinkat %.3f us per link\n",
                 walkFloors.listUsPerFd, walkFloors.readlinkUs);
 
@@ -350,6 +372,19 @@ int main(int argc, char** argv) {
     const double walkUs = (ThreadCpuSeconds() - cpu) * 1e6 / kWalks;
     std::printf("owner walk: %zu descriptors, %.0f us CPU (%.0f us in the kernel)\n", examined,
                 walkUs, (KernelSeconds() - kernel) * 1e6 / kWalks);
+    DescriptorMemo memo;
+    WalkSocketDescriptors(inodes, "/proc", ConnectionLimits{}, {}, nullptr, &memo);
+    std::size_t reread = 0;
+    cpu = ThreadCpuSeconds();
+    kernel = KernelSeconds();
+    for (int i = 0; i < kWalks; ++i) {
+        WalkSocketDescriptors(inodes, "/proc", ConnectionLimits{}, {}, &reread, &memo);
+    }
+    const double rememberedUs = (ThreadCpuSeconds() - cpu) * 1e6 / kWalks;
+    std::printf(
+        "remembered owner walk: %zu of %zu descriptors read again, %.0f us CPU (%.0f us in the "
+        "kernel)\n",
+        reread, examined, rememberedUs, (KernelSeconds() - kernel) * 1e6 / kWalks);
 
     // The collector thread as the page drives it at the 1 s update speed: ten requests a second
     // apart cover one whole owner-walk interval.
@@ -380,17 +415,23 @@ int main(int argc, char** argv) {
         "a walk per 10 s: %.2f %%\n",
         collectorCpu, wall, openingCpu, steadyPct);
 
-    for (const int socket : sockets) ::close(socket);
+    if (holder > 0) {
+        ::kill(holder, SIGKILL);
+        ::waitpid(holder, nullptr, 0);
+    } else {
+        for (const int socket : sockets) ::close(socket);
+    }
     const ApplyFigures apply = MeasureApply();
     std::printf(
         "sockets=%zu pass_us_per_line=%.3f walk_us_per_fd=%.3f cpu_pct_at_1s=%.2f "
         "read_floor_us_per_line=%.3f list_floor_us_per_fd=%.3f readlink_floor_us=%.3f "
         "quiet_pass_allocations=%ld steady_cpu_pct_at_1s=%.2f apply_unchanged_us_per_row=%.3f "
-        "apply_changed_us_per_row=%.3f\n",
+        "apply_changed_us_per_row=%.3f walk_us=%.0f remembered_walk_us=%.0f "
+        "remembered_fds_read=%zu\n",
         opened, lines > 0 ? passUs / static_cast<double>(lines) : 0.0,
         examined > 0 ? walkUs / static_cast<double>(examined) : 0.0, cpuPct,
         floorLines > 0 ? floorUs / static_cast<double>(floorLines) : 0.0, walkFloors.listUsPerFd,
         walkFloors.readlinkUs, quietAllocations, steadyPct, apply.unchangedUsPerRow,
-        apply.changedUsPerRow);
+        apply.changedUsPerRow, walkUs, rememberedUs, reread);
     return opened == 2 * kPairs ? EXIT_SUCCESS : EXIT_FAILURE;
 }

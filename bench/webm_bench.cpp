@@ -2,7 +2,10 @@
 // through the writer with the session's encoder threads (frames per second of conversion,
 // encoding and muxing, and the conversion's median CPU time per frame), then a real 10 s
 // session filming the same page (ticks dropped because the encoder fell behind). A recording
-// keeps up when it encodes faster than 30 frames per second with room to spare.
+// keeps up when it encodes faster than 30 frames per second with room to spare. Last, two 10 s
+// sessions of a page that changes once a second, as at the 1 s refresh: one painting every
+// frame, one told when the page changed, which repeats the last picture otherwise; each gives
+// the whole process's CPU in % of one core.
 #include <time.h>
 
 #include <QApplication>
@@ -16,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "host/linux_client/recording/recording_names.h"
@@ -34,6 +38,12 @@ using kavo::host::linux_client::WebmWriterOptions;
 
 constexpr int kFrames = 300;
 constexpr int kSessionSeconds = 10;
+
+double ProcessCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 double ThreadCpuMs() {
     timespec now{};
@@ -76,6 +86,54 @@ class BenchPage : public QWidget {
     QLabel* heading;
     QTableWidget* table;
 };
+
+struct SessionCost {
+    double cpuPercent = -1;
+    int painted = 0;
+    int frames = 0;
+};
+
+// A session of `page` changing once a second; with `toldOfChanges`, the session knows when it
+// changed.
+SessionCost MeasureSecondlySession(QApplication& application, BenchPage& page, const QString& path,
+                                   bool toldOfChanges) {
+    SessionCost cost;
+    int step = 0;
+    bool changed = false;
+    QTimer refresh;
+    refresh.setInterval(1000);
+    QObject::connect(&refresh, &QTimer::timeout, [&] {
+        page.Advance(++step);
+        changed = true;
+    });
+    ScreenRecordingSession session(
+        path, [&](QPainter& painter, const QRect& rect, const QDateTime& now, std::int64_t ms) {
+            ++cost.painted;
+            page.Paint(painter, rect, now, ms);
+        });
+    if (toldOfChanges) session.contentChanged = [&] { return std::exchange(changed, false); };
+    QString error;
+    if (!session.Start(error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return cost;
+    }
+    refresh.start();
+    const double cpu = ProcessCpuMs();
+    QElapsedTimer wall;
+    wall.start();
+    ScreenRecordingSession::Outcome outcome;
+    QTimer::singleShot(kSessionSeconds * 1000, [&] {
+        cost.cpuPercent = (ProcessCpuMs() - cpu) * 100.0 / double(wall.elapsed());
+        session.Stop([&](ScreenRecordingSession::Outcome result) {
+            outcome = result;
+            application.quit();
+        });
+    });
+    application.exec();
+    cost.frames = outcome.framesWritten;
+    if (!outcome.saved) cost.cpuPercent = -1;
+    return cost;
+}
 
 }  // namespace
 
@@ -151,7 +209,22 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("threads=%d frames_10s=%d\n", threads, outcome.framesWritten);
-    std::printf("fps=%.1f realtime_ratio=%.2f convert_ms=%.2f drops_10s=%d\n", fps, fps / 30,
-                medianConvertMs, outcome.framesDropped);
+    const SessionCost everyFrame =
+        MeasureSecondlySession(application, page, dir.filePath("every.webm"), false);
+    std::printf(
+        "page changing once a second, every frame painted: %.1f %% CPU, %d of %d frames "
+        "painted\n",
+        everyFrame.cpuPercent, everyFrame.painted, everyFrame.frames);
+    const SessionCost onChange =
+        MeasureSecondlySession(application, page, dir.filePath("changes.webm"), true);
+    std::printf(
+        "page changing once a second, painted when it changed: %.1f %% CPU, %d of %d "
+        "frames painted\n",
+        onChange.cpuPercent, onChange.painted, onChange.frames);
+    std::printf(
+        "fps=%.1f realtime_ratio=%.2f convert_ms=%.2f drops_10s=%d every_frame_cpu_pct=%.1f "
+        "on_change_cpu_pct=%.1f\n",
+        fps, fps / 30, medianConvertMs, outcome.framesDropped, everyFrame.cpuPercent,
+        onChange.cpuPercent);
     return 0;
 }

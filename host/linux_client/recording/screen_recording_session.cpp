@@ -85,6 +85,7 @@ bool ScreenRecordingSession::Start(QString& error) {
     recording = true;
     frameIndex = 0;
     droppedFrames = 0;
+    framePainted = false;
     captureTimer = new QTimer(this);
     captureTimer->setTimerType(Qt::PreciseTimer);
     captureTimer->setInterval(kCapturePeriodMs);
@@ -106,20 +107,34 @@ void ScreenRecordingSession::CaptureFrame() {
     const std::int64_t e = ElapsedMs();
     if (e < nextCaptureMs) return;
     const std::int64_t index = FrameIndexAt(e, kSessionFramesPerSecond);
+    // Painting is most of a frame's cost on this thread; an unchanged page costs none of it.
+    const bool repeat = framePainted && contentChanged && !contentChanged();
     QImage image;
     {
         std::lock_guard lock(queueMutex);
-        if (freeImages.empty() || queue.size() >= kMaxQueuedFrames) {
+        if ((!repeat && freeImages.empty()) || queue.size() >= kMaxQueuedFrames) {
             ++droppedFrames;
             return;
         }
-        image = std::move(freeImages.back());
-        freeImages.pop_back();
+        if (!repeat) {
+            image = std::move(freeImages.back());
+            freeImages.pop_back();
+        }
     }
     const std::int64_t timestamp = std::max(lastTimestampMs + 1, e);
     lastTimestampMs = timestamp;
     frameIndex = index;
     if (onFrameCaptured) onFrameCaptured(index);
+    if (repeat) {
+        nextCaptureMs = e;
+        {
+            std::lock_guard lock(queueMutex);
+            queue.push_back({QImage(), timestamp});
+        }
+        frameReady.notify_one();
+        return;
+    }
+    framePainted = true;
     {
         QPainter frame(&image);
         painter(frame, QRect(0, 0, kSessionFrameWidth, kSessionFrameHeight),
@@ -149,10 +164,13 @@ void ScreenRecordingSession::EncodeLoop(std::stop_token stop) {
         if (!encoderFailed.load() && writer && !writer->Failed()) {
             const bool accepted =
                 (!beforeEncode || beforeEncode()) &&
-                writer->AddFrame(frame.image.constBits(), std::int32_t(frame.image.bytesPerLine()),
-                                 frame.timestampMs);
+                (frame.image.isNull() ? writer->RepeatFrame(frame.timestampMs)
+                                      : writer->AddFrame(frame.image.constBits(),
+                                                         std::int32_t(frame.image.bytesPerLine()),
+                                                         frame.timestampMs));
             if (!accepted) encoderFailed.store(true);
         }
+        if (frame.image.isNull()) continue;
         std::lock_guard lock(queueMutex);
         freeImages.push_back(std::move(frame.image));
     }

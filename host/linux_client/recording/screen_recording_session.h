@@ -32,9 +32,10 @@ std::int64_t FrameIndexAt(std::int64_t elapsedMs, int framesPerSecond);
 int RecordingEncoderThreads();
 
 // One WebM recording of one page. The GUI thread paints a frame every 33 ms into a pool of
-// four images; one encoder thread writes them. When the encoder falls behind, capture ticks are
-// dropped rather than waited for, so the GUI thread never stalls on the encoder. A file that
-// could not be finished is deleted; the outcome's message says why.
+// four images; one encoder thread writes them. A frame whose page has not painted since the last
+// one is not painted again: the encoder repeats the last picture at the new time. When the encoder
+// falls behind, capture ticks are dropped rather than waited for, so the GUI thread never stalls on
+// the encoder. A file that could not be finished is deleted; the outcome's message says why.
 class ScreenRecordingSession : public QObject {
   public:
     struct Outcome {
@@ -61,6 +62,9 @@ class ScreenRecordingSession : public QObject {
     // before `Start`, so tests can hold time still.
     void SetClock(std::function<std::int64_t()> elapsedMs) { clockOverride = std::move(elapsedMs); }
 
+    // Asked before each frame after the first: false when nothing the painter draws has changed
+    // since the last frame, which is then written again unpainted. Unset: every frame is painted.
+    std::function<bool()> contentChanged;
     std::function<void()> onEncoderFailure;
     std::function<void(std::int64_t)> onFrameCaptured;
     // Runs on the encoder thread before each frame is encoded; false counts the frame as refused.
@@ -69,7 +73,7 @@ class ScreenRecordingSession : public QObject {
 
   private:
     struct CapturedFrame {
-        QImage image;
+        QImage image;  // null: the previous frame again
         std::int64_t timestampMs = 0;
     };
 
@@ -86,6 +90,7 @@ class ScreenRecordingSession : public QObject {
     std::function<std::int64_t()> clockOverride;
     std::int64_t frameIndex = 0;
     std::int64_t lastTimestampMs = -1;
+    bool framePainted = false;  // a frame has been painted since Start
     std::int64_t nextCaptureMs = 0;
     std::int32_t droppedFrames = 0;
     bool recording = false;

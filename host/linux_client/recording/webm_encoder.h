@@ -16,6 +16,7 @@ class WebmEncoder {
 
     virtual bool AddFrame(const std::uint8_t* pixels, std::int32_t strideBytes,
                           std::int64_t timestampMs) = 0;
+    virtual bool RepeatFrame(std::int64_t timestampMs) = 0;
     virtual bool Finish() = 0;
     virtual bool Discard() = 0;
     virtual std::int32_t FramesWritten() const = 0;

@@ -123,6 +123,10 @@ bool WebmWriter::AddFrame(const std::uint8_t* pixels, std::int32_t strideBytes,
     return impl_->encoder->AddFrame(pixels, strideBytes, timestampMs);
 }
 
+bool WebmWriter::RepeatFrame(std::int64_t timestampMs) {
+    return impl_->encoder->RepeatFrame(timestampMs);
+}
+
 bool WebmWriter::Finish() { return impl_->encoder->Finish(); }
 bool WebmWriter::Discard() { return impl_->encoder->Discard(); }
 

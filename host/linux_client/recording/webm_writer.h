@@ -53,6 +53,9 @@ class WebmWriter {
     // `pixels` is the top row of `height` rows of `width` BGRA pixels, rows `strideBytes` apart;
     // timestamps are milliseconds since the recording's start and must rise strictly.
     bool AddFrame(const std::uint8_t* pixels, std::int32_t strideBytes, std::int64_t timestampMs);
+    // The last added frame again at `timestampMs`, without its pixels: for a picture known to
+    // be unchanged. Fails before any frame was added.
+    bool RepeatFrame(std::int64_t timestampMs);
     bool Finish();
     // Closes and deletes the file this writer created, when it was not finished and its name
     // still names that file; true when it was deleted. The writer accepts nothing afterwards.

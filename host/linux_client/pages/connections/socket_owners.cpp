@@ -2,6 +2,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QSet>
@@ -49,27 +53,26 @@ std::uint64_t SocketInodeOfLink(std::string_view link) noexcept {
 }
 
 struct WalkCounters {
+    std::size_t descriptors = 0;  // looked at, and counted against the walk's limit
+    std::size_t read = 0;         // of those, read in this walk
+    bool limitReached = false;
+};
+
+// What reading one process's descriptors found.
+struct ProcessScanResult {
+    ProcessScan outcome = ProcessScan::done;
     std::size_t descriptors = 0;
     bool limitReached = false;
 };
 
-// The wanted sockets one process holds, from its descriptor links. Entries come straight from
-// getdents64 into the caller's buffer: a directory stream would add an allocation and two system
-// calls per process to a walk whose other cost is one readlinkat per descriptor.
-ProcessScan ScanProcessSockets(int procFd, const char* pidName,
-                               const std::unordered_set<std::uint64_t>& inodes,
-                               const ConnectionLimits& limits, const std::stop_token& stop,
-                               std::vector<char>& listing, std::vector<std::uint64_t>& held,
-                               WalkCounters& counters) {
-    char fdDirectory[64];
-    const int written = std::snprintf(fdDirectory, sizeof fdDirectory, "%s/fd", pidName);
-    if (written <= 0 || static_cast<std::size_t>(written) >= sizeof fdDirectory) {
-        return ProcessScan::done;
-    }
-    const int fdDirectoryFd = ::openat(procFd, fdDirectory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fdDirectoryFd < 0) return ProcessScan::done;
-    std::size_t own = 0;
-    ProcessScan outcome = ProcessScan::done;
+// Every socket one process holds, from the descriptor links under the open `fdDirectoryFd`.
+// Entries come straight from getdents64 into the caller's buffer: a directory stream would add
+// an allocation and two system calls per process to a walk whose other cost is one readlinkat
+// per descriptor.
+ProcessScanResult ScanProcessSockets(int fdDirectoryFd, const ConnectionLimits& limits,
+                                     const std::stop_token& stop, std::vector<char>& listing,
+                                     std::vector<std::uint64_t>& sockets, WalkCounters& counters) {
+    ProcessScanResult result;
     char target[kDescriptorLink];
     bool finished = false;
     while (!finished) {
@@ -79,34 +82,64 @@ ProcessScan ScanProcessSockets(int procFd, const char* pidName,
             const auto* entry = reinterpret_cast<const dirent64*>(listing.data() + offset);
             offset += entry->d_reclen;
             if (stop.stop_requested()) {
-                outcome = ProcessScan::stopped;
+                result.outcome = ProcessScan::stopped;
                 finished = true;
                 break;
             }
             if (entry->d_name[0] == '.') continue;
-            ++own;
+            ++result.descriptors;
             ++counters.descriptors;
-            if (own > limits.mostDescriptorsPerProcess) {
-                counters.limitReached = true;
+            if (result.descriptors > limits.mostDescriptorsPerProcess) {
+                result.limitReached = true;
                 finished = true;
                 break;
             }
             if (counters.descriptors > limits.mostDescriptors) {
-                counters.limitReached = true;
-                outcome = ProcessScan::walkLimit;
+                result.outcome = ProcessScan::walkLimit;
                 finished = true;
                 break;
             }
+            ++counters.read;
             const ssize_t length =
                 ::readlinkat(fdDirectoryFd, entry->d_name, target, sizeof target - 1);
             if (length < 10) continue;
             const std::uint64_t inode =
                 SocketInodeOfLink(std::string_view(target, static_cast<std::size_t>(length)));
-            if (inode != 0 && inodes.contains(inode)) held.push_back(inode);
+            if (inode != 0) sockets.push_back(inode);
         }
     }
-    ::close(fdDirectoryFd);
-    return outcome;
+    if (result.limitReached || result.outcome == ProcessScan::walkLimit) {
+        counters.limitReached = true;
+    }
+    std::sort(sockets.begin(), sockets.end());
+    sockets.erase(std::unique(sockets.begin(), sockets.end()), sockets.end());
+    return result;
+}
+
+// The CPU clock of process `pid`, in the encoding the kernel gives process clocks (the one
+// clock_getcpuclockid makes, without its extra check of the clock).
+std::optional<std::uint64_t> ProcessCpuClockNs(std::uint32_t pid) {
+    const clockid_t clock = static_cast<clockid_t>((~static_cast<clockid_t>(pid)) << 3) | 2;
+    timespec now{};
+    if (::clock_gettime(clock, &now) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(now.tv_sec) * 1'000'000'000ULL +
+           static_cast<std::uint64_t>(now.tv_nsec);
+}
+
+// Whether `procFd` is the procfs of this process's own pid namespace, whose pids the CPU
+// clocks name.
+bool IsOwnProcfs(int procFd) {
+    struct statfs filesystem {};
+    if (::fstatfs(procFd, &filesystem) != 0 || filesystem.f_type != PROC_SUPER_MAGIC) {
+        return false;
+    }
+    char self[32];
+    const ssize_t length = ::readlinkat(procFd, "self", self, sizeof self - 1);
+    if (length <= 0) return false;
+    std::uint32_t pid = 0;
+    return providers::ParseDecimalDigitsUInt32(
+               std::string_view(self, static_cast<std::size_t>(length)), &pid) &&
+           pid == static_cast<std::uint32_t>(::getpid());
 }
 
 SocketOwner DescribeOwner(const std::filesystem::path& procRoot, std::uint32_t pid,
@@ -219,7 +252,8 @@ QString SummarizeSocketOwners(const std::vector<SocketOwner>& owners) {
 
 std::optional<SocketOwnerWalk> WalkSocketDescriptors(
     const std::unordered_set<std::uint64_t>& inodes, const std::filesystem::path& procRoot,
-    const ConnectionLimits& limits, const std::stop_token& stop, std::size_t* examined) {
+    const ConnectionLimits& limits, const std::stop_token& stop, std::size_t* examined,
+    DescriptorMemo* memo) {
     SocketOwnerWalk found;
     WalkCounters counters;
     const int procFd = ::open(procRoot.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -228,8 +262,15 @@ std::optional<SocketOwnerWalk> WalkSocketDescriptors(
         if (procFd >= 0) ::close(procFd);
         found.procfsReadable = false;
         if (examined != nullptr) *examined = 0;
+        if (memo != nullptr) memo->processes.clear();
         return found;
     }
+    ProcessCpuTime cpuTime;
+    if (memo != nullptr) {
+        cpuTime = memo->cpuTime;
+        if (!cpuTime && IsOwnProcfs(procFd)) cpuTime = ProcessCpuClockNs;
+    }
+    std::unordered_map<std::uint32_t, ProcessSockets> read;
     std::vector<char> listing(kListingBuffer);
     std::vector<char> statBuffer;
     std::vector<std::uint64_t> held;
@@ -246,20 +287,63 @@ std::optional<SocketOwnerWalk> WalkSocketDescriptors(
         }
         std::uint32_t pid = 0;
         if (!providers::ParseDecimalDigitsUInt32(name, &pid)) continue;
-        held.clear();
-        const ProcessScan scan = ScanProcessSockets(procFd, entry->d_name, inodes, limits, stop,
-                                                    listing, held, counters);
+        char fdDirectory[64];
+        const int written = std::snprintf(fdDirectory, sizeof fdDirectory, "%s/fd", entry->d_name);
+        if (written <= 0 || static_cast<std::size_t>(written) >= sizeof fdDirectory) continue;
+        const int fdDirectoryFd = ::openat(procFd, fdDirectory, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fdDirectoryFd < 0) continue;
+        ProcessSockets now;
+        // The clock is read before the descriptors: a process that runs while they are read
+        // shows a later time at the next walk and is read again.
+        const std::optional<std::uint64_t> cpuNs = cpuTime ? cpuTime(pid) : std::nullopt;
+        struct stat status {};
+        const bool known = cpuNs && ::fstat(fdDirectoryFd, &status) == 0;
+        if (known) {
+            now.device = status.st_dev;
+            now.inode = status.st_ino;
+            now.size = status.st_size;
+            now.cpuNs = *cpuNs;
+            now.perProcessLimit = limits.mostDescriptorsPerProcess;
+        }
+        const ProcessSockets* before = nullptr;
+        if (known) {
+            const auto previous = memo->processes.find(pid);
+            if (previous != memo->processes.end() && previous->second.device == now.device &&
+                previous->second.inode == now.inode && previous->second.size == now.size &&
+                previous->second.cpuNs == now.cpuNs &&
+                previous->second.perProcessLimit == now.perProcessLimit &&
+                counters.descriptors + previous->second.descriptors <= limits.mostDescriptors) {
+                before = &previous->second;
+            }
+        }
+        ProcessScan scan = ProcessScan::done;
+        if (before != nullptr) {
+            counters.descriptors += before->descriptors;
+            counters.limitReached = counters.limitReached || before->limitReached;
+            now = *before;
+        } else {
+            const ProcessScanResult result =
+                ScanProcessSockets(fdDirectoryFd, limits, stop, listing, now.sockets, counters);
+            scan = result.outcome;
+            now.descriptors = result.descriptors;
+            now.limitReached = result.limitReached;
+        }
+        ::close(fdDirectoryFd);
         if (scan == ProcessScan::stopped) return std::nullopt;
+        held.clear();
+        for (const std::uint64_t inode : now.sockets) {
+            if (inodes.contains(inode)) held.push_back(inode);
+        }
         if (!held.empty()) {
-            std::sort(held.begin(), held.end());
-            held.erase(std::unique(held.begin(), held.end()), held.end());
             const SocketOwner owner = DescribeOwner(procRoot, pid, statBuffer);
             for (const std::uint64_t inode : held) found.owners[inode].push_back(owner);
         }
         if (scan == ProcessScan::walkLimit) break;
+        if (known) read.emplace(pid, std::move(now));
     }
     found.limitReached = counters.limitReached;
-    if (examined != nullptr) *examined = counters.descriptors;
+    if (examined != nullptr) *examined = counters.read;
+    if (memo != nullptr) memo->processes = std::move(read);
     return found;
 }
 
@@ -275,7 +359,7 @@ void AttributeSocketOwners(std::vector<SharedConnectionRow>& rows, const std::st
             if (row->inode != 0) inodes.insert(row->inode);
         }
         std::optional<SocketOwnerWalk> walked =
-            WalkSocketDescriptors(inodes, procRoot, limits, stop);
+            WalkSocketDescriptors(inodes, procRoot, limits, stop, nullptr, &cache.descriptors);
         if (!walked) return;
         static_cast<SocketOwnerWalk&>(cache) = std::move(*walked);
         ++cache.walk;

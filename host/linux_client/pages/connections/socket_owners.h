@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stop_token>
 #include <unordered_map>
@@ -38,6 +39,30 @@ struct SocketOwnerWalk {
     bool procfsReadable = true;  // the walk could list procRoot
 };
 
+// What one process's descriptors held when it was last read. A process that has not run since
+// cannot have changed its descriptors, so a later walk takes these instead of reading them again.
+struct ProcessSockets {
+    std::uint64_t device = 0;  // of the process's "fd" directory: a new process has a new one
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;               // the kernel's count of open descriptors
+    std::uint64_t cpuNs = 0;             // the process's CPU time when it was read
+    std::size_t perProcessLimit = 0;     // the limit it was read under
+    std::size_t descriptors = 0;         // entries looked at
+    bool limitReached = false;           // it stopped at that limit
+    std::vector<std::uint64_t> sockets;  // every socket it held, ascending
+};
+
+// A process's CPU time in nanoseconds, or none when it cannot be had.
+using ProcessCpuTime = std::function<std::optional<std::uint64_t>(std::uint32_t pid)>;
+
+// The processes read by the last completed walk, by pid.
+struct DescriptorMemo {
+    std::unordered_map<std::uint32_t, ProcessSockets> processes;
+    // Empty: the processes' CPU clocks, when the walked root is this process's own procfs;
+    // under any other root every process is read.
+    ProcessCpuTime cpuTime;
+};
+
 // A table row with its owners filled in, kept while the tables bring that row: a pass that finds
 // the same owners for it hands this very row on.
 struct AttributedSocket {
@@ -59,13 +84,17 @@ struct SocketOwnerCache : SocketOwnerWalk {
     QString moreText;
     QString unavailableText;
     std::uint64_t pass = 0;
+    DescriptorMemo descriptors;
 };
 
 // Walks the descriptors under `procRoot` for the sockets in `inodes`. Empty when a stop was
-// requested. `examined` (optional) receives the number of descriptors looked at.
+// requested. `examined` (optional) receives the number of descriptors read. With a `memo`, a
+// process whose CPU time and descriptor directory are those it had at the last walk is not read
+// again, and a completed walk replaces the memo.
 std::optional<SocketOwnerWalk> WalkSocketDescriptors(
     const std::unordered_set<std::uint64_t>& inodes, const std::filesystem::path& procRoot,
-    const ConnectionLimits& limits, const std::stop_token& stop, std::size_t* examined = nullptr);
+    const ConnectionLimits& limits, const std::stop_token& stop, std::size_t* examined = nullptr,
+    DescriptorMemo* memo = nullptr);
 
 // Replaces every row by one whose `owners`, `pid` and `ownerText` come from the cache, after a
 // walk first when `walkDue`. Rows without owners read "Kernel / unavailable". A socket whose

@@ -69,6 +69,7 @@ class Vp9WebmEncoder final : public WebmEncoder {
     vpx_codec_ctx_t encoder{};
     bool encoderInitialised = false;
     vpx_image_t image{};
+    bool imageHeld = false;  // `image` holds a written frame
     bool imageAllocated = false;
     std::string lastError;
     std::int32_t framesWritten = 0;
@@ -252,6 +253,25 @@ class Vp9WebmEncoder final : public WebmEncoder {
         if (std::int64_t(strideBytes) < 4 * std::int64_t(options.width))
             return Fail("a frame's stride of " + std::to_string(strideBytes) +
                         " bytes is narrower than its " + std::to_string(options.width) + " pixels");
+        if (!TimestampFollows(timestampMs)) return false;
+        ConvertBgraToI420(pixels, strideBytes, options.width, options.height,
+                          image.planes[VPX_PLANE_Y], image.stride[VPX_PLANE_Y],
+                          image.planes[VPX_PLANE_U], image.stride[VPX_PLANE_U],
+                          image.planes[VPX_PLANE_V], image.stride[VPX_PLANE_V]);
+        imageHeld = true;
+        return EncodeImage(timestampMs);
+    }
+
+    bool RepeatFrame(std::int64_t timestampMs) override {
+        if (failed || finished) return false;
+        if (!imageHeld) return Fail("a frame was repeated before any was written");
+        if (!TimestampFollows(timestampMs)) return false;
+        // The image still holds the last frame's planes: nothing is converted again, and the
+        // encoder finds every block unchanged.
+        return EncodeImage(timestampMs);
+    }
+
+    bool TimestampFollows(std::int64_t timestampMs) {
         if (timestampMs < 0)
             return Fail("a frame at " + std::to_string(timestampMs) +
                         " ms is before the recording's start");
@@ -259,10 +279,10 @@ class Vp9WebmEncoder final : public WebmEncoder {
             return Fail("a frame at " + std::to_string(timestampMs) +
                         " ms does not follow the previous one at " + std::to_string(lastTimestamp) +
                         " ms");
-        ConvertBgraToI420(pixels, strideBytes, options.width, options.height,
-                          image.planes[VPX_PLANE_Y], image.stride[VPX_PLANE_Y],
-                          image.planes[VPX_PLANE_U], image.stride[VPX_PLANE_U],
-                          image.planes[VPX_PLANE_V], image.stride[VPX_PLANE_V]);
+        return true;
+    }
+
+    bool EncodeImage(std::int64_t timestampMs) {
         const unsigned long duration = std::max(1, 1000 / options.framesPerSecond);
         if (vpx_codec_encode(&encoder, &image, timestampMs, duration, 0, VPX_DL_REALTIME) !=
             VPX_CODEC_OK)

@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <random>
+#include <utility>
 
 #include "host/linux_client/recording/recording_names.h"
 #include "tests/host/linux_client/recording/file_size_limit.h"
@@ -123,6 +124,54 @@ TEST_F(ScreenRecordingSessionTest, FirstFrameIsTakenInStartAndStampsRiseStrictly
             EXPECT_EQ(demuxed->ptsMs[i], frozenAt + std::int64_t(i));
         }
     }
+}
+
+TEST_F(ScreenRecordingSessionTest, AnUnchangedPageIsNotPaintedAgainYetEveryTickIsAFrame) {
+    const QString path = PathOf("unchanged.webm");
+    QColor pageColor(20, 40, 60);
+    bool changed = false;
+    int paints = 0;
+    ScreenRecordingSession session(
+        path, [&](QPainter& painter, const QRect& frame, const QDateTime&, std::int64_t) {
+            ++paints;
+            painter.fillRect(frame, pageColor);
+        });
+    // The clock stands still, so every tick is captured whatever the machine's load.
+    session.SetClock([] { return std::int64_t(0); });
+    int asked = 0;
+    session.contentChanged = [&] {
+        ++asked;
+        return std::exchange(changed, false);
+    };
+    int captured = 0;
+    session.onFrameCaptured = [&](std::int64_t) { ++captured; };
+    QString error;
+    ASSERT_TRUE(session.Start(error)) << error.toStdString();
+    EXPECT_EQ(asked, 0) << "the first frame is always painted";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return captured >= 5; }, kWaitMs));
+    EXPECT_EQ(paints, 1);
+
+    pageColor = QColor(230, 230, 230);
+    changed = true;
+    const int before = captured;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return captured >= before + 5; }, kWaitMs));
+    EXPECT_EQ(paints, 2);
+
+    const auto outcome = StopAndWait(session);
+    ASSERT_TRUE(outcome);
+    ASSERT_TRUE(outcome->saved) << outcome->message.toStdString();
+    EXPECT_EQ(outcome->framesWritten, captured);
+    const auto demuxed = testing::DemuxWebm(path.toStdString());
+    ASSERT_TRUE(demuxed);
+    ASSERT_EQ(int(demuxed->ptsMs.size()), captured);
+    for (std::size_t i = 1; i < demuxed->ptsMs.size(); ++i)
+        EXPECT_GT(demuxed->ptsMs[i], demuxed->ptsMs[i - 1]);
+    // The frames after the change repeat the new picture, not the first one.
+    const auto first = testing::DecodeFrame(path.toStdString(), 1);
+    const auto last = testing::DecodeFrame(path.toStdString(), captured - 1);
+    ASSERT_TRUE(first && last);
+    EXPECT_LT(first->At(0, 640, 360), 60);
+    EXPECT_GT(last->At(0, 640, 360), 180);
 }
 
 TEST_F(ScreenRecordingSessionTest, APaintOverItsBudgetPostponesTheNextCaptureByTheExcess) {

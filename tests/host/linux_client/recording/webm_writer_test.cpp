@@ -142,6 +142,31 @@ TEST_F(WebmWriterTest, RefusedFramesFailTheWriterWithTheirMessage) {
     }
 }
 
+TEST_F(WebmWriterTest, ARepeatedFrameNeedsAnEarlierFrameAndALaterTime) {
+    const std::vector<std::uint8_t> pixels = SolidFrame(64, 48, {10, 20, 30}, 4 * 64);
+    const struct {
+        const char* name;
+        std::int64_t firstMs;  // -1: no frame before
+        std::int64_t repeatMs;
+        const char* message;  // null: accepted
+    } cases[] = {
+        {"before any frame", -1, 0, "a frame was repeated before any was written"},
+        {"same millisecond", 0, 0, "a frame at 0 ms does not follow the previous one at 0 ms"},
+        {"a later time", 0, 33, nullptr},
+    };
+    for (const auto& c : cases) {
+        auto writer = OpenSmall(PathOf(c.name));
+        if (c.firstMs >= 0) ASSERT_TRUE(writer->AddFrame(pixels.data(), 4 * 64, c.firstMs));
+        EXPECT_EQ(writer->RepeatFrame(c.repeatMs), c.message == nullptr) << c.name;
+        if (c.message) {
+            EXPECT_EQ(writer->LastError(), c.message);
+            continue;
+        }
+        EXPECT_TRUE(writer->Finish()) << writer->LastError();
+        EXPECT_EQ(writer->FramesWritten(), 2);
+    }
+}
+
 TEST_F(WebmWriterTest, AcceptsExactStrideAndWiderRows) {
     auto writer = OpenSmall(PathOf("stride.webm"));
     const std::vector<std::uint8_t> exact = SolidFrame(64, 48, {1, 2, 3});

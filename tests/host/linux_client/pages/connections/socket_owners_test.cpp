@@ -1,7 +1,11 @@
 #include "host/linux_client/pages/connections/socket_owners.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <stop_token>
 
 #include "tests/host/linux_client/pages/connections/fake_socket_proc.h"
@@ -194,6 +198,127 @@ TEST(AttributeSocketOwners, RowsWithoutAnInodeHaveNoOwner) {
     SocketOwnerCache cache;
     Attribute(rows, cache, proc.Root());
     EXPECT_EQ(rows[0]->ownerText, "Kernel / unavailable");
+}
+
+// Inode to owner pid as a walk found them; -1 for an inode without owners.
+std::map<std::uint64_t, std::int64_t> OwnerPids(const SocketOwnerWalk& walk,
+                                                std::initializer_list<std::uint64_t> inodes) {
+    std::map<std::uint64_t, std::int64_t> pids;
+    for (const std::uint64_t inode : inodes) {
+        const auto found = walk.owners.find(inode);
+        pids[inode] = found == walk.owners.end() || found->second.empty()
+                          ? -1
+                          : static_cast<std::int64_t>(found->second.front().pid);
+    }
+    return pids;
+}
+
+TEST(WalkSocketDescriptors, ReadsAgainOnlyTheProcessesThatRanOrAreNew) {
+    using Clock = std::map<std::uint32_t, std::uint64_t>;
+    const struct {
+        const char* name;
+        std::function<void(const FakeSocketProc&, Clock&)> change;
+        std::map<std::uint64_t, std::int64_t> owners;  // after the change
+        std::size_t read;                              // descriptors read by the second walk
+        std::uint64_t startTimeOf500;
+    } cases[] = {
+        {"nothing ran",
+         [](const FakeSocketProc&, Clock&) {},
+         {{10, 500}, {20, 600}, {30, -1}, {40, -1}},
+         0,
+         5000},
+        {"a process that ran opened a socket",
+         [](const FakeSocketProc& proc, Clock& clock) {
+             std::filesystem::create_symlink("socket:[30]", proc.Root() / "600" / "fd" / "9");
+             clock[600] += 1;
+         },
+         {{10, 500}, {20, 600}, {30, 600}, {40, -1}},
+         4,
+         5000},
+        {"a process closed its socket and ended",
+         [](const FakeSocketProc& proc, Clock&) { proc.Remove(600); },
+         {{10, 500}, {20, -1}, {30, -1}, {40, -1}},
+         0,
+         5000},
+        {"a new process took a pid with the same CPU time",
+         [](const FakeSocketProc& proc, Clock&) {
+             // Made beside the old one, so its descriptor directory cannot share an inode.
+             proc.Add({501, "/bin/c", "c", {40}});
+             proc.Remove(500);
+             std::filesystem::rename(proc.Root() / "501", proc.Root() / "500");
+             proc.Scratch().Write(proc.Root() / "500" / "stat",
+                                  "500 (c) S 1 500 500 0 -1 4194560 100 0 5 0 250 255 0 0 20 0 1 "
+                                  "0 7777 1000000 3 0 0 0\n");
+         },
+         {{10, -1}, {20, 600}, {30, -1}, {40, 500}},
+         3,
+         7777},
+        {"a process without a clock",
+         [](const FakeSocketProc&, Clock& clock) { clock.erase(500); },
+         {{10, 500}, {20, 600}, {30, -1}, {40, -1}},
+         3,
+         5000},
+    };
+    for (const auto& c : cases) {
+        const FakeSocketProc proc;
+        proc.Add({500, "/bin/a", "a", {10}});  // three descriptors
+        proc.Add({600, "/bin/b", "b", {20}});
+        Clock clock{{500, 1000}, {600, 2000}};
+        DescriptorMemo memo;
+        memo.cpuTime = [&clock](std::uint32_t pid) -> std::optional<std::uint64_t> {
+            const auto found = clock.find(pid);
+            if (found == clock.end()) return std::nullopt;
+            return found->second;
+        };
+        const std::unordered_set<std::uint64_t> inodes{10, 20, 30, 40};
+        std::size_t read = 0;
+        const auto first = WalkSocketDescriptors(inodes, proc.Root(), {}, {}, &read, &memo);
+        ASSERT_TRUE(first) << c.name;
+        EXPECT_EQ(read, 6U) << c.name;
+
+        c.change(proc, clock);
+        const auto second = WalkSocketDescriptors(inodes, proc.Root(), {}, {}, &read, &memo);
+        ASSERT_TRUE(second) << c.name;
+        EXPECT_EQ(OwnerPids(*second, {10, 20, 30, 40}), c.owners) << c.name;
+        EXPECT_EQ(read, c.read) << c.name;
+        const auto owner500 =
+            std::find_if(second->owners.begin(), second->owners.end(),
+                         [](const auto& item) { return item.second.front().pid == 500; });
+        ASSERT_NE(owner500, second->owners.end()) << c.name;
+        EXPECT_EQ(owner500->second.front().startTime, c.startTimeOf500) << c.name;
+        EXPECT_FALSE(second->limitReached) << c.name;
+    }
+}
+
+TEST(WalkSocketDescriptors, ReusedProcessesStillCountTowardsTheLimits) {
+    const FakeSocketProc proc;
+    proc.Add({500, "/bin/a", "a", {10, 11, 12}});  // five descriptors
+    DescriptorMemo memo;
+    memo.cpuTime = [](std::uint32_t) -> std::optional<std::uint64_t> { return 1; };
+    const ConnectionLimits limits{20000, 262144, 4, 1000000};
+    std::size_t read = 0;
+    for (const std::size_t expectRead : {4U, 0U}) {
+        const auto walk =
+            WalkSocketDescriptors({10, 11, 12}, proc.Root(), limits, {}, &read, &memo);
+        ASSERT_TRUE(walk);
+        EXPECT_TRUE(walk->limitReached);
+        EXPECT_EQ(read, expectRead);
+    }
+}
+
+TEST(AttributeSocketOwners, AFakeTreeIsReadWholeOnEveryWalk) {
+    // Outside this process's own procfs the CPU clocks name other processes, so nothing is
+    // taken from the last walk.
+    const FakeSocketProc proc;
+    proc.Add({static_cast<std::uint32_t>(::getpid()), "/bin/a", "a", {10}});
+    auto rows = Rows({10, 30});
+    SocketOwnerCache cache;
+    Attribute(rows, cache, proc.Root());
+    std::filesystem::create_symlink("socket:[30]",
+                                    proc.Root() / std::to_string(::getpid()) / "fd" / "9");
+    rows = Rows({10, 30});
+    Attribute(rows, cache, proc.Root());
+    EXPECT_EQ(rows[1]->pid, ::getpid());
 }
 
 }  // namespace
