@@ -386,7 +386,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void CyclePage(int direction);
     void ToggleFullScreen();
     void SetCombinedDevices(core::DeviceKind kind, bool combined);
-    void ShowDeviceListContextMenu(const QPoint& point);
     bool CaptureWindowImage(const QString& path);
     void CompleteLaunchAutomation();
     void FinishAutomation(bool success);
@@ -750,24 +749,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // ---- Performance page: the window's names for its work ----
   public:
     PerformancePage* Performance() const { return typedPages_.performance; }
-    // The two detail lines of a device-list row; the CPU scale multiplies the CPU's figure.
-    QStringList DescribePerformanceDevice(const core::DeviceSnapshot& device,
-                                          double cpuScale) const;
-    DeviceRowGraph MakeDeviceRowGraph(int row, const QRectF& plot) const;
-    CoreTileGraph MakeCpuTileGraph(int index, const QRectF& plot) const;
-    CoreTileGraph MakeGpuEngineTileGraph(int index, const QRectF& plot) const;
-    QString DescribeCpuTile(int index) const;
-    QString DescribeGpuEngineTile(int index) const;
-    // The glow of rows and tiles: none under high contrast, weaker on a light palette.
-    double CurrentColorStrength() const;
-    bool HasHybridCpu() const;
-    void SetCpuGraphMode(int mode);
     void SetGpuGraphMode(int mode);
-    void ShowPerformanceGraphMenu(const QPoint& globalPosition);
-    void UpdateGraphModeButtons(const core::DeviceSnapshot& device);
-    void MovePerformanceDevices(int sourceStart, int sourceEnd, int destinationRow);
-    void SetShowKernelTimes(bool shown);
-    void CopyPerformanceSummary();
 
   private:
     friend struct PerformancePageTestAccess;
