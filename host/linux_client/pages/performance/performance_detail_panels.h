@@ -4,13 +4,13 @@
 
 #include "core/model/device_snapshot.h"
 #include "host/linux_client/pages/page.h"
-#include "host/linux_client/window/sample_histories.h"
 
 class QLabel;
 class QWidget;
 
 namespace kavo::host::linux_client {
 
+struct WindowSampleHistories;
 class GraphWidget;
 
 // The GPU memory and disk transfer panels under the Performance page's main graph, each shown

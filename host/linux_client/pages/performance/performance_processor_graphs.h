@@ -7,7 +7,6 @@
 #include "core/model/device_snapshot.h"
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/widgets/item_delegates.h"
-#include "host/linux_client/window/sample_histories.h"
 
 class QAction;
 class QObject;
@@ -16,6 +15,8 @@ class QWidget;
 
 namespace kavo::host::linux_client {
 
+struct SampleHistory;
+struct WindowSampleHistories;
 class CpuCoreGridWidget;
 
 // The Performance page's processor graphs: a tile per logical processor or per core class for
