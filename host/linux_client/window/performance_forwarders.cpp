@@ -80,63 +80,11 @@ void TaskManagerWindow::RefreshPerformanceSelection() {
 void TaskManagerWindow::SelectPerformanceDeviceKind(core::DeviceKind kind) {
     if (typedPages_.performance) typedPages_.performance->SelectDeviceKind(kind);
 }
-void TaskManagerWindow::ShowDeviceListContextMenu(const QPoint& point) {
-    if (typedPages_.performance) typedPages_.performance->ShowDeviceListContextMenu(point);
-}
 void TaskManagerWindow::SizePerformanceDeviceRows() {
     if (typedPages_.performance) typedPages_.performance->SizeDeviceRows();
 }
-QStringList TaskManagerWindow::DescribePerformanceDevice(const core::DeviceSnapshot& device,
-                                                         double cpuScale) const {
-    return typedPages_.performance ? typedPages_.performance->DescribeDevice(device, cpuScale)
-                                   : QStringList();
-}
-DeviceRowGraph TaskManagerWindow::MakeDeviceRowGraph(int row, const QRectF& plot) const {
-    return typedPages_.performance ? typedPages_.performance->MakeDeviceRowGraph(row, plot)
-                                   : DeviceRowGraph();
-}
-CoreTileGraph TaskManagerWindow::MakeCpuTileGraph(int index, const QRectF& plot) const {
-    return typedPages_.performance ? typedPages_.performance->MakeCpuTileGraph(index, plot)
-                                   : CoreTileGraph();
-}
-CoreTileGraph TaskManagerWindow::MakeGpuEngineTileGraph(int index, const QRectF& plot) const {
-    return typedPages_.performance ? typedPages_.performance->MakeGpuEngineTileGraph(index, plot)
-                                   : CoreTileGraph();
-}
-QString TaskManagerWindow::DescribeCpuTile(int index) const {
-    return typedPages_.performance ? typedPages_.performance->DescribeCpuTile(index) : QString();
-}
-QString TaskManagerWindow::DescribeGpuEngineTile(int index) const {
-    return typedPages_.performance ? typedPages_.performance->DescribeGpuEngineTile(index)
-                                   : QString();
-}
-double TaskManagerWindow::CurrentColorStrength() const {
-    return typedPages_.performance ? typedPages_.performance->CurrentColorStrength() : 0.0;
-}
-bool TaskManagerWindow::HasHybridCpu() const {
-    return typedPages_.performance && typedPages_.performance->HasHybridCpu();
-}
-void TaskManagerWindow::SetCpuGraphMode(int mode) {
-    if (typedPages_.performance) typedPages_.performance->SetCpuGraphMode(mode);
-}
 void TaskManagerWindow::SetGpuGraphMode(int mode) {
     if (typedPages_.performance) typedPages_.performance->SetGpuGraphMode(mode);
-}
-void TaskManagerWindow::ShowPerformanceGraphMenu(const QPoint& globalPosition) {
-    if (typedPages_.performance) typedPages_.performance->ShowGraphMenu(globalPosition);
-}
-void TaskManagerWindow::UpdateGraphModeButtons(const core::DeviceSnapshot& device) {
-    if (typedPages_.performance) typedPages_.performance->UpdateGraphModeButtons(device);
-}
-void TaskManagerWindow::MovePerformanceDevices(int sourceStart, int sourceEnd, int destinationRow) {
-    if (typedPages_.performance)
-        typedPages_.performance->MoveDevices(sourceStart, sourceEnd, destinationRow);
-}
-void TaskManagerWindow::SetShowKernelTimes(bool shown) {
-    if (typedPages_.performance) typedPages_.performance->SetShowKernelTimes(shown);
-}
-void TaskManagerWindow::CopyPerformanceSummary() {
-    if (typedPages_.performance) typedPages_.performance->CopySummary();
 }
 
 }  // namespace kavo::host::linux_client

@@ -5,7 +5,6 @@
 
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/process_details/process_details_controller.h"
-#include "host/linux_client/processes/process_lookup.h"
 #include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/self_test/self_test_run.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -77,92 +76,29 @@ void TaskManagerWindow::RefreshProcessesPage(const core::SystemSnapshot& snapsho
     if (launchOptions_.automation) RefreshSummaryTopLists(snapshot);
 }
 
-const core::ProcessSnapshot* TaskManagerWindow::FindProcess(const core::ProcessKey& key) const {
-    return linux_client::FindProcess(currentSnapshot_.get(), key);
-}
-QString TaskManagerWindow::ProcessDisplayName(const core::ProcessKey& key) const {
-    return linux_client::ProcessDisplayName(currentSnapshot_.get(), key);
-}
-
 ProcessTreeView* TaskManagerWindow::ProcessView() const {
     return typedPages_.processes ? typedPages_.processes->View() : nullptr;
 }
-ProcessTableModel* TaskManagerWindow::ProcessModel() const {
-    return typedPages_.processes ? typedPages_.processes->Model() : nullptr;
-}
-ProcessFilterProxyModel* TaskManagerWindow::ProcessProxyModel() const {
-    return typedPages_.processes ? typedPages_.processes->Proxy() : nullptr;
-}
 DetailPaneWidget* TaskManagerWindow::ProcessDetailsPane() const {
     return typedPages_.processes ? typedPages_.processes->DetailsPane() : nullptr;
-}
-bool TaskManagerWindow::ProcessTableCoherent() const {
-    return typedPages_.processes && typedPages_.processes->TableCoherent();
-}
-const CollapsedProcessRows& TaskManagerWindow::CollapsedRows() const {
-    static const CollapsedProcessRows kNone;
-    return typedPages_.processes ? typedPages_.processes->CollapsedRows() : kNone;
 }
 QTimer* TaskManagerWindow::ProcessHighlightTimer() const {
     return typedPages_.processes ? typedPages_.processes->HighlightClock() : nullptr;
 }
 
-void TaskManagerWindow::ApplyProcessFilter(const QString& text) {
-    if (typedPages_.processes) typedPages_.processes->ApplyFilter(text);
-}
-std::vector<core::ProcessKey> TaskManagerWindow::SelectedProcessKeys() const {
-    return typedPages_.processes ? typedPages_.processes->SelectedKeys()
-                                 : std::vector<core::ProcessKey>();
-}
-void TaskManagerWindow::ShowProcessesContextMenu(const QPoint& point) {
-    if (typedPages_.processes) typedPages_.processes->ShowContextMenu(point);
-}
-ProcessMenuActions TaskManagerWindow::BuildProcessMenu(
-    QMenu& menu, bool actionsAvailable, int selectedCount, bool showPercents, bool treeEnabled,
-    bool smoothCpu, bool showExited, bool followed,
-    const std::optional<ProcessAffinityInfo>& affinity, bool embedded) {
-    if (!typedPages_.processes) return {};
-    return typedPages_.processes->BuildMenu(menu, actionsAvailable, selectedCount, showPercents,
-                                            treeEnabled, smoothCpu, showExited, followed, affinity,
-                                            embedded);
-}
-bool TaskManagerWindow::HandleProcessViewOption(QAction* action, const ProcessMenuActions& a) {
-    return typedPages_.processes && typedPages_.processes->HandleViewOption(action, a);
-}
-void TaskManagerWindow::RunProcessMenuAction(QAction* action, const ProcessMenuActions& a,
-                                             const std::vector<core::ProcessKey>& keys) {
-    if (typedPages_.processes) typedPages_.processes->RunMenuAction(action, a, keys);
-}
 QAction* TaskManagerWindow::RunEmbeddedProcessMenu(QMenu& menu, const core::ProcessKey& key,
                                                    const QPoint& global) {
     return typedPages_.processes ? typedPages_.processes->RunEmbeddedMenu(menu, key, global)
                                  : nullptr;
 }
-std::vector<core::ProcessKey> TaskManagerWindow::CollectProcessTrees(
-    const std::vector<core::ProcessKey>& keys) const {
-    return typedPages_.processes ? typedPages_.processes->CollectTrees(keys) : keys;
-}
-void TaskManagerWindow::OpenProcessFileLocation(const std::string& executablePath) {
-    if (typedPages_.processes) typedPages_.processes->OpenFileLocation(executablePath);
-}
 void TaskManagerWindow::OpenWebSearch(const QString& text) {
     if (typedPages_.processes) typedPages_.processes->OpenWebSearch(text);
-}
-void TaskManagerWindow::SetFollowedProcess(std::optional<core::ProcessKey> key) {
-    if (typedPages_.processes) typedPages_.processes->SetFollowed(key);
-}
-void TaskManagerWindow::SetProcessAffinity(const core::ProcessKey& key,
-                                           std::optional<std::int32_t> processor) {
-    if (typedPages_.processes) typedPages_.processes->SetAffinity(key, processor);
 }
 void TaskManagerWindow::GoToProcess(const core::ProcessKey& key) {
     if (typedPages_.processes) typedPages_.processes->GoTo(key);
 }
 void TaskManagerWindow::SetAllProcessRowsExpanded(bool expand) {
     if (typedPages_.processes) typedPages_.processes->SetAllRowsExpanded(expand);
-}
-void TaskManagerWindow::SetProcessTreeEnabled(bool enabled) {
-    if (typedPages_.processes) typedPages_.processes->SetTreeEnabled(enabled);
 }
 void TaskManagerWindow::SetHighlightProcessUpdates(bool enabled) {
     if (typedPages_.processes) typedPages_.processes->SetHighlightUpdates(enabled);
@@ -183,25 +119,8 @@ void TaskManagerWindow::RefreshProcessInspector() {
 void TaskManagerWindow::RequestProcessSample(const core::ProcessKey& key) {
     if (inspector_) inspector_->RequestSample(key);
 }
-const std::shared_ptr<ProcessInspectorState>& TaskManagerWindow::InspectorState() const {
-    static const std::shared_ptr<ProcessInspectorState> kNone;
-    return inspector_ ? inspector_->State() : kNone;
-}
-int TaskManagerWindow::DetailsWorkerCount() const {
-    return inspector_ ? inspector_->DetailsWorkerCount() : 0;
-}
 void TaskManagerWindow::RestoreProcessColumns() {
     if (typedPages_.processes) typedPages_.processes->RestoreColumns();
-}
-void TaskManagerWindow::ShowProcessColumnMenu(QPoint position) {
-    if (typedPages_.processes) typedPages_.processes->ShowColumnMenu(position);
-}
-void TaskManagerWindow::SetProcessColumnHidden(int column, bool hidden) {
-    if (typedPages_.processes) typedPages_.processes->SetColumnHidden(column, hidden);
-}
-void TaskManagerWindow::SaveProcessColumnWidth(int logicalIndex, int oldSize, int newSize) {
-    if (typedPages_.processes)
-        typedPages_.processes->SaveColumnWidth(logicalIndex, oldSize, newSize);
 }
 
 namespace {

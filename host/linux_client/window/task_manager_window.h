@@ -236,42 +236,19 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void ReportSettingsSaveFailure(std::string error) noexcept;
 
     // The Processes page and its commands.
-    const core::ProcessSnapshot* FindProcess(const core::ProcessKey& key) const;
-    QString ProcessDisplayName(const core::ProcessKey& key) const;
     void QueueProcessAction(std::vector<core::ActionRequest> requests, const QString& displayText);
     ProcessesPage* Processes() const { return typedPages_.processes; }
-    void ApplyProcessFilter(const QString& text);
-    std::vector<core::ProcessKey> SelectedProcessKeys() const;
-    void ShowProcessesContextMenu(const QPoint& point);
-    ProcessMenuActions BuildProcessMenu(QMenu& menu, bool actionsAvailable, int selectedCount,
-                                        bool showPercents, bool treeEnabled, bool smoothCpu,
-                                        bool showExited, bool followed,
-                                        const std::optional<ProcessAffinityInfo>& affinity,
-                                        bool embedded);
-    bool HandleProcessViewOption(QAction* action, const ProcessMenuActions& actions);
-    void RunProcessMenuAction(QAction* action, const ProcessMenuActions& actions,
-                              const std::vector<core::ProcessKey>& keys);
     // Appends the process entries for `key` to `menu` (an embedded process row's menu), runs
     // it at `global` and carries out a chosen process entry; gives back any other choice.
     QAction* RunEmbeddedProcessMenu(QMenu& menu, const core::ProcessKey& key, const QPoint& global);
-    std::vector<core::ProcessKey> CollectProcessTrees(
-        const std::vector<core::ProcessKey>& keys) const;
-    void OpenProcessFileLocation(const std::string& executablePath);
     void OpenWebSearch(const QString& text);
-    void SetFollowedProcess(std::optional<core::ProcessKey> key);
-    void SetProcessAffinity(const core::ProcessKey& key, std::optional<std::int32_t> processor);
     void GoToProcess(const core::ProcessKey& key);
     void SetAllProcessRowsExpanded(bool expand);
-    void SetProcessTreeEnabled(bool enabled);
     void SetHighlightProcessUpdates(bool enabled);
     // The Processes page's widgets, null before the page is built.
     ProcessTreeView* ProcessView() const;
-    ProcessTableModel* ProcessModel() const;
-    ProcessFilterProxyModel* ProcessProxyModel() const;
     DetailPaneWidget* ProcessDetailsPane() const;
     QPushButton* ProcessViewButton() const { return commandBar_.processViewButton; }
-    bool ProcessTableCoherent() const;
-    const CollapsedProcessRows& CollapsedRows() const;
     // The clock that repaints the Processes page's fading highlights, null until one faded.
     QTimer* ProcessHighlightTimer() const;
 
@@ -386,7 +363,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void CyclePage(int direction);
     void ToggleFullScreen();
     void SetCombinedDevices(core::DeviceKind kind, bool combined);
-    void ShowDeviceListContextMenu(const QPoint& point);
     bool CaptureWindowImage(const QString& path);
     void CompleteLaunchAutomation();
     void FinishAutomation(bool success);
@@ -528,9 +504,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void GuardAgainstStrayWheel(QWidget* widget);
     bool FilterStrayWheel(QWidget* widget, QEvent* event);
     void RestoreProcessColumns();
-    void ShowProcessColumnMenu(QPoint position);
-    void SetProcessColumnHidden(int column, bool hidden);
-    void SaveProcessColumnWidth(int logicalIndex, int oldSize, int newSize);
     void SaveHeaderState(const char* key, QHeaderView* header);
     bool IsSummaryHistoryInspectionActive() const {
         return typedPages_.summary && typedPages_.summary->Inspection().Active();
@@ -684,9 +657,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
   public:
     void ShowProcessInspector(const core::ProcessKey& key);
     void RequestProcessSample(const core::ProcessKey& key);
-    const std::shared_ptr<ProcessInspectorState>& InspectorState() const;
-    // Details threads still owned: the current one and a retired one.
-    int DetailsWorkerCount() const;
+    ProcessInspector* Inspector() const { return inspector_.get(); }
 
   private:
     ProcessInspectorLinks MakeProcessInspectorLinks();
@@ -750,24 +721,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // ---- Performance page: the window's names for its work ----
   public:
     PerformancePage* Performance() const { return typedPages_.performance; }
-    // The two detail lines of a device-list row; the CPU scale multiplies the CPU's figure.
-    QStringList DescribePerformanceDevice(const core::DeviceSnapshot& device,
-                                          double cpuScale) const;
-    DeviceRowGraph MakeDeviceRowGraph(int row, const QRectF& plot) const;
-    CoreTileGraph MakeCpuTileGraph(int index, const QRectF& plot) const;
-    CoreTileGraph MakeGpuEngineTileGraph(int index, const QRectF& plot) const;
-    QString DescribeCpuTile(int index) const;
-    QString DescribeGpuEngineTile(int index) const;
-    // The glow of rows and tiles: none under high contrast, weaker on a light palette.
-    double CurrentColorStrength() const;
-    bool HasHybridCpu() const;
-    void SetCpuGraphMode(int mode);
     void SetGpuGraphMode(int mode);
-    void ShowPerformanceGraphMenu(const QPoint& globalPosition);
-    void UpdateGraphModeButtons(const core::DeviceSnapshot& device);
-    void MovePerformanceDevices(int sourceStart, int sourceEnd, int destinationRow);
-    void SetShowKernelTimes(bool shown);
-    void CopyPerformanceSummary();
 
   private:
     friend struct PerformancePageTestAccess;

@@ -92,14 +92,8 @@ void PerformancePage::ShowEmptyDetail() {
         performance_meter_->SetValueText(QStringLiteral("\u2014"));
     }
     if (performance_graph_title_label_) performance_graph_title_label_->clear();
-    if (cpu_graph_mode_button_) cpu_graph_mode_button_->hide();
-    if (gpu_graph_mode_button_) gpu_graph_mode_button_->hide();
-    if (gpu_memory_panel_) gpu_memory_panel_->hide();
-    if (gpu_memory_graph_) gpu_memory_graph_->ClearHistory();
-    gpu_memory_graph_device_.reset();
-    if (disk_io_panel_) disk_io_panel_->hide();
-    if (disk_io_graph_) disk_io_graph_->ClearHistory();
-    disk_io_graph_device_.reset();
+    graphs_.HideModeButtons();
+    panels_.Clear();
     if (performance_metrics_panel_) performance_metrics_panel_->Clear();
 }
 

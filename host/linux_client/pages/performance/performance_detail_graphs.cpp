@@ -65,7 +65,7 @@ void PerformancePage::FeedMainGraph(const core::DeviceSnapshot& device) {
         performance_graph_->ReplaceSeriesHistory(2, ToGraphSeries(history->secondary));
 }
 
-void PerformancePage::FeedGpuMemoryGraph(const core::DeviceSnapshot& device) {
+void PerformanceDetailPanels::FeedGpuMemoryGraph(const core::DeviceSnapshot& device) {
     const SampleHistory* history = FindKeptHistory(Histories().gpuMemory, device.key);
     if (gpu_memory_graph_device_ == device.key) {
         if (history) AppendNewestGraphSample(*gpu_memory_graph_, 0, history->primary);
@@ -76,7 +76,7 @@ void PerformancePage::FeedGpuMemoryGraph(const core::DeviceSnapshot& device) {
                                               : GraphSampleSeries());
 }
 
-void PerformancePage::RefreshGpuMemoryPanel(const core::DeviceSnapshot& device) {
+void PerformanceDetailPanels::RefreshGpuMemoryPanel(const core::DeviceSnapshot& device) {
     if (!gpu_memory_panel_ || !gpu_memory_graph_) return;
     const bool shown = device.key.kind == DeviceKind::gpu &&
                        core::CarriesValue(device.usedBytes.status) &&
@@ -102,7 +102,7 @@ void PerformancePage::RefreshGpuMemoryPanel(const core::DeviceSnapshot& device) 
     }
 }
 
-void PerformancePage::FeedDiskIoGraph(const core::DeviceSnapshot& device) {
+void PerformanceDetailPanels::FeedDiskIoGraph(const core::DeviceSnapshot& device) {
     const DiskIoHistory* history = FindKeptHistory(Histories().diskIo, device.key);
     if (disk_io_graph_device_ == device.key) {
         if (!history) return;
@@ -117,7 +117,7 @@ void PerformancePage::FeedDiskIoGraph(const core::DeviceSnapshot& device) {
         1, history ? ToGraphSeries(history->second.primary) : GraphSampleSeries());
 }
 
-void PerformancePage::RefreshDiskIoPanel(const core::DeviceSnapshot& device) {
+void PerformanceDetailPanels::RefreshDiskIoPanel(const core::DeviceSnapshot& device) {
     if (!disk_io_panel_ || !disk_io_graph_) return;
     bool shown = false;
     if (device.key.kind == DeviceKind::disk) {
@@ -147,8 +147,21 @@ void PerformancePage::ApplyColorKeyedGraphs(bool keyed) {
                            main_graph_device_->kind != DeviceKind::gpu &&
                            main_graph_device_->kind != DeviceKind::thermals;
     if (performance_graph_) performance_graph_->SetColorKeyed(mainKeyed);
+    panels_.ApplyColorKeyed(keyed);
+}
+
+void PerformanceDetailPanels::ApplyColorKeyed(bool keyed) {
     if (gpu_memory_graph_) gpu_memory_graph_->SetColorKeyed(false);
     if (disk_io_graph_) disk_io_graph_->SetColorKeyed(keyed);
+}
+
+void PerformanceDetailPanels::Clear() {
+    if (gpu_memory_panel_) gpu_memory_panel_->hide();
+    if (gpu_memory_graph_) gpu_memory_graph_->ClearHistory();
+    gpu_memory_graph_device_.reset();
+    if (disk_io_panel_) disk_io_panel_->hide();
+    if (disk_io_graph_) disk_io_graph_->ClearHistory();
+    disk_io_graph_device_.reset();
 }
 
 void PerformancePage::RefreshReadout(const core::DeviceSnapshot& device) {

@@ -133,16 +133,17 @@ void PerformancePage::RefreshSelection() {
     const QString meterName = PerformanceMeterAccessibleName(device);
     if (performance_meter_->accessibleName() != meterName)
         performance_meter_->setAccessibleName(meterName);
-    if (gpu_memory_graph_) gpu_memory_graph_->SetColor(QColor(0x39, 0xB1, 0xFF));
+    if (GraphWidget* gpuMemory = panels_.GpuMemoryGraph())
+        gpuMemory->SetColor(QColor(0x39, 0xB1, 0xFF));
     performance_meter_->SetColor(color);
     if (context_.reapplyGraphLook) context_.reapplyGraphLook();
     performance_meter_->SetColorKeyed(kind == DeviceKind::cpu);
-    UpdateGraphModeButtons(device);
-    RefreshGpuMemoryPanel(device);
-    RefreshDiskIoPanel(device);
+    graphs_.UpdateGraphModeButtons(device);
+    panels_.RefreshGpuMemoryPanel(device);
+    panels_.RefreshDiskIoPanel(device);
     if (performance_graph_title_label_) {
         SetPlainText(performance_graph_title_label_,
-                     PerformanceGraphTitle(cpuGraphMode_, gpuGraphMode_, device));
+                     PerformanceGraphTitle(graphs_.CpuGraphMode(), graphs_.GpuGraphMode(), device));
     }
     RefreshReadout(device);
     if (performance_metrics_panel_) {
@@ -151,30 +152,27 @@ void PerformancePage::RefreshSelection() {
     }
 }
 
-void PerformancePage::SetCpuGraphMode(int mode) {
+void PerformanceProcessorGraphs::SetCpuGraphMode(int mode) {
     if (mode == 2 && !HasHybridCpu()) return;
     cpuGraphMode_ = mode;
     context_.changeSettings([mode](core::SettingsRecord& settings) {
         settings.extraStrings["cpuGraphMode"] = CpuGraphModeName(mode);
     });
-    main_graph_device_.reset();
-    RefreshSelection();
+    modeChanged_(false);
 }
 
-void PerformancePage::SetGpuGraphMode(int mode) {
+void PerformancePage::SetGpuGraphMode(int mode) { graphs_.SetGpuGraphMode(mode); }
+
+void PerformanceProcessorGraphs::SetGpuGraphMode(int mode) {
     if (mode == 1) {
-        const int row = performance_device_list_ ? performance_device_list_->currentRow() : -1;
-        if (row < 0 || std::size_t(row) >= Devices().size() ||
-            Devices()[std::size_t(row)].engines.empty())
-            return;
+        const core::DeviceSnapshot* selected = selectedDevice_();
+        if (!selected || selected->engines.empty()) return;
     }
     gpuGraphMode_ = mode;
     context_.changeSettings([mode](core::SettingsRecord& settings) {
         settings.extraStrings["gpuGraphMode"] = GpuGraphModeName(mode);
     });
-    main_graph_device_.reset();
-    gpu_memory_graph_device_.reset();
-    RefreshSelection();
+    modeChanged_(true);
 }
 
 void PerformancePage::SetShowKernelTimes(bool shown) {
@@ -210,7 +208,8 @@ void PerformancePage::ShowGraphMenu(const QPoint& globalPosition) {
         QMenu* change = menu.addMenu(QMainWindow::tr("Change graph to"));
         auto* group = new QActionGroup(change);
         group->setExclusive(true);
-        const int current = kind == DeviceKind::cpu ? cpuGraphMode_ : gpuGraphMode_;
+        const int current =
+            kind == DeviceKind::cpu ? graphs_.CpuGraphMode() : graphs_.GpuGraphMode();
         const auto addMode = [&](const QString& text, int mode) {
             QAction* action = change->addAction(text);
             action->setCheckable(true);
@@ -218,9 +217,9 @@ void PerformancePage::ShowGraphMenu(const QPoint& globalPosition) {
             group->addAction(action);
             QObject::connect(action, &QAction::triggered, &lifetime_, [this, kind, mode] {
                 if (kind == DeviceKind::cpu)
-                    SetCpuGraphMode(mode);
+                    graphs_.SetCpuGraphMode(mode);
                 else
-                    SetGpuGraphMode(mode);
+                    graphs_.SetGpuGraphMode(mode);
             });
             return action;
         };

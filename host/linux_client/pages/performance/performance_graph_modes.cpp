@@ -84,7 +84,18 @@ QString PerformanceGraphTitle(int cpuGraphMode, int gpuGraphMode,
     }
 }
 
-bool PerformancePage::HasHybridCpu() const {
+PerformanceProcessorGraphs::PerformanceProcessorGraphs(
+    const PageContext& context, QObject& lifetime, int cpuGraphMode, int gpuGraphMode,
+    std::function<const core::DeviceSnapshot*()> selectedDevice,
+    std::function<void(bool gpu)> modeChanged)
+    : context_(context),
+      lifetime_(lifetime),
+      selectedDevice_(std::move(selectedDevice)),
+      modeChanged_(std::move(modeChanged)),
+      cpuGraphMode_(cpuGraphMode),
+      gpuGraphMode_(gpuGraphMode) {}
+
+bool PerformanceProcessorGraphs::HasHybridCpu() const {
     const std::shared_ptr<const core::SystemSnapshot> displayed = context_.displayedSample();
     if (!displayed) return false;
     bool performance = false;
@@ -98,28 +109,28 @@ bool PerformancePage::HasHybridCpu() const {
 
 void PerformancePage::ShowGraphArea(const core::DeviceSnapshot& device) {
     if (!performance_graph_stack_) return;
+    QWidget* grid = graphs_.FitGridFor(device);
+    performance_graph_stack_->setCurrentWidget(grid ? grid : performance_graph_);
+}
+
+QWidget* PerformanceProcessorGraphs::FitGridFor(const core::DeviceSnapshot& device) {
     if (device.key.kind == core::DeviceKind::cpu) {
         const std::shared_ptr<const core::SystemSnapshot> displayed = context_.displayedSample();
         const std::size_t processors = displayed ? displayed->system.logicalProcessors.size() : 0;
         // Only the window's mode falls back; the stored word stays for a hybrid machine.
         if (cpuGraphMode_ == 2 && !HasHybridCpu()) cpuGraphMode_ = processors > 0 ? 1 : 0;
-        if (cpuGraphMode_ == 0 || processors == 0) {
-            performance_graph_stack_->setCurrentWidget(performance_graph_);
-            return;
-        }
+        if (cpuGraphMode_ == 0 || processors == 0) return nullptr;
         SetProcessorGraphCount(cpuGraphMode_ == 2 ? 2 : int(processors));
-        performance_graph_stack_->setCurrentWidget(cpu_core_grid_);
-        return;
+        return cpu_core_grid_;
     }
     if (device.key.kind == core::DeviceKind::gpu && !device.engines.empty() && gpuGraphMode_ == 1) {
         SetEngineGraphCount(int(device.engines.size()));
-        performance_graph_stack_->setCurrentWidget(gpu_engine_grid_);
-        return;
+        return gpu_engine_grid_;
     }
-    performance_graph_stack_->setCurrentWidget(performance_graph_);
+    return nullptr;
 }
 
-void PerformancePage::SetProcessorGraphCount(int count) {
+void PerformanceProcessorGraphs::SetProcessorGraphCount(int count) {
     if (!ResizePerformanceGrid(cpu_core_grid_, count)) return;
     cpu_core_grid_->setAccessibleName(
         QMainWindow::tr("%1 processor utilization history graphs").arg(count));
@@ -127,16 +138,20 @@ void PerformancePage::SetProcessorGraphCount(int count) {
 }
 
 void PerformancePage::FitProcessorGraphs(const core::SystemSnapshot& snapshot) {
+    graphs_.FitProcessorGraphs(snapshot);
+}
+
+void PerformanceProcessorGraphs::FitProcessorGraphs(const core::SystemSnapshot& snapshot) {
     // The overlay never changes how many processors there are.
     SetProcessorGraphCount(cpuGraphMode_ == 2 ? 2 : int(snapshot.system.logicalProcessors.size()));
 }
 
-void PerformancePage::SetEngineGraphCount(int count) {
+void PerformanceProcessorGraphs::SetEngineGraphCount(int count) {
     if (!ResizePerformanceGrid(gpu_engine_grid_, count)) return;
     gpu_engine_grid_->UpdateCellLayout();
 }
 
-void PerformancePage::UpdateGraphModeButtons(const core::DeviceSnapshot& device) {
+void PerformanceProcessorGraphs::UpdateGraphModeButtons(const core::DeviceSnapshot& device) {
     const bool cpu = device.key.kind == core::DeviceKind::cpu;
     const bool gpu = device.key.kind == core::DeviceKind::gpu && !device.engines.empty();
     if (cpu_graph_mode_button_) {
@@ -150,7 +165,12 @@ void PerformancePage::UpdateGraphModeButtons(const core::DeviceSnapshot& device)
     }
 }
 
-void PerformancePage::BuildCpuGraphModePicker(QWidget* content) {
+void PerformanceProcessorGraphs::HideModeButtons() {
+    if (cpu_graph_mode_button_) cpu_graph_mode_button_->hide();
+    if (gpu_graph_mode_button_) gpu_graph_mode_button_->hide();
+}
+
+QPushButton* PerformanceProcessorGraphs::BuildCpuGraphModePicker(QWidget* content) {
     cpu_graph_mode_button_ = new QPushButton(CpuGraphModeText(1), content);
     cpu_graph_mode_button_->setFlat(true);
     cpu_graph_mode_button_->setCursor(Qt::PointingHandCursor);
@@ -171,9 +191,10 @@ void PerformancePage::BuildCpuGraphModePicker(QWidget* content) {
     QObject::connect(menu, &QMenu::triggered, &lifetime_,
                      [this](QAction* action) { SetCpuGraphMode(action->data().toInt()); });
     cpu_graph_mode_button_->setMenu(menu);
+    return cpu_graph_mode_button_;
 }
 
-void PerformancePage::BuildGpuGraphModePicker(QWidget* content) {
+QPushButton* PerformanceProcessorGraphs::BuildGpuGraphModePicker(QWidget* content) {
     gpu_graph_mode_button_ = new QPushButton(GpuGraphModeText(0), content);
     gpu_graph_mode_button_->setFlat(true);
     gpu_graph_mode_button_->setCursor(Qt::PointingHandCursor);
@@ -194,6 +215,7 @@ void PerformancePage::BuildGpuGraphModePicker(QWidget* content) {
                      [this](QAction* action) { SetGpuGraphMode(action->data().toInt()); });
     gpu_graph_mode_button_->setMenu(menu);
     gpu_graph_mode_button_->hide();
+    return gpu_graph_mode_button_;
 }
 
 }  // namespace kavo::host::linux_client

@@ -50,8 +50,15 @@ QString FormatWholeBytesValue(double value) {
 PerformancePage::PerformancePage(PageContext context, PerformancePageStart start)
     : context_(std::move(context)),
       automation_(start.automation),
-      cpuGraphMode_(start.cpuGraphMode),
-      gpuGraphMode_(start.gpuGraphMode) {}
+      graphs_(
+          context_, lifetime_, start.cpuGraphMode, start.gpuGraphMode,
+          [this] { return SelectedDevice(); },
+          [this](bool gpu) {
+              main_graph_device_.reset();
+              if (gpu) panels_.ForgetGpuMemoryDevice();
+              RefreshSelection();
+          }),
+      panels_(context_) {}
 
 int PerformancePage::Index() const { return kPerformancePage; }
 
@@ -70,16 +77,16 @@ void PerformancePage::RegisterSurfaces(SurfaceRegistry& surfaces) {
     surfaces.AddTimelineView(performance_device_list_);
     surfaces.AddMeter(performance_meter_);
     surfaces.AddGraph(performance_graph_);
-    surfaces.AddTimelineView(cpu_core_grid_);
-    surfaces.AddTimelineView(gpu_engine_grid_);
-    surfaces.AddGraph(gpu_memory_graph_);
-    surfaces.AddGraph(disk_io_graph_);
+    surfaces.AddTimelineView(graphs_.CpuGrid());
+    surfaces.AddTimelineView(graphs_.GpuEngineGrid());
+    surfaces.AddGraph(panels_.GpuMemoryGraph());
+    surfaces.AddGraph(panels_.DiskGraph());
 }
 
 void PerformancePage::Refresh(const core::SystemSnapshot& /*displayed*/) {
     // Rebuilt from the full history rather than appended to.
     main_graph_device_.reset();
-    gpu_memory_graph_device_.reset();
+    panels_.ForgetGpuMemoryDevice();
     RefreshSelection();
 }
 
@@ -160,17 +167,17 @@ QWidget* PerformancePage::BuildDetailArea(QSplitter* splitter) {
     // On a narrow page the caption gives way to the mode buttons instead of running under them.
     performance_graph_title_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     captionRow->addWidget(performance_graph_title_label_, 1);
-    BuildCpuGraphModePicker(content);
-    captionRow->addWidget(cpu_graph_mode_button_);
-    BuildGpuGraphModePicker(content);
-    captionRow->addWidget(gpu_graph_mode_button_);
+    captionRow->addWidget(graphs_.BuildCpuGraphModePicker(content));
+    captionRow->addWidget(graphs_.BuildGpuGraphModePicker(content));
     layout->addLayout(captionRow);
     layout->addSpacing(2);
 
     BuildGraphStack(content);
     layout->addWidget(performance_graph_stack_, 100);
-    layout->addWidget(BuildGpuMemoryPanel(content));
-    layout->addWidget(BuildDiskTransferPanel(content));
+    layout->addWidget(panels_.BuildGpuMemoryPanel(content));
+    ShowGraphMenuOn(panels_.GpuMemoryGraph());
+    layout->addWidget(panels_.BuildDiskTransferPanel(content));
+    ShowGraphMenuOn(panels_.DiskGraph());
     layout->addSpacing(10);
 
     performance_metrics_panel_ = new MetricsPanelWidget(content);
@@ -184,7 +191,20 @@ void PerformancePage::BuildGraphStack(QWidget* content) {
     performance_graph_->SetCaption(QString());
     performance_graph_->SetSeriesColor(2, QColor(0xA0, 0x5A, 0xFF));
     SetDesignGeometry(performance_graph_, 1, 80);
+    graphs_.BuildGrids(content);
 
+    performance_graph_stack_ = new QStackedWidget(content);
+    performance_graph_stack_->addWidget(performance_graph_);
+    performance_graph_stack_->addWidget(graphs_.CpuGrid());
+    performance_graph_stack_->addWidget(graphs_.GpuEngineGrid());
+    performance_graph_stack_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+    for (QWidget* graph :
+         {static_cast<QWidget*>(performance_graph_), static_cast<QWidget*>(graphs_.CpuGrid()),
+          static_cast<QWidget*>(graphs_.GpuEngineGrid())})
+        ShowGraphMenuOn(graph);
+}
+
+void PerformanceProcessorGraphs::BuildGrids(QWidget* content) {
     const auto makeGrid = [content](const char* name, CpuCoreGridDelegate::TileGraph tile) {
         auto* grid = new CpuCoreGridWidget(content);
         grid->setObjectName(QString::fromLatin1(name));
@@ -208,19 +228,9 @@ void PerformancePage::BuildGraphStack(QWidget* content) {
         [this](int index) { return MakeGpuEngineTileGraph(index, QRectF()).title; });
     gpu_engine_grid_->SetCellDescriptionProvider(
         [this](int index) { return DescribeGpuEngineTile(index); });
-
-    performance_graph_stack_ = new QStackedWidget(content);
-    performance_graph_stack_->addWidget(performance_graph_);
-    performance_graph_stack_->addWidget(cpu_core_grid_);
-    performance_graph_stack_->addWidget(gpu_engine_grid_);
-    performance_graph_stack_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-    for (QWidget* graph :
-         {static_cast<QWidget*>(performance_graph_), static_cast<QWidget*>(cpu_core_grid_),
-          static_cast<QWidget*>(gpu_engine_grid_)})
-        ShowGraphMenuOn(graph);
 }
 
-QWidget* PerformancePage::BuildGpuMemoryPanel(QWidget* content) {
+QWidget* PerformanceDetailPanels::BuildGpuMemoryPanel(QWidget* content) {
     gpu_memory_panel_ = new QWidget(content);
     auto* layout = new QVBoxLayout(gpu_memory_panel_);
     layout->setContentsMargins(0, 8, 0, 0);
@@ -242,13 +252,12 @@ QWidget* PerformancePage::BuildGpuMemoryPanel(QWidget* content) {
     gpu_memory_graph_->setAccessibleName(QMainWindow::tr("GPU memory usage history"));
     gpu_memory_graph_->SetSeriesAccessibleText(0, QMainWindow::tr("GPU memory in use"),
                                                FormatWholeBytesValue);
-    ShowGraphMenuOn(gpu_memory_graph_);
     layout->addWidget(gpu_memory_graph_);
     gpu_memory_panel_->hide();
     return gpu_memory_panel_;
 }
 
-QWidget* PerformancePage::BuildDiskTransferPanel(QWidget* content) {
+QWidget* PerformanceDetailPanels::BuildDiskTransferPanel(QWidget* content) {
     disk_io_panel_ = new QWidget(content);
     auto* layout = new QVBoxLayout(disk_io_panel_);
     layout->setContentsMargins(0, 8, 0, 0);
@@ -265,7 +274,6 @@ QWidget* PerformancePage::BuildDiskTransferPanel(QWidget* content) {
     disk_io_graph_->SetSeriesAccessibleText(1, QMainWindow::tr("Write"), FormatByteRate);
     disk_io_graph_->SetSeriesColor(0, QColor(0x36, 0xD3, 0x66));
     disk_io_graph_->SetSeriesColor(1, QColor(0x63, 0xE6, 0xE2));
-    ShowGraphMenuOn(disk_io_graph_);
     layout->addWidget(disk_io_graph_);
     disk_io_panel_->hide();
     return disk_io_panel_;

@@ -9,20 +9,19 @@
 
 #include "core/model/device_snapshot.h"
 #include "host/linux_client/pages/page.h"
+#include "host/linux_client/pages/performance/performance_detail_panels.h"
+#include "host/linux_client/pages/performance/performance_processor_graphs.h"
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/window/sample_histories.h"
 
-class QAction;
 class QLabel;
 class QListWidget;
 class QPoint;
-class QPushButton;
 class QSplitter;
 class QStackedWidget;
 
 namespace kavo::host::linux_client {
 
-class CpuCoreGridWidget;
 class GraphWidget;
 class MetricsPanelWidget;
 class VfdMeterWidget;
@@ -75,23 +74,18 @@ class PerformancePage final : public Page {
     // The two detail lines of a device-list row; the CPU scale multiplies the CPU's figure.
     QStringList DescribeDevice(const core::DeviceSnapshot& device, double cpuScale) const;
     DeviceRowGraph MakeDeviceRowGraph(int row, const QRectF& plot) const;
-    CoreTileGraph MakeCpuTileGraph(int index, const QRectF& plot) const;
-    CoreTileGraph MakeGpuEngineTileGraph(int index, const QRectF& plot) const;
-    QString DescribeCpuTile(int index) const;
-    QString DescribeGpuEngineTile(int index) const;
-    // The glow of rows and tiles: none under high contrast, weaker on a light palette.
-    double CurrentColorStrength() const;
-    bool HasHybridCpu() const;
     // The selected row's device, or null.
     const core::DeviceSnapshot* SelectedDevice() const;
 
-    void SetCpuGraphMode(int mode);
     void SetGpuGraphMode(int mode);
     void SetShowKernelTimes(bool shown);
-    void UpdateGraphModeButtons(const core::DeviceSnapshot& device);
     void MoveDevices(int first, int last, int destination);
     void ShowGraphMenu(const QPoint& globalPosition);
     void CopySummary();
+
+    PerformanceProcessorGraphs& Graphs() { return graphs_; }
+    const PerformanceProcessorGraphs& Graphs() const { return graphs_; }
+    PerformanceDetailPanels& Panels() { return panels_; }
 
   private:
     // The self-test drives and reads the page's own widgets.
@@ -108,58 +102,33 @@ class PerformancePage final : public Page {
     void BuildDeviceList(QSplitter* splitter);
     QWidget* BuildDetailArea(QSplitter* splitter);
     void BuildGraphStack(QWidget* content);
-    QWidget* BuildGpuMemoryPanel(QWidget* content);
-    QWidget* BuildDiskTransferPanel(QWidget* content);
-    void BuildCpuGraphModePicker(QWidget* content);
-    void BuildGpuGraphModePicker(QWidget* content);
     void ShowGraphMenuOn(QWidget* widget);
     void RememberSelectedDevice(int row);
     // The detail area with no device to show.
     void ShowEmptyDetail();
     void ShowGraphArea(const core::DeviceSnapshot& device);
-    void SetProcessorGraphCount(int count);
-    void SetEngineGraphCount(int count);
-    CoreTileGraph MakeCoreClassTileGraph(int index, const QRectF& plot, CoreTileGraph base) const;
-    CoreTileGraph FillTileCurves(const SampleHistory& history, const QRectF& plot,
-                                 CoreTileGraph base) const;
     void FeedMainGraph(const core::DeviceSnapshot& device);
-    void FeedGpuMemoryGraph(const core::DeviceSnapshot& device);
-    void RefreshGpuMemoryPanel(const core::DeviceSnapshot& device);
-    void FeedDiskIoGraph(const core::DeviceSnapshot& device);
-    void RefreshDiskIoPanel(const core::DeviceSnapshot& device);
     void RefreshReadout(const core::DeviceSnapshot& device);
 
     PageContext context_;
     const bool automation_;
     // Carries the page's connections, so none outlives it.
     QObject lifetime_;
-    int cpuGraphMode_;
-    int gpuGraphMode_;
 
     QListWidget* performance_device_list_ = nullptr;
     QLabel* performance_title_label_ = nullptr;
     QLabel* performance_subtitle_label_ = nullptr;
     VfdMeterWidget* performance_meter_ = nullptr;
     QLabel* performance_graph_title_label_ = nullptr;
-    QPushButton* cpu_graph_mode_button_ = nullptr;
-    QPushButton* gpu_graph_mode_button_ = nullptr;
-    QAction* efficiency_mode_action_ = nullptr;
     QStackedWidget* performance_graph_stack_ = nullptr;
     GraphWidget* performance_graph_ = nullptr;
-    CpuCoreGridWidget* cpu_core_grid_ = nullptr;
-    CpuCoreGridWidget* gpu_engine_grid_ = nullptr;
-    QWidget* gpu_memory_panel_ = nullptr;
-    QLabel* gpu_memory_value_label_ = nullptr;
-    GraphWidget* gpu_memory_graph_ = nullptr;
-    QWidget* disk_io_panel_ = nullptr;
-    GraphWidget* disk_io_graph_ = nullptr;
     MetricsPanelWidget* performance_metrics_panel_ = nullptr;
-    // The devices whose histories the main, GPU memory and disk transfer graphs hold.
+    // The device whose history the main graph holds.
     std::optional<core::DeviceKey> main_graph_device_;
-    std::optional<core::DeviceKey> gpu_memory_graph_device_;
-    std::optional<core::DeviceKey> disk_io_graph_device_;
     // Kernel time as the CPU graph's second series; for this run only.
     bool show_kernel_times_ = false;
+    PerformanceProcessorGraphs graphs_;
+    PerformanceDetailPanels panels_;
 };
 
 }  // namespace kavo::host::linux_client

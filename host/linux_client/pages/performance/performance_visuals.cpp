@@ -152,15 +152,16 @@ double PerformanceGlowStrength(std::uint32_t bloomLevel, bool highContrast, bool
     return GlowStrength(int(std::min<std::uint32_t>(bloomLevel, 11)), highContrast, lightPalette);
 }
 
-double PerformancePage::CurrentColorStrength() const {
+double PerformanceProcessorGraphs::CurrentColorStrength() const {
     // Only the palette's lightness counts here, whatever the display colour.
     const bool light = QApplication::palette().color(QPalette::Window).lightness() >= 128;
     return PerformanceGlowStrength(Settings().visualBloomLevel, CurrentHighContrastPalette().active,
                                    light);
 }
 
-CoreTileGraph PerformancePage::FillTileCurves(const SampleHistory& history, const QRectF& plot,
-                                              CoreTileGraph base) const {
+CoreTileGraph PerformanceProcessorGraphs::FillTileCurves(const SampleHistory& history,
+                                                         const QRectF& plot,
+                                                         CoreTileGraph base) const {
     const PerformanceTimeScale scale{
         context_.graphScrollPosition(), GraphPixelIntervalNs(Settings()),
         Settings().compressedGraphTime,
@@ -196,7 +197,7 @@ DeviceRowGraph PerformancePage::MakeDeviceRowGraph(int row, const QRectF& plot) 
     const core::DeviceSnapshot& device = Devices()[std::size_t(row)];
     const QColor accent = DeviceKindAccentColor(device.key.kind);
     graph.series_color = accent;
-    graph.glow = CurrentColorStrength();
+    graph.glow = graphs_.CurrentColorStrength();
     graph.icon = CachedDeviceKindIcon(device.key.kind, AdjustColorForDisplay(accent),
                                       int(std::lround(20 * CurrentDesignMetrics().uiScale)));
     if (performance_device_list_) {
@@ -229,7 +230,7 @@ DeviceRowGraph PerformancePage::MakeDeviceRowGraph(int row, const QRectF& plot) 
     return graph;
 }
 
-CoreTileGraph PerformancePage::MakeCpuTileGraph(int index, const QRectF& plot) const {
+CoreTileGraph PerformanceProcessorGraphs::MakeCpuTileGraph(int index, const QRectF& plot) const {
     CoreTileGraph tile =
         DefaultPerformanceTile(kPerformanceDefaultTileColor, CurrentColorStrength());
     const std::shared_ptr<const core::SystemSnapshot> latest = context_.latestSample();
@@ -251,8 +252,8 @@ CoreTileGraph PerformancePage::MakeCpuTileGraph(int index, const QRectF& plot) c
     return tile;
 }
 
-CoreTileGraph PerformancePage::MakeCoreClassTileGraph(int index, const QRectF& plot,
-                                                      CoreTileGraph base) const {
+CoreTileGraph PerformanceProcessorGraphs::MakeCoreClassTileGraph(int index, const QRectF& plot,
+                                                                 CoreTileGraph base) const {
     if (index != 0 && index != 1) return base;
     base.title =
         index == 0 ? QMainWindow::tr("Performance cores") : QMainWindow::tr("Efficiency cores");
@@ -263,10 +264,11 @@ CoreTileGraph PerformancePage::MakeCoreClassTileGraph(int index, const QRectF& p
     return base;
 }
 
-CoreTileGraph PerformancePage::MakeGpuEngineTileGraph(int index, const QRectF& plot) const {
+CoreTileGraph PerformanceProcessorGraphs::MakeGpuEngineTileGraph(int index,
+                                                                 const QRectF& plot) const {
     CoreTileGraph tile =
         DefaultPerformanceTile(kPerformanceEngineTileColor, CurrentColorStrength());
-    const core::DeviceSnapshot* device = context_.latestSample() ? SelectedDevice() : nullptr;
+    const core::DeviceSnapshot* device = context_.latestSample() ? selectedDevice_() : nullptr;
     if (!device || index < 0 || device->key.kind != core::DeviceKind::gpu ||
         std::size_t(index) >= device->engines.size())
         return tile;
@@ -283,7 +285,7 @@ CoreTileGraph PerformancePage::MakeGpuEngineTileGraph(int index, const QRectF& p
     return tile;
 }
 
-QString PerformancePage::DescribeCpuTile(int index) const {
+QString PerformanceProcessorGraphs::DescribeCpuTile(int index) const {
     if (index < 0) return DescribeHistorySummary(nullptr);
     if (cpuGraphMode_ == 2) {
         if (index > 1) return DescribeHistorySummary(nullptr);
@@ -300,8 +302,8 @@ QString PerformancePage::DescribeCpuTile(int index) const {
                                                                           : &history->second);
 }
 
-QString PerformancePage::DescribeGpuEngineTile(int index) const {
-    const core::DeviceSnapshot* device = context_.latestSample() ? SelectedDevice() : nullptr;
+QString PerformanceProcessorGraphs::DescribeGpuEngineTile(int index) const {
+    const core::DeviceSnapshot* device = context_.latestSample() ? selectedDevice_() : nullptr;
     if (!device || index < 0 || device->key.kind != core::DeviceKind::gpu ||
         std::size_t(index) >= device->engines.size())
         return DescribeHistorySummary(nullptr);

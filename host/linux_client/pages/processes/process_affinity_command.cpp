@@ -11,14 +11,13 @@
 
 namespace kavo::host::linux_client {
 
-void ProcessesPage::SetAffinity(const core::ProcessKey& key,
-                                std::optional<std::int32_t> processor) {
+void ProcessMenu::SetAffinity(const core::ProcessKey& key, std::optional<std::int32_t> processor) {
     const QString exited = QMainWindow::tr("Set affinity failed: the process has exited");
     const pid_t pid = providers::SingleProcessId(key.pid);
     std::int32_t error = 0;
     const auto stat = pid ? providers::ReadProcessStat(key.pid, &error) : std::nullopt;
     if (!stat || stat->starttime != key.startIdentity) {
-        ShowStatus(exited);
+        page_.ShowStatus(exited);
         return;
     }
     // A pidfd pins the process: while it reports the process alive, the pid cannot have been
@@ -29,7 +28,7 @@ void ProcessesPage::SetAffinity(const core::ProcessKey& key,
         const auto again = providers::ReadProcessStat(key.pid, &error);
         if (!again || again->starttime != key.startIdentity) {
             calls.close(pidfd);
-            ShowStatus(exited);
+            page_.ShowStatus(exited);
             return;
         }
     }
@@ -45,27 +44,27 @@ void ProcessesPage::SetAffinity(const core::ProcessKey& key,
 
     switch (report.outcome) {
         case AffinityOutcome::succeeded:
-            ShowStatus(QMainWindow::tr("Set affinity succeeded"));
+            page_.ShowStatus(QMainWindow::tr("Set affinity succeeded"));
             break;
         case AffinityOutcome::partial:
-            ShowStatus(QMainWindow::tr("Set affinity applied to %1 of %2 threads")
-                           .arg(report.applied)
-                           .arg(report.attempted));
+            page_.ShowStatus(QMainWindow::tr("Set affinity applied to %1 of %2 threads")
+                                 .arg(report.applied)
+                                 .arg(report.attempted));
             break;
         case AffinityOutcome::denied:
-            ShowStatus(QMainWindow::tr("Set affinity failed: access denied"));
+            page_.ShowStatus(QMainWindow::tr("Set affinity failed: access denied"));
             break;
         case AffinityOutcome::failed:
-            ShowStatus(QMainWindow::tr("Set affinity failed"));
+            page_.ShowStatus(QMainWindow::tr("Set affinity failed"));
             break;
         case AffinityOutcome::exited:
-            ShowStatus(exited);
+            page_.ShowStatus(exited);
             break;
         case AffinityOutcome::lastProcessor:
-            ShowStatus(QMainWindow::tr("At least one processor must remain selected"));
+            page_.ShowStatus(QMainWindow::tr("At least one processor must remain selected"));
             break;
     }
-    if (report.applied > 0 && context_.requestSample) context_.requestSample();
+    if (report.applied > 0 && page_.context_.requestSample) page_.context_.requestSample();
 }
 
 }  // namespace kavo::host::linux_client

@@ -42,9 +42,9 @@ std::vector<core::ProcessKey> ProcessesPage::SelectedKeys() const {
     return keys;
 }
 
-bool ProcessesPage::ConfirmAction(const std::vector<core::ProcessKey>& keys, bool force) {
+bool ProcessMenu::ConfirmAction(const std::vector<core::ProcessKey>& keys, bool force) {
     if (keys.empty()) return false;
-    const QString name = keys.size() == 1 ? DisplayName(keys.front()) : QString();
+    const QString name = keys.size() == 1 ? page_.DisplayName(keys.front()) : QString();
     QString title;
     QString text;
     if (force) {
@@ -73,47 +73,47 @@ bool ProcessesPage::ConfirmAction(const std::vector<core::ProcessKey>& keys, boo
         else
             text = QMainWindow::tr("Terminate the selected process? Unsaved data may be lost.");
     }
-    return Ask(PromptKind::question, title, text);
+    return page_.Ask(PromptKind::question, title, text);
 }
 
-void ProcessesPage::ShowContextMenu(const QPoint& point) {
-    if (!view_) return;
-    QModelIndex index = view_->indexAt(point);
-    if (!index.isValid()) index = view_->currentIndex();
-    const auto key = proxy_->ProcessKeyAt(index);
+void ProcessMenu::ShowContextMenu(const QPoint& point) {
+    if (!page_.view_) return;
+    QModelIndex index = page_.view_->indexAt(point);
+    if (!index.isValid()) index = page_.view_->currentIndex();
+    const auto key = page_.proxy_->ProcessKeyAt(index);
     if (!key) return;
-    auto* selection = view_->selectionModel();
+    auto* selection = page_.view_->selectionModel();
     if (!selection->isRowSelected(index.row(), index.parent())) {
         selection->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        view_->setCurrentIndex(index);
+        page_.view_->setCurrentIndex(index);
     }
-    if (model_->IsExitedProcess(*key)) {
+    if (page_.model_->IsExitedProcess(*key)) {
         ShowExitedMenu(*key, point);
         return;
     }
-    const auto keys = SelectedKeys();
+    const auto keys = page_.SelectedKeys();
     if (keys.empty()) return;
     std::optional<ProcessAffinityInfo> affinity;
     if (keys.size() == 1) affinity = ReadProcessAffinity(std::int32_t(keys.front().pid));
-    const auto& followedKey = model_->FollowedProcess();
+    const auto& followedKey = page_.model_->FollowedProcess();
     const bool followed = followedKey && *followedKey == keys.front();
 
-    QMenu menu(context_.dialogParent);
+    QMenu menu(page_.context_.dialogParent);
     const ProcessMenuActions actions =
-        BuildMenu(menu, ActionsAvailable(), int(keys.size()), model_->ShowPercents(),
-                  Flags().processTreeEnabled, Flags().smoothProcessCpu, Flags().showExitedProcesses,
-                  followed, affinity, false);
-    const QPoint global = view_->viewport()->mapToGlobal(point);
-    QAction* chosen = ExecMenu(menu, global);
+        BuildMenu(menu, page_.ActionsAvailable(), int(keys.size()), page_.model_->ShowPercents(),
+                  page_.Flags().processTreeEnabled, page_.Flags().smoothProcessCpu,
+                  page_.Flags().showExitedProcesses, followed, affinity, false);
+    const QPoint global = page_.view_->viewport()->mapToGlobal(point);
+    QAction* chosen = page_.ExecMenu(menu, global);
     if (!chosen) return;
     if (!HandleViewOption(chosen, actions)) RunMenuAction(chosen, actions, keys);
 }
 
-ProcessMenuActions ProcessesPage::BuildMenu(QMenu& menu, bool actionsAvailable, int selectedCount,
-                                            bool showPercents, bool treeEnabled, bool smoothCpu,
-                                            bool showExited, bool followed,
-                                            const std::optional<ProcessAffinityInfo>& affinity,
-                                            bool embedded) {
+ProcessMenuActions ProcessMenu::BuildMenu(QMenu& menu, bool actionsAvailable, int selectedCount,
+                                          bool showPercents, bool treeEnabled, bool smoothCpu,
+                                          bool showExited, bool followed,
+                                          const std::optional<ProcessAffinityInfo>& affinity,
+                                          bool embedded) {
     ProcessMenuActions a;
     const bool single = selectedCount == 1;
     const auto add = [&menu](const QString& text, bool enabled = true) {
@@ -244,42 +244,43 @@ ProcessMenuActions ProcessesPage::BuildMenu(QMenu& menu, bool actionsAvailable, 
     return a;
 }
 
-bool ProcessesPage::HandleViewOption(QAction* action, const ProcessMenuActions& a) {
+bool ProcessMenu::HandleViewOption(QAction* action, const ProcessMenuActions& a) {
     if (!action) return false;
     if (action == a.values || action == a.percents) {
-        if (model_) model_->SetShowPercents(action == a.percents);
+        if (page_.model_) page_.model_->SetShowPercents(action == a.percents);
     } else if (action == a.processTree) {
-        SetTreeEnabled(!Flags().processTreeEnabled);
+        SetTreeEnabled(!page_.Flags().processTreeEnabled);
     } else if (action == a.smoothCpu) {
-        SetSmoothCpu(!Flags().smoothProcessCpu);
+        SetSmoothCpu(!page_.Flags().smoothProcessCpu);
     } else if (action == a.showExited) {
-        SetShowExited(!Flags().showExitedProcesses);
+        SetShowExited(!page_.Flags().showExitedProcesses);
     } else if (action == a.expandAll || action == a.collapseAll) {
-        SetAllRowsExpanded(action == a.expandAll);
+        page_.SetAllRowsExpanded(action == a.expandAll);
     } else {
         return false;
     }
     return true;
 }
 
-void ProcessesPage::RunMenuAction(QAction* action, const ProcessMenuActions& a,
-                                  const std::vector<core::ProcessKey>& keys) {
+void ProcessMenu::RunMenuAction(QAction* action, const ProcessMenuActions& a,
+                                const std::vector<core::ProcessKey>& keys) {
     if (!action || keys.empty()) return;
     const core::ProcessKey& first = keys.front();
     if (action == a.details) {
-        if (links_.showInspector) links_.showInspector(first);
+        if (page_.links_.showInspector) page_.links_.showInspector(first);
         return;
     }
     if (action == a.createSample) {
-        if (links_.createSample) links_.createSample(first);
+        if (page_.links_.createSample) page_.links_.createSample(first);
         return;
     }
     if (action == a.openFileLocation) {
-        if (const auto* process = Find(first)) OpenFileLocation(process->executablePath.text);
+        if (const auto* process = page_.Find(first)) OpenFileLocation(process->executablePath.text);
         return;
     }
     if (action == a.searchOnline) {
-        if (const auto* process = Find(first)) OpenWebSearch(QString::fromStdString(process->name));
+        if (const auto* process = page_.Find(first))
+            OpenWebSearch(QString::fromStdString(process->name));
         return;
     }
     if (action == a.copyName) {
@@ -288,7 +289,7 @@ void ProcessesPage::RunMenuAction(QAction* action, const ProcessMenuActions& a,
     }
     if (action == a.follow) {
         std::optional<core::ProcessKey> followed;
-        if (model_) followed = model_->FollowedProcess();
+        if (page_.model_) followed = page_.model_->FollowedProcess();
         SetFollowed(followed && *followed == first ? std::nullopt
                                                    : std::optional<core::ProcessKey>(first));
         return;
@@ -306,19 +307,19 @@ void ProcessesPage::RunMenuAction(QAction* action, const ProcessMenuActions& a,
     RunProcessAction(action, a, keys);
 }
 
-void ProcessesPage::QueueForSelection(core::ActionKind kind,
-                                      const std::vector<core::ProcessKey>& keys,
-                                      const QString& displayText,
-                                      std::optional<std::int32_t> priority,
-                                      std::optional<std::int32_t> signal) {
+void ProcessMenu::QueueForSelection(core::ActionKind kind,
+                                    const std::vector<core::ProcessKey>& keys,
+                                    const QString& displayText,
+                                    std::optional<std::int32_t> priority,
+                                    std::optional<std::int32_t> signal) {
     std::vector<core::ActionRequest> requests;
     requests.reserve(keys.size());
     for (const auto& key : keys) requests.push_back({kind, key, priority, signal});
-    if (links_.queueAction) links_.queueAction(std::move(requests), displayText);
+    if (page_.links_.queueAction) page_.links_.queueAction(std::move(requests), displayText);
 }
 
-void ProcessesPage::RunProcessAction(QAction* action, const ProcessMenuActions& a,
-                                     const std::vector<core::ProcessKey>& keys) {
+void ProcessMenu::RunProcessAction(QAction* action, const ProcessMenuActions& a,
+                                   const std::vector<core::ProcessKey>& keys) {
     using core::ActionKind;
     if (action == a.forceTerminate || action == a.kill) {
         if (ConfirmAction(keys, true))
@@ -347,73 +348,81 @@ void ProcessesPage::RunProcessAction(QAction* action, const ProcessMenuActions& 
 
 QAction* ProcessesPage::RunEmbeddedMenu(QMenu& menu, const core::ProcessKey& key,
                                         const QPoint& global) {
+    return menu_.RunEmbeddedMenu(menu, key, global);
+}
+
+QAction* ProcessMenu::RunEmbeddedMenu(QMenu& menu, const core::ProcessKey& key,
+                                      const QPoint& global) {
     // The entries the caller added itself are the caller's to carry out.
     const QList<QAction*> callersEntries = menu.actions();
     const std::optional<core::ProcessKey> followedKey =
-        model_ ? model_->FollowedProcess() : std::nullopt;
+        page_.model_ ? page_.model_->FollowedProcess() : std::nullopt;
     const bool followed = followedKey && followedKey->pid == key.pid &&
                           followedKey->startIdentity == key.startIdentity;
     const ProcessMenuActions actions =
-        BuildMenu(menu, ActionsAvailable(), 1, model_ && model_->ShowPercents(),
-                  Flags().processTreeEnabled, Flags().smoothProcessCpu, Flags().showExitedProcesses,
-                  followed, ReadProcessAffinity(std::int32_t(key.pid)), true);
-    QAction* chosen = ExecMenu(menu, global);
+        BuildMenu(menu, page_.ActionsAvailable(), 1, page_.model_ && page_.model_->ShowPercents(),
+                  page_.Flags().processTreeEnabled, page_.Flags().smoothProcessCpu,
+                  page_.Flags().showExitedProcesses, followed,
+                  ReadProcessAffinity(std::int32_t(key.pid)), true);
+    QAction* chosen = page_.ExecMenu(menu, global);
     if (!chosen) return nullptr;
     if (callersEntries.contains(chosen)) return chosen;
     RunMenuAction(chosen, actions, {key});
     return nullptr;
 }
 
-void ProcessesPage::ShowExitedMenu(const core::ProcessKey& key, const QPoint& point) {
-    QMenu menu(context_.dialogParent);
+void ProcessMenu::ShowExitedMenu(const core::ProcessKey& key, const QPoint& point) {
+    QMenu menu(page_.context_.dialogParent);
     QAction* inspect = menu.addAction(QMainWindow::tr("Inspect"));
     menu.setDefaultAction(inspect);
     menu.addSeparator();
     QAction* open = menu.addAction(QMainWindow::tr("Open file location"));
     QAction* search = menu.addAction(QMainWindow::tr("Search online"));
     QAction* copy = menu.addAction(QMainWindow::tr("Copy process name"));
-    const QPoint global =
-        view_ ? view_->viewport()->mapToGlobal(point) : context_.dialogParent->mapToGlobal(point);
-    QAction* chosen = ExecMenu(menu, global);
+    const QPoint global = page_.view_ ? page_.view_->viewport()->mapToGlobal(point)
+                                      : page_.context_.dialogParent->mapToGlobal(point);
+    QAction* chosen = page_.ExecMenu(menu, global);
     if (!chosen) return;
     if (chosen == inspect) {
-        if (links_.showInspector) links_.showInspector(key);
+        if (page_.links_.showInspector) page_.links_.showInspector(key);
         return;
     }
     if (chosen == copy) {
         CopyNames({key});
         return;
     }
-    const auto* process = Find(key);
+    const auto* process = page_.Find(key);
     if (!process) return;
     if (chosen == open) OpenFileLocation(process->executablePath.text);
     if (chosen == search) OpenWebSearch(QString::fromStdString(process->name));
 }
 
-void ProcessesPage::OpenFileLocation(const std::string& executablePath) {
+void ProcessMenu::OpenFileLocation(const std::string& executablePath) {
     const QString path = QString::fromStdString(executablePath);
     if (path.startsWith(u'/')) {
         const qsizetype slash = path.lastIndexOf(u'/');
         const QString folder = slash == 0 ? QStringLiteral("/") : path.left(slash);
         if (QFileInfo(folder).isDir()) {
-            if (context_.openUrl) context_.openUrl(QUrl::fromLocalFile(folder));
+            if (page_.context_.openUrl) page_.context_.openUrl(QUrl::fromLocalFile(folder));
             return;
         }
     }
-    Ask(PromptKind::information, QMainWindow::tr("Action unavailable"),
-        QMainWindow::tr("The executable path is not available for this item."));
+    page_.Ask(PromptKind::information, QMainWindow::tr("Action unavailable"),
+              QMainWindow::tr("The executable path is not available for this item."));
 }
 
-void ProcessesPage::OpenWebSearch(const QString& text) {
-    if (!context_.openUrl) return;
-    context_.openUrl(
+void ProcessesPage::OpenWebSearch(const QString& text) { menu_.OpenWebSearch(text); }
+
+void ProcessMenu::OpenWebSearch(const QString& text) {
+    if (!page_.context_.openUrl) return;
+    page_.context_.openUrl(
         QUrl(BuildWebSearchUrl(QString::fromLatin1(kWebSearchPrefix), text), QUrl::TolerantMode));
 }
 
-void ProcessesPage::CopyNames(const std::vector<core::ProcessKey>& keys) {
+void ProcessMenu::CopyNames(const std::vector<core::ProcessKey>& keys) {
     QStringList lines;
     for (const auto& key : keys) {
-        if (const auto* process = Find(key))
+        if (const auto* process = page_.Find(key))
             lines << QStringLiteral("%1 (%2)")
                          .arg(QString::fromStdString(process->name))
                          .arg(key.pid);
@@ -422,10 +431,10 @@ void ProcessesPage::CopyNames(const std::vector<core::ProcessKey>& keys) {
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(lines.join(u'\n'));
 }
 
-void ProcessesPage::SetFollowed(std::optional<core::ProcessKey> key) {
-    if (!model_) return;
-    model_->SetFollowedProcess(key);
-    links_.refreshFromLatest();
+void ProcessMenu::SetFollowed(std::optional<core::ProcessKey> key) {
+    if (!page_.model_) return;
+    page_.model_->SetFollowedProcess(key);
+    page_.links_.refreshFromLatest();
 }
 
 }  // namespace kavo::host::linux_client

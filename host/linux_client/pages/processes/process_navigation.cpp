@@ -122,33 +122,33 @@ void ProcessesPage::SetAllRowsExpanded(bool expand) {
     collapsedRows_ = std::move(rows);
 }
 
-void ProcessesPage::SetTreeEnabled(bool enabled) {
-    if (Flags().processTreeEnabled == enabled) return;
-    Flags().processTreeEnabled = enabled;
-    SaveSettings([enabled](core::SettingsRecord& settings) {
+void ProcessMenu::SetTreeEnabled(bool enabled) {
+    if (page_.Flags().processTreeEnabled == enabled) return;
+    page_.Flags().processTreeEnabled = enabled;
+    page_.SaveSettings([enabled](core::SettingsRecord& settings) {
         settings.extraStrings["processTreeEnabled"] = ProcessFlagText(enabled);
     });
-    if (model_) model_->SetTreeEnabled(enabled);
-    links_.refreshFromLatest();
+    if (page_.model_) page_.model_->SetTreeEnabled(enabled);
+    page_.links_.refreshFromLatest();
 }
 
-void ProcessesPage::SetSmoothCpu(bool enabled) {
-    if (Flags().smoothProcessCpu == enabled) return;
-    Flags().smoothProcessCpu = enabled;
-    SaveSettings([enabled](core::SettingsRecord& settings) {
+void ProcessMenu::SetSmoothCpu(bool enabled) {
+    if (page_.Flags().smoothProcessCpu == enabled) return;
+    page_.Flags().smoothProcessCpu = enabled;
+    page_.SaveSettings([enabled](core::SettingsRecord& settings) {
         settings.extraStrings["smoothProcessCPU"] = ProcessFlagText(enabled);
     });
-    if (model_) model_->SetSmoothCpu(enabled);
+    if (page_.model_) page_.model_->SetSmoothCpu(enabled);
 }
 
-void ProcessesPage::SetShowExited(bool enabled) {
-    if (Flags().showExitedProcesses == enabled) return;
-    Flags().showExitedProcesses = enabled;
-    SaveSettings([enabled](core::SettingsRecord& settings) {
+void ProcessMenu::SetShowExited(bool enabled) {
+    if (page_.Flags().showExitedProcesses == enabled) return;
+    page_.Flags().showExitedProcesses = enabled;
+    page_.SaveSettings([enabled](core::SettingsRecord& settings) {
         settings.extraStrings["showExitedProcesses"] = ProcessFlagText(enabled);
     });
-    links_.refreshFromLatest();
-    if (links_.exitedOptionChanged) links_.exitedOptionChanged();
+    page_.links_.refreshFromLatest();
+    if (page_.links_.exitedOptionChanged) page_.links_.exitedOptionChanged();
 }
 
 void ProcessesPage::SetHighlightUpdates(bool enabled) {

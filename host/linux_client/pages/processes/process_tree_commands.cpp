@@ -15,9 +15,9 @@ bool NeverEndedByTreeCommand(const core::ProcessKey& key) {
 
 }  // namespace
 
-std::vector<core::ProcessKey> ProcessesPage::CollectTrees(
+std::vector<core::ProcessKey> ProcessMenu::CollectTrees(
     const std::vector<core::ProcessKey>& keys) const {
-    const std::shared_ptr<const core::SystemSnapshot> latest = Latest();
+    const std::shared_ptr<const core::SystemSnapshot> latest = page_.Latest();
     if (!latest) return keys;
     std::map<core::ProcessKey, std::vector<core::ProcessKey>> children;
     for (const auto& process : latest->processes) {
@@ -55,7 +55,7 @@ std::vector<core::ProcessKey> ProcessesPage::CollectTrees(
     return result;
 }
 
-void ProcessesPage::RunTreeCommand(bool force, const std::vector<core::ProcessKey>& keys) {
+void ProcessMenu::RunTreeCommand(bool force, const std::vector<core::ProcessKey>& keys) {
     const QString title =
         force ? QMainWindow::tr("Force quit process tree") : QMainWindow::tr("End process tree");
     // Selected processes that are never ended count neither as selected nor as collected, so
@@ -66,7 +66,7 @@ void ProcessesPage::RunTreeCommand(bool force, const std::vector<core::ProcessKe
     }
     const auto collected = CollectTrees(keys);
     if (collected.empty()) {
-        ShowStatus(QMainWindow::tr("%1: nothing that can be ended is selected").arg(title));
+        page_.ShowStatus(QMainWindow::tr("%1: nothing that can be ended is selected").arg(title));
         return;
     }
     const auto kind = force ? core::ActionKind::kill : core::ActionKind::terminate;
@@ -106,7 +106,7 @@ void ProcessesPage::RunTreeCommand(bool force, const std::vector<core::ProcessKe
                 "They will be stopped immediately without a chance to clean up. Unsaved data "
                 "will be lost.");
     }
-    if (!Ask(PromptKind::question, title, text)) return;
+    if (!page_.Ask(PromptKind::question, title, text)) return;
     QueueForSelection(kind, collected, title);
 }
 

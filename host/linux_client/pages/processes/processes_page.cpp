@@ -19,64 +19,8 @@
 #include "host/linux_client/window/page_stack.h"
 
 namespace kavo::host::linux_client {
-namespace {
 
-// Columns 0..11 with their design widths and the widest text each shows, so that at any text
-// size a default width cuts neither its header nor a value with its unit. The Command column
-// takes what is left.
-struct ProcessColumnDefault {
-    int designWidth;
-    const char* widestText;
-    bool bold = false;
-};
-constexpr ProcessColumnDefault kProcessColumnDefaults[] = {
-    {220, nullptr, true}, {70, "4194304"},   {90, nullptr},       {100, nullptr},
-    {70, "100.0%"},       {90, "1023.9 MB"}, {90, "1023 MB/sec"}, {90, "1023 MB/sec"},
-    {70, "99999"},        {90, "1023.9 GB"}, {60, "99999"},       {60, "-20"},
-};
-
-// Room the item view keeps around a cell's text.
-constexpr int kProcessCellPadding = 12;
-
-}  // namespace
-
-void ProcessesPage::ApplyAppearance() { ApplyDefaultColumnWidths(); }
-
-int ProcessesPage::DefaultColumnWidth(int column) const {
-    if (!view_ || column < 0 || column >= int(std::size(kProcessColumnDefaults))) return 0;
-    const ProcessColumnDefault& entry = kProcessColumnDefaults[column];
-    const double scale = context_.designScale ? context_.designScale() : 1.0;
-    QFont font = view_->font();
-    font.setBold(entry.bold);
-    // The widest name is a group row, measured in the language it is shown in.
-    const QString widest =
-        column == 0 ? QCoreApplication::translate("ProcessTableModel", "Background processes") +
-                          QStringLiteral(" (9999)")
-                    : QString::fromUtf8(entry.widestText);
-    int text = 0;
-    if (!widest.isEmpty())
-        text = QFontMetrics(font).horizontalAdvance(widest) +
-               int(std::lround(kProcessCellPadding * scale));
-    // The name column also holds the tree's indentation and its branch marks.
-    if (column == 0) text += 2 * view_->indentation();
-    return std::max({int(std::lround(entry.designWidth * scale)), text,
-                     view_->header()->sectionSizeHint(column)});
-}
-
-void ProcessesPage::ApplyDefaultColumnWidths() {
-    if (!view_) return;
-    QHeaderView* header = view_->header();
-    const core::SettingsRecord& settings = Settings();
-    const bool restoring = columnsRestoring_;
-    columnsRestoring_ = true;
-    for (int column = 0; column < int(std::size(kProcessColumnDefaults)); ++column) {
-        // A width the user chose stays theirs.
-        if (settings.processTableColumnWidths.contains(ProcessColumnId(column).toStdString()))
-            continue;
-        header->resizeSection(column, DefaultColumnWidth(column));
-    }
-    columnsRestoring_ = restoring;
-}
+void ProcessesPage::ApplyAppearance() { columns_.ApplyDefaultColumnWidths(); }
 
 ProcessesPage::ProcessesPage(PageContext context, ProcessesPageLinks links)
     : context_(std::move(context)), links_(std::move(links)) {}
@@ -150,11 +94,11 @@ QWidget* ProcessesPage::Build() {
 
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setStretchLastSection(true);
-    ApplyDefaultColumnWidths();
+    columns_.ApplyDefaultColumnWidths();
 
     view_->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(view_, &QWidget::customContextMenuRequested, &lifetime_,
-                     [this](const QPoint& point) { ShowContextMenu(point); });
+                     [this](const QPoint& point) { menu_.ShowContextMenu(point); });
     QObject::connect(view_, &QAbstractItemView::doubleClicked, &lifetime_,
                      [this](const QModelIndex& index) { RowActivated(index); });
     QObject::connect(view_, &QTreeView::collapsed, &lifetime_,
@@ -167,7 +111,7 @@ QWidget* ProcessesPage::Build() {
                      });
     auto* deleteKey = new QShortcut(QKeySequence::Delete, view_);
     deleteKey->setContext(Qt::WidgetWithChildrenShortcut);
-    QObject::connect(deleteKey, &QShortcut::activated, &lifetime_, [this] { DeleteKey(); });
+    QObject::connect(deleteKey, &QShortcut::activated, &lifetime_, [this] { menu_.DeleteKey(); });
 
     detailsPane_ = new DetailPaneWidget;
     QObject::connect(view_->selectionModel(), &QItemSelectionModel::selectionChanged, &lifetime_,
@@ -201,14 +145,16 @@ void ProcessesPage::RowActivated(const QModelIndex& index) {
     if (links_.showInspector) links_.showInspector(*key);
 }
 
-void ProcessesPage::DeleteKey() {
-    const auto keys = SelectedKeys();
-    if (keys.empty() || !ActionsAvailable()) return;
+void ProcessMenu::DeleteKey() {
+    const auto keys = page_.SelectedKeys();
+    if (keys.empty() || !page_.ActionsAvailable()) return;
     if (!ConfirmAction(keys, false)) return;
     QueueForSelection(core::ActionKind::terminate, keys, QMainWindow::tr("Terminate"));
 }
 
-void ProcessesPage::AttachViewMenu(QPushButton* button) {
+void ProcessesPage::AttachViewMenu(QPushButton* button) { menu_.AttachViewMenu(button); }
+
+void ProcessMenu::AttachViewMenu(QPushButton* button) {
     auto* menu = new QMenu(button);
     QAction* tree = menu->addAction(QMainWindow::tr("Process tree"));
     tree->setCheckable(true);
@@ -222,25 +168,25 @@ void ProcessesPage::AttachViewMenu(QPushButton* button) {
     button->setMenu(menu);
 
     // Marks are read from the stored flags each time, so a change by any road shows.
-    QObject::connect(menu, &QMenu::aboutToShow, &lifetime_,
+    QObject::connect(menu, &QMenu::aboutToShow, &page_.lifetime_,
                      [this, tree, smooth, exited, expandAll, collapseAll] {
-                         const WindowTextMapState& flags = Flags();
+                         const WindowTextMapState& flags = page_.Flags();
                          tree->setChecked(flags.processTreeEnabled);
                          smooth->setChecked(flags.smoothProcessCpu);
                          exited->setChecked(flags.showExitedProcesses);
                          expandAll->setEnabled(flags.processTreeEnabled);
                          collapseAll->setEnabled(flags.processTreeEnabled);
                      });
-    QObject::connect(tree, &QAction::triggered, &lifetime_,
-                     [this] { SetTreeEnabled(!Flags().processTreeEnabled); });
-    QObject::connect(smooth, &QAction::triggered, &lifetime_,
-                     [this] { SetSmoothCpu(!Flags().smoothProcessCpu); });
-    QObject::connect(exited, &QAction::triggered, &lifetime_,
-                     [this] { SetShowExited(!Flags().showExitedProcesses); });
-    QObject::connect(expandAll, &QAction::triggered, &lifetime_,
-                     [this] { SetAllRowsExpanded(true); });
-    QObject::connect(collapseAll, &QAction::triggered, &lifetime_,
-                     [this] { SetAllRowsExpanded(false); });
+    QObject::connect(tree, &QAction::triggered, &page_.lifetime_,
+                     [this] { SetTreeEnabled(!page_.Flags().processTreeEnabled); });
+    QObject::connect(smooth, &QAction::triggered, &page_.lifetime_,
+                     [this] { SetSmoothCpu(!page_.Flags().smoothProcessCpu); });
+    QObject::connect(exited, &QAction::triggered, &page_.lifetime_,
+                     [this] { SetShowExited(!page_.Flags().showExitedProcesses); });
+    QObject::connect(expandAll, &QAction::triggered, &page_.lifetime_,
+                     [this] { page_.SetAllRowsExpanded(true); });
+    QObject::connect(collapseAll, &QAction::triggered, &page_.lifetime_,
+                     [this] { page_.SetAllRowsExpanded(false); });
 }
 
 }  // namespace kavo::host::linux_client

@@ -9,6 +9,8 @@
 
 #include "core/engine/process_actions.h"
 #include "host/linux_client/pages/page.h"
+#include "host/linux_client/pages/processes/process_columns.h"
+#include "host/linux_client/pages/processes/process_menu.h"
 #include "host/linux_client/pages/processes/processes_page_state.h"
 #include "host/linux_client/window/window_settings.h"
 
@@ -57,9 +59,6 @@ class ProcessesPage final : public Page {
     void ApplyFilter(const QString& text) override;
     // Default column widths follow the text size.
     void ApplyAppearance() override;
-    // The width a column takes until the user sizes it: its design width at the current text
-    // size, widened to its header and its widest value.
-    int DefaultColumnWidth(int column) const;
 
     // Gives the command bar's Process View button its menu.
     void AttachViewMenu(QPushButton* button);
@@ -70,39 +69,19 @@ class ProcessesPage final : public Page {
     QTimer* HighlightClock() const { return highlightTimer_; }
 
     std::vector<core::ProcessKey> SelectedKeys() const;
-    bool ConfirmAction(const std::vector<core::ProcessKey>& keys, bool force);
-    void ShowContextMenu(const QPoint& point);
-    ProcessMenuActions BuildMenu(QMenu& menu, bool actionsAvailable, int selectedCount,
-                                 bool showPercents, bool treeEnabled, bool smoothCpu,
-                                 bool showExited, bool followed,
-                                 const std::optional<ProcessAffinityInfo>& affinity, bool embedded);
-    bool HandleViewOption(QAction* action, const ProcessMenuActions& actions);
-    void RunMenuAction(QAction* action, const ProcessMenuActions& actions,
-                       const std::vector<core::ProcessKey>& keys);
-    void RunProcessAction(QAction* action, const ProcessMenuActions& actions,
-                          const std::vector<core::ProcessKey>& keys);
-    void ShowExitedMenu(const core::ProcessKey& key, const QPoint& point);
+    // Appends the process entries for `key` to `menu` (an embedded process row's menu), runs
+    // it at `global` and carries out a chosen process entry; gives back any other choice.
     QAction* RunEmbeddedMenu(QMenu& menu, const core::ProcessKey& key, const QPoint& global);
-    std::vector<core::ProcessKey> CollectTrees(const std::vector<core::ProcessKey>& keys) const;
-    void OpenFileLocation(const std::string& executablePath);
     void OpenWebSearch(const QString& text);
-    void CopyNames(const std::vector<core::ProcessKey>& keys);
-    void SetFollowed(std::optional<core::ProcessKey> key);
-    void SetAffinity(const core::ProcessKey& key, std::optional<std::int32_t> processor);
     void GoTo(const core::ProcessKey& key);
     bool OfferToReveal(const core::ProcessKey& key);
     void SetAllRowsExpanded(bool expand);
-    void SetTreeEnabled(bool enabled);
-    void SetSmoothCpu(bool enabled);
-    void SetShowExited(bool enabled);
     void SetHighlightUpdates(bool enabled);
-
     // The hidden columns and widths, kept in their own settings fields.
     void RestoreColumns();
-    void ApplyDefaultColumnWidths();
-    void ShowColumnMenu(QPoint position);
-    void SetColumnHidden(int column, bool hidden);
-    void SaveColumnWidth(int logicalIndex, int oldSize, int newSize);
+
+    ProcessMenu& Menu() { return menu_; }
+    ProcessColumns& Columns() { return columns_; }
 
     ProcessTreeView* View() const { return view_; }
     ProcessTableModel* Model() const { return model_; }
@@ -115,6 +94,9 @@ class ProcessesPage final : public Page {
     // The self-test drives and reads the page's own widgets.
     friend class SelfTestRun;
     friend struct ProcessesPageTestPeer;
+    // The page's rooms work on its table and reach the window through its context and links.
+    friend class ProcessMenu;
+    friend class ProcessColumns;
     bool Ask(PromptKind kind, const QString& title, const QString& text);
     void ShowStatus(const QString& text);
     void SaveSettings(const std::function<void(core::SettingsRecord&)>& change);
@@ -126,7 +108,6 @@ class ProcessesPage final : public Page {
     bool ActionsAvailable() const;
     QAction* ExecMenu(QMenu& menu, const QPoint& global);
 
-    void DeleteKey();
     void RowCollapsed(const QModelIndex& index, bool collapsed);
     void RowActivated(const QModelIndex& index);
     void ExpandInsertedRows(const QModelIndex& parent, int first, int last);
@@ -134,10 +115,6 @@ class ProcessesPage final : public Page {
     bool IsRowCollapsedByUser(const QModelIndex& index) const;
     const CollapsedProcessRows& EffectiveCollapsedRows() const;
     void CollectCollapsibleRows(const QModelIndex& parent, CollapsedProcessRows& rows) const;
-    void RunTreeCommand(bool force, const std::vector<core::ProcessKey>& keys);
-    void QueueForSelection(core::ActionKind kind, const std::vector<core::ProcessKey>& keys,
-                           const QString& displayText, std::optional<std::int32_t> priority = {},
-                           std::optional<std::int32_t> signal = {});
 
     PageContext context_;
     ProcessesPageLinks links_;
@@ -151,7 +128,8 @@ class ProcessesPage final : public Page {
     CollapsedProcessRows collapsedRows_;
     ProcessKeySet seenKeys_;
     bool tableCoherent_ = false;
-    bool columnsRestoring_ = false;
+    ProcessMenu menu_{*this};
+    ProcessColumns columns_{*this};
 };
 
 }  // namespace kavo::host::linux_client

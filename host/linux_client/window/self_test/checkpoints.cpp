@@ -275,7 +275,7 @@ bool SelfTestRun::CheckGpuGraphs() {
         }
     if (!gpu) return true;
     PerformancePage* page = w.typedPages_.performance;
-    if (!page || !page->gpu_memory_panel_) return false;
+    if (!page || !page->Panels().GpuMemoryPanel()) return false;
     w.ShowPage(kPerformancePage);
     w.SelectPerformanceDeviceKind(core::DeviceKind::gpu);
     const auto status = gpu->usedBytes.status;
@@ -283,15 +283,15 @@ bool SelfTestRun::CheckGpuGraphs() {
         gpu->usedBytes.value.has_value() &&
         (status == core::ObservedValueStatus::valid || status == core::ObservedValueStatus::zero ||
          status == core::ObservedValueStatus::stale);
-    bool passed = page->gpu_memory_panel_->isHidden() != memoryFigure;
-    if (!gpu->engines.empty() && page->gpu_engine_grid_) {
-        const int saved = page->gpuGraphMode_;
+    bool passed = page->Panels().GpuMemoryPanel()->isHidden() != memoryFigure;
+    if (!gpu->engines.empty() && page->Graphs().GpuEngineGrid()) {
+        const int saved = page->Graphs().GpuGraphMode();
         const auto entry = w.liveSettings_.extraStrings.find("gpuGraphMode");
         const std::optional<std::string> stored = entry == w.liveSettings_.extraStrings.end()
                                                       ? std::nullopt
                                                       : std::optional(entry->second);
         w.SetGpuGraphMode(1);
-        passed = passed && page->gpu_engine_grid_->CellCount() == int(gpu->engines.size());
+        passed = passed && page->Graphs().GpuEngineGrid()->CellCount() == int(gpu->engines.size());
         w.SetGpuGraphMode(saved);
         if (stored)
             w.liveSettings_.extraStrings["gpuGraphMode"] = *stored;

@@ -262,7 +262,7 @@ bool SelfTestRun::Finish() {
             (users->Table()->rowCount() == 0 || !users->Details()->Entries().empty());
     }
     if (const PerformancePage* performance = w.typedPages_.performance) {
-        const CpuCoreGridWidget* grid = performance->cpu_core_grid_;
+        const CpuCoreGridWidget* grid = performance->Graphs().CpuGrid();
         flags.coreGrid =
             grid && grid->isVisible() && w.currentSnapshot_ && grid->CellCount() > 0 &&
             std::size_t(grid->CellCount()) == w.currentSnapshot_->system.logicalProcessors.size();

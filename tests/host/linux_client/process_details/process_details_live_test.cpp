@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/process_details/process_details_state.h"
 #include "host/linux_client/process_details/process_environment_widget.h"
 #include "host/linux_client/widgets/elided_label.h"
@@ -75,8 +76,8 @@ TEST_F(InspectorLiveTest, ShowsARealChildAndNoticesItsEnd) {
     ASSERT_TRUE(key);
 
     RunEntry({*key}, "Linux process details…");
-    ASSERT_TRUE(window.InspectorState());
-    auto& state = *window.InspectorState();
+    ASSERT_TRUE(window.Inspector()->State());
+    auto& state = *window.Inspector()->State();
     ASSERT_TRUE(WaitFor([&] { return state.commandLineLabel->text() != "Loading…"; }));
     const QString commandLine = state.commandLineLabel->text();
     EXPECT_TRUE(commandLine.startsWith("/usr/bin/python3 -c \"import os,socket,time\n"))

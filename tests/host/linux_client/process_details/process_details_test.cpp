@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "core/settings/settings_file.h"
+#include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/process_details/process_details_rows.h"
 #include "host/linux_client/process_details/process_details_state.h"
 #include "host/linux_client/process_details/process_environment_widget.h"
@@ -145,7 +146,7 @@ class InspectorTest : public TemporaryHome {
         }
         TaskManagerWindowTestPeer::SetCurrentSnapshot(*window_, std::move(snapshot));
     }
-    ProcessInspectorState& State() { return *window_->InspectorState(); }
+    ProcessInspectorState& State() { return *window_->Inspector()->State(); }
     QString CommandLine() { return State().commandLineLabel->text(); }
 
     WindowSeams seams_;
@@ -168,7 +169,7 @@ TEST_F(InspectorTest, QuickSwitchesShowOnlyTheLastProcessAndNeverOverlapReads) {
     // The first read still runs: the later ones wait for it instead of starting beside it.
     WaitFor([] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(services_->Asked().size(), 1u);
-    EXPECT_EQ(window.DetailsWorkerCount(), 1);
+    EXPECT_EQ(window.Inspector()->DetailsWorkerCount(), 1);
 
     services_->Open();
     ASSERT_TRUE(WaitFor([&] { return CommandLine() == "pid4103"; }));
@@ -179,7 +180,7 @@ TEST_F(InspectorTest, QuickSwitchesShowOnlyTheLastProcessAndNeverOverlapReads) {
     EXPECT_EQ(State().descriptorsLabel->text(), "Access denied");
     // The first thread was reaped before the last one started; the last is joined at the next
     // retirement.
-    EXPECT_EQ(window.DetailsWorkerCount(), 1);
+    EXPECT_EQ(window.Inspector()->DetailsWorkerCount(), 1);
 }
 
 TEST_F(InspectorTest, ClosingDuringAReadAppliesNothingAndReapsTheThread) {
@@ -187,9 +188,9 @@ TEST_F(InspectorTest, ClosingDuringAReadAppliesNothingAndReapsTheThread) {
     window.ShowProcessInspector(Key(4101));
     ASSERT_TRUE(WaitFor([&] { return services_->Asked().size() == 1; }));
     State().dialog->close();
-    EXPECT_EQ(window.DetailsWorkerCount(), 1);
+    EXPECT_EQ(window.Inspector()->DetailsWorkerCount(), 1);
     services_->Open();
-    ASSERT_TRUE(WaitFor([&] { return window.DetailsWorkerCount() == 0; }));
+    ASSERT_TRUE(WaitFor([&] { return window.Inspector()->DetailsWorkerCount() == 0; }));
     WaitFor([] { return false; }, std::chrono::milliseconds(100));
     EXPECT_EQ(CommandLine(), "Loading…");
     EXPECT_FALSE(State().dialog->isVisible());
@@ -320,7 +321,7 @@ TEST_F(InspectorTest, InspectingAnExitedOrUnknownProcess) {
     EXPECT_EQ(State().summaryValueLabels[3]->FullText(), "Exited");
     EXPECT_EQ(CommandLine(), kExitMessage);
     EXPECT_FALSE(State().refreshButton->isEnabled());
-    EXPECT_EQ(window.DetailsWorkerCount(), 0);
+    EXPECT_EQ(window.Inspector()->DetailsWorkerCount(), 0);
 
     window.ShowProcessInspector(Key(4999));  // in neither list: nothing changes
     EXPECT_EQ(State().key.pid, 4101u);

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/settings/settings_file.h"
+#include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/processes/process_tree_view.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -66,7 +67,7 @@ TEST_F(ColumnPersistenceTest, StoredHiddenColumnsAndWidthsAreFiltered) {
 
 TEST_F(ColumnPersistenceTest, MenuListsEveryColumnWithNameFixed) {
     auto window = Open();
-    window->ShowProcessColumnMenu(QPoint(3, 3));
+    window->Processes()->Columns().ShowColumnMenu(QPoint(3, 3));
     ASSERT_EQ(entries_.size(), 13u);
     EXPECT_TRUE(entries_[0].checked);
     EXPECT_FALSE(entries_[0].enabled);
@@ -75,12 +76,12 @@ TEST_F(ColumnPersistenceTest, MenuListsEveryColumnWithNameFixed) {
         EXPECT_FALSE(entries_[column].text.isEmpty()) << column;
     }
     choose_ = 5;
-    window->ShowProcessColumnMenu(QPoint(3, 3));
+    window->Processes()->Columns().ShowColumnMenu(QPoint(3, 3));
     EXPECT_TRUE(Header(*window)->isSectionHidden(5));
     EXPECT_EQ(window->LiveSettings().processTableHiddenColumns, std::vector<std::string>{"memory"});
     // Hiding resized the section to 0; that is never stored as its width.
     EXPECT_FALSE(window->LiveSettings().processTableColumnWidths.contains("memory"));
-    window->SetProcessColumnHidden(0, true);
+    window->Processes()->Columns().SetColumnHidden(0, true);
     EXPECT_FALSE(Header(*window)->isSectionHidden(0));
 }
 
@@ -95,8 +96,8 @@ TEST_F(ColumnPersistenceTest, OnlyResizesOfInnerVisibleColumnsAreStored) {
     // the last columns are hidden.
     header->resizeSection(12, 300);
     EXPECT_FALSE(widths.contains("command"));
-    window->SetProcessColumnHidden(12, true);
-    window->SetProcessColumnHidden(11, true);
+    window->Processes()->Columns().SetColumnHidden(12, true);
+    window->Processes()->Columns().SetColumnHidden(11, true);
     header->resizeSection(10, 90);
     EXPECT_FALSE(widths.contains("fileDescriptors"));
     header->resizeSection(9, 95);
@@ -108,7 +109,7 @@ TEST_F(ColumnPersistenceTest, ShapeSurvivesARestart) {
     {
         auto window = Open();
         QHeaderView* header = Header(*window);
-        window->SetProcessColumnHidden(2, true);
+        window->Processes()->Columns().SetColumnHidden(2, true);
         header->resizeSection(3, 151);
         movedFrom = header->visualIndex(6);
         header->moveSection(movedFrom, 1);

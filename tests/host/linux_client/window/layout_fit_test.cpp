@@ -11,6 +11,7 @@
 
 #include "host/linux_client/pages/summary/summary_device_tile.h"
 #include "host/linux_client/pages/summary/summary_page.h"
+#include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/process_details/process_details_state.h"
 #include "host/linux_client/processes/process_tree_view.h"
 #include "host/linux_client/widgets/design_geometry.h"
@@ -332,8 +333,8 @@ TEST_F(LayoutFit, ProcessInspectorCaptionsShowWhole) {
     Deliver(2);
     const core::ProcessKey key{4242, 1, std::nullopt};
     window_->ShowProcessInspector(key);
-    ASSERT_TRUE(window_->InspectorState());
-    QWidget* dialog = window_->InspectorState()->dialog;
+    ASSERT_TRUE(window_->Inspector()->State());
+    QWidget* dialog = window_->Inspector()->State()->dialog;
     ASSERT_NE(dialog, nullptr);
     const auto check = [&](const std::string& where) {
         QApplication::processEvents();

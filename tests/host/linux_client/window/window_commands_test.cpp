@@ -90,7 +90,8 @@ TEST_F(WindowCommandsTest, DeviceListMenuOnlyForDiskNetworkAndGpuRows) {
     closer.start(10);
     for (int row = 0; row < 5; ++row) {
         shown.clear();
-        window->ShowDeviceListContextMenu(list.visualItemRect(list.item(row)).center());
+        window->Performance()->ShowDeviceListContextMenu(
+            list.visualItemRect(list.item(row)).center());
         EXPECT_EQ(list.currentRow(), row);
         if (row < 2)
             EXPECT_TRUE(shown.isEmpty()) << row;

@@ -36,7 +36,7 @@ class DeviceTextsTest : public testing::QuietWindowTest {
         window_.reset();
     }
     QStringList Describe(const core::DeviceSnapshot& device) {
-        return window_->DescribePerformanceDevice(device, 1.0);
+        return window_->Performance()->DescribeDevice(device, 1.0);
     }
     std::unique_ptr<TaskManagerWindow> window_;
 };
@@ -123,7 +123,7 @@ TEST_F(DeviceTextsTest, WholeMachineAndOtherKinds) {
     auto cpu = DeviceOf(DeviceKind::cpu);
     cpu.utilizationPercent = Figure<double>(ObservedValueStatus::valid, 5.0);
     EXPECT_EQ(Describe(cpu), QStringList({"5.0%", "Processor count unavailable"}));
-    EXPECT_EQ(window_->DescribePerformanceDevice(cpu, 4.0).at(0), "20.0%");
+    EXPECT_EQ(window_->Performance()->DescribeDevice(cpu, 4.0).at(0), "20.0%");
     TaskManagerWindowTestPeer::SetCurrentSnapshot(
         *window_, test::SnapshotBuilder().LogicalProcessors(8).Share());
     EXPECT_EQ(Describe(cpu).at(1), "8 logical processors");

@@ -32,13 +32,17 @@ struct PerformanceDetailTestAccess {
     static GraphWidget* MainGraph(TaskManagerWindow& w) {
         return w.Performance()->performance_graph_;
     }
-    static GraphWidget* DiskGraph(TaskManagerWindow& w) { return w.Performance()->disk_io_graph_; }
-    static GraphWidget* GpuMemoryGraph(TaskManagerWindow& w) {
-        return w.Performance()->gpu_memory_graph_;
+    static GraphWidget* DiskGraph(TaskManagerWindow& w) {
+        return w.Performance()->Panels().DiskGraph();
     }
-    static QWidget* DiskPanel(TaskManagerWindow& w) { return w.Performance()->disk_io_panel_; }
+    static GraphWidget* GpuMemoryGraph(TaskManagerWindow& w) {
+        return w.Performance()->Panels().GpuMemoryGraph();
+    }
+    static QWidget* DiskPanel(TaskManagerWindow& w) {
+        return w.Performance()->Panels().DiskPanel();
+    }
     static QWidget* GpuMemoryPanel(TaskManagerWindow& w) {
-        return w.Performance()->gpu_memory_panel_;
+        return w.Performance()->Panels().GpuMemoryPanel();
     }
     static VfdMeterWidget* Meter(TaskManagerWindow& w) {
         return w.Performance()->performance_meter_;
@@ -48,8 +52,8 @@ struct PerformanceDetailTestAccess {
         return w.Performance()->performance_metrics_panel_;
     }
     static std::vector<core::DeviceSnapshot>& Devices(TaskManagerWindow& w) { return w.devices_; }
-    static int CpuMode(TaskManagerWindow& w) { return w.Performance()->cpuGraphMode_; }
-    static int GpuMode(TaskManagerWindow& w) { return w.Performance()->gpuGraphMode_; }
+    static int CpuMode(TaskManagerWindow& w) { return w.Performance()->Graphs().CpuGraphMode(); }
+    static int GpuMode(TaskManagerWindow& w) { return w.Performance()->Graphs().GpuGraphMode(); }
     static bool SavePending(TaskManagerWindow& w) { return w.settingsWriter_.HasPending(); }
 };
 
@@ -118,30 +122,30 @@ class PerformanceDetailSelectionTest : public testing::TemporaryHome {
 
 TEST_F(PerformanceDetailSelectionTest, WithoutAValidSelectionNothingChanges) {
     Open();
-    window_->SetShowKernelTimes(true);
-    window_->CopyPerformanceSummary();
-    window_->ShowPerformanceGraphMenu({});
+    window_->Performance()->SetShowKernelTimes(true);
+    window_->Performance()->CopySummary();
+    window_->Performance()->ShowGraphMenu({});
     EXPECT_EQ(Access::Title(*window_)->text(), "Performance");
     EXPECT_TRUE(menuTexts_.isEmpty());
-    window_->MovePerformanceDevices(0, 0, 2);
+    window_->Performance()->MoveDevices(0, 0, 2);
     EXPECT_TRUE(window_->LiveSettings().performanceDeviceOrder.empty());
     // The mode setters still keep modes 0 and 1 for the CPU and 0 for the GPU.
-    window_->SetCpuGraphMode(0);
+    window_->Performance()->Graphs().SetCpuGraphMode(0);
     EXPECT_EQ(window_->LiveSettings().extraStrings["cpuGraphMode"], "overall");
-    window_->SetGpuGraphMode(0);
+    window_->Performance()->SetGpuGraphMode(0);
     EXPECT_EQ(window_->LiveSettings().extraStrings["gpuGraphMode"], "overall");
 
     Deliver(Machine(1).Share());
     Access::List(*window_)->setCurrentRow(-1);
     Access::Title(*window_)->setText("untouched");
-    window_->SetShowKernelTimes(false);
+    window_->Performance()->SetShowKernelTimes(false);
     EXPECT_EQ(Access::Title(*window_)->text(), "untouched");
     // A list being refilled: its row is beyond the device vector.
     Select(DeviceKind::disk);
     Access::Title(*window_)->setText("untouched");
     Access::Devices(*window_).resize(1);
-    window_->SetShowKernelTimes(false);
-    window_->CopyPerformanceSummary();
+    window_->Performance()->SetShowKernelTimes(false);
+    window_->Performance()->CopySummary();
     EXPECT_EQ(Access::Title(*window_)->text(), "untouched");
 }
 
@@ -166,11 +170,11 @@ TEST_F(PerformanceDetailSelectionTest, KernelSeriesFollowsTheOption) {
     Open();
     for (int second = 1; second <= 3; ++second) Deliver(Machine(second).Share());
     Select(DeviceKind::cpu);
-    window_->SetShowKernelTimes(true);
+    window_->Performance()->SetShowKernelTimes(true);
     EXPECT_EQ(Access::MainGraph(*window_)->SeriesSampleCount(2), 3u);
     Deliver(Machine(4).Share());
     EXPECT_EQ(Access::MainGraph(*window_)->SeriesSampleCount(2), 4u);
-    window_->SetShowKernelTimes(false);
+    window_->Performance()->SetShowKernelTimes(false);
     Deliver(Machine(5).Share());
     EXPECT_EQ(Access::MainGraph(*window_)->SeriesSampleCount(2), 0u);
     EXPECT_EQ(Access::MainGraph(*window_)->SeriesSampleCount(0), 5u);
@@ -245,8 +249,8 @@ TEST_F(PerformanceDetailSelectionTest, ReorderIsStoredOnceAndOnlyWhenItMoves) {
         first)
         << "the device list was rebuilt in the new order";
 
-    window_->MovePerformanceDevices(1, 1, 1);
-    window_->MovePerformanceDevices(1, 1, 2);
+    window_->Performance()->MoveDevices(1, 1, 1);
+    window_->Performance()->MoveDevices(1, 1, 2);
     EXPECT_FALSE(Access::SavePending(*window_));
     EXPECT_EQ(window_->LiveSettings().performanceDeviceOrder, stored);
 }
@@ -255,19 +259,19 @@ TEST_F(PerformanceDetailSelectionTest, ModeSettersRefuseWhatTheMachineCannotShow
     Open();
     Deliver(Machine(1).Share());
     Select(DeviceKind::cpu);
-    window_->SetCpuGraphMode(0);
-    window_->SetCpuGraphMode(2);
+    window_->Performance()->Graphs().SetCpuGraphMode(0);
+    window_->Performance()->Graphs().SetCpuGraphMode(2);
     EXPECT_EQ(Access::CpuMode(*window_), 0) << "not a hybrid CPU";
     EXPECT_EQ(window_->LiveSettings().extraStrings["cpuGraphMode"], "overall");
 
     Select(DeviceKind::disk);
-    window_->SetGpuGraphMode(1);
+    window_->Performance()->SetGpuGraphMode(1);
     EXPECT_EQ(Access::GpuMode(*window_), 0) << "the selected device has no engines";
     EXPECT_EQ(window_->LiveSettings().extraStrings.count("gpuGraphMode"), 0u);
     Select(DeviceKind::gpu);
-    window_->SetGpuGraphMode(1);
+    window_->Performance()->SetGpuGraphMode(1);
     EXPECT_EQ(window_->LiveSettings().extraStrings["gpuGraphMode"], "engines");
-    window_->SetGpuGraphMode(0);
+    window_->Performance()->SetGpuGraphMode(0);
     EXPECT_EQ(Access::GpuMode(*window_), 0);
 }
 
@@ -279,18 +283,18 @@ TEST_F(PerformanceDetailSelectionTest, GraphMenuOffersWhatTheDeviceSupportsAndCo
     Deliver(builder.Share());
 
     Select(DeviceKind::cpu);
-    window_->ShowPerformanceGraphMenu({});
+    window_->Performance()->ShowGraphMenu({});
     EXPECT_EQ(menuTexts_, (QStringList{"Change graph to", "  Overall utilization",
                                        "  Logical processors (off)", "Show kernel times", "Copy"}));
     for (DeviceKind kind : {DeviceKind::gpu, DeviceKind::disk, DeviceKind::memory}) {
         if (Row(kind) < 0) continue;
         Select(kind);
-        window_->ShowPerformanceGraphMenu({});
+        window_->Performance()->ShowGraphMenu({});
         EXPECT_EQ(menuTexts_, QStringList{"Copy"}) << int(kind);
     }
 
     Select(DeviceKind::disk);
-    window_->CopyPerformanceSummary();
+    window_->Performance()->CopySummary();
     const QStringList lines = QGuiApplication::clipboard()->text().split('\n');
     ASSERT_GE(lines.size(), 3);
     EXPECT_EQ(lines[0], "sda");

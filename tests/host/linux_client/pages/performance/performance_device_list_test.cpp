@@ -159,7 +159,7 @@ TEST_F(PerformanceDeviceListTest, DraggedRowsRewriteTheStoredOrder) {
              .Share());
     const int network = RowOf(DeviceKind::network);
     ASSERT_GT(network, 0);
-    window_->MovePerformanceDevices(network, network, 0);
+    window_->Performance()->MoveDevices(network, network, 0);
     ASSERT_FALSE(window_->LiveSettings().performanceDeviceOrder.empty());
     EXPECT_EQ(window_->LiveSettings().performanceDeviceOrder.front(), "network:eth0");
     EXPECT_EQ(window_->Devices().front().key.kind, DeviceKind::network);
@@ -174,8 +174,8 @@ TEST_F(PerformanceDeviceListTest, DraggedRowsRewriteTheStoredOrder) {
 
     // Out-of-range moves change nothing.
     const auto order = window_->LiveSettings().performanceDeviceOrder;
-    window_->MovePerformanceDevices(3, 2, 0);
-    window_->MovePerformanceDevices(0, 99, 0);
+    window_->Performance()->MoveDevices(3, 2, 0);
+    window_->Performance()->MoveDevices(0, 99, 0);
     EXPECT_EQ(window_->LiveSettings().performanceDeviceOrder, order);
 }
 
@@ -207,7 +207,7 @@ TEST_F(PerformanceDeviceListTest, EfficiencyModeOnPlainCpuShowsProcessorTiles) {
     EXPECT_EQ(Access::CpuGraphMode(*window_), 1);
     EXPECT_EQ(window_->LiveSettings().extraStrings["cpuGraphMode"], "efficiency");
 
-    window_->UpdateGraphModeButtons(cpu);
+    window_->Performance()->Graphs().UpdateGraphModeButtons(cpu);
     const auto menu = MenuState(Access::CpuButton(*window_));
     ASSERT_EQ(menu.size(), 3u);
     EXPECT_FALSE(menu[2].second);  // efficiency disabled
@@ -215,7 +215,7 @@ TEST_F(PerformanceDeviceListTest, EfficiencyModeOnPlainCpuShowsProcessorTiles) {
     EXPECT_TRUE(menu[1].first);
 
     // Choosing efficiency anyway is refused.
-    window_->SetCpuGraphMode(2);
+    window_->Performance()->Graphs().SetCpuGraphMode(2);
     EXPECT_EQ(Access::CpuGraphMode(*window_), 1);
 }
 
@@ -227,7 +227,7 @@ TEST_F(PerformanceDeviceListTest, HybridCpuOffersClassTiles) {
              .LogicalProcessors(4, true)
              .CpuDevice(10)
              .Share());
-    EXPECT_TRUE(window_->HasHybridCpu());
+    EXPECT_TRUE(window_->Performance()->Graphs().HasHybridCpu());
     core::DeviceSnapshot cpu = window_->Devices().at(std::size_t(RowOf(DeviceKind::cpu)));
     Access::CpuGraphMode(*window_) = 2;
     Access::ShowGraphArea(*window_, cpu);
@@ -251,17 +251,17 @@ TEST_F(PerformanceDeviceListTest, GpuWithoutEnginesKeepsTheOverallGraph) {
         return window_->Devices().at(std::size_t(RowOf(DeviceKind::gpu, id)));
     };
     Access::List(*window_)->setCurrentRow(RowOf(DeviceKind::gpu, "plain"));
-    window_->SetGpuGraphMode(1);
+    window_->Performance()->SetGpuGraphMode(1);
     EXPECT_EQ(Access::GpuGraphMode(*window_), 0);
 
     Access::GpuGraphMode(*window_) = 1;
     Access::ShowGraphArea(*window_, gpuAt("plain"));
-    window_->UpdateGraphModeButtons(gpuAt("plain"));
+    window_->Performance()->Graphs().UpdateGraphModeButtons(gpuAt("plain"));
     EXPECT_EQ(Access::Stack(*window_)->currentWidget(), Access::Graph(*window_));
     EXPECT_FALSE(Access::GpuButton(*window_)->isVisible());
 
     Access::ShowGraphArea(*window_, gpuAt("engined"));
-    window_->UpdateGraphModeButtons(gpuAt("engined"));
+    window_->Performance()->Graphs().UpdateGraphModeButtons(gpuAt("engined"));
     EXPECT_EQ(Access::Stack(*window_)->currentWidget(), Access::EngineGrid(*window_));
     EXPECT_TRUE(Access::GpuButton(*window_)->isVisible());
     EXPECT_EQ(Access::GpuButton(*window_)->text(), "Engines");

@@ -115,7 +115,7 @@ TEST_F(PerformancePageAloneTest, RefreshListsTheDevicesAndShowsTheSelectedOnesKe
     Sample(6, 6);
     page_->RefreshSelection();
     EXPECT_EQ(transfer->SeriesSampleCount(0), 6u);
-    page_->SetCpuGraphMode(0);
+    page_->Graphs().SetCpuGraphMode(0);
     EXPECT_EQ(settings_.extraStrings["cpuGraphMode"], "overall");
     page_->MoveDevices(0, 0, 3);
     EXPECT_FALSE(settings_.performanceDeviceOrder.empty());

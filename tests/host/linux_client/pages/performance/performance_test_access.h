@@ -32,30 +32,36 @@ struct PerformancePageTestAccess {
         return w.Performance()->performance_meter_;
     }
     static QPushButton* CpuButton(TaskManagerWindow& w) {
-        return w.Performance()->cpu_graph_mode_button_;
+        return w.Performance()->Graphs().CpuButton();
     }
     static QPushButton* GpuButton(TaskManagerWindow& w) {
-        return w.Performance()->gpu_graph_mode_button_;
+        return w.Performance()->Graphs().GpuButton();
     }
     static QAction* EfficiencyAction(TaskManagerWindow& w) {
-        return w.Performance()->efficiency_mode_action_;
+        return w.Performance()->Graphs().EfficiencyAction();
     }
     static QStackedWidget* Stack(TaskManagerWindow& w) {
         return w.Performance()->performance_graph_stack_;
     }
     static GraphWidget* Graph(TaskManagerWindow& w) { return w.Performance()->performance_graph_; }
     static CpuCoreGridWidget* CpuGrid(TaskManagerWindow& w) {
-        return w.Performance()->cpu_core_grid_;
+        return w.Performance()->Graphs().CpuGrid();
     }
     static CpuCoreGridWidget* EngineGrid(TaskManagerWindow& w) {
-        return w.Performance()->gpu_engine_grid_;
+        return w.Performance()->Graphs().GpuEngineGrid();
     }
     static QWidget* GpuMemoryPanel(TaskManagerWindow& w) {
-        return w.Performance()->gpu_memory_panel_;
+        return w.Performance()->Panels().GpuMemoryPanel();
     }
-    static QWidget* DiskPanel(TaskManagerWindow& w) { return w.Performance()->disk_io_panel_; }
-    static int& CpuGraphMode(TaskManagerWindow& w) { return w.Performance()->cpuGraphMode_; }
-    static int& GpuGraphMode(TaskManagerWindow& w) { return w.Performance()->gpuGraphMode_; }
+    static QWidget* DiskPanel(TaskManagerWindow& w) {
+        return w.Performance()->Panels().DiskPanel();
+    }
+    static int& CpuGraphMode(TaskManagerWindow& w) {
+        return w.Performance()->graphs_.cpuGraphMode_;
+    }
+    static int& GpuGraphMode(TaskManagerWindow& w) {
+        return w.Performance()->graphs_.gpuGraphMode_;
+    }
     static WindowSampleHistories& Histories(TaskManagerWindow& w) { return w.histories_; }
     static std::optional<core::DeviceKey>& MainGraphDevice(TaskManagerWindow& w) {
         return w.Performance()->main_graph_device_;

@@ -71,22 +71,24 @@ TEST_F(PerformanceTilesTest, ProcessorTilesAreTitledByGroupAndNumber) {
     Feed(snapshot);
     Access::CpuGraphMode(*window_) = 1;
     const QRectF plot(0, 0, 60, 40);
-    EXPECT_EQ(window_->MakeCpuTileGraph(1, plot).title, "G1:CPU 3");
-    EXPECT_EQ(window_->MakeCpuTileGraph(3, plot).title, "CPU 3");
+    EXPECT_EQ(window_->Performance()->Graphs().MakeCpuTileGraph(1, plot).title, "G1:CPU 3");
+    EXPECT_EQ(window_->Performance()->Graphs().MakeCpuTileGraph(3, plot).title, "CPU 3");
     // Performance cores are green, the others cyan; past the end the default tile.
-    EXPECT_EQ(window_->MakeCpuTileGraph(0, plot).series_color, QColor(0x36, 0xD3, 0x66));
-    EXPECT_EQ(window_->MakeCpuTileGraph(3, plot).series_color, QColor(0x31, 0xD1, 0xFF));
-    EXPECT_TRUE(window_->MakeCpuTileGraph(4, plot).title.isEmpty());
+    EXPECT_EQ(window_->Performance()->Graphs().MakeCpuTileGraph(0, plot).series_color,
+              QColor(0x36, 0xD3, 0x66));
+    EXPECT_EQ(window_->Performance()->Graphs().MakeCpuTileGraph(3, plot).series_color,
+              QColor(0x31, 0xD1, 0xFF));
+    EXPECT_TRUE(window_->Performance()->Graphs().MakeCpuTileGraph(4, plot).title.isEmpty());
 
     Access::CpuGraphMode(*window_) = 2;
-    const CoreTileGraph performance = window_->MakeCpuTileGraph(0, plot);
-    const CoreTileGraph efficiency = window_->MakeCpuTileGraph(1, plot);
+    const CoreTileGraph performance = window_->Performance()->Graphs().MakeCpuTileGraph(0, plot);
+    const CoreTileGraph efficiency = window_->Performance()->Graphs().MakeCpuTileGraph(1, plot);
     EXPECT_EQ(performance.title, "Performance cores");
     EXPECT_EQ(performance.series_color, QColor(0x36, 0xD3, 0x66));
     EXPECT_EQ(efficiency.title, "Efficiency cores");
     EXPECT_EQ(efficiency.series_color, QColor(0x31, 0xD1, 0xFF));
-    EXPECT_TRUE(window_->MakeCpuTileGraph(2, plot).title.isEmpty());
-    EXPECT_EQ(window_->DescribeCpuTile(2), "Unavailable");
+    EXPECT_TRUE(window_->Performance()->Graphs().MakeCpuTileGraph(2, plot).title.isEmpty());
+    EXPECT_EQ(window_->Performance()->Graphs().DescribeCpuTile(2), "Unavailable");
 }
 
 TEST_F(PerformanceTilesTest, EngineTilesTranslateVideoNamesOnly) {
@@ -104,12 +106,13 @@ TEST_F(PerformanceTilesTest, EngineTilesTranslateVideoNamesOnly) {
         if (devices[i].key.kind == DeviceKind::gpu) list->setCurrentRow(int(i));
     }
     const QRectF plot(0, 0, 60, 40);
-    EXPECT_EQ(window_->MakeGpuEngineTileGraph(0, plot).title,
+    EXPECT_EQ(window_->Performance()->Graphs().MakeGpuEngineTileGraph(0, plot).title,
               QCoreApplication::translate("QMainWindow", "Video decode"));
-    EXPECT_EQ(window_->MakeGpuEngineTileGraph(1, plot).title, "Render/3D");
-    EXPECT_EQ(window_->MakeGpuEngineTileGraph(1, plot).series_color, QColor(0x39, 0xB1, 0xFF));
-    EXPECT_TRUE(window_->MakeGpuEngineTileGraph(2, plot).title.isEmpty());
-    EXPECT_EQ(window_->DescribeGpuEngineTile(1), "2.0%");
+    EXPECT_EQ(window_->Performance()->Graphs().MakeGpuEngineTileGraph(1, plot).title, "Render/3D");
+    EXPECT_EQ(window_->Performance()->Graphs().MakeGpuEngineTileGraph(1, plot).series_color,
+              QColor(0x39, 0xB1, 0xFF));
+    EXPECT_TRUE(window_->Performance()->Graphs().MakeGpuEngineTileGraph(2, plot).title.isEmpty());
+    EXPECT_EQ(window_->Performance()->Graphs().DescribeGpuEngineTile(1), "2.0%");
 }
 
 TEST_F(PerformanceTilesTest, RowRangeIsPercentPeakOrThermalScale) {
@@ -134,13 +137,14 @@ TEST_F(PerformanceTilesTest, RowRangeIsPercentPeakOrThermalScale) {
         history = HistoryOf({value});
         history.peak = peak;
         Access::ScrollPosition(*window_) = history.primary.back().sequence;
-        const DeviceRowGraph graph = window_->MakeDeviceRowGraph(r, plot);
+        const DeviceRowGraph graph = window_->Performance()->MakeDeviceRowGraph(r, plot);
         EXPECT_TRUE(graph.has_marker);
         return 100.0 - graph.marker_y;
     };
     EXPECT_NEAR(caretFor(disk, 50.0, 50.0), 100.0 * 50.0 / 57.5, 1e-6);
     EXPECT_NEAR(caretFor(thermals, 55.0, 300.0), 50.0, 1e-6);
-    EXPECT_TRUE(window_->MakeDeviceRowGraph(int(devices.size()), plot).title.isEmpty());
+    EXPECT_TRUE(
+        window_->Performance()->MakeDeviceRowGraph(int(devices.size()), plot).title.isEmpty());
 }
 
 TEST_F(PerformanceTilesTest, GlowIsZeroUnderHighContrast) {
@@ -150,11 +154,12 @@ TEST_F(PerformanceTilesTest, GlowIsZeroUnderHighContrast) {
     HighContrastPalette& palette = CurrentHighContrastPalette();
     const bool was = palette.active;
     palette.active = true;
-    EXPECT_EQ(window_->MakeCpuTileGraph(0, QRectF(0, 0, 10, 10)).glow, 0.0);
-    EXPECT_EQ(window_->MakeDeviceRowGraph(0, QRectF(0, 0, 10, 10)).glow, 0.0);
+    EXPECT_EQ(window_->Performance()->Graphs().MakeCpuTileGraph(0, QRectF(0, 0, 10, 10)).glow, 0.0);
+    EXPECT_EQ(window_->Performance()->MakeDeviceRowGraph(0, QRectF(0, 0, 10, 10)).glow, 0.0);
     palette.active = was;
     const bool light = QApplication::palette().color(QPalette::Window).lightness() >= 128;
-    EXPECT_NEAR(window_->CurrentColorStrength(), light ? 0.6 * 5 / 7 : 0.6, 1e-9);
+    EXPECT_NEAR(window_->Performance()->Graphs().CurrentColorStrength(), light ? 0.6 * 5 / 7 : 0.6,
+                1e-9);
 }
 
 }  // namespace

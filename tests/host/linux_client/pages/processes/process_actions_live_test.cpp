@@ -125,7 +125,7 @@ TEST_F(ProcessActionsLiveTest, EndTreeEndsChildrenBeforeTheirParent) {
     ASSERT_TRUE(WaitForProcesses(
         [&](const auto& snapshot) { return ChildrenOf(snapshot, *shellKey).size() == 2; }));
     const auto children = ChildrenOf(*window.CurrentSnapshot(), *shellKey);
-    EXPECT_EQ(window.CollectProcessTrees({*shellKey}),
+    EXPECT_EQ(window.Processes()->Menu().CollectTrees({*shellKey}),
               (std::vector<core::ProcessKey>{children[0], children[1], *shellKey}));
 
     prompts_.answer = false;
@@ -164,7 +164,8 @@ TEST_F(ProcessActionsLiveTest, ChainIsCollectedDeepestFirst) {
         c = cs[0];
         return true;
     }));
-    EXPECT_EQ(window.CollectProcessTrees({*aKey}), (std::vector<core::ProcessKey>{*c, *b, *aKey}));
+    EXPECT_EQ(window.Processes()->Menu().CollectTrees({*aKey}),
+              (std::vector<core::ProcessKey>{*c, *b, *aKey}));
     RunEntry({*aKey}, QStringLiteral("Force quit process tree"));
     EXPECT_TRUE(WaitFor([&] {
         return window.StatusMessage() == QStringLiteral("Force quit process tree succeeded");

@@ -1,9 +1,8 @@
-#include "host/linux_client/pages/processes/process_affinity.h"
-
 #include <sched.h>
 
 #include <fstream>
 
+#include "host/linux_client/pages/processes/process_affinity.h"
 #include "tests/host/linux_client/pages/processes/processes_test_support.h"
 #include "tests/support/unprivileged.h"
 
@@ -17,7 +16,8 @@ using testing::WaitFor;
 std::vector<std::string> ThreadCpuLists(pid_t pid) {
     std::vector<std::string> lists;
     for (const auto tid : ListProcessThreadIds(pid)) {
-        std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid) + "/status");
+        std::ifstream in("/proc/" + std::to_string(pid) + "/task/" + std::to_string(tid) +
+                         "/status");
         for (std::string line; std::getline(in, line);) {
             if (line.rfind("Cpus_allowed_list:", 0) == 0)
                 lists.push_back(QString::fromStdString(line.substr(18)).trimmed().toStdString());
@@ -63,7 +63,7 @@ TEST_F(ProcessAffinityLiveTest, TogglingACpuWritesEveryThreadAndTheLastOneStays)
     const auto before = ReadProcessAffinity(child->pid());
     ASSERT_TRUE(before);
     EXPECT_TRUE(before->allThreadsAgree);
-    window.SetProcessAffinity(*key, dropped);
+    window.Processes()->Menu().SetAffinity(*key, dropped);
     EXPECT_EQ(window.StatusMessage(), QStringLiteral("Set affinity succeeded"));
     const auto after = ReadProcessAffinity(child->pid());
     ASSERT_TRUE(after);
@@ -78,16 +78,19 @@ TEST_F(ProcessAffinityLiveTest, TogglingACpuWritesEveryThreadAndTheLastOneStays)
     CPU_SET(cpus.back(), &only);
     for (const auto tid : ListProcessThreadIds(child->pid()))
         ASSERT_EQ(::sched_setaffinity(tid, sizeof only, &only), 0);
-    window.SetProcessAffinity(*key, cpus.back());
-    EXPECT_EQ(window.StatusMessage(), QStringLiteral("At least one processor must remain selected"));
+    window.Processes()->Menu().SetAffinity(*key, cpus.back());
+    EXPECT_EQ(window.StatusMessage(),
+              QStringLiteral("At least one processor must remain selected"));
     EXPECT_EQ(ThreadCpuLists(child->pid()).front(), std::to_string(cpus.back()));
 
-    window.SetProcessAffinity(*key, std::nullopt);
+    window.Processes()->Menu().SetAffinity(*key, std::nullopt);
     EXPECT_EQ(window.StatusMessage(), QStringLiteral("Set affinity succeeded"));
     EXPECT_EQ(ReadCombinedThreadAffinity(child->pid(), ConfiguredProcessorCount())->threadCount, 4);
 
-    window.SetProcessAffinity({key->pid, key->startIdentity + 1, std::nullopt}, std::nullopt);
-    EXPECT_EQ(window.StatusMessage(), QStringLiteral("Set affinity failed: the process has exited"));
+    window.Processes()->Menu().SetAffinity({key->pid, key->startIdentity + 1, std::nullopt},
+                                           std::nullopt);
+    EXPECT_EQ(window.StatusMessage(),
+              QStringLiteral("Set affinity failed: the process has exited"));
 }
 
 // The process stops being the chosen one between listing its threads and writing them.
@@ -105,14 +108,15 @@ TEST(ProcessAffinityTest, ReusedPidNeverReceivesTheMask) {
 }
 
 TEST(ProcessAffinityTest, UnprivilegedCallerIsDenied) {
-    if (const auto why = test_support::WhyPermissionTestCannotRun(); !why.empty()) GTEST_SKIP() << why;
+    if (const auto why = test_support::WhyPermissionTestCannotRun(); !why.empty())
+        GTEST_SKIP() << why;
     const auto cpus = AllowedCpus();
     if (cpus.size() < 2) GTEST_SKIP() << "needs two processors this test may use";
     auto child = ThreadedChild();
     const pid_t pid = child->pid();
     const auto outcome = test_support::RunUnprivileged([pid] {
-        const auto report =
-            ApplyProcessAffinity(pid, ConfiguredProcessorCount(), std::nullopt, [] { return true; });
+        const auto report = ApplyProcessAffinity(pid, ConfiguredProcessorCount(), std::nullopt,
+                                                 [] { return true; });
         return static_cast<int>(report.outcome);
     });
     ASSERT_TRUE(outcome);

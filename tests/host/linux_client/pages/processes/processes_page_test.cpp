@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "core/validation/snapshot_validation.h"
+#include "host/linux_client/processes/process_lookup.h"
 #include "host/linux_client/processes/process_sort_settings.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "tests/host/linux_client/pages/processes/processes_test_support.h"
@@ -36,7 +37,7 @@ class ProcessesPageTest : public testing::ProcessesWindowTest {
     TaskManagerWindow& OpenWithTester() {
         auto& window = Open();
         tester_ = std::make_unique<QAbstractItemModelTester>(
-            window.ProcessProxyModel(), QAbstractItemModelTester::FailureReportingMode::Warning);
+            window.Processes()->Proxy(), QAbstractItemModelTester::FailureReportingMode::Warning);
         return window;
     }
     // Each fed snapshot is a new sample: the window drops one that is not newer.
@@ -55,7 +56,7 @@ class ProcessesPageTest : public testing::ProcessesWindowTest {
     std::int64_t sampledAt_ = 0;
     bool Expanded(std::uint32_t pid) const {
         return window_->ProcessView()->isExpanded(
-            window_->ProcessProxyModel()->IndexOfProcess(Key(pid)));
+            window_->Processes()->Proxy()->IndexOfProcess(Key(pid)));
     }
     // Apps 10 → 11, background 20 → 21, background 30 → app 31, all under group rows.
     static SnapshotBuilder Family() {
@@ -78,15 +79,15 @@ TEST_F(ProcessesPageTest, NewParentsStartCollapsedByTheirClass) {
     EXPECT_FALSE(Expanded(10));  // an application with children
     EXPECT_FALSE(Expanded(20));  // background with a background child
     // A background process whose only child is an application is not collapsed.
-    EXPECT_FALSE(window_->CollapsedRows().processes.contains(Key(30)));
-    EXPECT_TRUE(window_->ProcessTableCoherent());
+    EXPECT_FALSE(window_->Processes()->CollapsedRows().processes.contains(Key(30)));
+    EXPECT_TRUE(window_->Processes()->TableCoherent());
 
     // A background process that gains a background child collapses then, once.
     auto grown = Family();
     grown.Process(32, "sidecar").Parent(30);
     Feed(grown);
     EXPECT_FALSE(Expanded(30));
-    window_->ProcessView()->expand(window_->ProcessProxyModel()->IndexOfProcess(Key(30)));
+    window_->ProcessView()->expand(window_->Processes()->Proxy()->IndexOfProcess(Key(30)));
     Feed(grown);
     EXPECT_TRUE(Expanded(30));
 }
@@ -95,35 +96,35 @@ TEST_F(ProcessesPageTest, FilterExpandsEverythingAndClearingRestoresAndReveals) 
     auto& window = OpenWithTester();
     Feed(Family());
     ASSERT_FALSE(Expanded(10));
-    window.ApplyProcessFilter(QStringLiteral("help"));
+    window.Processes()->ApplyFilter(QStringLiteral("help"));
     EXPECT_TRUE(Expanded(10));
-    const QModelIndex helper = window.ProcessProxyModel()->IndexOfProcess(Key(11));
+    const QModelIndex helper = window.Processes()->Proxy()->IndexOfProcess(Key(11));
     ASSERT_TRUE(helper.isValid());
     window.ProcessView()->setCurrentIndex(helper);
     // Collapsing while filtering is not remembered.
-    const auto remembered = window.CollapsedRows().processes;
-    window.ProcessView()->collapse(window.ProcessProxyModel()->IndexOfProcess(Key(10)));
-    window.ProcessView()->expand(window.ProcessProxyModel()->IndexOfProcess(Key(10)));
-    EXPECT_EQ(window.CollapsedRows().processes, remembered);
+    const auto remembered = window.Processes()->CollapsedRows().processes;
+    window.ProcessView()->collapse(window.Processes()->Proxy()->IndexOfProcess(Key(10)));
+    window.ProcessView()->expand(window.Processes()->Proxy()->IndexOfProcess(Key(10)));
+    EXPECT_EQ(window.Processes()->CollapsedRows().processes, remembered);
 
-    window.ApplyProcessFilter(QStringLiteral("  "));
+    window.Processes()->ApplyFilter(QStringLiteral("  "));
     EXPECT_TRUE(Expanded(10)) << "the current row's ancestors are revealed";
     EXPECT_FALSE(Expanded(20)) << "other remembered collapses return";
-    EXPECT_EQ(window.SelectedProcessKeys(), std::vector<core::ProcessKey>{Key(11)});
+    EXPECT_EQ(window.Processes()->SelectedKeys(), std::vector<core::ProcessKey>{Key(11)});
 }
 
 TEST_F(ProcessesPageTest, FollowingStopsWhenTheProcessExits) {
     auto& window = OpenWithTester();
     Feed(Family());
-    window.SetFollowedProcess(Key(21));
-    EXPECT_EQ(window.ProcessModel()->FollowedProcess(), Key(21));
-    EXPECT_EQ(window.SelectedProcessKeys(), std::vector<core::ProcessKey>{Key(21)});
+    window.Processes()->Menu().SetFollowed(Key(21));
+    EXPECT_EQ(window.Processes()->Model()->FollowedProcess(), Key(21));
+    EXPECT_EQ(window.Processes()->SelectedKeys(), std::vector<core::ProcessKey>{Key(21)});
     auto gone = Family();
     gone.SampledAt(2'000'000'000);
     gone.Process(21, "worker").Parent(20).ExitedAt(1'500'000'000);
     gone.Mutable().processes.erase(gone.Mutable().processes.begin() + 3);
     Feed(gone);
-    EXPECT_FALSE(window.ProcessModel()->FollowedProcess());
+    EXPECT_FALSE(window.Processes()->Model()->FollowedProcess());
 }
 
 TEST_F(ProcessesPageTest, PerCoreCeilingFollowsTheProcessorCount) {
@@ -134,7 +135,7 @@ TEST_F(ProcessesPageTest, PerCoreCeilingFollowsTheProcessorCount) {
     b.Process(40, "busy").Cpu(25.0);
     b.Mutable().system.logicalProcessorCount = 16;
     Feed(b);
-    const QModelIndex row = window.ProcessProxyModel()->IndexOfProcess(Key(40));
+    const QModelIndex row = window.Processes()->Proxy()->IndexOfProcess(Key(40));
     EXPECT_TRUE(row.siblingAtColumn(4).data().toString().startsWith(u"400"))
         << row.siblingAtColumn(4).data().toString().toStdString();
 }
@@ -143,10 +144,10 @@ TEST_F(ProcessesPageTest, SummaryPageLeavesTheModelAlone) {
     auto& window = OpenWithTester();
     window.ShowPage(0);
     Feed(Family());
-    EXPECT_EQ(window.ProcessModel()->rowCount(), 0);
+    EXPECT_EQ(window.Processes()->Model()->rowCount(), 0);
     window.ShowPage(2);
     Feed(Family());
-    EXPECT_GT(window.ProcessModel()->rowCount(), 0);
+    EXPECT_GT(window.Processes()->Model()->rowCount(), 0);
 }
 
 TEST_F(ProcessesPageTest, GoToProcessOpensItsCollapsedAncestorsAndSelectsIt) {
@@ -162,7 +163,7 @@ TEST_F(ProcessesPageTest, GoToProcessOpensItsCollapsedAncestorsAndSelectsIt) {
     EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("CommandBarFilter"))->text(), QString());
     EXPECT_TRUE(Expanded(10));
     EXPECT_TRUE(Expanded(11));
-    EXPECT_EQ(window.SelectedProcessKeys(), std::vector<core::ProcessKey>{Key(12)});
+    EXPECT_EQ(window.Processes()->SelectedKeys(), std::vector<core::ProcessKey>{Key(12)});
 }
 
 TEST_F(ProcessesPageTest, HiddenProcessesOfferToBeShown) {
@@ -178,14 +179,14 @@ TEST_F(ProcessesPageTest, HiddenProcessesOfferToBeShown) {
     ASSERT_EQ(prompts_.asked.size(), 1u);
     EXPECT_EQ(prompts_.asked[0].title, QStringLiteral("Go to details"));
     EXPECT_TRUE(prompts_.asked[0].text.contains(u"Show KAVO in Report"));
-    EXPECT_TRUE(window.SelectedProcessKeys().empty());
+    EXPECT_TRUE(window.Processes()->SelectedKeys().empty());
 
     prompts_.answer = true;
     prompts_.asked.clear();
     window.GoToProcess(Key(2));
     ASSERT_EQ(prompts_.asked.size(), 1u);
     EXPECT_TRUE(prompts_.asked[0].text.contains(u"Hide Kernel Threads"));
-    EXPECT_EQ(window.SelectedProcessKeys(), std::vector<core::ProcessKey>{Key(2)});
+    EXPECT_EQ(window.Processes()->SelectedKeys(), std::vector<core::ProcessKey>{Key(2)});
 
     prompts_.asked.clear();
     window.GoToProcess(Key(777));
@@ -199,17 +200,17 @@ TEST_F(ProcessesPageTest, ExpandAndCollapseAllOnlyInTreeMode) {
     Feed(Family());
     window.SetAllProcessRowsExpanded(true);
     EXPECT_TRUE(Expanded(10));
-    EXPECT_TRUE(window.CollapsedRows().processes.empty());
+    EXPECT_TRUE(window.Processes()->CollapsedRows().processes.empty());
     window.SetAllProcessRowsExpanded(false);
     EXPECT_FALSE(Expanded(10));
     // 30's only child is listed under Applications, so 30 has nothing to collapse.
-    EXPECT_EQ(window.CollapsedRows().processes, (ProcessKeySet{Key(10), Key(20)}));
-    EXPECT_EQ(window.CollapsedRows().groups.size(), 2u);
+    EXPECT_EQ(window.Processes()->CollapsedRows().processes, (ProcessKeySet{Key(10), Key(20)}));
+    EXPECT_EQ(window.Processes()->CollapsedRows().groups.size(), 2u);
 
-    window.SetProcessTreeEnabled(false);
+    window.Processes()->Menu().SetTreeEnabled(false);
     EXPECT_EQ(window.LiveSettings().extraStrings["processTreeEnabled"], "false");
     window.SetAllProcessRowsExpanded(true);
-    EXPECT_EQ(window.CollapsedRows().groups.size(), 2u);
+    EXPECT_EQ(window.Processes()->CollapsedRows().groups.size(), 2u);
     QMenu* viewMenu = window.ProcessViewButton()->menu();
     emit viewMenu->aboutToShow();
     EXPECT_FALSE(testing::FindEntry(*viewMenu, QStringLiteral("Expand all"))->isEnabled());
@@ -222,24 +223,24 @@ TEST_F(ProcessesPageTest, ContextMenuFitsTheSelection) {
     b.SampledAt(3'000'000'000).Process(50, "gone").ExitedAt(2'000'000'000);
     Feed(b);
     auto* view = window.ProcessView();
-    const QModelIndex group = window.ProcessProxyModel()->index(0, 0);
-    ASSERT_TRUE(window.ProcessProxyModel()->GroupIdAt(group));
+    const QModelIndex group = window.Processes()->Proxy()->index(0, 0);
+    ASSERT_TRUE(window.Processes()->Proxy()->GroupIdAt(group));
     view->setCurrentIndex(group);
-    window.ShowProcessesContextMenu(QPoint(-10, -10));
+    window.Processes()->Menu().ShowContextMenu(QPoint(-10, -10));
     EXPECT_EQ(menusShown_, 0) << "no menu on a group row";
 
     // A live row and an exited row selected: actions reach the live one only.
     auto* selection = view->selectionModel();
     selection->clearSelection();
     for (const std::uint32_t pid : {21u, 50u}) {
-        selection->select(window.ProcessProxyModel()->IndexOfProcess(Key(pid)),
+        selection->select(window.Processes()->Proxy()->IndexOfProcess(Key(pid)),
                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    EXPECT_EQ(window.SelectedProcessKeys(), std::vector<core::ProcessKey>{Key(21)});
+    EXPECT_EQ(window.Processes()->SelectedKeys(), std::vector<core::ProcessKey>{Key(21)});
 
     QMenu several;
-    const auto actions = window.BuildProcessMenu(several, true, 2, false, true, true, true, false,
-                                                 std::nullopt, false);
+    const auto actions = window.Processes()->Menu().BuildMenu(several, true, 2, false, true, true,
+                                                              true, false, std::nullopt, false);
     EXPECT_FALSE(actions.details || actions.openFileLocation || actions.searchOnline ||
                  actions.follow || actions.createSample || actions.allProcessors);
     EXPECT_TRUE(testing::FindEntry(several, QStringLiteral("Terminate selected (SIGTERM)")));
@@ -248,16 +249,16 @@ TEST_F(ProcessesPageTest, ContextMenuFitsTheSelection) {
     // Declining the confirmation queues nothing and says nothing.
     prompts_.answer = false;
     const QString before = window.StatusMessage();
-    window.RunProcessMenuAction(actions.terminate, actions, {Key(21)});
+    window.Processes()->Menu().RunMenuAction(actions.terminate, actions, {Key(21)});
     EXPECT_EQ(window.StatusMessage(), before);
 }
 
 TEST_F(ProcessesPageTest, FileLocationAndWebSearch) {
     auto& window = OpenWithTester();
-    window.OpenProcessFileLocation("/init");
+    window.Processes()->Menu().OpenFileLocation("/init");
     ASSERT_EQ(opened_.size(), 1u);
     EXPECT_EQ(opened_[0], QUrl::fromLocalFile(QStringLiteral("/")));
-    window.OpenProcessFileLocation("bin/ls");
+    window.Processes()->Menu().OpenFileLocation("bin/ls");
     ASSERT_EQ(prompts_.asked.size(), 1u);
     EXPECT_EQ(prompts_.asked[0].title, QStringLiteral("Action unavailable"));
     EXPECT_EQ(opened_.size(), 1u);
@@ -265,7 +266,7 @@ TEST_F(ProcessesPageTest, FileLocationAndWebSearch) {
     EXPECT_EQ(BuildWebSearchUrl(QStringLiteral("p="), QStringLiteral("a b/ü")),
               QStringLiteral("p=a%20b%2F%C3%BC"));
     EXPECT_EQ(BuildWebSearchUrl(QString(), QStringLiteral("A-z.0_~")), QStringLiteral("A-z.0_~"));
-    window.OpenWebSearch(QStringLiteral("a b"));
+    window.Processes()->OpenWebSearch(QStringLiteral("a b"));
     ASSERT_EQ(opened_.size(), 2u);
     EXPECT_EQ(opened_[1].path(), QStringLiteral("/search"));
     EXPECT_EQ(opened_[1].query(QUrl::FullyEncoded), QStringLiteral("q=a%20b"));
@@ -280,7 +281,7 @@ TEST_F(ProcessesPageTest, DetailsPaneShowsOneSelectedProcess) {
     window.SetAllProcessRowsExpanded(true);
     auto* pane = window.ProcessDetailsPane();
     auto* selection = window.ProcessView()->selectionModel();
-    selection->select(window.ProcessProxyModel()->IndexOfProcess(Key(21)),
+    selection->select(window.Processes()->Proxy()->IndexOfProcess(Key(21)),
                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     const auto& rows = pane->Entries();
     ASSERT_EQ(rows.size(), 16u);
@@ -291,7 +292,7 @@ TEST_F(ProcessesPageTest, DetailsPaneShowsOneSelectedProcess) {
     EXPECT_EQ(shown.at(QStringLiteral("User")), QStringLiteral("Access denied"));
     EXPECT_EQ(shown.at(QStringLiteral("Image path")), QStringLiteral("—"));
 
-    selection->select(window.ProcessProxyModel()->IndexOfProcess(Key(20)),
+    selection->select(window.Processes()->Proxy()->IndexOfProcess(Key(20)),
                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     EXPECT_TRUE(pane->Entries().empty());
 }
@@ -340,7 +341,8 @@ TEST_F(ProcessesPageTest, EndTreeLeavesOutWhatItNeverEnds) {
     RunEntry({Key(self)}, QStringLiteral("End process tree"));
     ASSERT_EQ(prompts_.asked.size(), 1u);
     EXPECT_FALSE(prompts_.asked[0].text.contains(u"-1") || prompts_.asked[0].text.contains(u"−1"));
-    EXPECT_EQ(window.CollectProcessTrees({Key(self)}), std::vector<core::ProcessKey>{Key(60)});
+    EXPECT_EQ(window.Processes()->Menu().CollectTrees({Key(self)}),
+              std::vector<core::ProcessKey>{Key(60)});
 
     // init beside a process without children falls back to the plain command for that one.
     prompts_.asked.clear();
@@ -352,16 +354,18 @@ TEST_F(ProcessesPageTest, EndTreeLeavesOutWhatItNeverEnds) {
 
 TEST_F(ProcessesPageTest, LookupByKey) {
     auto& window = OpenWithTester();
-    EXPECT_EQ(window.FindProcess(Key(10)), nullptr);
+    EXPECT_EQ(FindProcess(window.CurrentSnapshot().get(), Key(10)), nullptr);
     auto b = Family();
     b.SampledAt(5'000'000'000).Process(80, "ended").ExitedAt(4'000'000'000);
     Feed(b);
-    ASSERT_NE(window.FindProcess(Key(10)), nullptr);
-    EXPECT_EQ(window.ProcessDisplayName(Key(10)), QStringLiteral("editor"));
-    EXPECT_EQ(window.FindProcess({10, 2, std::nullopt}), nullptr) << "a reused pid";
-    EXPECT_TRUE(window.ProcessDisplayName({10, 2, std::nullopt}).isNull());
-    ASSERT_NE(window.FindProcess(Key(80)), nullptr);
-    EXPECT_TRUE(window.ProcessDisplayName(Key(80)).isNull());
+    ASSERT_NE(FindProcess(window.CurrentSnapshot().get(), Key(10)), nullptr);
+    EXPECT_EQ(ProcessDisplayName(window.CurrentSnapshot().get(), Key(10)),
+              QStringLiteral("editor"));
+    EXPECT_EQ(FindProcess(window.CurrentSnapshot().get(), {10, 2, std::nullopt}), nullptr)
+        << "a reused pid";
+    EXPECT_TRUE(ProcessDisplayName(window.CurrentSnapshot().get(), {10, 2, std::nullopt}).isNull());
+    ASSERT_NE(FindProcess(window.CurrentSnapshot().get(), Key(80)), nullptr);
+    EXPECT_TRUE(ProcessDisplayName(window.CurrentSnapshot().get(), Key(80)).isNull());
 }
 
 TEST(ProcessSortSettingsTest, StoredSortRoundTrips) {

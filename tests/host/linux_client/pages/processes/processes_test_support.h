@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/settings/settings_file.h"
+#include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_support.h"
@@ -149,7 +150,7 @@ class ProcessesWindowTest : public TemporaryHome {
                 for (const auto& process : snapshot->processes) {
                     if (process.key.pid == std::uint32_t(pid)) key = process.key;
                 }
-                return key && window_->ProcessProxyModel()->IndexOfProcess(*key).isValid();
+                return key && window_->Processes()->Proxy()->IndexOfProcess(*key).isValid();
             },
             std::chrono::seconds(10));
         return listed ? key : std::nullopt;
@@ -170,16 +171,16 @@ class ProcessesWindowTest : public TemporaryHome {
     // Builds the process menu for `keys` as the context menu would and runs `entry`.
     void RunEntry(const std::vector<core::ProcessKey>& keys, const QString& entry) {
         QMenu menu;
-        const auto actions = window_->BuildProcessMenu(menu, true, int(keys.size()), false, true,
-                                                       true, true, false, std::nullopt, false);
+        const auto actions = window_->Processes()->Menu().BuildMenu(
+            menu, true, int(keys.size()), false, true, true, true, false, std::nullopt, false);
         QAction* action = FindEntry(menu, entry);
         ASSERT_NE(action, nullptr) << entry.toStdString();
-        if (!window_->HandleProcessViewOption(action, actions))
-            window_->RunProcessMenuAction(action, actions, keys);
+        if (!window_->Processes()->Menu().HandleViewOption(action, actions))
+            window_->Processes()->Menu().RunMenuAction(action, actions, keys);
     }
 
     void Select(const core::ProcessKey& key) {
-        const QModelIndex index = window_->ProcessProxyModel()->IndexOfProcess(key);
+        const QModelIndex index = window_->Processes()->Proxy()->IndexOfProcess(key);
         ASSERT_TRUE(index.isValid());
         window_->ProcessView()->setCurrentIndex(index);
         window_->ProcessView()->selectionModel()->select(

@@ -258,7 +258,7 @@ TEST_F(SettingsPageTest, ShowSelfAndHideKernelThreadsChangeTheProcessListAtOnce)
     snapshot->sampledAt = 1'000'000'000;
     window.EnqueueSnapshot(snapshot);
     const auto listed = [&](std::uint32_t pid) {
-        return window.ProcessProxyModel()->IndexOfProcess({pid, 1, std::nullopt}).isValid();
+        return window.Processes()->Proxy()->IndexOfProcess({pid, 1, std::nullopt}).isValid();
     };
     ASSERT_TRUE(testing::WaitFor([&] { return listed(30); }));
     EXPECT_FALSE(listed(own));
