@@ -117,7 +117,7 @@ void PerformancePage::RefreshSelection() {
     if (!selected) return;
     const core::DeviceSnapshot& device = *selected;
     const DeviceKind kind = device.key.kind;
-    const PerformanceDetailSource source{displayed.get(), context_.cpuPercentScale()};
+    const PerformanceDetailSource source{displayed.get(), views_.cpuPercentScale()};
 
     ShowGraphArea(device);
     FeedMainGraph(device);
@@ -135,7 +135,7 @@ void PerformancePage::RefreshSelection() {
         performance_meter_->setAccessibleName(meterName);
     if (gpu_memory_graph_) gpu_memory_graph_->SetColor(QColor(0x39, 0xB1, 0xFF));
     performance_meter_->SetColor(color);
-    if (context_.reapplyGraphLook) context_.reapplyGraphLook();
+    if (views_.reapplyGraphLook) views_.reapplyGraphLook();
     performance_meter_->SetColorKeyed(kind == DeviceKind::cpu);
     UpdateGraphModeButtons(device);
     RefreshGpuMemoryPanel(device);
@@ -193,7 +193,7 @@ void PerformancePage::MoveDevices(int first, int last, int destination) {
     context_.changeSettings([&order](core::SettingsRecord& settings) {
         settings.performanceDeviceOrder = std::move(order);
     });
-    context_.rebuildDevices();
+    views_.rebuildDevices();
     RefreshSelection();
 }
 
@@ -254,7 +254,7 @@ void PerformancePage::CopySummary() {
     lines.push_back(QString::fromStdString(selected->name));
     lines.push_back(performance_graph_title_label_ ? performance_graph_title_label_->text()
                                                    : QString());
-    lines.append(DescribeDevice(*selected, context_.cpuPercentScale()));
+    lines.append(DescribeDevice(*selected, views_.cpuPercentScale()));
     CopyTextToClipboard(lines.join(QLatin1Char('\n')));
 }
 

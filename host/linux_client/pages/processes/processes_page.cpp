@@ -209,6 +209,7 @@ void ProcessesPage::DeleteKey() {
 }
 
 void ProcessesPage::AttachViewMenu(QPushButton* button) {
+    viewButton_ = button;
     auto* menu = new QMenu(button);
     QAction* tree = menu->addAction(QMainWindow::tr("Process tree"));
     tree->setCheckable(true);
