@@ -24,12 +24,23 @@ using enum Refreshed;
 constexpr std::int64_t kSecond = 1'000'000'000;
 
 // What every pass brings up to date, whatever the page and visibility: the histories and the
-// graphs that keep scrolling, the Processes rows, the status line. The first pass also swaps
-// the Summary waiting view for its content.
-const Steps kAlways = {
-    PassStarted,     ProcessHistory, ExitTimes,        DeviceList, SummarySampleClock,
-    GraphTimeline,   SummaryPanels,  SummaryMeters,    Popout,     PerformanceDeviceRows,
-    ProcessorGraphs, ProcessesRows,  ProcessInspector, StatusLine, GraphScrollPhase};
+// graphs that keep scrolling, the Processes rows, the status line, in the order the pass runs
+// them. The first pass also swaps the Summary waiting view for its content.
+const Steps kAlways = {PassStarted,
+                       ProcessHistory,
+                       DeviceList,
+                       ExitTimes,
+                       SummarySampleClock,
+                       SummaryPanels,
+                       SummaryMeters,
+                       PerformanceDeviceRows,
+                       ProcessorGraphs,
+                       ProcessesRows,
+                       ProcessInspector,
+                       GraphTimeline,
+                       Popout,
+                       StatusLine,
+                       GraphScrollPhase};
 
 // Summary's own steps, in its order; the last runs on the first pass only.
 const Steps kSummarySteps = {ExitTimes,     SummarySampleClock, SummaryPanels,
