@@ -69,6 +69,29 @@ void LazyPage::RegisterSurfaces(SurfaceRegistry& surfaces) {
     if (built_) inner_->RegisterSurfaces(surfaces);
 }
 
+// What the command bar shows for the page is known before the page is built.
+RefreshPolicy LazyPage::Policy() const { return inner_->Policy(); }
+const char* LazyPage::FilterPlaceholder() const { return inner_->FilterPlaceholder(); }
+QWidget* LazyPage::CommandBarWidget() const {
+    return built_ ? inner_->CommandBarWidget() : nullptr;
+}
+
+void LazyPage::TakeSample(const PageSample& pass) {
+    if (built_) inner_->TakeSample(pass);
+}
+
+void LazyPage::TakeSkippedSample(const core::SystemSnapshot& skipped) {
+    if (built_) inner_->TakeSkippedSample(skipped);
+}
+
+void LazyPage::RefreshShown(const PageSample& shown) {
+    if (built_) inner_->RefreshShown(shown);
+}
+
+void LazyPage::Switching(int from, int to) {
+    if (built_) inner_->Switching(from, to);
+}
+
 void LazyPage::StartWorkers() {
     workersStarted_ = true;
     if (built_) inner_->StartWorkers();

@@ -29,6 +29,13 @@ class LazyPage final : public Page {
     void ApplySettings() override;
     void ApplyAppearance() override;
     void RegisterSurfaces(SurfaceRegistry& surfaces) override;
+    RefreshPolicy Policy() const override;
+    void TakeSample(const PageSample& pass) override;
+    void TakeSkippedSample(const core::SystemSnapshot& skipped) override;
+    void RefreshShown(const PageSample& shown) override;
+    void Switching(int from, int to) override;
+    const char* FilterPlaceholder() const override;
+    QWidget* CommandBarWidget() const override;
 
     void StartWorkers() override;
     void StopWorkers() override;

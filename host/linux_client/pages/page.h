@@ -13,6 +13,7 @@
 #include "core/model/system_snapshot.h"
 #include "core/settings/settings_record.h"
 #include "host/linux_client/pages/prompt.h"
+#include "host/linux_client/pages/refresh_steps.h"
 
 class QAction;
 class QHeaderView;
@@ -24,7 +25,16 @@ class QWidget;
 namespace kavo::host::linux_client {
 
 class SurfaceRegistry;
-struct WindowSampleHistories;
+
+// Where a page's menus lead outside the page.
+struct PageMenuLinks {
+    // Adds the Processes page's entries for `key` to `menu`, runs it at `global` and carries
+    // out a chosen process entry; gives any other chosen entry back, else null.
+    std::function<QAction*(QMenu& menu, const core::ProcessKey& key, const QPoint& global)>
+        runProcessMenu;
+    std::function<void(const core::ProcessKey&)> goToProcess;
+    std::function<void(const QString&)> searchOnline;
+};
 
 // What a page may reach of the program around it. The window fills it once; a page keeps a
 // copy and never sees the window itself, so a page builds and refreshes in a test without one.
@@ -64,34 +74,51 @@ struct PageContext {
     PromptSeam ask;
     // Asks where to save a file (see SavePathSeam); null for the save dialog.
     SavePathSeam chooseSavePath;
-    // Adds the Processes page's entries for `key` to `menu`, runs it at `global` and carries
-    // out a chosen process entry; gives any other chosen entry back, else null.
-    std::function<QAction*(QMenu& menu, const core::ProcessKey& key, const QPoint& global)>
-        runProcessMenu;
+    // What the page's menus lead to elsewhere.
+    PageMenuLinks menuLinks;
     // Keeps a table's visual column order across runs under a settings key.
     std::function<void(const char* key, QHeaderView* header)> persistColumnOrder;
-    // What the page's menus lead to elsewhere.
-    std::function<void(const core::ProcessKey&)> goToProcess;
-    std::function<void(const QString&)> searchOnline;
     // Opens an address for the desktop user.
     std::function<void(const QUrl&)> openUrl;
+};
 
-    // The histories the window keeps behind every graph.
-    std::function<const WindowSampleHistories&()> histories;
-    // The window's device list, rebuilt from every sample; what the device pages show.
-    std::function<const std::vector<core::DeviceSnapshot>&()> devices;
-    // The factor the CPU's utilization is shown multiplied by (per-core statistics).
-    std::function<double()> cpuPercentScale;
-    // Where the graph timeline's newest edge stands now.
-    std::function<std::uint64_t()> graphScrollPosition;
-    // Puts the colour-keyed graphs and glow settings on every graph again, after a page
-    // recoloured its own.
-    std::function<void()> reapplyGraphLook;
-    // Builds the device list again from the shown sample, after its saved order changed.
-    std::function<void()> rebuildDevices;
-    // Whether the devices of a kind are listed merged, and the user's choice to merge them.
-    std::function<bool(core::DeviceKind)> devicesCombined;
-    std::function<void(core::DeviceKind, bool)> combineDevices;
+// How the per-sample pass keeps a page's view up to date.
+enum class RefreshPolicy {
+    // The pass calls Refresh with each live sample while the page is current.
+    kWhenShown,
+    // The page follows every sample itself in TakeSample, and refreshes its view with each live
+    // one whether it is current or not, as far as its own steps say.
+    kWhileLive,
+    // The pass never refreshes the view: the page takes samples on its own terms in TakeSample,
+    // or shows none.
+    kOwnClock,
+};
+
+// What one refresh pass, or the refresh of a page just shown, hands every page. Live means the
+// window runs automation, a screen recording runs, or the window is on an unlocked screen.
+struct PageSample {
+    // The sample the pages show (per-core CPU scaling applied) and the newest one as taken.
+    const core::SystemSnapshot& displayed;
+    const core::SystemSnapshot& newest;
+    int currentPage = -1;
+    std::optional<int> recordedPage;
+    bool live = false;
+    bool automation = false;
+    // The diagnostics of the pass and of a page switch; either may be null.
+    std::function<void(Refreshed)> note;
+    std::function<void(const char*)> noteShown;
+
+    bool Current(int page) const { return currentPage == page; }
+    bool Recorded(int page) const { return recordedPage == page; }
+    // A live sample the page follows although it may not be current: it is shown, recorded,
+    // or the window runs automation.
+    bool Follows(int page) const { return live && (automation || Current(page) || Recorded(page)); }
+    void Note(Refreshed step) const {
+        if (note) note(step);
+    }
+    void NoteShown(const char* what) const {
+        if (noteShown) noteShown(what);
+    }
 };
 
 // The command bar's page action button as a page wants it.
@@ -132,6 +159,26 @@ class Page {
     virtual void ApplyAppearance() {}
     // The graphs, meters and other animated surfaces the page built.
     virtual void RegisterSurfaces(SurfaceRegistry& /*surfaces*/) {}
+
+    // How the per-sample pass refreshes the page; see RefreshPolicy.
+    virtual RefreshPolicy Policy() const { return RefreshPolicy::kWhenShown; }
+    // Every pass, shown or not, in page order once the window rebuilt its device list: where a
+    // page feeds its histories and takes what it must not miss.
+    virtual void TakeSample(const PageSample& /*pass*/) {}
+    // A drained sample that is never shown: it only extends the page's histories.
+    virtual void TakeSkippedSample(const core::SystemSnapshot& /*skipped*/) {}
+    // At once when the page becomes current, or the window comes back on screen.
+    virtual void RefreshShown(const PageSample& shown) {
+        shown.NoteShown(Name());
+        Refresh(shown.displayed);
+    }
+    // Told on every page switch, before the page stack moves from page `from` to page `to`.
+    virtual void Switching(int /*from*/, int /*to*/) {}
+    // The filter box's placeholder while the page is current, a text of the "QMainWindow"
+    // translation context; null hides the box.
+    virtual const char* FilterPlaceholder() const { return nullptr; }
+    // A button the page put in the command bar, shown only while the page is current.
+    virtual QWidget* CommandBarWidget() const { return nullptr; }
 
     // The page's own worker threads: started with the platform services, told to stop first
     // at shutdown, joined after the sampling engine.

@@ -12,10 +12,13 @@
 #include "host/linux_client/pages/lazy_page.h"
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/pages/services/services_page.h"
+#include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/pages/startup/startup_page.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/window/modes/window_modes.h"
+#include "host/linux_client/window/self_test/self_test_run.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 // The window's list of page objects: what each page is given, how it joins the page stack,
@@ -55,14 +58,49 @@ PageContext TaskManagerWindow::MakePageContext() {
     context.ask = [this](PromptKind kind, const QString& title, const QString& text) {
         return Ask(kind, title, text);
     };
-    context.runProcessMenu = [this](QMenu& menu, const core::ProcessKey& key,
-                                    const QPoint& global) {
+    context.menuLinks.runProcessMenu = [this](QMenu& menu, const core::ProcessKey& key,
+                                              const QPoint& global) {
         return RunEmbeddedProcessMenu(menu, key, global);
     };
-    context.goToProcess = [this](const core::ProcessKey& key) { GoToProcess(key); };
-    context.searchOnline = [this](const QString& text) { OpenWebSearch(text); };
+    context.menuLinks.goToProcess = [this](const core::ProcessKey& key) { GoToProcess(key); };
+    context.menuLinks.searchOnline = [this](const QString& text) { OpenWebSearch(text); };
     context.openUrl = [this](const QUrl& url) { OpenUrl(url); };
     return context;
+}
+
+DeviceViews TaskManagerWindow::MakeDeviceViews() {
+    DeviceViews views;
+    views.histories = [this]() -> const WindowSampleHistories& { return histories_; };
+    views.devices = [this]() -> const std::vector<core::DeviceSnapshot>& { return devices_; };
+    views.cpuPercentScale = [this] { return cpuPercentScale_; };
+    views.graphScrollPosition = [this] { return timeline_.scrollPosition; };
+    views.reapplyGraphLook = [this] {
+        ApplyColorKeyedGraphs();
+        ApplyDisplaySaturation();
+    };
+    views.rebuildDevices = [this] {
+        if (!displayedSnapshot_) return;
+        // The snapshot is shared: the rebuild below must not free it under our feet.
+        const std::shared_ptr<const core::SystemSnapshot> snapshot = displayedSnapshot_;
+        RebuildDeviceList(*snapshot);
+        RefreshPerformanceDeviceList(lastSampledAt_, *snapshot);
+    };
+    views.devicesCombined = [this](core::DeviceKind kind) {
+        return kind == core::DeviceKind::disk      ? textMapState_.combinedDisks
+               : kind == core::DeviceKind::network ? textMapState_.combinedNetwork
+                                                   : textMapState_.combinedGpus;
+    };
+    views.combineDevices = [this](core::DeviceKind kind, bool combined) {
+        SetCombinedDevices(kind, combined);
+    };
+    views.feedDeviceHistories = [this](std::int64_t sampledAt, const core::SystemSnapshot& s) {
+        AppendDeviceHistories(sampledAt, s);
+    };
+    views.feedProcessorHistories = [this](std::int64_t sampledAt, const core::SystemSnapshot& s) {
+        AppendProcessorHistories(sampledAt, s);
+    };
+    views.pushScrollPhase = [this] { SetGraphScrollPhase(); };
+    return views;
 }
 
 // Puts the finished table pages into the page stack in place of their placeholders.
@@ -74,7 +112,12 @@ void TaskManagerWindow::InstallTablePages() {
         commandBar_.processViewButton->setObjectName(QStringLiteral("ProcessViewButton"));
         commandBar_.processViewButton->hide();
     }
-    auto processes = std::make_unique<ProcessesPage>(MakePageContext(), MakeProcessesPageLinks());
+    ProcessesPageLinks processLinks = MakeProcessesPageLinks();
+    processLinks.rowsRefreshed = [this](bool coherent) {
+        if (SelfTestRun* run = Modes().SelfTest().get()) run->NoteProcessProjection(coherent);
+    };
+    processLinks.refreshInspector = [this] { RefreshProcessInspector(); };
+    auto processes = std::make_unique<ProcessesPage>(MakePageContext(), std::move(processLinks));
     typedPages_.processes = processes.get();
     typedPages_.processes->AttachViewMenu(commandBar_.processViewButton);
     AddPage(std::move(processes));
@@ -134,6 +177,10 @@ void TaskManagerWindow::AddPage(std::unique_ptr<Page> page) {
     InstallPage(page->Index(), page->Build());
     page->RegisterSurfaces(surfaces_);
     pages_.push_back(std::move(page));
+}
+
+int TaskManagerWindow::PageBeforeSettings() const {
+    return typedPages_.settings ? typedPages_.settings->PageBefore() : 0;
 }
 
 Page* TaskManagerWindow::PageAt(int index) const {

@@ -10,83 +10,65 @@
 #include <QTableWidget>
 #include <cmath>
 
-#include "host/linux_client/pages/settings/settings_page.h"
-#include "host/linux_client/pages/summary/summary_tiles.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 // Every page switch passes through ShowPage; this file also holds what a switch changes in the
-// command bar and the inputs that switch pages: the mouse Back and Forward buttons and the
-// Summary cards.
+// command bar, the refresh of the page just shown, and the inputs that switch pages: the mouse
+// Back and Forward buttons.
 namespace kavo::host::linux_client {
-namespace {
-
-struct PageFilterRow {
-    int page;
-    const char* placeholder;
-};
-
-// Pages that show the filter box, with its placeholder there.
-constexpr PageFilterRow kPageFilterRows[] = {
-    {kProcessesPage, QT_TRANSLATE_NOOP("QMainWindow", "Filter by name, user, or PID")},
-    {kStartupPage, QT_TRANSLATE_NOOP("QMainWindow", "Filter startup apps")},
-    {kUsersPage, QT_TRANSLATE_NOOP("QMainWindow", "Filter users")},
-    {kServicesPage, QT_TRANSLATE_NOOP("QMainWindow", "Filter services")},
-    {kConnectionsPage, QT_TRANSLATE_NOOP("QMainWindow", "Filter by process name")},
-    {kInstalledAppsPage, QT_TRANSLATE_NOOP("QMainWindow", "Filter applications")},
-    {kDriversPage, QT_TRANSLATE_NOOP("QMainWindow", "Filter drivers")},
-};
-
-const PageFilterRow* PageSwitchFilterRow(int page) {
-    for (const PageFilterRow& row : kPageFilterRows) {
-        if (row.page == page) return &row;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 void TaskManagerWindow::ShowPage(int index) {
     if (!pageStack_ || index < 0 || index >= kPageCount || index >= pageStack_->count()) return;
-    if (index == kSettingsPage) {
-        if (typedPages_.settings) typedPages_.settings->CloseDialog();
-        const int current = pageStack_->currentIndex();
-        if (current >= 0 && current < kSettingsPage) pageBeforeSettings_ = current;
-    }
-    // A switch to Summary keeps a running history inspection; every other switch ends it.
-    if (index != kSummaryPage) {
-        EndSummaryHistoryInspection();
-        ShowSummaryHistorySample(std::nullopt, 0);
-    }
+    const int from = pageStack_->currentIndex();
+    for (const std::unique_ptr<Page>& page : pages_) page->Switching(from, index);
     visitedPages_[std::size_t(index)] = true;
     pageStack_->setCurrentIndex(index);
     if (commandBar_.title) commandBar_.title->setText(pageTitles_[std::size_t(index)]);
 
+    const Page* shown = PageAt(index);
     if (commandBar_.filterBox) {
-        const PageFilterRow* filter = PageSwitchFilterRow(index);
-        commandBar_.filterBox->setVisible(filter != nullptr);
+        const char* placeholder = shown ? shown->FilterPlaceholder() : nullptr;
+        commandBar_.filterBox->setVisible(placeholder != nullptr);
         commandBar_.filterBox->setEnabled(true);
-        if (filter) commandBar_.filterBox->setPlaceholderText(tr(filter->placeholder));
+        if (placeholder) commandBar_.filterBox->setPlaceholderText(tr(placeholder));
     }
-    if (commandBar_.processViewButton)
-        commandBar_.processViewButton->setVisible(index == kProcessesPage);
+    for (const std::unique_ptr<Page>& page : pages_) {
+        if (QWidget* added = page->CommandBarWidget()) added->setVisible(page->Index() == index);
+    }
     UpdatePageMenuVisibility();
     UpdatePageActionButton();
-    if (rail_.settingsButton) {
-        rail_.settingsButton->setChecked(index == kSettingsPage || SettingsDialogVisible());
-    }
+    // The one page off the rail is Settings, reached through its own button.
+    const bool onRail = index < kNavigationRowCount;
+    if (rail_.settingsButton) rail_.settingsButton->setChecked(!onRail || SettingsDialogVisible());
     for (const std::unique_ptr<Page>& page : pages_) page->SetCurrent(page->Index() == index);
     UpdateGraphScrollClock();
     if (rail_.list) {
-        if (index == kSettingsPage) {
+        if (!onRail) {
             rail_.list->clearSelection();
-        } else if (rail_.list->currentRow() != index && index < kNavigationRowCount) {
+        } else if (rail_.list->currentRow() != index) {
             // The rail's row change would switch to this page a second time.
             const QSignalBlocker blocker(rail_.list);
             rail_.list->setCurrentRow(index);
         }
     }
     RefreshPageNow(index);
+}
+
+// The page just shown catches up with the newest sample at once.
+void TaskManagerWindow::RefreshPageNow(int index) {
+    Page* page = PageAt(index);
+    if (!currentSnapshot_ || !page) return;
+    const std::shared_ptr<const core::SystemSnapshot> displayed =
+        displayedSnapshot_ ? displayedSnapshot_ : currentSnapshot_;
+    const std::shared_ptr<const core::SystemSnapshot> newest = currentSnapshot_;
+    PageSample shown{*displayed, *newest};
+    shown.currentPage = pageStack_ ? pageStack_->currentIndex() : -1;
+    shown.recordedPage = recording_.active ? recording_.page : std::nullopt;
+    shown.live = ShouldRefreshLive();
+    shown.automation = launchOptions_.automation;
+    shown.noteShown = [this](const char* what) { NotePageRefresh(what); };
+    page->RefreshShown(shown);
 }
 
 void TaskManagerWindow::UpdatePageActionButton() {
@@ -124,12 +106,13 @@ bool TaskManagerWindow::HandleNavigationMouseButtons(QWidget* watched, QEvent* e
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::BackButton && mouse->button() != Qt::ForwardButton) return false;
     if (watched->window() != this) return false;
+    // Back goes to the rail's first row; Forward to the next row, round to the first.
     if (mouse->button() == Qt::BackButton) {
-        ShowPage(kSummaryPage);
+        ShowPage(0);
     } else {
-        const int current = pageStack_ ? pageStack_->currentIndex() : kSummaryPage;
+        const int current = pageStack_ ? pageStack_->currentIndex() : 0;
         ShowPage(current >= 0 && current < kNavigationRowCount ? (current + 1) % kNavigationRowCount
-                                                               : kSummaryPage);
+                                                               : 0);
     }
     return true;
 }

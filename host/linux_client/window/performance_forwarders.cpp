@@ -5,41 +5,17 @@
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 
-// The Performance page joins the window here: what its context reaches of the window, the
-// window's steps of the per-sample pass that feed it, and the window's own names for the
-// page's work, kept as one-line forwarders.
+// The Performance page joins the window here: how it starts, the window's re-run of its device
+// rows outside the pass, and the window's own names for the page's work, kept as one-line
+// forwarders.
 namespace kavo::host::linux_client {
 
 void TaskManagerWindow::InstallPerformancePage() {
-    PageContext context = MakePageContext();
-    context.histories = [this]() -> const WindowSampleHistories& { return histories_; };
-    context.devices = [this]() -> const std::vector<core::DeviceSnapshot>& { return devices_; };
-    context.cpuPercentScale = [this] { return cpuPercentScale_; };
-    context.graphScrollPosition = [this] { return timeline_.scrollPosition; };
-    context.reapplyGraphLook = [this] {
-        ApplyColorKeyedGraphs();
-        ApplyDisplaySaturation();
-    };
-    context.rebuildDevices = [this] {
-        if (!displayedSnapshot_) return;
-        // The snapshot is shared: the rebuild below must not free it under our feet.
-        const std::shared_ptr<const core::SystemSnapshot> snapshot = displayedSnapshot_;
-        RebuildDeviceList(*snapshot);
-        RefreshPerformanceDeviceList(lastSampledAt_, *snapshot);
-    };
-    context.devicesCombined = [this](core::DeviceKind kind) {
-        return kind == core::DeviceKind::disk      ? textMapState_.combinedDisks
-               : kind == core::DeviceKind::network ? textMapState_.combinedNetwork
-                                                   : textMapState_.combinedGpus;
-    };
-    context.combineDevices = [this](core::DeviceKind kind, bool combined) {
-        SetCombinedDevices(kind, combined);
-    };
     PerformancePageStart start;
     start.cpuGraphMode = textMapState_.cpuGraphMode;
     start.gpuGraphMode = textMapState_.gpuGraphMode;
     start.automation = launchOptions_.automation;
-    auto page = std::make_unique<PerformancePage>(std::move(context), start);
+    auto page = std::make_unique<PerformancePage>(MakePageContext(), MakeDeviceViews(), start);
     typedPages_.performance = page.get();
     AddPage(std::move(page));
 }

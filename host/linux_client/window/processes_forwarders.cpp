@@ -107,9 +107,6 @@ void TaskManagerWindow::SetHighlightProcessUpdates(bool enabled) {
 void TaskManagerWindow::RepaintAnimatedProcessCells() {
     if (typedPages_.processes) typedPages_.processes->RepaintAnimatedCells();
 }
-void TaskManagerWindow::RefreshProcessDetails() {
-    if (typedPages_.processes) typedPages_.processes->RefreshDetails();
-}
 void TaskManagerWindow::ShowProcessInspector(const core::ProcessKey& key) {
     if (inspector_) inspector_->Show(key);
 }

@@ -274,14 +274,4 @@ void TaskManagerWindow::AppendProcessorHistories(std::int64_t sampledAt,
     linux_client::AppendProcessorHistories(histories_, system.logicalProcessors, feed);
 }
 
-void TaskManagerWindow::RefreshProcessorGraphs(std::int64_t sampledAt,
-                                               const core::SystemSnapshot& snapshot) {
-    const int page = pageStack_ ? pageStack_->currentIndex() : -1;
-    if (typedPages_.performance && ShouldRefreshLive() &&
-        (launchOptions_.automation || page == kPerformancePage ||
-         IsPageBeingRecorded(kPerformancePage)))
-        typedPages_.performance->FitProcessorGraphs(snapshot);
-    AppendProcessorHistories(sampledAt, snapshot);
-}
-
 }  // namespace kavo::host::linux_client

@@ -72,7 +72,7 @@ SettingsPageCommands TaskManagerWindow::MakeSettingsPageCommands() {
     c.currentSummonStatus = [this] { return CurrentSummonStatus(); };
     c.setGlobalHotkeyEnabled = [this](bool enabled) { SetGlobalHotkeyEnabled(enabled); };
     c.currentPage = [this] { return pageStack_ ? pageStack_->currentIndex() : -1; };
-    c.pageBeforeSettings = [this] { return pageBeforeSettings_; };
+    c.pageBeforeSettings = [this] { return PageBeforeSettings(); };
     c.showPage = [this](int index) { ShowPage(index); };
     c.setSettingsButtonChecked = [this](bool checked) {
         if (rail_.settingsButton) rail_.settingsButton->setChecked(checked);

@@ -18,11 +18,8 @@
 namespace kavo::host::linux_client {
 
 void TaskManagerWindow::InstallSummaryPage() {
-    PageContext context = MakePageContext();
-    context.histories = [this]() -> const WindowSampleHistories& { return histories_; };
-    context.devices = [this]() -> const std::vector<core::DeviceSnapshot>& { return devices_; };
-    context.cpuPercentScale = [this] { return cpuPercentScale_; };
-    auto page = std::make_unique<SummaryPage>(std::move(context), MakeSummaryPageLinks());
+    auto page =
+        std::make_unique<SummaryPage>(MakePageContext(), MakeDeviceViews(), MakeSummaryPageLinks());
     typedPages_.summary = page.get();
     AddPage(std::move(page));
 }
@@ -57,22 +54,16 @@ SummaryPageLinks TaskManagerWindow::MakeSummaryPageLinks() {
         RefreshProcessesPage(*snapshot);
     };
     links.growWindow = [this](int needed) { GrowWindowToFit(needed); };
+    // The timeline follows the oldest of the last three admitted samples, so the graphs scroll
+    // one sample behind the newest.
+    links.sampleClockAdvanced = [this](const SummaryClockStep& step,
+                                       std::optional<std::int64_t> oldest) {
+        timeline_.historyAppendDue = step.due;
+        if (step.admitted && oldest)
+            timeline_.FollowSample(std::uint64_t(*oldest), liveSettings_.visualFrameRate != 0);
+    };
     links.showPressureExplanation = seams_.showPressureExplanation;
     return links;
-}
-
-// The page admits the sample to its graphs; the window's timeline follows the oldest of the
-// last three admitted samples, so the graphs scroll one sample behind the newest.
-bool TaskManagerWindow::AdvanceSummarySampleClock(std::int64_t sampledAt,
-                                                  std::int64_t requestedInterval) {
-    if (!typedPages_.summary) return false;
-    const SummaryClockStep step =
-        typedPages_.summary->AdvanceSampleClock(sampledAt, requestedInterval);
-    timeline_.historyAppendDue = step.due;
-    const std::optional<std::int64_t> oldest = typedPages_.summary->OldestAdmittedSample();
-    if (step.admitted && oldest)
-        timeline_.FollowSample(std::uint64_t(*oldest), liveSettings_.visualFrameRate != 0);
-    return step.gap;
 }
 
 void TaskManagerWindow::GrowWindowToFit(int needed) {
@@ -125,21 +116,6 @@ bool TaskManagerWindow::SelfTestSummaryKeyboard() {
                {rail_.list, rail_.colorsButton, commandBar_.sidebarButton, status_.providerDot});
 }
 
-void TaskManagerWindow::RecordExitTimes(const core::SystemSnapshot& snapshot) {
-    if (typedPages_.summary) typedPages_.summary->RecordExitTimes(snapshot);
-}
-void TaskManagerWindow::AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
-                                                  const core::SystemSnapshot& snapshot) {
-    if (typedPages_.summary)
-        typedPages_.summary->AppendSummaryGraphSamples(sampledAt, gap, snapshot);
-}
-void TaskManagerWindow::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
-                                             const core::SystemSnapshot& snapshot) {
-    if (typedPages_.summary) typedPages_.summary->RefreshSummaryPanels(sampledAt, gap, snapshot);
-}
-void TaskManagerWindow::RefreshSummaryMeters(const core::SystemSnapshot& snapshot) {
-    if (typedPages_.summary) typedPages_.summary->RefreshSummaryMeters(snapshot);
-}
 void TaskManagerWindow::RefreshSummaryTiles(const core::SystemSnapshot& snapshot) {
     if (typedPages_.summary) typedPages_.summary->RefreshSummaryTiles(snapshot);
 }

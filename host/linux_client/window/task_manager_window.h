@@ -34,8 +34,10 @@
 #include "host/linux_client/about/about_seams.h"
 #include "host/linux_client/app/startup_options.h"
 #include "host/linux_client/disk_lights/disk_lights.h"
+#include "host/linux_client/pages/device_views.h"
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/processes/processes_page_state.h"
+#include "host/linux_client/pages/refresh_steps.h"
 #include "host/linux_client/pages/services/service_actions.h"
 #include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/table_columns.h"
@@ -51,7 +53,6 @@
 #include "host/linux_client/window/modes/window_mode_links.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/popout_host.h"
-#include "host/linux_client/window/refresh_steps.h"
 #include "host/linux_client/window/request_worker.h"
 #include "host/linux_client/window/result_mailbox.h"
 #include "host/linux_client/window/sample_histories.h"
@@ -287,6 +288,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // Builds `page`, keeps it in the page list and puts its widget at its index.
     void AddPage(std::unique_ptr<Page> page);
     PageContext MakePageContext();
+    DeviceViews MakeDeviceViews();
     void OpenUrl(const QUrl& url);
 
     WindowSeams seams_;
@@ -451,29 +453,20 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void NoteRefreshStep(Refreshed step) {
         if (refreshStepSpy_) refreshStepSpy_(step);
     }
-    // Steps of the pass that belong to the pages; each page's code fills its own.
-    void RecordExitTimes(const core::SystemSnapshot& snapshot);
+    // Every page, in page order.
+    void ForEachPageInOrder(const std::function<void(Page&)>& visit) const;
+    // The window's own steps of the pass, and what the pages reach of the window for theirs.
     void RebuildDeviceList(const core::SystemSnapshot& snapshot);
-    bool AdvanceSummarySampleClock(std::int64_t sampledAt, std::int64_t requestedInterval);
     void UpdateGraphScrollClock();
-    void RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
-                              const core::SystemSnapshot& snapshot);
-    void RefreshSummaryMeters(const core::SystemSnapshot& snapshot);
     void RefreshPopoutIfVisible(const core::SystemSnapshot& snapshot);
-    // Hands the flight recorder page a sample it does not hold yet, after `note`.
-    void RecordFlightSample(const core::SystemSnapshot& current, const std::function<void()>& note);
     void RefreshPerformanceDeviceList(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
-    void RefreshProcessorGraphs(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
     void RefreshSummaryTiles(const core::SystemSnapshot& snapshot);
     void FitWindowToSummary();
     void RelayoutSummary();
     void RefreshProcessesPage(const core::SystemSnapshot& snapshot);
     void RefreshProcessInspector();
-    void RefreshProcessDetails();
     void RefreshPerformanceSelection();
     void SetGraphScrollPhase();
-    void AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
-                                   const core::SystemSnapshot& snapshot);
     void AppendDeviceHistories(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
     void AppendProcessorHistories(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
     void PublishRemoteSnapshot();
@@ -511,7 +504,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     bool WasPageVisited(int page) const {
         return page >= 0 && page < kPageCount && visitedPages_[std::size_t(page)];
     }
-    int PageBeforeSettings() const { return pageBeforeSettings_; }
+    int PageBeforeSettings() const;
     bool MayGrowToFitSummary() const { return mayGrowToFitSummary_; }
 
   protected:
@@ -545,7 +538,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void AnimateRankGlow();
 
     std::array<bool, kPageCount> visitedPages_{};
-    int pageBeforeSettings_ = 0;
     GraphScrollClock timeline_;
     bool mayGrowToFitSummary_ = false;
     std::function<void(const char*)> pageRefreshSpy_;

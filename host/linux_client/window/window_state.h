@@ -42,8 +42,6 @@ struct UpdateCheckState {
 struct RecordingState {
     bool active = false;
     std::optional<int> page;
-    // The newest sample the flight recorder was given; a re-run pass never repeats it.
-    std::optional<std::int64_t> flightRecorderSampledAt;
 };
 
 // The pages the window calls by their own type; each is owned by the window's page list.

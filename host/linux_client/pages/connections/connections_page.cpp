@@ -11,6 +11,10 @@ ConnectionsPage::ConnectionsPage(PageContext context, ConnectionsWidgetSeams sea
 
 int ConnectionsPage::Index() const { return kConnectionsPage; }
 
+const char* ConnectionsPage::FilterPlaceholder() const {
+    return QT_TRANSLATE_NOOP("QMainWindow", "Filter by process name");
+}
+
 int ConnectionsPage::StoredSpeed() const {
     return context_.settings ? static_cast<int>(context_.settings().updateSpeed)
                              : static_cast<int>(core::UpdateSpeed::medium);

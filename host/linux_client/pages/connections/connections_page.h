@@ -21,6 +21,7 @@ class ConnectionsPage final : public Page {
     void Refresh(const core::SystemSnapshot& /*displayed*/) override {}
     void SetCurrent(bool current) override;
     void ApplyFilter(const QString& text) override;
+    const char* FilterPlaceholder() const override;
     void RefreshNow() override;
     void ApplySettings() override;
     void StopWorkers() override;

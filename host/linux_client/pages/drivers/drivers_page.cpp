@@ -13,6 +13,10 @@ DriversPage::DriversPage(PageContext context, DriversSeams seams)
 
 int DriversPage::Index() const { return kDriversPage; }
 
+const char* DriversPage::FilterPlaceholder() const {
+    return QT_TRANSLATE_NOOP("QMainWindow", "Filter drivers");
+}
+
 QWidget* DriversPage::Build() {
     if (!widget_) widget_ = new DriversWidget(seams_);
     return widget_;

@@ -22,6 +22,7 @@ class DriversPage final : public Page {
     void Refresh(const core::SystemSnapshot&) override {}
     void SetCurrent(bool current) override;
     void ApplyFilter(const QString& text) override;
+    const char* FilterPlaceholder() const override;
     void RefreshNow() override;
     void StopWorkers() override;
     void JoinWorkers() override;

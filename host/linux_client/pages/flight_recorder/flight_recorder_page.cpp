@@ -20,6 +20,18 @@ void FlightRecorderPage::Refresh(const core::SystemSnapshot& displayed) {
     if (widget_) widget_->AddLiveSample(displayed);
 }
 
+void FlightRecorderPage::TakeSample(const PageSample& pass) {
+    if (!taken_.Admit(pass.newest.sampledAt)) return;
+    pass.Note(Refreshed::FlightRecorder);
+    Refresh(pass.newest);
+}
+
+void FlightRecorderPage::RefreshShown(const PageSample& shown) {
+    if (!taken_.Admit(shown.newest.sampledAt)) return;
+    shown.NoteShown(Name());
+    Refresh(shown.newest);
+}
+
 void FlightRecorderPage::ApplySettings() {
     if (widget_ && context_.settings)
         widget_->SetSmoothCurves(context_.settings().smoothGraphCurves);

@@ -12,6 +12,10 @@ InstalledAppsPage::InstalledAppsPage(PageContext context, std::function<void()> 
 
 int InstalledAppsPage::Index() const { return kInstalledAppsPage; }
 
+const char* InstalledAppsPage::FilterPlaceholder() const {
+    return QT_TRANSLATE_NOOP("QMainWindow", "Filter applications");
+}
+
 QWidget* InstalledAppsPage::Build() {
     widget_ = new InstalledAppsWidget(nullptr, seams_, context_.execMenu);
     widget_->SetRefreshRequestHandler(requestCensus_);

@@ -25,6 +25,7 @@ class InstalledAppsPage final : public Page {
     void Refresh(const core::SystemSnapshot& displayed) override;
     void SetCurrent(bool current) override;
     void ApplyFilter(const QString& text) override;
+    const char* FilterPlaceholder() const override;
     void RefreshNow() override;
     void StopWorkers() override;
 

@@ -44,7 +44,7 @@ int PerformanceRowToSelect(const std::vector<core::DeviceSnapshot>& devices,
 void PerformancePage::RefreshDeviceRows() {
     if (!performance_device_list_) return;
     const std::vector<core::DeviceSnapshot>& devices = Devices();
-    const double cpuScale = context_.cpuPercentScale();
+    const double cpuScale = views_.cpuPercentScale();
     QListWidget* list = performance_device_list_;
     {
         const QSignalBlocker blocker(list);
@@ -160,7 +160,7 @@ void PerformancePage::ShowDeviceListContextMenu(const QPoint& point) {
     const core::DeviceKind kind = Devices()[std::size_t(row)].key.kind;
     if (!OffersCombinedChoice(kind)) return;
 
-    const bool combined = context_.devicesCombined(kind);
+    const bool combined = views_.devicesCombined(kind);
     QMenu menu(context_.dialogParent);
     QAction* together = menu.addAction(QMainWindow::tr("Show Combined"));
     together->setCheckable(true);
@@ -169,8 +169,8 @@ void PerformancePage::ShowDeviceListContextMenu(const QPoint& point) {
     apart->setCheckable(true);
     apart->setChecked(!combined);
     QAction* chosen = menu.exec(performance_device_list_->viewport()->mapToGlobal(point));
-    if (chosen == together) context_.combineDevices(kind, true);
-    if (chosen == apart) context_.combineDevices(kind, false);
+    if (chosen == together) views_.combineDevices(kind, true);
+    if (chosen == apart) views_.combineDevices(kind, false);
 }
 
 void PerformancePage::SizeDeviceRows() {

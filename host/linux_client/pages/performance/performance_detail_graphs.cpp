@@ -179,8 +179,7 @@ void PerformancePage::RefreshReadout(const core::DeviceSnapshot& device) {
     }
     if (core::HasUsableFiniteValue(device.utilizationPercent)) {
         performance_meter_->SetValue(*device.utilizationPercent.value);
-        performance_meter_->SetValueText(
-            FormatDeviceUtilization(device, context_.cpuPercentScale()));
+        performance_meter_->SetValueText(FormatDeviceUtilization(device, views_.cpuPercentScale()));
         performance_graph_->SetMaximum(100.0);
         return;
     }

@@ -117,7 +117,7 @@ void PerformancePage::RefreshSelection() {
     if (!selected) return;
     const core::DeviceSnapshot& device = *selected;
     const DeviceKind kind = device.key.kind;
-    const PerformanceDetailSource source{displayed.get(), context_.cpuPercentScale()};
+    const PerformanceDetailSource source{displayed.get(), views_.cpuPercentScale()};
 
     ShowGraphArea(device);
     FeedMainGraph(device);
@@ -136,7 +136,7 @@ void PerformancePage::RefreshSelection() {
     if (GraphWidget* gpuMemory = panels_.GpuMemoryGraph())
         gpuMemory->SetColor(QColor(0x39, 0xB1, 0xFF));
     performance_meter_->SetColor(color);
-    if (context_.reapplyGraphLook) context_.reapplyGraphLook();
+    if (views_.reapplyGraphLook) views_.reapplyGraphLook();
     performance_meter_->SetColorKeyed(kind == DeviceKind::cpu);
     graphs_.UpdateGraphModeButtons(device);
     panels_.RefreshGpuMemoryPanel(device);
@@ -191,7 +191,7 @@ void PerformancePage::MoveDevices(int first, int last, int destination) {
     context_.changeSettings([&order](core::SettingsRecord& settings) {
         settings.performanceDeviceOrder = std::move(order);
     });
-    context_.rebuildDevices();
+    views_.rebuildDevices();
     RefreshSelection();
 }
 
@@ -253,7 +253,7 @@ void PerformancePage::CopySummary() {
     lines.push_back(QString::fromStdString(selected->name));
     lines.push_back(performance_graph_title_label_ ? performance_graph_title_label_->text()
                                                    : QString());
-    lines.append(DescribeDevice(*selected, context_.cpuPercentScale()));
+    lines.append(DescribeDevice(*selected, views_.cpuPercentScale()));
     CopyTextToClipboard(lines.join(QLatin1Char('\n')));
 }
 

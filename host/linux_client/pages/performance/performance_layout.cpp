@@ -47,8 +47,9 @@ QString FormatWholeBytesValue(double value) {
 
 }  // namespace
 
-PerformancePage::PerformancePage(PageContext context, PerformancePageStart start)
+PerformancePage::PerformancePage(PageContext context, DeviceViews views, PerformancePageStart start)
     : context_(std::move(context)),
+      views_(std::move(views)),
       automation_(start.automation),
       graphs_(
           context_, lifetime_, start.cpuGraphMode, start.gpuGraphMode,

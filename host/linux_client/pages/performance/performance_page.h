@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/model/device_snapshot.h"
+#include "host/linux_client/pages/device_views.h"
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/performance/performance_detail_panels.h"
 #include "host/linux_client/pages/performance/performance_processor_graphs.h"
@@ -38,11 +39,11 @@ struct PerformancePageStart {
 
 // The Performance page: the device list with a mini graph per device on the left, and the
 // selected device's header, meter, graphs and figures on the right. The device list itself
-// and the histories behind every graph belong to the window; the page reads them through its
-// context.
+// and the histories behind every graph belong to the window; the page reads and feeds them
+// through its device views.
 class PerformancePage final : public Page {
   public:
-    PerformancePage(PageContext context, PerformancePageStart start);
+    PerformancePage(PageContext context, DeviceViews views, PerformancePageStart start);
 
     int Index() const override;
     const char* Name() const override { return "performance"; }
@@ -50,6 +51,13 @@ class PerformancePage final : public Page {
     // Everything afresh: the graphs reload their whole kept history.
     void Refresh(const core::SystemSnapshot& displayed) override;
     void RegisterSurfaces(SurfaceRegistry& surfaces) override;
+
+    // The page's part of the per-sample pass and of page switches
+    // (performance_sample_pass.cpp).
+    RefreshPolicy Policy() const override { return RefreshPolicy::kWhileLive; }
+    void TakeSample(const PageSample& pass) override;
+    void TakeSkippedSample(const core::SystemSnapshot& skipped) override;
+    void RefreshShown(const PageSample& shown) override;
 
     // Per sample, while the page is shown: the rows of the device list, the processor tiles
     // for `snapshot`, and the detail area of the selected device.
@@ -95,8 +103,8 @@ class PerformancePage final : public Page {
     friend struct TaskManagerWindowTestAccess;
     friend struct WindowTimelineTestPeer;
 
-    const std::vector<core::DeviceSnapshot>& Devices() const { return context_.devices(); }
-    const WindowSampleHistories& Histories() const { return context_.histories(); }
+    const std::vector<core::DeviceSnapshot>& Devices() const { return views_.devices(); }
+    const WindowSampleHistories& Histories() const { return views_.histories(); }
     const core::SettingsRecord& Settings() const { return context_.settings(); }
 
     void BuildDeviceList(QSplitter* splitter);
@@ -111,6 +119,7 @@ class PerformancePage final : public Page {
     void RefreshReadout(const core::DeviceSnapshot& device);
 
     PageContext context_;
+    DeviceViews views_;
     const bool automation_;
     // Carries the page's connections, so none outlives it.
     QObject lifetime_;

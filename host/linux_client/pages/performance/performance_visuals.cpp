@@ -163,7 +163,7 @@ CoreTileGraph PerformanceProcessorGraphs::FillTileCurves(const SampleHistory& hi
                                                          const QRectF& plot,
                                                          CoreTileGraph base) const {
     const PerformanceTimeScale scale{
-        context_.graphScrollPosition(), GraphPixelIntervalNs(Settings()),
+        views_.graphScrollPosition(), GraphPixelIntervalNs(Settings()),
         Settings().compressedGraphTime,
         int(std::clamp<std::uint32_t>(Settings().graphHistoryMultiplier, 4, 63))};
     const bool smooth = Settings().smoothGraphCurves;
@@ -212,7 +212,7 @@ DeviceRowGraph PerformancePage::MakeDeviceRowGraph(int row, const QRectF& plot) 
         core::HasUsableFiniteValue(device.utilizationPercent) ? 100.0 : history->second.peak * 1.15;
     if (device.key.kind == core::DeviceKind::thermals) maximum = 110.0;
     const PerformanceTimeScale scale{
-        context_.graphScrollPosition(), GraphPixelIntervalNs(Settings()) * 2,
+        views_.graphScrollPosition(), GraphPixelIntervalNs(Settings()) * 2,
         Settings().compressedGraphTime,
         int(std::clamp<std::uint32_t>(Settings().graphHistoryMultiplier, 4, 63))};
     static thread_local GraphSampleSeries series;

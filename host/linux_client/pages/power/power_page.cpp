@@ -16,4 +16,10 @@ void PowerAndFreqPage::Refresh(const core::SystemSnapshot& displayed) {
     if (widget_) widget_->Refresh(displayed);
 }
 
+void PowerAndFreqPage::TakeSample(const PageSample& pass) {
+    if (!pass.Follows(Index())) return;
+    pass.Note(Refreshed::PowerPage);
+    Refresh(pass.displayed);
+}
+
 }  // namespace kavo::host::linux_client

@@ -16,6 +16,9 @@ class PowerAndFreqPage final : public Page {
     const char* Name() const override { return "powerAndFreq"; }
     QWidget* Build() override;
     void Refresh(const core::SystemSnapshot& displayed) override;
+    // Follows every live sample while shown, recorded or run by automation.
+    RefreshPolicy Policy() const override { return RefreshPolicy::kWhileLive; }
+    void TakeSample(const PageSample& pass) override;
 
     PowerAndFreqWidget* Widget() const { return widget_; }
 

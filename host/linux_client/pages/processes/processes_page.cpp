@@ -152,7 +152,10 @@ void ProcessMenu::DeleteKey() {
     QueueForSelection(core::ActionKind::terminate, keys, QMainWindow::tr("Terminate"));
 }
 
-void ProcessesPage::AttachViewMenu(QPushButton* button) { menu_.AttachViewMenu(button); }
+void ProcessesPage::AttachViewMenu(QPushButton* button) {
+    viewButton_ = button;
+    menu_.AttachViewMenu(button);
+}
 
 void ProcessMenu::AttachViewMenu(QPushButton* button) {
     auto* menu = new QMenu(button);

@@ -44,6 +44,10 @@ struct ProcessesPageLinks {
     std::function<void()> highlightChanged;
     // The exited-process option changed; the popout's process rows follow it.
     std::function<void()> exitedOptionChanged;
+    // The rows followed a sample; `coherent` says whether they account for all its processes.
+    std::function<void(bool coherent)> rowsRefreshed;
+    // Brings the open process inspector up to date.
+    std::function<void()> refreshInspector;
 };
 
 // The Processes page: the process tree and its details pane, the change highlights, the
@@ -59,6 +63,14 @@ class ProcessesPage final : public Page {
     void ApplyFilter(const QString& text) override;
     // Default column widths follow the text size.
     void ApplyAppearance() override;
+
+    // The page's part of the per-sample pass, of page switches and of the command bar
+    // (processes_sample_pass.cpp).
+    RefreshPolicy Policy() const override { return RefreshPolicy::kWhileLive; }
+    void TakeSample(const PageSample& pass) override;
+    void RefreshShown(const PageSample& shown) override;
+    const char* FilterPlaceholder() const override;
+    QWidget* CommandBarWidget() const override;
 
     // Gives the command bar's Process View button its menu.
     void AttachViewMenu(QPushButton* button);
@@ -118,6 +130,8 @@ class ProcessesPage final : public Page {
 
     PageContext context_;
     ProcessesPageLinks links_;
+    // The command bar's Process View button, once attached.
+    QPushButton* viewButton_ = nullptr;
     // Carries the page's connections and clocks, so none outlives it.
     QObject lifetime_;
     ProcessTreeView* view_ = nullptr;

@@ -194,9 +194,9 @@ void ServicesPage::ShowContextMenu(const QPoint& point) {
     if (chosen == copyName) {
         CopyTextToClipboard(name);
     } else if (chosen == search) {
-        if (context_.searchOnline) context_.searchOnline(name);
+        if (context_.menuLinks.searchOnline) context_.menuLinks.searchOnline(name);
     } else if (details && chosen == details) {
-        if (context_.goToProcess) context_.goToProcess(*service.mainProcess);
+        if (context_.menuLinks.goToProcess) context_.menuLinks.goToProcess(*service.mainProcess);
     }
 }
 

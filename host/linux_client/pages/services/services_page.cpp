@@ -25,6 +25,10 @@ ServicesPage::~ServicesPage() {
 
 int ServicesPage::Index() const { return kServicesPage; }
 
+const char* ServicesPage::FilterPlaceholder() const {
+    return QT_TRANSLATE_NOOP("QMainWindow", "Filter services");
+}
+
 std::chrono::steady_clock::time_point ServicesPage::Now() const {
     if (clock_) return clock_();
     return context_.clock ? context_.clock() : std::chrono::steady_clock::now();

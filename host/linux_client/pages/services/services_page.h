@@ -45,6 +45,7 @@ class ServicesPage final : public Page {
     QWidget* Build() override;
     void Refresh(const core::SystemSnapshot& displayed) override;
     void ApplyFilter(const QString& text) override { FilterRows(text); }
+    const char* FilterPlaceholder() const override;
     std::optional<PageActionButton> ActionButton() const override;
     void RunAction() override { ToggleSelectedService(); }
     void StartWorkers() override;

@@ -192,4 +192,11 @@ void SettingsPage::SetCurrent(bool current) {
     interlude_->SetArmed(current || inDialog);
 }
 
+void SettingsPage::Switching(int from, int to) {
+    if (to != Index()) return;
+    CloseDialog();
+    // Settings is the last page; every page before it is a main page.
+    if (from >= 0 && from < Index()) pageBefore_ = from;
+}
+
 }  // namespace kavo::host::linux_client

@@ -95,6 +95,13 @@ class SettingsPage final : public Page {
     // or in the open dialog whatever page the stack shows.
     void SetCurrent(bool current) override;
 
+    // Settings shows no sample. A switch to it closes its dialog and remembers the main page
+    // it came from, where the dialog sends the page stack back.
+    RefreshPolicy Policy() const override { return RefreshPolicy::kOwnClock; }
+    void RefreshShown(const PageSample&) override {}
+    void Switching(int from, int to) override;
+    int PageBefore() const { return pageBefore_; }
+
     // Shows Settings where the user wants it: its page, or the dialog.
     void Show();
     void ShowDialog();
@@ -194,6 +201,7 @@ class SettingsPage final : public Page {
     QLabel* summonStatusLabel_ = nullptr;
     bool summonStatusUpdating_ = false;
     QLabel* aboutTitleLabel_ = nullptr;
+    int pageBefore_ = 0;
 };
 
 }  // namespace kavo::host::linux_client

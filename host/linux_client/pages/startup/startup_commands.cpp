@@ -57,7 +57,8 @@ void StartupPage::ShowContextMenu(const QPoint& point) {
     if (chosen == enable || chosen == disable) {
         ToggleItem(item);
     } else if (chosen == search) {
-        if (context_.searchOnline) context_.searchOnline(QString::fromStdString(item.name));
+        if (context_.menuLinks.searchOnline)
+            context_.menuLinks.searchOnline(QString::fromStdString(item.name));
     } else if (chosen == copyCommand) {
         CopyTextToClipboard(QString::fromStdString(item.command));
     } else if (chosen == openLocation) {

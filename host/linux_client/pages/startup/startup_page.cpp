@@ -16,6 +16,10 @@ StartupPage::StartupPage(PageContext context) : context_(std::move(context)) {}
 
 int StartupPage::Index() const { return kStartupPage; }
 
+const char* StartupPage::FilterPlaceholder() const {
+    return QT_TRANSLATE_NOOP("QMainWindow", "Filter startup apps");
+}
+
 QWidget* StartupPage::Build() {
     table_ = MakeCatalogueTable(
         {QMainWindow::tr("Enabled"), QMainWindow::tr("Name"), QMainWindow::tr("Command")});

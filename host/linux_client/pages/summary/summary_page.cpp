@@ -22,8 +22,8 @@
 // registers with the window, and the appearance passes the window drives through it.
 namespace kavo::host::linux_client {
 
-SummaryPage::SummaryPage(PageContext context, SummaryPageLinks links)
-    : context_(std::move(context)), links_(std::move(links)) {}
+SummaryPage::SummaryPage(PageContext context, DeviceViews views, SummaryPageLinks links)
+    : context_(std::move(context)), views_(std::move(views)), links_(std::move(links)) {}
 
 int SummaryPage::Index() const { return kSummaryPage; }
 

@@ -17,6 +17,7 @@
 
 #include "core/model/device_snapshot.h"
 #include "core/model/system_snapshot.h"
+#include "host/linux_client/pages/device_views.h"
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/summary/summary_device_tile.h"
 #include "host/linux_client/pages/summary/summary_history_focus.h"
@@ -69,6 +70,10 @@ struct SummaryPageLinks {
     std::function<void()> refreshTopLists;
     // Grows the window to give the page `needed` pixels of height, once.
     std::function<void(int needed)> growWindow;
+    // The page's sample clock moved: the window's graph timeline follows `oldest`, the oldest
+    // of the last three admitted samples, so the graphs scroll one sample behind the newest.
+    std::function<void(const SummaryClockStep& step, std::optional<std::int64_t> oldest)>
+        sampleClockAdvanced;
     // Shows the System Pressure explanation; null runs the dialog.
     std::function<void(QMessageBox&)> showPressureExplanation;
 };
@@ -89,10 +94,10 @@ struct SummaryFocusChrome {
 
 // The Summary page: four meters, the CPU and memory panels with their history graphs, the top
 // processes, and a row of device tiles; a waiting view until the first sample. The histories and
-// the device list behind it belong to the window; the page reads them through its context.
+// the device list behind it belong to the window; the page reads them through its device views.
 class SummaryPage final : public Page {
   public:
-    SummaryPage(PageContext context, SummaryPageLinks links);
+    SummaryPage(PageContext context, DeviceViews views, SummaryPageLinks links);
 
     int Index() const override;
     const char* Name() const override { return "summary"; }
@@ -103,7 +108,14 @@ class SummaryPage final : public Page {
     void ApplyAppearance() override;
     void RegisterSurfaces(SurfaceRegistry& surfaces) override;
 
-    // The per-sample steps, in the order the window's pass runs them.
+    // The page's part of the per-sample pass and of page switches (summary_sample_pass.cpp).
+    RefreshPolicy Policy() const override { return RefreshPolicy::kWhileLive; }
+    void TakeSample(const PageSample& pass) override;
+    void TakeSkippedSample(const core::SystemSnapshot& skipped) override;
+    void RefreshShown(const PageSample& shown) override;
+    void Switching(int from, int to) override;
+
+    // The per-sample steps, in the order TakeSample runs them.
     void RecordExitTimes(const core::SystemSnapshot& snapshot);
     // Admits the sample to the graph histories or not; see StepSummarySampleClock.
     SummaryClockStep AdvanceSampleClock(std::int64_t sampledAt, std::int64_t requestedInterval);
@@ -209,9 +221,9 @@ class SummaryPage final : public Page {
     friend struct WindowTimelineTestPeer;
 
     const core::SettingsRecord& Settings() const { return context_.settings(); }
-    const std::vector<core::DeviceSnapshot>& Devices() const { return context_.devices(); }
-    const WindowSampleHistories& Histories() const { return context_.histories(); }
-    double CpuScale() const { return context_.cpuPercentScale ? context_.cpuPercentScale() : 1.0; }
+    const std::vector<core::DeviceSnapshot>& Devices() const { return views_.devices(); }
+    const WindowSampleHistories& Histories() const { return views_.histories(); }
+    double CpuScale() const { return views_.cpuPercentScale ? views_.cpuPercentScale() : 1.0; }
     std::shared_ptr<const core::SystemSnapshot> Displayed() const {
         return context_.displayedSample ? context_.displayedSample() : nullptr;
     }
@@ -241,6 +253,7 @@ class SummaryPage final : public Page {
     bool SelfTestSummaryHistoryKeys();
 
     PageContext context_;
+    DeviceViews views_;
     SummaryPageLinks links_;
     // Carries the page's connections and clocks, so none outlives it.
     QObject lifetime_;

@@ -221,8 +221,8 @@ QWidget* SummaryPage::BuildSummaryTopProcessesPanel() {
         if (!item) return;
         const auto pid = item->data(Qt::UserRole).toUInt();
         const auto start = item->data(Qt::UserRole + 1).toULongLong();
-        if (pid != 0 && context_.goToProcess)
-            context_.goToProcess(core::ProcessKey{std::int32_t(pid), start});
+        if (pid != 0 && context_.menuLinks.goToProcess)
+            context_.menuLinks.goToProcess(core::ProcessKey{std::int32_t(pid), start});
     };
     QObject::connect(summary_top_table_, &QTableWidget::cellClicked, &lifetime_, openRow);
     QObject::connect(summary_top_table_, &QTableWidget::cellActivated, &lifetime_, openRow);

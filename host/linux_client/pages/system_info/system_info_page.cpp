@@ -55,6 +55,13 @@ SystemInfoPage::~SystemInfoPage() = default;
 
 int SystemInfoPage::Index() const { return kSystemInfoPage; }
 
+void SystemInfoPage::TakeSample(const PageSample& pass) {
+    // While current, the pass refreshes the page as any other.
+    if (!pass.live || !pass.automation || pass.Current(Index())) return;
+    pass.Note(Refreshed::SystemInfoForAutomation);
+    RefreshForAutomation(pass.displayed);
+}
+
 QWidget* SystemInfoPage::Build() {
     auto* splitter = new QSplitter(Qt::Horizontal);
     splitter->setChildrenCollapsible(false);

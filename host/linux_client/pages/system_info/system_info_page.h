@@ -33,8 +33,9 @@ class SystemInfoPage final : public Page {
     void Refresh(const core::SystemSnapshot& displayed) override;
 
     // An automated run reads this page (a requested category, a capture) whatever page is
-    // current, so the window refreshes it on every live pass of such a run.
+    // current, so it follows every live sample of such a run.
     void RefreshForAutomation(const core::SystemSnapshot& displayed) { Refresh(displayed); }
+    void TakeSample(const PageSample& pass) override;
 
     void RebuildCategoryList();
     // The category the tree shows, null before the catalogue has it.

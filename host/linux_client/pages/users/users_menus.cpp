@@ -64,14 +64,14 @@ void UsersPage::ShowContextMenu(const QPoint& point) {
 
 void UsersPage::ShowProcessContextMenu(const UserSessionTarget& target, const core::ProcessKey& key,
                                        const QPoint& point) {
-    if (!table_ || !context_.runProcessMenu) return;
+    if (!table_ || !context_.menuLinks.runProcessMenu) return;
     QMenu menu(context_.dialogParent);
     QAction* toggle = menu.addAction(IsUserExpanded(context_.settings().expandedUserIDs, target)
                                          ? QMainWindow::tr("Collapse")
                                          : QMainWindow::tr("Expand"));
     menu.addSeparator();
     const QPoint global = table_->viewport()->mapToGlobal(point);
-    if (context_.runProcessMenu(menu, key, global) == toggle) ToggleExpanded(target);
+    if (context_.menuLinks.runProcessMenu(menu, key, global) == toggle) ToggleExpanded(target);
 }
 
 void UsersPage::ToggleExpanded(const UserSessionTarget& target) {

@@ -16,6 +16,10 @@ UsersPage::UsersPage(PageContext context, std::shared_ptr<const UserSessionSeams
 
 int UsersPage::Index() const { return kUsersPage; }
 
+const char* UsersPage::FilterPlaceholder() const {
+    return QT_TRANSLATE_NOOP("QMainWindow", "Filter users");
+}
+
 const UserSessionSeams& UsersPage::Seams() const {
     return sessions_ ? *sessions_ : DefaultUserSessionSeams();
 }

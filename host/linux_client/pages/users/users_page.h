@@ -31,6 +31,7 @@ class UsersPage final : public Page {
     QWidget* Build() override;
     void Refresh(const core::SystemSnapshot& displayed) override;
     void ApplyFilter(const QString& text) override { FilterRows(text); }
+    const char* FilterPlaceholder() const override;
     std::optional<PageActionButton> ActionButton() const override;
     void RunAction() override { DisconnectSelectedSession(); }
 

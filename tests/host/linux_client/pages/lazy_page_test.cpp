@@ -32,6 +32,10 @@ class RecordingPage final : public Page {
     void StartWorkers() override { log_.push_back("start"); }
     void StopWorkers() override { log_.push_back("stop"); }
     void JoinWorkers() override { log_.push_back("join"); }
+    void TakeSample(const PageSample&) override { log_.push_back("sample"); }
+    void RefreshShown(const PageSample&) override { log_.push_back("shown"); }
+    const char* FilterPlaceholder() const override { return "Filter recordings"; }
+    RefreshPolicy Policy() const override { return RefreshPolicy::kOwnClock; }
 
   private:
     std::vector<std::string>& log_;
@@ -80,6 +84,25 @@ TEST(LazyPage, APageNeverShownIsNeverBuiltNorStartedAfterShutdownBegins) {
     page.SetCurrent(true);
     EXPECT_TRUE(log.empty());
     EXPECT_FALSE(page.Built());
+}
+
+// The command bar asks for the filter placeholder and the pass for the policy before the page
+// is built; the samples reach the page only once it is.
+TEST(LazyPage, AnswersForTheCommandBarBeforeBuildingButTakesSamplesOnlyAfter) {
+    Log log;
+    LazyPage page(std::make_unique<RecordingPage>(log));
+    std::unique_ptr<QWidget> holder(page.Build());
+    EXPECT_STREQ(page.FilterPlaceholder(), "Filter recordings");
+    EXPECT_EQ(page.Policy(), RefreshPolicy::kOwnClock);
+    const core::SystemSnapshot sample;
+    const PageSample pass{sample, sample};
+    page.TakeSample(pass);
+    page.RefreshShown(pass);
+    EXPECT_TRUE(log.empty());
+    page.EnsureBuilt();
+    page.TakeSample(pass);
+    page.RefreshShown(pass);
+    EXPECT_EQ(log, (Log{"build", "sample", "shown"}));
 }
 
 }  // namespace

@@ -74,27 +74,33 @@ TEST_F(PageSwitchingTest, EveryPageSetsTitleCommandBarAndHooks) {
         {"Settings", nullptr},
     };
     std::map<std::string, bool> active;
-    // Pages not built yet learn whether they are current through the page interface.
+    // Pages not built yet learn whether they are current through the page interface, and give
+    // their filter placeholder before they are built.
     class ActivePage final : public Page {
       public:
-        ActivePage(int index, std::function<void(bool)> told) : index_(index), told_(told) {}
+        ActivePage(int index, std::function<void(bool)> told, const char* placeholder)
+            : index_(index), told_(told), placeholder_(placeholder) {}
         int Index() const override { return index_; }
         const char* Name() const override { return "active"; }
         QWidget* Build() override { return nullptr; }
         void Refresh(const core::SystemSnapshot&) override {}
         void SetCurrent(bool current) override { told_(current); }
+        const char* FilterPlaceholder() const override { return placeholder_; }
 
       private:
         int index_;
         std::function<void(bool)> told_;
+        const char* placeholder_;
     };
     const std::pair<int, const char*> collecting[] = {{kConnectionsPage, "connections"},
                                                       {kInstalledAppsPage, "installed"},
                                                       {kDriversPage, "drivers"}};
     for (const auto& [index, name] : collecting) {
+        ASSERT_NE(window_->PageAt(index), nullptr);
         Peer::ReplacePage(*window_,
                           std::make_unique<ActivePage>(
-                              index, [&active, name = name](bool on) { active[name] = on; }));
+                              index, [&active, name = name](bool on) { active[name] = on; },
+                              window_->PageAt(index)->FilterPlaceholder()));
     }
     auto* filter = Find<QLineEdit>("CommandBarFilter");
     auto* rail = Find<QListWidget>("NavigationList");

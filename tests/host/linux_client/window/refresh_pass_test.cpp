@@ -2,6 +2,8 @@
 
 #include <QLabel>
 #include <QStackedWidget>
+#include <algorithm>
+#include <iterator>
 
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
@@ -22,12 +24,36 @@ using enum Refreshed;
 constexpr std::int64_t kSecond = 1'000'000'000;
 
 // What every pass brings up to date, whatever the page and visibility: the histories and the
-// graphs that keep scrolling, the Processes rows, the status line. The first pass also swaps
-// the Summary waiting view for its content.
-const Steps kAlways = {
-    PassStarted,     ProcessHistory, ExitTimes,        DeviceList, SummarySampleClock,
-    GraphTimeline,   SummaryPanels,  SummaryMeters,    Popout,     PerformanceDeviceRows,
-    ProcessorGraphs, ProcessesRows,  ProcessInspector, StatusLine, GraphScrollPhase};
+// graphs that keep scrolling, the Processes rows, the status line, in the order the pass runs
+// them. The first pass also swaps the Summary waiting view for its content.
+const Steps kAlways = {PassStarted,
+                       ProcessHistory,
+                       DeviceList,
+                       ExitTimes,
+                       SummarySampleClock,
+                       SummaryPanels,
+                       SummaryMeters,
+                       PerformanceDeviceRows,
+                       ProcessorGraphs,
+                       ProcessesRows,
+                       ProcessInspector,
+                       GraphTimeline,
+                       Popout,
+                       StatusLine,
+                       GraphScrollPhase};
+
+// Summary's own steps, in its order; the last runs on the first pass only.
+const Steps kSummarySteps = {ExitTimes,     SummarySampleClock, SummaryPanels,
+                             SummaryMeters, SummaryTiles,       SummaryContentShown};
+
+// The steps of `pass` that are among `owned`, in the order the pass ran them.
+Steps Only(const Steps& pass, const Steps& owned) {
+    Steps kept;
+    std::copy_if(pass.begin(), pass.end(), std::back_inserter(kept), [&](Refreshed step) {
+        return std::find(owned.begin(), owned.end(), step) != owned.end();
+    });
+    return kept;
+}
 
 Steps With(Steps steps, std::initializer_list<Refreshed> more) {
     steps.insert(steps.end(), more);
@@ -129,9 +155,61 @@ TEST_F(RefreshPassTest, StepsRunInOrder) {
     Peer::SetSummaryStack(*window_, stack, content);
     const Steps first = Pass(1);
     EXPECT_TRUE(std::is_sorted(first.begin(), first.end()));
-    EXPECT_EQ(first.back(), SummaryContentShown);
+    // The first pass ends Summary's steps by swapping the waiting view for the content.
+    const Steps summary = Only(first, kSummarySteps);
+    ASSERT_FALSE(summary.empty());
+    EXPECT_EQ(summary.back(), SummaryContentShown);
     EXPECT_EQ(stack->currentWidget(), content);
-    EXPECT_EQ(Pass(2).back(), GraphScrollPhase);  // later passes leave the Summary stack alone
+    EXPECT_EQ(first.back(), GraphScrollPhase);
+    const Steps second = Pass(2);
+    EXPECT_EQ(second.back(), GraphScrollPhase);
+    // Later passes leave the Summary stack alone.
+    EXPECT_EQ(std::count(second.begin(), second.end(), SummaryContentShown), 0);
+}
+
+// The window's steps frame the pass, and each page runs its own steps in its own order.
+TEST_F(RefreshPassTest, EachPageKeepsTheOrderOfItsSteps) {
+    Open();
+    window_->ShowPage(kSummaryPage);
+    // A recording keeps the window live and makes Performance follow while Summary is current.
+    Peer::SetRecordedPage(*window_, kPerformancePage);
+    const Steps pass = Pass(1);
+    const struct {
+        const char* owner;
+        Steps steps;
+    } owners[] = {
+        {"window",
+         {PassStarted, ProcessHistory, DeviceList, GraphTimeline, Popout, StatusLine,
+          GraphScrollPhase}},
+        {"summary", kSummarySteps},
+        {"performance", {PerformanceDeviceRows, ProcessorGraphs, PerformanceSelection}},
+        {"processes", {ProcessesRows, ProcessInspector, ProcessDetailsPane}},
+        {"flight recorder", {FlightRecorder}},
+    };
+    for (const auto& owner : owners) EXPECT_EQ(Only(pass, owner.steps), owner.steps) << owner.owner;
+}
+
+// What one page's steps need of another's and of the window's.
+TEST_F(RefreshPassTest, CrossPageRulesHold) {
+    Open();
+    Peer::SetRecordedPage(*window_, kPerformancePage);
+    const Steps pass = Pass(1);
+    const auto at = [&](Refreshed step) {
+        const auto found = std::find(pass.begin(), pass.end(), step);
+        EXPECT_NE(found, pass.end()) << "missing step " << static_cast<int>(step);
+        return found - pass.begin();
+    };
+    // The device list comes before its readers.
+    for (Refreshed reader : {SummaryTiles, PerformanceDeviceRows, PerformanceSelection})
+        EXPECT_LT(at(DeviceList), at(reader)) << static_cast<int>(reader);
+    // The sample clock decides whether this sample extends the histories before any is fed.
+    for (Refreshed feed : {SummaryPanels, PerformanceDeviceRows, ProcessorGraphs})
+        EXPECT_LT(at(SummarySampleClock), at(feed)) << static_cast<int>(feed);
+    // The histories are fed before the detail area copies them into its graphs.
+    EXPECT_LT(at(PerformanceDeviceRows), at(PerformanceSelection));
+    EXPECT_LT(at(ProcessorGraphs), at(PerformanceSelection));
+    // The scroll phase goes last, onto every graph the pass fed.
+    EXPECT_EQ(pass.back(), GraphScrollPhase);
 }
 
 // A unit or per-core switch re-runs the pass over the sample already shown: no history and

@@ -19,20 +19,48 @@
 namespace kavo::host::linux_client {
 
 // A page that only hands every refresh to `feed`: what a test puts where a page is still to
-// be built.
+// be built, or in place of a page whose refreshes it counts. It takes samples as the page it
+// stands for: refreshed while current, following every live sample it is shown, recorded or
+// automated for, or taking each new sample once; the last two note `step`.
 class FeedPage final : public Page {
   public:
-    FeedPage(int index, const char* name, std::function<void(const core::SystemSnapshot&)> feed)
-        : index_(index), name_(name), feed_(std::move(feed)) {}
+    enum class Takes { kWhenCurrent, kWhenFollowed, kEachSampleOnce };
+
+    FeedPage(int index, const char* name, std::function<void(const core::SystemSnapshot&)> feed,
+             Takes takes = Takes::kWhenCurrent, Refreshed step = Refreshed::CurrentPage)
+        : index_(index), name_(name), feed_(std::move(feed)), takes_(takes), step_(step) {}
     int Index() const override { return index_; }
     const char* Name() const override { return name_; }
     QWidget* Build() override { return new QWidget; }
     void Refresh(const core::SystemSnapshot& displayed) override { feed_(displayed); }
+    RefreshPolicy Policy() const override {
+        return takes_ == Takes::kWhenCurrent    ? RefreshPolicy::kWhenShown
+               : takes_ == Takes::kWhenFollowed ? RefreshPolicy::kWhileLive
+                                                : RefreshPolicy::kOwnClock;
+    }
+    void TakeSample(const PageSample& pass) override {
+        if (takes_ == Takes::kWhenFollowed && pass.Follows(index_)) {
+            pass.Note(step_);
+            feed_(pass.displayed);
+        } else if (takes_ == Takes::kEachSampleOnce && taken_.Admit(pass.newest.sampledAt)) {
+            pass.Note(step_);
+            feed_(pass.newest);
+        }
+    }
+    void RefreshShown(const PageSample& shown) override {
+        if (takes_ != Takes::kEachSampleOnce) return Page::RefreshShown(shown);
+        if (!taken_.Admit(shown.newest.sampledAt)) return;
+        shown.NoteShown(name_);
+        feed_(shown.newest);
+    }
 
   private:
     int index_;
     const char* name_;
     std::function<void(const core::SystemSnapshot&)> feed_;
+    Takes takes_;
+    Refreshed step_;
+    NewSampleGate taken_;
 };
 
 // Reaches the window's live-refresh state that only the pages set: the page feeds, the
@@ -44,7 +72,8 @@ struct TaskManagerWindowTestPeer {
     static void FeedFlightRecorder(TaskManagerWindow& window,
                                    std::function<void(const core::SystemSnapshot&)> feed) {
         ReplacePage(window, std::make_unique<linux_client::FeedPage>(
-                                kFlightRecorderPage, "flightRecorder", std::move(feed)));
+                                kFlightRecorderPage, "flightRecorder", std::move(feed),
+                                FeedPage::Takes::kEachSampleOnce, Refreshed::FlightRecorder));
     }
     static FlightRecorderPage* FlightRecorder(TaskManagerWindow& window) {
         return window.typedPages_.flightRecorder;
@@ -54,8 +83,9 @@ struct TaskManagerWindowTestPeer {
     }
     static void FeedPowerAndFreq(TaskManagerWindow& window,
                                  std::function<void(const core::SystemSnapshot&)> feed) {
-        ReplacePage(window,
-                    std::make_unique<FeedPage>(kPowerPage, "powerAndFreq", std::move(feed)));
+        ReplacePage(window, std::make_unique<FeedPage>(kPowerPage, "powerAndFreq", std::move(feed),
+                                                       FeedPage::Takes::kWhenFollowed,
+                                                       Refreshed::PowerPage));
     }
     static void FeedInstalledApps(TaskManagerWindow& window,
                                   std::function<void(const core::SystemSnapshot&)> feed) {

@@ -25,17 +25,18 @@ class PerformancePageAloneTest : public ::testing::Test, protected test::FakePag
   protected:
     void SetUp() override {
         PageContext context = MakeContext();
-        context.devices = [this]() -> const std::vector<core::DeviceSnapshot>& { return devices_; };
-        context.histories = [this]() -> const WindowSampleHistories& { return histories_; };
-        context.cpuPercentScale = [] { return 1.0; };
-        context.graphScrollPosition = [this] {
+        DeviceViews views;
+        views.devices = [this]() -> const std::vector<core::DeviceSnapshot>& { return devices_; };
+        views.histories = [this]() -> const WindowSampleHistories& { return histories_; };
+        views.cpuPercentScale = [] { return 1.0; };
+        views.graphScrollPosition = [this] {
             return std::uint64_t(shown_ ? shown_->sampledAt : 0);
         };
-        context.reapplyGraphLook = [this] { ++looks_; };
-        context.rebuildDevices = [this] { ++rebuilds_; };
-        context.devicesCombined = [](core::DeviceKind) { return false; };
-        context.combineDevices = [](core::DeviceKind, bool) {};
-        page_ = std::make_unique<PerformancePage>(context, PerformancePageStart{});
+        views.reapplyGraphLook = [this] { ++looks_; };
+        views.rebuildDevices = [this] { ++rebuilds_; };
+        views.devicesCombined = [](core::DeviceKind) { return false; };
+        views.combineDevices = [](core::DeviceKind, bool) {};
+        page_ = std::make_unique<PerformancePage>(context, views, PerformancePageStart{});
         widget_.reset(page_->Build());
         list_ = widget_->findChild<QListWidget*>(QStringLiteral("DeviceList"));
         ASSERT_NE(list_, nullptr);

@@ -28,10 +28,13 @@ class SummaryPageAloneTest : public ::testing::Test, protected test::FakePageCon
   protected:
     void SetUp() override {
         PageContext context = MakeContext();
-        context.devices = [this]() -> const std::vector<core::DeviceSnapshot>& { return devices_; };
-        context.histories = [this]() -> const WindowSampleHistories& { return histories_; };
-        context.cpuPercentScale = [] { return 1.0; };
-        context.goToProcess = [this](const core::ProcessKey& key) { opened_.push_back(key); };
+        context.menuLinks.goToProcess = [this](const core::ProcessKey& key) {
+            opened_.push_back(key);
+        };
+        DeviceViews views;
+        views.devices = [this]() -> const std::vector<core::DeviceSnapshot>& { return devices_; };
+        views.histories = [this]() -> const WindowSampleHistories& { return histories_; };
+        views.cpuPercentScale = [] { return 1.0; };
         SummaryPageLinks links;
         links.processHistory = [this]() -> const ProcessHistory& { return processHistory_; };
         links.processHidden = [](const core::ProcessSnapshot&) { return false; };
@@ -42,7 +45,7 @@ class SummaryPageAloneTest : public ::testing::Test, protected test::FakePageCon
         links.currentPage = [] { return kSummaryPage; };
         links.showPage = [this](int page) { shownPages_.push_back(page); };
         links.windowPresent = [] { return false; };
-        page_ = std::make_unique<SummaryPage>(context, links);
+        page_ = std::make_unique<SummaryPage>(context, views, links);
         widget_.reset(page_->Build());
         page_->RegisterSurfaces(surfaces_);
     }

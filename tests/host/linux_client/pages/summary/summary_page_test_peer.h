@@ -54,13 +54,19 @@ struct SummaryPageTestPeer {
         w.displayedSnapshot_ = std::move(snapshot);
     }
     static void SetCpuPercentScale(W& w, double scale) { w.cpuPercentScale_ = scale; }
+    // The page's clock step as the pass takes it, the window's timeline following.
     static bool AdvanceClock(W& w, std::int64_t at, std::int64_t interval) {
-        return w.AdvanceSummarySampleClock(at, interval);
+        SummaryPage& page = *w.typedPages_.summary;
+        const SummaryClockStep step = page.AdvanceSampleClock(at, interval);
+        page.links_.sampleClockAdvanced(step, page.OldestAdmittedSample());
+        return step.gap;
     }
     static void Panels(W& w, const core::SystemSnapshot& s) {
-        w.RefreshSummaryPanels(s.sampledAt, false, s);
+        w.typedPages_.summary->RefreshSummaryPanels(s.sampledAt, false, s);
     }
-    static void Meters(W& w, const core::SystemSnapshot& s) { w.RefreshSummaryMeters(s); }
+    static void Meters(W& w, const core::SystemSnapshot& s) {
+        w.typedPages_.summary->RefreshSummaryMeters(s);
+    }
     static void Tiles(W& w, const core::SystemSnapshot& s) { w.RefreshSummaryTiles(s); }
     static void Explain(W& w) { w.ExplainSystemPressure(); }
 };

@@ -2,34 +2,36 @@
 
 namespace kavo::host::linux_client {
 
-// What one refresh pass brings up to date, in the order the pass does it. The window names each
-// to a spy so tests can say which surfaces a sample reached, whatever the code behind them.
+// What one refresh pass brings up to date, in the order the pass does it: the window's first
+// steps, then each page's own steps in page order, then the window's last steps. The window and
+// the pages name each to a spy so tests can say which surfaces a sample reached, whatever the
+// code behind them.
 enum class Refreshed : int {
     HistoriesOnly = 0,  // a drained sample that is never shown only extends the histories
     PassStarted,
     ProcessHistory,
-    ExitTimes,
     DeviceList,
+    ExitTimes,
     SummarySampleClock,
-    GraphTimeline,
     SummaryPanels,
     SummaryMeters,
-    Popout,
-    TrayGadgets,
-    FlightRecorder,
+    SummaryTiles,
+    SummaryContentShown,
     PerformanceDeviceRows,
     ProcessorGraphs,
-    SummaryTiles,
-    PowerPage,
+    PerformanceSelection,
     ProcessesRows,
     ProcessInspector,
     ProcessDetailsPane,
-    CurrentPage,
     SystemInfoForAutomation,
+    PowerPage,
+    FlightRecorder,
+    GraphTimeline,
+    Popout,
+    TrayGadgets,
+    CurrentPage,
     StatusLine,
-    PerformanceSelection,
     GraphScrollPhase,
-    SummaryContentShown,
 };
 
 }  // namespace kavo::host::linux_client

@@ -1,0 +1,68 @@
+#include <optional>
+
+#include "host/linux_client/pages/summary/summary_page.h"
+
+// The Summary page's part of the window's per-sample pass and of page switches: its steps in
+// their order, the sample clock the window's graph timeline follows, and the history inspection
+// a switch to another page ends.
+namespace kavo::host::linux_client {
+
+namespace {
+
+// The clock admits the sample to the graphs or not; the window's timeline follows the page.
+SummaryClockStep AdvanceClock(SummaryPage& page, const SummaryPageLinks& links,
+                              const core::SystemSnapshot& sample) {
+    const SummaryClockStep step = page.AdvanceSampleClock(sample.sampledAt, sample.cadenceNs);
+    if (links.sampleClockAdvanced) links.sampleClockAdvanced(step, page.OldestAdmittedSample());
+    return step;
+}
+
+}  // namespace
+
+void SummaryPage::TakeSample(const PageSample& pass) {
+    const core::SystemSnapshot& s = pass.displayed;
+    pass.Note(Refreshed::ExitTimes);
+    RecordExitTimes(s);
+    // Decides whether this sample extends any history, so it runs before any is fed.
+    pass.Note(Refreshed::SummarySampleClock);
+    const SummaryClockStep step = AdvanceClock(*this, links_, s);
+    pass.Note(Refreshed::SummaryPanels);
+    RefreshSummaryPanels(s.sampledAt, step.gap, s);
+    pass.Note(Refreshed::SummaryMeters);
+    RefreshSummaryMeters(s);
+    if (pass.live) {
+        pass.Note(Refreshed::SummaryTiles);
+        RefreshSummaryTiles(s);
+        FitWindowToSummary();
+        RelayoutSummary();
+    }
+    // The top lists stand for the Processes page while Summary is current.
+    if (pass.live && (pass.automation || pass.Current(Index()))) RefreshSummaryTopLists(s);
+    if (Waiting()) {
+        pass.Note(Refreshed::SummaryContentShown);
+        ShowContent();
+    }
+}
+
+void SummaryPage::TakeSkippedSample(const core::SystemSnapshot& skipped) {
+    const SummaryClockStep step = AdvanceClock(*this, links_, skipped);
+    AppendSummaryGraphSamples(skipped.sampledAt, step.gap, skipped);
+}
+
+void SummaryPage::RefreshShown(const PageSample& shown) {
+    shown.NoteShown("summaryTiles");
+    RefreshSummaryTiles(shown.displayed);
+    FitWindowToSummary();
+    RelayoutSummary();
+    shown.NoteShown("processes");
+    if (links_.refreshTopLists) links_.refreshTopLists();
+}
+
+// A switch to Summary keeps a running history inspection; every other switch ends it.
+void SummaryPage::Switching(int /*from*/, int to) {
+    if (to == Index()) return;
+    EndSummaryHistoryInspection();
+    ShowSummaryHistorySample(std::nullopt, 0);
+}
+
+}  // namespace kavo::host::linux_client
