@@ -5,11 +5,15 @@
 
 namespace kavo::core {
 
-ObservedValue<double> MakeObservedDouble(ValueProvenance provenance, double x) {
+namespace {
+
+// A finite reading takes `status`; anything else is a transient error with no value.
+ObservedValue<double> ObservedFinite(ValueProvenance provenance, double x,
+                                     ObservedValueStatus status) {
     ObservedValue<double> result;
     result.provenance = std::move(provenance);
     if (std::isfinite(x)) {
-        result.status = x == 0.0 ? ObservedValueStatus::zero : ObservedValueStatus::valid;
+        result.status = status;
         result.value = x;
     } else {
         result.status = ObservedValueStatus::transientError;
@@ -17,16 +21,15 @@ ObservedValue<double> MakeObservedDouble(ValueProvenance provenance, double x) {
     return result;
 }
 
+}  // namespace
+
+ObservedValue<double> MakeObservedDouble(ValueProvenance provenance, double x) {
+    return ObservedFinite(std::move(provenance), x,
+                          x == 0.0 ? ObservedValueStatus::zero : ObservedValueStatus::valid);
+}
+
 ObservedValue<double> MakeStaleObservedDouble(ValueProvenance provenance, double x) {
-    ObservedValue<double> result;
-    result.provenance = std::move(provenance);
-    if (std::isfinite(x)) {
-        result.status = ObservedValueStatus::stale;
-        result.value = x;
-    } else {
-        result.status = ObservedValueStatus::transientError;
-    }
-    return result;
+    return ObservedFinite(std::move(provenance), x, ObservedValueStatus::stale);
 }
 
 ObservedValue<bool> MakeObservedFlag(bool flag, ValueProvenance provenance) {

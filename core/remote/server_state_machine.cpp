@@ -149,13 +149,7 @@ std::vector<ServerEffect> ServerStateMachine::Start(PersistedServerState state, 
 std::vector<ServerEffect> ServerStateMachine::Stop(double now) {
     if (!enabled_) return TakeEffects();
     heartbeatDue_.reset();
-    pairingWindow_.Close();
-    if (pairingOpenSince_) {
-        pairingOpenSince_.reset();
-        effects_.push_back(effect::SetPairingOpen{false});
-    }
-    UpdateAdvertising(now);
-    if (pendingPairing_) Drop(pendingPairing_->connection);
+    CloseWindow(now);
     for (const auto& [id, connection] : connections_) effects_.push_back(effect::Close{id});
     connections_.clear();
     deferredProofs_.clear();

@@ -85,10 +85,7 @@ GpuAdapterScan CollectDrmAdapters(const std::filesystem::path& drmClass,
     const core::ValueProvenance provenance =
         MakeSampleProvenance("linux.gpu.drm", request, collectedAtNs);
     HardwareIdsDatabase localDatabase;
-    if (database == nullptr) {
-        localDatabase = DefaultHardwareIdsPaths();
-        database = &localDatabase;
-    }
+    database = DatabaseOrDefault(database, localDatabase);
     std::vector<DrmCardRecord> records;
     std::error_code error;
     std::filesystem::directory_iterator it(drmClass, error);

@@ -266,13 +266,8 @@ void ParseDrmFdinfoLine(std::string_view line, DrmFdinfoRecord& record, bool& cl
 DrmFdinfoRecord ParseDrmFdinfo(std::string_view text) {
     DrmFdinfoRecord record;
     bool clientIdSeen = false;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        ParseDrmFdinfoLine(text.substr(start, end - start), record, clientIdSeen);
-        start = end + 1;
-    }
+    std::string_view rest = text, line;
+    while (NextLine(rest, line)) ParseDrmFdinfoLine(line, record, clientIdSeen);
     record.valid = !record.driver.empty() && !record.pdev.empty() && clientIdSeen;
     return record;
 }

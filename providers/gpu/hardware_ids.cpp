@@ -46,6 +46,12 @@ HardwareIdsDatabase DefaultHardwareIdsPaths() {
     return database;
 }
 
+HardwareIdsDatabase* DatabaseOrDefault(HardwareIdsDatabase* database, HardwareIdsDatabase& local) {
+    if (database != nullptr) return database;
+    local = DefaultHardwareIdsPaths();
+    return &local;
+}
+
 bool ReadAmdgpuIds(const std::filesystem::path& path, PendingHardwareNames& pending) {
     std::ifstream file(path);
     if (!file) return false;

@@ -35,6 +35,8 @@ struct HardwareIdsDatabase {
 };
 
 HardwareIdsDatabase DefaultHardwareIdsPaths();
+// `database` when the caller gave one; otherwise `local`, set to the default paths.
+HardwareIdsDatabase* DatabaseOrDefault(HardwareIdsDatabase* database, HardwareIdsDatabase& local);
 
 // Looks up every key of the scan not cached yet; keys without vendor or device id are skipped.
 void ResolveHardwareNames(HardwareIdsDatabase& database, const std::vector<HardwareIdKey>& keys);

@@ -102,10 +102,7 @@ GpuAdapterScan CollectPciDisplayAdapters(const std::filesystem::path& pciDevices
     const core::ValueProvenance provenance =
         MakeSampleProvenance("linux.gpu.pci", request, collectedAtNs);
     HardwareIdsDatabase local;
-    if (database == nullptr) {
-        local = DefaultHardwareIdsPaths();
-        database = &local;
-    }
+    database = DatabaseOrDefault(database, local);
     std::vector<PciDisplayRecord> records;
     // Without a cache from earlier scans, every entry is new to this one.
     PciClassCache fresh;

@@ -15,12 +15,9 @@ bool UeventSaysWlan(const SysfsDirectory& directory) {
     const BoundedFileRead read = directory.ReadFile("uevent", kUeventCap);
     if (!read.complete) return false;
     const std::string_view text = read.contents;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        if (text.substr(start, end - start) == "DEVTYPE=wlan") return true;
-        start = end + 1;
+    std::string_view rest = text, line;
+    while (NextLine(rest, line)) {
+        if (line == "DEVTYPE=wlan") return true;
     }
     return false;
 }

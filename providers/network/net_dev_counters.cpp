@@ -15,12 +15,8 @@ constexpr std::size_t kCounterFields = 16;
 }  // namespace
 
 CollectorOutcome ParseNetDevCounters(std::string_view text, std::vector<NetDevCounters>& out) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+    std::string_view rest = text, line;
+    while (NextLine(rest, line)) {
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos) continue;
         const std::string_view name = TrimAsciiWhitespace(line.substr(0, colon));

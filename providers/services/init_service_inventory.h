@@ -38,6 +38,22 @@ inline constexpr std::size_t kMaxInitServices = 4096;
 // The OpenRC and runit passes gather their services by name and hand them on in name order.
 using InitServicesByName = std::map<std::string, InitServiceEntry, std::less<>>;
 
+// The entry named `name`, added with the location `location()` gives when new (only then is it
+// asked); null when it is new and the pass is full.
+template <typename Location>
+InitServiceEntry* FindOrAddService(InitServicesByName& services, const std::string& name,
+                                   Location location) {
+    auto found = services.find(name);
+    if (found == services.end()) {
+        if (services.size() >= kMaxInitServices) return nullptr;
+        InitServiceEntry entry;
+        entry.name = name;
+        entry.location = location();
+        found = services.emplace(name, std::move(entry)).first;
+    }
+    return &found->second;
+}
+
 inline void MoveServicesInNameOrder(InitServicesByName& services, InitServiceInventory& inventory) {
     inventory.services.reserve(services.size());
     for (auto& [name, entry] : services) {

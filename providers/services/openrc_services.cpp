@@ -30,12 +30,8 @@ constexpr std::array<StateDirectory, 5> kStateDirectories = {{
 
 InitServiceInventory CollectOpenRcServices(const std::filesystem::path& root) {
     InitServiceInventory inventory;
-    inventory.manager = LinuxServiceManager::openRc;
-    auto scripts = ListInitScripts(root / "etc/init.d", inventory.message);
-    if (!scripts) {
-        inventory.failed = true;
-        return inventory;
-    }
+    const auto scripts = StartInitScriptInventory(root, LinuxServiceManager::openRc, inventory);
+    if (!scripts) return inventory;
     InitServicesByName services;
     for (const InitScriptFile& script : *scripts) {
         InitServiceEntry entry;
@@ -62,17 +58,12 @@ InitServiceInventory CollectOpenRcServices(const std::filesystem::path& root) {
             if (name.empty() || name.front() == '.' || decided.contains(name)) {
                 continue;
             }
-            auto found = services.find(name);
-            if (found == services.end()) {
-                if (services.size() >= kMaxInitServices) {
-                    continue;
-                }
-                InitServiceEntry entry;
-                entry.name = name;
-                entry.location = ReadLinkTarget(it->path()).target;
-                found = services.emplace(name, std::move(entry)).first;
+            InitServiceEntry* entry =
+                FindOrAddService(services, name, [&] { return ReadLinkTarget(it->path()).target; });
+            if (entry == nullptr) {
+                continue;
             }
-            found->second.state = stateDirectory.state;
+            entry->state = stateDirectory.state;
             decided.insert(std::move(name));
         }
     }

@@ -115,18 +115,12 @@ InitServiceInventory CollectRunitServices(const std::filesystem::path& root) {
         services.emplace(name, std::move(entry));
     }
     for (const auto& [name, path] : enabledFolders) {
-        auto found = services.find(name);
-        if (found == services.end()) {
-            if (services.size() >= kMaxInitServices) {
-                continue;
-            }
-            InitServiceEntry entry;
-            entry.name = name;
-            entry.location = path.string();
-            found = services.emplace(name, std::move(entry)).first;
+        InitServiceEntry* entry = FindOrAddService(services, name, [&] { return path.string(); });
+        if (entry == nullptr) {
+            continue;
         }
-        found->second.state = kServiceStateUnknown;
-        ReadRunitSupervise(path, found->second, inventory);
+        entry->state = kServiceStateUnknown;
+        ReadRunitSupervise(path, *entry, inventory);
     }
 
     MoveServicesInNameOrder(services, inventory);

@@ -164,6 +164,15 @@ std::optional<std::vector<InitScriptFile>> ListInitScripts(const std::filesystem
     return scripts;
 }
 
+std::optional<std::vector<InitScriptFile>> StartInitScriptInventory(
+    const std::filesystem::path& root, LinuxServiceManager manager,
+    InitServiceInventory& inventory) {
+    inventory.manager = manager;
+    auto scripts = ListInitScripts(root / "etc/init.d", inventory.message);
+    if (!scripts) inventory.failed = true;
+    return scripts;
+}
+
 LsbHeader ParseLsbHeader(std::string_view text) {
     LsbHeader header;
     bool inside = false;
@@ -338,12 +347,8 @@ InitServiceInventory CollectSysVinitServices(const std::filesystem::path& root,
                                              const std::function<bool()>& keepGoing,
                                              std::chrono::steady_clock::time_point deadline) {
     InitServiceInventory inventory;
-    inventory.manager = LinuxServiceManager::sysVinit;
-    auto scripts = ListInitScripts(root / "etc/init.d", inventory.message);
-    if (!scripts) {
-        inventory.failed = true;
-        return inventory;
-    }
+    const auto scripts = StartInitScriptInventory(root, LinuxServiceManager::sysVinit, inventory);
+    if (!scripts) return inventory;
     for (const InitScriptFile& script : *scripts) {
         const LsbHeader header = ParseLsbHeader(script.content);
         if (header.found && !StartsInMultiUserRunlevel(header.defaultStart)) {

@@ -30,6 +30,12 @@ struct LsbHeader {
 std::optional<std::vector<InitScriptFile>> ListInitScripts(const std::filesystem::path& directory,
                                                            std::string& message);
 
+// A new inventory of `manager` and the scripts of root/etc/init.d; when they cannot be listed
+// the inventory is marked failed, with the reason, and no scripts come back.
+std::optional<std::vector<InitScriptFile>> StartInitScriptInventory(
+    const std::filesystem::path& root, LinuxServiceManager manager,
+    InitServiceInventory& inventory);
+
 LsbHeader ParseLsbHeader(std::string_view text);
 
 // A "description=" line first, the LSB header's descriptions after it; may be empty.

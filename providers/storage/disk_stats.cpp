@@ -96,12 +96,8 @@ void ScanDiskStatsText(std::string_view text, const std::set<std::string>* wante
         wanted ? std::optional<WantedNames>(std::in_place, *wanted) : std::nullopt;
     DiskStatRecord record;
     std::array<std::string_view, kKeptFields> f;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        const std::string_view line = text.substr(start, end - start);
-        start = end + 1;
+    std::string_view rest = text, line;
+    while (NextLine(rest, line)) {
         if (line.empty()) continue;
         // Most lines name a partition or another disk: their name alone rules them out.
         if (names && !names->Contains(DeviceNameOf(line))) continue;

@@ -12,18 +12,13 @@
 
 #include "host/linux_client/about/version_identity.h"
 #include "host/linux_client/app/invoking_user_programs.h"
+#include "host/linux_client/widgets/application_font.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
 QFont AboutHeadingFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    const QFont application = QApplication::font();
-    if (application.pointSizeF() > 0) {
-        font.setPointSizeF(application.pointSizeF());
-    } else if (application.pixelSize() > 0) {
-        font.setPixelSize(application.pixelSize());
-    }
+    QFont font = SystemFontAtApplicationSize();
     font.setWeight(QFont::Weight(600));
     const DesignMetrics& metrics = CurrentDesignMetrics();
     font.setPointSizeF((metrics.basePointSize + 0.5) * metrics.uiScale);

@@ -183,6 +183,40 @@ bool IsPlainName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
 }
 
+// The folder a new file goes into: walked as the user when elevated, opened plainly otherwise.
+OpenedFolder OpenFolderForNewFile(const fs::path& folder, const UserFileOwner& owner) {
+    if (owner.active) return OpenFolderForUser(folder, owner, false);
+    OpenedFolder opened;
+    opened.folder = Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    opened.outcome =
+        opened.folder ? UserFileOutcome{true, {}, folder} : SystemFailure(folder, errno);
+    return opened;
+}
+
+// Creates a file under a fresh name from `makeName` in `folder`, never through a link and never
+// over a file already there, trying again on a taken name. On success `name` and `file` hold it.
+template <typename MakeName>
+UserFileOutcome CreateFreshFile(int folder, const fs::path& shownFolder, std::uint32_t mode,
+                                MakeName makeName, std::string& name, Descriptor& file) {
+    for (int attempt = 0; attempt < kUniqueNameTries && !file; ++attempt) {
+        name = makeName();
+        file = Descriptor(::openat(folder, name.c_str(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!file && errno != EEXIST) return SystemFailure(shownFolder / name, errno);
+    }
+    if (!file) return SystemFailure(shownFolder / name, EEXIST);
+    return {true, {}, shownFolder / name};
+}
+
+// Fills and closes a file `CreateFreshFile` made; the failure's text, or empty.
+std::string FillAndCloseNewFile(Descriptor& file, std::string_view bytes,
+                                const UserFileOwner& owner) {
+    std::string failure = FillNewFile(file.get(), bytes, owner);
+    if (failure.empty() && ::close(file.release()) != 0)
+        failure = "close failed: " + std::generic_category().message(errno);
+    return failure;
+}
+
 // Hands the folder open at `top` and what lies below it to the owner, never through a link.
 void HandTreeBelow(Descriptor top, const UserFileOwner& owner) {
     struct stat topStatus {};
@@ -275,16 +309,11 @@ UserFileOutcome WriteFileForInvokingUser(const fs::path& path, std::string_view 
     const int folder = opened.folder.get();
     std::string temporary;
     Descriptor file;
-    for (int attempt = 0; attempt < kUniqueNameTries && !file; ++attempt) {
-        temporary = name + ".tmp." + RandomName(12);
-        file = Descriptor(::openat(folder, temporary.c_str(),
-                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        if (!file && errno != EEXIST) return SystemFailure(path.parent_path() / temporary, errno);
-    }
-    if (!file) return SystemFailure(path.parent_path() / temporary, EEXIST);
-    std::string failure = FillNewFile(file.get(), bytes, owner);
-    if (failure.empty() && ::close(file.release()) != 0)
-        failure = "close failed: " + std::generic_category().message(errno);
+    const UserFileOutcome created = CreateFreshFile(
+        folder, path.parent_path(), mode, [&] { return name + ".tmp." + RandomName(12); },
+        temporary, file);
+    if (!created.ok) return created;
+    std::string failure = FillAndCloseNewFile(file, bytes, owner);
     if (failure.empty() && ::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0)
         failure = "rename failed: " + std::generic_category().message(errno);
     if (!failure.empty()) {
@@ -298,28 +327,19 @@ UserFileOutcome WriteFileForInvokingUser(const fs::path& path, std::string_view 
 UserFileOutcome WriteUniqueFileForInvokingUser(const fs::path& folder, std::string_view prefix,
                                                std::string_view suffix, std::string_view bytes,
                                                std::uint32_t mode, const UserFileOwner& owner) {
-    Descriptor directory;
-    if (owner.active) {
-        OpenedFolder opened = OpenFolderForUser(folder, owner, false);
-        if (!opened.outcome.ok) return opened.outcome;
-        directory = std::move(opened.folder);
-    } else {
-        directory = Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!directory) return SystemFailure(folder, errno);
-    }
+    const auto makeName = [&] { return std::string(prefix) + RandomName(6) + std::string(suffix); };
+    OpenedFolder opened = OpenFolderForNewFile(folder, owner);
+    if (!opened.outcome.ok) return opened.outcome;
+    const Descriptor directory = std::move(opened.folder);
+    // The random middle is letters and digits, so one name tells whether all would be plain.
+    if (const std::string sample = makeName(); !IsPlainName(sample))
+        return Failed((folder / sample).string() + ": not a file name");
     std::string name;
     Descriptor file;
-    for (int attempt = 0; attempt < kUniqueNameTries && !file; ++attempt) {
-        name = std::string(prefix) + RandomName(6) + std::string(suffix);
-        if (!IsPlainName(name)) return Failed((folder / name).string() + ": not a file name");
-        file = Descriptor(::openat(directory.get(), name.c_str(),
-                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        if (!file && errno != EEXIST) return SystemFailure(folder / name, errno);
-    }
-    if (!file) return SystemFailure(folder / name, EEXIST);
-    std::string failure = FillNewFile(file.get(), bytes, owner);
-    if (failure.empty() && ::close(file.release()) != 0)
-        failure = "close failed: " + std::generic_category().message(errno);
+    const UserFileOutcome created =
+        CreateFreshFile(directory.get(), folder, mode, makeName, name, file);
+    if (!created.ok) return created;
+    std::string failure = FillAndCloseNewFile(file, bytes, owner);
     if (!failure.empty()) {
         ::unlinkat(directory.get(), name.c_str(), 0);
         return Failed((folder / name).string() + ": " + failure);
@@ -331,28 +351,16 @@ UserFileOutcome PublishNewFileForInvokingUser(const fs::path& path, std::string_
                                               std::uint32_t mode, const UserFileOwner& owner) {
     const std::string name = path.filename().native();
     if (!IsPlainName(name)) return Failed(path.string() + ": not a file name");
-    Descriptor directory;
-    if (owner.active) {
-        OpenedFolder opened = OpenFolderForUser(path.parent_path(), owner, false);
-        if (!opened.outcome.ok) return opened.outcome;
-        directory = std::move(opened.folder);
-    } else {
-        directory =
-            Descriptor(::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!directory) return SystemFailure(path.parent_path(), errno);
-    }
+    OpenedFolder opened = OpenFolderForNewFile(path.parent_path(), owner);
+    if (!opened.outcome.ok) return opened.outcome;
+    const Descriptor directory = std::move(opened.folder);
     std::string temporary;
     Descriptor file;
-    for (int attempt = 0; attempt < kUniqueNameTries && !file; ++attempt) {
-        temporary = "." + name + "." + RandomName(12) + ".tmp";
-        file = Descriptor(::openat(directory.get(), temporary.c_str(),
-                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
-        if (!file && errno != EEXIST) return SystemFailure(path.parent_path() / temporary, errno);
-    }
-    if (!file) return SystemFailure(path.parent_path() / temporary, EEXIST);
-    std::string failure = FillNewFile(file.get(), bytes, owner);
-    if (failure.empty() && ::close(file.release()) != 0)
-        failure = "close failed: " + std::generic_category().message(errno);
+    const UserFileOutcome created = CreateFreshFile(
+        directory.get(), path.parent_path(), mode,
+        [&] { return "." + name + "." + RandomName(12) + ".tmp"; }, temporary, file);
+    if (!created.ok) return created;
+    std::string failure = FillAndCloseNewFile(file, bytes, owner);
     // The link fails on a taken name, so nothing there is ever replaced.
     if (failure.empty() &&
         ::linkat(directory.get(), temporary.c_str(), directory.get(), name.c_str(), 0) != 0)

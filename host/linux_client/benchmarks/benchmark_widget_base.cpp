@@ -127,6 +127,24 @@ void BenchmarkPageWidget::AddStandardControls(QLayout* actionRow) {
     layout_->addWidget(history_, 1);
 }
 
+void BenchmarkPageWidget::ClearReadings() {
+    leftGauge_->Reset();
+    rightGauge_->Reset();
+    SetBenchmarkProgress(meter_, 0);
+}
+
+void BenchmarkPageWidget::ShowRunStarting() {
+    ClearReadings();
+    startButton_->setText(tr("Cancel"));
+}
+
+void BenchmarkPageWidget::ShowCancelled() {
+    ClearReadings();
+    startButton_->setText(tr("Start"));
+    statusLabel_->setText(tr("Ready"));
+    ReportOutcome(BenchmarkRunOutcome{});
+}
+
 void BenchmarkPageWidget::ToggleRun() {
     if (IsRunning())
         Cancel();

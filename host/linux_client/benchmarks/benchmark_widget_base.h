@@ -134,6 +134,13 @@ class BenchmarkPageWidget : public BenchmarkWidgetBase {
     // Lays out the start button (alone and centred, or inside `actionRow` where the page puts
     // it there), the status line and the history under the gauges and the meter.
     void AddStandardControls(QLayout* actionRow = nullptr);
+    // Empties both gauges and the progress meter.
+    void ClearReadings();
+    // A new run starts from empty readings, with the start button turned into Cancel.
+    void ShowRunStarting();
+    // Back to idle after a cancel: empty readings, Start, Ready, and a run reported as neither
+    // completed nor failed.
+    void ShowCancelled();
 
     const BenchmarkParameters parameters_;
     AdaptiveGaugeWidget* leftGauge_ = nullptr;

@@ -64,11 +64,8 @@ CpuBenchmarkWidget::~CpuBenchmarkWidget() { StopBenchmarkWorker(worker_); }
 void CpuBenchmarkWidget::Start() {
     StopBenchmarkWorker(worker_);
     const std::uint64_t runNumber = ++runNumber_;
-    leftGauge_->Reset();
-    rightGauge_->Reset();
-    SetBenchmarkProgress(meter_, 0);
+    ShowRunStarting();
     running_ = true;
-    startButton_->setText(tr("Cancel"));
     statusLabel_->setText(tr("Testing one CPU core…"));
     const double phaseSeconds = parameters_.cpuPhaseSeconds;
     try {
@@ -85,12 +82,7 @@ void CpuBenchmarkWidget::Cancel() {
     running_ = false;
     StopBenchmarkWorker(worker_);
     if (!wasRunning) return;
-    leftGauge_->Reset();
-    rightGauge_->Reset();
-    SetBenchmarkProgress(meter_, 0);
-    startButton_->setText(tr("Start"));
-    statusLabel_->setText(tr("Ready"));
-    ReportOutcome(BenchmarkRunOutcome{});
+    ShowCancelled();
 }
 
 void CpuBenchmarkWidget::Run(std::stop_token stop, std::uint64_t runNumber, double phaseSeconds) {

@@ -370,11 +370,8 @@ void DiskBenchmarkWidget::SetFailurePoster(FailurePoster poster) {
 void DiskBenchmarkWidget::Start() {
     StopBenchmarkWorker(worker_);
     const std::uint64_t runNumber = ++runNumber_;
-    leftGauge_->Reset();
-    rightGauge_->Reset();
-    SetBenchmarkProgress(meter_, 0);
+    ShowRunStarting();
     running_ = true;
-    startButton_->setText(tr("Cancel"));
     chooseButton_->setEnabled(false);
     statusLabel_->setText(tr("Checking free space…"));
     const QString nameTail =
@@ -398,9 +395,7 @@ void DiskBenchmarkWidget::Cancel() {
     running_ = false;
     StopBenchmarkWorker(worker_);
     if (!wasRunning) return;
-    leftGauge_->Reset();
-    rightGauge_->Reset();
-    SetBenchmarkProgress(meter_, 0);
+    ClearReadings();
     ShowIdle(tr("Ready"));
     ReportOutcome(BenchmarkRunOutcome{});
 }

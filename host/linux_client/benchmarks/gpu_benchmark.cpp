@@ -163,12 +163,7 @@ void GpuBenchmarkWidget::Cancel() {
     DeleteSurface();
     running_ = false;
     if (!wasRunning) return;
-    leftGauge_->Reset();
-    rightGauge_->Reset();
-    SetBenchmarkProgress(meter_, 0);
-    startButton_->setText(tr("Start"));
-    statusLabel_->setText(tr("Ready"));
-    ReportOutcome(BenchmarkRunOutcome{});
+    ShowCancelled();
 }
 
 void GpuBenchmarkWidget::RunWorker(std::stop_token stop, GpuBenchmarkWidget* widget,

@@ -143,11 +143,8 @@ int InternetBenchmarkWidget::RepliesInFlight() const {
 void InternetBenchmarkWidget::Start() {
     downloadResult_ = 0;
     uploadResult_ = 0;
-    leftGauge_->Reset();
-    rightGauge_->Reset();
-    SetBenchmarkProgress(meter_, 0);
+    ShowRunStarting();
     running_ = true;
-    startButton_->setText(tr("Cancel"));
     BeginPhase(false);
 }
 
@@ -325,12 +322,7 @@ void InternetBenchmarkWidget::Cancel() {
     DropReplies(false);
     ScheduleRelease();
     if (!wasRunning) return;
-    leftGauge_->Reset();
-    rightGauge_->Reset();
-    SetBenchmarkProgress(meter_, 0);
-    startButton_->setText(tr("Start"));
-    statusLabel_->setText(tr("Ready"));
-    ReportOutcome(BenchmarkRunOutcome{});
+    ShowCancelled();
 }
 
 void InternetBenchmarkWidget::FailTest(const QString& message) {

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/widgets/application_font.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
@@ -164,15 +165,7 @@ QColor BlendColorToward(const QColor& colour, int level, double fraction) {
     return QColor(r, g, b);
 }
 
-QFont CanvasLabelFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    const QFont application = QApplication::font();
-    if (application.pointSizeF() > 0)
-        font.setPointSizeF(application.pointSizeF());
-    else if (application.pixelSize() > 0)
-        font.setPixelSize(application.pixelSize());
-    return font;
-}
+QFont CanvasLabelFont() { return SystemFontAtApplicationSize(); }
 
 QFont SmallApplicationFont() {
     QFont font = QApplication::font();

@@ -122,20 +122,7 @@ void PopoutWindow::BuildCoreHeatmap(QVBoxLayout* body) {
     coreGrid_->setAccessibleName(QCoreApplication::translate("QWidget", "CPU core activity"));
     box->addWidget(coreGrid_);
 
-    if (resizable_) {
-        coreTile_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        auto* wrapper = new QWidget(body_);
-        MakeTransparentContainer(wrapper);
-        wrapper->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        auto* centring = new QHBoxLayout(wrapper);
-        centring->setContentsMargins(0, 0, 0, 0);
-        centring->addStretch();
-        centring->addWidget(coreTile_);
-        centring->addStretch();
-        coreBlock_ = wrapper;
-    } else {
-        coreBlock_ = coreTile_;
-    }
+    coreBlock_ = CentredFixedBlock(body_, coreTile_, resizable_);
     body->addWidget(coreBlock_);
     RegisterActionSurface(coreTile_, QCoreApplication::translate("QWidget", "CPU core activity"),
                           [this] {

@@ -189,21 +189,7 @@ void PopoutWindow::BuildQuadrants(QVBoxLayout* body) {
             });
     }
 
-    if (resizable_) {
-        // The strip keeps its computed size and stays centred in a wider window.
-        meterStrip_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        auto* wrapper = new QWidget(body_);
-        MakeTransparentContainer(wrapper);
-        wrapper->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        auto* centring = new QHBoxLayout(wrapper);
-        centring->setContentsMargins(0, 0, 0, 0);
-        centring->addStretch();
-        centring->addWidget(meterStrip_);
-        centring->addStretch();
-        quadrantBlock_ = wrapper;
-    } else {
-        quadrantBlock_ = meterStrip_;
-    }
+    quadrantBlock_ = CentredFixedBlock(body_, meterStrip_, resizable_);
     body->addWidget(quadrantBlock_);
 }
 

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QLinearGradient>
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "host/linux_client/widgets/application_font.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 
@@ -26,18 +28,6 @@ QColor SkinQColor(const core::SkinColor& c) { return QColor(c.r, c.g, c.b, c.a);
 
 QPen SkinPen(const QColor& color, double width) {
     return QPen(QBrush(color), width, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
-}
-
-// The font the popout starts from: the system's, at the application font's size.
-QFont PopoutBaseFont(QFontDatabase::SystemFont kind) {
-    QFont font = QFontDatabase::systemFont(kind);
-    const QFont application = QApplication::font();
-    if (application.pointSizeF() > 0) {
-        font.setPointSizeF(application.pointSizeF());
-    } else if (application.pixelSize() > 0) {
-        font.setPixelSize(application.pixelSize());
-    }
-    return font;
 }
 
 int SkinFontWeightValue(core::SkinFontWeight weight) {
@@ -78,7 +68,7 @@ QBrush SkinFillBrush(const core::SkinFill& fill, const QRectF& rect) {
 }
 
 QFont SkinFontToQFont(const core::SkinFont& skinFont) {
-    QFont font = PopoutBaseFont(QFontDatabase::GeneralFont);
+    QFont font = SystemFontAtApplicationSize();
     switch (skinFont.design) {
         case core::SkinFontDesign::monospaced:
             font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -221,6 +211,20 @@ void PaintSkinTile(QWidget* widget, const core::PopoutSkin& skin) {
 void MakeTransparentContainer(QWidget* widget) {
     widget->setAttribute(Qt::WA_StyledBackground);
     widget->setStyleSheet(QStringLiteral("background: transparent;"));
+}
+
+QWidget* CentredFixedBlock(QWidget* parent, QWidget* block, bool resizable) {
+    if (!resizable) return block;
+    block->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    auto* wrapper = new QWidget(parent);
+    MakeTransparentContainer(wrapper);
+    wrapper->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* centring = new QHBoxLayout(wrapper);
+    centring->setContentsMargins(0, 0, 0, 0);
+    centring->addStretch();
+    centring->addWidget(block);
+    centring->addStretch();
+    return wrapper;
 }
 
 void SetTextColor(QWidget* widget, const QColor& color) {

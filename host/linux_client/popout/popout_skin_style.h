@@ -57,6 +57,11 @@ void PaintSkinTile(QWidget* widget, const core::PopoutSkin& skin);
 // A plain container that lets the skin's paint behind it show through.
 void MakeTransparentContainer(QWidget* widget);
 
+// In a resizable window a block keeps its computed size and stays centred in a wider window:
+// `block` is fixed and wrapped in a transparent row under `parent`, and the row is returned.
+// Otherwise `block` itself is returned.
+QWidget* CentredFixedBlock(QWidget* parent, QWidget* block, bool resizable);
+
 void SetTextColor(QWidget* widget, const QColor& color);
 
 // A process row is as high as the taller of its two fonts, and never under 17 design pixels.

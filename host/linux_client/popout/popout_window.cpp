@@ -18,6 +18,7 @@
 
 #include "host/linux_client/popout/popout_skin_meter.h"
 #include "host/linux_client/popout/popout_surfaces.h"
+#include "host/linux_client/widgets/application_font.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/design_scaling.h"
@@ -69,13 +70,7 @@ PopoutWindow::PopoutWindow(LinuxPopoutSkin skin, std::vector<PopoutSkinChoice> s
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setWindowTitle(QWidget::tr("KAVO Popout"));
 
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    const QFont application = QApplication::font();
-    if (application.pointSizeF() > 0) {
-        font.setPointSizeF(application.pointSizeF());
-    } else if (application.pixelSize() > 0) {
-        font.setPixelSize(application.pixelSize());
-    }
+    QFont font = SystemFontAtApplicationSize();
     setProperty("kavoBodyRelativePoints", 0.0);
     font.setPointSizeF((CurrentDesignMetrics().basePointSize + 0) * CurrentDesignMetrics().uiScale);
     setFont(font);

@@ -6,6 +6,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <unordered_set>
 
@@ -103,23 +104,19 @@ QString ProcessStatusText(const ProcessCellRecord& cell) {
 }  // namespace
 
 QString ProcessStatusWord(std::int32_t state, bool exited) {
+    // Indexed by the snapshot's state number; anything past the end is unknown.
+    static constexpr const char* kStateWords[] = {
+        QT_TRANSLATE_NOOP("ProcessTableModel", "Running"),
+        QT_TRANSLATE_NOOP("ProcessTableModel", "Sleeping"),
+        QT_TRANSLATE_NOOP("ProcessTableModel", "Stopped"),
+        QT_TRANSLATE_NOOP("ProcessTableModel", "Suspended"),
+        QT_TRANSLATE_NOOP("ProcessTableModel", "Zombie"),
+        QT_TRANSLATE_NOOP("ProcessTableModel", "Not responding"),
+    };
     if (exited) return QCoreApplication::translate("ProcessTableModel", "Exited");
-    switch (state) {
-        case 0:
-            return QCoreApplication::translate("ProcessTableModel", "Running");
-        case 1:
-            return QCoreApplication::translate("ProcessTableModel", "Sleeping");
-        case 2:
-            return QCoreApplication::translate("ProcessTableModel", "Stopped");
-        case 3:
-            return QCoreApplication::translate("ProcessTableModel", "Suspended");
-        case 4:
-            return QCoreApplication::translate("ProcessTableModel", "Zombie");
-        case 5:
-            return QCoreApplication::translate("ProcessTableModel", "Not responding");
-        default:
-            return QCoreApplication::translate("ProcessTableModel", "Unknown");
-    }
+    if (state < 0 || state >= static_cast<std::int32_t>(std::size(kStateWords)))
+        return QCoreApplication::translate("ProcessTableModel", "Unknown");
+    return QCoreApplication::translate("ProcessTableModel", kStateWords[state]);
 }
 
 // The Processes table's columns, in display order (their stored ids are in process_cell.cpp):

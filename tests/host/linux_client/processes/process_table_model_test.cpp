@@ -6,8 +6,8 @@
 #include <set>
 
 #include "host/linux_client/format/value_texts.h"
-#include "tests/host/linux_client/support/context_tagging_translator.h"
 #include "tests/host/linux_client/processes/process_model_fixture.h"
+#include "tests/host/linux_client/support/context_tagging_translator.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -460,6 +460,21 @@ TEST(ProcessColumnIds, ConversionsIgnoreUnknownAndName) {
     EXPECT_EQ(ProcessColumnFromId("fileDescriptors"), 10);
     EXPECT_FALSE(ProcessColumnFromId("Memory"));
     EXPECT_EQ(HiddenProcessColumnsFromIds({"name", "nice", "bogus", "nice"}), std::set<int>{11});
+}
+
+TEST(ProcessStatusWordTest, NamesEachStateAndFallsBackToUnknown) {
+    const struct {
+        std::int32_t state;
+        bool exited;
+        const char* word;
+    } cases[] = {
+        {0, false, "Running"},   {1, false, "Sleeping"}, {2, false, "Stopped"},
+        {3, false, "Suspended"}, {4, false, "Zombie"},   {5, false, "Not responding"},
+        {6, false, "Unknown"},   {-1, false, "Unknown"}, {0, true, "Exited"},
+        {99, true, "Exited"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ProcessStatusWord(c.state, c.exited), QString::fromUtf8(c.word)) << c.state;
 }
 
 }  // namespace
