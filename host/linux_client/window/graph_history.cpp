@@ -94,10 +94,6 @@ std::uint64_t TaskManagerWindow::GraphPixelIntervalNs() const {
     return linux_client::GraphPixelIntervalNs(liveSettings_);
 }
 
-std::uint64_t TaskManagerWindow::GraphPixelIntervalNsDoubled() const {
-    return GraphPixelIntervalNs() * 2;
-}
-
 std::uint64_t TaskManagerWindow::UpdateHistoryScreenWidth() {
     return timeline_.GrowScreenWidth(HistoryScreenWidthCandidate());
 }

@@ -40,7 +40,6 @@ void TaskManagerWindow::BuildRecordingTransport(QWidget* parent, QHBoxLayout* la
 }
 void TaskManagerWindow::UpdateRecordingAction() { modes_->Recording().UpdateAction(); }
 void TaskManagerWindow::PresentRecordingOptions() { modes_->Recording().PresentOptions(); }
-void TaskManagerWindow::StopRecording(bool showNotice) { modes_->Recording().Stop(showNotice); }
 void TaskManagerWindow::StopRecordingForShutdown() { modes_->Recording().StopForShutdown(); }
 void TaskManagerWindow::StartCommandLineRecording() { modes_->Recording().StartCommandLine(); }
 
@@ -48,12 +47,6 @@ void TaskManagerWindow::BuildRemoteConnectionsSettings(QFormLayout* form) {
     modes_->Remote().BuildSettings(form);
 }
 void TaskManagerWindow::AllowRemoteServerStart() { modes_->Remote().AllowStart(); }
-void TaskManagerWindow::SyncRemoteServer() { modes_->Remote().Sync(); }
-void TaskManagerWindow::SetAllowRemoteConnections(bool allowed) {
-    modes_->Remote().SetAllowed(allowed);
-}
-bool TaskManagerWindow::IsRemoteConnectionsAllowed() const { return modes_->Remote().IsAllowed(); }
-void TaskManagerWindow::RefreshRemoteStatus() { modes_->Remote().RefreshStatus(); }
 void TaskManagerWindow::PublishRemoteSnapshot() { modes_->Remote().Publish(); }
 void TaskManagerWindow::ShowRemoteConnectionsSettings() { modes_->Remote().ShowSettings(); }
 void TaskManagerWindow::StopRemoteServerForShutdown() { modes_->Remote().StopForShutdown(); }
@@ -61,12 +54,6 @@ bool TaskManagerWindow::ProbeRemoteServerIdle() { return modes_->Remote().ProbeI
 
 bool TaskManagerWindow::HandleScreensaverKey(QObject* watched, QEvent* event) {
     return modes_->Screensaver().HandleKey(watched, event);
-}
-void TaskManagerWindow::OnScreensaverError(QProcess::ProcessError error) {
-    modes_->Screensaver().OnError(error);
-}
-void TaskManagerWindow::OnScreensaverFinished(int exitCode, QProcess::ExitStatus status) {
-    modes_->Screensaver().OnFinished(exitCode, status);
 }
 
 }  // namespace kavo::host::linux_client

@@ -190,81 +190,10 @@ Page* TaskManagerWindow::PageAt(int index) const {
     return nullptr;
 }
 
-core::ServiceState TaskManagerWindow::DisplayedServiceState(
-    const core::ServiceSnapshot& service) const {
-    return typedPages_.services ? typedPages_.services->DisplayedState(service) : service.state;
-}
-void TaskManagerWindow::UpdateServiceRows() {
-    if (typedPages_.services) typedPages_.services->UpdateRows();
-}
-void TaskManagerWindow::FilterServiceRows(const QString& text) {
-    if (typedPages_.services) typedPages_.services->FilterRows(text);
-}
-void TaskManagerWindow::QueueServiceAction(const std::string& unitName, ServiceActionKind kind,
-                                           const QString& displayText) {
-    if (typedPages_.services) typedPages_.services->QueueAction(unitName, kind, displayText);
-}
-void TaskManagerWindow::ToggleSelectedService() {
-    if (typedPages_.services) typedPages_.services->ToggleSelectedService();
-}
-void TaskManagerWindow::ShowServicesContextMenu(const QPoint& point) {
-    if (typedPages_.services) typedPages_.services->ShowContextMenu(point);
-}
-void TaskManagerWindow::ApplyServiceActionResult(const ServiceActionResult& result) {
-    if (typedPages_.services) typedPages_.services->ApplyActionResult(result);
-}
-void TaskManagerWindow::ExpirePendingServiceAction(const std::string& unitName,
-                                                   ServiceActionKind kind,
-                                                   std::chrono::steady_clock::time_point deadline) {
-    if (typedPages_.services) typedPages_.services->ExpirePendingAction(unitName, kind, deadline);
-}
-void TaskManagerWindow::ResampleWhileServiceActionPending(const std::string& unitName) {
-    if (typedPages_.services) typedPages_.services->ResampleWhileActionPending(unitName);
-}
-
-std::optional<UserSessionTarget> TaskManagerWindow::SelectedUserSession() const {
-    return typedPages_.users ? typedPages_.users->SelectedSession() : std::nullopt;
-}
 bool TaskManagerWindow::CanDisconnectSession(const UserSessionTarget& target) const {
     return typedPages_.users && typedPages_.users->CanDisconnectSession(target);
 }
-void TaskManagerWindow::DisconnectSelectedSession() {
-    if (typedPages_.users) typedPages_.users->DisconnectSelectedSession();
-}
-void TaskManagerWindow::LockUserSession(const UserSessionTarget& target) {
-    if (typedPages_.users) typedPages_.users->LockSession(target);
-}
-void TaskManagerWindow::SignOffUserSession(const UserSessionTarget& target) {
-    if (typedPages_.users) typedPages_.users->SignOffSession(target);
-}
-void TaskManagerWindow::SendSessionMessage(const UserSessionTarget& target) {
-    if (typedPages_.users) typedPages_.users->SendSessionMessage(target);
-}
-void TaskManagerWindow::SwitchUserAccount() {
-    if (typedPages_.users) typedPages_.users->SwitchUserAccount();
-}
-void TaskManagerWindow::ShowUsersContextMenu(const QPoint& point) {
-    if (typedPages_.users) typedPages_.users->ShowContextMenu(point);
-}
 
-void TaskManagerWindow::RefreshSystemInfoPage(const core::SystemSnapshot& snapshot) {
-    if (typedPages_.systemInfo) typedPages_.systemInfo->Refresh(snapshot);
-}
-void TaskManagerWindow::RebuildSystemInfoCategoryList() {
-    if (typedPages_.systemInfo) typedPages_.systemInfo->RebuildCategoryList();
-}
-const SystemInfoCategory* TaskManagerWindow::FindSystemInfoCategory() const {
-    return typedPages_.systemInfo ? typedPages_.systemInfo->FindCategory() : nullptr;
-}
-void TaskManagerWindow::ShowSystemInfoCategory(const QString& id) {
-    if (typedPages_.systemInfo) typedPages_.systemInfo->ShowCategory(id);
-}
-void TaskManagerWindow::FitSystemInfoTreeColumn() {
-    if (typedPages_.systemInfo) typedPages_.systemInfo->FitTreeColumn();
-}
-void TaskManagerWindow::ShowSystemInfoContextMenu(const QPoint& position) {
-    if (typedPages_.systemInfo) typedPages_.systemInfo->ShowContextMenu(position);
-}
 void TaskManagerWindow::OpenProviderDiagnostics() {
     if (typedPages_.systemInfo) typedPages_.systemInfo->ChooseCategory(QStringLiteral("providers"));
     ShowPage(kSystemInfoPage);

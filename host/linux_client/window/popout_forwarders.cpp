@@ -49,9 +49,6 @@ void TaskManagerWindow::ApplyPopoutMode() {
 void TaskManagerWindow::RebuildPopout() {
     if (popout_) popout_->Rebuild();
 }
-void TaskManagerWindow::RestorePopoutPosition() {
-    if (popout_) popout_->RestorePosition();
-}
 void TaskManagerWindow::RefreshPopoutReadouts(const core::SystemSnapshot& snapshot) {
     if (popout_) popout_->RefreshReadouts(snapshot);
 }

@@ -108,14 +108,8 @@ void TaskManagerWindow::SyncTextSizeSelector() {
     if (menus_.textSmallerAction) menus_.textSmallerAction->setEnabled(percent > 100);
 }
 
-QString TaskManagerWindow::ProductDisplayName() { return ApplicationDisplayName(); }
-QString TaskManagerWindow::VersionDisplayText() { return ReleaseVersionText(); }
-
 void TaskManagerWindow::ShowSettings() {
     if (typedPages_.settings) typedPages_.settings->Show();
-}
-void TaskManagerWindow::ShowSettingsDialog() {
-    if (typedPages_.settings) typedPages_.settings->ShowDialog();
 }
 void TaskManagerWindow::RehomeSettings() {
     if (typedPages_.settings) typedPages_.settings->Rehome();
@@ -149,23 +143,8 @@ void TaskManagerWindow::BuildPopoutSkins() {
     }
     popoutSkinLoader_->Request();
 }
-void TaskManagerWindow::ShowSkinLoadProblems() {
-    if (typedPages_.settings) typedPages_.settings->ShowSkinLoadProblems();
-}
 void TaskManagerWindow::SyncPopoutControls() {
     if (typedPages_.settings) typedPages_.settings->SyncPopoutControls();
-}
-void TaskManagerWindow::ApplyProcessListFilters() {
-    if (typedPages_.settings) typedPages_.settings->ApplyProcessListFilters();
-}
-QString TaskManagerWindow::TrayGadgetsHelpText() const {
-    return typedPages_.settings ? typedPages_.settings->TrayGadgetsHelpText() : QString();
-}
-void TaskManagerWindow::FillAboutCard(QWidget* card) {
-    if (typedPages_.settings) typedPages_.settings->FillAboutCard(card);
-}
-void TaskManagerWindow::FillGlobalShortcutCard(QWidget* card) {
-    if (typedPages_.settings) typedPages_.settings->FillGlobalShortcutCard(card);
 }
 void TaskManagerWindow::ShowSummonShortcutStatus(const SummonShortcutStatus& status) {
     if (typedPages_.settings) typedPages_.settings->ShowSummonShortcutStatus(status);

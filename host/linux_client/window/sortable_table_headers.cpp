@@ -34,25 +34,8 @@ TableSortState TaskManagerWindow::SortableTableSortState(int table) const {
     const SortableTableHeader* header = TableHeader(table);
     return header ? header->SortState() : TableSortState{};
 }
-void TaskManagerWindow::ConfigureSortableTableHeader(int table) {
-    if (SortableTableHeader* header = TableHeader(table)) header->Configure();
-}
 void TaskManagerWindow::ApplyStoredColumnLayout(int table) {
     if (SortableTableHeader* header = TableHeader(table)) header->ApplyStoredLayout();
-}
-void TaskManagerWindow::FitSortableTableColumns(int table) {
-    if (SortableTableHeader* header = TableHeader(table)) header->FitColumns();
-}
-void TaskManagerWindow::OnSortableSectionResized(int table, int column, int oldSize, int newSize) {
-    if (SortableTableHeader* header = TableHeader(table))
-        header->OnSectionResized(column, oldSize, newSize);
-}
-void TaskManagerWindow::OnSortIndicatorChanged(int table, int column, Qt::SortOrder order) {
-    if (SortableTableHeader* header = TableHeader(table))
-        header->OnSortIndicatorChanged(column, order);
-}
-void TaskManagerWindow::ShowColumnMenu(int table, const QPoint& position) {
-    if (SortableTableHeader* header = TableHeader(table)) header->ShowColumnMenu(position);
 }
 void TaskManagerWindow::FillColumnMenu(int table, QMenu* menu) {
     if (SortableTableHeader* header = TableHeader(table)) header->FillColumnMenu(menu);

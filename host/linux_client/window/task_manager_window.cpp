@@ -265,14 +265,6 @@ void TaskManagerWindow::BeginSelfTest() {
     run = std::make_unique<SelfTestRun>(*this);
     run->Begin();
 }
-bool TaskManagerWindow::FinishSelfTest() {
-    return Modes().SelfTest() && Modes().SelfTest()->Finish();
-}
-std::vector<SelfTestCheckpoint> TaskManagerWindow::SelfTestCheckpoints(
-    const SelfTestPageFlags& flags) {
-    return Modes().SelfTest() ? Modes().SelfTest()->Checkpoints(flags)
-                              : std::vector<SelfTestCheckpoint>{};
-}
 
 int TaskManagerWindow::RunningWorkerCount() const {
     int count = processActionWorker_.thread.joinable() ? 1 : 0;

@@ -211,9 +211,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void AllowRemoteServerStart();
     void AttachScreenLockWatcher();
     void BeginSelfTest();
-    // The self-test's final evaluation and its checkpoint list; nothing before it began.
-    bool FinishSelfTest();
-    std::vector<SelfTestCheckpoint> SelfTestCheckpoints(const SelfTestPageFlags& flags);
 
     // Starts one update check at a time; an interactive request also makes a running
     // automatic check report whatever it finds.
@@ -224,7 +221,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     core::SettingsRecord& LiveSettings() { return liveSettings_; }
     const WindowTextMapState& TextMapState() const { return textMapState_; }
-    const std::filesystem::path& SettingsFilePath() const { return settingsPath_; }
     // The status text as the user reads it.
     QString StatusMessage() const;
     int RunningWorkerCount() const;
@@ -381,12 +377,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void OpenDiskFromLights(const std::string& diskName);
     // The disk lights' 50 ms poll runs.
     bool DiskLightsPolling() const;
-    void RefreshSystemInfoPage(const core::SystemSnapshot& snapshot);
-    void RebuildSystemInfoCategoryList();
-    const SystemInfoCategory* FindSystemInfoCategory() const;
-    void ShowSystemInfoCategory(const QString& id);
-    void FitSystemInfoTreeColumn();
-    void ShowSystemInfoContextMenu(const QPoint& position);
 
   private:
     friend struct TaskManagerWindowTestAccess;
@@ -431,8 +421,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // The program's own pid while the user keeps it out of lists and reports.
     std::optional<std::int32_t> ExcludedOwnPid() const;
     bool IsProcessHidden(const core::ProcessSnapshot& process) const;
-    // A queued start or stop shows as starting or stopping until the worker answers.
-    core::ServiceState DisplayedServiceState(const core::ServiceSnapshot& service) const;
     void RepaintAnimatedProcessCells();
     // Derives what the pages show from the current snapshot: itself, or a copy with CPU
     // percentages per core.
@@ -569,27 +557,12 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // The Startup apps (0), Users (1) and Services (2) tables; null for another index or a
     // table not built yet.
     QTableWidget* SortableTableView(int table) const;
-    void ConfigureSortableTableHeader(int table);
     void ApplyStoredColumnLayout(int table);
-    void FitSortableTableColumns(int table);
-    void OnSortableSectionResized(int table, int column, int oldSize, int newSize);
-    void OnSortIndicatorChanged(int table, int column, Qt::SortOrder order);
     void RefreshSortableTable(int table);
-    void ShowColumnMenu(int table, const QPoint& position);
     void FillColumnMenu(int table, QMenu* menu);
     void SetTableColumnHidden(int table, int column, bool hidden);
     TableSortState SortableTableSortState(int table) const;
 
-    void UpdateServiceRows();
-    void FilterServiceRows(const QString& text);
-    void QueueServiceAction(const std::string& unitName, ServiceActionKind kind,
-                            const QString& displayText);
-    void ToggleSelectedService();
-    void ShowServicesContextMenu(const QPoint& point);
-    void ApplyServiceActionResult(const ServiceActionResult& result);
-    void ExpirePendingServiceAction(const std::string& unitName, ServiceActionKind kind,
-                                    std::chrono::steady_clock::time_point deadline);
-    void ResampleWhileServiceActionPending(const std::string& unitName);
     void ShowConnectionProcessMenu(const QPoint& globalPoint,
                                    std::optional<core::ProcessKey> owner);
 
@@ -601,14 +574,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // ---- Users page: session rows, details, session actions; the table-header self-test ----
   public:
     UsersPage* Users() const { return typedPages_.users; }
-    std::optional<UserSessionTarget> SelectedUserSession() const;
     bool CanDisconnectSession(const UserSessionTarget& target) const;
-    void DisconnectSelectedSession();
-    void LockUserSession(const UserSessionTarget& target);
-    void SignOffUserSession(const UserSessionTarget& target);
-    void SendSessionMessage(const UserSessionTarget& target);
-    void SwitchUserAccount();
-    void ShowUsersContextMenu(const QPoint& point);
 
     bool SelfTestServicesPage();
     bool SelfTestHeaderColumns(int table);
@@ -624,7 +590,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     }
     const WindowSampleHistories& Histories() const { return histories_; }
     std::uint64_t GraphPixelIntervalNs() const;
-    std::uint64_t GraphPixelIntervalNsDoubled() const;
     std::uint64_t UpdateHistoryScreenWidth();
     std::uint64_t HistoryCapacity();
     void ApplyHistoryCapacity();
@@ -658,8 +623,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     // ---- Identity, relaunch, summon shortcut and the Colours panel ----
   public:
-    static QString ProductDisplayName();
-    static QString VersionDisplayText();
     // Starts this program again in the language at `index` of the language selector.
     void RelaunchForLanguage(int index);
     bool IsGlobalHotkeyEnabled() const;
@@ -750,11 +713,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // ---- Settings page: the window's side of its rows, and its names for the page's work ----
   public:
     SettingsPage* Settings() const { return typedPages_.settings; }
-    // `card` is the card frame; its layout holds the card's form.
-    void FillGlobalShortcutCard(QWidget* card);
-    void FillAboutCard(QWidget* card);
-    void ApplyProcessListFilters();
-    QString TrayGadgetsHelpText() const;
     // Replaces the tray controller with a new one wired to this window and loads its settings.
     void InitializeTrayGadgets();
     // Mirrors the tray controller in the Settings page's switch, button and help text.
@@ -762,16 +720,13 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     TrayGadgets* TrayGadgetsController() const { return trayGadgets_.get(); }
     void SetPopoutSkin(const std::string& id);
     void PopulateSkinSelector();
-    void ShowSkinLoadProblems();
     void SyncPopoutControls();
     void RefreshPopoutReadouts(const core::SystemSnapshot& snapshot);
     void ApplyPopoutMode();
     void RebuildPopout();
-    void RestorePopoutPosition();
     void SelectProcessRow(const core::ProcessKey& key);
     PopoutWindow* Popout() const;
     PopoutHost* PopoutOwner() const { return popout_.get(); }
-    void ShowSettingsDialog();
     void RehomeSettings();
     SettingsInterlude* SettingsContent() const;
 
@@ -794,20 +749,13 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // ---- Screen recording, remote connections and the screensaver launch ----
   public:
     void BuildRecordingTransport(QWidget* parent, QHBoxLayout* layout);
-    void StopRecording(bool showNotice);
     void StopRecordingForShutdown();
     void StartCommandLineRecording();
     void BuildRemoteConnectionsSettings(QFormLayout* form);
-    void SyncRemoteServer();
-    void SetAllowRemoteConnections(bool allowed);
-    bool IsRemoteConnectionsAllowed() const;
-    void RefreshRemoteStatus();
     void StopRemoteServerForShutdown();
     // The server stays off in a launch that has not permitted it, even once allowed.
     bool ProbeRemoteServerIdle();
     bool HandleScreensaverKey(QObject* watched, QEvent* event);
-    void OnScreensaverError(QProcess::ProcessError error);
-    void OnScreensaverFinished(int exitCode, QProcess::ExitStatus status);
     WindowModes& Modes() const { return *modes_; }
 
   private:

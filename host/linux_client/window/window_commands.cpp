@@ -1,6 +1,8 @@
 #include <QAction>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QInputDialog>
@@ -8,6 +10,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -18,12 +21,15 @@
 #include "host/linux_client/app/capture_file.h"
 #include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/pages/disk_space/disk_space_page_object.h"
+#include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
+#include "host/linux_client/tray/tray_gadgets.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "host/linux_client/window/window_operation_stand_ins.h"
 #include "host/linux_client/window/window_settings.h"
+#include "host/linux_client/window/window_utilities.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -226,5 +232,65 @@ void MarkStandIn(QWidget* widget, bool standIn) {
 }
 
 bool IsStandIn(const QWidget* widget) { return widget && widget->property("kavoStandIn").toBool(); }
+
+// The window's side of the tray gadgets: the controller's callbacks, the Settings rows that
+// mirror it, and the close that hides into the notification area.
+void TaskManagerWindow::InitializeTrayGadgets() {
+    TrayGadgetCallbacks callbacks;
+    callbacks.showWindow = [this] { ShowRaiseAndActivate(this); };
+    callbacks.showDeviceKind = [this](core::DeviceKind kind) {
+        ShowRaiseAndActivate(this);
+        ShowPerformanceDeviceKind(kind);
+    };
+    callbacks.showSettings = [this] {
+        ShowRaiseAndActivate(this);
+        ShowSettings();
+        QWidget* target = typedPages_.settings ? typedPages_.settings->TrayScrollTarget() : nullptr;
+        for (QWidget* widget = target; widget; widget = widget->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(widget)) {
+                // Room above and below, so the row does not sit on the edge.
+                area->ensureWidgetVisible(target, 0, 56);
+                break;
+            }
+        }
+    };
+    callbacks.quit = [this] { CloseAndQuit(); };
+    callbacks.settingsChanged = [this] {
+        trayGadgets_->SaveSettings(liveSettings_);
+        RefreshTrayGadgetSettings();
+        RequestSettingsSave();
+    };
+    // A window hidden into a notification area that went away comes back by itself.
+    callbacks.availabilityChanged = [this] {
+        RefreshTrayGadgetSettings();
+        if (!isVisible() && trayGadgets_->IsEnabled() &&
+            !trayGadgets_->IsNotificationAreaAvailable() && !trayGadgets_->IsSavingSession())
+            ShowRaiseAndActivate(this);
+    };
+    trayGadgets_ = std::make_unique<TrayGadgets>(std::move(callbacks), seams_.trayGadgets);
+    trayGadgets_->LoadSettings(liveSettings_);
+}
+
+void TaskManagerWindow::RefreshTrayGadgetSettings() {
+    if (trayGadgets_ && typedPages_.settings) typedPages_.settings->RefreshTrayGadgetSettings();
+}
+
+void TaskManagerWindow::CloseAndQuit() {
+    quitRequested_ = true;
+    // An open modal dialog of the window (the disk lights' settings, say) runs a loop of its own
+    // and would outlive the window, keeping the program up: it ends first, as its Cancel would.
+    for (QDialog* dialog : findChildren<QDialog*>())
+        if (dialog->isVisible()) dialog->reject();
+    close();
+}
+
+bool TaskManagerWindow::HideIntoNotificationArea() {
+    if (!trayGadgets_ || !trayGadgets_->IsEnabled() ||
+        !trayGadgets_->IsNotificationAreaAvailable() || quitRequested_ ||
+        trayGadgets_->IsSavingSession())
+        return false;
+    hide();
+    return true;
+}
 
 }  // namespace kavo::host::linux_client

@@ -5,6 +5,7 @@
 #include <QRegion>
 #include <QTimer>
 
+#include "host/linux_client/pages/services/services_page.h"
 #include "host/linux_client/processes/process_cell.h"
 #include "host/linux_client/processes/process_filter_proxy.h"
 #include "host/linux_client/processes/process_table_model.h"
@@ -68,15 +69,15 @@ TEST_F(ProcessDisplayTest, QueuedServiceRequestsShowUntilAnswered) {
     core::ServiceSnapshot service;
     service.unitName = "cups.service";
     service.state = core::ServiceState::running;
-    EXPECT_EQ(window_->DisplayedServiceState(service), core::ServiceState::running);
+    EXPECT_EQ(window_->Services()->DisplayedState(service), core::ServiceState::running);
     Peer::QueueServiceAction(*window_, "cups.service", 1);
-    EXPECT_EQ(window_->DisplayedServiceState(service), core::ServiceState::stopping);
+    EXPECT_EQ(window_->Services()->DisplayedState(service), core::ServiceState::stopping);
     for (int action : {0, 2}) {
         Peer::QueueServiceAction(*window_, "cups.service", action);
-        EXPECT_EQ(window_->DisplayedServiceState(service), core::ServiceState::starting);
+        EXPECT_EQ(window_->Services()->DisplayedState(service), core::ServiceState::starting);
     }
     service.unitName = "CUPS.service";  // names compare byte for byte
-    EXPECT_EQ(window_->DisplayedServiceState(service), core::ServiceState::running);
+    EXPECT_EQ(window_->Services()->DisplayedState(service), core::ServiceState::running);
 }
 
 TEST_F(ProcessDisplayTest, HighlightClockRunsOnlyWithFramesAndAPresentWindow) {

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "host/linux_client/pages/services/service_actions.h"
+#include "host/linux_client/pages/services/services_page.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
@@ -123,14 +124,15 @@ class ServiceWorkerTest : public ServiceBusTest {
 };
 
 TEST_F(ServiceWorkerTest, AQueuedStopReachesSystemdAndIsReported) {
-    window_->QueueServiceAction("ssh.service", ServiceActionKind::stop, "Stop \"ssh\"");
+    window_->Services()->QueueAction("ssh.service", ServiceActionKind::stop, "Stop \"ssh\"");
     ASSERT_TRUE(testing::WaitFor([this] {
         return window_->StatusMessage() == "Stop \"ssh\" succeeded";
     })) << window_->StatusMessage().toStdString();
     EXPECT_EQ(UnitCalls(), (std::vector<UnitCall>{{"StopUnit", "ssh.service", "replace"}}));
 
     SetUnitError("org.freedesktop.DBus.Error.AccessDenied");
-    window_->QueueServiceAction("cron.service", ServiceActionKind::restart, "Restart \"cron\"");
+    window_->Services()->QueueAction("cron.service", ServiceActionKind::restart,
+                                     "Restart \"cron\"");
     ASSERT_TRUE(testing::WaitFor([this] {
         return window_->StatusMessage() == "Restart \"cron\" failed: action.service.failed";
     })) << window_->StatusMessage().toStdString();

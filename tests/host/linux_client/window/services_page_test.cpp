@@ -1,3 +1,5 @@
+#include "host/linux_client/pages/services/services_page.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -85,11 +87,11 @@ class ServicesPageTest : public testing::QuietWindowTest {
     QString NameCell(int row) const { return table_->item(row, 1)->text(); }
     QString StatusOf(int row) const { return table_->item(row, 0)->toolTip(); }
     void Stop(const std::string& unit, const char* name) {
-        window_->QueueServiceAction(unit, ServiceActionKind::stop,
-                                    ServiceActionDisplayText(ServiceActionKind::stop, name));
+        window_->Services()->QueueAction(unit, ServiceActionKind::stop,
+                                         ServiceActionDisplayText(ServiceActionKind::stop, name));
     }
     void Report(const std::string& unit, ServiceActionKind kind, core::ActionResult result) {
-        window_->ApplyServiceActionResult(
+        window_->Services()->ApplyActionResult(
             {std::move(result), unit, kind, ServiceActionDisplayText(kind, "ssh")});
     }
     static core::ActionResult Refused() {
@@ -150,7 +152,7 @@ TEST_F(ServicesPageTest, PendingActionsEndOnFailureOrAfterTheirDeadline) {
     EXPECT_EQ(NameCell(0), "ssh");
 
     // A refused start: the marker goes at once and the message key is shown as it stands.
-    window_->QueueServiceAction("ssh.service", ServiceActionKind::start, "Start \"ssh\"");
+    window_->Services()->QueueAction("ssh.service", ServiceActionKind::start, "Start \"ssh\"");
     EXPECT_EQ(NameCell(0), QString("ssh — Starting…"));
     Report("ssh.service", ServiceActionKind::start, Refused());
     EXPECT_TRUE(Peer::Pending(*window_).empty());
@@ -161,12 +163,12 @@ TEST_F(ServicesPageTest, PendingActionsEndOnFailureOrAfterTheirDeadline) {
     Stop("ssh.service", "ssh");
     Report("ssh.service", ServiceActionKind::stop, core::MakeActionSuccess());
     const Clock::time_point deadline = Peer::Pending(*window_).at("ssh.service").deadline;
-    window_->ExpirePendingServiceAction("ssh.service", ServiceActionKind::stop, deadline);
+    window_->Services()->ExpirePendingAction("ssh.service", ServiceActionKind::stop, deadline);
     EXPECT_EQ(Peer::Pending(*window_).size(), 1u);  // not yet due
     now_ = deadline;
-    window_->ExpirePendingServiceAction("ssh.service", ServiceActionKind::start, deadline);
+    window_->Services()->ExpirePendingAction("ssh.service", ServiceActionKind::start, deadline);
     EXPECT_EQ(Peer::Pending(*window_).size(), 1u);  // another kind
-    window_->ExpirePendingServiceAction("ssh.service", ServiceActionKind::stop, deadline);
+    window_->Services()->ExpirePendingAction("ssh.service", ServiceActionKind::stop, deadline);
     EXPECT_TRUE(Peer::Pending(*window_).empty());
 }
 
@@ -181,7 +183,7 @@ TEST_F(ServicesPageTest, RequestsAreRefusedWhilePendingWhenTheQueueIsFullAndAfte
     EXPECT_EQ(window_->StatusMessage(), "Service action queue is busy");
     EXPECT_EQ(Peer::QueuedServiceRequests(*window_), 8u);
     EXPECT_FALSE(Peer::Pending(*window_).contains("ninth.service"));
-    window_->QueueServiceAction("", ServiceActionKind::start, "Start \"\"");
+    window_->Services()->QueueAction("", ServiceActionKind::start, "Start \"\"");
     EXPECT_EQ(window_->StatusMessage(), "Service action queue is busy");
 
     // A report that arrives once shutdown began changes nothing.
@@ -201,7 +203,7 @@ TEST_F(ServicesPageTest, TheToggleStopsRunningAndStartsStoppedServicesOnly) {
                    Unit("d-failed", core::ServiceState::failed)}));
     const auto toggleRow = [this](int row) {
         table_->selectRow(row);
-        window_->ToggleSelectedService();
+        window_->Services()->ToggleSelectedService();
     };
     for (int row : {2, 3}) toggleRow(row);
     EXPECT_EQ(Peer::QueuedServiceRequests(*window_), 0u);
@@ -219,10 +221,10 @@ TEST_F(ServicesPageTest, AServiceWithoutUnitNameOffersNoActionsAndSaysWhy) {
     sysv.location = "/etc/init.d/legacy";
     Show(Services(3, 3, {sysv, Unit("ssh", core::ServiceState::running, "", 812)}));
     table_->selectRow(0);
-    window_->ToggleSelectedService();
+    window_->Services()->ToggleSelectedService();
     EXPECT_EQ(Peer::QueuedServiceRequests(*window_), 0u);
 
-    window_->ShowServicesContextMenu(table_->visualRect(table_->model()->index(0, 1)).center());
+    window_->Services()->ShowContextMenu(table_->visualRect(table_->model()->index(0, 1)).center());
     ASSERT_EQ(menuEntries_.size(), 5u);  // no "Go to details" without a main process
     EXPECT_TRUE(tooltipsShown_);
     for (int i = 0; i < 3; ++i) {
@@ -238,7 +240,7 @@ TEST_F(ServicesPageTest, AServiceWithoutUnitNameOffersNoActionsAndSaysWhy) {
                                           {"Location", "/etc/init.d/legacy"}}));
 
     table_->selectRow(1);
-    window_->ShowServicesContextMenu(table_->visualRect(table_->model()->index(1, 1)).center());
+    window_->Services()->ShowContextMenu(table_->visualRect(table_->model()->index(1, 1)).center());
     ASSERT_EQ(menuEntries_.size(), 6u);
     EXPECT_TRUE(menuEntries_[0].enabled);
     EXPECT_TRUE(menuEntries_[0].toolTip.isEmpty() ||
@@ -254,7 +256,7 @@ TEST_F(ServicesPageTest, AServiceWithoutUnitNameOffersNoActionsAndSaysWhy) {
 
     // Pending: the three actions stay in the menu, disabled.
     Stop("ssh.service", "ssh");
-    window_->ShowServicesContextMenu(table_->visualRect(table_->model()->index(1, 1)).center());
+    window_->Services()->ShowContextMenu(table_->visualRect(table_->model()->index(1, 1)).center());
     for (int i = 0; i < 3; ++i) EXPECT_FALSE(menuEntries_[std::size_t(i)].enabled);
 }
 
@@ -282,7 +284,7 @@ TEST_F(ServicesPageTest, FilterNoticeAndDashes) {
         std::vector<int> rows;
     } cases[] = {{"ssh", {0}}, {"  SSH ", {0}}, {"AGENT daemon", {3}}, {"   ", {0, 1, 2, 3}}};
     for (const auto& c : cases) {
-        window_->FilterServiceRows(c.filter);
+        window_->Services()->FilterRows(c.filter);
         EXPECT_EQ(shown(), c.rows) << c.filter.toStdString();
     }
 

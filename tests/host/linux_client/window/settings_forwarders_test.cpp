@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "host/linux_client/about/version_identity.h"
 #include "host/linux_client/desktop/summon_shortcut.h"
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/widgets/switch_widget.h"
@@ -132,7 +133,7 @@ TEST_F(SummonSectionTest, AboutCardNamesTheProductAndItsVersion) {
     EXPECT_EQ(title->property("kavoBodyRelativePoints").toDouble(), 0.5);
     QStringList texts;
     for (QLabel* label : card.findChildren<QLabel*>()) texts << label->text();
-    EXPECT_TRUE(texts.contains(TaskManagerWindow::VersionDisplayText()));
+    EXPECT_TRUE(texts.contains(ReleaseVersionText()));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QTableWidget>
 
+#include "host/linux_client/pages/services/services_page.h"
+#include "host/linux_client/pages/sortable_table_header.h"
 #include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
@@ -84,14 +86,14 @@ TEST_F(SortableTableHeadersTest, HidingTheStretchColumnLetsTheLastVisibleOneStre
 TEST_F(SortableTableHeadersTest, OnlyUserDraggedWidthsAreStored) {
     ShowServices({Named("a-long-service-name-for-fitting", 12)});
     window_->ApplyStoredColumnLayout(kServices);
-    window_->FitSortableTableColumns(kServices);
+    window_->Services()->Header()->FitColumns();
     EXPECT_TRUE(window_->LiveSettings().servicesTableColumnWidths.empty());
 
     Header(kServices)->resizeSection(2, 123);  // as a drag would
     EXPECT_EQ(window_->LiveSettings().servicesTableColumnWidths,
               (std::map<std::string, std::uint32_t>{{"pid", 123}}));
-    window_->OnSortableSectionResized(kServices, 3, 300, 340);  // the stretching column
-    window_->OnSortableSectionResized(kServices, 0, 0, 40);     // a section being shown
+    window_->Services()->Header()->OnSectionResized(3, 300, 340);  // the stretching column
+    window_->Services()->Header()->OnSectionResized(0, 0, 40);     // a section being shown
     EXPECT_EQ(window_->LiveSettings().servicesTableColumnWidths.size(), 1u);
 
     // A stored width is kept by later fitting.
@@ -111,7 +113,7 @@ TEST_F(SortableTableHeadersTest, AHeaderClickSortsAndKeepsTheSelectedService) {
     EXPECT_EQ(table->currentRow(), 0);
 
     // A column the catalogue does not sort leaves the indicator and the rows as they were.
-    window_->OnSortIndicatorChanged(kServices, 9, Qt::AscendingOrder);
+    window_->Services()->Header()->OnSortIndicatorChanged(9, Qt::AscendingOrder);
     EXPECT_EQ(Header(kServices)->sortIndicatorSection(), 2);
     EXPECT_EQ(window_->SortableTableSortState(kServices).column, 2);
     EXPECT_EQ(ServiceOrder(), (std::vector<std::string>{"Svc2", "svc1", "svc10"}));

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <algorithm>
 
+#include "host/linux_client/pages/system_info/system_info_page.h"
 #include "tests/host/linux_client/pages/system_info/system_info_page_test_peer.h"
 #include "tests/host/linux_client/window/window_test_access.h"
 
@@ -138,7 +139,7 @@ TEST_F(StatusBarTest, LinksOpenDiagnosticsAndTheNetworkDevice) {
     core::ProviderHealthRecord health;
     health.id = "linux.process";
     first.providerHealth.push_back(health);
-    window->RefreshSystemInfoPage(first);
+    window->SystemInfo()->Refresh(first);
     QListWidget* categories = window->SystemInfo()->CategoryList();
     ASSERT_TRUE(categories && categories->currentItem());
     ASSERT_EQ(categories->currentItem()->data(Qt::UserRole).toString(),

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "providers/sessions/logind_sessions.h"
 #include "tests/host/linux_client/desktop/desktop_bus_fixture.h"
@@ -213,8 +214,8 @@ class UserSessionBusTest : public testing::TemporaryHome {
 };
 
 TEST_F(UserSessionBusTest, LockAndSignOffCallLogindWithTheRecordedSessionId) {
-    window_->LockUserSession(kAlice);
-    window_->SignOffUserSession(kAlice);
+    window_->Users()->LockSession(kAlice);
+    window_->Users()->SignOffSession(kAlice);
     EXPECT_EQ(Calls("logind"),
               (std::vector<std::string>{"LockSession \"c7\"", "TerminateSession \"c7\""}));
     EXPECT_EQ(prompts_, std::vector<QString>{
@@ -225,7 +226,7 @@ TEST_F(UserSessionBusTest, LockAndSignOffCallLogindWithTheRecordedSessionId) {
     prompts_.clear();
     own_ = "c7";
     answer_ = false;
-    window_->SignOffUserSession(kAlice);
+    window_->Users()->SignOffSession(kAlice);
     EXPECT_EQ(prompts_, std::vector<QString>{"Sign off: This ends your own session and closes "
                                              "Task Manager KAVO with it. Continue?"});
     EXPECT_EQ(Calls("logind").size(), 2u);
@@ -237,7 +238,7 @@ TEST_F(UserSessionBusTest, FailedLockOrSignOffShowsItsWarning) {
     const core::ActionResult unknown = RunLogindSessionAction(kAlice, LogindSessionAction::lock);
     EXPECT_EQ(unknown.outcome, core::ActionOutcome::invalidArgument);
     EXPECT_EQ(unknown.messageKey, "action.session.invalidId");
-    window_->LockUserSession(kAlice);
+    window_->Users()->LockSession(kAlice);
     EXPECT_EQ(prompts_, std::vector<QString>{"Disconnect: Could not lock the session."});
     EXPECT_TRUE(Calls("logind").empty());
 
@@ -248,7 +249,7 @@ TEST_F(UserSessionBusTest, FailedLockOrSignOffShowsItsWarning) {
     EXPECT_EQ(refused.outcome, core::ActionOutcome::accessDenied);
     EXPECT_EQ(refused.messageKey, "action.session.failed");
     prompts_.clear();
-    window_->SignOffUserSession(kAlice);
+    window_->Users()->SignOffSession(kAlice);
     ASSERT_EQ(prompts_.size(), 2u);
     EXPECT_EQ(prompts_[1], "Sign off: Could not sign off the session.");
 }
@@ -259,7 +260,7 @@ TEST_F(UserSessionBusTest, MessageGoesToTheNotificationServiceStrippedAndBlanksS
                    {"--template", "notification_daemon"}, "notify"))
         GTEST_SKIP() << "python3-dbusmock's notification daemon did not start";
     typed_ = QString::fromUtf8("\u00a0 Back in five \t");
-    window_->SendSessionMessage(kAlice);
+    window_->Users()->SendSessionMessage(kAlice);
     EXPECT_EQ(asked_, std::vector<QString>{"Send message to alice: The message will appear as a "
                                            "desktop notification."});
     EXPECT_EQ(Calls("notify"),
@@ -267,22 +268,22 @@ TEST_F(UserSessionBusTest, MessageGoesToTheNotificationServiceStrippedAndBlanksS
                                        "\"Task Manager KAVO — alice\" \"Back in five\" [] {} -1"});
 
     typed_ = QString::fromUtf8(" \u00a0\t");
-    window_->SendSessionMessage(kAlice);
+    window_->Users()->SendSessionMessage(kAlice);
     typed_.reset();  // cancelled
-    window_->SendSessionMessage(kAlice);
+    window_->Users()->SendSessionMessage(kAlice);
     EXPECT_EQ(Calls("notify").size(), 1u);
     EXPECT_TRUE(prompts_.empty());
 
     // Without a notification service the user is told.
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus", 1);
     typed_ = QStringLiteral("hi");
-    window_->SendSessionMessage(kAlice);
+    window_->Users()->SendSessionMessage(kAlice);
     EXPECT_EQ(prompts_, std::vector<QString>{"Send message: Could not send the message."});
 }
 
 TEST_F(UserSessionBusTest, SwitchUserPicksTheSeatRouteThenGdmAndOtherwiseLocksNothing) {
     environment_ = {{"XDG_SEAT_PATH", "/"}, {"GDMSESSION", "gnome"}};
-    window_->SwitchUserAccount();
+    window_->Users()->SwitchUserAccount();
     EXPECT_EQ(prompts_, std::vector<QString>{"Switch user account: Switching user accounts is not "
                                              "available on this desktop."});
     EXPECT_TRUE(Calls("logind").empty());

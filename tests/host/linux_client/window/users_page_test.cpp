@@ -1,3 +1,5 @@
+#include "host/linux_client/pages/users/users_page.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -86,7 +88,7 @@ class UsersPageTest : public testing::TemporaryHome {
     std::vector<MenuEntry> MenuOf(int row, const QString& choose = {}) {
         choose_ = choose;
         Table()->setCurrentCell(row, 0);
-        window_->ShowUsersContextMenu(QPoint(-1, -1));
+        window_->Users()->ShowContextMenu(QPoint(-1, -1));
         return menu_;
     }
     static bool Enabled(const std::vector<MenuEntry>& menu, const QString& text) {
@@ -165,7 +167,7 @@ TEST_F(UsersPageTest, AReorderKeepsTheSelectedSessionWithoutScrollingAndAGoneOne
     Peer::ShowSnapshot(*window_, without);
     // Nothing else is selected in its place, so neither the pane nor Disconnect pick it up.
     EXPECT_TRUE(Peer::Details(*window_)->Entries().empty());
-    EXPECT_FALSE(window_->SelectedUserSession().has_value());
+    EXPECT_FALSE(window_->Users()->SelectedSession().has_value());
     EXPECT_EQ(table->verticalScrollBar()->value(), scroll);
 }
 
@@ -198,7 +200,7 @@ TEST_F(UsersPageTest, OnlyTheProgramsOwnAccountMayDisconnectSignOffOrMessage) {
         EXPECT_TRUE(Enabled(menu, QStringLiteral("Switch user account"))) << c.name;
         EXPECT_EQ(window_->CanDisconnectSession(SessionTargetOf(session)), c.allowed) << c.name;
         // The command-bar button does nothing for a session it may not lock.
-        window_->DisconnectSelectedSession();
+        window_->Users()->DisconnectSelectedSession();
         if (!c.allowed) EXPECT_TRUE(prompts_.empty()) << c.name;
         prompts_.clear();
     }

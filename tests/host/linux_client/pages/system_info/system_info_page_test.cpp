@@ -1,3 +1,5 @@
+#include "host/linux_client/pages/system_info/system_info_page.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -58,7 +60,7 @@ TEST_F(SystemInfoPageTest, SameCategoriesLeaveTheListAndKeepTheSelection) {
     QTreeWidget* tree = window->SystemInfo()->Tree();
     ASSERT_TRUE(list && tree);
     Peer::PendingCategory(*window->SystemInfo()) = QStringLiteral("snapshot");
-    window->RefreshSystemInfoPage(Snapshot(1));
+    window->SystemInfo()->Refresh(Snapshot(1));
     ASSERT_EQ(ItemId(list), QStringLiteral("snapshot"));
     // A mark only the items of this build carry; a rebuilt list may reuse their addresses.
     constexpr int kMarkRole = Qt::UserRole + 42;
@@ -67,7 +69,7 @@ TEST_F(SystemInfoPageTest, SameCategoriesLeaveTheListAndKeepTheSelection) {
     tree->setCurrentItem(tree->topLevelItem(0));
     const int scroll = tree->verticalScrollBar()->value();
 
-    window->RefreshSystemInfoPage(Snapshot(2));
+    window->SystemInfo()->Refresh(Snapshot(2));
     EXPECT_EQ(list->item(0), firstItem) << "the list was rebuilt";
     EXPECT_TRUE(list->item(0)->data(kMarkRole).toBool()) << "the list was rebuilt";
     EXPECT_EQ(ItemId(list), QStringLiteral("snapshot"));
@@ -78,7 +80,7 @@ TEST_F(SystemInfoPageTest, SameCategoriesLeaveTheListAndKeepTheSelection) {
 
     // A catalogue with other ids rebuilds the list, and the pending category stays chosen.
     Peer::Catalog(*window->SystemInfo()).pop_back();
-    window->RefreshSystemInfoPage(Snapshot(3));
+    window->SystemInfo()->Refresh(Snapshot(3));
     EXPECT_FALSE(list->item(0)->data(kMarkRole).toBool());
     EXPECT_EQ(ItemId(list), QStringLiteral("snapshot"));
 }
@@ -91,7 +93,7 @@ TEST_F(SystemInfoPageTest, PendingProvidersIsChosenAndUnknownIdsFallToTheFirst) 
     core::ProviderHealthRecord procfs;
     procfs.id = "linux.process";
     snapshot.providerHealth.push_back(procfs);
-    window->RefreshSystemInfoPage(snapshot);
+    window->SystemInfo()->Refresh(snapshot);
     EXPECT_EQ(ItemId(list), QStringLiteral("providers"));
     EXPECT_EQ(window->SystemInfo()->Heading()->FullText(), QStringLiteral("Native Providers"));
     // Section headers can be neither selected nor chosen.
@@ -100,7 +102,7 @@ TEST_F(SystemInfoPageTest, PendingProvidersIsChosenAndUnknownIdsFallToTheFirst) 
 
     Peer::PendingCategory(*window->SystemInfo()) = QStringLiteral("no-such-id");
     Peer::Catalog(*window->SystemInfo()).clear();
-    window->RefreshSystemInfoPage(Snapshot(2));
+    window->SystemInfo()->Refresh(Snapshot(2));
     EXPECT_EQ(ItemId(list), QStringLiteral("operating-system"));
     EXPECT_EQ(Peer::PendingCategory(*window->SystemInfo()), QStringLiteral("operating-system"));
 }
@@ -109,7 +111,7 @@ TEST_F(SystemInfoPageTest, FirstVisitOpensTheFirstGroupOnceAndBoldsBareGroups) {
     auto window = MakeWindow();
     QTreeWidget* tree = window->SystemInfo()->Tree();
     Peer::Catalog(*window->SystemInfo()) = PartsCatalog();
-    window->ShowSystemInfoCategory(QStringLiteral("parts"));
+    window->SystemInfo()->ShowCategory(QStringLiteral("parts"));
     ASSERT_EQ(tree->topLevelItemCount(), 3);
     QTreeWidgetItem* group = tree->topLevelItem(1);
     EXPECT_EQ(group->data(0, Qt::UserRole).toString(), QStringLiteral("1/parts"));
@@ -122,11 +124,11 @@ TEST_F(SystemInfoPageTest, FirstVisitOpensTheFirstGroupOnceAndBoldsBareGroups) {
 
     // The user's collapse is remembered; a later visit does not open it again.
     tree->collapseItem(group);
-    window->ShowSystemInfoCategory(QStringLiteral("other"));
-    window->ShowSystemInfoCategory(QStringLiteral("parts"));
+    window->SystemInfo()->ShowCategory(QStringLiteral("other"));
+    window->SystemInfo()->ShowCategory(QStringLiteral("parts"));
     EXPECT_FALSE(tree->topLevelItem(1)->isExpanded());
     tree->expandItem(tree->topLevelItem(2));
-    window->ShowSystemInfoCategory(QStringLiteral("parts"));
+    window->SystemInfo()->ShowCategory(QStringLiteral("parts"));
     EXPECT_TRUE(tree->topLevelItem(2)->isExpanded());
     EXPECT_EQ(Peer::ExpandedKeys(*window->SystemInfo()),
               std::set<QString>{QStringLiteral("2/parts")});
@@ -138,7 +140,7 @@ TEST_F(SystemInfoPageTest, FirstColumnTakesMostOfHalfTheViewportWithinBounds) {
     CurrentDesignMetrics().uiScale = 1.0;
     for (auto [width, column] : {std::pair{1000, 270}, {300, 165}, {200, 130}}) {
         tree->viewport()->resize(width, 100);
-        window->FitSystemInfoTreeColumn();
+        window->SystemInfo()->FitTreeColumn();
         EXPECT_EQ(tree->header()->sectionSize(0), column) << width;
     }
 }
@@ -313,7 +315,7 @@ class SystemInfoMenuTest : public testing::QuietWindowTest {
     // Shows `category` and opens the menu over the row captioned `caption`, or over the
     // empty part of the tree when `caption` is null.
     void OpenMenuOn(const char* category, const char* caption, const char* entry) {
-        window_->ShowSystemInfoCategory(QString::fromLatin1(category));
+        window_->SystemInfo()->ShowCategory(QString::fromLatin1(category));
         QTreeWidget* tree = window_->SystemInfo()->Tree();
         QPoint point(tree->viewport()->width() / 2, tree->viewport()->height() - 2);
         if (caption) {
@@ -324,7 +326,7 @@ class SystemInfoMenuTest : public testing::QuietWindowTest {
             point = tree->visualItemRect(found.front()).center();
         }
         choose_ = QString::fromUtf8(entry);
-        window_->ShowSystemInfoContextMenu(point);
+        window_->SystemInfo()->ShowContextMenu(point);
     }
 
     QString Clipboard() const { return QGuiApplication::clipboard()->text(); }
@@ -342,7 +344,7 @@ const QString kExportCategory = QStringLiteral("Export category\u2026");
 const QString kExportAll = QStringLiteral("Export all system information\u2026");
 
 TEST_F(SystemInfoMenuTest, CopyTakesTheRowUnderThePointerOrTheWholeCategory) {
-    window_->RefreshSystemInfoPage(Machine());
+    window_->SystemInfo()->Refresh(Machine());
 
     OpenMenuOn("hardware-overview", "Sockets", "Copy");
     EXPECT_EQ(offered_, QStringList({"Copy", kCopyAll, kExportCategory, kExportAll}));
@@ -366,7 +368,7 @@ TEST_F(SystemInfoMenuTest, CopyTakesTheRowUnderThePointerOrTheWholeCategory) {
 }
 
 TEST_F(SystemInfoMenuTest, ExportCategoryWritesTheHeaderAndTheShownRows) {
-    window_->RefreshSystemInfoPage(Machine());
+    window_->SystemInfo()->Refresh(Machine());
     const auto file = root_ / "memory.txt";
     savePath_ = QString::fromStdString(file.string());
     OpenMenuOn("memory", "In use", "Export category\u2026");
@@ -406,7 +408,7 @@ TEST_F(SystemInfoMenuTest, ExportAllBeforeAnyRefreshWritesTheHeaderOnly) {
 }
 
 TEST_F(SystemInfoMenuTest, CancelWritesNothingAndAFailedSaveWarns) {
-    window_->RefreshSystemInfoPage(Machine());
+    window_->SystemInfo()->Refresh(Machine());
     savePath_.clear();
     OpenMenuOn("memory", nullptr, "Export category\u2026");
     EXPECT_EQ(dialog_.size(), 3);

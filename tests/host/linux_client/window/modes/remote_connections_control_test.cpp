@@ -56,7 +56,7 @@ TEST_F(RemoteWindowTest, OnlyTheExactWordTrueAllows) {
         std::map<std::string, std::string> keys;
         if (c.value) keys["allowRemoteConnections"] = *c.value;
         Open(keys);
-        EXPECT_EQ(window_->IsRemoteConnectionsAllowed(), c.allowed) << c.value.value_or("(none)");
+        EXPECT_EQ(window_->Modes().Remote().IsAllowed(), c.allowed) << c.value.value_or("(none)");
     }
 }
 
@@ -101,12 +101,12 @@ TEST_F(RemoteWindowFixedPorts, SwitchingOnPublishesAtOnceAndClosingStopsTheServe
     EXPECT_FALSE(Remote().Server()->IsEnabled());
     EXPECT_FALSE(Remote().Server()->IsListening());
 
-    window_->SetAllowRemoteConnections(true);
+    window_->Modes().Remote().SetAllowed(true);
     ASSERT_TRUE(Remote().Server()->IsEnabled());
     window_->ShutDown();
     EXPECT_FALSE(Remote().Server()->IsEnabled());
     EXPECT_FALSE(Remote().Server()->IsListening());
-    window_->SyncRemoteServer();
+    window_->Modes().Remote().Sync();
     EXPECT_FALSE(Remote().Server()->IsEnabled());
     EXPECT_FALSE(Remote().Server()->IsListening());
 }

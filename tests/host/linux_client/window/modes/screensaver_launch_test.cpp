@@ -10,6 +10,7 @@
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/popout/popout_window.h"
+#include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/modes/message_box_catcher.h"
@@ -124,8 +125,8 @@ TEST_F(ScreensaverLaunchTest, AMissingProgramIsExplainedAndOtherErrorsAreNot) {
     EXPECT_EQ(ScreensaverProgramPath(),
               QCoreApplication::applicationDirPath() + QStringLiteral("/kavo-screensaver"));
     MessageBoxCatcher catcher;
-    window_->OnScreensaverError(QProcess::Crashed);
-    window_->OnScreensaverError(QProcess::FailedToStart);
+    window_->Modes().Screensaver().OnError(QProcess::Crashed);
+    window_->Modes().Screensaver().OnError(QProcess::FailedToStart);
     ASSERT_EQ(catcher.SeenBoxes().size(), 1u);
     EXPECT_EQ(catcher.SeenBoxes()[0].text,
               QStringLiteral("The screensaver could not be started. Rebuild or reinstall KAVO."));
