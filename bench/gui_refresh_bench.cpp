@@ -379,8 +379,9 @@ int main(int argc, char** argv) {
     const auto& history = window->History().Entries();
     double summaryRangeMs = -1.0;
     if (history.size() >= 2) {
-        window->SelectSummaryHistoryRange(std::uint64_t(history.front().sampled_at_ns),
-                                          std::uint64_t(history.back().sampled_at_ns), 0);
+        window->Summary()->Inspector().SelectSummaryHistoryRange(
+            std::uint64_t(history.front().sampled_at_ns),
+            std::uint64_t(history.back().sampled_at_ns), 0);
         summaryRangeMs = BuiltMsPerSample(*window, 1000, sampledAt);
     }
     // The Flight Recorder page current: its panels of up to 180 points on every sample.

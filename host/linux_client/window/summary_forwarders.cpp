@@ -73,11 +73,10 @@ void TaskManagerWindow::GrowWindowToFit(int needed) {
         mayGrowToFitSummary_ = false;
         return;
     }
-    QWidget* viewport = typedPages_.summary ? typedPages_.summary->ContentViewport() : nullptr;
+    const SummaryTileStrip* tiles = typedPages_.summary ? &typedPages_.summary->Tiles() : nullptr;
+    QWidget* viewport = tiles ? tiles->ContentViewport() : nullptr;
     // Not laid out yet: the next call tries again.
-    if (!viewport || !typedPages_.summary->ContentVisible() ||
-        typedPages_.summary->TileCount() == 0)
-        return;
+    if (!viewport || !tiles->ContentVisible() || tiles->TileCount() == 0) return;
     mayGrowToFitSummary_ = false;
     const auto grown = SummaryGrowGeometry(frameGeometry(), height(), viewport->height(), needed,
                                            screen()->availableGeometry());
@@ -90,29 +89,18 @@ void TaskManagerWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     FitWindowToSummary();
     RelayoutSummary();
-    RefitSummaryTopLists();
-    if (typedPages_.summary) typedPages_.summary->RepaintMemoryMeter();
+    if (!typedPages_.summary) return;
+    typedPages_.summary->TopLists().RefitSummaryTopLists();
+    typedPages_.summary->Panels().RepaintMemoryMeter();
 }
 
 QTimer* TaskManagerWindow::SummaryRankGlowClock() const {
-    return typedPages_.summary ? typedPages_.summary->RankGlowClock() : nullptr;
+    return typedPages_.summary ? typedPages_.summary->TopLists().RankGlowClock() : nullptr;
 }
 
-const SummaryHistoryInspection& TaskManagerWindow::SummaryInspection() const {
-    static const SummaryHistoryInspection kNone;
-    return typedPages_.summary ? typedPages_.summary->Inspection() : kNone;
-}
-const std::map<core::DeviceKey, SummaryTile, core::DeviceKeyLess>& TaskManagerWindow::SummaryTiles()
-    const {
-    static const std::map<core::DeviceKey, SummaryTile, core::DeviceKeyLess> kNone;
-    return typedPages_.summary ? typedPages_.summary->SummaryTiles() : kNone;
-}
-bool TaskManagerWindow::MemoryGraphFixedScale() const {
-    return typedPages_.summary && typedPages_.summary->MemoryGraphFixedScale();
-}
 bool TaskManagerWindow::SelfTestSummaryKeyboard() {
     return typedPages_.summary &&
-           typedPages_.summary->SelfTestKeyboard(
+           typedPages_.summary->Cards().SelfTestKeyboard(
                {rail_.list, rail_.colorsButton, commandBar_.sidebarButton, status_.providerDot});
 }
 
@@ -120,10 +108,7 @@ void TaskManagerWindow::RefreshSummaryTiles(const core::SystemSnapshot& snapshot
     if (typedPages_.summary) typedPages_.summary->RefreshSummaryTiles(snapshot);
 }
 void TaskManagerWindow::RefreshSummaryTopLists(const core::SystemSnapshot& displayed) {
-    if (typedPages_.summary) typedPages_.summary->RefreshSummaryTopLists(displayed);
-}
-void TaskManagerWindow::RefitSummaryTopLists() {
-    if (typedPages_.summary) typedPages_.summary->RefitSummaryTopLists();
+    if (typedPages_.summary) typedPages_.summary->TopLists().RefreshSummaryTopLists(displayed);
 }
 void TaskManagerWindow::FitWindowToSummary() {
     if (typedPages_.summary) typedPages_.summary->FitWindowToSummary();
@@ -131,78 +116,36 @@ void TaskManagerWindow::FitWindowToSummary() {
 void TaskManagerWindow::RelayoutSummary() {
     if (typedPages_.summary) typedPages_.summary->RelayoutSummary();
 }
-void TaskManagerWindow::FitSummaryTiles() {
-    if (typedPages_.summary) typedPages_.summary->FitSummaryTiles();
-}
-void TaskManagerWindow::FitTopListColumns() {
-    if (typedPages_.summary) typedPages_.summary->FitTopListColumns();
-}
-int TaskManagerWindow::TopListRowCapacity() const {
-    return typedPages_.summary ? typedPages_.summary->TopListRowCapacity() : 8;
-}
-int TaskManagerWindow::TopListContentWidth() const {
-    return typedPages_.summary ? typedPages_.summary->TopListContentWidth() : 0;
-}
-int TaskManagerWindow::TopPanelMinimumWidth() const {
-    return typedPages_.summary ? typedPages_.summary->TopPanelMinimumWidth() : 0;
-}
-void TaskManagerWindow::ShowMemoryGraphMenu(QPoint position) {
-    if (typedPages_.summary) typedPages_.summary->ShowMemoryGraphMenu(position);
-}
-void TaskManagerWindow::RefreshMemoryPanel(const core::SystemSnapshot& snapshot,
-                                           std::optional<std::uint64_t> total) {
-    if (typedPages_.summary) typedPages_.summary->RefreshMemoryPanel(snapshot, total);
-}
-void TaskManagerWindow::RefreshSummaryCpuReadout() {
-    if (typedPages_.summary) typedPages_.summary->RefreshSummaryCpuReadout();
-}
-std::vector<const core::DeviceSnapshot*> TaskManagerWindow::SummaryTileDevices(
-    const SystemPressureSummary& pressure) {
-    return typedPages_.summary ? typedPages_.summary->SummaryTileDevices(pressure)
-                               : std::vector<const core::DeviceSnapshot*>();
-}
-void TaskManagerWindow::ExplainSystemPressure() {
-    if (typedPages_.summary) typedPages_.summary->ExplainSystemPressure();
-}
 void TaskManagerWindow::UpdateSummaryCpuGraphLegend() {
-    if (typedPages_.summary) typedPages_.summary->UpdateSummaryCpuGraphLegend();
+    if (typedPages_.summary) typedPages_.summary->Panels().UpdateSummaryCpuGraphLegend();
 }
 void TaskManagerWindow::RelabelTemperatureAxis() {
-    if (typedPages_.summary) typedPages_.summary->RelabelTemperatureAxis();
+    if (typedPages_.summary) typedPages_.summary->Panels().RelabelTemperatureAxis();
 }
 
-QColor TaskManagerWindow::RankGlowColor(int row) const {
-    return typedPages_.summary ? typedPages_.summary->RankGlowColor(row) : QColor();
-}
-QColor TaskManagerWindow::RankGlowColorForPid(std::uint32_t pid) const {
-    return typedPages_.summary ? typedPages_.summary->RankGlowColorForPid(pid) : QColor();
-}
 std::optional<double> TaskManagerWindow::RankGlowStrength(const core::ProcessKey& key) const {
-    return typedPages_.summary ? typedPages_.summary->RankGlowStrength(key) : std::nullopt;
+    return typedPages_.summary ? typedPages_.summary->TopLists().RankGlowStrength(key)
+                               : std::nullopt;
 }
 void TaskManagerWindow::AnimateRankGlow() {
     if (typedPages_.summary) typedPages_.summary->AnimateRankGlow();
 }
 
-bool TaskManagerWindow::ActivateSummaryCard(QWidget* card) {
-    return typedPages_.summary && typedPages_.summary->ActivateSummaryCard(card);
-}
 bool TaskManagerWindow::HandleSummaryCardClick(QWidget* watched, QEvent* event) {
-    return typedPages_.summary && typedPages_.summary->HandleSummaryCardClick(watched, event);
+    return typedPages_.summary &&
+           typedPages_.summary->Cards().HandleSummaryCardClick(watched, event);
 }
 bool TaskManagerWindow::HandleSummaryCardKey(QWidget* watched, QKeyEvent* event) {
-    return typedPages_.summary && typedPages_.summary->HandleSummaryCardKey(watched, event);
+    return typedPages_.summary && typedPages_.summary->Cards().HandleSummaryCardKey(watched, event);
 }
 std::optional<bool> TaskManagerWindow::FilterSummaryInspectionInput(QObject* watched,
                                                                     QEvent* event) {
-    return typedPages_.summary ? typedPages_.summary->FilterSummaryInspectionInput(watched, event)
-                               : std::nullopt;
-}
-bool TaskManagerWindow::IsSummaryKeyboardTarget(QWidget* widget) const {
-    return typedPages_.summary && typedPages_.summary->IsSummaryKeyboardTarget(widget);
+    return typedPages_.summary
+               ? typedPages_.summary->Inspector().FilterSummaryInspectionInput(watched, event)
+               : std::nullopt;
 }
 void TaskManagerWindow::InspectNewestSample(int series) {
-    if (typedPages_.summary) typedPages_.summary->InspectNewestSample(series);
+    if (typedPages_.summary) typedPages_.summary->Inspector().InspectNewestSample(series);
 }
 bool TaskManagerWindow::EndSummaryHistoryInspection() {
     return typedPages_.summary && typedPages_.summary->EndSummaryHistoryInspection();
@@ -210,25 +153,6 @@ bool TaskManagerWindow::EndSummaryHistoryInspection() {
 void TaskManagerWindow::ShowSummaryHistorySample(std::optional<std::uint64_t> sequence,
                                                  int series) {
     if (typedPages_.summary) typedPages_.summary->ShowSummaryHistorySample(sequence, series);
-}
-void TaskManagerWindow::BeginSummaryHistoryInspection(std::uint64_t sequence, int series) {
-    if (typedPages_.summary) typedPages_.summary->BeginSummaryHistoryInspection(sequence, series);
-}
-void TaskManagerWindow::PinSummaryHistorySample(std::uint64_t sequence, int series) {
-    if (typedPages_.summary) typedPages_.summary->PinSummaryHistorySample(sequence, series);
-}
-void TaskManagerWindow::ToggleSummaryHistoryPin(std::uint64_t sampledAt, int series) {
-    if (typedPages_.summary) typedPages_.summary->ToggleSummaryHistoryPin(sampledAt, series);
-}
-void TaskManagerWindow::SelectSummaryHistoryRange(std::uint64_t press, std::uint64_t current,
-                                                  int series) {
-    if (typedPages_.summary) typedPages_.summary->SelectSummaryHistoryRange(press, current, series);
-}
-std::optional<std::uint64_t> TaskManagerWindow::InspectedSummarySample() const {
-    return typedPages_.summary ? typedPages_.summary->InspectedSummarySample() : std::nullopt;
-}
-bool TaskManagerWindow::StepSummaryHistoryCursor(int step, bool moveRangeEnd) {
-    return typedPages_.summary && typedPages_.summary->StepSummaryHistoryCursor(step, moveRangeEnd);
 }
 
 }  // namespace kavo::host::linux_client

@@ -476,11 +476,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     bool HandleNavigationMouseButtons(QWidget* watched, QEvent* event);
     bool HandleSummaryCardClick(QWidget* watched, QEvent* event);
     bool HandleSummaryCardKey(QWidget* watched, QKeyEvent* event);
-    bool ActivateSummaryCard(QWidget* card);
     // A value decides the event (true consumes it; false lets it through and ends the
     // filtering); no value leaves it to the later filter steps.
     std::optional<bool> FilterSummaryInspectionInput(QObject* watched, QEvent* event);
-    bool IsSummaryKeyboardTarget(QWidget* widget) const;
     void InspectNewestSample(int series);
     void GuardAgainstStrayWheel(QWidget* widget);
     bool FilterStrayWheel(QWidget* widget, QEvent* event);
@@ -510,12 +508,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // The Summary history inspection, as the graphs' callbacks and the keyboard drive it.
     bool EndSummaryHistoryInspection();
     void ShowSummaryHistorySample(std::optional<std::uint64_t> sequence, int series);
-    void BeginSummaryHistoryInspection(std::uint64_t sequence, int series);
-    void PinSummaryHistorySample(std::uint64_t sequence, int series);
-    void SelectSummaryHistoryRange(std::uint64_t press, std::uint64_t current, int series);
-    // The pinned Summary history sample, else the hovered one.
-    std::optional<std::uint64_t> InspectedSummarySample() const;
-    bool StepSummaryHistoryCursor(int step, bool moveRangeEnd);
 
   private:
     void AdvanceGraphScroll();
@@ -533,17 +525,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // ---- Summary page: the window's names for its work ----
   public:
     SummaryPage* Summary() const { return typedPages_.summary; }
-    void ShowMemoryGraphMenu(QPoint position);
-    bool MemoryGraphFixedScale() const;
-    // The memory graph's range and notes for the snapshot; `total` is the usable total memory.
-    void RefreshMemoryPanel(const core::SystemSnapshot& snapshot,
-                            std::optional<std::uint64_t> total);
-    // The CPU readout from the live figure or the inspected history sample.
-    void RefreshSummaryCpuReadout();
-    // The tile devices in row order; refreshes the System Pressure device first.
-    std::vector<const core::DeviceSnapshot*> SummaryTileDevices(
-        const SystemPressureSummary& pressure);
-    const std::map<core::DeviceKey, SummaryTile, core::DeviceKeyLess>& SummaryTiles() const;
 
   private:
     friend struct SummaryPageTestPeer;
@@ -686,25 +667,12 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // ---- Summary top lists, history inspection, rank glow, page fitting, live self-test ----
   public:
     void RefreshSummaryTopLists(const core::SystemSnapshot& displayed);
-    void RefitSummaryTopLists();
-    QColor RankGlowColor(int row) const;
-    QColor RankGlowColorForPid(std::uint32_t pid) const;
     std::optional<double> RankGlowStrength(const core::ProcessKey& key) const;
-    void ToggleSummaryHistoryPin(std::uint64_t sampledAt, int series);
-    const SummaryHistoryInspection& SummaryInspection() const;
-    int TopListRowCapacity() const;
-    int TopListContentWidth() const;
-    int TopPanelMinimumWidth() const;
-    void FitTopListColumns();
-    void FitSummaryTiles();
     void GrowWindowToFit(int needed);
     bool SelfTestSummaryKeyboard();
     bool SelfTestBenchmarksPage();
     bool SelfTestSurfacePresence();
     bool SelfTestVisualFrameRate();
-
-  private:
-    void ExplainSystemPressure();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,41 +1,46 @@
 #include <QEvent>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <cmath>
 
+#include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/summary/summary_tiles.h"
 #include "host/linux_client/processes/process_history.h"
+#include "host/linux_client/widgets/focus_ring.h"
 #include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/widgets/plain_text.h"
+#include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/page_stack.h"
 
-// Where the Summary cards lead when clicked or keyed, and the keys and clicks of the history
-// inspection, as the window's event filter hands them to the page.
+// Which widgets are Summary cards and where they lead when clicked or keyed, and the keys and
+// clicks of the history inspection, as the window's event filter hands them to the page.
 namespace kavo::host::linux_client {
 
-bool SummaryPage::ActivateSummaryCard(QWidget* card) {
+bool SummaryCards::ActivateSummaryCard(QWidget* card) {
     if (!card) return false;
     for (const auto& [key, widget] : summaryDeviceCards_) {
         if (widget != card) continue;
         if (key.id == kSystemPressureDeviceId)
-            ExplainSystemPressure();
-        else if (links_.selectPerformanceDevice)
-            links_.selectPerformanceDevice(key);
+            page_.Tiles().ExplainSystemPressure();
+        else if (page_.links_.selectPerformanceDevice)
+            page_.links_.selectPerformanceDevice(key);
         return true;
     }
     const auto target = summaryCardTargets_.find(card);
     if (target == summaryCardTargets_.end()) return false;
     if (target->second.kind) {
-        if (links_.showPerformanceDeviceKind)
-            links_.showPerformanceDeviceKind(*target->second.kind);
-    } else if (target->second.page && links_.showPage) {
-        links_.showPage(*target->second.page);
+        if (page_.links_.showPerformanceDeviceKind)
+            page_.links_.showPerformanceDeviceKind(*target->second.kind);
+    } else if (target->second.page && page_.links_.showPage) {
+        page_.links_.showPage(*target->second.page);
     }
     return true;
 }
 
-bool SummaryPage::HandleSummaryCardClick(QWidget* watched, QEvent* event) {
+bool SummaryCards::HandleSummaryCardClick(QWidget* watched, QEvent* event) {
     if (!watched || !event || event->type() != QEvent::MouseButtonRelease) return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton) return false;
@@ -46,15 +51,15 @@ bool SummaryPage::HandleSummaryCardClick(QWidget* watched, QEvent* event) {
     return ActivateSummaryCard(watched);
 }
 
-bool SummaryPage::HandleSummaryCardKey(QWidget* watched, QKeyEvent* event) {
+bool SummaryCards::HandleSummaryCardKey(QWidget* watched, QKeyEvent* event) {
     if (!watched || !event || event->type() != QEvent::KeyPress) return false;
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     if (modifiers != Qt::NoModifier && modifiers != Qt::KeypadModifier) return false;
     const int key = event->key();
     if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
     if (!watched->hasFocus()) return false;
-    if (summaryInspection_.Active()) {
-        EndSummaryHistoryInspection();
+    if (page_.Inspector().Inspection().Active()) {
+        page_.Inspector().EndSummaryHistoryInspection();
         return true;
     }
     if (!IsSummaryKeyboardTarget(watched)) return false;
@@ -63,14 +68,15 @@ bool SummaryPage::HandleSummaryCardKey(QWidget* watched, QKeyEvent* event) {
         if (key == Qt::Key_Space)
             ActivateSummaryCard(watched);
         else
-            InspectNewestSample(series);
+            page_.Inspector().InspectNewestSample(series);
         return true;
     }
     return ActivateSummaryCard(watched);
 }
 
-std::optional<bool> SummaryPage::FilterSummaryInspectionInput(QObject* watched, QEvent* event) {
-    if (!summaryInspection_.Active() || !event || CurrentPage() != kSummaryPage)
+std::optional<bool> SummaryHistoryInspector::FilterSummaryInspectionInput(QObject* watched,
+                                                                          QEvent* event) {
+    if (!summaryInspection_.Active() || !event || page_.CurrentPage() != kSummaryPage)
         return std::nullopt;
     if (event->type() == QEvent::MouseButtonPress)
         return HandleSummaryInspectionClick(watched, static_cast<QMouseEvent*>(event));
@@ -79,22 +85,22 @@ std::optional<bool> SummaryPage::FilterSummaryInspectionInput(QObject* watched, 
     return std::nullopt;
 }
 
-std::optional<bool> SummaryPage::HandleSummaryInspectionClick(QObject* watched,
-                                                              QMouseEvent* event) {
+std::optional<bool> SummaryHistoryInspector::HandleSummaryInspectionClick(QObject* watched,
+                                                                          QMouseEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || event->button() != Qt::LeftButton) return std::nullopt;
     // The graphs handle their own presses: they move the inspected sample.
-    if ((summary_cpu_graph_ && widget == summary_cpu_graph_) ||
-        (summary_memory_graph_ && widget == summary_memory_graph_))
-        return std::nullopt;
+    for (const GraphWidget* graph : page_.Panels().Graphs()) {
+        if (graph && widget == graph) return std::nullopt;
+    }
     EndSummaryHistoryInspection();
-    const auto* area = qobject_cast<QScrollArea*>(summaryContent_);
+    const auto* area = qobject_cast<QScrollArea*>(page_.summaryContent_);
     const QWidget* content = area ? area->widget() : nullptr;
     // A press on the Summary page only dismisses the inspection.
     return content && (widget == content || content->isAncestorOf(widget));
 }
 
-std::optional<bool> SummaryPage::HandleSummaryInspectionKey(QKeyEvent* event) {
+std::optional<bool> SummaryHistoryInspector::HandleSummaryInspectionKey(QKeyEvent* event) {
     switch (event->key()) {
         case Qt::Key_Escape:
             EndSummaryHistoryInspection();
@@ -109,16 +115,54 @@ std::optional<bool> SummaryPage::HandleSummaryInspectionKey(QKeyEvent* event) {
     }
 }
 
-bool SummaryPage::IsSummaryKeyboardTarget(QWidget* widget) const {
+bool SummaryCards::IsSummaryKeyboardTarget(QWidget* widget) const {
     return widget && summaryKeyboardTargets_.contains(widget);
 }
 
-void SummaryPage::InspectNewestSample(int series) {
-    const auto& entries = History().Entries();
+void SummaryHistoryInspector::InspectNewestSample(int series) {
+    const auto& entries = page_.History().Entries();
     if (entries.empty()) return;
     const auto newest = std::uint64_t(entries.back().sampled_at_ns);
     BeginSummaryHistoryInspection(newest, series);
     PinSummaryHistorySample(newest, series);
+}
+
+void SummaryCards::WatchInput(QWidget* widget) {
+    if (page_.context_.dialogParent) widget->installEventFilter(page_.context_.dialogParent);
+}
+
+void SummaryCards::AddDeviceCard(const core::DeviceKey& key, QWidget* frame) {
+    summaryDeviceCards_[key] = frame;
+    summaryKeyboardTargets_.insert(frame);
+}
+
+void SummaryCards::ForgetDeviceCard(const core::DeviceKey& key, QWidget* frame) {
+    summaryKeyboardTargets_.erase(frame);
+    summaryDeviceCards_.erase(key);
+}
+
+void SummaryCards::RegisterSummaryTarget(QWidget* widget, const SummaryCardTarget& target,
+                                         int ringStyle) {
+    WatchInput(widget);
+    widget->setCursor(Qt::PointingHandCursor);
+    summaryCardTargets_.try_emplace(widget, target);
+    summaryKeyboardTargets_.insert(widget);
+    widget->setFocusPolicy(Qt::TabFocus);
+    AttachKeyboardFocusRing(widget, ringStyle);
+}
+
+void SummaryCards::MakeDeviceTileClickable(QWidget* widget, core::DeviceKind kind) {
+    if (!widget) return;
+    widget->setToolTip(
+        QMainWindow::tr("Show %1 on the Performance page").arg(DeviceKindLabel(kind)));
+    RegisterSummaryTarget(widget, SummaryCardTarget{kind, std::nullopt},
+                          dynamic_cast<VfdMeterWidget*>(widget) ? 2 : 8);
+}
+
+void SummaryCards::MakeTileClickable(QWidget* widget, int page, const QString& tooltip) {
+    if (!widget) return;
+    widget->setToolTip(PlainToolTip(tooltip));
+    RegisterSummaryTarget(widget, SummaryCardTarget{std::nullopt, page}, 8);
 }
 
 }  // namespace kavo::host::linux_client

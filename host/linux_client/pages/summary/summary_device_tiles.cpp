@@ -201,12 +201,30 @@ void SummaryTile::ShowGpuTemperature(const GpuTileSummary& gpus) const {
     }
 }
 
-std::vector<const core::DeviceSnapshot*> SummaryPage::SummaryTileDevices(
+QWidget* SummaryTileStrip::BuildTileRow(QWidget* parent) {
+    summaryTileRowWidget_ = new QWidget(parent);
+    summaryTileRow_ = new QHBoxLayout(summaryTileRowWidget_);
+    summaryTileRow_->setContentsMargins(0, 0, 0, 0);
+    summaryTileRow_->setSpacing(10);
+    return summaryTileRowWidget_;
+}
+
+void SummaryTileStrip::RegisterSurfaces(SurfaceRegistry& surfaces) {
+    for (const auto& [key, tile] : summary_tiles_) {
+        if (tile.meter) surfaces.AddMeter(tile.meter);
+    }
+}
+
+void SummaryTileStrip::ReserveTextWidths() {
+    for (auto& [key, tile] : summary_tiles_) tile.ReserveTextWidth();
+}
+
+std::vector<const core::DeviceSnapshot*> SummaryTileStrip::SummaryTileDevices(
     const SystemPressureSummary& pressure) {
     system_pressure_device_.emplace(MakeSystemPressureDevice(pressure));
     std::vector<const core::DeviceSnapshot*> list{&*system_pressure_device_};
     std::set<core::DeviceKind> added;
-    for (const core::DeviceSnapshot& device : Devices()) {
+    for (const core::DeviceSnapshot& device : page_.Devices()) {
         const core::DeviceKind kind = device.key.kind;
         if (kind != core::DeviceKind::disk && kind != core::DeviceKind::network &&
             kind != core::DeviceKind::gpu)
@@ -214,7 +232,7 @@ std::vector<const core::DeviceSnapshot*> SummaryPage::SummaryTileDevices(
         if (added.contains(kind)) continue;
         added.insert(kind);
         const std::optional<core::DeviceSnapshot>* combined =
-            links_.combinedNetwork ? &links_.combinedNetwork() : nullptr;
+            page_.links_.combinedNetwork ? &page_.links_.combinedNetwork() : nullptr;
         list.push_back(kind == core::DeviceKind::network && combined && *combined ? &**combined
                                                                                   : &device);
     }
@@ -224,8 +242,8 @@ std::vector<const core::DeviceSnapshot*> SummaryPage::SummaryTileDevices(
     return list;
 }
 
-void SummaryPage::RefreshSummaryTiles(const core::SystemSnapshot& snapshot) {
-    const GpuTileSummary gpus = BuildGpuTileSummary(Devices());
+void SummaryTileStrip::RefreshSummaryTiles(const core::SystemSnapshot& snapshot) {
+    const GpuTileSummary gpus = BuildGpuTileSummary(page_.Devices());
     const SystemPressureSummary pressure = BuildSystemPressureSummary(snapshot);
     const std::vector<const core::DeviceSnapshot*> list = SummaryTileDevices(pressure);
     std::set<core::DeviceKey, core::DeviceKeyLess> keys;
@@ -244,11 +262,10 @@ void SummaryPage::RefreshSummaryTiles(const core::SystemSnapshot& snapshot) {
     RelayoutSummary();
 }
 
-void SummaryPage::RebuildSummaryTiles(const std::vector<const core::DeviceSnapshot*>& list) {
+void SummaryTileStrip::RebuildSummaryTiles(const std::vector<const core::DeviceSnapshot*>& list) {
     for (auto& [key, tile] : summary_tiles_) {
         if (summaryTileRow_) summaryTileRow_->removeWidget(tile.frame);
-        summaryKeyboardTargets_.erase(tile.frame);
-        summaryDeviceCards_.erase(key);
+        page_.Cards().ForgetDeviceCard(key, tile.frame);
         tile.frame->hide();
         tile.frame->deleteLater();
     }
@@ -256,7 +273,7 @@ void SummaryPage::RebuildSummaryTiles(const std::vector<const core::DeviceSnapsh
     for (const auto* device : list) summary_tiles_.emplace(device->key, BuildSummaryTile(*device));
 }
 
-SummaryTile SummaryPage::BuildSummaryTile(const core::DeviceSnapshot& device) {
+SummaryTile SummaryTileStrip::BuildSummaryTile(const core::DeviceSnapshot& device) {
     SummaryTile tile;
     const QColor colour = TileColour(device);
     const bool pressure = IsSystemPressureDevice(device);
@@ -268,14 +285,14 @@ SummaryTile SummaryPage::BuildSummaryTile(const core::DeviceSnapshot& device) {
     tile.noteLabel = new QLabel;
 
     tile.meter = new VfdMeterWidget(Qt::Horizontal);
-    tile.meter->SetFrameRate(int(Settings().visualFrameRate));
+    tile.meter->SetFrameRate(int(page_.Settings().visualFrameRate));
     SetDesignGeometry(tile.meter, 0, 60);
     tile.meter->SetColor(colour);
     tile.meter->SetColorKeyed(pressure);
     tile.meter->SetTitle({});
     tile.meter->setAccessibleName(TileMeterName(device));
     // Takes the glow the other meters have, high contrast included.
-    if (surfaces_) surfaces_->AddMeter(tile.meter);
+    if (page_.surfaces_) page_.surfaces_->AddMeter(tile.meter);
 
     tile.valueLabel = new ElidedLabel;
     tile.valueLabel->SetSizeToText(true);
@@ -312,7 +329,7 @@ SummaryTile SummaryPage::BuildSummaryTile(const core::DeviceSnapshot& device) {
     column->addWidget(tile.meter);
 
     tile.frame = MakePanelFrame(content, {}, nullptr, {}, nullptr);
-    WatchInput(tile.frame);
+    page_.Cards().WatchInput(tile.frame);
     tile.frame->setCursor(Qt::PointingHandCursor);
     tile.frame->setToolTip(PlainToolTip(pressure
                                             ? QMainWindow::tr("Explain System Pressure")
@@ -320,16 +337,16 @@ SummaryTile SummaryPage::BuildSummaryTile(const core::DeviceSnapshot& device) {
                                                   .arg(QString::fromStdString(device.name))));
     tile.frame->setFocusPolicy(Qt::TabFocus);
     AttachKeyboardFocusRing(tile.frame, 8);
-    summaryDeviceCards_[device.key] = tile.frame;
-    summaryKeyboardTargets_.insert(tile.frame);
+    page_.Cards().AddDeviceCard(device.key, tile.frame);
     if (summaryTileRow_) summaryTileRow_->addWidget(tile.frame, 1);
     return tile;
 }
 
-void SummaryPage::UpdateSummaryTile(const SummaryTile& tile, const core::DeviceSnapshot& device,
-                                    const core::SystemSnapshot& snapshot,
-                                    const SystemPressureSummary& pressure,
-                                    const GpuTileSummary& gpus) {
+void SummaryTileStrip::UpdateSummaryTile(const SummaryTile& tile,
+                                         const core::DeviceSnapshot& device,
+                                         const core::SystemSnapshot& snapshot,
+                                         const SystemPressureSummary& pressure,
+                                         const GpuTileSummary& gpus) {
     const bool gpu = device.key.kind == core::DeviceKind::gpu;
     TileSetFullText(tile.titleLabel, gpu && gpus.count > 1 ? QMainWindow::tr("GPUs")
                                                            : QString::fromStdString(device.name));
@@ -352,7 +369,8 @@ void SummaryPage::UpdateSummaryTile(const SummaryTile& tile, const core::DeviceS
     tile.meter->SetValueText(tile.valueLabel->FullText());
 }
 
-void SummaryPage::UpdateTileReading(const SummaryTile& tile, const core::DeviceSnapshot& device) {
+void SummaryTileStrip::UpdateTileReading(const SummaryTile& tile,
+                                         const core::DeviceSnapshot& device) {
     if (IsSystemPressureDevice(device)) {
         const std::optional<double> score = TileUsable(device.utilizationPercent);
         tile.meter->SetValue(score ? std::optional<double>(std::clamp(*score, 0.0, 100.0))
@@ -361,13 +379,13 @@ void SummaryPage::UpdateTileReading(const SummaryTile& tile, const core::DeviceS
     }
     if (const std::optional<double> utilization = TileUsable(device.utilizationPercent)) {
         tile.meter->SetValue(*utilization);
-        TileSetFullText(tile.valueLabel, FormatDeviceUtilization(device, CpuScale()));
+        TileSetFullText(tile.valueLabel, FormatDeviceUtilization(device, page_.CpuScale()));
         return;
     }
     const core::ObservedValueStatus status = DeviceHeadlineStatus(device);
     if (const std::optional<double> rate = DeviceActivityRate(device)) {
-        const auto history = Histories().devices.find(device.key);
-        const double peak = history == Histories().devices.end() ? 1.0 : history->second.peak;
+        const auto history = page_.Histories().devices.find(device.key);
+        const double peak = history == page_.Histories().devices.end() ? 1.0 : history->second.peak;
         tile.meter->SetValue(
             peak > 0 ? std::optional<double>(std::clamp(*rate / peak * 100.0, 0.0, 100.0))
                      : std::nullopt);
@@ -378,32 +396,32 @@ void SummaryPage::UpdateTileReading(const SummaryTile& tile, const core::DeviceS
     }
 }
 
-double SummaryPage::NetworkTileScale(const core::DeviceSnapshot& device, double rate) {
+double SummaryTileStrip::NetworkTileScale(const core::DeviceSnapshot& device, double rate) {
     double& stored = tile_rate_peaks_[device.key];
-    const auto history = Histories().devices.find(device.key);
-    const double peak = history == Histories().devices.end() ? 0.0 : history->second.peak;
+    const auto history = page_.Histories().devices.find(device.key);
+    const double peak = history == page_.Histories().devices.end() ? 0.0 : history->second.peak;
     stored = GrowNetworkTileScale(stored, rate, peak);
     return stored;
 }
 
-void SummaryPage::ExplainSystemPressure() {
-    const std::shared_ptr<const core::SystemSnapshot> displayed = Displayed();
+void SummaryTileStrip::ExplainSystemPressure() {
+    const std::shared_ptr<const core::SystemSnapshot> displayed = page_.Displayed();
     if (!displayed) return;
     const core::SystemSnapshot& snapshot = *displayed;
     const SystemPressureSummary summary = BuildSystemPressureSummary(snapshot);
-    const QStringList paragraphs =
-        SystemPressureParagraphs(snapshot, [this](const core::ProcessSnapshot& process) {
-            return links_.processHidden && links_.processHidden(process);
-        });
+    const QStringList paragraphs = SystemPressureParagraphs(
+        snapshot,
+        [this](const core::ProcessSnapshot& process) { return page_.ProcessHidden(process); });
     QMessageBox box(
         QMessageBox::Information, QMainWindow::tr("System Pressure"),
         QMainWindow::tr("System Pressure %1").arg(FormatPercentReading(summary.overall)),
-        QMessageBox::Close, context_.dialogParent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+        QMessageBox::Close, page_.context_.dialogParent,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
     box.setTextFormat(Qt::PlainText);
     box.setInformativeText(paragraphs.join(QStringLiteral("\n\n")));
     box.setWindowModality(Qt::WindowModal);
-    if (links_.showPressureExplanation) {
-        links_.showPressureExplanation(box);
+    if (page_.links_.showPressureExplanation) {
+        page_.links_.showPressureExplanation(box);
         return;
     }
     box.exec();

@@ -70,14 +70,14 @@ std::optional<int> SummaryTilesThatFit(int viewportWidth, int tileMargins,
     return std::max(1, count + room / std::max(1, least));
 }
 
-int SummaryPage::TopListRowCapacity() const {
+int SummaryTopListPanel::TopListRowCapacity() const {
     if (!summary_top_table_) return kSummaryFitDefaultRows;
     const int h = summary_top_table_->viewport()->height();
     if (h <= 0) return kSummaryFitDefaultRows;
     return std::max(1, h / std::max(1, summary_top_table_->verticalHeader()->defaultSectionSize()));
 }
 
-int SummaryPage::TopListContentWidth() const {
+int SummaryTopListPanel::TopListContentWidth() const {
     if (!summary_top_table_) return 0;
     int width = 10 * summary_top_table_->fontMetrics().averageCharWidth();
     const QHeaderView* header = summary_top_table_->horizontalHeader();
@@ -88,7 +88,7 @@ int SummaryPage::TopListContentWidth() const {
     return width;
 }
 
-int SummaryPage::TopPanelMinimumWidth() const {
+int SummaryTopListPanel::TopPanelMinimumWidth() const {
     if (!summary_top_table_ || !summary_top_processes_panel_) return 0;
     const QMargins margins = summary_top_processes_panel_->contentsMargins();
     return 10 * summary_top_table_->fontMetrics().averageCharWidth() +
@@ -96,7 +96,7 @@ int SummaryPage::TopPanelMinimumWidth() const {
            margins.left() + margins.right();
 }
 
-void SummaryPage::FitTopListColumns() {
+void SummaryTopListPanel::FitTopListColumns() {
     QTableWidget* table = summary_top_table_;
     if (!table) return;
     for (int column : kSummaryFitSheddableColumns) table->setColumnHidden(column, false);
@@ -108,23 +108,19 @@ void SummaryPage::FitTopListColumns() {
     }
 }
 
-void SummaryPage::RelayoutSummary() {
-    QWidget* viewport = SummaryFitViewport(summaryContent_);
-    if (!viewport || !summary_top_processes_panel_ || !summary_meters_panel_) return;
+void SummaryTileStrip::RelayoutSummary() {
+    QWidget* viewport = SummaryFitViewport(page_.summaryContent_);
+    if (!viewport || !page_.TopLists().Panel() || !page_.Panels().MetersPanel()) return;
     const int spare = viewport->width() - kSummaryFitPageMargins -
-                      summary_meters_panel_->sizeHint().width() - TopPanelMinimumWidth();
-    summary_top_processes_panel_->setVisible(spare > kSummaryFitTopPanelSpare);
-    FitTopListColumns();
+                      page_.Panels().MetersPanel()->sizeHint().width() -
+                      page_.TopLists().TopPanelMinimumWidth();
+    page_.TopLists().Panel()->setVisible(spare > kSummaryFitTopPanelSpare);
+    page_.TopLists().FitTopListColumns();
     FitSummaryTiles();
 }
 
-void SummaryPage::ApplyAppearance() {
-    for (auto& [key, tile] : summary_tiles_) tile.ReserveTextWidth();
-    RelayoutSummary();
-}
-
-void SummaryPage::FitSummaryTiles() {
-    QWidget* viewport = SummaryFitViewport(summaryContent_);
+void SummaryTileStrip::FitSummaryTiles() {
+    QWidget* viewport = SummaryFitViewport(page_.summaryContent_);
     if (!viewport || summary_tiles_.empty() || !summaryTileRow_) return;
     const QWidget* firstTile = summary_tiles_.begin()->second.frame;
     const QMargins margins = firstTile ? firstTile->contentsMargins() : QMargins();
@@ -142,23 +138,29 @@ void SummaryPage::FitSummaryTiles() {
     }
 }
 
-void SummaryPage::FitWindowToSummary() {
-    QWidget* viewport = SummaryFitViewport(summaryContent_);
-    if (!viewport || !summaryTileRowWidget_ || !summaryTopRow_ || !summary_memory_panel_) return;
-    const int needed = summaryTopRow_->sizeHint().height() +
-                       summary_memory_panel_->sizeHint().height() +
+void SummaryTileStrip::FitWindowToSummary() {
+    QWidget* viewport = SummaryFitViewport(page_.summaryContent_);
+    if (!viewport || !summaryTileRowWidget_ || !page_.summaryTopRow_ ||
+        !page_.Panels().MemoryPanel())
+        return;
+    const int needed = page_.summaryTopRow_->sizeHint().height() +
+                       page_.Panels().MemoryPanel()->sizeHint().height() +
                        summaryTileRowWidget_->sizeHint().height() + kSummaryFitPageMargins;
-    if (links_.growWindow) links_.growWindow(needed);
+    if (page_.links_.growWindow) page_.links_.growWindow(needed);
     summaryTileRowWidget_->setVisible(needed <= viewport->height());
 }
 
-QWidget* SummaryPage::ContentViewport() const { return SummaryFitViewport(summaryContent_); }
+QWidget* SummaryTileStrip::ContentViewport() const {
+    return SummaryFitViewport(page_.summaryContent_);
+}
 
-bool SummaryPage::ContentVisible() const { return summaryContent_ && summaryContent_->isVisible(); }
+bool SummaryTileStrip::ContentVisible() const {
+    return page_.summaryContent_ && page_.summaryContent_->isVisible();
+}
 
-int SummaryPage::TileCount() const { return summaryTileRow_ ? summaryTileRow_->count() : 0; }
+int SummaryTileStrip::TileCount() const { return summaryTileRow_ ? summaryTileRow_->count() : 0; }
 
-void SummaryPage::RepaintMemoryMeter() {
+void SummaryPanels::RepaintMemoryMeter() {
     if (summary_memory_meter_) summary_memory_meter_->update();
 }
 

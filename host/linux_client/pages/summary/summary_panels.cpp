@@ -8,7 +8,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/summary/summary_panel_parts.h"
@@ -16,13 +15,12 @@
 #include "host/linux_client/readings/telemetry_overlay.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/widgets/focus_ring.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/painting.h"
-#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/window/surface_registry.h"
 
 // The four panels above the Summary device tiles, built once with the window, and the clickable
 // targets that lead from a panel or meter to what it stands for.
@@ -68,9 +66,27 @@ QHBoxLayout* SummaryPanelRow(int spacing) {
     return row;
 }
 
+// The graph's hover, presses, pins and drags move the history inspection of `series`.
+void FollowInspection(GraphWidget* graph, SummaryHistoryInspector& inspector, int series) {
+    graph->SetInteractionCallbacks(
+        [&inspector, series](std::optional<quint64> sequence) {
+            inspector.ShowSummaryHistorySample(sequence, series);
+        },
+        [&inspector, series](quint64 sequence) {
+            inspector.BeginSummaryHistoryInspection(sequence, series);
+        },
+        [&inspector, series](quint64 sequence) {
+            inspector.ToggleSummaryHistoryPin(sequence, series);
+        },
+        [&inspector, series](quint64 press, quint64 current) {
+            inspector.SelectSummaryHistoryRange(press, current, series);
+        },
+        [&inspector] { inspector.EndSummaryHistoryInspection(); });
+}
+
 }  // namespace
 
-QFrame* SummaryPage::BuildSummaryMetersPanel() {
+QFrame* SummaryPanels::BuildSummaryMetersPanel() {
     auto* meterRow = new QWidget;
     auto* row = SummaryPanelRow(5);
     meterRow->setLayout(row);
@@ -100,7 +116,7 @@ QFrame* SummaryPage::BuildSummaryMetersPanel() {
         meter->SetColor(m.colour);
         if (!m.accessibleName.isEmpty()) meter->setAccessibleName(m.accessibleName);
         row->addWidget(meter, 0);
-        MakeDeviceTileClickable(meter, m.kind);
+        page_.Cards().MakeDeviceTileClickable(meter, m.kind);
         *m.member = meter;
     }
     summary_cpu_meter_->SetColorKeyed(true);
@@ -122,7 +138,7 @@ QFrame* SummaryPage::BuildSummaryMetersPanel() {
     return summary_meters_panel_;
 }
 
-QWidget* SummaryPage::BuildSummaryCpuOverviewPanel() {
+QWidget* SummaryPanels::BuildSummaryCpuOverviewPanel() {
     summary_cpu_readout_ = MakeSummaryReadout(17);
     summary_cpu_readout_->setText(QStringLiteral("\u2014"));
     summary_cpu_readout_->setAccessibleName(QMainWindow::tr("CPU utilization"));
@@ -138,12 +154,7 @@ QWidget* SummaryPage::BuildSummaryCpuOverviewPanel() {
     summary_cpu_graph_->SetSeriesAccessibleText(0, QMainWindow::tr("CPU"), &SummaryPercentText);
     summary_cpu_graph_->SetSeriesAccessibleText(1, QMainWindow::tr("Temperature"),
                                                 &SummaryTemperatureText);
-    summary_cpu_graph_->SetInteractionCallbacks(
-        [this](std::optional<quint64> sequence) { ShowSummaryHistorySample(sequence, 0); },
-        [this](quint64 sequence) { BeginSummaryHistoryInspection(sequence, 0); },
-        [this](quint64 sequence) { ToggleSummaryHistoryPin(sequence, 0); },
-        [this](quint64 press, quint64 current) { SelectSummaryHistoryRange(press, current, 0); },
-        [this] { EndSummaryHistoryInspection(); });
+    FollowInspection(summary_cpu_graph_, page_.Inspector(), 0);
 
     auto* column = new QWidget;
     auto* layout = new QVBoxLayout(column);
@@ -187,13 +198,13 @@ QWidget* SummaryPage::BuildSummaryCpuOverviewPanel() {
         MakeGraphCaptionRow({summary_logical_processors_label_, summary_cpu_note_label_}));
 
     summary_cpu_panel_ = MakePanelFrame(column, {}, nullptr, {}, nullptr);
-    MakeDeviceTileClickable(summary_cpu_panel_, core::DeviceKind::cpu);
+    page_.Cards().MakeDeviceTileClickable(summary_cpu_panel_, core::DeviceKind::cpu);
     SetDesignGeometry(summary_cpu_panel_, kSummaryMinimumWidth, 200);
-    summaryGraphCards_[0] = summary_cpu_panel_;
+    page_.Cards().SetGraphCard(0, summary_cpu_panel_);
     return summary_cpu_panel_;
 }
 
-QWidget* SummaryPage::BuildSummaryTopProcessesPanel() {
+QWidget* SummaryTopListPanel::BuildSummaryTopProcessesPanel() {
     summary_top_table_ = new QTableWidget(0, 5);
     summary_top_table_->setHorizontalHeaderLabels({QMainWindow::tr("PID"), QMainWindow::tr("Name"),
                                                    QMainWindow::tr("CPU"), QMainWindow::tr("GPU"),
@@ -221,11 +232,11 @@ QWidget* SummaryPage::BuildSummaryTopProcessesPanel() {
         if (!item) return;
         const auto pid = item->data(Qt::UserRole).toUInt();
         const auto start = item->data(Qt::UserRole + 1).toULongLong();
-        if (pid != 0 && context_.menuLinks.goToProcess)
-            context_.menuLinks.goToProcess(core::ProcessKey{std::int32_t(pid), start});
+        if (pid != 0 && page_.context_.menuLinks.goToProcess)
+            page_.context_.menuLinks.goToProcess(core::ProcessKey{std::int32_t(pid), start});
     };
-    QObject::connect(summary_top_table_, &QTableWidget::cellClicked, &lifetime_, openRow);
-    QObject::connect(summary_top_table_, &QTableWidget::cellActivated, &lifetime_, openRow);
+    QObject::connect(summary_top_table_, &QTableWidget::cellClicked, &page_.lifetime_, openRow);
+    QObject::connect(summary_top_table_, &QTableWidget::cellActivated, &page_.lifetime_, openRow);
 
     summary_top_title_readout_ = MakeSummaryReadout(17);
     summary_top_title_readout_->setProperty("vfdTitle",
@@ -240,12 +251,12 @@ QWidget* SummaryPage::BuildSummaryTopProcessesPanel() {
 
     summary_top_processes_panel_ = MakePanelFrame(column, {}, nullptr, {}, nullptr);
     SetDesignGeometry(summary_top_processes_panel_, kSummaryMaximumWidth, 360);
-    MakeTileClickable(summary_top_processes_panel_, kProcessesPage,
-                      QMainWindow::tr("Show the Processes page"));
+    page_.Cards().MakeTileClickable(summary_top_processes_panel_, kProcessesPage,
+                                    QMainWindow::tr("Show the Processes page"));
     return summary_top_processes_panel_;
 }
 
-QWidget* SummaryPage::BuildSummaryMemoryPanel() {
+QWidget* SummaryPanels::BuildSummaryMemoryPanel() {
     auto* rowWidget = new QWidget;
     auto* row = SummaryPanelRow(10);
     rowWidget->setLayout(row);
@@ -263,14 +274,9 @@ QWidget* SummaryPage::BuildSummaryMemoryPanel() {
     summary_memory_graph_->SetSeriesAccessibleText(0, QMainWindow::tr("Memory"),
                                                    &SummaryPercentText);
     summary_memory_graph_->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(summary_memory_graph_, &QWidget::customContextMenuRequested, &lifetime_,
+    QObject::connect(summary_memory_graph_, &QWidget::customContextMenuRequested, &page_.lifetime_,
                      [this](const QPoint& position) { ShowMemoryGraphMenu(position); });
-    summary_memory_graph_->SetInteractionCallbacks(
-        [this](std::optional<quint64> sequence) { ShowSummaryHistorySample(sequence, 1); },
-        [this](quint64 sequence) { BeginSummaryHistoryInspection(sequence, 1); },
-        [this](quint64 sequence) { ToggleSummaryHistoryPin(sequence, 1); },
-        [this](quint64 press, quint64 current) { SelectSummaryHistoryRange(press, current, 1); },
-        [this] { EndSummaryHistoryInspection(); });
+    FollowInspection(summary_memory_graph_, page_.Inspector(), 1);
 
     auto* right = new QVBoxLayout;
     right->setContentsMargins(0, 0, 0, 0);
@@ -301,22 +307,23 @@ QWidget* SummaryPage::BuildSummaryMemoryPanel() {
     row->addLayout(right, 1);
 
     summary_memory_panel_ = MakePanelFrame(rowWidget, {}, nullptr, {}, nullptr);
-    MakeDeviceTileClickable(summary_memory_panel_, core::DeviceKind::memory);
-    summaryGraphCards_[1] = summary_memory_panel_;
+    page_.Cards().MakeDeviceTileClickable(summary_memory_panel_, core::DeviceKind::memory);
+    page_.Cards().SetGraphCard(1, summary_memory_panel_);
     return summary_memory_panel_;
 }
 
-void SummaryPage::ShowMemoryGraphMenu(QPoint position) {
+void SummaryPanels::ShowMemoryGraphMenu(QPoint position) {
     if (!summary_memory_graph_) return;
-    QMenu menu(context_.dialogParent);
+    QMenu menu(page_.context_.dialogParent);
     QAction* fixed = menu.addAction(QMainWindow::tr("Fixed full-capacity scale"));
     fixed->setCheckable(true);
     fixed->setChecked(memory_graph_fixed_scale_);
     const QPoint global = summary_memory_graph_->mapToGlobal(position);
-    QAction* chosen = context_.execMenu ? context_.execMenu(menu, global) : menu.exec(global);
+    QAction* chosen =
+        page_.context_.execMenu ? page_.context_.execMenu(menu, global) : menu.exec(global);
     if (chosen != fixed) return;
     memory_graph_fixed_scale_ = !memory_graph_fixed_scale_;
-    const std::shared_ptr<const core::SystemSnapshot> displayed = Displayed();
+    const std::shared_ptr<const core::SystemSnapshot> displayed = page_.Displayed();
     if (!displayed) return;
     // The graph switches scale now rather than at the next sample.
     const core::SystemRecord system = OverlaySystemTelemetry(*displayed);
@@ -325,28 +332,64 @@ void SummaryPage::ShowMemoryGraphMenu(QPoint position) {
     RefreshMemoryPanel(*displayed, usable ? std::optional<std::uint64_t>(*usable) : std::nullopt);
 }
 
-void SummaryPage::RegisterSummaryTarget(QWidget* widget, const SummaryCardTarget& target,
-                                        int ringStyle) {
-    WatchInput(widget);
-    widget->setCursor(Qt::PointingHandCursor);
-    summaryCardTargets_.try_emplace(widget, target);
-    summaryKeyboardTargets_.insert(widget);
-    widget->setFocusPolicy(Qt::TabFocus);
-    AttachKeyboardFocusRing(widget, ringStyle);
+void SummaryPanels::RegisterSurfaces(SurfaceRegistry& surfaces) {
+    for (VfdMeterWidget* meter : {summary_cpu_meter_, summary_clock_meter_, summary_temp_meter_,
+                                  summary_gpu_meter_, summary_memory_meter_}) {
+        if (meter) surfaces.AddMeter(meter);
+    }
+    if (summary_cpu_graph_) surfaces.AddGraph(summary_cpu_graph_);
+    if (summary_memory_graph_) surfaces.AddGraph(summary_memory_graph_);
 }
 
-void SummaryPage::MakeDeviceTileClickable(QWidget* widget, core::DeviceKind kind) {
-    if (!widget) return;
-    widget->setToolTip(
-        QMainWindow::tr("Show %1 on the Performance page").arg(DeviceKindLabel(kind)));
-    RegisterSummaryTarget(widget, SummaryCardTarget{kind, std::nullopt},
-                          dynamic_cast<VfdMeterWidget*>(widget) ? 2 : 8);
+void SummaryPanels::ApplyColorKeyedGraphs(bool keyed) {
+    if (summary_cpu_graph_) summary_cpu_graph_->SetColorKeyed(keyed);
+    if (summary_memory_graph_) summary_memory_graph_->SetColorKeyed(false);
 }
 
-void SummaryPage::MakeTileClickable(QWidget* widget, int page, const QString& tooltip) {
-    if (!widget) return;
-    widget->setToolTip(PlainToolTip(tooltip));
-    RegisterSummaryTarget(widget, SummaryCardTarget{std::nullopt, page}, 8);
+void SummaryPanels::UpdateSummaryCpuGraphLegend() {
+    const bool dashed =
+        page_.Settings().dashedSummaryGraphLines || CurrentHighContrastPalette().active;
+    if (summary_cpu_graph_) {
+        summary_cpu_graph_->SetDashedSeries(dashed);
+        summary_cpu_graph_->setToolTip(
+            dashed ? QMainWindow::tr("Solid: utilization; dashed: temperature; dotted: kernel CPU.")
+                   : QString());
+        summary_cpu_graph_->update();
+    }
+    const struct {
+        QLabel* label;
+        const char* prefix;
+        QString word;
+    } legends[] = {
+        {summary_cpu_utilization_legend_, "\u2014 ", QMainWindow::tr("Utilization")},
+        {summary_cpu_temperature_legend_, "\u2504 ", QMainWindow::tr("Temperature")},
+        {summary_cpu_kernel_legend_, "\u00B7\u00B7 ", QMainWindow::tr("Kernel")},
+    };
+    for (const auto& legend : legends) {
+        if (!legend.label) continue;
+        legend.label->setText(dashed ? QString::fromUtf8(legend.prefix) + legend.word
+                                     : legend.word);
+    }
+}
+
+void SummaryPanels::SetReadoutBloom(double multiplier) {
+    for (QWidget* label : {summary_clock_readout_, summary_cpu_readout_}) {
+        if (!label) continue;
+        label->setProperty("vfdBloomMultiplier", multiplier);
+        label->update();
+    }
+}
+
+void SummaryPanels::RelabelTemperatureAxis() {
+    if (!summary_temperature_axis_) return;
+    const bool fahrenheit = TemperatureInFahrenheit();
+    const QList<QLabel*> labels = summary_temperature_axis_->findChildren<QLabel*>();
+    constexpr double kDegrees[] = {110, 55, 0};
+    for (int i = 0; i < std::min<int>(3, int(labels.size())); ++i) {
+        const double celsius = kDegrees[i];
+        const double shown = fahrenheit ? 9 * celsius / 5 + 32 : celsius;
+        labels[i]->setText(QStringLiteral("%1\u00B0").arg(shown, 0, 'f', 0));
+    }
 }
 
 }  // namespace kavo::host::linux_client

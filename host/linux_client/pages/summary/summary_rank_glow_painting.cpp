@@ -53,25 +53,26 @@ QColor RankGlowPaint(const QColor& base, int alpha) {
 
 }  // namespace
 
-void SummaryPage::UpdateRankGlow(const std::vector<ProcessAttributionRow>& rows, bool inspecting) {
-    rankGlow_.Update(rows, inspecting, summaryInspection_.Series(),
-                     Settings().highlightProcessUpdates, SummaryNowMs());
+void SummaryTopListPanel::UpdateRankGlow(const std::vector<ProcessAttributionRow>& rows,
+                                         bool inspecting) {
+    rankGlow_.Update(rows, inspecting, page_.Inspector().Inspection().Series(),
+                     page_.Settings().highlightProcessUpdates, SummaryNowMs());
     AnimateRankGlow();
 }
 
-QColor SummaryPage::RankGlowColorForPid(std::uint32_t pid) const {
+QColor SummaryTopListPanel::RankGlowColorForPid(std::uint32_t pid) const {
     return RankGlowPaint(kRankGlowGreen, rankGlow_.GreenAlpha(pid, SummaryNowMs()));
 }
 
-QColor SummaryPage::RankGlowColor(int row) const {
+QColor SummaryTopListPanel::RankGlowColor(int row) const {
     if (!summary_top_table_) return {};
     const QTableWidgetItem* item = summary_top_table_->item(row, 0);
     if (!item) return {};
     return RankGlowColorOfItem(*item, item->data(Qt::UserRole).toUInt(), SummaryNowMs());
 }
 
-QColor SummaryPage::RankGlowColorOfItem(const QTableWidgetItem& item, std::uint32_t pid,
-                                        std::int64_t now) const {
+QColor SummaryTopListPanel::RankGlowColorOfItem(const QTableWidgetItem& item, std::uint32_t pid,
+                                                std::int64_t now) const {
     if (!item.data(kTopListDepartingRole).toBool())
         return RankGlowPaint(kRankGlowGreen, rankGlow_.GreenAlpha(pid, now));
     const std::uint64_t start = item.data(Qt::UserRole + 1).toULongLong();
@@ -86,13 +87,13 @@ QColor SummaryPage::RankGlowColorOfItem(const QTableWidgetItem& item, std::uint3
     return RankGlowPaint(kRankGlowRed, DepartingGlowAlpha(level));
 }
 
-std::optional<double> SummaryPage::RankGlowStrength(const core::ProcessKey& key) const {
+std::optional<double> SummaryTopListPanel::RankGlowStrength(const core::ProcessKey& key) const {
     const auto exited = exited_at_times_.find(key);
     if (exited == exited_at_times_.end()) return std::nullopt;
     return ExitedGlowStrength(exited->second, SummaryNowMs());
 }
 
-void SummaryPage::AnimateRankGlow() {
+void SummaryTopListPanel::AnimateRankGlow() {
     QTableWidget* table = summary_top_table_;
     if (!table) return;
     const std::int64_t now = SummaryNowMs();
@@ -157,16 +158,16 @@ void SummaryPage::AnimateRankGlow() {
 
     rankGlowSteppedAt_ = now;
     rankGlowFading_ = false;
-    const int rate = int(std::min<std::uint32_t>(Settings().visualFrameRate, 1000));
+    const int rate = int(std::min<std::uint32_t>(page_.Settings().visualFrameRate, 1000));
     if (rate == 0) {
         if (rankGlowTimer_ && rankGlowTimer_->isActive()) rankGlowTimer_->stop();
         return;
     }
-    if (links_.windowPresent && links_.windowPresent() &&
+    if (page_.links_.windowPresent && page_.links_.windowPresent() &&
         (rankGlow_.HasGlows() || departingVisible)) {
         rankGlowFading_ = true;
         const int interval = AnimationClockIntervalMs(rate);
-        const int frame = links_.frameClockInterval ? links_.frameClockInterval() : 0;
+        const int frame = page_.links_.frameClockInterval ? page_.links_.frameClockInterval() : 0;
         if (frame > 0 && frame <= interval) {
             // The graphs' frame clock ticks at least as often: stepping on its ticks lets a
             // fade step and a graph step share one repaint of the window.
@@ -174,10 +175,10 @@ void SummaryPage::AnimateRankGlow() {
             return;
         }
         if (!rankGlowTimer_) {
-            rankGlowTimer_ = new QTimer(&lifetime_);
+            rankGlowTimer_ = new QTimer(&page_.lifetime_);
             rankGlowTimer_->setObjectName(QStringLiteral("RankGlowTimer"));
             rankGlowTimer_->setInterval(interval);
-            QObject::connect(rankGlowTimer_, &QTimer::timeout, &lifetime_,
+            QObject::connect(rankGlowTimer_, &QTimer::timeout, &page_.lifetime_,
                              [this] { AnimateRankGlow(); });
         }
         if (!rankGlowTimer_->isActive()) rankGlowTimer_->start();
@@ -186,11 +187,11 @@ void SummaryPage::AnimateRankGlow() {
     }
 }
 
-void SummaryPage::OnFrameClockTick() {
+void SummaryTopListPanel::OnFrameClockTick() {
     if (!rankGlowFading_) return;
-    const int rate = int(std::min<std::uint32_t>(Settings().visualFrameRate, 1000));
+    const int rate = int(std::min<std::uint32_t>(page_.Settings().visualFrameRate, 1000));
     const int interval = AnimationClockIntervalMs(rate);
-    const int frame = links_.frameClockInterval ? links_.frameClockInterval() : 0;
+    const int frame = page_.links_.frameClockInterval ? page_.links_.frameClockInterval() : 0;
     // A clock that stopped or slowed hands the fade back to its own clock.
     if (rate == 0 || frame == 0 || frame > interval) {
         AnimateRankGlow();

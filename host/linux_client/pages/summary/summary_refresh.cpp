@@ -84,22 +84,22 @@ std::optional<double> SummaryClockFill(std::optional<std::uint64_t> hertz,
     return std::clamp(double(*hertz - *minimum) / double(*maximum - *minimum) * 100.0, 0.0, 100.0);
 }
 
-SummaryClockStep SummaryPage::AdvanceSampleClock(std::int64_t sampledAt,
-                                                 std::int64_t requestedInterval) {
+SummaryClockStep SummaryPanels::AdvanceSampleClock(std::int64_t sampledAt,
+                                                   std::int64_t requestedInterval) {
     const SummaryClockStep step =
         StepSummarySampleClock(summary_sample_times_, sampledAt, requestedInterval,
-                               core::UpdateSpeedCadence(Settings().updateSpeed));
+                               core::UpdateSpeedCadence(page_.Settings().updateSpeed));
     historyAppendDue_ = step.due;
     return step;
 }
 
-std::optional<std::int64_t> SummaryPage::OldestAdmittedSample() const {
+std::optional<std::int64_t> SummaryPanels::OldestAdmittedSample() const {
     if (summary_sample_times_.size() != 3) return std::nullopt;
     return summary_sample_times_.front();
 }
 
-void SummaryPage::AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
-                                            const core::SystemSnapshot& snapshot) {
+void SummaryPanels::AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
+                                              const core::SystemSnapshot& snapshot) {
     if (!historyAppendDue_ || !summary_cpu_graph_ || !summary_memory_graph_) return;
     const auto t = quint64(sampledAt);
     const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
@@ -120,8 +120,8 @@ void SummaryPage::AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
     summary_memory_graph_->AppendSeriesSample(0, t, memoryValid, gap, memory);
 }
 
-void SummaryPage::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
-                                       const core::SystemSnapshot& snapshot) {
+void SummaryPanels::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
+                                         const core::SystemSnapshot& snapshot) {
     if (summary_cpu_graph_) {
         summary_cpu_graph_->SetMaximum(100);
         summary_cpu_graph_->SetSeriesMaximum(2, 100);
@@ -129,7 +129,7 @@ void SummaryPage::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
     if (summary_cpu_axis_) {
         const QList<QLabel*> labels = summary_cpu_axis_->findChildren<QLabel*>();
         if (labels.size() >= 3) {
-            const double s = CpuScale();
+            const double s = page_.CpuScale();
             SummaryRefreshSetText(labels[0], QStringLiteral("%1%").arg(std::lround(s * 100)));
             SummaryRefreshSetText(labels[1], QStringLiteral("%1%").arg(std::lround(s * 100 * 0.5)));
             SummaryRefreshSetText(labels[2], QStringLiteral("0%"));
@@ -176,15 +176,15 @@ void SummaryPage::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
     RefreshMemoryPanel(snapshot, usableTotal);
 }
 
-void SummaryPage::RefreshSummaryCpuReadout() {
+void SummaryPanels::RefreshSummaryCpuReadout() {
     if (!summary_cpu_readout_) return;
     QString title = QMainWindow::tr("CPU Overview");
     std::optional<double> x = summary_cpu_utilization_;
-    if (const std::optional<std::uint64_t> inspected = InspectedSummarySample()) {
+    if (const std::optional<std::uint64_t> inspected = page_.Inspector().InspectedSummarySample()) {
         title = QMainWindow::tr("CPU History");
         x.reset();
-        const std::vector<core::DeviceSnapshot>& devices = Devices();
-        const WindowSampleHistories& histories = Histories();
+        const std::vector<core::DeviceSnapshot>& devices = page_.Devices();
+        const WindowSampleHistories& histories = page_.Histories();
         const auto device = std::find_if(devices.begin(), devices.end(), [](const auto& d) {
             return d.key.kind == core::DeviceKind::cpu;
         });
@@ -212,19 +212,20 @@ void SummaryPage::RefreshSummaryCpuReadout() {
             }
         }
     }
-    const double full = 100.0 * CpuScale();
+    const double full = 100.0 * page_.CpuScale();
     summary_cpu_readout_->setProperty("vfdTitle", title);
     summary_cpu_readout_->setProperty("vfdValueCells",
                                       std::max<int>(4, int(FormatScorePercent(full).size())));
-    const QString text = x && std::isfinite(*x)
-                             ? FormatScorePercent(std::min(full, std::max(0.0, *x * CpuScale())))
-                             : kSummaryRefreshDash;
+    const QString text =
+        x && std::isfinite(*x)
+            ? FormatScorePercent(std::min(full, std::max(0.0, *x * page_.CpuScale())))
+            : kSummaryRefreshDash;
     summary_cpu_readout_->setText(text);
     summary_cpu_readout_->update();
 }
 
-void SummaryPage::RefreshMemoryPanel(const core::SystemSnapshot& snapshot,
-                                     std::optional<std::uint64_t> total) {
+void SummaryPanels::RefreshMemoryPanel(const core::SystemSnapshot& snapshot,
+                                       std::optional<std::uint64_t> total) {
     if (!summary_memory_graph_) return;
     const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
     if (memory_graph_fixed_scale_)
@@ -257,12 +258,12 @@ void SummaryPage::RefreshMemoryPanel(const core::SystemSnapshot& snapshot,
                                      FormatByteSizeReading(system.swapUsedBytes)));
 }
 
-void SummaryPage::RefreshSummaryMeters(const core::SystemSnapshot& snapshot) {
+void SummaryPanels::RefreshSummaryMeters(const core::SystemSnapshot& snapshot) {
     const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
     if (summary_cpu_meter_) {
         const std::optional<double> cpu = SummaryRefreshUsable(system.cpuPercent);
         summary_cpu_meter_->SetValue(cpu);
-        summary_cpu_meter_->SetValueText(cpu ? FormatWholePercent(CpuScale() * *cpu)
+        summary_cpu_meter_->SetValueText(cpu ? FormatWholePercent(page_.CpuScale() * *cpu)
                                              : kSummaryRefreshDash);
     }
 
@@ -296,7 +297,7 @@ void SummaryPage::RefreshSummaryMeters(const core::SystemSnapshot& snapshot) {
 
     if (summary_gpu_meter_) {
         std::optional<double> busiest;
-        for (const core::DeviceSnapshot& device : Devices()) {
+        for (const core::DeviceSnapshot& device : page_.Devices()) {
             if (device.key.kind != core::DeviceKind::gpu) continue;
             if (const auto u = SummaryRefreshUsable(device.utilizationPercent))
                 busiest = std::max(busiest.value_or(*u), *u);
@@ -307,7 +308,7 @@ void SummaryPage::RefreshSummaryMeters(const core::SystemSnapshot& snapshot) {
     }
 }
 
-void SummaryPage::RecordExitTimes(const core::SystemSnapshot& snapshot) {
+void SummaryTopListPanel::RecordExitTimes(const core::SystemSnapshot& snapshot) {
     const std::int64_t now = SummaryRefreshSteadyMs();
     std::set<core::ProcessKey, core::ProcessKeyLess> listed;
     for (const core::ExitedProcessSnapshot& exited : snapshot.recentlyExited) {

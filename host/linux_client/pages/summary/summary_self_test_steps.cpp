@@ -33,14 +33,15 @@ bool SummarySelfTestIsCard(const QWidget* card) {
 
 }  // namespace
 
-bool SummaryPage::SelfTestKeyboard(const SummaryFocusChrome& chrome) {
-    const int page = CurrentPage();
-    links_.showPage(kSummaryPage);
+bool SummaryCards::SelfTestKeyboard(const SummaryFocusChrome& chrome) {
+    const int page = page_.CurrentPage();
+    const SummaryPanels& panels = page_.Panels();
+    page_.links_.showPage(kSummaryPage);
     bool passed = true;
 
     std::vector<const QWidget*> cards;
     for (const auto& [card, target] : summaryCardTargets_) cards.push_back(card);
-    for (const auto& [key, tile] : summary_tiles_) cards.push_back(tile.frame);
+    for (const auto& [key, tile] : page_.Tiles().SummaryTiles()) cards.push_back(tile.frame);
     const bool cardsHold =
         cards.size() > 6 && std::all_of(cards.begin(), cards.end(), SummarySelfTestIsCard);
 
@@ -55,10 +56,10 @@ bool SummaryPage::SelfTestKeyboard(const SummaryFocusChrome& chrome) {
         return std::size_t(std::find(chain.begin(), chain.end(), widget) - chain.begin());
     };
     const bool orderHolds = position(chrome.colorsButton) < position(chrome.sidebarButton) &&
-                            position(chrome.sidebarButton) < position(summary_cpu_meter_) &&
-                            position(summary_cpu_meter_) < position(summary_cpu_panel_) &&
-                            position(summary_cpu_panel_) < position(summary_top_processes_panel_) &&
-                            position(summary_memory_panel_) < position(chrome.providerDot) &&
+                            position(chrome.sidebarButton) < position(panels.CpuMeter()) &&
+                            position(panels.CpuMeter()) < position(panels.CpuPanel()) &&
+                            position(panels.CpuPanel()) < position(page_.TopLists().Panel()) &&
+                            position(panels.MemoryPanel()) < position(chrome.providerDot) &&
                             position(chrome.providerDot) < chain.size();
     if (!cardsHold || !orderHolds) {
         SummarySelfTestReport("Summary keyboard: cards or focus chain wrong\n");
@@ -66,42 +67,43 @@ bool SummaryPage::SelfTestKeyboard(const SummaryFocusChrome& chrome) {
     }
     if (!SelfTestSummaryHistoryKeys()) passed = false;
 
-    if (summary_memory_panel_) {
-        summary_memory_panel_->window()->activateWindow();
-        summary_memory_panel_->setFocus(Qt::TabFocusReason);
-        if (summary_memory_panel_->hasFocus()) {
-            SummarySelfTestSendKey(summary_memory_panel_, Qt::Key_Space);
-            if (CurrentPage() != kPerformancePage) {
+    if (QWidget* memory = panels.MemoryPanel()) {
+        memory->window()->activateWindow();
+        memory->setFocus(Qt::TabFocusReason);
+        if (memory->hasFocus()) {
+            SummarySelfTestSendKey(memory, Qt::Key_Space);
+            if (page_.CurrentPage() != kPerformancePage) {
                 SummarySelfTestReport("Summary keyboard: Space did not open\n");
                 passed = false;
             }
         }
     }
-    links_.showPage(page);
+    page_.links_.showPage(page);
     return passed;
 }
 
-bool SummaryPage::SelfTestSummaryHistoryKeys() {
+bool SummaryCards::SelfTestSummaryHistoryKeys() {
     bool passed = true;
-    const auto& entries = History().Entries();
+    const SummaryHistoryInspection& inspection = page_.Inspector().Inspection();
+    const auto& entries = page_.History().Entries();
     const bool hadEntry = !entries.empty();
     const std::int64_t newest = hadEntry ? entries.back().sampled_at_ns : 0;
-    InspectNewestSample(0);
-    if (hadEntry &&
-        !(summaryInspection_.Active() && summaryInspection_.Pinned() == std::uint64_t(newest))) {
+    page_.Inspector().InspectNewestSample(0);
+    if (hadEntry && !(inspection.Active() && inspection.Pinned() == std::uint64_t(newest))) {
         SummarySelfTestReport("Summary keyboard: no newest-sample pin\n");
         passed = false;
     }
-    EndSummaryHistoryInspection();
+    page_.Inspector().EndSummaryHistoryInspection();
 
-    if (!summary_cpu_panel_) return passed;
-    summary_cpu_panel_->window()->activateWindow();
-    summary_cpu_panel_->setFocus(Qt::TabFocusReason);
-    if (!summary_cpu_panel_->hasFocus() || !hadEntry) return passed;
-    SummarySelfTestSendKey(summary_cpu_panel_, Qt::Key_Return);
-    const bool entered = summaryInspection_.Active() && CurrentPage() == kSummaryPage;
-    SummarySelfTestSendKey(summary_cpu_panel_, Qt::Key_Return);
-    if (!entered || summaryInspection_.Active()) {
+    QWidget* cpu = page_.Panels().CpuPanel();
+    if (!cpu) return passed;
+    cpu->window()->activateWindow();
+    cpu->setFocus(Qt::TabFocusReason);
+    if (!cpu->hasFocus() || !hadEntry) return passed;
+    SummarySelfTestSendKey(cpu, Qt::Key_Return);
+    const bool entered = inspection.Active() && page_.CurrentPage() == kSummaryPage;
+    SummarySelfTestSendKey(cpu, Qt::Key_Return);
+    if (!entered || inspection.Active()) {
         SummarySelfTestReport("Summary keyboard: no Return toggle\n");
         passed = false;
     }

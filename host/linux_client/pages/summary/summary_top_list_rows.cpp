@@ -39,17 +39,18 @@ void TopListSetForeground(QTableWidgetItem* item, const QVariant& color) {
 
 }  // namespace
 
-std::int64_t SummaryPage::SummaryNowMs() const {
+std::int64_t SummaryTopListPanel::SummaryNowMs() const {
     const auto now = summaryClock_ ? summaryClock_() : std::chrono::steady_clock::now();
     return std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
 }
 
-void SummaryPage::RefreshSummaryTopLists(const core::SystemSnapshot& displayed) {
+void SummaryTopListPanel::RefreshSummaryTopLists(const core::SystemSnapshot& displayed) {
     QTableWidget* table = summary_top_table_;
     if (!table) return;
-    const bool inspecting = summaryInspection_.Inspecting();
-    const bool range = summaryInspection_.IsRange();
-    const int series = summaryInspection_.Series();
+    const SummaryHistoryInspection& inspection = page_.Inspector().Inspection();
+    const bool inspecting = inspection.Inspecting();
+    const bool range = inspection.IsRange();
+    const int series = inspection.Series();
     const int count = TopListRowCapacity();
     topListRows_ = count;
 
@@ -58,18 +59,18 @@ void SummaryPage::RefreshSummaryTopLists(const core::SystemSnapshot& displayed) 
     query.inspecting = inspecting;
     query.range = range;
     query.series = series;
-    query.inspectedTime = summaryInspection_.InspectedTime();
-    query.rangeEndTime = summaryInspection_.RangeEndTime();
-    query.cpuScale = CpuScale();
+    query.inspectedTime = inspection.InspectedTime();
+    query.rangeEndTime = inspection.RangeEndTime();
+    query.cpuScale = page_.CpuScale();
     const TopListHiddenPredicate hidden = [this](const core::ProcessSnapshot& process) {
-        return links_.processHidden && links_.processHidden(process);
+        return page_.ProcessHidden(process);
     };
     std::vector<ProcessAttributionRow> rows =
-        BuildTopProcessRows(displayed, History(), query, hidden);
+        BuildTopProcessRows(displayed, page_.History(), query, hidden);
     if (inspecting) {
         departingTopRows_.Retain(rows, count, series, SummaryNowMs());
     } else {
-        if (links_.showExitedProcesses && links_.showExitedProcesses() &&
+        if (page_.links_.showExitedProcesses && page_.links_.showExitedProcesses() &&
             !displayed.recentlyExited.empty())
             AppendExitedRows(rows, displayed, count, hidden);
         departingTopRows_.Clear();
@@ -104,7 +105,7 @@ void SummaryPage::RefreshSummaryTopLists(const core::SystemSnapshot& displayed) 
     UpdateRankGlow(rows, inspecting);
 }
 
-void SummaryPage::FillTopProcessRow(int row, const ProcessAttributionRow& data) {
+void SummaryTopListPanel::FillTopProcessRow(int row, const ProcessAttributionRow& data) {
     QTableWidget* table = summary_top_table_;
     const std::array<QString, 5> texts{
         QString::number(data.key.pid),
@@ -150,9 +151,16 @@ void SummaryPage::FillTopProcessRow(int row, const ProcessAttributionRow& data) 
     }
 }
 
-void SummaryPage::RefitSummaryTopLists() {
-    if (!summary_top_table_ || !Displayed() || CurrentPage() != kSummaryPage) return;
-    if (TopListRowCapacity() != topListRows_ && links_.refreshTopLists) links_.refreshTopLists();
+void SummaryTopListPanel::SetTitleBloom(double multiplier) {
+    if (!summary_top_title_readout_) return;
+    summary_top_title_readout_->setProperty("vfdBloomMultiplier", multiplier);
+    summary_top_title_readout_->update();
+}
+
+void SummaryTopListPanel::RefitSummaryTopLists() {
+    if (!summary_top_table_ || !page_.Displayed() || page_.CurrentPage() != kSummaryPage) return;
+    if (TopListRowCapacity() != topListRows_ && page_.links_.refreshTopLists)
+        page_.links_.refreshTopLists();
 }
 
 }  // namespace kavo::host::linux_client

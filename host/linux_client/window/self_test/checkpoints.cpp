@@ -235,9 +235,10 @@ bool SelfTestRun::CheckPerformanceSelectionMemory() {
 bool SelfTestRun::CheckSystemPressure() {
     TaskManagerWindow& w = window_;
     SummaryPage* summary = w.typedPages_.summary;
-    if (!summary || !summary->summaryTileRow_ || !summary->summaryTileRowWidget_) return false;
+    if (!summary || !summary->Tiles().summaryTileRow_ || !summary->Tiles().summaryTileRowWidget_)
+        return false;
     const SummaryTile* pressure = nullptr;
-    for (const auto& [key, tile] : summary->summary_tiles_) {
+    for (const auto& [key, tile] : summary->Tiles().summary_tiles_) {
         if (key.kind == core::DeviceKind::other && key.id == kSystemPressureDeviceId)
             pressure = &tile;
         if (key.kind == core::DeviceKind::energy || key.kind == core::DeviceKind::thermals)
@@ -246,14 +247,16 @@ bool SelfTestRun::CheckSystemPressure() {
     if (!pressure || !pressure->frame || !pressure->meter || !pressure->titleLabel ||
         !pressure->detailLabel)
         return false;
-    const QLayoutItem* first =
-        summary->summaryTileRow_->count() > 0 ? summary->summaryTileRow_->itemAt(0) : nullptr;
-    if (pressure->frame->parentWidget() != summary->summaryTileRowWidget_ || !first ||
+    const QLayoutItem* first = summary->Tiles().summaryTileRow_->count() > 0
+                                   ? summary->Tiles().summaryTileRow_->itemAt(0)
+                                   : nullptr;
+    if (pressure->frame->parentWidget() != summary->Tiles().summaryTileRowWidget_ || !first ||
         first->widget() != pressure->frame || !pressure->meter->ColorKeyed())
         return false;
-    if (!w.currentSnapshot_ || !summary->system_pressure_device_) return false;
+    if (!w.currentSnapshot_ || !summary->Tiles().system_pressure_device_) return false;
     const SystemPressureSummary built = BuildSystemPressureSummary(*w.currentSnapshot_);
-    const TileReading reading = WholeMachineTileReading(*summary->system_pressure_device_, 1.0);
+    const TileReading reading =
+        WholeMachineTileReading(*summary->Tiles().system_pressure_device_, 1.0);
     const bool overallUsable =
         built.overall.value.has_value() && core::CarriesValue(built.overall.status);
     if (reading.fill.has_value() != overallUsable) return false;
@@ -424,12 +427,13 @@ std::vector<SelfTestCheckpoint> SelfTestRun::Checkpoints(const SelfTestPageFlags
     const bool noHorizontal = CheckHorizontalScrollPolicy();
     const bool footer = CheckSummaryFooterTiles();
     const bool summaryCards = [&] {
-        const SummaryPage* summary = w.typedPages_.summary;
-        return summary && summary->summaryTopItemsKept_.value_or(false);
+        SummaryPage* summary = w.typedPages_.summary;
+        return summary && summary->TopLists().summaryTopItemsKept_.value_or(false);
     }();
     const bool dashboard = CheckSummaryDashboard();
-    const bool cpuSamples = w.typedPages_.summary && w.typedPages_.summary->summary_cpu_graph_ &&
-                            w.typedPages_.summary->summary_cpu_graph_->SampleCount() > 1;
+    const bool cpuSamples = w.typedPages_.summary &&
+                            w.typedPages_.summary->Panels().summary_cpu_graph_ &&
+                            w.typedPages_.summary->Panels().summary_cpu_graph_->SampleCount() > 1;
     const bool perfSamples = w.typedPages_.performance &&
                              w.typedPages_.performance->performance_graph_ &&
                              w.typedPages_.performance->performance_graph_->SampleCount() > 1;

@@ -66,7 +66,7 @@ void SelfTestRun::Begin() {
     menusReadable_ = false;
     strayWheel_ = false;
     projectionRecorded_ = false;
-    if (w.typedPages_.summary) w.typedPages_.summary->summaryTopItemsKept_.reset();
+    if (w.typedPages_.summary) w.typedPages_.summary->TopLists().summaryTopItemsKept_.reset();
     processState_ = ProcessCheckpoint::pending;
     finalWaitMs_ = 5000;
     snapshotWaitMs_ = 2000;

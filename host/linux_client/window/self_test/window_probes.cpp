@@ -97,14 +97,14 @@ bool SelfTestRun::CheckProviderDiagnosticsLink() {
 
 bool SelfTestRun::CheckSummaryFooterTiles() {
     SummaryPage* summary = window_.typedPages_.summary;
-    if (!summary || !summary->summaryTileRow_) return false;
+    if (!summary || !summary->Tiles().summaryTileRow_) return false;
     SelfTestSettleLayouts();
     std::vector<const SummaryTile*> tiles;
-    QHBoxLayout* row = summary->summaryTileRow_;
+    QHBoxLayout* row = summary->Tiles().summaryTileRow_;
     for (int i = 0; i < row->count(); ++i) {
         QWidget* widget = row->itemAt(i)->widget();
         if (!widget || !widget->isVisible()) continue;
-        for (const auto& [key, tile] : summary->summary_tiles_)
+        for (const auto& [key, tile] : summary->Tiles().summary_tiles_)
             if (tile.frame == widget && tile.valueLabel && tile.titleLabel) tiles.push_back(&tile);
     }
     if (tiles.empty()) return false;

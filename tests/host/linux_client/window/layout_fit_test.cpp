@@ -285,7 +285,8 @@ TEST_F(LayoutFit, SummaryTilesAndGraphAxesShowTheirFiguresWhole) {
     int shownAtFirst = 0;
     const auto shownTiles = [&] {
         int shown = 0;
-        for (const auto& [key, tile] : summary->SummaryTiles()) shown += tile.frame->isVisible();
+        for (const auto& [key, tile] : summary->Tiles().SummaryTiles())
+            shown += tile.frame->isVisible();
         return shown;
     };
     for (std::uint32_t percent : kPresets) {
@@ -298,7 +299,7 @@ TEST_F(LayoutFit, SummaryTilesAndGraphAxesShowTheirFiguresWhole) {
             QApplication::processEvents();
             const std::string where = std::to_string(percent) + "% x" + std::to_string(room);
             int shown = 0;
-            for (const auto& [key, tile] : summary->SummaryTiles()) {
+            for (const auto& [key, tile] : summary->Tiles().SummaryTiles()) {
                 if (!tile.frame->isVisible()) continue;
                 ++shown;
                 EXPECT_EQ(CutTexts({{tile.detailLabel, tile.detailLabel->FullText()},

@@ -251,8 +251,8 @@ TEST_F(PageSwitchingTest, CardOpensOnlyOnAReleaseInsideIt) {
     // A card with neither kind nor page still counts as a card.
     auto* empty = new QWidget(window_.get());
     Peer::AddSummaryCardTarget(*window_, empty, Target{});
-    EXPECT_TRUE(window_->ActivateSummaryCard(empty));
-    EXPECT_FALSE(window_->ActivateSummaryCard(window_.get()));
+    EXPECT_TRUE(window_->Summary()->Cards().ActivateSummaryCard(empty));
+    EXPECT_FALSE(window_->Summary()->Cards().ActivateSummaryCard(window_.get()));
     EXPECT_EQ(Current(), kPowerPage);
 }
 
@@ -296,9 +296,9 @@ TEST_F(PageSwitchingTest, PressureCardOpensItsExplanationNotThePerformancePage) 
     sda.key = {core::DeviceKind::disk, "sda", 0};
     TaskManagerWindowTestAccess::Devices(*window_).push_back(sda);
     window_->ShowPage(kSummaryPage);
-    EXPECT_TRUE(window_->ActivateSummaryCard(pressure));
+    EXPECT_TRUE(window_->Summary()->Cards().ActivateSummaryCard(pressure));
     EXPECT_EQ(Current(), kSummaryPage);
-    EXPECT_TRUE(window_->ActivateSummaryCard(disk));
+    EXPECT_TRUE(window_->Summary()->Cards().ActivateSummaryCard(disk));
     EXPECT_EQ(Current(), kPerformancePage);
 }
 

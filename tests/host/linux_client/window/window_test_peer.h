@@ -159,19 +159,19 @@ struct TaskManagerWindowTestPeer {
     }
     static void AddSummaryGraphCard(TaskManagerWindow& window, int series, QWidget* card,
                                     TaskManagerWindow::SummaryCardTarget target) {
-        window.typedPages_.summary->summaryGraphCards_[std::size_t(series)] = card;
-        window.typedPages_.summary->summaryKeyboardTargets_.insert(card);
-        window.typedPages_.summary->summaryCardTargets_[card] = target;
+        window.typedPages_.summary->Cards().summaryGraphCards_[std::size_t(series)] = card;
+        window.typedPages_.summary->Cards().summaryKeyboardTargets_.insert(card);
+        window.typedPages_.summary->Cards().summaryCardTargets_[card] = target;
     }
     static void AddSummaryCardTarget(TaskManagerWindow& window, QWidget* card,
                                      TaskManagerWindow::SummaryCardTarget target) {
-        window.typedPages_.summary->summaryKeyboardTargets_.insert(card);
-        window.typedPages_.summary->summaryCardTargets_[card] = target;
+        window.typedPages_.summary->Cards().summaryKeyboardTargets_.insert(card);
+        window.typedPages_.summary->Cards().summaryCardTargets_[card] = target;
     }
     static void AddSummaryDeviceCard(TaskManagerWindow& window, const core::DeviceKey& key,
                                      QWidget* card) {
-        window.typedPages_.summary->summaryDeviceCards_[key] = card;
-        window.typedPages_.summary->summaryKeyboardTargets_.insert(card);
+        window.typedPages_.summary->Cards().summaryDeviceCards_[key] = card;
+        window.typedPages_.summary->Cards().summaryKeyboardTargets_.insert(card);
     }
     // A process-history entry at `sampledAt`, the moment the newest-sample inspection pins.
     static void KeepSummarySample(TaskManagerWindow& window, std::uint64_t sampledAt) {
@@ -180,7 +180,7 @@ struct TaskManagerWindowTestPeer {
         window.processHistory_.Record(snapshot, {}, false);
     }
     static bool SamplePinned(TaskManagerWindow& window) {
-        return window.typedPages_.summary->summaryInspection_.Pinned().has_value();
+        return window.typedPages_.summary->Inspection().Pinned().has_value();
     }
     static void SetServiceRows(TaskManagerWindow& window, std::vector<core::ServiceSnapshot> rows) {
         ServicesPageTestPeer::SetRows(*window.Services(), std::move(rows));

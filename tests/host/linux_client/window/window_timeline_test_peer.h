@@ -19,7 +19,7 @@ namespace kavo::host::linux_client {
 // clocks built by other pages will sit.
 struct WindowTimelineTestPeer {
     static void SetGraphs(TaskManagerWindow& w, GraphWidget* summaryCpu, GraphWidget* performance) {
-        w.typedPages_.summary->summary_cpu_graph_ = summaryCpu;
+        w.typedPages_.summary->Panels().summary_cpu_graph_ = summaryCpu;
         w.Performance()->performance_graph_ = performance;
         w.surfaces_.AddGraph(summaryCpu);
         w.surfaces_.AddGraph(performance);
@@ -30,15 +30,16 @@ struct WindowTimelineTestPeer {
     static SurfaceRegistry& Surfaces(TaskManagerWindow& w) { return w.surfaces_; }
     // The meters the Summary and Performance pages built.
     static std::vector<VfdMeterWidget*> PageMeters(const TaskManagerWindow& w) {
-        return {w.typedPages_.summary->summary_cpu_meter_,
-                w.typedPages_.summary->summary_memory_meter_, w.Performance()->performance_meter_};
+        return {w.typedPages_.summary->Panels().summary_cpu_meter_,
+                w.typedPages_.summary->Panels().summary_memory_meter_,
+                w.Performance()->performance_meter_};
     }
     static void SetReadout(TaskManagerWindow& w, SummaryCpuVfdLabel* readout) {
-        w.typedPages_.summary->summary_cpu_readout_ = readout;
+        w.typedPages_.summary->Panels().summary_cpu_readout_ = readout;
     }
     static void SetRepaintClocks(TaskManagerWindow& w, QTimer* highlight, QTimer* rankGlow) {
         ProcessesPageTestPeer::SetHighlightTimer(*w.Processes(), highlight);
-        w.typedPages_.summary->rankGlowTimer_ = rankGlow;
+        w.typedPages_.summary->TopLists().rankGlowTimer_ = rankGlow;
     }
     static void SetScroll(TaskManagerWindow& w, std::uint64_t position, std::uint64_t target) {
         w.timeline_.scrollPosition = position;

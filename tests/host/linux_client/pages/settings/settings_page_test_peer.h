@@ -73,7 +73,7 @@ struct SettingsPageTestPeer {
     static QWidget* Page(TaskManagerWindow& w) { return Page(*w.Settings()); }
     static PopoutSkinCatalog& SkinCatalog(TaskManagerWindow& w) { return w.popoutSkins_; }
     static void SetTemperatureAxis(TaskManagerWindow& w, QWidget* axis) {
-        w.Summary()->summary_temperature_axis_ = axis;
+        w.Summary()->Panels().summary_temperature_axis_ = axis;
     }
     static void SetCurrentSnapshot(TaskManagerWindow& w,
                                    std::shared_ptr<const core::SystemSnapshot> snapshot) {

@@ -52,11 +52,12 @@ class SummaryDeviceTilesTest : public testing::TemporaryHome {
 
     std::vector<std::string> TileIds() {
         std::vector<std::string> ids;
-        for (const auto* device : window_->SummaryTileDevices({})) ids.push_back(device->key.id);
+        for (const auto* device : window_->Summary()->Tiles().SummaryTileDevices({}))
+            ids.push_back(device->key.id);
         return ids;
     }
     const SummaryTile& Tile(core::DeviceKind kind) {
-        for (const auto& [key, tile] : window_->SummaryTiles())
+        for (const auto& [key, tile] : window_->Summary()->Tiles().SummaryTiles())
             if (key.kind == kind) return tile;
         static SummaryTile none;
         ADD_FAILURE() << "no tile of kind " << int(kind);
@@ -83,13 +84,14 @@ TEST_F(SummaryDeviceTilesTest, RowShowsPressureNetworkFirstDiskAndGpu) {
     devices.pop_back();
     const auto snapshot = SnapshotBuilder().Share();
     Peer::Tiles(*window_, *snapshot);
-    ASSERT_EQ(window_->SummaryTiles().size(), 3u);
-    QFrame* pressureFrame = window_->SummaryTiles().begin()->second.frame;
+    ASSERT_EQ(window_->Summary()->Tiles().SummaryTiles().size(), 3u);
+    QFrame* pressureFrame = window_->Summary()->Tiles().SummaryTiles().begin()->second.frame;
     Peer::Tiles(*window_, *snapshot);
-    EXPECT_EQ(window_->SummaryTiles().begin()->second.frame, pressureFrame) << "kept";
+    EXPECT_EQ(window_->Summary()->Tiles().SummaryTiles().begin()->second.frame, pressureFrame)
+        << "kept";
     devices.push_back(MakeGpu("card0", 50, std::nullopt));
     Peer::Tiles(*window_, *snapshot);
-    EXPECT_EQ(window_->SummaryTiles().size(), 4u);
+    EXPECT_EQ(window_->Summary()->Tiles().SummaryTiles().size(), 4u);
 }
 
 TEST_F(SummaryDeviceTilesTest, GpuTileSumsPowerAndShowsTheHottest) {
@@ -206,7 +208,7 @@ TEST_F(SummaryDeviceTilesTest, WithoutLoadOrStallsThePressureIsUnavailable) {
     builder.LogicalProcessors(4).Process(10, "busy").Cpu(90);
     Peer::SetDisplayed(*window_, builder.Share());
     Peer::Tiles(*window_, builder.Get());
-    const SummaryTile& tile = window_->SummaryTiles().begin()->second;
+    const SummaryTile& tile = window_->Summary()->Tiles().SummaryTiles().begin()->second;
     EXPECT_EQ(tile.valueLabel->FullText(), "Unavailable");
     EXPECT_FALSE(tile.meter->Value());
 

@@ -84,7 +84,7 @@ class SummaryPageAloneTest : public ::testing::Test, protected test::FakePageCon
 TEST_F(SummaryPageAloneTest, WaitsForTheFirstSampleThenShowsMetersTilesAndTopProcesses) {
     EXPECT_EQ(page_->Index(), kSummaryPage);
     EXPECT_TRUE(page_->Waiting());
-    EXPECT_TRUE(page_->SummaryTiles().empty());
+    EXPECT_TRUE(page_->Tiles().SummaryTiles().empty());
 
     Sample(1, 40);
     EXPECT_FALSE(page_->Waiting());
@@ -95,7 +95,7 @@ TEST_F(SummaryPageAloneTest, WaitsForTheFirstSampleThenShowsMetersTilesAndTopPro
 
     // System Pressure leads the tile row, the disk follows.
     std::vector<std::string> tiles;
-    for (const auto& [key, tile] : page_->SummaryTiles()) tiles.push_back(key.id);
+    for (const auto& [key, tile] : page_->Tiles().SummaryTiles()) tiles.push_back(key.id);
     EXPECT_EQ(tiles.size(), 2u);
     EXPECT_NE(std::find(tiles.begin(), tiles.end(), kSystemPressureDeviceId), tiles.end());
     EXPECT_NE(std::find(tiles.begin(), tiles.end(), "sda"), tiles.end());
@@ -107,10 +107,10 @@ TEST_F(SummaryPageAloneTest, WaitsForTheFirstSampleThenShowsMetersTilesAndTopPro
     EXPECT_EQ(table->item(1, 1)->text(), QStringLiteral("shell"));
 
     // A later sample updates the same tiles and rows in place.
-    const QWidget* diskFrame = page_->SummaryTiles().rbegin()->second.frame;
+    const QWidget* diskFrame = page_->Tiles().SummaryTiles().rbegin()->second.frame;
     Sample(2, 80);
     EXPECT_DOUBLE_EQ(*page_->CpuMeter()->Value(), 80);
-    EXPECT_EQ(page_->SummaryTiles().rbegin()->second.frame, diskFrame);
+    EXPECT_EQ(page_->Tiles().SummaryTiles().rbegin()->second.frame, diskFrame);
     EXPECT_EQ(table->item(0, 2)->text(), QStringLiteral("60.0%"));
 }
 
@@ -124,7 +124,7 @@ TEST_F(SummaryPageAloneTest, CardsLeadThroughTheLinks) {
 
     // The top panel leads to the Processes page.
     QWidget* panel = table->parentWidget();
-    while (panel && !page_->ActivateSummaryCard(panel)) panel = panel->parentWidget();
+    while (panel && !page_->Cards().ActivateSummaryCard(panel)) panel = panel->parentWidget();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(shownPages_, (std::vector<int>{kProcessesPage}));
 }

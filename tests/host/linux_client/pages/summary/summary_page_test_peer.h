@@ -9,28 +9,44 @@ namespace kavo::host::linux_client {
 // Reaches the Summary page's widgets and per-sample steps.
 struct SummaryPageTestPeer {
     using W = TaskManagerWindow;
-    static VfdMeterWidget* CpuMeter(W& w) { return w.typedPages_.summary->summary_cpu_meter_; }
-    static VfdMeterWidget* ClockMeter(W& w) { return w.typedPages_.summary->summary_clock_meter_; }
-    static VfdMeterWidget* TempMeter(W& w) { return w.typedPages_.summary->summary_temp_meter_; }
+    static VfdMeterWidget* CpuMeter(W& w) {
+        return w.typedPages_.summary->Panels().summary_cpu_meter_;
+    }
+    static VfdMeterWidget* ClockMeter(W& w) {
+        return w.typedPages_.summary->Panels().summary_clock_meter_;
+    }
+    static VfdMeterWidget* TempMeter(W& w) {
+        return w.typedPages_.summary->Panels().summary_temp_meter_;
+    }
     static VfdMeterWidget* MemoryMeter(W& w) {
-        return w.typedPages_.summary->summary_memory_meter_;
+        return w.typedPages_.summary->Panels().summary_memory_meter_;
     }
     static SummaryCpuVfdLabel* CpuReadout(W& w) {
-        return w.typedPages_.summary->summary_cpu_readout_;
+        return w.typedPages_.summary->Panels().summary_cpu_readout_;
     }
     static SummaryCpuVfdLabel* ClockReadout(W& w) {
-        return w.typedPages_.summary->summary_clock_readout_;
+        return w.typedPages_.summary->Panels().summary_clock_readout_;
     }
-    static QWidget* CpuAxis(W& w) { return w.typedPages_.summary->summary_cpu_axis_; }
+    static QWidget* CpuAxis(W& w) { return w.typedPages_.summary->Panels().summary_cpu_axis_; }
     static QWidget* TemperatureAxis(W& w) {
-        return w.typedPages_.summary->summary_temperature_axis_;
+        return w.typedPages_.summary->Panels().summary_temperature_axis_;
     }
-    static QFrame* CpuPanel(W& w) { return w.typedPages_.summary->summary_cpu_panel_; }
-    static QFrame* MemoryPanel(W& w) { return w.typedPages_.summary->summary_memory_panel_; }
-    static QFrame* TopPanel(W& w) { return w.typedPages_.summary->summary_top_processes_panel_; }
-    static QTableWidget* TopTable(W& w) { return w.typedPages_.summary->summary_top_table_; }
-    static GraphWidget* CpuGraph(W& w) { return w.typedPages_.summary->summary_cpu_graph_; }
-    static GraphWidget* MemoryGraph(W& w) { return w.typedPages_.summary->summary_memory_graph_; }
+    static QFrame* CpuPanel(W& w) { return w.typedPages_.summary->Panels().summary_cpu_panel_; }
+    static QFrame* MemoryPanel(W& w) {
+        return w.typedPages_.summary->Panels().summary_memory_panel_;
+    }
+    static QFrame* TopPanel(W& w) {
+        return w.typedPages_.summary->TopLists().summary_top_processes_panel_;
+    }
+    static QTableWidget* TopTable(W& w) {
+        return w.typedPages_.summary->TopLists().summary_top_table_;
+    }
+    static GraphWidget* CpuGraph(W& w) {
+        return w.typedPages_.summary->Panels().summary_cpu_graph_;
+    }
+    static GraphWidget* MemoryGraph(W& w) {
+        return w.typedPages_.summary->Panels().summary_memory_graph_;
+    }
     static QStackedWidget* PageStack(W& w) { return w.pageStack_; }
     static void ShowContent(W& w) {
         w.typedPages_.summary->summaryStack_->setCurrentWidget(
@@ -42,11 +58,11 @@ struct SummaryPageTestPeer {
         return w.combinedNetworkSummary_;
     }
     static std::map<core::DeviceKey, double, core::DeviceKeyLess>& RatePeaks(W& w) {
-        return w.typedPages_.summary->tile_rate_peaks_;
+        return w.typedPages_.summary->Tiles().tile_rate_peaks_;
     }
     static std::optional<TaskManagerWindow::SummaryCardTarget> Target(W& w, QWidget* widget) {
-        const auto it = w.typedPages_.summary->summaryCardTargets_.find(widget);
-        if (it == w.typedPages_.summary->summaryCardTargets_.end()) return std::nullopt;
+        const auto it = w.typedPages_.summary->Cards().summaryCardTargets_.find(widget);
+        if (it == w.typedPages_.summary->Cards().summaryCardTargets_.end()) return std::nullopt;
         return it->second;
     }
     static void SetDisplayed(W& w, std::shared_ptr<const core::SystemSnapshot> snapshot) {
@@ -68,7 +84,7 @@ struct SummaryPageTestPeer {
         w.typedPages_.summary->RefreshSummaryMeters(s);
     }
     static void Tiles(W& w, const core::SystemSnapshot& s) { w.RefreshSummaryTiles(s); }
-    static void Explain(W& w) { w.ExplainSystemPressure(); }
+    static void Explain(W& w) { w.typedPages_.summary->Tiles().ExplainSystemPressure(); }
 };
 
 }  // namespace kavo::host::linux_client

@@ -146,7 +146,7 @@ TEST_F(SummaryPanelsTest, PanelsAreBuiltAndTargetsLeadToTheirPages) {
                   {Peer::TopPanel(*window_), kProcessesPage}};
     for (const auto& c : clicks) {
         window_->ShowPage(kSummaryPage);
-        ASSERT_TRUE(window_->ActivateSummaryCard(c.widget));
+        ASSERT_TRUE(window_->Summary()->Cards().ActivateSummaryCard(c.widget));
         EXPECT_EQ(Current(), c.page);
     }
 
@@ -160,7 +160,7 @@ TEST_F(SummaryPanelsTest, PanelsAreBuiltAndTargetsLeadToTheirPages) {
 
     // A widget registered twice keeps its first target but takes the new tooltip.
     QWidget* meter = Peer::TempMeter(*window_);
-    window_->Summary()->MakeTileClickable(meter, kPowerPage, "Power");
+    window_->Summary()->Cards().MakeTileClickable(meter, kPowerPage, "Power");
     ASSERT_TRUE(Peer::Target(*window_, meter));
     EXPECT_EQ(Peer::Target(*window_, meter)->kind, core::DeviceKind::thermals);
     EXPECT_EQ(meter->toolTip(), PlainToolTip(QStringLiteral("Power")));

@@ -72,7 +72,7 @@ TEST_F(SummaryWindowTest, TopTableReusesItemsAndWritesRowIdentity) {
     window_->RefreshSummaryTopLists(machine.Get());
     const int rows = table->rowCount();
     ASSERT_GT(rows, 0);
-    EXPECT_LE(rows, window_->TopListRowCapacity());
+    EXPECT_LE(rows, window_->Summary()->TopLists().TopListRowCapacity());
     QTableWidgetItem* first = table->item(0, 0);
 
     // The exited process leads, muted, by its last share.
@@ -116,13 +116,13 @@ TEST_F(SummaryWindowTest, InspectionListsTheHistoryAndGlowsItsRows) {
     EXPECT_EQ(table->item(0, 0)->data(Qt::UserRole).toUInt(), 119u);
     EXPECT_EQ(Peer::TopTitle(*window_)->property("vfdTitle").toString(),
               QStringLiteral("Top %1 Mem Processes").arg(table->rowCount()));
-    EXPECT_EQ(window_->RankGlowColor(0).alpha(), 117);
+    EXPECT_EQ(window_->Summary()->TopLists().RankGlowColor(0).alpha(), 117);
     // The glow's colour follows the display's colour settings from one step to the next.
     const DesignMetrics savedMetrics = CurrentDesignMetrics();
     for (const auto& [mode, strength] : {std::pair{0, 1.0}, {3, 1.0}, {3, 0.4}, {0, 1.0}}) {
         CurrentDesignMetrics().displayMode = mode;
         CurrentDesignMetrics().colorStrength = strength;
-        EXPECT_EQ(window_->RankGlowColor(0).rgb(),
+        EXPECT_EQ(window_->Summary()->TopLists().RankGlowColor(0).rgb(),
                   AdjustColorForDisplay(QColor(0x57, 0xFF, 0x73)).rgb())
             << mode << " " << strength;
     }
@@ -133,7 +133,7 @@ TEST_F(SummaryWindowTest, InspectionListsTheHistoryAndGlowsItsRows) {
     // Once faded, the clock stops; with animations off it never runs.
     Advance(std::chrono::milliseconds(1300));
     Peer::Animate(*window_);
-    EXPECT_FALSE(window_->RankGlowColor(0).isValid());
+    EXPECT_FALSE(window_->Summary()->TopLists().RankGlowColor(0).isValid());
     EXPECT_FALSE(Peer::GlowTimer(*window_)->isActive());
 
     EXPECT_TRUE(Peer::End(*window_));
@@ -141,7 +141,7 @@ TEST_F(SummaryWindowTest, InspectionListsTheHistoryAndGlowsItsRows) {
     Peer::SetFrameRate(*window_, 0);
     Peer::Begin(*window_, std::uint64_t(kSecond), 0);
     window_->RefreshSummaryTopLists(live.Get());
-    EXPECT_TRUE(window_->RankGlowColor(0).isValid());
+    EXPECT_TRUE(window_->Summary()->TopLists().RankGlowColor(0).isValid());
     EXPECT_FALSE(Peer::GlowTimer(*window_)->isActive());
 }
 
@@ -170,7 +170,7 @@ TEST_F(SummaryWindowTest, TheGlowStepsOnTheGraphClockWhileTheGraphsScroll) {
     const int stepped = Peer::PaintedGlowAlpha(*window_, 119);
     EXPECT_GT(stepped, 0);
     EXPECT_LT(stepped, 117);
-    EXPECT_EQ(stepped, window_->RankGlowColor(0).alpha());
+    EXPECT_EQ(stepped, window_->Summary()->TopLists().RankGlowColor(0).alpha());
     Advance(std::chrono::milliseconds(5));
     Peer::TickGraphClock(*window_);
     EXPECT_EQ(Peer::PaintedGlowAlpha(*window_, 119), stepped);
@@ -194,11 +194,11 @@ TEST_F(SummaryWindowTest, ExitedRowsFadeRedOverFiveSeconds) {
     Peer::SetExitedAt(*window_, core::ProcessKey{7, 70, std::nullopt}, exitedMs);
     window_->RefreshSummaryTopLists(machine.Get());
     ASSERT_TRUE(Table()->item(0, 0)->data(Qt::UserRole + 2).toBool());
-    EXPECT_EQ(window_->RankGlowColor(0).alpha(), 77);
+    EXPECT_EQ(window_->Summary()->TopLists().RankGlowColor(0).alpha(), 77);
     Advance(std::chrono::milliseconds(2500));
-    EXPECT_EQ(window_->RankGlowColor(0).alpha(), 38);
+    EXPECT_EQ(window_->Summary()->TopLists().RankGlowColor(0).alpha(), 38);
     Advance(std::chrono::milliseconds(2500));
-    EXPECT_FALSE(window_->RankGlowColor(0).isValid());
+    EXPECT_FALSE(window_->Summary()->TopLists().RankGlowColor(0).isValid());
 }
 
 TEST_F(SummaryWindowTest, TopPanelAndColumnsGiveWayAsThePageNarrows) {
@@ -212,7 +212,8 @@ TEST_F(SummaryWindowTest, TopPanelAndColumnsGiveWayAsThePageNarrows) {
     ASSERT_TRUE(top && meters);
     // The area's own frame and scroll bar beside the viewport.
     const int chrome = area->width() - area->viewport()->width();
-    const int threshold = meters->sizeHint().width() + window_->TopPanelMinimumWidth();
+    const int threshold =
+        meters->sizeHint().width() + window_->Summary()->TopLists().TopPanelMinimumWidth();
     for (const auto& [extra, shown] : {std::pair{243, false}, std::pair{244, true}}) {
         area->resize(threshold + extra + chrome, area->height());
         ASSERT_EQ(area->viewport()->width(), threshold + extra);
@@ -230,12 +231,12 @@ TEST_F(SummaryWindowTest, TopPanelAndColumnsGiveWayAsThePageNarrows) {
         return columns;
     };
     table->resize(4000, table->height());
-    window_->FitTopListColumns();
+    window_->Summary()->TopLists().FitTopListColumns();
     EXPECT_TRUE(hidden().empty());
     std::vector<std::vector<int>> seen;
     for (int width = 2000; width > 0; width -= 5) {
         table->resize(width + tableChrome, table->height());
-        window_->FitTopListColumns();
+        window_->Summary()->TopLists().FitTopListColumns();
         if (seen.empty() || seen.back() != hidden()) seen.push_back(hidden());
     }
     const std::vector<std::vector<int>> expected{{}, {3}, {0, 3}, {0, 3, 4}};
@@ -251,7 +252,7 @@ TEST_F(SummaryWindowTest, RowCapacityFollowsTheTableHeight) {
     for (const auto& [height, rows] :
          {std::pair{0, 8}, std::pair{1, 1}, std::pair{3 * row + row / 2, 3}}) {
         viewport->resize(viewport->width(), height);
-        EXPECT_EQ(window_->TopListRowCapacity(), rows) << height;
+        EXPECT_EQ(window_->Summary()->TopLists().TopListRowCapacity(), rows) << height;
     }
 }
 

@@ -20,38 +20,38 @@ namespace kavo::host::linux_client {
 struct SummaryWindowTestPeer {
     static void SetClock(TaskManagerWindow& window,
                          std::function<std::chrono::steady_clock::time_point()> clock) {
-        window.typedPages_.summary->summaryClock_ = std::move(clock);
+        window.typedPages_.summary->TopLists().summaryClock_ = std::move(clock);
     }
     static QTableWidget* TopTable(TaskManagerWindow& window) {
-        return window.typedPages_.summary->summary_top_table_;
+        return window.typedPages_.summary->TopLists().summary_top_table_;
     }
     static QWidget* TopTitle(TaskManagerWindow& window) {
-        return window.typedPages_.summary->summary_top_title_readout_;
+        return window.typedPages_.summary->TopLists().summary_top_title_readout_;
     }
     static QFrame* TopPanel(TaskManagerWindow& window) {
-        return window.typedPages_.summary->summary_top_processes_panel_;
+        return window.typedPages_.summary->TopLists().summary_top_processes_panel_;
     }
     static QFrame* MetersPanel(TaskManagerWindow& window) {
-        return window.typedPages_.summary->summary_meters_panel_;
+        return window.typedPages_.summary->Panels().summary_meters_panel_;
     }
     static QWidget* Content(TaskManagerWindow& window) {
         return window.typedPages_.summary->summaryContent_;
     }
     static QWidget* TileRow(TaskManagerWindow& window) {
-        return window.typedPages_.summary->summaryTileRowWidget_;
+        return window.typedPages_.summary->Tiles().summaryTileRowWidget_;
     }
     static QTimer* GlowTimer(TaskManagerWindow& window) {
-        return window.typedPages_.summary->rankGlowTimer_;
+        return window.typedPages_.summary->TopLists().rankGlowTimer_;
     }
     static std::optional<bool> ItemsKept(TaskManagerWindow& window) {
-        return window.typedPages_.summary->summaryTopItemsKept_;
+        return window.typedPages_.summary->TopLists().summaryTopItemsKept_;
     }
     static void Record(TaskManagerWindow& window, const core::SystemSnapshot& snapshot) {
         window.processHistory_.Record(snapshot, {}, false);
     }
     static void SetExitedAt(TaskManagerWindow& window, const core::ProcessKey& key,
                             std::int64_t ms) {
-        window.typedPages_.summary->exited_at_times_[key] = ms;
+        window.typedPages_.summary->TopLists().exited_at_times_[key] = ms;
     }
     static void SetFrameRateBox(TaskManagerWindow& window, QComboBox* box) {
         SettingsPageTestPeer::SetFrameRateBox(*window.Settings(), box);
@@ -64,7 +64,7 @@ struct SummaryWindowTestPeer {
         window.ApplyVisualFrameRate();
     }
     static void Begin(TaskManagerWindow& window, std::uint64_t sampledAt, int series) {
-        window.BeginSummaryHistoryInspection(sampledAt, series);
+        window.typedPages_.summary->Inspector().BeginSummaryHistoryInspection(sampledAt, series);
     }
     static bool End(TaskManagerWindow& window) { return window.EndSummaryHistoryInspection(); }
     static void Relayout(TaskManagerWindow& window) { window.RelayoutSummary(); }
@@ -73,27 +73,27 @@ struct SummaryWindowTestPeer {
     static void ShowContentWithTile(TaskManagerWindow& window) {
         window.typedPages_.summary->summaryStack_->setCurrentWidget(
             window.typedPages_.summary->summaryContent_);
-        if (window.typedPages_.summary->summaryTileRow_->count() == 0)
-            window.typedPages_.summary->summaryTileRow_->addWidget(
-                new QWidget(window.typedPages_.summary->summaryTileRowWidget_));
+        if (window.typedPages_.summary->Tiles().summaryTileRow_->count() == 0)
+            window.typedPages_.summary->Tiles().summaryTileRow_->addWidget(
+                new QWidget(window.typedPages_.summary->Tiles().summaryTileRowWidget_));
     }
     static QFrame* CpuPanel(TaskManagerWindow& window) {
-        return window.typedPages_.summary->summary_cpu_panel_;
+        return window.typedPages_.summary->Panels().summary_cpu_panel_;
     }
     static QFrame* MemoryPanel(TaskManagerWindow& window) {
-        return window.typedPages_.summary->summary_memory_panel_;
+        return window.typedPages_.summary->Panels().summary_memory_panel_;
     }
     static VfdMeterWidget* CpuMeter(TaskManagerWindow& window) {
-        return window.typedPages_.summary->summary_cpu_meter_;
+        return window.typedPages_.summary->Panels().summary_cpu_meter_;
     }
     static void SetCpuMeter(TaskManagerWindow& window, VfdMeterWidget* meter) {
-        window.typedPages_.summary->summary_cpu_meter_ = meter;
+        window.typedPages_.summary->Panels().summary_cpu_meter_ = meter;
     }
     static void ForgetGraphCards(TaskManagerWindow& window) {
-        window.typedPages_.summary->summaryGraphCards_ = {};
+        window.typedPages_.summary->Cards().summaryGraphCards_ = {};
     }
     static void ForgetCardTarget(TaskManagerWindow& window, QWidget* card) {
-        window.typedPages_.summary->summaryCardTargets_.erase(card);
+        window.typedPages_.summary->Cards().summaryCardTargets_.erase(card);
     }
     static QWidget* ProviderDot(TaskManagerWindow& window) { return window.status_.providerDot; }
     static QComboBox* FrameRateBox(TaskManagerWindow& window) {
@@ -105,9 +105,9 @@ struct SummaryWindowTestPeer {
         return window.timeline_.scrollTarget;
     }
     static QTimer* EnsureGlowTimer(TaskManagerWindow& window) {
-        if (!window.typedPages_.summary->rankGlowTimer_)
-            window.typedPages_.summary->rankGlowTimer_ = new QTimer(&window);
-        return window.typedPages_.summary->rankGlowTimer_;
+        if (!window.typedPages_.summary->TopLists().rankGlowTimer_)
+            window.typedPages_.summary->TopLists().rankGlowTimer_ = new QTimer(&window);
+        return window.typedPages_.summary->TopLists().rankGlowTimer_;
     }
     static bool DiskLightsPolling(TaskManagerWindow& window) { return window.DiskLightsPolling(); }
     static void SetDiskLightsPolling(TaskManagerWindow& window, bool polling) {
@@ -119,9 +119,9 @@ struct SummaryWindowTestPeer {
     }
     static DiskLights& Lights(TaskManagerWindow& window) { return *window.diskLights_; }
     static QWidget* FirstTileFrame(TaskManagerWindow& window) {
-        return window.typedPages_.summary->summary_tiles_.empty()
+        return window.typedPages_.summary->Tiles().summary_tiles_.empty()
                    ? nullptr
-                   : window.typedPages_.summary->summary_tiles_.begin()->second.frame;
+                   : window.typedPages_.summary->Tiles().summary_tiles_.begin()->second.frame;
     }
     static void SetHighlight(TaskManagerWindow& window, bool on) {
         window.liveSettings_.highlightProcessUpdates = on;
@@ -139,7 +139,7 @@ struct SummaryWindowTestPeer {
     }
     // The glow alpha the top table was last repainted with for `pid`; 0 when none.
     static int PaintedGlowAlpha(TaskManagerWindow& window, std::uint32_t pid) {
-        const auto& painted = window.typedPages_.summary->rankGlow_.PaintedAlpha();
+        const auto& painted = window.typedPages_.summary->TopLists().rankGlow_.PaintedAlpha();
         const auto found = painted.find(pid);
         return found == painted.end() ? 0 : found->second;
     }

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+#include "core/model/system_snapshot.h"
+#include "host/linux_client/pages/summary/summary_sample_clock.h"
+
+class QFrame;
+class QLabel;
+class QPoint;
+class QWidget;
+
+namespace kavo::host::linux_client {
+
+class GraphWidget;
+class SummaryCpuVfdLabel;
+class SummaryPage;
+class SurfaceRegistry;
+class VfdMeterWidget;
+
+// The Summary panels above the tiles: the four meters with the clock readout, the CPU overview
+// with its history graph, and the memory panel with its meter and graph; the sample clock that
+// decides which samples extend the graphs.
+class SummaryPanels {
+  public:
+    explicit SummaryPanels(SummaryPage& page) : page_(page) {}
+
+    QFrame* BuildSummaryMetersPanel();
+    QWidget* BuildSummaryCpuOverviewPanel();
+    QWidget* BuildSummaryMemoryPanel();
+    void RegisterSurfaces(SurfaceRegistry& surfaces);
+
+    // Admits the sample to the graph histories or not; see StepSummarySampleClock.
+    SummaryClockStep AdvanceSampleClock(std::int64_t sampledAt, std::int64_t requestedInterval);
+    // The oldest of the last three admitted sample times, once there are three.
+    std::optional<std::int64_t> OldestAdmittedSample() const;
+    void AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
+                                   const core::SystemSnapshot& snapshot);
+    void RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
+                              const core::SystemSnapshot& snapshot);
+    void RefreshSummaryMeters(const core::SystemSnapshot& snapshot);
+    // The CPU readout from the live figure or the inspected history sample.
+    void RefreshSummaryCpuReadout();
+    // The memory graph's range and notes for the snapshot; `total` is the usable total memory.
+    void RefreshMemoryPanel(const core::SystemSnapshot& snapshot,
+                            std::optional<std::uint64_t> total);
+    void ShowMemoryGraphMenu(QPoint position);
+    bool MemoryGraphFixedScale() const { return memory_graph_fixed_scale_; }
+    void RepaintMemoryMeter();
+
+    // Appearance: the colour-keyed CPU graph, the dashed legend, the readouts' bloom and the
+    // temperature axis in the shown unit.
+    void ApplyColorKeyedGraphs(bool keyed);
+    void UpdateSummaryCpuGraphLegend();
+    void SetReadoutBloom(double multiplier);
+    void RelabelTemperatureAxis();
+
+    // The CPU and memory history graphs, null before the page is built.
+    std::array<GraphWidget*, 2> Graphs() const {
+        return {summary_cpu_graph_, summary_memory_graph_};
+    }
+    QFrame* MetersPanel() const { return summary_meters_panel_; }
+    QFrame* CpuPanel() const { return summary_cpu_panel_; }
+    QFrame* MemoryPanel() const { return summary_memory_panel_; }
+    VfdMeterWidget* CpuMeter() const { return summary_cpu_meter_; }
+
+  private:
+    friend class SelfTestRun;
+    friend struct SettingsPageTestPeer;
+    friend struct SummaryPageTestPeer;
+    friend struct SummaryWindowTestPeer;
+    friend struct WindowTimelineTestPeer;
+
+    SummaryPage& page_;
+    QFrame* summary_meters_panel_ = nullptr;
+    SummaryCpuVfdLabel* summary_clock_readout_ = nullptr;
+    VfdMeterWidget* summary_cpu_meter_ = nullptr;
+    VfdMeterWidget* summary_clock_meter_ = nullptr;
+    VfdMeterWidget* summary_temp_meter_ = nullptr;
+    VfdMeterWidget* summary_gpu_meter_ = nullptr;
+    QFrame* summary_cpu_panel_ = nullptr;
+    SummaryCpuVfdLabel* summary_cpu_readout_ = nullptr;
+    GraphWidget* summary_cpu_graph_ = nullptr;
+    QLabel* summary_cpu_utilization_legend_ = nullptr;
+    QLabel* summary_cpu_temperature_legend_ = nullptr;
+    QLabel* summary_cpu_kernel_legend_ = nullptr;
+    QWidget* summary_cpu_axis_ = nullptr;
+    // The CPU panel's temperature axis labels (110, 55 and 0 degrees, top to bottom).
+    QWidget* summary_temperature_axis_ = nullptr;
+    QLabel* summary_logical_processors_label_ = nullptr;
+    QLabel* summary_cpu_note_label_ = nullptr;
+    QFrame* summary_memory_panel_ = nullptr;
+    VfdMeterWidget* summary_memory_meter_ = nullptr;
+    GraphWidget* summary_memory_graph_ = nullptr;
+    QLabel* summary_memory_value_label_ = nullptr;
+    QLabel* summary_memory_available_label_ = nullptr;
+    QLabel* summary_memory_cached_label_ = nullptr;
+    QLabel* summary_memory_swap_label_ = nullptr;
+    bool memory_graph_fixed_scale_ = false;
+
+    // Sample times of the last admitted samples, oldest first, at most three.
+    std::deque<std::int64_t> summary_sample_times_;
+    // Whether the last sample clock step extends the graph histories.
+    bool historyAppendDue_ = false;
+    std::optional<double> summary_cpu_utilization_;
+    // Lowest and highest non-zero clock seen since the page was built.
+    std::optional<std::uint64_t> summary_clock_min_hz_;
+    std::optional<std::uint64_t> summary_clock_max_hz_;
+};
+
+}  // namespace kavo::host::linux_client
