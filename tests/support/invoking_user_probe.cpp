@@ -36,10 +36,10 @@
 #include "host/linux_client/pages/startup/autostart_toggle.h"
 #include "host/linux_client/pages/system_info/system_info_export.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
+#include "host/linux_client/popout/user_skins_folder.h"
 #include "host/linux_client/recording/screen_recording_session.h"
 #include "host/linux_client/remote/linux_remote_store.h"
 #include "host/linux_client/window/modes/screen_recording_control.h"
-#include "host/linux_client/window/popout_host.h"
 
 using namespace kavo::host::linux_client;
 

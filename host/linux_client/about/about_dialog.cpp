@@ -13,6 +13,7 @@
 #include "host/linux_client/about/version_identity.h"
 #include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/widgets/application_font.h"
+#include "host/linux_client/widgets/clipboard.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/window/task_manager_window.h"
 

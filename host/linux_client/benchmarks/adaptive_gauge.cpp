@@ -13,10 +13,10 @@
 #include <numbers>
 #include <utility>
 
+#include "host/linux_client/page_kit/surface_registry.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/led_readout.h"
-#include "host/linux_client/window/surface_registry.h"
 
 namespace kavo::host::linux_client {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "host/linux_client/benchmarks/adaptive_gauge.h"
 #include "host/linux_client/benchmarks/benchmark_history_table.h"
+#include "host/linux_client/page_kit/surface_registry.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/surface_registry.h"
 
 namespace kavo::host::linux_client {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "host/linux_client/window/result_mailbox.h"
+#include "host/linux_client/page_kit/result_mailbox.h"
 
 namespace kavo::host::linux_client {
 

@@ -13,8 +13,8 @@
 
 #include "host/linux_client/diskspace/bubble_layout.h"
 #include "host/linux_client/diskspace/disk_scan_categories.h"
+#include "host/linux_client/page_kit/surface_registry.h"
 #include "host/linux_client/widgets/surface_presence.h"
-#include "host/linux_client/window/surface_registry.h"
 
 class QAbstractButton;
 

@@ -16,11 +16,11 @@
 #include "core/model/enumerations.h"
 #include "core/model/process_snapshot.h"
 #include "host/linux_client/app/startup_options.h"
+#include "host/linux_client/page_kit/surface_registry.h"
 #include "host/linux_client/popout/popout_readout.h"
 #include "host/linux_client/popout/popout_skin_style.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
 #include "host/linux_client/widgets/surface_presence.h"
-#include "host/linux_client/window/surface_registry.h"
 
 class QGridLayout;
 class QHBoxLayout;

@@ -16,10 +16,10 @@
 
 #include "core/model/system_snapshot.h"
 #include "core/settings/settings_record.h"
+#include "host/linux_client/page_kit/request_worker.h"
+#include "host/linux_client/page_kit/result_mailbox.h"
 #include "host/linux_client/pages/prompt.h"
 #include "host/linux_client/process_details/process_details_dialog.h"
-#include "host/linux_client/window/request_worker.h"
-#include "host/linux_client/window/result_mailbox.h"
 #include "providers/process/process_details.h"
 
 class QWidget;

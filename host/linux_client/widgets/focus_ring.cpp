@@ -53,4 +53,10 @@ KeyboardFocusRing* AttachKeyboardFocusRing(QWidget* target, int radius) {
     return target ? new KeyboardFocusRing(target, radius) : nullptr;
 }
 
+void EnableKeyboardFocusRing(QWidget* widget, int radius) {
+    if (!widget) return;
+    widget->setFocusPolicy(Qt::TabFocus);
+    AttachKeyboardFocusRing(widget, radius);
+}
+
 }  // namespace kavo::host::linux_client

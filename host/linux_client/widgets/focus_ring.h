@@ -24,4 +24,7 @@ class KeyboardFocusRing : public QWidget {
 // Null for a null target.
 KeyboardFocusRing* AttachKeyboardFocusRing(QWidget* target, int radius);
 
+// Lets Tab reach a clickable widget and rings it while it has keyboard focus; null is ignored.
+void EnableKeyboardFocusRing(QWidget* widget, int radius);
+
 }  // namespace kavo::host::linux_client

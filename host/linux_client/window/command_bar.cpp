@@ -11,13 +11,13 @@
 #include <cmath>
 #include <vector>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/remote/remote_viewer_indicator.h"
 #include "host/linux_client/widgets/branding_widget.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/icon_descriptors.h"
 #include "host/linux_client/widgets/item_delegates.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {

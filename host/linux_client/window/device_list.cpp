@@ -7,10 +7,10 @@
 #include "core/model/device_ordering.h"
 #include "core/telemetry/hardware_telemetry_frame.h"
 #include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/performance/device_order.h"
 #include "host/linux_client/readings/telemetry_overlay.h"
 #include "host/linux_client/window/combined_devices.h"
 #include "host/linux_client/window/task_manager_window.h"
-#include "host/linux_client/window/window_utilities.h"
 
 namespace kavo::host::linux_client {
 namespace {

@@ -1,5 +1,3 @@
-#include "host/linux_client/window/display_appliers.h"
-
 #include <QListWidget>
 #include <QTimer>
 #include <algorithm>
@@ -8,13 +6,12 @@
 #include "host/linux_client/widgets/branding_widget.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/display_levels.h"
 #include "host/linux_client/widgets/icon_descriptors.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
 namespace {
-
-constexpr double kLightUntintedGlowShare = 5.0 / 7.0;
 
 // Stand-in until the window frame's own test lands: a light palette that the display colour
 // does not tint.
@@ -25,25 +22,6 @@ bool AppliersLightUntintedDisplay(const QWidget& window) {
 }
 
 }  // namespace
-
-double GlowStrength(int level, bool highContrast, bool lightUntinted) {
-    if (highContrast) return 0.0;
-    const int bounded = std::clamp(level, 1, 11);
-    const double strength = double(bounded - 1) / 10.0;
-    return lightUntinted ? strength * kLightUntintedGlowShare : strength;
-}
-
-double ReadoutSaturationFactor(double saturation) {
-    if (saturation < 0) return 0.0;
-    if (saturation <= 1) return saturation;
-    if (saturation <= 2) return 1.0 + 0.2 * (saturation - 1.0);
-    return 1.2;
-}
-
-int AnimationClockIntervalMs(int framesPerSecond) {
-    if (framesPerSecond <= 0) return 0;
-    return std::max(33, (framesPerSecond + 999) / framesPerSecond);
-}
 
 void TaskManagerWindow::ApplyVisualFrameRate() {
     const int rate = int(std::min<std::uint32_t>(liveSettings_.visualFrameRate, 1000));

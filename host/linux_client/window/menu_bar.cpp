@@ -23,11 +23,11 @@
 #include "host/linux_client/pages/benchmarks/benchmarks_page.h"
 #include "host/linux_client/pages/disk_space/disk_space_page_object.h"
 #include "host/linux_client/pages/performance/performance_page.h"
+#include "host/linux_client/widgets/clipboard.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "host/linux_client/window/window_operation_stand_ins.h"
-#include "host/linux_client/window/window_utilities.h"
 
 namespace kavo::host::linux_client {
 namespace {

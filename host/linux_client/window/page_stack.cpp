@@ -1,5 +1,3 @@
-#include "host/linux_client/window/page_stack.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
@@ -19,37 +17,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
-
-QString PageSurfaceWord(int index) {
-    if (index == kSummaryPage) return QStringLiteral("summary");
-    if (index >= kSystemInfoPage && index <= kServicesPage) return QStringLiteral("content");
-    if (index >= kPowerPage && index <= kBenchmarksPage) return QStringLiteral("panel");
-    return QStringLiteral("chrome");
-}
-
-int DefaultPageIndex(core::DefaultPage page) {
-    switch (page) {
-        case core::DefaultPage::processes:
-            return kProcessesPage;
-        case core::DefaultPage::performance:
-            return kPerformancePage;
-        case core::DefaultPage::startup:
-            return kStartupPage;
-        case core::DefaultPage::users:
-            return kUsersPage;
-        case core::DefaultPage::details:
-            return kSystemInfoPage;
-        case core::DefaultPage::services:
-            return kServicesPage;
-        default:
-            return kSummaryPage;
-    }
-}
 
 namespace {
 

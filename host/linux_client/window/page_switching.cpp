@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <cmath>
 
-#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 // Every page switch passes through ShowPage; this file also holds what a switch changes in the

@@ -1,8 +1,8 @@
 #include <QStackedWidget>
 #include <memory>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/performance/performance_page.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 // The Performance page joins the window here: how it starts, the window's re-run of its device

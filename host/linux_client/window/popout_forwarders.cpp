@@ -1,9 +1,9 @@
 #include <QItemSelectionModel>
 #include <QTimer>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/processes/process_filter_proxy.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 // The window's names for its popout, forwarded to the popout's owner; and what the popout asks

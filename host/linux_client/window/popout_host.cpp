@@ -11,13 +11,14 @@
 
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/app/invoking_user_programs.h"
+#include "host/linux_client/page_kit/surface_registry.h"
+#include "host/linux_client/popout/user_skins_folder.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/display_levels.h"
 #include "host/linux_client/widgets/plain_text.h"
+#include "host/linux_client/widgets/raise_window.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/window/appearance.h"
-#include "host/linux_client/window/display_appliers.h"
-#include "host/linux_client/window/surface_registry.h"
-#include "host/linux_client/window/window_utilities.h"
 
 namespace kavo::host::linux_client {
 
@@ -31,34 +32,6 @@ constexpr int kCornerInset = 24;
 }  // namespace
 
 void BringWindowToFront(QWidget* window) { ShowRaiseAndActivate(window); }
-
-QString PrepareUserSkinsFolder(QString* failure) {
-    const QString folder = UserSkinFolder();
-    if (folder.isEmpty()) {
-        if (failure) *failure = QStringLiteral("no application data folder is known for skins");
-        return {};
-    }
-    // The folder may lie in the invoking user's tree: made through the folder walk, so a
-    // refused link stops here instead of being followed by a second, path-based attempt.
-    const UserFileOutcome made =
-        MakeFoldersForInvokingUser(QFile::encodeName(folder).toStdString());
-    if (!made.ok) {
-        if (failure) *failure = QString::fromStdString(made.message);
-        return {};
-    }
-    return folder;
-}
-
-void OpenUserSkinsFolder() {
-    QString failure;
-    const QString folder = PrepareUserSkinsFolder(&failure);
-    if (folder.isEmpty()) {
-        ShowPlainMessageBox(QApplication::activeWindow(), QMessageBox::Warning,
-                            QMainWindow::tr("Open Skins Folder"), failure);
-        return;
-    }
-    OpenUrlAsInvokingUser(QUrl::fromLocalFile(folder));
-}
 
 PopoutHost::PopoutHost(QWidget* mainWindow, SurfaceRegistry& surfaces, PopoutHostLinks links)
     : mainWindow_(mainWindow), surfaces_(surfaces), links_(std::move(links)) {}

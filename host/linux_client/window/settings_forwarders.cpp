@@ -8,9 +8,9 @@
 
 #include "host/linux_client/about/version_identity.h"
 #include "host/linux_client/desktop/summon_shortcut.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/window/modes/window_modes.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 // The window's side of the Settings page: what its rows change in the window, and the window's

@@ -9,6 +9,7 @@
 #include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/window_settings.h"
 
 namespace kavo::host::linux_client {
 

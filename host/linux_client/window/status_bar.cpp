@@ -12,10 +12,10 @@
 
 #include "host/linux_client/disk_lights/disk_lights.h"
 #include "host/linux_client/disk_lights/disk_lights_strip.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/focus_ring.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {

@@ -7,9 +7,9 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/summary/summary_fitting.h"
 #include "host/linux_client/pages/summary/summary_page.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 // The Summary page joins the window here: what its context and links reach of the window, the

@@ -7,10 +7,10 @@
 #include <QTableWidget>
 #include <cstdio>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/services/services_page.h"
 #include "host/linux_client/pages/startup/startup_page.h"
 #include "host/linux_client/pages/users/users_page.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 // The self-test's walk over the Startup apps, Users and Services headers: hide and show a

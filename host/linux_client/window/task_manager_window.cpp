@@ -23,13 +23,13 @@
 #include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/desktop/portal_settings.h"
 #include "host/linux_client/desktop/screen_lock_watcher.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/power/power_page.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/window/modes/window_modes.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/self_test/self_test_run.h"
 
 namespace kavo::host::linux_client {

@@ -1,6 +1,6 @@
 #include <QTimer>
 
-#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "host/linux_client/window/window_operation_stand_ins.h"
 

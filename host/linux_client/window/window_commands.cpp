@@ -26,10 +26,9 @@
 #include "host/linux_client/tray/tray_gadgets.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/plain_text.h"
+#include "host/linux_client/widgets/raise_window.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "host/linux_client/window/window_operation_stand_ins.h"
-#include "host/linux_client/window/window_settings.h"
-#include "host/linux_client/window/window_utilities.h"
 
 namespace kavo::host::linux_client {
 namespace {

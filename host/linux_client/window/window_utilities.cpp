@@ -1,5 +1,3 @@
-#include "host/linux_client/window/window_utilities.h"
-
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
@@ -11,6 +9,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/focus_ring.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/window_settings.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -21,42 +20,6 @@ constexpr int kWindowDesignWidths[] = {1483, 760, 1920};  // normal, narrow, wid
 constexpr std::size_t kMaxStoredGeometryBytes = 65536;
 
 }  // namespace
-
-std::string SessionRowKey(const core::SessionKey& key) {
-    const auto& [number, discriminator, account] = key;
-    return "session|" + std::to_string(number) + "|" + std::to_string(discriminator) + "|" +
-           std::to_string(account.size()) + ":" + account;
-}
-
-std::string SessionRowKey(const core::SessionSnapshot& session) {
-    return SessionRowKey(
-        core::SessionKey{session.sessionNumber, session.discriminator, session.accountName});
-}
-
-std::vector<std::string> DeviceOrderKeys(const core::DeviceSnapshot* devices, std::size_t count) {
-    std::vector<std::string> keys;
-    keys.reserve(count);
-    for (std::size_t i = 0; i < count; ++i)
-        keys.push_back(core::DeviceKindName(devices[i].key.kind) + ":" + devices[i].key.id);
-    return keys;
-}
-
-std::vector<std::string> MoveStringBlock(const std::string* items, std::size_t count,
-                                         std::size_t first, std::size_t last,
-                                         std::size_t destination) {
-    std::vector<std::string> result(items, items + count);
-    if (last >= count || destination > count || first > last) return result;
-    if (destination >= first && destination <= last + 1) return result;
-    const auto begin = result.begin();
-    if (destination < first) {
-        std::rotate(begin + std::ptrdiff_t(destination), begin + std::ptrdiff_t(first),
-                    begin + std::ptrdiff_t(last + 1));
-    } else {
-        std::rotate(begin + std::ptrdiff_t(first), begin + std::ptrdiff_t(last + 1),
-                    begin + std::ptrdiff_t(destination));
-    }
-    return result;
-}
 
 void TaskManagerWindow::RestoreWindowGeometry() {
     const int sizeChoice = launchOptions_.windowSize.value_or(0);
@@ -83,28 +46,6 @@ void TaskManagerWindow::RestoreWindowGeometry() {
         width = std::max(std::min(width, available.width()), designWidth);
     }
     resize(width, height);
-}
-
-void CopyTextToClipboard(const QString& text) {
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        clipboard->setText(text, QClipboard::Clipboard);
-}
-
-void ShowRaiseAndActivate(QWidget* window) {
-    if (!window) return;
-    if (window->isMinimized()) {
-        window->showNormal();
-    } else {
-        window->show();
-    }
-    window->raise();
-    window->activateWindow();
-}
-
-void EnableKeyboardFocusRing(QWidget* widget, int radius) {
-    if (!widget) return;
-    widget->setFocusPolicy(Qt::TabFocus);
-    AttachKeyboardFocusRing(widget, radius);
 }
 
 }  // namespace kavo::host::linux_client

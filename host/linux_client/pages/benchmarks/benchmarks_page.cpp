@@ -17,10 +17,10 @@
 #include "host/linux_client/benchmarks/cpu_benchmark.h"
 #include "host/linux_client/benchmarks/disk_benchmark.h"
 #include "host/linux_client/benchmarks/gpu_benchmark.h"
+#include "host/linux_client/page_kit/surface_registry.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/window/page_stack.h"
-#include "host/linux_client/window/surface_registry.h"
 
 namespace kavo::host::linux_client {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/pages/page_index.h"
 
 namespace kavo::host::linux_client {
 

@@ -1,7 +1,7 @@
 #include "host/linux_client/pages/disk_space/disk_space_page_object.h"
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/page_stack.h"
 
 namespace kavo::host::linux_client {
 

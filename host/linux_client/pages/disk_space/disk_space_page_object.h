@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "host/linux_client/diskspace/disk_space_page.h"
+#include "host/linux_client/page_kit/surface_registry.h"
 #include "host/linux_client/pages/page.h"
-#include "host/linux_client/window/surface_registry.h"
 
 namespace kavo::host::linux_client {
 

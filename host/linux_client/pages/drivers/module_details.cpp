@@ -11,9 +11,9 @@
 
 #include "host/linux_client/desktop/file_manager_reveal.h"
 #include "host/linux_client/pages/drivers/drivers_widget_impl.h"
+#include "host/linux_client/widgets/clipboard.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/window/window_utilities.h"
 
 // The details pane of the Drivers page: the selected module's facts, why it cannot be unloaded
 // from here, and the two actions on it (show its file, copy its details). The page offers no

@@ -1,7 +1,7 @@
 #include "host/linux_client/pages/flight_recorder/flight_recorder_page.h"
 
-#include "host/linux_client/window/page_stack.h"
-#include "host/linux_client/window/surface_registry.h"
+#include "host/linux_client/page_kit/surface_registry.h"
+#include "host/linux_client/pages/page_index.h"
 
 namespace kavo::host::linux_client {
 

@@ -13,8 +13,8 @@
 #include "core/flight/flight_trace.h"
 #include "core/model/system_snapshot.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/page_kit/surface_registry.h"
 #include "host/linux_client/widgets/surface_presence.h"
-#include "host/linux_client/window/surface_registry.h"
 
 class QLabel;
 class QPushButton;

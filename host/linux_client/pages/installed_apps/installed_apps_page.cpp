@@ -1,6 +1,6 @@
 #include "host/linux_client/pages/installed_apps/installed_apps_page.h"
 
-#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/pages/page_index.h"
 
 namespace kavo::host::linux_client {
 

@@ -6,11 +6,11 @@
 #include <type_traits>
 
 #include "core/telemetry/hardware_telemetry_frame.h"
+#include "host/linux_client/about/version_identity.h"
 #include "host/linux_client/format/telemetry_value_texts.h"
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/performance/performance_detail_gpu.h"
 #include "host/linux_client/readings/telemetry_overlay.h"
-#include "host/linux_client/window/window_utilities.h"
 
 namespace kavo::host::linux_client {
 
@@ -40,7 +40,7 @@ void AppendDetailFigure(DetailRowList& rows, const QString& label, const Observe
 }  // namespace
 
 QString PerformanceHelpAddress(const char* path) {
-    return QString::fromLatin1(kProductSite) + QLatin1String(path);
+    return QString::fromLatin1(kProductWebSite) + QLatin1String(path);
 }
 
 void AppendYesNoRow(DetailRowList& rows, const QString& label, const ObservedValue<bool>& figure) {

@@ -14,14 +14,15 @@
 #include "core/model/enumeration_words.h"
 #include "host/linux_client/format/number_text.h"
 #include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/performance/device_order.h"
 #include "host/linux_client/pages/performance/performance_detail_rows.h"
 #include "host/linux_client/pages/performance/performance_graph_modes.h"
 #include "host/linux_client/pages/performance/performance_page.h"
+#include "host/linux_client/widgets/clipboard.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/metrics_panel.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/window_utilities.h"
 
 namespace kavo::host::linux_client {
 

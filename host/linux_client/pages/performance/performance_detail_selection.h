@@ -5,8 +5,8 @@
 #include <deque>
 
 #include "core/model/device_snapshot.h"
+#include "host/linux_client/page_kit/sample_histories.h"
 #include "host/linux_client/widgets/graph_timeline.h"
-#include "host/linux_client/window/sample_histories.h"
 
 // What the Performance detail area shows for the selected device besides its rows: colours,
 // spoken names and the graph series copied from the window's kept histories.

@@ -12,6 +12,8 @@
 #include <cmath>
 
 #include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/page_kit/surface_registry.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/performance/performance_detail_scroll_area.h"
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/cpu_core_grid.h"
@@ -21,8 +23,6 @@
 #include "host/linux_client/widgets/metrics_panel.h"
 #include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/page_stack.h"
-#include "host/linux_client/window/surface_registry.h"
 
 // The widgets of the Performance page: the device list on the left, the detail area of the
 // selected device on the right. What they show per sample is written by the refreshes.

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "core/model/device_snapshot.h"
+#include "host/linux_client/page_kit/sample_histories.h"
 #include "host/linux_client/pages/device_views.h"
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/performance/performance_detail_panels.h"
 #include "host/linux_client/pages/performance/performance_processor_graphs.h"
 #include "host/linux_client/widgets/item_delegates.h"
-#include "host/linux_client/window/sample_histories.h"
 
 class QLabel;
 class QListWidget;

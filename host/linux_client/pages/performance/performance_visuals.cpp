@@ -10,13 +10,13 @@
 #include <map>
 #include <tuple>
 
+#include "host/linux_client/page_kit/graph_history.h"
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/display_levels.h"
 #include "host/linux_client/widgets/glyph_icons.h"
 #include "host/linux_client/widgets/history_graph.h"
-#include "host/linux_client/window/display_appliers.h"
-#include "host/linux_client/window/graph_history.h"
 
 namespace kavo::host::linux_client {
 

@@ -9,8 +9,8 @@
 #include <deque>
 
 #include "core/model/enumerations.h"
+#include "host/linux_client/page_kit/sample_histories.h"
 #include "host/linux_client/widgets/graph_timeline.h"
-#include "host/linux_client/window/sample_histories.h"
 
 // What the Performance page's rows and tiles are drawn from: the colour and icon of each
 // device kind and the spoken summary of a history.

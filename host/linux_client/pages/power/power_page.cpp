@@ -1,7 +1,7 @@
 #include "host/linux_client/pages/power/power_page.h"
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/power/power_and_freq_widget.h"
-#include "host/linux_client/window/page_stack.h"
 
 namespace kavo::host::linux_client {
 

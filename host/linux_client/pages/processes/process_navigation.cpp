@@ -4,9 +4,9 @@
 #include <QMainWindow>
 #include <map>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/processes/process_tree_view.h"
-#include "host/linux_client/window/page_stack.h"
 
 namespace kavo::host::linux_client {
 namespace {

@@ -11,12 +11,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/processes/process_cell.h"
 #include "host/linux_client/processes/process_cell_delegate.h"
 #include "host/linux_client/processes/process_lookup.h"
 #include "host/linux_client/processes/process_sort_settings.h"
-#include "host/linux_client/window/page_stack.h"
 
 namespace kavo::host::linux_client {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "core/engine/process_actions.h"
+#include "host/linux_client/page_kit/window_text_map_state.h"
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/processes/process_columns.h"
 #include "host/linux_client/pages/processes/process_menu.h"
 #include "host/linux_client/pages/processes/processes_page_state.h"
-#include "host/linux_client/window/window_settings.h"
 
 class QModelIndex;
 class QPoint;

@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "host/linux_client/pages/services/services_page.h"
-#include "host/linux_client/window/window_utilities.h"
+#include "host/linux_client/widgets/clipboard.h"
 
 // Starting, stopping and restarting services: the GUI thread queues a request and marks the
 // unit pending; the service-action worker makes the bus call and posts the outcome back.

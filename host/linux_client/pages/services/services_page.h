@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "core/model/inventory_records.h"
+#include "host/linux_client/page_kit/request_worker.h"
+#include "host/linux_client/page_kit/result_mailbox.h"
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/services/service_actions.h"
 #include "host/linux_client/pages/sortable_table_header.h"
-#include "host/linux_client/window/request_worker.h"
-#include "host/linux_client/window/result_mailbox.h"
 
 class QPoint;
 class QStackedWidget;

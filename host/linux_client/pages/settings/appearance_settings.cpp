@@ -14,10 +14,10 @@
 
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/pages/settings/settings_rows.h"
+#include "host/linux_client/popout/user_skins_folder.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/switch_widget.h"
-#include "host/linux_client/window/popout_host.h"
 
 // The "Appearance" card: language, fonts, text size, units, popout rows, frame rate, row
 // highlighting and the Settings dialog choice, with what each change does at once.

@@ -6,11 +6,11 @@
 #include <QSpinBox>
 #include <algorithm>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/pages/settings/settings_rows.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/switch_widget.h"
-#include "host/linux_client/window/page_stack.h"
 
 // The "Graphs", "General" and "Window management" cards. Every change is stored in the live
 // settings, applied at once and saved in the background.

@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/settings/settings_interlude.h"
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/window/page_stack.h"
 
 // The one Settings content moves between page 14 and a floating dialog, so every control keeps
 // its state wherever it is shown.

@@ -14,12 +14,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/settings/settings_interlude.h"
 #include "host/linux_client/pages/settings/settings_rows.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/switch_widget.h"
-#include "host/linux_client/window/page_stack.h"
 
 // The Settings page: a scrolling column of titled cards, each filled by its own builder, all
 // wrapped in the interlude.

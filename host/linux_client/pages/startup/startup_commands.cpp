@@ -8,7 +8,7 @@
 #include "host/linux_client/pages/startup/autostart_toggle.h"
 #include "host/linux_client/pages/startup/startup_details.h"
 #include "host/linux_client/pages/startup/startup_page.h"
-#include "host/linux_client/window/window_utilities.h"
+#include "host/linux_client/widgets/clipboard.h"
 
 // The Startup apps page's commands: the enable/disable toggle, from the command-bar button or
 // the context menu, and the menu's other entries.

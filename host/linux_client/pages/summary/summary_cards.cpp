@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/summary/summary_tiles.h"
 #include "host/linux_client/processes/process_history.h"
@@ -13,7 +14,6 @@
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/page_stack.h"
 
 // Which widgets are Summary cards and where they lead when clicked or keyed, and the keys and
 // clicks of the history inspection, as the window's event filter hands them to the page.

@@ -12,6 +12,7 @@
 #include "core/telemetry/hardware_telemetry_frame.h"
 #include "host/linux_client/format/reading_texts.h"
 #include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/page_kit/surface_registry.h"
 #include "host/linux_client/pages/performance/performance_detail_gpu.h"
 #include "host/linux_client/pages/summary/summary_device_tile.h"
 #include "host/linux_client/pages/summary/summary_page.h"
@@ -24,8 +25,6 @@
 #include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/appearance.h"
-#include "host/linux_client/window/surface_registry.h"
 
 // The device tiles under the Summary panels: System Pressure, the network, the first disk and
 // the graphics processors, rebuilt only when the set of tile devices changes.

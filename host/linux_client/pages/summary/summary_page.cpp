@@ -8,8 +8,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/widgets/design_geometry.h"
-#include "host/linux_client/window/page_stack.h"
 
 // The Summary page object: its frame (the waiting view, then the scrolling content), what it
 // registers with the window, and the window's names for its parts' work.

@@ -8,6 +8,7 @@
 
 #include "core/model/device_snapshot.h"
 #include "core/model/system_snapshot.h"
+#include "host/linux_client/page_kit/sample_histories.h"
 #include "host/linux_client/pages/device_views.h"
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/summary/summary_cards.h"
@@ -15,7 +16,6 @@
 #include "host/linux_client/pages/summary/summary_panels.h"
 #include "host/linux_client/pages/summary/summary_tile_strip.h"
 #include "host/linux_client/pages/summary/summary_top_list_panel.h"
-#include "host/linux_client/window/sample_histories.h"
 
 class QMessageBox;
 class QStackedWidget;

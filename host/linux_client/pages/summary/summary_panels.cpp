@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "host/linux_client/page_kit/surface_registry.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/summary/summary_panel_parts.h"
@@ -19,8 +21,6 @@
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/page_stack.h"
-#include "host/linux_client/window/surface_registry.h"
 
 // The four panels above the Summary device tiles, built once with the window, and the clickable
 // targets that lead from a panel or meter to what it stands for.

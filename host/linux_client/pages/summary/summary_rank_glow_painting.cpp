@@ -11,8 +11,8 @@
 #include "host/linux_client/pages/summary/summary_top_lists.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/display_levels.h"
 #include "host/linux_client/widgets/item_delegates.h"
-#include "host/linux_client/window/display_appliers.h"
 
 // The top list's rank glow: the colour behind each row, and the fade clock
 // that repaints only the rows whose glow changed.

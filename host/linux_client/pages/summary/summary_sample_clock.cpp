@@ -1,6 +1,6 @@
 #include "host/linux_client/pages/summary/summary_sample_clock.h"
 
-#include "host/linux_client/window/sample_histories.h"
+#include "host/linux_client/page_kit/sample_histories.h"
 
 namespace kavo::host::linux_client {
 

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/page_stack.h"
 
 // The self-test's walk over the Summary page: every card takes the keyboard, the focus chain
 // runs from the window chrome through the cards, Space opens a card and Return toggles the

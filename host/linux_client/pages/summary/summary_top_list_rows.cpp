@@ -8,6 +8,7 @@
 
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/summary/summary_top_lists.h"
@@ -15,7 +16,6 @@
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/ranked_list_rows.h"
 #include "host/linux_client/widgets/table_updates.h"
-#include "host/linux_client/window/page_stack.h"
 
 // The Summary top-process table: which rows it lists, and how each is written.
 namespace kavo::host::linux_client {

@@ -16,13 +16,13 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/system_info/system_info_export.h"
 #include "host/linux_client/pages/system_info/system_info_tree.h"
+#include "host/linux_client/widgets/clipboard.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/plain_text.h"
-#include "host/linux_client/window/page_stack.h"
-#include "host/linux_client/window/window_utilities.h"
 
 namespace kavo::host::linux_client {
 namespace {

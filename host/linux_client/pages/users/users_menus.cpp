@@ -3,7 +3,7 @@
 #include <QTableWidget>
 
 #include "host/linux_client/pages/users/users_page.h"
-#include "host/linux_client/window/window_utilities.h"
+#include "host/linux_client/widgets/clipboard.h"
 
 // The Users table's context menus and the expanding and collapsing of sessions.
 namespace kavo::host::linux_client {

@@ -5,9 +5,9 @@
 #include <QMainWindow>
 #include <QTableWidget>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
-#include "host/linux_client/window/page_stack.h"
 
 namespace kavo::host::linux_client {
 

@@ -17,12 +17,12 @@
 
 #include "host/linux_client/diskspace/disk_space_page.h"
 #include "host/linux_client/pages/disk_space/disk_space_page_object.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/appearance.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/self_test/self_test_run.h"
 #include "host/linux_client/window/task_manager_window.h"
 

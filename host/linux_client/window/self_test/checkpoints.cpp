@@ -25,6 +25,7 @@
 #include "host/linux_client/diskspace/disk_space_page.h"
 #include "host/linux_client/pages/benchmarks/benchmarks_page.h"
 #include "host/linux_client/pages/disk_space/disk_space_page_object.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/pages/settings/interlude_resource.h"
 #include "host/linux_client/pages/settings/settings_interlude.h"
@@ -38,7 +39,6 @@
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/self_test/self_test_run.h"
 #include "host/linux_client/window/task_manager_window.h"
 

@@ -12,17 +12,18 @@
 #include <cstdio>
 #include <utility>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/pages/summary/summary_page.h"
+#include "host/linux_client/pages/users/session_row_key.h"
 #include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/processes/process_tree_view.h"
 #include "host/linux_client/widgets/cpu_core_grid.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
 #include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "host/linux_client/pages/page_index.h"
+#include "host/linux_client/pages/performance/device_order.h"
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/pages/settings/settings_page.h"
@@ -27,10 +29,8 @@
 #include "host/linux_client/processes/process_table_model.h"
 #include "host/linux_client/processes/process_tree_view.h"
 #include "host/linux_client/widgets/elided_label.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/self_test/self_test_run.h"
 #include "host/linux_client/window/task_manager_window.h"
-#include "host/linux_client/window/window_utilities.h"
 
 // The probes the self-test drives through the Processes, Performance, Summary, status-bar and
 // popout features; each puts back what it changed.

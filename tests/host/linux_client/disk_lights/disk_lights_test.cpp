@@ -23,10 +23,10 @@
 #include <thread>
 
 #include "host/linux_client/disk_lights/disk_lights_strip.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/volumes/volume_probe.h"
 #include "host/linux_client/widgets/surface_presence.h"
-#include "host/linux_client/window/page_stack.h"
 #include "tests/host/linux_client/disk_lights/fake_block_machine.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"

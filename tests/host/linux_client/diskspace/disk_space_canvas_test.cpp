@@ -9,10 +9,10 @@
 #include <QWheelEvent>
 #include <set>
 
+#include "host/linux_client/page_kit/surface_registry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/surface_presence.h"
-#include "host/linux_client/window/surface_registry.h"
 
 namespace kavo::host::linux_client {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/linux_client/window/surface_registry.h"
+#include "host/linux_client/page_kit/surface_registry.h"
 
 namespace kavo::host::linux_client {
 namespace {

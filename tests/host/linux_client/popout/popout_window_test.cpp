@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "host/linux_client/window/surface_registry.h"
+#include "host/linux_client/page_kit/surface_registry.h"
 #include "tests/host/linux_client/popout/popout_window_test_peer.h"
 
 namespace kavo::host::linux_client {

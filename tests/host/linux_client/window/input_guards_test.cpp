@@ -12,7 +12,7 @@
 #include <QWheelEvent>
 
 #include "core/settings/settings_file.h"
-#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_peer.h"

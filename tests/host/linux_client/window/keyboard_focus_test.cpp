@@ -3,9 +3,9 @@
 #include <QTest>
 #include <string>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/processes/process_tree_view.h"
 #include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/window/page_stack.h"
 #include "tests/host/linux_client/support/contrast.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_access.h"

@@ -9,6 +9,7 @@
 #include <QTreeView>
 #include <string>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/summary/summary_device_tile.h"
 #include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/process_details/process_details_controller.h"
@@ -19,7 +20,6 @@
 #include "host/linux_client/widgets/detail_pane_widget.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/metrics_panel.h"
-#include "host/linux_client/window/page_stack.h"
 #include "tests/host/linux_client/support/contrast.h"
 #include "tests/host/linux_client/support/item_pixels.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"

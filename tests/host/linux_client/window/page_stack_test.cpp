@@ -1,5 +1,3 @@
-#include "host/linux_client/window/page_stack.h"
-
 #include <gmock/gmock.h>
 
 #include <QLabel>
@@ -13,6 +11,7 @@
 #include <map>
 
 #include "core/settings/settings_file.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/about/about_test_access.h"
 #include "tests/host/linux_client/window/window_test_peer.h"

@@ -10,9 +10,9 @@
 #include <QVariant>
 #include <map>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/settings/settings_interlude.h"
 #include "host/linux_client/pages/summary/summary_tiles.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"

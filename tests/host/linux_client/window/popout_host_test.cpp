@@ -1,5 +1,3 @@
-#include "host/linux_client/window/popout_host.h"
-
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -10,9 +8,9 @@
 #include <QStackedWidget>
 #include <memory>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/popout/popout_skin_meter.h"
-#include "host/linux_client/window/page_stack.h"
 #include "tests/host/linux_client/window/window_test_access.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
 // After the window helpers: it brings a test-support namespace of its own.

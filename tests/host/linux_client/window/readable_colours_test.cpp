@@ -5,12 +5,12 @@
 #include <string>
 
 #include "host/linux_client/about/about_dialog.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/switch_widget.h"
 #include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/page_stack.h"
 #include "tests/host/linux_client/support/contrast.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_access.h"

@@ -2,9 +2,9 @@
 
 #include <tuple>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/services/service_actions.h"
 #include "host/linux_client/pages/services/services_page.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_support.h"

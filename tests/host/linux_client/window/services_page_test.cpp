@@ -8,9 +8,9 @@
 #include <QTableWidget>
 #include <condition_variable>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
 #include "host/linux_client/widgets/plain_text.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/window/table_pages_test_peer.h"
 #include "tests/host/linux_client/window/window_test_access.h"

@@ -6,9 +6,9 @@
 #include <QMenu>
 #include <QTableWidget>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/services/services_page.h"
 #include "host/linux_client/pages/sortable_table_header.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/table_pages_test_peer.h"

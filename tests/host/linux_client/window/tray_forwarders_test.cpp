@@ -14,9 +14,9 @@
 #include <string>
 
 #include "core/settings/settings_file.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/widgets/switch_widget.h"
-#include "host/linux_client/window/page_stack.h"
 #include "tests/host/linux_client/pages/settings/settings_page_test_peer.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"

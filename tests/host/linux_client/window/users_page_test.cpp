@@ -10,10 +10,10 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 
+#include "host/linux_client/pages/page_index.h"
+#include "host/linux_client/pages/users/session_row_key.h"
 #include "host/linux_client/pages/users/user_session_actions.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
-#include "host/linux_client/window/window_utilities.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/users_page_test_peer.h"

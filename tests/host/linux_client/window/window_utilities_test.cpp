@@ -1,5 +1,3 @@
-#include "host/linux_client/window/window_utilities.h"
-
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -27,49 +25,6 @@ TEST(WindowSettingTest, OnlyExactLowerCaseFalseIsFalse) {
     EXPECT_TRUE(WindowSettingBool(map, "absent", true));
     EXPECT_EQ(WindowSettingString(map, "capital"), "False");
     EXPECT_EQ(WindowSettingString(map, "absent"), "");
-}
-
-TEST(WindowKeysTest, SessionKeysCarryTheIdLength) {
-    core::SessionSnapshot session;
-    session.sessionNumber = 4294967295u;
-    session.discriminator = 18446744073709551615ull;
-    session.accountName = "a|b";
-    EXPECT_EQ(SessionRowKey(session), "session|4294967295|18446744073709551615|3:a|b");
-    session = {};
-    EXPECT_EQ(SessionRowKey(session), "session|0|0|0:");
-}
-
-TEST(WindowKeysTest, DeviceOrderKeysKeepTheGivenOrder) {
-    std::vector<core::DeviceSnapshot> devices(3);
-    devices[0].key = {core::DeviceKind::gpu, "card0", 0};
-    devices[1].key = {core::DeviceKind::cpu, "system-cpu", 0};
-    devices[2].key = {core::DeviceKind::thermals, "x:y", 0};
-    EXPECT_EQ(DeviceOrderKeys(devices.data(), devices.size()),
-              (std::vector<std::string>{"gpu:card0", "cpu:system-cpu", "thermals:x:y"}));
-    EXPECT_TRUE(DeviceOrderKeys(nullptr, 0).empty());
-}
-
-TEST(MoveStringBlockTest, MovesOnlyValidRequests) {
-    const std::vector<std::string> items = {"a", "b", "c", "d", "e"};
-    struct Case {
-        std::size_t first, last, destination;
-        std::vector<std::string> expected;
-    };
-    const Case cases[] = {
-        {1, 2, 5, {"a", "d", "e", "b", "c"}},  // to the end
-        {1, 2, 3, {"a", "b", "c", "d", "e"}},  // right after the block: no move
-        {1, 2, 0, {"b", "c", "a", "d", "e"}},  // to the front
-        {1, 2, 4, {"a", "d", "b", "c", "e"}}, {3, 4, 1, {"a", "d", "e", "b", "c"}},
-        {1, 2, 2, {"a", "b", "c", "d", "e"}},  // inside the block
-        {2, 1, 0, {"a", "b", "c", "d", "e"}},  // reversed block
-        {4, 5, 0, {"a", "b", "c", "d", "e"}},  // block past the end
-        {0, 0, 6, {"a", "b", "c", "d", "e"}},  // destination past the end
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(MoveStringBlock(items.data(), items.size(), c.first, c.last, c.destination),
-                  c.expected)
-            << c.first << "-" << c.last << " to " << c.destination;
-    }
 }
 
 class WindowGeometryTest : public testing::TemporaryHome {

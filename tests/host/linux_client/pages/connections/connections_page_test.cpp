@@ -7,7 +7,7 @@
 #include <QTimer>
 
 #include "host/linux_client/pages/connections/connections_widget_impl.h"
-#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/pages/connections/connections_widget_fixture.h"
 #include "tests/host/linux_client/pages/settings/settings_page_test_peer.h"

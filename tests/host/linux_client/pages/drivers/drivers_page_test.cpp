@@ -8,7 +8,7 @@
 #include <QStackedWidget>
 #include <fstream>
 
-#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/pages/page_index.h"
 #include "tests/host/linux_client/pages/drivers/drivers_test_support.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/linux_client/window/window_utilities.h"
+#include "host/linux_client/widgets/focus_ring.h"
 #include "tests/host/linux_client/pages/performance/performance_test_access.h"
 
 namespace kavo::host::linux_client {

@@ -7,10 +7,10 @@
 #include <QListWidget>
 #include <memory>
 
+#include "host/linux_client/page_kit/surface_registry.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/device_list.h"
-#include "host/linux_client/window/surface_registry.h"
 #include "tests/host/linux_client/support/fake_page_context.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 

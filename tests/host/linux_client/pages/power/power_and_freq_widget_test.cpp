@@ -11,10 +11,10 @@
 #include <cmath>
 #include <set>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/power/power_page.h"
 #include "host/linux_client/pages/power/sensor_tree_sync.h"
 #include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/window/page_stack.h"
 #include "providers/linux_platform_services.h"
 #include "tests/host/linux_client/pages/power/sensor_frame_builder.h"
 #include "tests/host/linux_client/window/window_test_access.h"

@@ -6,9 +6,9 @@
 #include <memory>
 #include <vector>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
-#include "host/linux_client/window/page_stack.h"
 #include "tests/host/linux_client/support/fake_page_context.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 

@@ -7,10 +7,10 @@
 #include <QScreen>
 
 #include "core/settings/settings_file.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/settings/settings_interlude.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/switch_widget.h"
-#include "host/linux_client/window/page_stack.h"
 #include "tests/host/linux_client/pages/settings/settings_page_test_peer.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_support.h"

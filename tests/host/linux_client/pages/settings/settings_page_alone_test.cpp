@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/settings/settings_interlude.h"
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/widgets/switch_widget.h"
-#include "host/linux_client/window/page_stack.h"
 #include "tests/host/linux_client/pages/settings/settings_page_test_peer.h"
 #include "tests/host/linux_client/support/fake_page_context.h"
 

@@ -14,11 +14,11 @@
 #include <cmath>
 
 #include "core/settings/settings_file.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/switch_widget.h"
-#include "host/linux_client/window/page_stack.h"
 #include "tests/host/linux_client/pages/settings/settings_page_test_peer.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"

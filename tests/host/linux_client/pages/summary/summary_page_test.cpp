@@ -7,12 +7,12 @@
 #include <QTableWidget>
 #include <memory>
 
+#include "host/linux_client/page_kit/surface_registry.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/summary/summary_tiles.h"
 #include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/device_list.h"
-#include "host/linux_client/window/page_stack.h"
-#include "host/linux_client/window/surface_registry.h"
 #include "tests/host/linux_client/support/fake_page_context.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "core/settings/settings_file.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/pages/summary/summary_panel_parts.h"
 #include "host/linux_client/pages/summary/summary_refresh.h"
@@ -16,7 +17,6 @@
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/uptime_odometer.h"
 #include "host/linux_client/widgets/vfd_meter.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/pages/settings/settings_page_test_peer.h"
 #include "tests/host/linux_client/pages/summary/summary_page_test_peer.h"

@@ -10,10 +10,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "host/linux_client/widgets/display_color.h"
-#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/summary/summary_fitting.h"
-#include "host/linux_client/window/page_stack.h"
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/pages/summary/summary_window_test_peer.h"
 #include "tests/host/linux_client/support/make_window.h"

@@ -11,11 +11,11 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/system_info/system_info_export.h"
 #include "host/linux_client/pages/system_info/system_info_tree.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
-#include "host/linux_client/window/page_stack.h"
 #include "providers/linux_platform_services.h"
 #include "tests/host/linux_client/pages/system_info/system_info_page_test_peer.h"
 #include "tests/host/linux_client/pages/system_info/system_info_test_rows.h"

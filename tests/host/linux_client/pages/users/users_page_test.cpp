@@ -5,7 +5,7 @@
 #include <QTableWidget>
 #include <memory>
 
-#include "host/linux_client/window/window_utilities.h"
+#include "host/linux_client/pages/users/session_row_key.h"
 #include "tests/host/linux_client/support/fake_page_context.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "host/linux_client/pages/users/session_row_key.h"
 #include "host/linux_client/widgets/display_color.h"
-#include "host/linux_client/window/window_utilities.h"
 #include "providers/sessions/logind_sessions.h"
 
 namespace kavo::host::linux_client {

@@ -17,11 +17,11 @@
 #include <csignal>
 
 #include "core/settings/settings_file.h"
+#include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/recording/recording_names.h"
 #include "host/linux_client/recording/recording_options_dialog.h"
 #include "host/linux_client/recording/recording_transport.h"
 #include "host/linux_client/window/modes/window_modes.h"
-#include "host/linux_client/window/page_stack.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/app/app_probe.h"
 #include "tests/host/linux_client/recording/file_size_limit.h"

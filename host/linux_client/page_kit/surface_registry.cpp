@@ -1,4 +1,4 @@
-#include "host/linux_client/window/surface_registry.h"
+#include "host/linux_client/page_kit/surface_registry.h"
 
 #include <QAbstractItemView>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "host/linux_client/window/result_mailbox.h"
+#include "host/linux_client/page_kit/result_mailbox.h"
 
 #include <QCoreApplication>
 #include <QEvent>

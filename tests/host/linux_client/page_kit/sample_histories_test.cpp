@@ -1,4 +1,4 @@
-#include "host/linux_client/window/sample_histories.h"
+#include "host/linux_client/page_kit/sample_histories.h"
 
 #include <gtest/gtest.h>
 
