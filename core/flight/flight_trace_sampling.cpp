@@ -15,8 +15,8 @@ constexpr std::size_t kSensorKeyMaxBytes = 512;
 
 // A usable, finite reading: the only kind a trace records.
 std::optional<double> TraceReading(const ObservedValue<double>& figure) {
-    const double* value = UsableValue(figure);
-    if (value == nullptr || !std::isfinite(*value)) return std::nullopt;
+    const double* value = ShownValue(figure);
+    if (value == nullptr) return std::nullopt;
     return *value;
 }
 

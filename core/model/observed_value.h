@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 namespace kavo::core {
 
@@ -69,9 +70,20 @@ bool HasUsableValue(const ObservedValue<T>& figure) noexcept {
     return UsableValue(figure) != nullptr;
 }
 
+// The value a reader may show or compute with: usable and, for a floating-point figure, finite;
+// otherwise null. Every view asks this instead of testing status and finiteness itself.
+template <typename T>
+const T* ShownValue(const ObservedValue<T>& figure) noexcept {
+    const T* value = UsableValue(figure);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (value && !std::isfinite(*value)) return nullptr;
+    }
+    return value;
+}
+
 // A usable number that is also finite: the only kind arithmetic and comparisons may use.
 inline bool HasUsableFiniteValue(const ObservedValue<double>& figure) noexcept {
-    return HasUsableValue(figure) && std::isfinite(*figure.value);
+    return ShownValue(figure) != nullptr;
 }
 
 // Still as default-constructed in the parts a collector sets: no collector touched it.

@@ -31,7 +31,7 @@ inline std::optional<double> UsableCount(const ObservedValue<std::uint64_t>& v) 
 
 // Present with a finite value: usable, or stale with a number.
 inline bool HasPresentNumber(const ObservedValue<double>& v) noexcept {
-    return IsPresentStatus(v.status) && v.value && std::isfinite(*v.value);
+    return ShownValue(v) != nullptr;
 }
 
 }  // namespace kavo::core::remote

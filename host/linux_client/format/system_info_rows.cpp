@@ -14,20 +14,10 @@ using core::ObservedValueStatus;
 
 namespace {
 
-// The value that may be shown: carried by its status, present and, for doubles, finite.
-template <typename T>
-const T* SystemInfoShownValue(const ObservedValue<T>& figure) {
-    const T* value = core::UsableValue(figure);
-    if constexpr (std::is_floating_point_v<T>) {
-        if (value && !std::isfinite(*value)) return nullptr;
-    }
-    return value;
-}
-
 template <typename T, typename Format>
 void SystemInfoAppendFigure(SystemInfoRows& rows, const QString& caption,
                             const ObservedValue<T>& figure, Format format) {
-    const T* value = SystemInfoShownValue(figure);
+    const T* value = core::ShownValue(figure);
     if (!value) return;
     AppendSystemInfoRow(rows, caption, AppendStaleSuffix(format(*value), figure.status));
 }
@@ -117,14 +107,14 @@ void AppendFixedDecimalRow(SystemInfoRows& rows, const QString& caption,
 
 void AppendActivityBytesRow(SystemInfoRows& rows, const char* caption,
                             const ObservedValue<std::uint64_t>& figure, bool showGaps) {
-    if (SystemInfoShownValue(figure)) return AppendBytesRow(rows, caption, figure);
+    if (core::ShownValue(figure)) return AppendBytesRow(rows, caption, figure);
     AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", caption),
                         SystemInfoGapText(figure.status, showGaps));
 }
 
 void AppendActivityRateRow(SystemInfoRows& rows, const char* caption,
                            const ObservedValue<double>& figure, bool showGaps) {
-    if (SystemInfoShownValue(figure)) {
+    if (core::ShownValue(figure)) {
         return SystemInfoAppendFigure(
             rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
             [](double rate) { return FormatScaledValue(rate, 1024.0, kByteRateUnits); });

@@ -37,10 +37,7 @@ QString MissingReadingText(core::ObservedValueStatus status);
 // through `format` and gets the stale mark; anything else reads as its status word.
 template <typename T, typename Format>
 QString FormatReading(const core::ObservedValue<T>& figure, Format format) {
-    const T* value = core::UsableValue(figure);
-    if constexpr (std::is_floating_point_v<T>) {
-        if (value && !std::isfinite(*value)) value = nullptr;
-    }
+    const T* value = core::ShownValue(figure);
     if (!value) return MissingReadingText(figure.status);
     return AppendStaleSuffix(format(*value), figure.status);
 }

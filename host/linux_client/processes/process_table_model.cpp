@@ -31,13 +31,7 @@ template <typename T>
 CellFigure<T> TakeFigure(const core::ObservedValue<T>& figure) {
     CellFigure<T> cell;
     cell.status = figure.status;
-    if (const T* value = core::UsableValue(figure)) {
-        if constexpr (std::is_floating_point_v<T>) {
-            if (std::isfinite(*value)) cell.value = *value;
-        } else {
-            cell.value = *value;
-        }
-    }
+    if (const T* value = core::ShownValue(figure)) cell.value = *value;
     return cell;
 }
 

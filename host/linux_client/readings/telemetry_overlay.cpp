@@ -275,8 +275,8 @@ const ObservedValue<double>* FindUsableTelemetryValue(const SystemSnapshot& snap
         snapshot.hardwareTelemetry->FindReading(deviceId, metricKey);
     if (!reading) return nullptr;
     const ObservedValue<double>& current = reading->current;
-    const double* value = core::UsableValue(current);
-    if (!value || !std::isfinite(*value)) return nullptr;
+    const double* value = core::ShownValue(current);
+    if (!value) return nullptr;
     if (current.status == ObservedValueStatus::zero && *value != 0.0) return nullptr;
     return &current;
 }

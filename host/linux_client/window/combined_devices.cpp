@@ -21,15 +21,6 @@ int CombineSeverity(Status status) {
     return core::MissingStatusRank(status, core::MissingStatusOrder::detail);
 }
 
-template <typename T>
-const T* CombineUsable(const ObservedValue<T>& figure) {
-    const T* value = core::UsableValue(figure);
-    if constexpr (std::is_floating_point_v<T>) {
-        if (value && !std::isfinite(*value)) return nullptr;
-    }
-    return value;
-}
-
 std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
     return b > std::numeric_limits<std::uint64_t>::max() - a
                ? std::numeric_limits<std::uint64_t>::max()
@@ -47,7 +38,7 @@ struct SummaryAccumulator {
     Status worst = Status::notApplicable;
 
     void Add(const ObservedValue<T>& figure, Fold fold) {
-        if (const T* v = CombineUsable(figure)) {
+        if (const T* v = core::ShownValue(figure)) {
             if (fold == Fold::maximum) {
                 value = std::max(value, *v);
             } else if constexpr (std::is_same_v<T, std::uint64_t>) {
@@ -102,7 +93,7 @@ struct GpuDetailCollector {
     Status worst = Status::notYetAvailable;
 
     void Add(const ObservedValue<T>& figure) {
-        if (const T* v = CombineUsable(figure)) {
+        if (const T* v = core::ShownValue(figure)) {
             values.push_back(*v);
             if (figure.status == Status::stale) anyStale = true;
             return;

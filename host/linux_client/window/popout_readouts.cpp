@@ -20,12 +20,6 @@ const QString& PopoutDash() {
 
 bool IsStale(ObservedValueStatus status) { return status == ObservedValueStatus::stale; }
 
-// Usable and finite: the only numbers the readout computes with.
-const double* UsableNumber(const core::ObservedValue<double>& figure) {
-    const double* value = core::UsableValue(figure);
-    return value && std::isfinite(*value) ? value : nullptr;
-}
-
 // How much worse than the others a missing figure's reason is, when several are combined into
 // one word.
 int ReadoutStatusRank(ObservedValueStatus status) {
@@ -66,7 +60,7 @@ struct Accumulator {
         if (IsStale(figureStatus)) stale = true;
     }
     void Feed(const core::ObservedValue<double>& figure, bool sum) {
-        Feed(figure.status, UsableNumber(figure), sum);
+        Feed(figure.status, core::ShownValue(figure), sum);
     }
     ObservedValueStatus Effective() const {
         if (!hasValue) return status;
@@ -88,7 +82,7 @@ void FillSlot(PopoutReading& slot, const Accumulator& busy) {
 void FillPopoutCpuReadout(const core::SystemSnapshot& snapshot, double cpuScale,
                           PopoutReading& cpu) {
     const core::ObservedValue<double>& figure = snapshot.system.cpuPercent;
-    if (const double* value = UsableNumber(figure)) cpu.value = *value;
+    if (const double* value = core::ShownValue(figure)) cpu.value = *value;
     // The meter shows the whole machine; the text follows the per-core scale of the pages.
     const std::optional<double> shown =
         cpu.value ? std::optional<double>(*cpu.value * cpuScale) : std::nullopt;
@@ -97,7 +91,7 @@ void FillPopoutCpuReadout(const core::SystemSnapshot& snapshot, double cpuScale,
 
 void FillPopoutTemperatureReadout(const core::SystemSnapshot& snapshot, PopoutReading& thermal) {
     const core::ObservedValue<double> hotspot = core::FindThermalHotspot(snapshot);
-    const double* celsius = UsableNumber(hotspot);
+    const double* celsius = core::ShownValue(hotspot);
     if (!celsius) {
         thermal.text = MissingReadingText(hotspot.status);
         return;
@@ -218,7 +212,7 @@ PowerFigure SelectPopoutPowerFigure(const core::SystemSnapshot& snapshot) {
         }
     }
     if (!taken) chosen.watts = snapshot.system.systemPowerWatts;
-    if (UsableNumber(chosen.watts)) {
+    if (core::ShownValue(chosen.watts)) {
         const bool* socOnly = core::UsableValue(snapshot.system.systemPowerIsSocOnly);
         chosen.package = socOnly && *socOnly;
         return chosen;
@@ -226,7 +220,7 @@ PowerFigure SelectPopoutPowerFigure(const core::SystemSnapshot& snapshot) {
     if (frame) {
         const core::HardwareTelemetryReading* package =
             frame->FindReading("cpu:package:0", "cpu.package.power_w");
-        if (package && UsableNumber(package->current)) {
+        if (package && core::ShownValue(package->current)) {
             chosen.watts = package->current;
             chosen.package = true;
         }
@@ -242,7 +236,7 @@ QString TextFigure(const core::ObservedValue<std::string>& figure) {
 
 void FillPopoutPowerReadout(const core::SystemSnapshot& snapshot, PopoutReadout& readout) {
     const PowerFigure figure = SelectPopoutPowerFigure(snapshot);
-    const double* watts = UsableNumber(figure.watts);
+    const double* watts = core::ShownValue(figure.watts);
     if (!watts) {
         readout.powerText = MissingReadingText(figure.watts.status);
         return;
@@ -299,7 +293,7 @@ void PopoutReadoutBuilder::BuildProcessRows(const core::SystemSnapshot& snapshot
     entries_.clear();
     const auto add = [&](const core::ProcessSnapshot& process, bool exited) {
         if (inputs.isProcessHidden && inputs.isProcessHidden(process)) return;
-        const double* cpu = UsableNumber(process.cpuPercent);
+        const double* cpu = core::ShownValue(process.cpuPercent);
         entries_.push_back({&process, exited, cpu ? *cpu : -1.0});
     };
     for (const core::ProcessSnapshot& process : snapshot.processes) add(process, false);

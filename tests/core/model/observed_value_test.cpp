@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "core/model/missing_status.h"
@@ -99,6 +100,38 @@ TEST(ObservedValueTest, MissingStatusOrders) {
     const auto unknown = ObservedValueStatus(99);
     EXPECT_FALSE(MissingStatusWins(unknown, notApplicable, MissingStatusOrder::detail));
     EXPECT_TRUE(MissingStatusWins(unknown, accessDenied, MissingStatusOrder::arithmetic));
+}
+
+TEST(ObservedValueTest, ShownValueIsUsableAndFinite) {
+    using enum ObservedValueStatus;
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* name;
+        ObservedValueStatus status;
+        std::optional<double> value;
+        bool shown;
+    } cases[] = {
+        {"valid", valid, 12.5, true},
+        {"zero", zero, 0.0, true},
+        {"stale", stale, 3.0, true},
+        {"NaN", valid, nan, false},
+        {"+infinity", valid, inf, false},
+        {"-infinity", stale, -inf, false},
+        {"missing value", valid, std::nullopt, false},
+        {"pending", notYetAvailable, std::nullopt, false},
+        {"failed with a leftover value", transientError, 7.0, false},
+    };
+    for (const auto& c : cases) {
+        const ObservedValue<double> figure{c.status, c.value, SampleProvenance()};
+        const double* shown = ShownValue(figure);
+        EXPECT_EQ(shown != nullptr, c.shown) << c.name;
+        EXPECT_EQ(HasUsableFiniteValue(figure), c.shown) << c.name;
+        if (shown) EXPECT_EQ(shown, &*figure.value) << c.name;
+    }
+    // Whole numbers are always finite: only the status and presence count.
+    EXPECT_NE(ShownValue(ObservedValue<std::uint64_t>{stale, 5u, {}}), nullptr);
+    EXPECT_EQ(ShownValue(ObservedValue<std::uint64_t>{valid, std::nullopt, {}}), nullptr);
 }
 
 }  // namespace

@@ -19,20 +19,10 @@ using core::ObservedValue;
 
 namespace {
 
-// A usable value, and for doubles a finite one; null otherwise.
-template <typename T>
-const T* DetailRowValue(const ObservedValue<T>& figure) {
-    const T* value = core::UsableValue(figure);
-    if constexpr (std::is_floating_point_v<T>) {
-        if (value && !std::isfinite(*value)) return nullptr;
-    }
-    return value;
-}
-
 template <typename T, typename Format>
 void AppendDetailFigure(DetailRowList& rows, const QString& label, const ObservedValue<T>& figure,
                         Format format) {
-    const T* value = DetailRowValue(figure);
+    const T* value = core::ShownValue(figure);
     if (!value) return;
     rows.push_back({label, AppendStaleSuffix(format(*value), figure.status)});
 }

@@ -192,10 +192,7 @@ void FillReadingTexts(const core::HardwareTelemetryFrame& frame, bool fahrenheit
         return;
     }
     const core::ObservedValue<double>& current = reading->current;
-    const bool usable = (current.status == core::ObservedValueStatus::valid ||
-                         current.status == core::ObservedValueStatus::zero ||
-                         current.status == core::ObservedValueStatus::stale) &&
-                        current.value && std::isfinite(*current.value);
+    const bool usable = core::HasUsableFiniteValue(current);
     row.value = usable ? AppendStaleSuffix(SensorNumberText(unit, fahrenheit, *current.value),
                                            current.status)
                        : ObservedValueStatusText(current.status);
@@ -223,10 +220,7 @@ void FillThermalZoneRange(const SensorBuildContext& context, SensorTreeRow& row,
                 context.frame.FindReading(entry.metric->deviceId, entry.metric->metricId);
             if (!reading) continue;
             const core::ObservedValue<double>& current = reading->current;
-            const bool currentUsable = (current.status == core::ObservedValueStatus::valid ||
-                                        current.status == core::ObservedValueStatus::zero ||
-                                        current.status == core::ObservedValueStatus::stale) &&
-                                       current.value && std::isfinite(*current.value);
+            const bool currentUsable = core::HasUsableFiniteValue(current);
             std::optional<double> lowCandidate = reading->minimum;
             std::optional<double> highCandidate = reading->maximum;
             if (!lowCandidate && currentUsable) lowCandidate = *current.value;

@@ -20,17 +20,6 @@ namespace {
 using core::ObservedValue;
 using core::ObservedValueStatus;
 
-// The value of a figure the page may show: carried by its status, present and, for doubles,
-// finite.
-template <typename T>
-const T* CatalogShownValue(const ObservedValue<T>& figure) {
-    const T* value = core::UsableValue(figure);
-    if constexpr (std::is_floating_point_v<T>) {
-        if (value && !std::isfinite(*value)) return nullptr;
-    }
-    return value;
-}
-
 QString PercentText(double percent, ObservedValueStatus status) {
     return AppendStaleSuffix(NumberWithSuffix(percent, 1, "%"), status);
 }
@@ -143,7 +132,7 @@ SystemInfoRows MemoryRows(const core::SystemRecord& system) {
     AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Type"), memory.type);
     AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Form factor"), memory.formFactor);
     // The module speed is a rating, not a reading: an older one is still the module's speed.
-    if (const std::uint64_t* speed = CatalogShownValue(memory.speedTransfersPerSecond)) {
+    if (const std::uint64_t* speed = core::ShownValue(memory.speedTransfersPerSecond)) {
         AppendSystemInfoRow(
             rows, QCoreApplication::translate("SystemInfoCatalog", "Speed"),
             QCoreApplication::translate("SystemInfoCatalog", "%1 MT/s").arg(*speed / 1'000'000ULL));
@@ -158,7 +147,7 @@ SystemInfoRows MemoryRows(const core::SystemRecord& system) {
 SystemInfoRows PowerRows(const core::SystemRecord& system) {
     SystemInfoRows rows;
     AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Power source"), system.powerSource);
-    const bool* socOnly = CatalogShownValue(system.systemPowerIsSocOnly);
+    const bool* socOnly = core::ShownValue(system.systemPowerIsSocOnly);
     AppendWattsRow(rows,
                    socOnly && *socOnly ? QT_TRANSLATE_NOOP("SystemInfoCatalog", "Package power")
                                        : QT_TRANSLATE_NOOP("SystemInfoCatalog", "System power"),
@@ -167,7 +156,7 @@ SystemInfoRows PowerRows(const core::SystemRecord& system) {
                      system.batteryChargePercent);
     AppendYesNoRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Charging"),
                    system.batteryIsCharging);
-    if (const std::uint64_t* seconds = CatalogShownValue(system.batteryTimeRemainingSeconds)) {
+    if (const std::uint64_t* seconds = core::ShownValue(system.batteryTimeRemainingSeconds)) {
         const QString text =
             QCoreApplication::translate("SystemInfoCatalog", "%1:%2")
                 .arg(QString::number(*seconds / 3600),
@@ -215,7 +204,7 @@ QString ActivityGapText(ObservedValueStatus status, bool showGaps) {
 
 template <typename T>
 bool ReportsActivity(const ObservedValue<T>& figure) {
-    return CatalogShownValue(figure) || figure.status == ObservedValueStatus::transientError;
+    return core::ShownValue(figure) || figure.status == ObservedValueStatus::transientError;
 }
 
 void AppendDiskActivityRows(SystemInfoRows& rows, const core::DeviceSnapshot& device) {
@@ -228,7 +217,7 @@ void AppendDiskActivityRows(SystemInfoRows& rows, const core::DeviceSnapshot& de
                            disk.totalReadBytes, showGaps);
     AppendActivityBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Written since boot"),
                            disk.totalWrittenBytes, showGaps);
-    if (const double* ms = CatalogShownValue(disk.averageResponseTimeMs)) {
+    if (const double* ms = core::ShownValue(disk.averageResponseTimeMs)) {
         AppendSystemInfoRow(
             rows, QCoreApplication::translate("SystemInfoCatalog", "Average response time"),
             AppendStaleSuffix(NumberWithSuffix(*ms, 2, "") +
@@ -239,7 +228,7 @@ void AppendDiskActivityRows(SystemInfoRows& rows, const core::DeviceSnapshot& de
             rows, QCoreApplication::translate("SystemInfoCatalog", "Average response time"),
             ActivityGapText(disk.averageResponseTimeMs.status, showGaps));
     }
-    if (const double* percent = CatalogShownValue(device.utilizationPercent)) {
+    if (const double* percent = core::ShownValue(device.utilizationPercent)) {
         AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Active time"),
                             PercentText(*percent, device.utilizationPercent.status));
     } else {
@@ -342,7 +331,7 @@ SystemInfoRows BuildGpuRows(const core::DeviceSnapshot& device) {
     AppendWattsRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Power draw"), gpu.powerDrawWatts);
     AppendWattsRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Power limit"),
                    gpu.maximumPowerWatts);
-    if (const double* celsius = CatalogShownValue(gpu.temperatureCelsius)) {
+    if (const double* celsius = core::ShownValue(gpu.temperatureCelsius)) {
         AppendSystemInfoRow(
             rows, QCoreApplication::translate("SystemInfoCatalog", "Temperature"),
             AppendStaleSuffix(FormatTemperature(*celsius, 2), gpu.temperatureCelsius.status));
@@ -358,7 +347,7 @@ SystemInfoRows BuildGpuRows(const core::DeviceSnapshot& device) {
     AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Vulkan"), gpu.vulkanVersion);
     SystemInfoRows engines;
     for (const core::DeviceEngineRecord& engine : device.engines) {
-        const double* percent = CatalogShownValue(engine.utilizationPercent);
+        const double* percent = core::ShownValue(engine.utilizationPercent);
         if (!percent) continue;
         engines.push_back({QString::fromStdString(engine.displayName),
                            PercentText(*percent, engine.utilizationPercent.status),

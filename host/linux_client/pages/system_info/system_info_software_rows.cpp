@@ -38,12 +38,6 @@ QString CapabilityStatusWord(core::CapabilityStatus status) {
     return QCoreApplication::translate("SystemInfoCatalog", kWords[index]);
 }
 
-// A figure that counts only when the status carries a value.
-template <typename T>
-const T* SoftwareShownValue(const core::ObservedValue<T>& figure) {
-    return core::UsableValue(figure);
-}
-
 // Appends the row when `nanoseconds` is known.
 void AppendDurationRow(SystemInfoRows& rows, const char* caption, std::int64_t nanoseconds) {
     if (nanoseconds <= 0) return;
@@ -79,7 +73,7 @@ SystemInfoRows BuildNetworkInterfaceRows(const core::DeviceSnapshot& device) {
                      network.signalStrengthPercent);
     AppendFrequencyRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Channel frequency"),
                        network.frequencyHz);
-    if (const std::uint64_t* bits = SoftwareShownValue(network.linuxLinkSpeedBitsPerSecond)) {
+    if (const std::uint64_t* bits = core::ShownValue(network.linuxLinkSpeedBitsPerSecond)) {
         AppendSystemInfoRow(
             rows, QCoreApplication::translate("SystemInfoCatalog", "Link speed"),
             AppendStaleSuffix(QCoreApplication::translate("SystemInfoCatalog", "%1 Mb/s")
