@@ -22,8 +22,9 @@ void SystemInfoAppendFigure(SystemInfoRows& rows, const QString& caption,
     AppendSystemInfoRow(rows, caption, AppendStaleSuffix(format(*value), figure.status));
 }
 
-// The gap word of an activity figure with no value; empty when no row is wanted.
-QString SystemInfoGapText(ObservedValueStatus status, bool showGaps) {
+}  // namespace
+
+QString ActivityGapText(ObservedValueStatus status, bool showGaps) {
     if (!showGaps) return {};
     if (status != ObservedValueStatus::notYetAvailable &&
         status != ObservedValueStatus::transientError)
@@ -33,8 +34,6 @@ QString SystemInfoGapText(ObservedValueStatus status, bool showGaps) {
         return QCoreApplication::translate("SystemInfoCatalog", "Unavailable");
     return QString(QChar(0x2014));
 }
-
-}  // namespace
 
 void AppendSystemInfoRow(SystemInfoRows& rows, const QString& caption, const QString& value) {
     if (value.isEmpty()) return;
@@ -109,7 +108,7 @@ void AppendActivityBytesRow(SystemInfoRows& rows, const char* caption,
                             const ObservedValue<std::uint64_t>& figure, bool showGaps) {
     if (core::ShownValue(figure)) return AppendBytesRow(rows, caption, figure);
     AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", caption),
-                        SystemInfoGapText(figure.status, showGaps));
+                        ActivityGapText(figure.status, showGaps));
 }
 
 void AppendActivityRateRow(SystemInfoRows& rows, const char* caption,
@@ -120,7 +119,7 @@ void AppendActivityRateRow(SystemInfoRows& rows, const char* caption,
             [](double rate) { return FormatScaledValue(rate, 1024.0, kByteRateUnits); });
     }
     AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", caption),
-                        SystemInfoGapText(figure.status, showGaps));
+                        ActivityGapText(figure.status, showGaps));
 }
 
 QString FailureActionText(core::FailureClass failureClass) {

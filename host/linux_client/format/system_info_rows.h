@@ -58,6 +58,9 @@ void AppendActivityBytesRow(SystemInfoRows& rows, const char* caption,
                             const core::ObservedValue<std::uint64_t>& figure, bool showGaps);
 void AppendActivityRateRow(SystemInfoRows& rows, const char* caption,
                            const core::ObservedValue<double>& figure, bool showGaps);
+// The value text of such a row whose figure has no value: "Unavailable" for a failed figure,
+// a dash for a pending one, empty (no row) for any other status or without showGaps.
+QString ActivityGapText(core::ObservedValueStatus status, bool showGaps);
 
 // What the user can do about a failure of this class, translated; empty for unclassified.
 QString FailureActionText(core::FailureClass failureClass);

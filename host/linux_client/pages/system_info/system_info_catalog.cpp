@@ -191,17 +191,6 @@ QString SmartStatusWord(core::CapabilityStatus status) {
 
 // A pending or failed activity figure reads as its status word once the disk reports any
 // activity at all; a disk that reports none shows no activity rows.
-QString ActivityGapText(ObservedValueStatus status, bool showGaps) {
-    if (!showGaps) return {};
-    if (status != ObservedValueStatus::notYetAvailable &&
-        status != ObservedValueStatus::transientError)
-        return {};
-    // The status words carry this catalogue's context; the pending dash is never translated.
-    if (status == ObservedValueStatus::transientError)
-        return QCoreApplication::translate("SystemInfoCatalog", "Unavailable");
-    return QString(QChar(0x2014));
-}
-
 template <typename T>
 bool ReportsActivity(const ObservedValue<T>& figure) {
     return core::ShownValue(figure) || figure.status == ObservedValueStatus::transientError;
