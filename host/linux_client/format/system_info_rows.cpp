@@ -14,12 +14,12 @@ using core::ObservedValueStatus;
 
 namespace {
 
+// As AppendFigureRow, and as every row of this page, an empty text adds no row.
 template <typename T, typename Format>
 void SystemInfoAppendFigure(SystemInfoRows& rows, const QString& caption,
                             const ObservedValue<T>& figure, Format format) {
-    const T* value = core::ShownValue(figure);
-    if (!value) return;
-    AppendSystemInfoRow(rows, caption, AppendStaleSuffix(format(*value), figure.status));
+    if (std::optional<QString> text = ShownFigureText(figure, format))
+        AppendSystemInfoRow(rows, caption, *text);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "core/model/device_snapshot.h"
 #include "core/model/enumerations.h"
@@ -33,13 +35,29 @@ QString FormatByteSizeReading(const core::ObservedValue<std::uint64_t>& value);
 // The status word of a figure that has no usable value, "—" where that word is empty.
 QString MissingReadingText(core::ObservedValueStatus status);
 
-// The reading-text rule every reading follows: a usable (and, for numbers, finite) value goes
-// through `format` and gets the stale mark; anything else reads as its status word.
+// The text of a figure that may be shown (core::ShownValue): its value through `format` with
+// the stale mark; nothing for any other figure.
+template <typename T, typename Format>
+std::optional<QString> ShownFigureText(const core::ObservedValue<T>& figure, Format format) {
+    const T* value = core::ShownValue(figure);
+    if (!value) return std::nullopt;
+    return AppendStaleSuffix(format(*value), figure.status);
+}
+
+// The reading-text rule every reading follows: the shown text, or else the status word.
 template <typename T, typename Format>
 QString FormatReading(const core::ObservedValue<T>& figure, Format format) {
-    const T* value = core::ShownValue(figure);
-    if (!value) return MissingReadingText(figure.status);
-    return AppendStaleSuffix(format(*value), figure.status);
+    std::optional<QString> text = ShownFigureText(figure, format);
+    return text ? std::move(*text) : MissingReadingText(figure.status);
+}
+
+// The row-append rule every caption-value list follows: a {caption, shown text} row for a
+// figure that may be shown, no row otherwise.
+template <typename Rows, typename T, typename Format>
+void AppendFigureRow(Rows& rows, const QString& caption, const core::ObservedValue<T>& figure,
+                     Format format) {
+    if (std::optional<QString> text = ShownFigureText(figure, format))
+        rows.push_back({caption, std::move(*text)});
 }
 
 // The device's utilization as a percent reading; the CPU's is scaled per core when the window

@@ -17,24 +17,12 @@ namespace kavo::host::linux_client {
 using core::DeviceKind;
 using core::ObservedValue;
 
-namespace {
-
-template <typename T, typename Format>
-void AppendDetailFigure(DetailRowList& rows, const QString& label, const ObservedValue<T>& figure,
-                        Format format) {
-    const T* value = core::ShownValue(figure);
-    if (!value) return;
-    rows.push_back({label, AppendStaleSuffix(format(*value), figure.status)});
-}
-
-}  // namespace
-
 QString PerformanceHelpAddress(const char* path) {
     return QString::fromLatin1(kProductWebSite) + QLatin1String(path);
 }
 
 void AppendYesNoRow(DetailRowList& rows, const QString& label, const ObservedValue<bool>& figure) {
-    AppendDetailFigure(rows, label, figure, [](bool yes) {
+    AppendFigureRow(rows, label, figure, [](bool yes) {
         return QMainWindow::tr(yes ? QT_TRANSLATE_NOOP("QMainWindow", "Yes")
                                    : QT_TRANSLATE_NOOP("QMainWindow", "No"));
     });
@@ -42,30 +30,28 @@ void AppendYesNoRow(DetailRowList& rows, const QString& label, const ObservedVal
 
 void AppendFrequencyRow(DetailRowList& rows, const QString& label,
                         const ObservedValue<std::uint64_t>& hertz) {
-    AppendDetailFigure(rows, label, hertz,
-                       [](std::uint64_t value) { return FormatFrequency(value); });
+    AppendFigureRow(rows, label, hertz, [](std::uint64_t value) { return FormatFrequency(value); });
 }
 
 void AppendCountRow(DetailRowList& rows, const QString& label,
                     const ObservedValue<std::uint64_t>& figure) {
-    AppendDetailFigure(rows, label, figure,
-                       [](std::uint64_t value) { return QString::number(value, 10); });
+    AppendFigureRow(rows, label, figure,
+                    [](std::uint64_t value) { return QString::number(value, 10); });
 }
 
 void AppendByteSizeRow(DetailRowList& rows, const QString& label,
                        const ObservedValue<std::uint64_t>& bytes) {
-    AppendDetailFigure(rows, label, bytes,
-                       [](std::uint64_t value) { return FormatByteSize(value); });
+    AppendFigureRow(rows, label, bytes, [](std::uint64_t value) { return FormatByteSize(value); });
 }
 
 void AppendTextRow(DetailRowList& rows, const QString& label,
                    const ObservedValue<std::string>& figure) {
-    AppendDetailFigure(rows, label, figure,
-                       [](const std::string& text) { return QString::fromStdString(text); });
+    AppendFigureRow(rows, label, figure,
+                    [](const std::string& text) { return QString::fromStdString(text); });
 }
 
 void AppendWattsRow(DetailRowList& rows, const QString& label, const ObservedValue<double>& watts) {
-    AppendDetailFigure(rows, label, watts, [](double value) {
+    AppendFigureRow(rows, label, watts, [](double value) {
         return QStringLiteral("%1 W").arg(QString::number(value, 'f', 1));
     });
 }
@@ -88,15 +74,14 @@ void AppendCommonDeviceRows(PerformanceDetailRows& rows, const core::DeviceSnaps
     AppendByteSizeRow(rows.primary, QMainWindow::tr("Capacity"), device.capacityBytes);
     AppendByteSizeRow(rows.primary, QMainWindow::tr("Used"), device.usedBytes);
     const auto throughput = [&device](double rate) { return FormatDeviceThroughput(device, rate); };
-    AppendDetailFigure(rows.primary, network ? QMainWindow::tr("Receive") : QMainWindow::tr("Read"),
-                       device.readBytesPerSecond, throughput);
-    AppendDetailFigure(rows.primary, network ? QMainWindow::tr("Send") : QMainWindow::tr("Write"),
-                       device.writeBytesPerSecond, throughput);
-    AppendDetailFigure(
-        rows.secondary, QMainWindow::tr("Link speed"),
-        device.networkDetails.linuxLinkSpeedBitsPerSecond, [](std::uint64_t bits) {
-            return QMainWindow::tr("%1 Mb/s").arg(QString::number(bits / 1'000'000ULL));
-        });
+    AppendFigureRow(rows.primary, network ? QMainWindow::tr("Receive") : QMainWindow::tr("Read"),
+                    device.readBytesPerSecond, throughput);
+    AppendFigureRow(rows.primary, network ? QMainWindow::tr("Send") : QMainWindow::tr("Write"),
+                    device.writeBytesPerSecond, throughput);
+    AppendFigureRow(rows.secondary, QMainWindow::tr("Link speed"),
+                    device.networkDetails.linuxLinkSpeedBitsPerSecond, [](std::uint64_t bits) {
+                        return QMainWindow::tr("%1 Mb/s").arg(QString::number(bits / 1'000'000ULL));
+                    });
 }
 
 void AppendTelemetryRow(const core::SystemSnapshot* snapshot, DetailRowList& rows,
@@ -106,7 +91,7 @@ void AppendTelemetryRow(const core::SystemSnapshot* snapshot, DetailRowList& row
     const core::HardwareTelemetryReading* reading =
         snapshot->hardwareTelemetry->FindReading(deviceId, metricId);
     if (!reading) return;
-    AppendDetailFigure(rows, label, reading->current, [unitKind](double value) {
+    AppendFigureRow(rows, label, reading->current, [unitKind](double value) {
         if (unitKind == int(core::TelemetryUnit::celsius)) return FormatTemperature(value, 0);
         return QString::fromStdString(FormatMetricValue(unitKind, 0, value));
     });
