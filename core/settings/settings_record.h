@@ -49,6 +49,7 @@ struct SettingsRecord {
     std::uint32_t visualFrameRate = 60;
     bool highlightProcessUpdates = true;
     bool showSelfInReports = false;
+    // Nothing in this program reads it; it stays in the file for compatibility.
     bool hideMicrosoftServicesAndProcesses = false;
     bool hideKernelThreads = false;
     bool perCoreCpuStatistics = false;
@@ -58,12 +59,14 @@ struct SettingsRecord {
     bool compressedGraphTime = true;
     std::uint32_t graphHistoryMultiplier = 15;
     bool alwaysOnTop = false;
+    // Nothing in this program reads these five; they stay in the file for compatibility.
     bool hideWhenMinimized = false;
     bool hideOnClose = false;
     bool showFullAccountName = false;
     bool showAllAccountHistory = false;
     bool confirmEfficiencyMode = true;
     bool diskSpaceSuppressStopConfirm = false;
+    // Nothing in this program reads it; it stays in the file for compatibility.
     bool uptimeVisible = true;
     double popoutOpacity = 1.0;
     bool popoutOpaqueOnHover = true;

@@ -8,21 +8,10 @@
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/display_levels.h"
 #include "host/linux_client/widgets/icon_descriptors.h"
+#include "host/linux_client/window/appearance.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
-namespace {
-
-// Stand-in until the window frame's own test lands: a light palette that the display colour
-// does not tint.
-bool AppliersLightUntintedDisplay(const QWidget& window) {
-    const bool light = window.palette().color(QPalette::Window).lightness() >= 128;
-    const int mode = CurrentDesignMetrics().displayMode;
-    return light && (mode < 2 || mode > 6);
-}
-
-}  // namespace
-
 void TaskManagerWindow::ApplyVisualFrameRate() {
     const int rate = int(std::min<std::uint32_t>(liveSettings_.visualFrameRate, 1000));
     surfaces_.ApplyFrameRate(rate);
@@ -47,7 +36,7 @@ void TaskManagerWindow::ApplyVisualFrameRate() {
 void TaskManagerWindow::ApplyDisplaySaturation() {
     const double strength =
         GlowStrength(int(std::min<std::uint32_t>(liveSettings_.visualBloomLevel, 11)),
-                     CurrentHighContrastPalette().active, AppliersLightUntintedDisplay(*this));
+                     CurrentHighContrastPalette().active, IsLightUntintedDisplay(this));
     const double readout = strength * ReadoutSaturationFactor(CurrentDesignMetrics().colorStrength);
     if (typedPages_.summary) typedPages_.summary->SetReadoutBloom(readout);
     surfaces_.ApplyGlow(strength);

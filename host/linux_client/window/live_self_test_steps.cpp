@@ -14,7 +14,6 @@
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/task_manager_window.h"
-#include "host/linux_client/window/window_operation_stand_ins.h"
 
 // The self-test's walks over the window's live clocks: the Benchmarks Return key, the
 // frame-rate box and the clocks a locked screen must stop.

@@ -27,7 +27,6 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/window/task_manager_window.h"
-#include "host/linux_client/window/window_operation_stand_ins.h"
 
 namespace kavo::host::linux_client {
 namespace {

@@ -32,7 +32,6 @@ void TaskManagerWindow::AppendDeviceHistories(std::int64_t sampledAt,
     const core::ObservedValue<double> kernel =
         FindTelemetryValue(snapshot, "cpu:package:0", "cpu.package.utilization.kernel_pct",
                            snapshot.system.cpuKernelPercent);
-    // The accessibility layer's cell-grid hook is told of new engine values once it exists.
     linux_client::AppendDeviceHistories(histories_, devices_, kernel, feed);
 }
 

@@ -61,7 +61,6 @@
 #include "host/linux_client/window/settings_save_worker.h"
 #include "host/linux_client/window/snapshot_mailbox.h"
 #include "host/linux_client/window/window_chrome.h"
-#include "host/linux_client/window/window_operation_stand_ins.h"
 #include "host/linux_client/window/window_state.h"
 #include "providers/linux_platform_services.h"
 
@@ -331,7 +330,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     Page* PageAt(int index) const;
     ServicesPage* Services() const { return typedPages_.services; }
     SystemInfoPage* SystemInfo() const { return typedPages_.systemInfo; }
-    // Puts a page built elsewhere at its fixed index in place of its placeholder.
+    // Seats a page built elsewhere at its fixed index, in place of one seated there before.
     void InstallPage(int index, QWidget* page);
     void ToggleSidebar();
     void ApplyFilterText(const QString& text);

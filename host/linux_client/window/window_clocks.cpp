@@ -2,7 +2,6 @@
 
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/window/task_manager_window.h"
-#include "host/linux_client/window/window_operation_stand_ins.h"
 
 // The clocks the window keeps: the frame clock that scrolls the graphs between samples and the
 // start-up update check.

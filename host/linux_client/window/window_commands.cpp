@@ -28,7 +28,6 @@
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/raise_window.h"
 #include "host/linux_client/window/task_manager_window.h"
-#include "host/linux_client/window/window_operation_stand_ins.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -225,12 +224,6 @@ void TaskManagerWindow::OpenUrl(const QUrl& url) {
     }
     OpenUrlAsInvokingUser(text);
 }
-
-void MarkStandIn(QWidget* widget, bool standIn) {
-    if (widget) widget->setProperty("kavoStandIn", standIn);
-}
-
-bool IsStandIn(const QWidget* widget) { return widget && widget->property("kavoStandIn").toBool(); }
 
 // The window's side of the tray gadgets: the controller's callbacks, the Settings rows that
 // mirror it, and the close that hides into the notification area.

@@ -67,8 +67,8 @@ bool ProcessesPage::OfferToReveal(const core::ProcessKey& key) {
             QMainWindow::tr("That process has exited or its process ID was reused."));
         return false;
     }
-    // The Settings page's switches own these options; until that page lands the change is
-    // made here with the same effect: stored, saved and shown at once.
+    // The Settings page's switch owns this option; turning it on from here has the same effect:
+    // stored, saved and shown at once.
     if (key.pid == static_cast<std::uint32_t>(::getpid()) && !Settings().showSelfInReports) {
         if (!Ask(PromptKind::question, title,
                  QMainWindow::tr(

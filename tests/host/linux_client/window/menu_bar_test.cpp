@@ -15,7 +15,6 @@
 #include "host/linux_client/pages/benchmarks/benchmarks_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
-#include "host/linux_client/window/window_operation_stand_ins.h"
 #include "tests/host/linux_client/window/window_test_access.h"
 
 namespace kavo::host::linux_client {

@@ -15,7 +15,6 @@
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/task_manager_window.h"
-#include "host/linux_client/window/window_operation_stand_ins.h"
 #include "tests/host/linux_client/pages/summary/summary_window_test_peer.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
