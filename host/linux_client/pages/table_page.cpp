@@ -28,6 +28,16 @@ void ConfigurePageTable(QTableView* view) {
     KeepViewportGroundOpaque(view);
 }
 
+void ConfigureSortingTable(QTableView* view) {
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setAlternatingRowColors(true);
+    view->setSortingEnabled(true);
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setSectionsMovable(true);
+}
+
 QTableWidget* MakeCatalogueTable(const QStringList& labels) {
     auto* table = new QTableWidget(0, int(labels.size()));
     table->setHorizontalHeaderLabels(labels);

@@ -14,6 +14,11 @@ class DetailPaneWidget;
 // rows 30 design pixels high; they sort through their header handler, not the view.
 void ConfigurePageTable(QTableView* view);
 
+// The look of the inventory tables that sort themselves (Drivers, Installed Apps,
+// Connections): whole-row single selection, no editing, alternating rows, sorting by the view,
+// no row numbers and columns the user may move.
+void ConfigureSortingTable(QTableView* view);
+
 // An empty catalogue table with its column titles and the common look.
 QTableWidget* MakeCatalogueTable(const QStringList& labels);
 

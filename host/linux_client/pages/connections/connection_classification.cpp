@@ -98,6 +98,21 @@ bool ParseIpv6Groups(std::string_view text, bool dottedAllowed, std::uint16_t* g
     }
 }
 
+// The exposure an address of this scope alone gives; nothing for the scopes where the other
+// end or the listening flag decides.
+std::optional<ConnectionExposure> ScopeExposure(AddressScope scope) noexcept {
+    switch (scope) {
+        case AddressScope::loopback:
+            return ConnectionExposure::loopback;
+        case AddressScope::localNetwork:
+            return ConnectionExposure::localNetwork;
+        case AddressScope::internet:
+            return ConnectionExposure::internet;
+        default:
+            return std::nullopt;
+    }
+}
+
 }  // namespace
 
 QString ConnectionsText(const char* text) {
@@ -286,31 +301,15 @@ AddressScope ClassifyAddress(std::string_view address) noexcept {
 ConnectionExposure ClassifyExposure(std::string_view localAddress, std::string_view remoteAddress,
                                     bool listening) noexcept {
     if (!remoteAddress.empty()) {
-        switch (ClassifyAddress(remoteAddress)) {
-            case AddressScope::loopback:
-                return ConnectionExposure::loopback;
-            case AddressScope::localNetwork:
-                return ConnectionExposure::localNetwork;
-            case AddressScope::internet:
-                return ConnectionExposure::internet;
-            case AddressScope::invalid:
-                return ConnectionExposure::unclassified;
-            case AddressScope::unspecified:
-                break;
-        }
+        const AddressScope remote = ClassifyAddress(remoteAddress);
+        if (remote == AddressScope::invalid) return ConnectionExposure::unclassified;
+        if (const std::optional<ConnectionExposure> exposure = ScopeExposure(remote))
+            return *exposure;
     }
-    switch (ClassifyAddress(localAddress)) {
-        case AddressScope::unspecified:
-            return listening ? ConnectionExposure::allInterfaces : ConnectionExposure::unspecified;
-        case AddressScope::loopback:
-            return ConnectionExposure::loopback;
-        case AddressScope::localNetwork:
-            return ConnectionExposure::localNetwork;
-        case AddressScope::internet:
-            return ConnectionExposure::internet;
-        case AddressScope::invalid:
-            break;
-    }
+    const AddressScope local = ClassifyAddress(localAddress);
+    if (local == AddressScope::unspecified)
+        return listening ? ConnectionExposure::allInterfaces : ConnectionExposure::unspecified;
+    if (const std::optional<ConnectionExposure> exposure = ScopeExposure(local)) return *exposure;
     return localAddress.empty() && remoteAddress.empty() ? ConnectionExposure::unspecified
                                                          : ConnectionExposure::unclassified;
 }

@@ -25,6 +25,7 @@
 #include "host/linux_client/pages/connections/connections_artwork.h"
 #include "host/linux_client/pages/connections/connections_table_model.h"
 #include "host/linux_client/pages/connections/connections_widget_impl.h"
+#include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/design_geometry.h"
 
 namespace kavo::host::linux_client {
@@ -156,14 +157,8 @@ ConnectionsWidget::ConnectionsWidget(QWidget* parent, ConnectionsWidgetSeams sea
         "ConnectionsWidget", "Sortable socket inventory; use the scope controls to filter rows")));
     d.model = new connections_detail::ConnectionsTableModel(d.table);
     d.table->setModel(d.model);
-    d.table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    d.table->setSelectionMode(QAbstractItemView::SingleSelection);
-    d.table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    d.table->setAlternatingRowColors(true);
-    d.table->setSortingEnabled(true);
-    d.table->verticalHeader()->hide();
+    ConfigureSortingTable(d.table);
     QHeaderView* header = d.table->horizontalHeader();
-    header->setSectionsMovable(true);
     header->setStretchLastSection(true);
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     header->setSectionResizeMode(4, QHeaderView::Stretch);

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "host/linux_client/pages/drivers/drivers_widget_impl.h"
+#include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 
 // The Drivers page object: its layout, when it asks its collector for a collection, and how
@@ -95,14 +96,8 @@ QTableWidget* BuildModuleTable(DriversWidget::Impl& impl, QWidget* parent) {
                                       QCoreApplication::translate("DriversWidget", "Used by"),
                                       QCoreApplication::translate("DriversWidget", "Version"),
                                       QCoreApplication::translate("DriversWidget", "Source")});
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setAlternatingRowColors(true);
-    table->setSortingEnabled(true);
-    table->verticalHeader()->hide();
+    ConfigureSortingTable(table);
     QHeaderView* header = table->horizontalHeader();
-    header->setSectionsMovable(true);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < kModuleColumnCount; ++column)
         header->setSectionResizeMode(column, QHeaderView::ResizeToContents);

@@ -20,6 +20,7 @@
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/installed_apps/installed_app_rows.h"
 #include "host/linux_client/pages/installed_apps/installed_app_uninstaller.h"
+#include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 
@@ -166,14 +167,8 @@ InstalledAppsWidget::Impl::Impl(InstalledAppsWidget* owner, UninstallerSeams sea
          QCoreApplication::translate("InstalledAppsWidget", "Source"),
          QCoreApplication::translate("InstalledAppsWidget", "Scope"),
          QCoreApplication::translate("InstalledAppsWidget", "Command")});
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setAlternatingRowColors(true);
-    table->setSortingEnabled(true);
-    table->verticalHeader()->hide();
+    ConfigureSortingTable(table);
     QHeaderView* header = table->horizontalHeader();
-    header->setSectionsMovable(true);
     for (int column = 0; column < kColumnCount; ++column) {
         if (kStretchedColumns[column]) header->setSectionResizeMode(column, QHeaderView::Stretch);
     }

@@ -176,19 +176,6 @@ SystemInfoRows PowerRows(const core::SystemRecord& system) {
     return rows;
 }
 
-QString SmartStatusWord(core::CapabilityStatus status) {
-    static constexpr const char* kWords[] = {
-        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Supported"),
-        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Degraded"),
-        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Unsupported"),
-        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Not applicable"),
-        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Access denied"),
-    };
-    const auto index = static_cast<std::int32_t>(status);
-    if (index < 0 || index > 4) return QCoreApplication::translate("SystemInfoCatalog", "Unknown");
-    return QCoreApplication::translate("SystemInfoCatalog", kWords[index]);
-}
-
 // A pending or failed activity figure reads as its status word once the disk reports any
 // activity at all; a disk that reports none shows no activity rows.
 template <typename T>
@@ -297,6 +284,23 @@ constexpr CategoryEntry kCategories[] = {
 
 }  // namespace
 
+QString CatalogWord(std::span<const char* const> words, std::int64_t index) {
+    if (index < 0 || std::size_t(index) >= words.size())
+        return QCoreApplication::translate("SystemInfoCatalog", "Unknown");
+    return QCoreApplication::translate("SystemInfoCatalog", words[std::size_t(index)]);
+}
+
+QString CapabilityStatusWord(core::CapabilityStatus status) {
+    static constexpr const char* kWords[] = {
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Supported"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Degraded"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Unsupported"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Not applicable"),
+        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Access denied"),
+    };
+    return CatalogWord(kWords, static_cast<std::int32_t>(status));
+}
+
 SystemInfoRows BuildGpuRows(const core::DeviceSnapshot& device) {
     const core::GpuDetails& gpu = device.gpuDetails;
     SystemInfoRows rows;
@@ -368,7 +372,7 @@ SystemInfoRows BuildDiskRows(const core::DeviceSnapshot& device) {
                             QString::fromStdString(smart->source));
         AppendRemedyRows(children, smart->failureClass, smart->impact, smart->detail);
         rows.push_back({QCoreApplication::translate("SystemInfoCatalog", "SMART"),
-                        SmartStatusWord(smart->status), std::move(children)});
+                        CapabilityStatusWord(smart->status), std::move(children)});
     }
     AppendDiskActivityRows(rows, device);
     return rows;

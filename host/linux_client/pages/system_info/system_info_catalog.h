@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "core/model/device_snapshot.h"
@@ -28,6 +30,11 @@ struct SystemInfoSection {
 // without rows and sections without categories are left out; the snapshot category always has
 // rows, so the catalogue is never empty.
 std::vector<SystemInfoSection> BuildSystemInfoCatalog(const core::SystemSnapshot& snapshot);
+
+// words[index] translated in the context "SystemInfoCatalog"; "Unknown" outside the list.
+QString CatalogWord(std::span<const char* const> words, std::int64_t index);
+// The word of a capability status (a collector's, a disk's SMART support).
+QString CapabilityStatusWord(core::CapabilityStatus status);
 
 // Every category id of the catalogue, in catalogue order.
 QStringList SystemInfoCategoryIds(const std::vector<SystemInfoSection>& catalog);

@@ -20,22 +20,7 @@ QString HealthStatusWord(core::ProviderHealthStatus status) {
         QT_TRANSLATE_NOOP("SystemInfoCatalog", "Unavailable"),
         QT_TRANSLATE_NOOP("SystemInfoCatalog", "Restarting"),
     };
-    const auto index = static_cast<std::int32_t>(status);
-    if (index < 0 || index > 3) return QCoreApplication::translate("SystemInfoCatalog", "Unknown");
-    return QCoreApplication::translate("SystemInfoCatalog", kWords[index]);
-}
-
-QString CapabilityStatusWord(core::CapabilityStatus status) {
-    static constexpr const char* kWords[] = {
-        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Supported"),
-        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Degraded"),
-        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Unsupported"),
-        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Not applicable"),
-        QT_TRANSLATE_NOOP("SystemInfoCatalog", "Access denied"),
-    };
-    const auto index = static_cast<std::int32_t>(status);
-    if (index < 0 || index > 4) return QCoreApplication::translate("SystemInfoCatalog", "Unknown");
-    return QCoreApplication::translate("SystemInfoCatalog", kWords[index]);
+    return CatalogWord(kWords, static_cast<std::int32_t>(status));
 }
 
 // Appends the row when `nanoseconds` is known.
