@@ -99,7 +99,7 @@ TEST_F(ProcessesPageAloneTest, RefreshListsTheTreeAndTheFilterAndSelectionFollow
 
     // The tree switch is stored with the window's flags and saved, and the rows follow.
     const int saves = saves_;
-    page_->SetTreeEnabled(false);
+    page_->Menu().SetTreeEnabled(false);
     EXPECT_FALSE(flags_.processTreeEnabled);
     EXPECT_EQ(settings_.extraStrings["processTreeEnabled"], "false");
     EXPECT_EQ(saves_, saves + 1);
@@ -113,8 +113,8 @@ TEST_F(ProcessesPageAloneTest, MenuCommandsAskThenQueueTheirActions) {
     page_->Refresh(*shown_);
     QMenu menu;
     const ProcessMenuActions actions =
-        page_->BuildMenu(menu, true, 1, false, true, true, true, false, std::nullopt, false);
-    page_->RunMenuAction(actions.terminate, actions, {Key(41)});
+        page_->Menu().BuildMenu(menu, true, 1, false, true, true, true, false, std::nullopt, false);
+    page_->Menu().RunMenuAction(actions.terminate, actions, {Key(41)});
     ASSERT_EQ(asked_.size(), 1u);
     ASSERT_EQ(queued_.size(), 1u);
     ASSERT_EQ(queued_[0].size(), 1u);
