@@ -26,41 +26,45 @@ namespace kavo::host::linux_client {
 
 namespace {
 
-// The index a seated page widget stands for; its stack position differs until all are in.
-constexpr char kPageIndexProperty[] = "kavoPageIndex";
+// Stands in for a page whose own code has not landed; it names the page so the frame reads.
+QWidget* MakePlaceholderPage(const QString& title, QWidget* parent) {
+    auto* page = new QWidget(parent);
+    page->setObjectName(QStringLiteral("PagePlaceholder"));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(new QLabel(title, page));
+    layout->addStretch(1);
+    return page;
+}
 
 }  // namespace
 
 void TaskManagerWindow::BuildPageStack(QWidget* parent) {
     pageStack_ = new QStackedWidget(parent);
     pageStack_->setObjectName(QStringLiteral("PageStack"));
+    for (int index = kSummaryPage; index < kSettingsPage; ++index) {
+        pageStack_->addWidget(MakePlaceholderPage(pageTitles_[std::size_t(index)], pageStack_));
+    }
+    pageStack_->addWidget(MakePlaceholderPage(pageTitles_[kSettingsPage], pageStack_));
+    for (int index = 0; index < pageStack_->count(); ++index) {
+        pageStack_->widget(index)->setProperty("kavoSurface", PageSurfaceWord(index));
+    }
     InstallSummaryPage();
     InstallPerformancePage();
 }
 
-// Pages arrive in any order: each goes before the first seated page with a higher index, so
-// once every page is in, stack positions are the page indexes.
 void TaskManagerWindow::InstallPage(int index, QWidget* page) {
-    if (!pageStack_ || !page || index < kSummaryPage || index > kSettingsPage) return;
-    int position = 0;
-    while (position < pageStack_->count() &&
-           pageStack_->widget(position)->property(kPageIndexProperty).toInt() < index)
-        ++position;
-    QWidget* previous = nullptr;
-    if (position < pageStack_->count() &&
-        pageStack_->widget(position)->property(kPageIndexProperty).toInt() == index)
-        previous = pageStack_->widget(position);
-    if (previous == page) return;
-    const bool wasCurrent = previous && pageStack_->currentWidget() == previous;
-    page->setProperty(kPageIndexProperty, index);
-    page->setProperty("kavoSurface", PageSurfaceWord(index));
+    if (!pageStack_ || !page || index < 0 || index >= pageStack_->count()) return;
+    QWidget* placeholder = pageStack_->widget(index);
+    if (placeholder == page) return;
+    const bool wasCurrent = pageStack_->currentIndex() == index;
     {
         const QSignalBlocker blocker(pageStack_);
-        pageStack_->insertWidget(position, page);
-        if (previous) pageStack_->removeWidget(previous);
-        if (wasCurrent) pageStack_->setCurrentIndex(position);
+        pageStack_->insertWidget(index, page);
+        pageStack_->removeWidget(placeholder);
+        if (wasCurrent) pageStack_->setCurrentIndex(index);
     }
-    delete previous;
+    page->setProperty("kavoSurface", PageSurfaceWord(index));
+    delete placeholder;
 }
 
 // The frame every page lives in: the navigation rail at the left, and a column of the command
