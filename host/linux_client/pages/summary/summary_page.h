@@ -12,7 +12,7 @@
 #include "host/linux_client/pages/device_views.h"
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/summary/summary_cards.h"
-#include "host/linux_client/pages/summary/summary_history_inspector.h"
+#include "host/linux_client/pages/summary/summary_history_review.h"
 #include "host/linux_client/pages/summary/summary_panels.h"
 #include "host/linux_client/pages/summary/summary_tile_strip.h"
 #include "host/linux_client/pages/summary/summary_top_list_panel.h"
