@@ -43,9 +43,6 @@ void TaskManagerWindow::PresentRecordingOptions() { modes_->Recording().PresentO
 void TaskManagerWindow::StopRecordingForShutdown() { modes_->Recording().StopForShutdown(); }
 void TaskManagerWindow::StartCommandLineRecording() { modes_->Recording().StartCommandLine(); }
 
-void TaskManagerWindow::BuildRemoteConnectionsSettings(QFormLayout* form) {
-    modes_->Remote().BuildSettings(form);
-}
 void TaskManagerWindow::AllowRemoteServerStart() { modes_->Remote().AllowStart(); }
 void TaskManagerWindow::PublishRemoteSnapshot() { modes_->Remote().Publish(); }
 void TaskManagerWindow::ShowRemoteConnectionsSettings() { modes_->Remote().ShowSettings(); }

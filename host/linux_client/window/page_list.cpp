@@ -179,10 +179,6 @@ void TaskManagerWindow::AddPage(std::unique_ptr<Page> page) {
     pages_.push_back(std::move(page));
 }
 
-int TaskManagerWindow::PageBeforeSettings() const {
-    return typedPages_.settings ? typedPages_.settings->PageBefore() : 0;
-}
-
 Page* TaskManagerWindow::PageAt(int index) const {
     for (const std::unique_ptr<Page>& page : pages_) {
         if (page->Index() == index) return page.get();

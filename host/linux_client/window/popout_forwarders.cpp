@@ -19,6 +19,7 @@ PopoutHostLinks TaskManagerWindow::MakePopoutHostLinks() {
     links.catalog = [this]() -> const PopoutSkinCatalog& { return popoutSkins_; };
     links.setMode = [this](PopoutMode mode) { SetPopoutMode(mode); };
     links.setSkin = [this](const std::string& id) { SetPopoutSkin(id); };
+    links.reloadSkins = [this] { PopulateSkinSelector(); };
     links.showDeviceKind = [this](core::DeviceKind kind) {
         ShowPage(kPerformancePage);
         SelectPerformanceDeviceKind(kind);

@@ -11,6 +11,7 @@
 #include "core/model/enumerations.h"
 #include "core/model/system_snapshot.h"
 #include "core/settings/settings_record.h"
+#include "host/linux_client/pages/settings/settings_links.h"
 #include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
 #include "host/linux_client/window/popout_readouts.h"
@@ -33,6 +34,8 @@ struct PopoutHostLinks {
     std::function<const PopoutSkinCatalog&()> catalog;
     std::function<void(PopoutMode)> setMode;
     std::function<void(const std::string&)> setSkin;
+    // Reads the skin catalogue again and rebuilds the popout once it is back.
+    std::function<void()> reloadSkins;
     std::function<void(core::DeviceKind)> showDeviceKind;
     std::function<void(const std::optional<core::ProcessKey>&)> showProcess;
     std::function<void()> updateGraphScrollClock;
@@ -44,14 +47,21 @@ struct PopoutHostLinks {
     PopoutReadoutInputs readoutInputs;
 };
 
-class PopoutHost {
+// The Settings page's popout rows drive it through PopoutSettingsTarget.
+class PopoutHost final : public PopoutSettingsTarget {
   public:
     PopoutHost(QWidget* mainWindow, SurfaceRegistry& surfaces, PopoutHostLinks links);
-    ~PopoutHost();
+    ~PopoutHost() override;
     PopoutHost(const PopoutHost&) = delete;
     PopoutHost& operator=(const PopoutHost&) = delete;
 
-    PopoutWindow* Window() const { return popout_.get(); }
+    PopoutWindow* Window() const override { return popout_.get(); }
+    PopoutMode Mode() const override { return links_.mode(); }
+    std::string SkinId() const override { return links_.skinId(); }
+    void SetMode(PopoutMode mode) override { links_.setMode(mode); }
+    void SetSkin(const std::string& id) override { links_.setSkin(id); }
+    const PopoutSkinCatalog& SkinCatalog() const override { return links_.catalog(); }
+    void ReloadSkins() override { links_.reloadSkins(); }
 
     // Makes the popout match the window's mode, creating it the first time a mode other than
     // Off is applied.

@@ -100,10 +100,6 @@ void TaskManagerWindow::GoToProcess(const core::ProcessKey& key) {
 void TaskManagerWindow::SetAllProcessRowsExpanded(bool expand) {
     if (typedPages_.processes) typedPages_.processes->SetAllRowsExpanded(expand);
 }
-void TaskManagerWindow::SetHighlightProcessUpdates(bool enabled) {
-    if (typedPages_.processes) typedPages_.processes->SetHighlightUpdates(enabled);
-    if (popout_) popout_->SetRowAnimationsEnabled(enabled);
-}
 void TaskManagerWindow::RepaintAnimatedProcessCells() {
     if (typedPages_.processes) typedPages_.processes->RepaintAnimatedCells();
 }

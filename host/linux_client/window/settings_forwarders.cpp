@@ -9,96 +9,105 @@
 #include "host/linux_client/about/version_identity.h"
 #include "host/linux_client/desktop/summon_shortcut.h"
 #include "host/linux_client/pages/page_index.h"
+#include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/pages/settings/settings_page.h"
+#include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"
 
-// The window's side of the Settings page: what its rows change in the window, and the window's
-// own names for the page's work, kept as one-line forwarders.
+// The window's side of the Settings page: the docking state, popout and tray it hands the page,
+// the appliers its rows call, and the few names product code calls the page by.
 namespace kavo::host::linux_client {
 
-void TaskManagerWindow::InstallSettingsPage() {
-    auto page = std::make_unique<SettingsPage>(MakePageContext(), MakeSettingsPageCommands());
-    typedPages_.settings = page.get();
-    AddPage(std::move(page));
-}
+// The page stack and the rail's Settings button, as the Settings page docks and undocks.
+class TaskManagerWindow::SettingsDockingLink final : public SettingsDocking {
+  public:
+    explicit SettingsDockingLink(TaskManagerWindow& window) : window_(window) {}
+    int CurrentPage() const override {
+        return window_.pageStack_ ? window_.pageStack_->currentIndex() : -1;
+    }
+    int PageBeforeSettings() const override {
+        return window_.typedPages_.settings ? window_.typedPages_.settings->PageBefore() : 0;
+    }
+    void ShowPage(int index) override { window_.ShowPage(index); }
+    void SetSettingsButtonChecked(bool checked) override {
+        if (window_.rail_.settingsButton) window_.rail_.settingsButton->setChecked(checked);
+    }
 
-SettingsPageCommands TaskManagerWindow::MakeSettingsPageCommands() {
-    SettingsPageCommands c;
-    c.relaunchForLanguage = [this](int index) { RelaunchForLanguage(index); };
-    c.applyAppearance = [this] { ApplyAppearance(); };
-    c.setTextSizePercent = [this](std::uint32_t percent) { SetTextSizePercent(percent); };
-    c.relabelTemperatureAxis = [this] { RelabelTemperatureAxis(); };
-    c.refreshForUnitChange = [this] { RefreshForUnitChange(); };
-    c.applyVisualFrameRate = [this] { ApplyVisualFrameRate(); };
-    c.setHighlightProcessUpdates = [this](bool on) { SetHighlightProcessUpdates(on); };
-    c.popoutMode = [this] { return textMapState_.popoutMode; };
-    c.popoutSkinId = [this] { return textMapState_.popoutSkinId; };
-    c.setPopoutMode = [this](PopoutMode mode) { SetPopoutMode(mode); };
-    c.setPopoutSkin = [this](const std::string& id) { SetPopoutSkin(id); };
-    c.popoutWindow = [this] { return Popout(); };
-    c.popoutSkinCatalog = [this] { return &popoutSkins_; };
-    c.reloadPopoutSkins = [this] { PopulateSkinSelector(); };
-    c.applyColorKeyedGraphs = [this] { ApplyColorKeyedGraphs(); };
-    c.updateSummaryCpuGraphLegend = [this] { UpdateSummaryCpuGraphLegend(); };
-    c.applySmoothGraphCurves = [this] { ApplySmoothGraphCurves(); };
-    c.applyHistoryLength = [this] {
+  private:
+    TaskManagerWindow& window_;
+};
+
+void TaskManagerWindow::InstallSettingsPage() {
+    SettingsPageLinks links;
+    links.docking = std::make_unique<SettingsDockingLink>(*this);
+    links.popout = popout_.get();
+    links.tray = trayGadgets_.get();
+    SettingsAppliers& a = links.appliers;
+    a.relaunchForLanguage = [this](int index) { RelaunchForLanguage(index); };
+    a.applyAppearance = [this] { ApplyAppearance(); };
+    a.setTextSizePercent = [this](std::uint32_t percent) { SetTextSizePercent(percent); };
+    a.relabelTemperatureAxis = [this] {
+        if (typedPages_.summary) typedPages_.summary->Panels().RelabelTemperatureAxis();
+    };
+    a.refreshForUnitChange = [this] {
+        if (displayedSnapshot_) {
+            const std::shared_ptr<const core::SystemSnapshot> snapshot = displayedSnapshot_;
+            RefreshAllPages(*snapshot);
+            RefreshPopoutReadouts(*snapshot);
+        }
+        for (QWidget* widget : findChildren<QWidget*>()) widget->update();
+        update();
+        RequestSettingsSave();
+    };
+    a.applyVisualFrameRate = [this] { ApplyVisualFrameRate(); };
+    a.setHighlightProcessUpdates = [this](bool on) {
+        if (typedPages_.processes) typedPages_.processes->SetHighlightUpdates(on);
+        if (popout_) popout_->SetRowAnimationsEnabled(on);
+    };
+    a.applyColorKeyedGraphs = [this] { ApplyColorKeyedGraphs(); };
+    a.updateSummaryCpuGraphLegend = [this] { UpdateSummaryCpuGraphLegend(); };
+    a.applySmoothGraphCurves = [this] { ApplySmoothGraphCurves(); };
+    a.applyHistoryLength = [this] {
         ApplyHistoryCapacity();
         SetGraphScrollPhase();
     };
-    c.applyGraphPixelsPerUpdate = [this] { ApplyGraphPixelsPerUpdate(); };
-    c.applyUpdateSpeed = [this](core::UpdateSpeed speed) { ApplyUpdateSpeed(speed); };
-    c.refreshProcessLists = [this] {
+    a.applyGraphPixelsPerUpdate = [this] { ApplyGraphPixelsPerUpdate(); };
+    a.applyUpdateSpeed = [this](core::UpdateSpeed speed) {
+        if (engine_) engine_->SetUpdateSpeed(speed);
+        // The Connections page reads the speed for its own refresh.
+        if (Page* connections = PageAt(kConnectionsPage)) connections->ApplySettings();
+        modes_->Remote().SetPaused(speed == core::UpdateSpeed::paused);
+        ApplyGraphPixelsPerUpdate();
+    };
+    a.refreshProcessLists = [this] {
         if (!displayedSnapshot_) return;
         const std::shared_ptr<const core::SystemSnapshot> snapshot = displayedSnapshot_;
         RefreshProcessesPage(*snapshot);
         RefreshPopoutReadouts(*snapshot);
     };
-    c.applyPerCoreCpu = [this] {
+    a.applyPerCoreCpu = [this] {
         if (!currentSnapshot_) return;
         PrepareDisplayedSnapshot();
         if (!displayedSnapshot_) return;
         const std::shared_ptr<const core::SystemSnapshot> snapshot = displayedSnapshot_;
         RefreshAllPages(*snapshot);
     };
-    c.stopStartupUpdateCheck = [this] {
+    a.stopStartupUpdateCheck = [this] {
         if (updateCheck_.startupTimer) updateCheck_.startupTimer->stop();
     };
-    c.setAlwaysOnTop = [this](bool on) {
+    a.setAlwaysOnTop = [this](bool on) {
         setWindowFlag(Qt::WindowStaysOnTopHint, on);
         show();
     };
-    c.trayGadgets = [this] { return trayGadgets_.get(); };
-    c.currentSummonStatus = [this] { return CurrentSummonStatus(); };
-    c.setGlobalHotkeyEnabled = [this](bool enabled) { SetGlobalHotkeyEnabled(enabled); };
-    c.currentPage = [this] { return pageStack_ ? pageStack_->currentIndex() : -1; };
-    c.pageBeforeSettings = [this] { return PageBeforeSettings(); };
-    c.showPage = [this](int index) { ShowPage(index); };
-    c.setSettingsButtonChecked = [this](bool checked) {
-        if (rail_.settingsButton) rail_.settingsButton->setChecked(checked);
-    };
-    c.guardAgainstStrayWheel = [this](QWidget* control) { GuardAgainstStrayWheel(control); };
-    c.buildRemoteConnections = [this](QFormLayout* form) { BuildRemoteConnectionsSettings(form); };
-    return c;
-}
+    a.currentSummonStatus = [this] { return CurrentSummonStatus(); };
+    a.setGlobalHotkeyEnabled = [this](bool enabled) { SetGlobalHotkeyEnabled(enabled); };
+    a.buildRemoteConnections = [this](QFormLayout* form) { modes_->Remote().BuildSettings(form); };
+    a.guardAgainstStrayWheel = [this](QWidget* control) { GuardAgainstStrayWheel(control); };
 
-void TaskManagerWindow::ApplyUpdateSpeed(core::UpdateSpeed speed) {
-    if (engine_) engine_->SetUpdateSpeed(speed);
-    // The Connections page reads the speed for its own refresh.
-    if (Page* connections = PageAt(kConnectionsPage)) connections->ApplySettings();
-    modes_->Remote().SetPaused(speed == core::UpdateSpeed::paused);
-    ApplyGraphPixelsPerUpdate();
-}
-
-void TaskManagerWindow::RefreshForUnitChange() {
-    if (displayedSnapshot_) {
-        const std::shared_ptr<const core::SystemSnapshot> snapshot = displayedSnapshot_;
-        RefreshAllPages(*snapshot);
-        RefreshPopoutReadouts(*snapshot);
-    }
-    for (QWidget* widget : findChildren<QWidget*>()) widget->update();
-    update();
-    RequestSettingsSave();
+    auto page = std::make_unique<SettingsPage>(MakePageContext(), std::move(links));
+    typedPages_.settings = page.get();
+    AddPage(std::move(page));
 }
 
 void TaskManagerWindow::SyncTextSizeSelector() {
@@ -111,14 +120,8 @@ void TaskManagerWindow::SyncTextSizeSelector() {
 void TaskManagerWindow::ShowSettings() {
     if (typedPages_.settings) typedPages_.settings->Show();
 }
-void TaskManagerWindow::RehomeSettings() {
-    if (typedPages_.settings) typedPages_.settings->Rehome();
-}
 bool TaskManagerWindow::SettingsDialogVisible() const {
     return typedPages_.settings && typedPages_.settings->DialogVisible();
-}
-SettingsInterlude* TaskManagerWindow::SettingsContent() const {
-    return typedPages_.settings ? typedPages_.settings->Content() : nullptr;
 }
 // The catalogue is read again, so skins added to the folder since are offered once it is back;
 // the popout is then rebuilt, as the user asked for a reload.
@@ -137,17 +140,18 @@ void TaskManagerWindow::BuildPopoutSkins() {
                 const bool rebuild = std::exchange(popoutSkinsReloaded_, false) ||
                                      !SameSkinChoices(popoutSkins_, catalog);
                 popoutSkins_ = std::move(catalog);
-                if (typedPages_.settings) typedPages_.settings->PopulateSkinSelector();
+                if (typedPages_.settings) typedPages_.settings->Popout().PopulateSkinSelector();
                 if (rebuild) RebuildPopout();
             });
     }
     popoutSkinLoader_->Request();
 }
 void TaskManagerWindow::SyncPopoutControls() {
-    if (typedPages_.settings) typedPages_.settings->SyncPopoutControls();
+    if (typedPages_.settings) typedPages_.settings->Popout().SyncControls();
 }
 void TaskManagerWindow::ShowSummonShortcutStatus(const SummonShortcutStatus& status) {
-    if (typedPages_.settings) typedPages_.settings->ShowSummonShortcutStatus(status);
+    if (typedPages_.settings)
+        typedPages_.settings->ShortcutAndAbout().ShowSummonShortcutStatus(status);
 }
 
 // The window's side of the global summon shortcut: whether it is wanted and what happens when it

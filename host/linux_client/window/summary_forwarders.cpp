@@ -119,9 +119,6 @@ void TaskManagerWindow::RelayoutSummary() {
 void TaskManagerWindow::UpdateSummaryCpuGraphLegend() {
     if (typedPages_.summary) typedPages_.summary->Panels().UpdateSummaryCpuGraphLegend();
 }
-void TaskManagerWindow::RelabelTemperatureAxis() {
-    if (typedPages_.summary) typedPages_.summary->Panels().RelabelTemperatureAxis();
-}
 
 std::optional<double> TaskManagerWindow::RankGlowStrength(const core::ProcessKey& key) const {
     return typedPages_.summary ? typedPages_.summary->TopLists().RankGlowStrength(key)

@@ -73,6 +73,9 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     lastAppliedDesignScale_ = CurrentDesignMetrics().uiScale;
     ApplyAppearance();
     inspector_ = std::make_unique<ProcessInspector>(MakeProcessInspectorLinks());
+    // Made before the pages, as the Settings page drives it; no popout window exists until a
+    // mode is applied.
+    popout_ = std::make_unique<PopoutHost>(this, surfaces_, MakePopoutHostLinks());
     BuildCentralWidget();
     auto systemInfo =
         std::make_unique<SystemInfoPage>(MakePageContext(), launchOptions_.systemInfoCategory);
@@ -87,7 +90,6 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     RestoreProcessColumns();
     StartDiskLights();
     setWindowFlag(Qt::WindowStaysOnTopHint, liveSettings_.alwaysOnTop);
-    popout_ = std::make_unique<PopoutHost>(this, surfaces_, MakePopoutHostLinks());
     if (!launchOptions_.automation) ApplyPopoutMode();
     StartSettingsWorker();
     TrackSurfacePresence(this);

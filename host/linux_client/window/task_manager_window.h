@@ -104,7 +104,6 @@ class GraphWidget;
 class VfdMeterWidget;
 
 class LinuxSwitch;
-class SettingsInterlude;
 class ProcessFilterProxyModel;
 class ProcessTableModel;
 class ProcessTreeView;
@@ -123,7 +122,6 @@ class ServicesPage;
 class UsersPage;
 class StartupPage;
 class SettingsPage;
-struct SettingsPageCommands;
 class SystemInfoPage;
 struct SystemInfoCategory;
 class SortableTableHeader;
@@ -239,7 +237,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void OpenWebSearch(const QString& text);
     void GoToProcess(const core::ProcessKey& key);
     void SetAllProcessRowsExpanded(bool expand);
-    void SetHighlightProcessUpdates(bool enabled);
     // The Processes page's widgets, null before the page is built.
     ProcessTreeView* ProcessView() const;
     DetailPaneWidget* ProcessDetailsPane() const;
@@ -488,7 +485,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     bool WasPageVisited(int page) const {
         return page >= 0 && page < kPageCount && visitedPages_[std::size_t(page)];
     }
-    int PageBeforeSettings() const;
     bool MayGrowToFitSummary() const { return mayGrowToFitSummary_; }
 
   protected:
@@ -693,19 +689,14 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void SelectProcessRow(const core::ProcessKey& key);
     PopoutWindow* Popout() const;
     PopoutHost* PopoutOwner() const { return popout_.get(); }
-    void RehomeSettings();
-    SettingsInterlude* SettingsContent() const;
 
   private:
     friend struct SettingsPageTestPeer;
     void InstallSettingsPage();
     void BuildPopoutSkins();
     PopoutHostLinks MakePopoutHostLinks();
-    SettingsPageCommands MakeSettingsPageCommands();
+    class SettingsDockingLink;
     bool SettingsDialogVisible() const;
-    void ApplyUpdateSpeed(core::UpdateSpeed speed);
-    void RelabelTemperatureAxis();
-    void RefreshForUnitChange();
     // Hides the window into the notification area instead of closing it, when the tray
     // gadgets keep the program running; false when the close goes ahead.
     bool HideIntoNotificationArea();
@@ -717,7 +708,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void BuildRecordingTransport(QWidget* parent, QHBoxLayout* layout);
     void StopRecordingForShutdown();
     void StartCommandLineRecording();
-    void BuildRemoteConnectionsSettings(QFormLayout* form);
     void StopRemoteServerForShutdown();
     // The server stays off in a launch that has not permitted it, even once allowed.
     bool ProbeRemoteServerIdle();

@@ -237,7 +237,9 @@ void TaskManagerWindow::InitializeTrayGadgets() {
     callbacks.showSettings = [this] {
         ShowRaiseAndActivate(this);
         ShowSettings();
-        QWidget* target = typedPages_.settings ? typedPages_.settings->TrayScrollTarget() : nullptr;
+        QWidget* target = typedPages_.settings
+                              ? typedPages_.settings->WindowManagement().TrayScrollTarget()
+                              : nullptr;
         for (QWidget* widget = target; widget; widget = widget->parentWidget()) {
             if (auto* area = qobject_cast<QScrollArea*>(widget)) {
                 // Room above and below, so the row does not sit on the edge.
@@ -261,10 +263,13 @@ void TaskManagerWindow::InitializeTrayGadgets() {
     };
     trayGadgets_ = std::make_unique<TrayGadgets>(std::move(callbacks), seams_.trayGadgets);
     trayGadgets_->LoadSettings(liveSettings_);
+    if (typedPages_.settings)
+        typedPages_.settings->WindowManagement().AttachTray(trayGadgets_.get());
 }
 
 void TaskManagerWindow::RefreshTrayGadgetSettings() {
-    if (trayGadgets_ && typedPages_.settings) typedPages_.settings->RefreshTrayGadgetSettings();
+    if (trayGadgets_ && typedPages_.settings)
+        typedPages_.settings->WindowManagement().RefreshTrayGadgetSettings();
 }
 
 void TaskManagerWindow::CloseAndQuit() {

@@ -14,13 +14,12 @@
 
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/pages/settings/settings_rows.h"
-#include "host/linux_client/popout/user_skins_folder.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/switch_widget.h"
 
-// The "Appearance" card: language, fonts, text size, units, popout rows, frame rate, row
-// highlighting and the Settings dialog choice, with what each change does at once.
+// The "Appearance" card: language, fonts, text size, units, frame rate, row highlighting and the
+// Settings dialog choice, with what each change does at once.
 namespace kavo::host::linux_client {
 namespace {
 
@@ -36,21 +35,6 @@ constexpr SettingsLanguageEntry kSettingsLanguages[] = {
     {"Čeština", "cs"}, {"中文（简体）", "zh-Hans"}, {"中文（繁體）", "zh-Hant"},
 };
 
-constexpr const char* kSettingsPopoutModeNames[] = {
-    QT_TRANSLATE_NOOP("PopoutMode", "Off"), QT_TRANSLATE_NOOP("PopoutMode", "Desktop"),
-    QT_TRANSLATE_NOOP("PopoutMode", "Floating"), QT_TRANSLATE_NOOP("PopoutMode", "Topmost")};
-constexpr const char* kSettingsPopoutModeTips[] = {
-    QT_TRANSLATE_NOOP("PopoutMode", "Hide the popout"),
-    QT_TRANSLATE_NOOP("PopoutMode", "Park the popout on the desktop, behind every window"),
-    QT_TRANSLATE_NOOP("PopoutMode", "Show the popout as an ordinary floating window"),
-    QT_TRANSLATE_NOOP("PopoutMode", "Keep the popout above every other window")};
-
-QString SettingsPopoutModeTip(PopoutMode mode) {
-    const int value = int(mode);
-    return QCoreApplication::translate(
-        "PopoutMode", kSettingsPopoutModeTips[value >= 1 && value <= 3 ? value : 0]);
-}
-
 int SettingsTextSizeIndex(std::uint32_t percent) {
     int best = 0;
     for (int i = 1; i < int(kSettingsTextSizes.size()); ++i) {
@@ -62,16 +46,6 @@ int SettingsTextSizeIndex(std::uint32_t percent) {
             best = i;
     }
     return best;
-}
-
-QComboBox* MakeSettingsCombo(int designWidth) {
-    auto* combo = new QComboBox;
-    SetDesignGeometry(combo, 4, designWidth);
-    return combo;
-}
-
-QString SettingsPercentText(long percent) {
-    return QCoreApplication::translate("QMainWindow", "%1%").arg(percent);
 }
 
 }  // namespace
@@ -109,7 +83,7 @@ void SettingsPage::BuildAppearanceSection(QFormLayout* form) {
     form->addRow(QMainWindow::tr("Temperature"), temperatureSelector_);
 
     BuildNetworkThroughputSetting(form);
-    BuildPopoutSettings(form);
+    popoutRows_.Build(form);
 
     frameRateSelector_ = new QComboBox;
     for (std::uint32_t rate : {60u, 30u, 15u})
@@ -144,15 +118,16 @@ void SettingsPage::BuildAppearanceSection(QFormLayout* form) {
     // nothing.
     QObject::connect(languageSelector_, &QComboBox::currentIndexChanged, &lifetime_,
                      [this](int index) {
-                         if (commands_.relaunchForLanguage) commands_.relaunchForLanguage(index);
+                         if (links_.appliers.relaunchForLanguage)
+                             links_.appliers.relaunchForLanguage(index);
                      });
     QObject::connect(displayFontSelector_, &QComboBox::currentIndexChanged, &lifetime_,
                      [this](int index) { OnDisplayFontChanged(index); });
     QObject::connect(
         textSizeSelector_, &QComboBox::currentIndexChanged, &lifetime_, [this](int index) {
             const int preset = std::clamp(index, 0, int(kSettingsTextSizes.size()) - 1);
-            if (commands_.setTextSizePercent)
-                commands_.setTextSizePercent(kSettingsTextSizes[std::size_t(preset)]);
+            if (links_.appliers.setTextSizePercent)
+                links_.appliers.setTextSizePercent(kSettingsTextSizes[std::size_t(preset)]);
         });
     QObject::connect(temperatureSelector_, &QComboBox::currentIndexChanged, &lifetime_,
                      [this](int index) { OnTemperatureUnitChanged(index); });
@@ -161,10 +136,11 @@ void SettingsPage::BuildAppearanceSection(QFormLayout* form) {
             if (index < 0) return;
             const std::uint32_t rate = frameRateSelector_->itemData(index).toUInt();
             Change([rate](core::SettingsRecord& settings) { settings.visualFrameRate = rate; });
-            if (commands_.applyVisualFrameRate) commands_.applyVisualFrameRate();
+            if (links_.appliers.applyVisualFrameRate) links_.appliers.applyVisualFrameRate();
         });
     QObject::connect(highlightSwitch_, &QAbstractButton::toggled, &lifetime_, [this](bool on) {
-        if (commands_.setHighlightProcessUpdates) commands_.setHighlightProcessUpdates(on);
+        if (links_.appliers.setHighlightProcessUpdates)
+            links_.appliers.setHighlightProcessUpdates(on);
     });
     QObject::connect(settingsDialogSwitch_, &QAbstractButton::toggled, &lifetime_, [this](bool on) {
         Change([on](core::SettingsRecord& settings) { settings.showSettingsAsDialog = on; });
@@ -187,102 +163,11 @@ void SettingsPage::BuildNetworkThroughputSetting(QFormLayout* form) {
                      [this](int index) { OnNetworkThroughputChanged(index); });
 }
 
-void SettingsPage::BuildPopoutSettings(QFormLayout* form) {
-    popoutModeSelector_ = MakeSettingsCombo(190);
-    for (const char* name : kSettingsPopoutModeNames)
-        popoutModeSelector_->addItem(QCoreApplication::translate("PopoutMode", name));
-    const PopoutMode mode = commands_.popoutMode ? commands_.popoutMode() : PopoutMode::Off;
-    popoutModeSelector_->setCurrentIndex(int(mode));
-    popoutModeSelector_->setToolTip(SettingsPopoutModeTip(mode));
-
-    popoutSkinSelector_ = MakeSettingsCombo(190);
-    PopulateSkinSelector();
-
-    auto* buttons = new QWidget;
-    auto* buttonLayout = new QHBoxLayout(buttons);
-    buttonLayout->setContentsMargins(0, 0, 0, 0);
-    buttonLayout->setSpacing(6);
-    auto* reload = new QPushButton(QMainWindow::tr("Reload"), buttons);
-    auto* openFolder = new QPushButton(QMainWindow::tr("Open Skins Folder"), buttons);
-    buttonLayout->addWidget(reload);
-    buttonLayout->addWidget(openFolder);
-
-    auto* opacityRow = new QWidget;
-    auto* opacityLayout = new QHBoxLayout(opacityRow);
-    opacityLayout->setContentsMargins(0, 0, 0, 0);
-    opacityLayout->setSpacing(8);
-    const long percent = std::lround(100 * Settings().popoutOpacity);
-    popoutOpacitySlider_ = new QSlider(Qt::Horizontal, opacityRow);
-    popoutOpacitySlider_->setRange(15, 100);
-    popoutOpacitySlider_->setValue(int(percent));
-    popoutOpacitySlider_->setAccessibleName(QMainWindow::tr("Popout opacity"));
-    popoutOpacityLabel_ = new QLabel(SettingsPercentText(percent), opacityRow);
-    popoutOpacityLabel_->setMinimumWidth(
-        QFontMetrics(popoutOpacityLabel_->font()).horizontalAdvance(QStringLiteral("100%")));
-    opacityLayout->addWidget(popoutOpacitySlider_, 1);
-    opacityLayout->addWidget(popoutOpacityLabel_);
-    SetDesignGeometry(opacityRow, 4, 190);
-
-    popoutOpaqueOnHoverSwitch_ =
-        new LinuxSwitch(QMainWindow::tr("Full opacity while pointing at popout"));
-    popoutOpaqueOnHoverSwitch_->setChecked(Settings().popoutOpaqueOnHover);
-    popoutOpaqueOnHoverSwitch_->setEnabled(Settings().popoutOpacity < 1.0);
-
-    form->addRow(QMainWindow::tr("Popout"), popoutModeSelector_);
-    form->addRow(QMainWindow::tr("Popout skin"), popoutSkinSelector_);
-    form->addRow(QString(), buttons);
-    popoutSkinProblemsLabel_ = AddSettingsExplanationRow(form, QString());
-    ShowSkinLoadProblems();
-    form->addRow(QMainWindow::tr("Popout opacity"), opacityRow);
-    form->addRow(QString(), popoutOpaqueOnHoverSwitch_);
-
-    QObject::connect(popoutModeSelector_, &QComboBox::currentIndexChanged, &lifetime_,
-                     [this](int index) {
-                         if (commands_.setPopoutMode)
-                             commands_.setPopoutMode(PopoutMode(std::clamp(index, 0, 3)));
-                     });
-    QObject::connect(popoutSkinSelector_, &QComboBox::currentIndexChanged, &lifetime_,
-                     [this](int index) {
-                         if (index < 0) return;
-                         if (commands_.setPopoutSkin)
-                             commands_.setPopoutSkin(
-                                 popoutSkinSelector_->itemData(index).toString().toStdString());
-                     });
-    QObject::connect(reload, &QPushButton::clicked, &lifetime_, [this] {
-        if (commands_.reloadPopoutSkins)
-            commands_.reloadPopoutSkins();
-        else
-            PopulateSkinSelector();
-    });
-    QObject::connect(openFolder, &QPushButton::clicked, &lifetime_, [] { OpenUserSkinsFolder(); });
-    QObject::connect(popoutOpacitySlider_, &QSlider::valueChanged, &lifetime_,
-                     [this](int value) { OnPopoutOpacityChanged(value); });
-    QObject::connect(popoutOpaqueOnHoverSwitch_, &QAbstractButton::toggled, &lifetime_,
-                     [this](bool on) { OnPopoutOpaqueOnHoverToggled(on); });
-}
-
-void SettingsPage::OnPopoutOpacityChanged(int value) {
-    Change([value](core::SettingsRecord& settings) {
-        settings.popoutOpacity = std::clamp(value / 100.0, 0.15, 1.0);
-    });
-    if (popoutOpacityLabel_) popoutOpacityLabel_->setText(SettingsPercentText(value));
-    if (popoutOpaqueOnHoverSwitch_)
-        popoutOpaqueOnHoverSwitch_->setEnabled(Settings().popoutOpacity < 1.0);
-    if (PopoutWindow* popout = commands_.popoutWindow ? commands_.popoutWindow() : nullptr)
-        popout->SetOpacity(Settings().popoutOpaqueOnHover, Settings().popoutOpacity);
-}
-
-void SettingsPage::OnPopoutOpaqueOnHoverToggled(bool on) {
-    Change([on](core::SettingsRecord& settings) { settings.popoutOpaqueOnHover = on; });
-    if (PopoutWindow* popout = commands_.popoutWindow ? commands_.popoutWindow() : nullptr)
-        popout->SetOpacity(on, Settings().popoutOpacity);
-}
-
 void SettingsPage::OnDisplayFontChanged(int index) {
     Change([index](core::SettingsRecord& settings) {
         settings.applicationFont = index == 2 ? "System" : index == 1 ? "Michroma" : "Selawik";
     });
-    if (commands_.applyAppearance) commands_.applyAppearance();
+    if (links_.appliers.applyAppearance) links_.appliers.applyAppearance();
 }
 
 void SettingsPage::OnNetworkThroughputChanged(int index) {
@@ -292,7 +177,7 @@ void SettingsPage::OnNetworkThroughputChanged(int index) {
             bits ? core::ThroughputUnit::bitsPerSecond : core::ThroughputUnit::bytesPerSecond;
     });
     if (QCoreApplication::instance()) qApp->setProperty("kavoNetworkThroughputBits", bits);
-    if (commands_.refreshForUnitChange) commands_.refreshForUnitChange();
+    if (links_.appliers.refreshForUnitChange) links_.appliers.refreshForUnitChange();
 }
 
 void SettingsPage::OnTemperatureUnitChanged(int index) {
@@ -302,80 +187,14 @@ void SettingsPage::OnTemperatureUnitChanged(int index) {
             fahrenheit ? core::TemperatureUnit::fahrenheit : core::TemperatureUnit::celsius;
     });
     if (QCoreApplication::instance()) qApp->setProperty("kavoTemperatureUnit", fahrenheit);
-    if (commands_.relabelTemperatureAxis) commands_.relabelTemperatureAxis();
-    if (commands_.refreshForUnitChange) commands_.refreshForUnitChange();
+    if (links_.appliers.relabelTemperatureAxis) links_.appliers.relabelTemperatureAxis();
+    if (links_.appliers.refreshForUnitChange) links_.appliers.refreshForUnitChange();
 }
 
 void SettingsPage::SyncTextSize(std::uint32_t percent) {
     if (!textSizeSelector_) return;
     const QSignalBlocker blocker(textSizeSelector_);
     textSizeSelector_->setCurrentIndex(SettingsTextSizeIndex(percent));
-}
-
-void SettingsPage::PopulateSkinSelector() {
-    if (popoutSkinSelector_) {
-        const std::string skinId =
-            commands_.popoutSkinId ? commands_.popoutSkinId() : std::string();
-        const QSignalBlocker blocker(popoutSkinSelector_);
-        popoutSkinSelector_->clear();
-        const PopoutSkinCatalog& catalog = SkinCatalog();
-        const std::string& found = catalog.Find(skinId)->skin.id;
-        int selected = 0;
-        for (const LinuxPopoutSkin& entry : catalog.skins) {
-            if (entry.skin.id == found) selected = popoutSkinSelector_->count();
-            popoutSkinSelector_->addItem(QIcon(), QString::fromStdString(entry.skin.name),
-                                         QVariant(QString::fromStdString(entry.skin.id)));
-        }
-        popoutSkinSelector_->setCurrentIndex(popoutSkinSelector_->count() ? selected : -1);
-    }
-    ShowSkinLoadProblems();
-}
-
-const PopoutSkinCatalog& SettingsPage::SkinCatalog() const {
-    static const PopoutSkinCatalog kNone;
-    const PopoutSkinCatalog* catalog =
-        commands_.popoutSkinCatalog ? commands_.popoutSkinCatalog() : nullptr;
-    return catalog ? *catalog : kNone;
-}
-
-void SettingsPage::ShowSkinLoadProblems() {
-    const QString joined = SkinCatalog().problems.join(u'\n');
-    const QString text = joined.isEmpty()
-                             ? QString()
-                             : QMainWindow::tr("Some skins could not be loaded:\n%1").arg(joined);
-    if (popoutSkinProblemsLabel_) {
-        SetPlainText(popoutSkinProblemsLabel_, text);
-        popoutSkinProblemsLabel_->setVisible(!text.isEmpty());
-    }
-    if (popoutSkinSelector_) popoutSkinSelector_->setToolTip(PlainToolTip(text));
-}
-
-void SettingsPage::SyncPopoutControls() {
-    const PopoutMode mode = commands_.popoutMode ? commands_.popoutMode() : PopoutMode::Off;
-    const std::string skinId = commands_.popoutSkinId ? commands_.popoutSkinId() : std::string();
-    if (popoutModeSelector_) {
-        const QSignalBlocker blocker(popoutModeSelector_);
-        popoutModeSelector_->setCurrentIndex(int(mode));
-        popoutModeSelector_->setToolTip(SettingsPopoutModeTip(mode));
-    }
-    if (popoutSkinSelector_) {
-        const QSignalBlocker blocker(popoutSkinSelector_);
-        const std::string& found = SkinCatalog().Find(skinId)->skin.id;
-        const int index = popoutSkinSelector_->findData(QString::fromStdString(found), Qt::UserRole,
-                                                        Qt::MatchCaseSensitive);
-        popoutSkinSelector_->setCurrentIndex(std::max(index, 0));
-    }
-    const long percent = std::lround(100 * Settings().popoutOpacity);
-    if (popoutOpacitySlider_) {
-        const QSignalBlocker blocker(popoutOpacitySlider_);
-        popoutOpacitySlider_->setValue(int(percent));
-    }
-    if (popoutOpacityLabel_) popoutOpacityLabel_->setText(SettingsPercentText(percent));
-    if (popoutOpaqueOnHoverSwitch_) {
-        const QSignalBlocker blocker(popoutOpaqueOnHoverSwitch_);
-        popoutOpaqueOnHoverSwitch_->setChecked(Settings().popoutOpaqueOnHover);
-        popoutOpaqueOnHoverSwitch_->setEnabled(Settings().popoutOpacity < 1.0);
-    }
 }
 
 }  // namespace kavo::host::linux_client

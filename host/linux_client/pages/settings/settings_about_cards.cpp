@@ -6,7 +6,8 @@
 
 #include "host/linux_client/about/about_dialog.h"
 #include "host/linux_client/about/version_identity.h"
-#include "host/linux_client/pages/settings/settings_page.h"
+#include "host/linux_client/pages/settings/settings_cards.h"
+#include "host/linux_client/pages/settings/settings_links.h"
 #include "host/linux_client/pages/settings/settings_rows.h"
 #include "host/linux_client/widgets/switch_widget.h"
 
@@ -92,15 +93,15 @@ QLabel* AddSettingsDescriptionRow(QFormLayout* form, const QString& text) {
     return label;
 }
 
-void SettingsPage::FillAboutCard(QWidget* card) {
+void ShortcutAndAboutCards::FillAboutCard(QWidget* card) {
     if (card) BuildAboutSection(SettingsCardForm(card));
 }
 
-void SettingsPage::FillGlobalShortcutCard(QWidget* card) {
+void ShortcutAndAboutCards::FillGlobalShortcutCard(QWidget* card) {
     if (card) BuildGlobalShortcutSection(SettingsCardForm(card));
 }
 
-void SettingsPage::BuildAboutSection(QFormLayout* form) {
+void ShortcutAndAboutCards::BuildAboutSection(QFormLayout* form) {
     aboutTitleLabel_ = new QLabel(ApplicationDisplayName());
     MakeAboutHeading(aboutTitleLabel_);
     form->addRow(aboutTitleLabel_);
@@ -110,18 +111,19 @@ void SettingsPage::BuildAboutSection(QFormLayout* form) {
     form->addRow(notice);
 }
 
-void SettingsPage::BuildGlobalShortcutSection(QFormLayout* form) {
+void ShortcutAndAboutCards::BuildGlobalShortcutSection(QFormLayout* form) {
     summonSwitch_ = new LinuxSwitch(QMainWindow::tr("Open with Ctrl+Shift+Esc"));
     form->addRow(summonSwitch_);
     summonStatusLabel_ = AddSettingsDescriptionRow(form, QString());
-    if (commands_.currentSummonStatus) ShowSummonShortcutStatus(commands_.currentSummonStatus());
-    QObject::connect(summonSwitch_, &QCheckBox::toggled, &lifetime_, [this](bool checked) {
+    if (kit_.appliers->currentSummonStatus)
+        ShowSummonShortcutStatus(kit_.appliers->currentSummonStatus());
+    QObject::connect(summonSwitch_, &QCheckBox::toggled, kit_.lifetime, [this](bool checked) {
         if (summonStatusUpdating_) return;
-        if (commands_.setGlobalHotkeyEnabled) commands_.setGlobalHotkeyEnabled(checked);
+        if (kit_.appliers->setGlobalHotkeyEnabled) kit_.appliers->setGlobalHotkeyEnabled(checked);
     });
 }
 
-void SettingsPage::ShowSummonShortcutStatus(const SummonShortcutStatus& status) {
+void ShortcutAndAboutCards::ShowSummonShortcutStatus(const SummonShortcutStatus& status) {
     if (!summonSwitch_ || !summonStatusLabel_) return;
     summonStatusUpdating_ = true;
     summonSwitch_->setChecked(SummonSwitchChecked(status.state));

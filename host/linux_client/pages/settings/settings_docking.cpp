@@ -15,13 +15,16 @@
 // The one Settings content moves between page 14 and a floating dialog, so every control keeps
 // its state wherever it is shown.
 namespace kavo::host::linux_client {
-namespace {
 
-int SettingsDockingCurrentPage(const SettingsPageCommands& commands) {
-    return commands.currentPage ? commands.currentPage() : -1;
+int SettingsPage::CurrentPage() const {
+    return links_.docking ? links_.docking->CurrentPage() : -1;
 }
-
-}  // namespace
+void SettingsPage::ShowPage(int index) {
+    if (links_.docking) links_.docking->ShowPage(index);
+}
+void SettingsPage::SetSettingsButtonChecked(bool checked) {
+    if (links_.docking) links_.docking->SetSettingsButtonChecked(checked);
+}
 
 bool SettingsPage::DialogVisible() const { return dialog_ && dialog_->isVisible(); }
 
@@ -31,7 +34,7 @@ void SettingsPage::Show() {
         return;
     }
     CloseDialog();
-    if (commands_.showPage) commands_.showPage(kSettingsPage);
+    ShowPage(kSettingsPage);
 }
 
 void SettingsPage::CloseDialog() {
@@ -46,17 +49,16 @@ void SettingsPage::Dock() {
     if (dialog_ && dialog_->layout()) dialog_->layout()->removeWidget(interlude_);
     interlude_->setParent(frame_);
     frame_->layout()->addWidget(interlude_);
-    interlude_->SetArmed(SettingsDockingCurrentPage(commands_) == kSettingsPage);
+    interlude_->SetArmed(CurrentPage() == kSettingsPage);
     interlude_->show();
 }
 
 void SettingsPage::ShowDialog() {
     if (!interlude_ || !frame_) return;
     // While the dialog shows Settings, the page stack never rests on page 14.
-    if (SettingsDockingCurrentPage(commands_) == kSettingsPage && commands_.showPage) {
-        const int before =
-            commands_.pageBeforeSettings ? commands_.pageBeforeSettings() : int(kSummaryPage);
-        commands_.showPage(before == kSettingsPage ? kSummaryPage : before);
+    if (CurrentPage() == kSettingsPage && links_.docking) {
+        const int before = links_.docking->PageBeforeSettings();
+        ShowPage(before == kSettingsPage ? kSummaryPage : before);
     }
 
     auto* dialog = qobject_cast<QDialog*>(dialog_);
@@ -75,7 +77,7 @@ void SettingsPage::ShowDialog() {
         layout->setContentsMargins(0, 0, 0, 0);
         QObject::connect(dialog, &QDialog::finished, &lifetime_, [this] {
             Dock();
-            if (commands_.setSettingsButtonChecked) commands_.setSettingsButtonChecked(false);
+            SetSettingsButtonChecked(false);
         });
         dialog_ = dialog;
     }
@@ -84,7 +86,7 @@ void SettingsPage::ShowDialog() {
         dialog->raise();
         dialog->activateWindow();
         if (focusWidget_) focusWidget_->setFocus(Qt::ShortcutFocusReason);
-        if (commands_.setSettingsButtonChecked) commands_.setSettingsButtonChecked(true);
+        SetSettingsButtonChecked(true);
     };
     if (dialog->isVisible()) {
         bringUp();
@@ -115,10 +117,10 @@ void SettingsPage::Rehome() {
     if (DialogVisible()) {
         if (Settings().showSettingsAsDialog) return;
         CloseDialog();
-        if (commands_.showPage) commands_.showPage(kSettingsPage);
+        ShowPage(kSettingsPage);
         return;
     }
-    if (Settings().showSettingsAsDialog && SettingsDockingCurrentPage(commands_) == kSettingsPage) {
+    if (Settings().showSettingsAsDialog && CurrentPage() == kSettingsPage) {
         // ShowDialog leaves page 14 for the page before it.
         ShowDialog();
     }

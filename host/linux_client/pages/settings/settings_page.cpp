@@ -99,6 +99,12 @@ QLabel* AddSettingsExplanationRow(QFormLayout* form, const QString& text) {
     return label;
 }
 
+QComboBox* MakeSettingsCombo(int designWidth) {
+    auto* combo = new QComboBox;
+    SetDesignGeometry(combo, 4, designWidth);
+    return combo;
+}
+
 LinuxSwitch* AddSettingsSwitchRow(QFormLayout* form, const QString& text, bool checked) {
     auto* toggle = new LinuxSwitch(text);
     toggle->setChecked(checked);
@@ -106,8 +112,14 @@ LinuxSwitch* AddSettingsSwitchRow(QFormLayout* form, const QString& text, bool c
     return toggle;
 }
 
-SettingsPage::SettingsPage(PageContext context, SettingsPageCommands commands)
-    : context_(std::move(context)), commands_(std::move(commands)) {}
+SettingsPage::SettingsPage(PageContext context, SettingsPageLinks links)
+    : context_(std::move(context)),
+      links_(std::move(links)),
+      popoutRows_(Kit(), links_.popout),
+      graphRows_(Kit()),
+      generalRows_(Kit()),
+      windowManagement_(Kit(), links_.tray),
+      shortcutAndAbout_(Kit()) {}
 
 SettingsPage::~SettingsPage() = default;
 
@@ -118,6 +130,8 @@ const core::SettingsRecord& SettingsPage::Settings() const { return context_.set
 void SettingsPage::Change(const std::function<void(core::SettingsRecord&)>& change) {
     if (context_.changeSettings) context_.changeSettings(change);
 }
+
+SettingsCardKit SettingsPage::Kit() { return {&context_, &links_.appliers, &lifetime_}; }
 
 QWidget* SettingsPage::Build() {
     auto* area = new QScrollArea;
@@ -135,45 +149,46 @@ QWidget* SettingsPage::Build() {
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(18);
 
-    using FormFiller = void (SettingsPage::*)(QFormLayout*);
-    using CardFiller = void (SettingsPage::*)(QWidget*);
     struct CardRow {
         QString title;
         IconSpec icon;
-        FormFiller formFiller;
-        CardFiller cardFiller;
+        std::function<void(QFormLayout*)> fill;
     };
     const auto glyph = [](int number) { return MakeGlyphIconSpec(number, kIconGrey, 18); };
     const auto svg = [](const char* path) { return MakeIconSpec(QString::fromLatin1(path), 18); };
+    const auto cardOf = [](QFormLayout* form) { return form->parentWidget(); };
     const CardRow cards[] = {
-        {QMainWindow::tr("Appearance"), glyph(10), &SettingsPage::BuildAppearanceSection, nullptr},
+        {QMainWindow::tr("Appearance"), glyph(10),
+         [this](QFormLayout* form) { BuildAppearanceSection(form); }},
         {QMainWindow::tr("Graphs"), svg(":/kavo/icons/data_area_24_regular.svg"),
-         &SettingsPage::BuildGraphSettings, nullptr},
+         [this](QFormLayout* form) { graphRows_.Build(form); }},
         {QMainWindow::tr("General"), svg(":/kavo/icons/settings_24_regular.svg"),
-         &SettingsPage::BuildGeneralSettings, nullptr},
+         [this](QFormLayout* form) { generalRows_.Build(form); }},
+        // The remote viewer's card belongs to the window, which owns the server it drives.
         {QCoreApplication::translate("RemoteSettings", "Remote connections"), glyph(-3),
-         &SettingsPage::BuildRemoteConnectionsSettings, nullptr},
-        {QMainWindow::tr("Global shortcut"), glyph(12), nullptr,
-         &SettingsPage::FillGlobalShortcutCard},
+         [this](QFormLayout* form) {
+             if (links_.appliers.buildRemoteConnections)
+                 links_.appliers.buildRemoteConnections(form);
+         }},
+        {QMainWindow::tr("Global shortcut"), glyph(12),
+         [&](QFormLayout* form) { shortcutAndAbout_.FillGlobalShortcutCard(cardOf(form)); }},
         {QMainWindow::tr("Window management"), glyph(11),
-         &SettingsPage::BuildWindowManagementSettings, nullptr},
-        {QMainWindow::tr("About"), svg(":/kavo/icons/info_24_regular.svg"), nullptr,
-         &SettingsPage::FillAboutCard},
+         [this](QFormLayout* form) { windowManagement_.Build(form); }},
+        {QMainWindow::tr("About"), svg(":/kavo/icons/info_24_regular.svg"),
+         [&](QFormLayout* form) { shortcutAndAbout_.FillAboutCard(cardOf(form)); }},
     };
-    for (const CardRow& card : cards) {
-        QFormLayout* form = MakeSettingsCard(content, column, card.title, card.icon);
-        if (card.formFiller) (this->*card.formFiller)(form);
-        if (card.cardFiller) (this->*card.cardFiller)(form->parentWidget());
-    }
+    for (const CardRow& card : cards)
+        card.fill(MakeSettingsCard(content, column, card.title, card.icon));
     column->addStretch(1);
 
     // A wheel turned while scrolling the page must not change a value under the pointer.
-    if (commands_.guardAgainstStrayWheel) {
+    if (links_.appliers.guardAgainstStrayWheel) {
         for (QWidget* control : std::initializer_list<QWidget*>{
                  languageSelector_, temperatureSelector_, displayFontSelector_, textSizeSelector_,
-                 popoutModeSelector_, updateSpeedSelector_, defaultPageSelector_,
-                 pixelsPerUpdateSpin_, historyMultiplierSpin_, networkThroughputSelector_}) {
-            commands_.guardAgainstStrayWheel(control);
+                 popoutRows_.ModeSelector(), generalRows_.UpdateSpeedSelector(),
+                 generalRows_.DefaultPageSelector(), graphRows_.PixelsPerUpdate(),
+                 graphRows_.HistoryMultiplier(), networkThroughputSelector_}) {
+            links_.appliers.guardAgainstStrayWheel(control);
         }
     }
 

@@ -308,7 +308,8 @@ bool SelfTestRun::CheckGpuGraphs() {
 
 bool SelfTestRun::CheckInterludeWord() {
     TaskManagerWindow& w = window_;
-    SettingsInterlude* interlude = w.SettingsContent();
+    SettingsInterlude* interlude =
+        w.typedPages_.settings ? w.typedPages_.settings->Content() : nullptr;
     QPushButton* button = w.rail_.settingsButton;
     if (!interlude || !button) return false;
     w.ShowPage(kSettingsPage);
@@ -331,23 +332,23 @@ bool SelfTestRun::CheckInterludeWord() {
 bool SelfTestRun::CheckSettingsPlacement() {
     TaskManagerWindow& w = window_;
     SettingsPage* settings = w.typedPages_.settings;
-    SettingsInterlude* content = w.SettingsContent();
+    SettingsInterlude* content = settings ? settings->Content() : nullptr;
     if (!settings || !content || !w.pageStack_ || !w.rail_.settingsButton) return false;
     const bool savedMode = w.liveSettings_.showSettingsAsDialog;
     w.ShowPage(kSettingsPage);
     w.liveSettings_.showSettingsAsDialog = true;
-    w.RehomeSettings();
+    settings->Rehome();
     QWidget* dialog = settings->dialog_;
     bool passed = dialog && dialog->isVisible() && !dialog->isMinimized() &&
                   !dialog->isMaximized() && dialog->isAncestorOf(content) &&
                   w.rail_.settingsButton->isChecked() &&
                   w.pageStack_->currentIndex() != kSettingsPage;
     w.liveSettings_.showSettingsAsDialog = false;
-    w.RehomeSettings();
+    settings->Rehome();
     passed = passed && !(dialog && dialog->isVisible()) && content->window() == &w &&
              w.rail_.settingsButton->isChecked() && w.pageStack_->currentIndex() == kSettingsPage;
     w.liveSettings_.showSettingsAsDialog = savedMode;
-    w.RehomeSettings();
+    settings->Rehome();
     return passed;
 }
 

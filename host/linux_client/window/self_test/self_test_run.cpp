@@ -181,7 +181,7 @@ void SelfTestRun::UsersStep() {
 void SelfTestRun::StrayWheelStep() {
     TaskManagerWindow& w = window_;
     SettingsPage* settings = w.typedPages_.settings;
-    QComboBox* box = settings ? settings->defaultPageSelector_ : nullptr;
+    QComboBox* box = settings ? settings->General().DefaultPageSelector() : nullptr;
     if (!box || box->count() <= 1) return;
     w.ShowPage(kSettingsPage);
     if (!box->isVisible()) return;

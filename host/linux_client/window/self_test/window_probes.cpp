@@ -209,7 +209,7 @@ void SelfTestRun::CheckPopoutModes() {
     w.SetPopoutMode(PopoutMode::Floating);
     PopoutWindow* popout = w.Popout();
     const QComboBox* selector =
-        w.typedPages_.settings ? w.typedPages_.settings->popoutModeSelector_ : nullptr;
+        w.typedPages_.settings ? w.typedPages_.settings->Popout().ModeSelector() : nullptr;
     bool placement = popout && popout->isVisible() && stored() == "normal" && selector &&
                      selector->currentIndex() == 2 &&
                      !(popout->windowFlags() & Qt::WindowStaysOnTopHint) &&

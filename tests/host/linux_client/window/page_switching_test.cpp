@@ -128,7 +128,7 @@ TEST_F(PageSwitchingTest, EveryPageSetsTitleCommandBarAndHooks) {
             EXPECT_TRUE(rail->selectedItems().isEmpty());
         else
             EXPECT_EQ(rail->currentRow(), page);
-        active["interlude"] = window_->SettingsContent()->IsArmed();
+        active["interlude"] = window_->Settings()->Content()->IsArmed();
         EXPECT_EQ(active, (std::map<std::string, bool>{{"connections", page == 9},
                                                        {"installed", page == 10},
                                                        {"drivers", page == 11},
@@ -180,9 +180,9 @@ TEST_F(PageSwitchingTest, PageActionButtonFollowsTheServiceRow) {
 TEST_F(PageSwitchingTest, SettingsRemembersTheMainPageBeforeIt) {
     window_->ShowPage(kUsersPage);
     window_->ShowPage(kSettingsPage);
-    EXPECT_EQ(window_->PageBeforeSettings(), kUsersPage);
+    EXPECT_EQ(window_->Settings()->PageBefore(), kUsersPage);
     window_->ShowPage(kSettingsPage);  // from Settings itself: not overwritten
-    EXPECT_EQ(window_->PageBeforeSettings(), kUsersPage);
+    EXPECT_EQ(window_->Settings()->PageBefore(), kUsersPage);
 
     // With the Settings content in its own open dialog, the button stays checked everywhere;
     // switching to Settings hides the dialog and docks the content.
@@ -194,7 +194,7 @@ TEST_F(PageSwitchingTest, SettingsRemembersTheMainPageBeforeIt) {
     window_->ShowPage(kSettingsPage);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_TRUE(Find<QPushButton>("SettingsButton")->isChecked());
-    EXPECT_EQ(window_->PageBeforeSettings(), kSystemInfoPage);
+    EXPECT_EQ(window_->Settings()->PageBefore(), kSystemInfoPage);
     Peer::SetSettingsDialog(*window_, nullptr);
 }
 

@@ -31,7 +31,7 @@ class SummonSectionTest : public testing::QuietWindowTest {
         };
         auto window = MakeWindow({}, std::move(seams));
         card_ = std::make_unique<QWidget>();
-        window->Settings()->FillGlobalShortcutCard(card_.get());
+        window->Settings()->ShortcutAndAbout().FillGlobalShortcutCard(card_.get());
         return window;
     }
 
@@ -126,7 +126,7 @@ TEST_F(SummonSectionTest, RefusedRebindShowsWhatTheRegistrarHolds) {
 TEST_F(SummonSectionTest, AboutCardNamesTheProductAndItsVersion) {
     auto window = Window();
     QWidget card;
-    window->Settings()->FillAboutCard(&card);
+    window->Settings()->ShortcutAndAbout().FillAboutCard(&card);
     QLabel* title = AboutTestAccess::AboutTitle(*window);
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->text(), "Task Manager KAVO");

@@ -159,6 +159,20 @@ TEST_F(TrayWindowTest, TheSettingsRowsFollowTheMenuAndTheMenuFollowsTheRows) {
     EXPECT_FALSE(items->isEnabled());
 }
 
+// The rows hold the controller itself, so one made again must reach them in place of the old.
+TEST_F(TrayWindowTest, TheSettingsRowsDriveAControllerMadeAgain) {
+    TaskManagerWindow& window = Open({{"liveTrayIcon", "true"}});
+    window.InitializeTrayGadgets();
+    LinuxSwitch* icons = SettingsPageTestPeer::TrayIcons(window);
+    EXPECT_TRUE(icons->isChecked());
+
+    icons->setChecked(false);
+    EXPECT_FALSE(Tray().IsEnabled());
+    Tray().SetEnabled(true);
+    EXPECT_TRUE(icons->isChecked());
+    EXPECT_TRUE(SettingsPageTestPeer::TrayItems(window)->isEnabled());
+}
+
 TEST_F(TrayWindowTest, EverySampleReachesTheTrayOnlyWhileTheSwitchIsOn) {
     TaskManagerWindow& window = Open();
     int trayPasses = 0;

@@ -60,8 +60,8 @@ TEST_F(SettingsDockingTest, OpeningTwiceRaisesTheOneDialogAndKeepsItsState) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_FALSE(dialog->isModal());
-    EXPECT_EQ(window.SettingsContent()->parentWidget(), dialog);
-    EXPECT_TRUE(window.SettingsContent()->IsArmed());
+    EXPECT_EQ(window.Settings()->Content()->parentWidget(), dialog);
+    EXPECT_TRUE(window.Settings()->Content()->IsArmed());
     EXPECT_TRUE(SettingsButton()->isChecked());
     EXPECT_EQ(CurrentPage(), kProcessesPage);
     Peer::Temperature(window)->setCurrentIndex(1);
@@ -84,14 +84,14 @@ TEST_F(SettingsDockingTest, SwitchingTheSettingMovesTheContentWhileSettingsShows
         EXPECT_EQ(CurrentPage(), before == kSettingsPage ? kSummaryPage : before);
         ASSERT_NE(Dialog(), nullptr);
         EXPECT_TRUE(Dialog()->isVisible());
-        EXPECT_EQ(window.SettingsContent()->parentWidget(), Dialog());
+        EXPECT_EQ(window.Settings()->Content()->parentWidget(), Dialog());
         EXPECT_TRUE(window.LiveSettings().showSettingsAsDialog);
 
         Peer::DialogSwitch(window)->setChecked(false);
         EXPECT_FALSE(Dialog()->isVisible());
         EXPECT_EQ(CurrentPage(), kSettingsPage);
-        EXPECT_EQ(window.SettingsContent()->parentWidget(), Peer::Page(window));
-        EXPECT_TRUE(window.SettingsContent()->IsArmed());
+        EXPECT_EQ(window.Settings()->Content()->parentWidget(), Peer::Page(window));
+        EXPECT_TRUE(window.Settings()->Content()->IsArmed());
     }
 }
 
@@ -101,10 +101,10 @@ TEST_F(SettingsDockingTest, ClosingTheDialogDocksTheContentWithoutSwitchingPages
     window.ShowSettings();
     ASSERT_TRUE(SettingsButton()->isChecked());
     Dialog()->reject();
-    EXPECT_EQ(window.SettingsContent()->parentWidget(), Peer::Page(window));
+    EXPECT_EQ(window.Settings()->Content()->parentWidget(), Peer::Page(window));
     EXPECT_EQ(CurrentPage(), kUsersPage);
     EXPECT_FALSE(SettingsButton()->isChecked());
-    EXPECT_FALSE(window.SettingsContent()->IsArmed());
+    EXPECT_FALSE(window.Settings()->Content()->IsArmed());
 }
 
 TEST_F(SettingsDockingTest, ASmallScreenShrinksAndCentresTheDialog) {
@@ -126,16 +126,16 @@ TEST_F(SettingsDockingTest, ASmallScreenShrinksAndCentresTheDialog) {
 
 TEST_F(SettingsDockingTest, TheInterludeListensOnlyWhileSettingsIsOnScreen) {
     auto& window = Open(false);
-    EXPECT_FALSE(window.SettingsContent()->IsArmed());
+    EXPECT_FALSE(window.Settings()->Content()->IsArmed());
     window.ShowSettings();
-    EXPECT_TRUE(window.SettingsContent()->IsArmed());
+    EXPECT_TRUE(window.Settings()->Content()->IsArmed());
     window.ShowPage(kSummaryPage);
-    EXPECT_FALSE(window.SettingsContent()->IsArmed());
+    EXPECT_FALSE(window.Settings()->Content()->IsArmed());
     // In the dialog it stays on screen whatever page the window shows.
     Peer::DialogSwitch(window)->setChecked(true);
     window.ShowSettings();
     window.ShowPage(kProcessesPage);
-    EXPECT_TRUE(window.SettingsContent()->IsArmed());
+    EXPECT_TRUE(window.Settings()->Content()->IsArmed());
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "tests/host/linux_client/support/fake_page_context.h"
 
 // The Settings page built and driven without a window: a change goes through the context's
-// settings and the commands these tests hand it.
+// settings and the links these tests hand it.
 namespace kavo::host::linux_client {
 namespace {
 
@@ -22,21 +22,31 @@ using Peer = SettingsPageTestPeer;
 
 class SettingsPageAloneTest : public ::testing::Test, protected test::FakePageContext {
   protected:
+    // The page stack as these tests hold it: Users was the page before Settings.
+    struct FakeDocking final : SettingsDocking {
+        explicit FakeDocking(SettingsPageAloneTest& test) : test(test) {}
+        int CurrentPage() const override { return test.current_; }
+        int PageBeforeSettings() const override { return kUsersPage; }
+        void ShowPage(int page) override {
+            test.shown_pages_.push_back(page);
+            test.current_ = page;
+        }
+        void SetSettingsButtonChecked(bool) override {}
+        SettingsPageAloneTest& test;
+    };
+
     void SetUp() override {
         parent_ = std::make_unique<QWidget>();
         PageContext context = MakeContext();
         context.dialogParent = parent_.get();
-        SettingsPageCommands commands;
-        commands.applyVisualFrameRate = [this] { calls_.push_back("frameRate"); };
-        commands.applyUpdateSpeed = [this](core::UpdateSpeed speed) { speeds_.push_back(speed); };
-        commands.refreshProcessLists = [this] { calls_.push_back("processLists"); };
-        commands.currentPage = [this] { return current_; };
-        commands.pageBeforeSettings = [] { return int(kUsersPage); };
-        commands.showPage = [this](int page) {
-            shown_pages_.push_back(page);
-            current_ = page;
+        SettingsPageLinks links;
+        links.appliers.applyVisualFrameRate = [this] { calls_.push_back("frameRate"); };
+        links.appliers.applyUpdateSpeed = [this](core::UpdateSpeed speed) {
+            speeds_.push_back(speed);
         };
-        page_ = std::make_unique<SettingsPage>(context, commands);
+        links.appliers.refreshProcessLists = [this] { calls_.push_back("processLists"); };
+        links.docking = std::make_unique<FakeDocking>(*this);
+        page_ = std::make_unique<SettingsPage>(context, std::move(links));
         widget_.reset(page_->Build());
     }
     void TearDown() override {

@@ -384,7 +384,7 @@ TEST_F(SettingsPageTest, AVanishedSkinSelectsTheCatalogueFallback) {
     EXPECT_EQ(selector->currentData().toString(), QStringLiteral("com.kavo.console"));
 
     Peer::SkinCatalog(window).skins = {NamedSkin("a", "A"), NamedSkin("b", "B")};
-    window.Settings()->PopulateSkinSelector();
+    window.Settings()->Popout().PopulateSkinSelector();
     EXPECT_EQ(selector->currentIndex(), 0);
     EXPECT_EQ(window.LiveSettings().extraStrings.at("popoutSkin"), "com.example.gone");
 

@@ -16,27 +16,35 @@ struct SettingsPageTestPeer {
     static QComboBox* Temperature(SettingsPage& p) { return p.temperatureSelector_; }
     static QComboBox* FrameRate(SettingsPage& p) { return p.frameRateSelector_; }
     static QComboBox* Throughput(SettingsPage& p) { return p.networkThroughputSelector_; }
-    static QComboBox* PopoutSkin(SettingsPage& p) { return p.popoutSkinSelector_; }
-    static QSlider* PopoutOpacity(SettingsPage& p) { return p.popoutOpacitySlider_; }
-    static QLabel* PopoutOpacityLabel(SettingsPage& p) { return p.popoutOpacityLabel_; }
-    static LinuxSwitch* OpaqueOnHover(SettingsPage& p) { return p.popoutOpaqueOnHoverSwitch_; }
-    static LinuxSwitch* GraphSwitch(SettingsPage& p, int i) {
-        return p.graphSwitches_[std::size_t(i)];
+    static QComboBox* PopoutSkin(SettingsPage& p) { return p.popoutRows_.skinSelector_; }
+    static QSlider* PopoutOpacity(SettingsPage& p) { return p.popoutRows_.opacitySlider_; }
+    static QLabel* PopoutOpacityLabel(SettingsPage& p) { return p.popoutRows_.opacityLabel_; }
+    static LinuxSwitch* OpaqueOnHover(SettingsPage& p) {
+        return p.popoutRows_.opaqueOnHoverSwitch_;
     }
-    static QSpinBox* HistoryMultiplier(SettingsPage& p) { return p.historyMultiplierSpin_; }
-    static QComboBox* UpdateSpeed(SettingsPage& p) { return p.updateSpeedSelector_; }
-    static QComboBox* DefaultPage(SettingsPage& p) { return p.defaultPageSelector_; }
-    static LinuxSwitch* ShowSelf(SettingsPage& p) { return p.showSelfSwitch_; }
-    static LinuxSwitch* HideKernelThreads(SettingsPage& p) { return p.hideKernelThreadsSwitch_; }
-    static LinuxSwitch* TrayIcons(SettingsPage& p) { return p.trayIconsSwitch_; }
-    static QPushButton* TrayItems(SettingsPage& p) { return p.trayItemsButton_; }
-    static QLabel* TrayHelp(SettingsPage& p) { return p.trayHelpLabel_; }
+    static LinuxSwitch* GraphSwitch(SettingsPage& p, int i) {
+        return p.graphRows_.switches_[std::size_t(i)];
+    }
+    static QSpinBox* HistoryMultiplier(SettingsPage& p) {
+        return p.graphRows_.historyMultiplierSpin_;
+    }
+    static QComboBox* UpdateSpeed(SettingsPage& p) { return p.generalRows_.updateSpeedSelector_; }
+    static QComboBox* DefaultPage(SettingsPage& p) { return p.generalRows_.defaultPageSelector_; }
+    static LinuxSwitch* ShowSelf(SettingsPage& p) { return p.generalRows_.showSelfSwitch_; }
+    static LinuxSwitch* HideKernelThreads(SettingsPage& p) {
+        return p.generalRows_.hideKernelThreadsSwitch_;
+    }
+    static LinuxSwitch* TrayIcons(SettingsPage& p) { return p.windowManagement_.trayIconsSwitch_; }
+    static QPushButton* TrayItems(SettingsPage& p) { return p.windowManagement_.trayItemsButton_; }
+    static QLabel* TrayHelp(SettingsPage& p) { return p.windowManagement_.trayHelpLabel_; }
     static LinuxSwitch* DialogSwitch(SettingsPage& p) { return p.settingsDialogSwitch_; }
     static QWidget* Dialog(SettingsPage& p) { return p.dialog_; }
     static QWidget* Page(SettingsPage& p) { return p.frame_; }
-    static LinuxSwitch* SummonSwitch(SettingsPage& p) { return p.summonSwitch_; }
-    static QLabel* SummonStatusLabel(SettingsPage& p) { return p.summonStatusLabel_; }
-    static QLabel* AboutTitle(SettingsPage& p) { return p.aboutTitleLabel_; }
+    static LinuxSwitch* SummonSwitch(SettingsPage& p) { return p.shortcutAndAbout_.summonSwitch_; }
+    static QLabel* SummonStatusLabel(SettingsPage& p) {
+        return p.shortcutAndAbout_.summonStatusLabel_;
+    }
+    static QLabel* AboutTitle(SettingsPage& p) { return p.shortcutAndAbout_.aboutTitleLabel_; }
     static void SetDialog(SettingsPage& p, QWidget* dialog) { p.dialog_ = dialog; }
     static void SetFrameRateBox(SettingsPage& p, QComboBox* box) { p.frameRateSelector_ = box; }
 
