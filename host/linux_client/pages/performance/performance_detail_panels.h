@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/model/device_snapshot.h"
+#include "host/linux_client/pages/device_views.h"
 #include "host/linux_client/pages/page.h"
 
 class QLabel;
@@ -17,7 +18,8 @@ class GraphWidget;
 // only for a device that has their figures, and the devices whose histories their graphs hold.
 class PerformanceDetailPanels {
   public:
-    explicit PerformanceDetailPanels(const PageContext& context) : context_(context) {}
+    PerformanceDetailPanels(const PageContext& context, const DeviceViews& views)
+        : context_(context), views_(views) {}
 
     QWidget* BuildGpuMemoryPanel(QWidget* content);
     QWidget* BuildDiskTransferPanel(QWidget* content);
@@ -36,11 +38,12 @@ class PerformanceDetailPanels {
     GraphWidget* DiskGraph() const { return disk_io_graph_; }
 
   private:
-    const WindowSampleHistories& Histories() const { return context_.histories(); }
+    const WindowSampleHistories& Histories() const { return views_.histories(); }
     void FeedGpuMemoryGraph(const core::DeviceSnapshot& device);
     void FeedDiskIoGraph(const core::DeviceSnapshot& device);
 
     const PageContext& context_;
+    const DeviceViews& views_;
     QWidget* gpu_memory_panel_ = nullptr;
     QLabel* gpu_memory_value_label_ = nullptr;
     GraphWidget* gpu_memory_graph_ = nullptr;

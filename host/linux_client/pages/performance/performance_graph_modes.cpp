@@ -85,10 +85,11 @@ QString PerformanceGraphTitle(int cpuGraphMode, int gpuGraphMode,
 }
 
 PerformanceProcessorGraphs::PerformanceProcessorGraphs(
-    const PageContext& context, QObject& lifetime, int cpuGraphMode, int gpuGraphMode,
-    std::function<const core::DeviceSnapshot*()> selectedDevice,
+    const PageContext& context, const DeviceViews& views, QObject& lifetime, int cpuGraphMode,
+    int gpuGraphMode, std::function<const core::DeviceSnapshot*()> selectedDevice,
     std::function<void(bool gpu)> modeChanged)
     : context_(context),
+      views_(views),
       lifetime_(lifetime),
       selectedDevice_(std::move(selectedDevice)),
       modeChanged_(std::move(modeChanged)),

@@ -52,14 +52,14 @@ PerformancePage::PerformancePage(PageContext context, DeviceViews views, Perform
       views_(std::move(views)),
       automation_(start.automation),
       graphs_(
-          context_, lifetime_, start.cpuGraphMode, start.gpuGraphMode,
+          context_, views_, lifetime_, start.cpuGraphMode, start.gpuGraphMode,
           [this] { return SelectedDevice(); },
           [this](bool gpu) {
               main_graph_device_.reset();
               if (gpu) panels_.ForgetGpuMemoryDevice();
               RefreshSelection();
           }),
-      panels_(context_) {}
+      panels_(context_, views_) {}
 
 int PerformancePage::Index() const { return kPerformancePage; }
 

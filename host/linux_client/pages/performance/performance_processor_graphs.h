@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/model/device_snapshot.h"
+#include "host/linux_client/pages/device_views.h"
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/widgets/item_delegates.h"
 
@@ -25,8 +26,8 @@ class PerformanceProcessorGraphs {
   public:
     // `selectedDevice` is the device list's selection; `modeChanged` tells the page that a
     // mode changed, and whether it was the GPU's, so the detail area is drawn afresh.
-    PerformanceProcessorGraphs(const PageContext& context, QObject& lifetime, int cpuGraphMode,
-                               int gpuGraphMode,
+    PerformanceProcessorGraphs(const PageContext& context, const DeviceViews& views,
+                               QObject& lifetime, int cpuGraphMode, int gpuGraphMode,
                                std::function<const core::DeviceSnapshot*()> selectedDevice,
                                std::function<void(bool gpu)> modeChanged);
 
@@ -62,7 +63,7 @@ class PerformanceProcessorGraphs {
   private:
     friend struct PerformancePageTestAccess;
     const core::SettingsRecord& Settings() const { return context_.settings(); }
-    const WindowSampleHistories& Histories() const { return context_.histories(); }
+    const WindowSampleHistories& Histories() const { return views_.histories(); }
     void SetProcessorGraphCount(int count);
     void SetEngineGraphCount(int count);
     CoreTileGraph MakeCoreClassTileGraph(int index, const QRectF& plot, CoreTileGraph base) const;
@@ -70,6 +71,7 @@ class PerformanceProcessorGraphs {
                                  CoreTileGraph base) const;
 
     const PageContext& context_;
+    const DeviceViews& views_;
     QObject& lifetime_;
     std::function<const core::DeviceSnapshot*()> selectedDevice_;
     std::function<void(bool gpu)> modeChanged_;

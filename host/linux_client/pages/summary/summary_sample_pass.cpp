@@ -37,7 +37,8 @@ void SummaryPage::TakeSample(const PageSample& pass) {
         RelayoutSummary();
     }
     // The top lists stand for the Processes page while Summary is current.
-    if (pass.live && (pass.automation || pass.Current(Index()))) RefreshSummaryTopLists(s);
+    if (pass.live && (pass.automation || pass.Current(Index())))
+        TopLists().RefreshSummaryTopLists(s);
     if (Waiting()) {
         pass.Note(Refreshed::SummaryContentShown);
         ShowContent();
