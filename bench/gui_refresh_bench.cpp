@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/settings/settings_file.h"
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/pages/system_info/system_info_catalog.h"
 #include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -165,7 +166,7 @@ double PerformancePageMsPerSample(kavo::host::linux_client::TaskManagerWindow& w
     window.ShowPage(1);
     TimedBuiltPasses(window, builder, 2, sampledAt);
     window.ShowPerformanceDeviceKind(kavo::core::DeviceKind::cpu);
-    window.SetCpuGraphMode(1);
+    window.Performance()->Graphs().SetCpuGraphMode(1);
     return TimedBuiltPasses(window, builder, 200, sampledAt);
 }
 
@@ -288,7 +289,7 @@ double RecordingFrameMs(kavo::host::linux_client::TaskManagerWindow& window,
         }
         best = std::min(best, (ThreadCpuMs() - start) / kFrames);
     }
-    window.StopRecordingForShutdown();
+    window.Modes().Recording().StopForShutdown();
     return best;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/settings/settings_file.h"
+#include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/process_details/process_details_state.h"
 #include "host/linux_client/widgets/wrapped_text_view.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -96,8 +97,8 @@ int main(int argc, char** argv) {
     qsizetype shown = 0;
     for (int run = 0; run < kWarmUpRuns + kRuns; ++run) {
         const auto start = Clock::now();
-        window->ShowProcessInspector(process.key);
-        const auto& state = window->InspectorState();
+        window->Inspector()->Show(process.key);
+        const auto& state = window->Inspector()->State();
         if (!state || !state->commandLineLabel) return 1;
         while (!state->commandLineLabel->text().startsWith(u"/usr/bin/huge"))
             QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
