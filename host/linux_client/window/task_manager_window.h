@@ -462,7 +462,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void StartFrameClock();
     void ScheduleStartupUpdateCheck();
 
-  private:
     void AdvanceGraphScroll();
     void ApplyVisualFrameRate();
     void UpdateDiskLightsPolling();
