@@ -289,7 +289,7 @@ double RecordingFrameMs(kavo::host::linux_client::TaskManagerWindow& window,
         }
         best = std::min(best, (ThreadCpuMs() - start) / kFrames);
     }
-    window.StopRecordingForShutdown();
+    window.Modes().Recording().StopForShutdown();
     return best;
 }
 

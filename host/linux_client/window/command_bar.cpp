@@ -18,6 +18,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/icon_descriptors.h"
 #include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -175,7 +176,7 @@ QWidget* TaskManagerWindow::BuildCommandBar(QWidget* parent) {
     connect(commandBar_.runNewTaskButton, &QPushButton::clicked, this,
             [this] { ShowRunNewTaskDialog(this); });
     connect(commandBar_.remoteViewerIndicator, &QPushButton::clicked, this,
-            [this] { ShowRemoteConnectionsSettings(); });
+            [this] { modes_->Remote().ShowSettings(); });
     connect(commandBar_.sidebarButton, &QPushButton::clicked, this, [this] { ToggleSidebar(); });
     connect(commandBar_.refreshButton, &QPushButton::clicked, this,
             [this] { RefreshCurrentPage(); });

@@ -1,8 +1,10 @@
 #include <QListWidget>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 
 #include "host/linux_client/pages/performance/performance_page.h"
+#include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/widgets/branding_widget.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
@@ -12,11 +14,16 @@
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
+std::array<QTimer*, 2> TaskManagerWindow::GlowClocks() const {
+    return {typedPages_.processes ? typedPages_.processes->HighlightClock() : nullptr,
+            typedPages_.summary ? typedPages_.summary->TopLists().RankGlowClock() : nullptr};
+}
+
 void TaskManagerWindow::ApplyVisualFrameRate() {
     const int rate = int(std::min<std::uint32_t>(liveSettings_.visualFrameRate, 1000));
     surfaces_.ApplyFrameRate(rate);
     if (rail_.branding) rail_.branding->SetFrameRate(rate);
-    for (QTimer* timer : {ProcessHighlightTimer(), SummaryRankGlowClock()}) {
+    for (QTimer* timer : GlowClocks()) {
         if (!timer) continue;
         if (rate > 0) {
             timer->setInterval(AnimationClockIntervalMs(rate));

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/design_scaling.h"
@@ -79,7 +80,7 @@ void TaskManagerWindow::ApplyDesignScale() {
         if (popout_) popout_->ApplyDesignScale();
     }
     UpdateNavigationRailSizes();
-    SizePerformanceDeviceRows();
+    if (typedPages_.performance) typedPages_.performance->SizeDeviceRows();
     lastAppliedDesignScale_ = scale;
 
     int width = int(std::lround(760 * scale));

@@ -26,12 +26,9 @@ std::uint64_t TaskManagerWindow::GraphPixelIntervalNs() const {
     return linux_client::GraphPixelIntervalNs(liveSettings_);
 }
 
-std::uint64_t TaskManagerWindow::UpdateHistoryScreenWidth() {
-    return timeline_.GrowScreenWidth(HistoryScreenWidthCandidate());
-}
-
 std::uint64_t TaskManagerWindow::HistoryCapacity() {
-    return ComputeHistoryCapacity(UpdateHistoryScreenWidth(), liveSettings_.graphPixelsPerUpdate,
+    const std::uint64_t screenWidth = timeline_.GrowScreenWidth(HistoryScreenWidthCandidate());
+    return ComputeHistoryCapacity(screenWidth, liveSettings_.graphPixelsPerUpdate,
                                   liveSettings_.compressedGraphTime,
                                   liveSettings_.graphHistoryMultiplier, histories_.SeriesWeight());
 }

@@ -5,6 +5,8 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
 #include "host/linux_client/pages/benchmarks/benchmarks_page.h"
@@ -131,8 +133,9 @@ bool TaskManagerWindow::SelfTestSurfacePresence() {
     if (ShouldRefreshLive()) fail("a locked window kept its page live");
     if (timeline_.frameClock->isActive()) fail("the graph clock ran while locked");
     if (WindowSelfTestMeterClockRuns(meter)) fail("a meter clock ran while locked");
-    if ((ProcessHighlightTimer() && ProcessHighlightTimer()->isActive()) ||
-        (SummaryRankGlowClock() && SummaryRankGlowClock()->isActive()))
+    const std::array<QTimer*, 2> glowClocks = GlowClocks();
+    if (std::any_of(glowClocks.begin(), glowClocks.end(),
+                    [](const QTimer* clock) { return clock && clock->isActive(); }))
         fail("a glow clock ran while locked");
     if (DiskLightsPolling()) fail("Disk Lights polled while locked");
     if (Popout() && IsSurfacePresent(Popout())) fail("the popout was presentable while locked");

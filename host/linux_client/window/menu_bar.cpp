@@ -26,6 +26,7 @@
 #include "host/linux_client/widgets/clipboard.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -80,8 +81,8 @@ void TaskManagerWindow::BuildFileMenu(QMenuBar* bar) {
     menus_.recordingAction->setShortcut(
         QKeySequence(QStringLiteral("Ctrl+Shift+N"), QKeySequence::PortableText));
     QObject::connect(menus_.recordingAction, &QAction::triggered, this,
-                     [this] { PresentRecordingOptions(); });
-    UpdateRecordingAction();
+                     [this] { modes_->Recording().PresentOptions(); });
+    modes_->Recording().UpdateAction();
 
     file->addSeparator();
     QAction* elevate = file->addAction(tr("Run as &administrator"));
@@ -288,7 +289,7 @@ void TaskManagerWindow::BuildPageMenus(QMenuBar* bar) {
         entry->setShortcut(PortableShortcut("Ctrl+Alt+%1", i + 1));
         QObject::connect(entry, &QAction::triggered, this, [this, i] {
             ShowPage(kBenchmarksPage);
-            SelectBenchmarkCategory(i);
+            if (typedPages_.benchmarks) typedPages_.benchmarks->SelectCategory(i);
         });
     }
 

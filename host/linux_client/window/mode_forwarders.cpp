@@ -4,8 +4,8 @@
 #include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"
 
-// The window's names for its screen recorder, remote viewer server and screensaver launch,
-// forwarded to their owner; and what those ask of the window.
+// What the screen recorder, remote viewer server and screensaver launch ask of the window; and
+// the remote server's settings card and start, forwarded for Settings and main.
 namespace kavo::host::linux_client {
 
 WindowModeLinks TaskManagerWindow::MakeWindowModeLinks() {
@@ -35,22 +35,6 @@ WindowModeLinks TaskManagerWindow::MakeWindowModeLinks() {
     return links;
 }
 
-void TaskManagerWindow::BuildRecordingTransport(QWidget* parent, QHBoxLayout* layout) {
-    modes_->Recording().BuildTransport(parent, layout);
-}
-void TaskManagerWindow::UpdateRecordingAction() { modes_->Recording().UpdateAction(); }
-void TaskManagerWindow::PresentRecordingOptions() { modes_->Recording().PresentOptions(); }
-void TaskManagerWindow::StopRecordingForShutdown() { modes_->Recording().StopForShutdown(); }
-void TaskManagerWindow::StartCommandLineRecording() { modes_->Recording().StartCommandLine(); }
-
 void TaskManagerWindow::AllowRemoteServerStart() { modes_->Remote().AllowStart(); }
-void TaskManagerWindow::PublishRemoteSnapshot() { modes_->Remote().Publish(); }
-void TaskManagerWindow::ShowRemoteConnectionsSettings() { modes_->Remote().ShowSettings(); }
-void TaskManagerWindow::StopRemoteServerForShutdown() { modes_->Remote().StopForShutdown(); }
-bool TaskManagerWindow::ProbeRemoteServerIdle() { return modes_->Remote().ProbeIdle(); }
-
-bool TaskManagerWindow::HandleScreensaverKey(QObject* watched, QEvent* event) {
-    return modes_->Screensaver().HandleKey(watched, event);
-}
 
 }  // namespace kavo::host::linux_client

@@ -16,6 +16,7 @@
 #include "host/linux_client/pages/startup/startup_page.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/pages/users/users_page.h"
+#include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/self_test/self_test_run.h"
@@ -60,10 +61,15 @@ PageContext TaskManagerWindow::MakePageContext() {
     };
     context.menuLinks.runProcessMenu = [this](QMenu& menu, const core::ProcessKey& key,
                                               const QPoint& global) {
-        return RunEmbeddedProcessMenu(menu, key, global);
+        return typedPages_.processes ? typedPages_.processes->RunEmbeddedMenu(menu, key, global)
+                                     : nullptr;
     };
-    context.menuLinks.goToProcess = [this](const core::ProcessKey& key) { GoToProcess(key); };
-    context.menuLinks.searchOnline = [this](const QString& text) { OpenWebSearch(text); };
+    context.menuLinks.goToProcess = [this](const core::ProcessKey& key) {
+        if (typedPages_.processes) typedPages_.processes->GoTo(key);
+    };
+    context.menuLinks.searchOnline = [this](const QString& text) {
+        if (typedPages_.processes) typedPages_.processes->OpenWebSearch(text);
+    };
     context.openUrl = [this](const QUrl& url) { OpenUrl(url); };
     return context;
 }
@@ -116,7 +122,9 @@ void TaskManagerWindow::InstallTablePages() {
     processLinks.rowsRefreshed = [this](bool coherent) {
         if (SelfTestRun* run = Modes().SelfTest().get()) run->NoteProcessProjection(coherent);
     };
-    processLinks.refreshInspector = [this] { RefreshProcessInspector(); };
+    processLinks.refreshInspector = [this] {
+        if (inspector_) inspector_->Refresh();
+    };
     auto processes = std::make_unique<ProcessesPage>(MakePageContext(), std::move(processLinks));
     typedPages_.processes = processes.get();
     typedPages_.processes->AttachViewMenu(commandBar_.processViewButton);
@@ -161,13 +169,6 @@ void TaskManagerWindow::InstallBenchmarksPage() {
     typedPages_.benchmarks->SetBuildOnDemand([holder = lazy.get()] { holder->EnsureBuilt(); });
     AddPage(std::move(lazy));
 }
-void TaskManagerWindow::SelectBenchmarkCategory(int row) {
-    if (typedPages_.benchmarks) typedPages_.benchmarks->SelectCategory(row);
-}
-void TaskManagerWindow::StopAllBenchmarks() {
-    if (typedPages_.benchmarks) typedPages_.benchmarks->StopAll();
-}
-
 bool TaskManagerWindow::FinishFlightRecordingBeforeClose() {
     return !typedPages_.flightRecorder || typedPages_.flightRecorder->FinishBeforeClose();
 }
@@ -184,10 +185,6 @@ Page* TaskManagerWindow::PageAt(int index) const {
         if (page->Index() == index) return page.get();
     }
     return nullptr;
-}
-
-bool TaskManagerWindow::CanDisconnectSession(const UserSessionTarget& target) const {
-    return typedPages_.users && typedPages_.users->CanDisconnectSession(target);
 }
 
 void TaskManagerWindow::OpenProviderDiagnostics() {

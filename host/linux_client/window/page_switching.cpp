@@ -67,7 +67,9 @@ void TaskManagerWindow::RefreshPageNow(int index) {
     shown.recordedPage = recording_.active ? recording_.page : std::nullopt;
     shown.live = ShouldRefreshLive();
     shown.automation = launchOptions_.automation;
-    shown.noteShown = [this](const char* what) { NotePageRefresh(what); };
+    shown.noteShown = [this](const char* what) {
+        if (pageRefreshSpy_) pageRefreshSpy_(what);
+    };
     page->RefreshShown(shown);
 }
 

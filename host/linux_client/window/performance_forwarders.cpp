@@ -6,8 +6,7 @@
 #include "host/linux_client/window/task_manager_window.h"
 
 // The Performance page joins the window here: how it starts, the window's re-run of its device
-// rows outside the pass, and the window's own names for the page's work, kept as one-line
-// forwarders.
+// rows outside the pass, and the device selections other pages ask of it.
 namespace kavo::host::linux_client {
 
 void TaskManagerWindow::InstallPerformancePage() {
@@ -48,19 +47,6 @@ void TaskManagerWindow::ShowPerformanceDeviceKind(core::DeviceKind kind) {
             return;
         }
     }
-}
-
-void TaskManagerWindow::RefreshPerformanceSelection() {
-    if (typedPages_.performance) typedPages_.performance->RefreshSelection();
-}
-void TaskManagerWindow::SelectPerformanceDeviceKind(core::DeviceKind kind) {
-    if (typedPages_.performance) typedPages_.performance->SelectDeviceKind(kind);
-}
-void TaskManagerWindow::SizePerformanceDeviceRows() {
-    if (typedPages_.performance) typedPages_.performance->SizeDeviceRows();
-}
-void TaskManagerWindow::SetGpuGraphMode(int mode) {
-    if (typedPages_.performance) typedPages_.performance->SetGpuGraphMode(mode);
 }
 
 }  // namespace kavo::host::linux_client

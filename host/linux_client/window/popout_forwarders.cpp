@@ -2,6 +2,7 @@
 #include <QTimer>
 
 #include "host/linux_client/pages/page_index.h"
+#include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/processes/process_filter_proxy.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -9,6 +10,22 @@
 // The window's names for its popout, forwarded to the popout's owner; and what the popout asks
 // of the window.
 namespace kavo::host::linux_client {
+namespace {
+
+void SelectProcessRow(ProcessesPage* page, const core::ProcessKey& key) {
+    QAbstractItemView* view = page ? static_cast<QAbstractItemView*>(page->View()) : nullptr;
+    ProcessFilterProxyModel* proxy = page ? page->Proxy() : nullptr;
+    if (!view || !proxy) return;
+    // A process that has gone since the popout showed it leaves the selection as it is.
+    const QModelIndex index = proxy->IndexOfProcess(key);
+    if (!index.isValid()) return;
+    view->setCurrentIndex(index);
+    if (QItemSelectionModel* selection = view->selectionModel())
+        selection->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    view->scrollTo(index, QAbstractItemView::EnsureVisible);
+}
+
+}  // namespace
 
 PopoutHostLinks TaskManagerWindow::MakePopoutHostLinks() {
     PopoutHostLinks links;
@@ -22,11 +39,11 @@ PopoutHostLinks TaskManagerWindow::MakePopoutHostLinks() {
     links.reloadSkins = [this] { PopulateSkinSelector(); };
     links.showDeviceKind = [this](core::DeviceKind kind) {
         ShowPage(kPerformancePage);
-        SelectPerformanceDeviceKind(kind);
+        if (typedPages_.performance) typedPages_.performance->SelectDeviceKind(kind);
     };
     links.showProcess = [this](const std::optional<core::ProcessKey>& key) {
         ShowPage(kProcessesPage);
-        if (key) SelectProcessRow(*key);
+        if (key) SelectProcessRow(typedPages_.processes, *key);
     };
     links.updateGraphScrollClock = [this] { UpdateGraphScrollClock(); };
     links.displayedSnapshot = [this] { return displayedSnapshot_; };
@@ -37,24 +54,19 @@ PopoutHostLinks TaskManagerWindow::MakePopoutHostLinks() {
         return IsProcessHidden(process);
     };
     links.readoutInputs.rankGlowStrength = [this](const core::ProcessKey& key) {
-        return RankGlowStrength(key);
+        return typedPages_.summary ? typedPages_.summary->TopLists().RankGlowStrength(key)
+                                   : std::nullopt;
     };
     return links;
 }
 
 PopoutWindow* TaskManagerWindow::Popout() const { return popout_ ? popout_->Window() : nullptr; }
 
-void TaskManagerWindow::ApplyPopoutMode() {
-    if (popout_) popout_->ApplyMode();
-}
 void TaskManagerWindow::RebuildPopout() {
     if (popout_) popout_->Rebuild();
 }
 void TaskManagerWindow::RefreshPopoutReadouts(const core::SystemSnapshot& snapshot) {
     if (popout_) popout_->RefreshReadouts(snapshot);
-}
-void TaskManagerWindow::RefreshPopoutIfVisible(const core::SystemSnapshot& snapshot) {
-    if (popout_) popout_->RefreshIfVisible(snapshot);
 }
 
 void TaskManagerWindow::SetPopoutMode(PopoutMode mode) {
@@ -63,7 +75,7 @@ void TaskManagerWindow::SetPopoutMode(PopoutMode mode) {
     textMapState_.popoutMode = mode;
     liveSettings_.extraStrings["popoutMode"] = kWords[value >= 1 && value <= 3 ? value : 0];
     RequestSettingsSave();
-    ApplyPopoutMode();
+    if (popout_) popout_->ApplyMode();
     SyncPopoutControls();
 }
 
@@ -75,20 +87,6 @@ void TaskManagerWindow::SetPopoutSkin(const std::string& requested) {
     RequestSettingsSave();
     RebuildPopout();
     SyncPopoutControls();
-}
-
-void TaskManagerWindow::SelectProcessRow(const core::ProcessKey& key) {
-    ProcessesPage* page = typedPages_.processes;
-    QAbstractItemView* view = page ? static_cast<QAbstractItemView*>(page->View()) : nullptr;
-    ProcessFilterProxyModel* proxy = page ? page->Proxy() : nullptr;
-    if (!view || !proxy) return;
-    // A process that has gone since the popout showed it leaves the selection as it is.
-    const QModelIndex index = proxy->IndexOfProcess(key);
-    if (!index.isValid()) return;
-    view->setCurrentIndex(index);
-    if (QItemSelectionModel* selection = view->selectionModel())
-        selection->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    view->scrollTo(index, QAbstractItemView::EnsureVisible);
 }
 
 }  // namespace kavo::host::linux_client

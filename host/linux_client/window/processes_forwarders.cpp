@@ -31,8 +31,12 @@ ProcessesPageLinks TaskManagerWindow::MakeProcessesPageLinks() {
     links.queueAction = [this](std::vector<core::ActionRequest> requests, const QString& text) {
         QueueProcessAction(std::move(requests), text);
     };
-    links.showInspector = [this](const core::ProcessKey& key) { ShowProcessInspector(key); };
-    links.createSample = [this](const core::ProcessKey& key) { RequestProcessSample(key); };
+    links.showInspector = [this](const core::ProcessKey& key) {
+        if (inspector_) inspector_->Show(key);
+    };
+    links.createSample = [this](const core::ProcessKey& key) {
+        if (inspector_) inspector_->RequestSample(key);
+    };
     links.highlightChanged = [this] { AnimateRankGlow(); };
     links.exitedOptionChanged = [this] {
         if (const std::shared_ptr<const core::SystemSnapshot> snapshot = displayedSnapshot_)
@@ -64,8 +68,11 @@ ProcessInspectorLinks TaskManagerWindow::MakeProcessInspectorLinks() {
 void TaskManagerWindow::RefreshProcessesPage(const core::SystemSnapshot& snapshot) {
     if (!pageStack_ || !ShouldRefreshLive()) return;
     const int page = pageStack_->currentIndex();
+    const auto refreshTopLists = [&] {
+        if (typedPages_.summary) typedPages_.summary->TopLists().RefreshSummaryTopLists(snapshot);
+    };
     if (!launchOptions_.automation && page != kProcessesPage) {
-        if (page == kSummaryPage) RefreshSummaryTopLists(snapshot);
+        if (page == kSummaryPage) refreshTopLists();
         return;
     }
     if (typedPages_.processes) {
@@ -73,47 +80,11 @@ void TaskManagerWindow::RefreshProcessesPage(const core::SystemSnapshot& snapsho
         if (SelfTestRun* run = Modes().SelfTest().get())
             run->NoteProcessProjection(typedPages_.processes->TableCoherent());
     }
-    if (launchOptions_.automation) RefreshSummaryTopLists(snapshot);
+    if (launchOptions_.automation) refreshTopLists();
 }
 
-ProcessTreeView* TaskManagerWindow::ProcessView() const {
-    return typedPages_.processes ? typedPages_.processes->View() : nullptr;
-}
-DetailPaneWidget* TaskManagerWindow::ProcessDetailsPane() const {
-    return typedPages_.processes ? typedPages_.processes->DetailsPane() : nullptr;
-}
-QTimer* TaskManagerWindow::ProcessHighlightTimer() const {
-    return typedPages_.processes ? typedPages_.processes->HighlightClock() : nullptr;
-}
-
-QAction* TaskManagerWindow::RunEmbeddedProcessMenu(QMenu& menu, const core::ProcessKey& key,
-                                                   const QPoint& global) {
-    return typedPages_.processes ? typedPages_.processes->RunEmbeddedMenu(menu, key, global)
-                                 : nullptr;
-}
-void TaskManagerWindow::OpenWebSearch(const QString& text) {
-    if (typedPages_.processes) typedPages_.processes->OpenWebSearch(text);
-}
-void TaskManagerWindow::GoToProcess(const core::ProcessKey& key) {
-    if (typedPages_.processes) typedPages_.processes->GoTo(key);
-}
-void TaskManagerWindow::SetAllProcessRowsExpanded(bool expand) {
-    if (typedPages_.processes) typedPages_.processes->SetAllRowsExpanded(expand);
-}
 void TaskManagerWindow::RepaintAnimatedProcessCells() {
     if (typedPages_.processes) typedPages_.processes->RepaintAnimatedCells();
-}
-void TaskManagerWindow::ShowProcessInspector(const core::ProcessKey& key) {
-    if (inspector_) inspector_->Show(key);
-}
-void TaskManagerWindow::RefreshProcessInspector() {
-    if (inspector_) inspector_->Refresh();
-}
-void TaskManagerWindow::RequestProcessSample(const core::ProcessKey& key) {
-    if (inspector_) inspector_->RequestSample(key);
-}
-void TaskManagerWindow::RestoreProcessColumns() {
-    if (typedPages_.processes) typedPages_.processes->RestoreColumns();
 }
 
 namespace {

@@ -59,7 +59,7 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
     NoteRefreshStep(Refreshed::GraphTimeline);
     UpdateGraphScrollClock();
     NoteRefreshStep(Refreshed::Popout);
-    RefreshPopoutIfVisible(s);
+    if (popout_) popout_->RefreshIfVisible(s);
     // With the tray switch off the pass does not touch the tray at all.
     if (trayGadgets_ && trayGadgets_->IsEnabled()) {
         NoteRefreshStep(Refreshed::TrayGadgets);

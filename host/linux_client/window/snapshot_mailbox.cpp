@@ -6,6 +6,7 @@
 #include "core/validation/snapshot_validation.h"
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/processes/processes_page.h"
+#include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -71,7 +72,7 @@ void TaskManagerWindow::DrainSnapshotMailbox() {
     // The pass reads from its own reference: a nested re-run may replace the member.
     const std::shared_ptr<const core::SystemSnapshot> displayed = displayedSnapshot_;
     RefreshAllPages(*displayed);
-    PublishRemoteSnapshot();
+    modes_->Remote().Publish();
     if (immediateSampleKeyHeld_ && engine_) engine_->RequestImmediateSample();
 }
 

@@ -9,8 +9,8 @@
 #include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/window/task_manager_window.h"
 
-// The window's names for the catalogue-table headers, by table number: Startup apps (0),
-// Users (1) and Services (2). Each header object holds its own sort and layout.
+// The catalogue-table headers by table number: Startup apps (0), Users (1) and Services (2).
+// Each header object holds its own sort and layout.
 namespace kavo::host::linux_client {
 
 SortableTableHeader* TaskManagerWindow::TableHeader(int table) const {
@@ -24,24 +24,6 @@ SortableTableHeader* TaskManagerWindow::TableHeader(int table) const {
         default:
             return nullptr;
     }
-}
-
-QTableWidget* TaskManagerWindow::SortableTableView(int table) const {
-    const SortableTableHeader* header = TableHeader(table);
-    return header ? header->View() : nullptr;
-}
-TableSortState TaskManagerWindow::SortableTableSortState(int table) const {
-    const SortableTableHeader* header = TableHeader(table);
-    return header ? header->SortState() : TableSortState{};
-}
-void TaskManagerWindow::ApplyStoredColumnLayout(int table) {
-    if (SortableTableHeader* header = TableHeader(table)) header->ApplyStoredLayout();
-}
-void TaskManagerWindow::FillColumnMenu(int table, QMenu* menu) {
-    if (SortableTableHeader* header = TableHeader(table)) header->FillColumnMenu(menu);
-}
-void TaskManagerWindow::SetTableColumnHidden(int table, int column, bool hidden) {
-    if (SortableTableHeader* header = TableHeader(table)) header->SetColumnHidden(column, hidden);
 }
 
 void TaskManagerWindow::RefreshSortableTable(int table) {
@@ -73,15 +55,10 @@ void TaskManagerWindow::PersistColumnOrder(const char* key, QHeaderView* header)
         header->restoreState(QByteArray::fromBase64(QByteArray::fromStdString(stored->second)));
     }
     const std::string name = key;
-    QObject::connect(header, &QHeaderView::sectionMoved, this,
-                     [this, name, header] { SaveHeaderState(name.c_str(), header); });
-}
-
-// The header states the table pages keep in the window's settings map.
-void TaskManagerWindow::SaveHeaderState(const char* key, QHeaderView* header) {
-    if (!header) return;
-    liveSettings_.extraStrings[key] = header->saveState().toBase64().toStdString();
-    RequestSettingsSave();
+    QObject::connect(header, &QHeaderView::sectionMoved, this, [this, name, header] {
+        liveSettings_.extraStrings[name] = header->saveState().toBase64().toStdString();
+        RequestSettingsSave();
+    });
 }
 
 }  // namespace kavo::host::linux_client

@@ -16,6 +16,7 @@
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/focus_ring.h"
+#include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -123,7 +124,7 @@ void TaskManagerWindow::BuildStatusBar(QWidget* central, QVBoxLayout* layout) {
     QFrame* transportDivider = MakeDivider(status_.bar, QFrame::VLine);
     transportDivider->setFixedHeight(DesignHeight(20));
     row->addWidget(transportDivider);
-    BuildRecordingTransport(status_.bar, row);
+    modes_->Recording().BuildTransport(status_.bar, row);
 
     layout->addWidget(status_.bar);
 }
@@ -254,8 +255,6 @@ void TaskManagerWindow::LoadDiskLightsSettings() {
     }
     diskLights_->LoadSettings();
 }
-
-void TaskManagerWindow::StartDiskLights() { diskLights_->Start(); }
 
 void TaskManagerWindow::UpdateDiskLightsPolling() {
     if (diskLights_) diskLights_->UpdatePolling();

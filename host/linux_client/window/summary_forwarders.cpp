@@ -87,15 +87,12 @@ void TaskManagerWindow::GrowWindowToFit(int needed) {
 
 void TaskManagerWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    FitWindowToSummary();
-    RelayoutSummary();
-    if (!typedPages_.summary) return;
-    typedPages_.summary->TopLists().RefitSummaryTopLists();
-    typedPages_.summary->Panels().RepaintMemoryMeter();
-}
-
-QTimer* TaskManagerWindow::SummaryRankGlowClock() const {
-    return typedPages_.summary ? typedPages_.summary->TopLists().RankGlowClock() : nullptr;
+    SummaryPage* summary = typedPages_.summary;
+    if (!summary) return;
+    summary->FitWindowToSummary();
+    summary->RelayoutSummary();
+    summary->TopLists().RefitSummaryTopLists();
+    summary->Panels().RepaintMemoryMeter();
 }
 
 bool TaskManagerWindow::SelfTestSummaryKeyboard() {
@@ -104,52 +101,11 @@ bool TaskManagerWindow::SelfTestSummaryKeyboard() {
                {rail_.list, rail_.colorsButton, commandBar_.sidebarButton, status_.providerDot});
 }
 
-void TaskManagerWindow::RefreshSummaryTiles(const core::SystemSnapshot& snapshot) {
-    if (typedPages_.summary) typedPages_.summary->RefreshSummaryTiles(snapshot);
-}
-void TaskManagerWindow::RefreshSummaryTopLists(const core::SystemSnapshot& displayed) {
-    if (typedPages_.summary) typedPages_.summary->TopLists().RefreshSummaryTopLists(displayed);
-}
-void TaskManagerWindow::FitWindowToSummary() {
-    if (typedPages_.summary) typedPages_.summary->FitWindowToSummary();
-}
-void TaskManagerWindow::RelayoutSummary() {
-    if (typedPages_.summary) typedPages_.summary->RelayoutSummary();
-}
 void TaskManagerWindow::UpdateSummaryCpuGraphLegend() {
     if (typedPages_.summary) typedPages_.summary->Panels().UpdateSummaryCpuGraphLegend();
 }
-
-std::optional<double> TaskManagerWindow::RankGlowStrength(const core::ProcessKey& key) const {
-    return typedPages_.summary ? typedPages_.summary->TopLists().RankGlowStrength(key)
-                               : std::nullopt;
-}
 void TaskManagerWindow::AnimateRankGlow() {
     if (typedPages_.summary) typedPages_.summary->AnimateRankGlow();
-}
-
-bool TaskManagerWindow::HandleSummaryCardClick(QWidget* watched, QEvent* event) {
-    return typedPages_.summary &&
-           typedPages_.summary->Cards().HandleSummaryCardClick(watched, event);
-}
-bool TaskManagerWindow::HandleSummaryCardKey(QWidget* watched, QKeyEvent* event) {
-    return typedPages_.summary && typedPages_.summary->Cards().HandleSummaryCardKey(watched, event);
-}
-std::optional<bool> TaskManagerWindow::FilterSummaryInspectionInput(QObject* watched,
-                                                                    QEvent* event) {
-    return typedPages_.summary
-               ? typedPages_.summary->Inspector().FilterSummaryInspectionInput(watched, event)
-               : std::nullopt;
-}
-void TaskManagerWindow::InspectNewestSample(int series) {
-    if (typedPages_.summary) typedPages_.summary->Inspector().InspectNewestSample(series);
-}
-bool TaskManagerWindow::EndSummaryHistoryInspection() {
-    return typedPages_.summary && typedPages_.summary->EndSummaryHistoryInspection();
-}
-void TaskManagerWindow::ShowSummaryHistorySample(std::optional<std::uint64_t> sequence,
-                                                 int series) {
-    if (typedPages_.summary) typedPages_.summary->ShowSummaryHistorySample(sequence, series);
 }
 
 }  // namespace kavo::host::linux_client

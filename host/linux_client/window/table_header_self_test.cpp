@@ -6,9 +6,11 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <cstdio>
+#include <functional>
 
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/services/services_page.h"
+#include "host/linux_client/pages/sortable_table_header.h"
 #include "host/linux_client/pages/startup/startup_page.h"
 #include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -48,6 +50,96 @@ bool HeaderSelfTestContains(const std::vector<std::string>& ids, std::string_vie
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+// Hides and shows a column through the header's menu, tries to hide the one that must stay and
+// widens two columns; the widths and hidden columns land in `window`'s settings.
+bool SelfTestHeaderColumns(TaskManagerWindow& window, SortableTableHeader& tableHeader, int table) {
+    QTableWidget* view = tableHeader.View();
+    if (!view) return false;
+    core::SettingsRecord& settings = window.LiveSettings();
+    QHeaderView* header = view->horizontalHeader();
+    const ColumnTableSpec& spec = ColumnTableSpecFor(ColumnTable(table));
+    const int always = spec.alwaysVisibleColumn;
+    const int stretch = spec.stretchColumn;
+    const int column = always == 0 ? 1 : 0;
+    const std::string id(ColumnId(ColumnTable(table), column));
+
+    tableHeader.SetColumnHidden(column, true);
+    QMenu menu;
+    tableHeader.FillColumnMenu(&menu);
+    const QList<QAction*> entries = menu.actions();
+    const bool hidden = header->isSectionHidden(column) &&
+                        HeaderSelfTestContains(settings.*spec.hiddenColumns, id) &&
+                        entries.size() == view->columnCount() && column < entries.size() &&
+                        !entries[column]->isChecked() && always < entries.size() &&
+                        !entries[always]->isEnabled();
+    if (!hidden)
+        std::fprintf(stderr, "self-test: table %d did not hide column %d\n", table, column);
+
+    tableHeader.SetColumnHidden(column, false);
+    tableHeader.SetColumnHidden(always, true);
+    const bool shown = hidden && !header->isSectionHidden(column) &&
+                       !HeaderSelfTestContains(settings.*spec.hiddenColumns, id) &&
+                       !header->isSectionHidden(always);
+    if (hidden && !shown)
+        std::fprintf(stderr, "self-test: table %d did not show column %d again or hid column %d\n",
+                     table, column, always);
+
+    const int width = header->sectionSize(column) + 17;
+    header->resizeSection(column, width);
+    header->resizeSection(stretch, header->sectionSize(stretch) + 17);
+    window.RefreshSortableTable(table);
+    const auto& widths = settings.*spec.columnWidths;
+    const auto stored = widths.find(id);
+    const bool sized = stored != widths.end() && stored->second == std::uint32_t(width) &&
+                       header->sectionSize(column) == width &&
+                       !widths.contains(std::string(ColumnId(ColumnTable(table), stretch)));
+    if (!sized)
+        std::fprintf(stderr, "self-test: table %d did not keep column %d's width\n", table, column);
+    return shown && sized;
+}
+
+// Sorts by the table's walk column both ways with header clicks, checks the rows against
+// `sortKeys`, and clears the sort again.
+bool SelfTestHeaderSort(SortableTableHeader& tableHeader, int table,
+                        const std::function<std::vector<SortKey>(int column)>& sortKeys) {
+    QTableWidget* view = tableHeader.View();
+    if (!view) return false;
+    QHeaderView* header = view->horizontalHeader();
+    const int column = kHeaderSelfTestSortColumn[table];
+    const auto fail = [&](const char* what) {
+        std::fprintf(stderr, "self-test: table %d %s\n", table, what);
+        return false;
+    };
+    const auto state = [&] { return tableHeader.SortState(); };
+
+    ClickHeaderSection(header, column);
+    if (state().column != column || state().order != Qt::AscendingOrder ||
+        header->sortIndicatorSection() != column) {
+        ClickHeaderSection(header, column);
+        header->setSortIndicator(-1, Qt::AscendingOrder);
+        return fail("did not sort ascending on a click");
+    }
+    if (!HeaderSelfTestIsIdentity(SortedRowOrder(sortKeys(column), Qt::AscendingOrder))) {
+        ClickHeaderSection(header, column);
+        header->setSortIndicator(-1, Qt::AscendingOrder);
+        return fail("rows are not in ascending order");
+    }
+    ClickHeaderSection(header, column);
+    if (state().column != column || state().order != Qt::DescendingOrder ||
+        header->sortIndicatorOrder() != Qt::DescendingOrder) {
+        header->setSortIndicator(-1, Qt::AscendingOrder);
+        return fail("did not sort descending on a second click");
+    }
+    if (!HeaderSelfTestIsIdentity(SortedRowOrder(sortKeys(column), Qt::DescendingOrder))) {
+        header->setSortIndicator(-1, Qt::AscendingOrder);
+        return fail("rows are not in descending order");
+    }
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    if (state().column != -1 || state().order != Qt::AscendingOrder)
+        return fail("kept its sort after the indicator was cleared");
+    return true;
+}
+
 }  // namespace
 
 bool TaskManagerWindow::SelfTestServicesPage() {
@@ -55,7 +147,8 @@ bool TaskManagerWindow::SelfTestServicesPage() {
     const core::SettingsRecord saved = liveSettings_;
     bool ok = true;
     for (int table = 0; table < kColumnTableCount; ++table) {
-        if (!SortableTableView(table)) {
+        SortableTableHeader* tableHeader = TableHeader(table);
+        if (!tableHeader || !tableHeader->View()) {
             ok = false;
             continue;
         }
@@ -80,103 +173,19 @@ bool TaskManagerWindow::SelfTestServicesPage() {
             }
             if (unsupported) ok = false;
         }
-        const bool columns = SelfTestHeaderColumns(table);
-        const bool sort = SelfTestHeaderSort(table);
+        const bool columns = SelfTestHeaderColumns(*this, *tableHeader, table);
+        const bool sort = SelfTestHeaderSort(*tableHeader, table, [this, table](int column) {
+            return CollectTableSortKeys(table, column);
+        });
         ok = ok && columns && sort;
         const ColumnTableSpec& spec = ColumnTableSpecFor(ColumnTable(table));
         liveSettings_.*spec.hiddenColumns = saved.*spec.hiddenColumns;
         liveSettings_.*spec.columnWidths = saved.*spec.columnWidths;
-        ApplyStoredColumnLayout(table);
+        tableHeader->ApplyStoredLayout();
     }
     RequestSettingsSave();
     ShowPage(page);
     return ok;
-}
-
-bool TaskManagerWindow::SelfTestHeaderColumns(int table) {
-    QTableWidget* view = SortableTableView(table);
-    if (!view) return false;
-    QHeaderView* header = view->horizontalHeader();
-    const ColumnTableSpec& spec = ColumnTableSpecFor(ColumnTable(table));
-    const int always = spec.alwaysVisibleColumn;
-    const int stretch = spec.stretchColumn;
-    const int column = always == 0 ? 1 : 0;
-    const std::string id(ColumnId(ColumnTable(table), column));
-
-    SetTableColumnHidden(table, column, true);
-    QMenu menu;
-    FillColumnMenu(table, &menu);
-    const QList<QAction*> entries = menu.actions();
-    const bool hidden = header->isSectionHidden(column) &&
-                        HeaderSelfTestContains(liveSettings_.*spec.hiddenColumns, id) &&
-                        entries.size() == view->columnCount() && column < entries.size() &&
-                        !entries[column]->isChecked() && always < entries.size() &&
-                        !entries[always]->isEnabled();
-    if (!hidden)
-        std::fprintf(stderr, "self-test: table %d did not hide column %d\n", table, column);
-
-    SetTableColumnHidden(table, column, false);
-    SetTableColumnHidden(table, always, true);
-    const bool shown = hidden && !header->isSectionHidden(column) &&
-                       !HeaderSelfTestContains(liveSettings_.*spec.hiddenColumns, id) &&
-                       !header->isSectionHidden(always);
-    if (hidden && !shown)
-        std::fprintf(stderr, "self-test: table %d did not show column %d again or hid column %d\n",
-                     table, column, always);
-
-    const int width = header->sectionSize(column) + 17;
-    header->resizeSection(column, width);
-    header->resizeSection(stretch, header->sectionSize(stretch) + 17);
-    RefreshSortableTable(table);
-    const auto& widths = liveSettings_.*spec.columnWidths;
-    const auto stored = widths.find(id);
-    const bool sized = stored != widths.end() && stored->second == std::uint32_t(width) &&
-                       header->sectionSize(column) == width &&
-                       !widths.contains(std::string(ColumnId(ColumnTable(table), stretch)));
-    if (!sized)
-        std::fprintf(stderr, "self-test: table %d did not keep column %d's width\n", table, column);
-    return shown && sized;
-}
-
-bool TaskManagerWindow::SelfTestHeaderSort(int table) {
-    QTableWidget* view = SortableTableView(table);
-    if (!view) return false;
-    QHeaderView* header = view->horizontalHeader();
-    const int column = kHeaderSelfTestSortColumn[table];
-    const auto fail = [&](const char* what) {
-        std::fprintf(stderr, "self-test: table %d %s\n", table, what);
-        return false;
-    };
-    const auto state = [&] { return SortableTableSortState(table); };
-
-    ClickHeaderSection(header, column);
-    if (state().column != column || state().order != Qt::AscendingOrder ||
-        header->sortIndicatorSection() != column) {
-        ClickHeaderSection(header, column);
-        header->setSortIndicator(-1, Qt::AscendingOrder);
-        return fail("did not sort ascending on a click");
-    }
-    if (!HeaderSelfTestIsIdentity(
-            SortedRowOrder(CollectTableSortKeys(table, column), Qt::AscendingOrder))) {
-        ClickHeaderSection(header, column);
-        header->setSortIndicator(-1, Qt::AscendingOrder);
-        return fail("rows are not in ascending order");
-    }
-    ClickHeaderSection(header, column);
-    if (state().column != column || state().order != Qt::DescendingOrder ||
-        header->sortIndicatorOrder() != Qt::DescendingOrder) {
-        header->setSortIndicator(-1, Qt::AscendingOrder);
-        return fail("did not sort descending on a second click");
-    }
-    if (!HeaderSelfTestIsIdentity(
-            SortedRowOrder(CollectTableSortKeys(table, column), Qt::DescendingOrder))) {
-        header->setSortIndicator(-1, Qt::AscendingOrder);
-        return fail("rows are not in descending order");
-    }
-    header->setSortIndicator(-1, Qt::AscendingOrder);
-    if (state().column != -1 || state().order != Qt::AscendingOrder)
-        return fail("kept its sort after the indicator was cleared");
-    return true;
 }
 
 std::vector<SortKey> TaskManagerWindow::CollectTableSortKeys(int table, int column) const {

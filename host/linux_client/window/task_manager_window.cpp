@@ -23,8 +23,10 @@
 #include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/desktop/portal_settings.h"
 #include "host/linux_client/desktop/screen_lock_watcher.h"
+#include "host/linux_client/pages/benchmarks/benchmarks_page.h"
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/power/power_page.h"
+#include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/widgets/design_metrics.h"
@@ -87,10 +89,10 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     if (!settingsLoadMessage_.isEmpty()) ShowStatusMessage(settingsLoadMessage_);
     BuildMenuBar();
     if (!launchOptions_.automation && launchOptions_.startPage) ShowPage(*launchOptions_.startPage);
-    RestoreProcessColumns();
-    StartDiskLights();
+    if (typedPages_.processes) typedPages_.processes->RestoreColumns();
+    diskLights_->Start();
     setWindowFlag(Qt::WindowStaysOnTopHint, liveSettings_.alwaysOnTop);
-    if (!launchOptions_.automation) ApplyPopoutMode();
+    if (!launchOptions_.automation) popout_->ApplyMode();
     StartSettingsWorker();
     TrackSurfacePresence(this);
     StartFrameClock();
@@ -119,9 +121,9 @@ std::jthread TaskManagerWindow::StartThread(std::function<void(std::stop_token)>
 void TaskManagerWindow::ShutDown() {
     if (shutdownStarted_.exchange(true)) return;
     watchdog_.Arm(core::ShutdownWatchdog::Clock::now() + std::chrono::seconds(2));
-    StopRecordingForShutdown();
-    StopAllBenchmarks();
-    StopRemoteServerForShutdown();
+    modes_->Recording().StopForShutdown();
+    if (typedPages_.benchmarks) typedPages_.benchmarks->StopAll();
+    modes_->Remote().StopForShutdown();
     RequestSettingsSave();
     {
         std::lock_guard lock(snapshotMailbox_.mutex);
@@ -205,7 +207,7 @@ void TaskManagerWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 bool TaskManagerWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (HandleScreensaverKey(watched, event)) return true;
+    if (modes_->Screensaver().HandleKey(watched, event)) return true;
     if (watched == this && event->type() == QEvent::UpdateRequest) {
         // Every frame the window paints starts with this request. The menu bar's filter on the
         // window asks the style sheet about its Alt key on every event the window receives, at
@@ -219,13 +221,16 @@ bool TaskManagerWindow::eventFilter(QObject* watched, QEvent* event) {
         rail_.colorsButton)
         rail_.colorsButton->setChecked(false);
     if (widget && HandleNavigationMouseButtons(widget, event)) return true;
-    if (const std::optional<bool> decided = FilterSummaryInspectionInput(watched, event))
-        return *decided;
-    if (widget) {
-        if (HandleSummaryCardClick(widget, event)) return true;
-        if (event->type() == QEvent::KeyPress &&
-            HandleSummaryCardKey(widget, static_cast<QKeyEvent*>(event)))
-            return true;
+    if (SummaryPage* summary = typedPages_.summary) {
+        if (const std::optional<bool> decided =
+                summary->Inspector().FilterSummaryInspectionInput(watched, event))
+            return *decided;
+        if (widget) {
+            if (summary->Cards().HandleSummaryCardClick(widget, event)) return true;
+            if (event->type() == QEvent::KeyPress &&
+                summary->Cards().HandleSummaryCardKey(widget, static_cast<QKeyEvent*>(event)))
+                return true;
+        }
     }
     if (widget && FilterStrayWheel(widget, event)) return true;
     return QMainWindow::eventFilter(watched, event);

@@ -195,9 +195,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void RequestSettingsSave();
     void ShowStatusMessage(const QString& text);
     void ShowPage(int index);
-    // The Benchmarks menu's entries and shutdown reach the Benchmarks page through these.
-    void SelectBenchmarkCategory(int row);
-    void StopAllBenchmarks();
 
     // Called on the sampling thread.
     void EnqueueSnapshot(std::shared_ptr<const core::SystemSnapshot> snapshot);
@@ -231,18 +228,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // The Processes page and its commands.
     void QueueProcessAction(std::vector<core::ActionRequest> requests, const QString& displayText);
     ProcessesPage* Processes() const { return typedPages_.processes; }
-    // Appends the process entries for `key` to `menu` (an embedded process row's menu), runs
-    // it at `global` and carries out a chosen process entry; gives back any other choice.
-    QAction* RunEmbeddedProcessMenu(QMenu& menu, const core::ProcessKey& key, const QPoint& global);
-    void OpenWebSearch(const QString& text);
-    void GoToProcess(const core::ProcessKey& key);
-    void SetAllProcessRowsExpanded(bool expand);
-    // The Processes page's widgets, null before the page is built.
-    ProcessTreeView* ProcessView() const;
-    DetailPaneWidget* ProcessDetailsPane() const;
     QPushButton* ProcessViewButton() const { return commandBar_.processViewButton; }
-    // The clock that repaints the Processes page's fading highlights, null until one faded.
-    QTimer* ProcessHighlightTimer() const;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -321,8 +307,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     // Page stack, navigation rail and command bar.
   public:
-    // The remote indicator's click: Settings, scrolled to the remote connections card.
-    void ShowRemoteConnectionsSettings();
     // The page object at `index`, null for a page the window still builds itself.
     Page* PageAt(int index) const;
     ServicesPage* Services() const { return typedPages_.services; }
@@ -352,7 +336,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void OpenProviderDiagnostics();
     void ShowPerformanceDeviceKind(core::DeviceKind kind);
     void SelectPerformanceDevice(const core::DeviceKey& key);
-    void SelectPerformanceDeviceKind(core::DeviceKind kind);
     void CyclePage(int direction);
     void ToggleFullScreen();
     void SetCombinedDevices(core::DeviceKind kind, bool combined);
@@ -365,8 +348,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void SetVfdTextColor(int mode);
     void SetPopoutMode(PopoutMode mode);
     void ShowSettings();
-    void PresentRecordingOptions();
-    void UpdateRecordingAction();
     void RelaunchElevated();
     void PostDiskLightsSettingsDialog();
     void OpenDiskFromLights(const std::string& diskName);
@@ -441,18 +422,11 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // The window's own steps of the pass, and what the pages reach of the window for theirs.
     void RebuildDeviceList(const core::SystemSnapshot& snapshot);
     void UpdateGraphScrollClock();
-    void RefreshPopoutIfVisible(const core::SystemSnapshot& snapshot);
     void RefreshPerformanceDeviceList(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
-    void RefreshSummaryTiles(const core::SystemSnapshot& snapshot);
-    void FitWindowToSummary();
-    void RelayoutSummary();
     void RefreshProcessesPage(const core::SystemSnapshot& snapshot);
-    void RefreshProcessInspector();
-    void RefreshPerformanceSelection();
     void SetGraphScrollPhase();
     void AppendDeviceHistories(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
     void AppendProcessorHistories(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
-    void PublishRemoteSnapshot();
 
     SnapshotMailbox snapshotMailbox_;
     std::shared_ptr<const core::SystemSnapshot> displayedSnapshot_;
@@ -469,19 +443,8 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void UpdatePageActionButton();
     void RefreshPageNow(int page);
     bool HandleNavigationMouseButtons(QWidget* watched, QEvent* event);
-    bool HandleSummaryCardClick(QWidget* watched, QEvent* event);
-    bool HandleSummaryCardKey(QWidget* watched, QKeyEvent* event);
-    // A value decides the event (true consumes it; false lets it through and ends the
-    // filtering); no value leaves it to the later filter steps.
-    std::optional<bool> FilterSummaryInspectionInput(QObject* watched, QEvent* event);
-    void InspectNewestSample(int series);
     void GuardAgainstStrayWheel(QWidget* widget);
     bool FilterStrayWheel(QWidget* widget, QEvent* event);
-    void RestoreProcessColumns();
-    void SaveHeaderState(const char* key, QHeaderView* header);
-    bool IsSummaryHistoryInspectionActive() const {
-        return typedPages_.summary && typedPages_.summary->Inspection().Active();
-    }
     bool WasPageVisited(int page) const {
         return page >= 0 && page < kPageCount && visitedPages_[std::size_t(page)];
     }
@@ -494,22 +457,14 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void RestoreWindowGeometry();
     void StartFrameClock();
     void ScheduleStartupUpdateCheck();
-    void NotePageRefresh(const char* step) {
-        if (pageRefreshSpy_) pageRefreshSpy_(step);
-    }
 
-  public:
-    // The Summary history inspection, as the graphs' callbacks and the keyboard drive it.
-    bool EndSummaryHistoryInspection();
-    void ShowSummaryHistorySample(std::optional<std::uint64_t> sequence, int series);
-
-  private:
     void AdvanceGraphScroll();
     void ApplyVisualFrameRate();
     void UpdateDiskLightsPolling();
     void LoadDiskLightsSettings();
-    void StartDiskLights();
     void AnimateRankGlow();
+    // The Processes highlight and Summary rank glow clocks; null where one is not made yet.
+    std::array<QTimer*, 2> GlowClocks() const;
 
     std::array<bool, kPageCount> visitedPages_{};
     GraphScrollClock timeline_;
@@ -525,18 +480,13 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     friend struct SummaryWindowTestPeer;
     void InstallSummaryPage();
     SummaryPageLinks MakeSummaryPageLinks();
-    QTimer* SummaryRankGlowClock() const;
 
     // ---- Startup apps and Services pages: sortable headers, rows, details and actions ----
   public:
-    // The Startup apps (0), Users (1) and Services (2) tables; null for another index or a
-    // table not built yet.
-    QTableWidget* SortableTableView(int table) const;
-    void ApplyStoredColumnLayout(int table);
+    // The headers of the Startup apps (0), Users (1) and Services (2) tables; null for another
+    // index or a table not built yet.
+    SortableTableHeader* TableHeader(int table) const;
     void RefreshSortableTable(int table);
-    void FillColumnMenu(int table, QMenu* menu);
-    void SetTableColumnHidden(int table, int column, bool hidden);
-    TableSortState SortableTableSortState(int table) const;
 
     void ShowConnectionProcessMenu(const QPoint& globalPoint,
                                    std::optional<core::ProcessKey> owner);
@@ -544,16 +494,12 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
   private:
     friend struct TablePagesTestPeer;
     friend struct UsersPageTestPeer;
-    SortableTableHeader* TableHeader(int table) const;
 
     // ---- Users page: session rows, details, session actions; the table-header self-test ----
   public:
     UsersPage* Users() const { return typedPages_.users; }
-    bool CanDisconnectSession(const UserSessionTarget& target) const;
 
     bool SelfTestServicesPage();
-    bool SelfTestHeaderColumns(int table);
-    bool SelfTestHeaderSort(int table);
     std::vector<SortKey> CollectTableSortKeys(int table, int column) const;
 
     // ---- Window device list, sample histories, graph timeline and display appliers ----
@@ -565,7 +511,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     }
     const WindowSampleHistories& Histories() const { return histories_; }
     std::uint64_t GraphPixelIntervalNs() const;
-    std::uint64_t UpdateHistoryScreenWidth();
     std::uint64_t HistoryCapacity();
     void ApplyHistoryCapacity();
     bool GraphPagesShown() const;
@@ -585,10 +530,8 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // The status bar's disk activity lights, made while the settings load.
     std::unique_ptr<DiskLights> diskLights_;
 
-    // ---- Process inspector: the window's names for its work ----
+    // ---- Process inspector ----
   public:
-    void ShowProcessInspector(const core::ProcessKey& key);
-    void RequestProcessSample(const core::ProcessKey& key);
     ProcessInspector* Inspector() const { return inspector_.get(); }
 
   private:
@@ -644,14 +587,12 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void ApplyDisplayHeadingFamily();
     void ApplyDisplayHeadingFonts();
     void ApplyDesignScale();
-    void SizePerformanceDeviceRows();
 
     double lastAppliedDesignScale_ = 1.0;
 
     // ---- Performance page: the window's names for its work ----
   public:
     PerformancePage* Performance() const { return typedPages_.performance; }
-    void SetGpuGraphMode(int mode);
 
   private:
     friend struct PerformancePageTestAccess;
@@ -660,8 +601,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     // ---- Summary top lists, history inspection, rank glow, page fitting, live self-test ----
   public:
-    void RefreshSummaryTopLists(const core::SystemSnapshot& displayed);
-    std::optional<double> RankGlowStrength(const core::ProcessKey& key) const;
     void GrowWindowToFit(int needed);
     bool SelfTestSummaryKeyboard();
     bool SelfTestBenchmarksPage();
@@ -684,9 +623,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void PopulateSkinSelector();
     void SyncPopoutControls();
     void RefreshPopoutReadouts(const core::SystemSnapshot& snapshot);
-    void ApplyPopoutMode();
     void RebuildPopout();
-    void SelectProcessRow(const core::ProcessKey& key);
     PopoutWindow* Popout() const;
     PopoutHost* PopoutOwner() const { return popout_.get(); }
 
@@ -705,13 +642,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     // ---- Screen recording, remote connections and the screensaver launch ----
   public:
-    void BuildRecordingTransport(QWidget* parent, QHBoxLayout* layout);
-    void StopRecordingForShutdown();
-    void StartCommandLineRecording();
-    void StopRemoteServerForShutdown();
-    // The server stays off in a launch that has not permitted it, even once allowed.
-    bool ProbeRemoteServerIdle();
-    bool HandleScreensaverKey(QObject* watched, QEvent* event);
     WindowModes& Modes() const { return *modes_; }
 
   private:

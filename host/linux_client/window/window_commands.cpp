@@ -21,12 +21,15 @@
 #include "host/linux_client/app/capture_file.h"
 #include "host/linux_client/app/invoking_user_programs.h"
 #include "host/linux_client/pages/disk_space/disk_space_page_object.h"
+#include "host/linux_client/pages/performance/performance_page.h"
+#include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/tray/tray_gadgets.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/raise_window.h"
+#include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -143,7 +146,7 @@ void TaskManagerWindow::CompleteLaunchAutomation() {
 void TaskManagerWindow::FinishAutomation(bool success) {
     // The recording ends the run itself, with its own status.
     if (success && launchOptions_.recordTarget) {
-        StartCommandLineRecording();
+        modes_->Recording().StartCommandLine();
         return;
     }
     QCoreApplication::exit(success ? 0 : 1);
@@ -164,7 +167,7 @@ void TaskManagerWindow::ShowConnectionProcessMenu(const QPoint& globalPoint,
     QAction* details = menu.addAction(tr("Go to details"));
     details->setEnabled(found.has_value());
     QAction* chosen = seams_.execMenu ? seams_.execMenu(menu, globalPoint) : menu.exec(globalPoint);
-    if (chosen == details && found) GoToProcess(*found);
+    if (chosen == details && found && typedPages_.processes) typedPages_.processes->GoTo(*found);
 }
 
 void TaskManagerWindow::ApplyLaunchOptions() {
@@ -180,7 +183,7 @@ void TaskManagerWindow::ApplyLaunchOptions() {
         if (launchOptions_.popoutSkinId)
             textMapState_.popoutSkinId = NormalizePopoutSkinId(*launchOptions_.popoutSkinId);
         textMapState_.popoutMode = *launchOptions_.popoutMode;
-        ApplyPopoutMode();
+        if (popout_) popout_->ApplyMode();
     }
     if (launchOptions_.scanPath && typedPages_.diskSpace) {
         QTimer::singleShot(200, this, [this] {
@@ -197,7 +200,8 @@ void TaskManagerWindow::ApplyLaunchOptions() {
         });
     }
     QTimer::singleShot(launchOptions_.cyclePages ? 2880 : 1600, this, [this] {
-        if (launchOptions_.device) SelectPerformanceDeviceKind(*launchOptions_.device);
+        if (launchOptions_.device && typedPages_.performance)
+            typedPages_.performance->SelectDeviceKind(*launchOptions_.device);
         QTimer::singleShot(50, this, [this] { CompleteLaunchAutomation(); });
     });
 }

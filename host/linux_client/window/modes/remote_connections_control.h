@@ -34,8 +34,10 @@ class RemoteConnectionsControl {
     bool IsAllowed() const;
     void RefreshStatus();
     void Publish();
+    // The remote indicator's click: Settings, scrolled to the remote connections card.
     void ShowSettings();
     void StopForShutdown();
+    // The server stays off in a launch that has not permitted it, even once allowed.
     bool ProbeIdle();
     void SetPaused(bool paused);
 

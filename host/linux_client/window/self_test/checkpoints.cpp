@@ -103,7 +103,7 @@ bool SelfTestRun::CheckBenchmarkCategories(bool& diskLayout) {
         return false;
     int cpuGauge = -1;
     for (int i = 0; i < titles.size(); ++i) {
-        w.SelectBenchmarkCategory(i);
+        benchmarks->SelectCategory(i);
         if (!list->item(i) || list->item(i)->text() != titles[i] || stack->currentIndex() != i)
             return false;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -165,7 +165,7 @@ bool SelfTestRun::CheckEnergyAndThermals() {
                      QStringLiteral(" W")},
           std::tuple{core::DeviceKind::thermals, QMainWindow::tr("Temperature"),
                      fahrenheit ? QStringLiteral(" \u00B0F") : QStringLiteral(" \u00B0C")}}) {
-        w.SelectPerformanceDeviceKind(kind);
+        page->SelectDeviceKind(kind);
         const int index = kind == core::DeviceKind::energy ? energy : thermals;
         if (index >= int(w.devices_.size())) return false;
         const core::DeviceSnapshot& device = w.devices_[std::size_t(index)];
@@ -179,7 +179,7 @@ bool SelfTestRun::CheckEnergyAndThermals() {
         passed = passed && headerShown && text == reading.text && !text.contains(u'%') &&
                  (!reading.value || text.contains(unit));
     }
-    w.SelectPerformanceDeviceKind(core::DeviceKind::cpu);
+    page->SelectDeviceKind(core::DeviceKind::cpu);
     return passed;
 }
 
@@ -211,7 +211,7 @@ bool SelfTestRun::CheckPerformanceSelectionMemory() {
         return resolved && resolved->key.id == s.performanceSelectedDeviceId;
     };
     w.ShowPage(kPerformancePage);
-    w.SelectPerformanceDeviceKind(core::DeviceKind::thermals);
+    page->SelectDeviceKind(core::DeviceKind::thermals);
     bool passed = remembered(core::DeviceKind::thermals);
 
     page->main_graph_device_ = core::DeviceKey{core::DeviceKind::gpu, "self-test:absent", 0};
@@ -225,10 +225,10 @@ bool SelfTestRun::CheckPerformanceSelectionMemory() {
     passed = passed && page->performance_device_list_->currentRow() == fallback &&
              remembered(core::DeviceKind::thermals);
 
-    w.SelectPerformanceDeviceKind(core::DeviceKind::memory);
+    page->SelectDeviceKind(core::DeviceKind::memory);
     const bool memoryStored =
         w.liveSettings_.performanceSelectedDeviceKind == core::DeviceKind::memory;
-    w.SelectPerformanceDeviceKind(core::DeviceKind::cpu);
+    page->SelectDeviceKind(core::DeviceKind::cpu);
     return passed && memoryStored && remembered(core::DeviceKind::cpu);
 }
 
@@ -280,7 +280,7 @@ bool SelfTestRun::CheckGpuGraphs() {
     PerformancePage* page = w.typedPages_.performance;
     if (!page || !page->Panels().GpuMemoryPanel()) return false;
     w.ShowPage(kPerformancePage);
-    w.SelectPerformanceDeviceKind(core::DeviceKind::gpu);
+    page->SelectDeviceKind(core::DeviceKind::gpu);
     const auto status = gpu->usedBytes.status;
     const bool memoryFigure =
         gpu->usedBytes.value.has_value() &&
@@ -293,16 +293,16 @@ bool SelfTestRun::CheckGpuGraphs() {
         const std::optional<std::string> stored = entry == w.liveSettings_.extraStrings.end()
                                                       ? std::nullopt
                                                       : std::optional(entry->second);
-        w.SetGpuGraphMode(1);
+        page->SetGpuGraphMode(1);
         passed = passed && page->Graphs().GpuEngineGrid()->CellCount() == int(gpu->engines.size());
-        w.SetGpuGraphMode(saved);
+        page->SetGpuGraphMode(saved);
         if (stored)
             w.liveSettings_.extraStrings["gpuGraphMode"] = *stored;
         else
             w.liveSettings_.extraStrings.erase("gpuGraphMode");
         w.RequestSettingsSave();
     }
-    w.SelectPerformanceDeviceKind(core::DeviceKind::cpu);
+    page->SelectDeviceKind(core::DeviceKind::cpu);
     return passed;
 }
 
@@ -355,8 +355,10 @@ bool SelfTestRun::CheckSettingsPlacement() {
 bool SelfTestRun::CheckNativeWindowMouse() {
     TaskManagerWindow& w = window_;
     w.ShowPage(kSummaryPage);
-    w.InspectNewestSample(0);
-    w.InspectNewestSample(1);
+    SummaryPage* summary = w.typedPages_.summary;
+    if (!summary) return false;
+    summary->Inspector().InspectNewestSample(0);
+    summary->Inspector().InspectNewestSample(1);
     QWindow bare;
     bare.resize(8, 8);
     bare.create();
@@ -364,8 +366,8 @@ bool SelfTestRun::CheckNativeWindowMouse() {
     QMouseEvent press(QEvent::MouseButtonPress, at, at, at, Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(&bare, &press);
-    const bool active = w.IsSummaryHistoryInspectionActive();
-    w.EndSummaryHistoryInspection();
+    const bool active = summary->Inspection().Active();
+    summary->EndSummaryHistoryInspection();
     return active;
 }
 

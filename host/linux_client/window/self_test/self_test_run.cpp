@@ -24,6 +24,7 @@
 #include "host/linux_client/widgets/cpu_core_grid.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
 #include "host/linux_client/widgets/vfd_meter.h"
+#include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -125,7 +126,7 @@ void SelfTestRun::UsersStep() {
     const std::vector<UsersRowKey>& keys = users->RowKeys();
     for (std::size_t row = 0; row < keys.size() && int(row) < table->rowCount(); ++row) {
         if (!keys[row].isSessionRow) continue;
-        const bool can = w.CanDisconnectSession(keys[row].session);
+        const bool can = users->CanDisconnectSession(keys[row].session);
         if (can && mine < 0) mine = int(row);
         if (!can && theirs < 0) theirs = int(row);
     }
@@ -220,7 +221,8 @@ void SelfTestRun::PopoutStep() {
 
 void SelfTestRun::ShowPerformanceCpu() {
     window_.ShowPage(kPerformancePage);
-    window_.SelectPerformanceDeviceKind(core::DeviceKind::cpu);
+    if (PerformancePage* page = window_.typedPages_.performance)
+        page->SelectDeviceKind(core::DeviceKind::cpu);
 }
 
 void SelfTestRun::ProcessCheckpointStep() {
@@ -255,7 +257,8 @@ bool SelfTestRun::Finish() {
     SelfTestPageFlags flags;
     flags.everyPageVisited = true;
     for (int i = 0; i < kPageCount; ++i) flags.everyPageVisited &= w.WasPageVisited(i);
-    const DetailPaneWidget* processPane = w.ProcessDetailsPane();
+    const DetailPaneWidget* processPane =
+        w.typedPages_.processes ? w.typedPages_.processes->DetailsPane() : nullptr;
     flags.processDetails = processPane && !processPane->Entries().empty();
     if (UsersPage* users = w.typedPages_.users) {
         flags.userDetails =
@@ -272,7 +275,7 @@ bool SelfTestRun::Finish() {
     }
 
     const bool services = w.SelfTestServicesPage();
-    const bool remoteIdle = w.ProbeRemoteServerIdle();
+    const bool remoteIdle = w.modes_->Remote().ProbeIdle();
     const bool frameRate = w.SelfTestVisualFrameRate();
     const bool presence = w.SelfTestSurfacePresence();
     // These walks need the window shown and running; the checkpoint list ends by closing it.
@@ -313,7 +316,8 @@ bool SelfTestRun::Finish() {
 
 bool SelfTestRun::ProcessCheckpointReport() {
     if (processState_ == ProcessCheckpoint::ran) {
-        const DetailPaneWidget* pane = window_.ProcessDetailsPane();
+        const ProcessesPage* processes = window_.typedPages_.processes;
+        const DetailPaneWidget* pane = processes ? processes->DetailsPane() : nullptr;
         const std::pair<const char*, bool> checks[] = {
             {"process projection matches snapshot", projectionRecorded_ && projectionMatched_},
             {"process detail pane populated", pane && !pane->Entries().empty()},
@@ -328,7 +332,8 @@ bool SelfTestRun::ProcessCheckpointReport() {
         }
         return passed;
     }
-    const ProcessTreeView* view = window_.ProcessView();
+    const ProcessTreeView* view =
+        window_.typedPages_.processes ? window_.typedPages_.processes->View() : nullptr;
     const int rows = view && view->model() ? view->model()->rowCount() : -1;
     std::fprintf(stderr,
                  "self-test FAILED: the process checkpoint never got a model built from a live "

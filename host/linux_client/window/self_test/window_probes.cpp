@@ -81,7 +81,8 @@ void RestorePopoutEntries(std::map<std::string, std::string>& map,
 }
 
 bool SelfTestRun::CheckProcessTablePopulated() {
-    const ProcessTreeView* view = window_.ProcessView();
+    const ProcessTreeView* view =
+        window_.typedPages_.processes ? window_.typedPages_.processes->View() : nullptr;
     return projectionRecorded_ && view && view->model() && view->model()->rowCount() > 0;
 }
 
@@ -148,7 +149,8 @@ bool SelfTestRun::CheckSummaryFooterTiles() {
             passed = false;
         }
     }
-    if (window_.currentSnapshot_) window_.RefreshSummaryTiles(*window_.currentSnapshot_);
+    if (window_.currentSnapshot_ && window_.typedPages_.summary)
+        window_.typedPages_.summary->RefreshSummaryTiles(*window_.currentSnapshot_);
     SelfTestSettleLayouts();
     SelfTestSettleLayouts();
     return passed;
@@ -187,7 +189,7 @@ bool SelfTestRun::CheckDraggedDeviceRow() {
     w.RequestSettingsSave();
     w.RebuildDeviceList(*w.currentSnapshot_);
     w.RefreshPerformanceDeviceList(w.currentSnapshot_->sampledAt, *w.currentSnapshot_);
-    w.RefreshPerformanceSelection();
+    page->RefreshSelection();
     if (passed)
         passed = DeviceOrderKeys(w.devices_.data(), w.devices_.size()) == ids &&
                  list->currentRow() == row;
@@ -239,7 +241,7 @@ void SelfTestRun::CheckPopoutModes() {
     }
 
     w.textMapState_.popoutMode = mode;
-    w.ApplyPopoutMode();
+    if (w.popout_) w.popout_->ApplyMode();
     QCoreApplication::processEvents();
     RestorePopoutEntries(w.liveSettings_.extraStrings, entries);
     w.RequestSettingsSave();
@@ -293,9 +295,9 @@ bool SelfTestRun::CheckProcessTreeCommands() {
         users && users->Table() && users->Table()->rowCount() > 0)
         users->Table()->selectRow(0);
 
-    window_.SetAllProcessRowsExpanded(false);
+    page->SetAllRowsExpanded(false);
     bool all = !page->collapsedRows_.processes.empty() && !page->collapsedRows_.groups.empty();
-    window_.SetAllProcessRowsExpanded(true);
+    page->SetAllRowsExpanded(true);
     all = all && page->collapsedRows_.processes.empty() && page->collapsedRows_.groups.empty();
     expandCollapse_ = all;
     collapsedHeading_ = CheckProcessTreeExpansion();

@@ -159,10 +159,10 @@ class InspectorTest : public TemporaryHome {
 
 TEST_F(InspectorTest, QuickSwitchesShowOnlyTheLastProcessAndNeverOverlapReads) {
     TaskManagerWindow& window = Open();
-    window.ShowProcessInspector(Key(4101));
+    window.Inspector()->Show(Key(4101));
     ASSERT_TRUE(WaitFor([&] { return services_->Asked().size() == 1; }));
-    window.ShowProcessInspector(Key(4102));
-    window.ShowProcessInspector(Key(4103));
+    window.Inspector()->Show(Key(4102));
+    window.Inspector()->Show(Key(4103));
     EXPECT_EQ(State().dialog->windowTitle(), "proc4103 (4103)");
     EXPECT_EQ(CommandLine(), "Loading…");
     EXPECT_FALSE(State().refreshButton->isEnabled());
@@ -185,7 +185,7 @@ TEST_F(InspectorTest, QuickSwitchesShowOnlyTheLastProcessAndNeverOverlapReads) {
 
 TEST_F(InspectorTest, ClosingDuringAReadAppliesNothingAndReapsTheThread) {
     TaskManagerWindow& window = Open();
-    window.ShowProcessInspector(Key(4101));
+    window.Inspector()->Show(Key(4101));
     ASSERT_TRUE(WaitFor([&] { return services_->Asked().size() == 1; }));
     State().dialog->close();
     EXPECT_EQ(window.Inspector()->DetailsWorkerCount(), 1);
@@ -200,7 +200,7 @@ TEST_F(InspectorTest, APidReusedDuringTheReadShowsTheExitMessage) {
     reusedPid_ = 4102;
     TaskManagerWindow& window = Open();
     services_->Open();
-    window.ShowProcessInspector(Key(4102));
+    window.Inspector()->Show(Key(4102));
     ASSERT_TRUE(WaitFor([&] { return CommandLine() == kExitMessage; }));
     EXPECT_EQ(State().descriptorsLabel->text(), kExitMessage);
     EXPECT_EQ(State().environmentWidget->MessageLabel()->text(), kExitMessage);
@@ -211,21 +211,21 @@ TEST_F(InspectorTest, APidReusedDuringTheReadShowsTheExitMessage) {
 TEST_F(InspectorTest, AnExitSeenBySamplingMarksTheInspectorOnce) {
     TaskManagerWindow& window = Open();
     services_->Open();
-    window.ShowProcessInspector(Key(4101));
+    window.Inspector()->Show(Key(4101));
     ASSERT_TRUE(WaitFor([&] { return CommandLine() == "pid4101"; }));
     const std::uint64_t before = State().sequence;
 
     SetProcesses({4102}, {4101});
-    TaskManagerWindowTestPeer::RefreshProcessInspector(window);
+    window.Inspector()->Refresh();
     EXPECT_EQ(State().summaryValueLabels[3]->FullText(), "Exited");
     EXPECT_EQ(CommandLine(), kExitMessage);
     EXPECT_FALSE(State().refreshButton->isEnabled());
     EXPECT_EQ(State().sequence, before + 1);
-    TaskManagerWindowTestPeer::RefreshProcessInspector(window);
+    window.Inspector()->Refresh();
     EXPECT_EQ(State().sequence, before + 1);
 
     SetProcesses({4102}, {});  // gone from both lists: figures stay, Status says Exited
-    TaskManagerWindowTestPeer::RefreshProcessInspector(window);
+    window.Inspector()->Refresh();
     EXPECT_EQ(State().summaryValueLabels[3]->FullText(), "Exited");
     EXPECT_FALSE(State().refreshButton->isEnabled());
 }
@@ -233,7 +233,7 @@ TEST_F(InspectorTest, AnExitSeenBySamplingMarksTheInspectorOnce) {
 TEST_F(InspectorTest, DetailRowsAlternateBetweenTheTwoColumnPairs) {
     TaskManagerWindow& window = Open();
     services_->Open();
-    window.ShowProcessInspector(Key(4101));
+    window.Inspector()->Show(Key(4101));
     QCoreApplication::processEvents();
     core::ProcessSnapshot process;
     const auto rows = BuildProcessInspectorRows(process);
@@ -256,7 +256,7 @@ TEST_F(InspectorTest, DetailRowsAlternateBetweenTheTwoColumnPairs) {
 TEST_F(InspectorTest, StoredSizesCountOnlyAsWholeDecimalsWithinBounds) {
     TaskManagerWindow& probe = Open();
     services_->Open();
-    probe.ShowProcessInspector(Key(4101));
+    probe.Inspector()->Show(Key(4101));
     const QSize defaults = State().dialog->size();
     ASSERT_EQ(defaults.width(), 620);
     Close();
@@ -278,7 +278,7 @@ TEST_F(InspectorTest, StoredSizesCountOnlyAsWholeDecimalsWithinBounds) {
         TaskManagerWindow& window = Open(
             {{"processInspectorWidthDips", c.width}, {"processInspectorHeightDips", c.height}});
         services_->Open();
-        window.ShowProcessInspector(Key(4101));
+        window.Inspector()->Show(Key(4101));
         EXPECT_EQ(State().dialog->size(), QSize(c.expectedWidth, c.expectedHeight))
             << c.width << " x " << c.height;
         Close();
@@ -288,7 +288,7 @@ TEST_F(InspectorTest, StoredSizesCountOnlyAsWholeDecimalsWithinBounds) {
 TEST_F(InspectorTest, ResizesAreSavedOnceAfterTheyStopAndClosingSavesAtOnce) {
     TaskManagerWindow& window = Open();
     services_->Open();
-    window.ShowProcessInspector(Key(4101));
+    window.Inspector()->Show(Key(4101));
     auto& keys = window.LiveSettings().extraStrings;
     // The opening size itself may be saved after the pause; let that pass first.
     WaitFor([] { return false; }, std::chrono::milliseconds(700));
@@ -317,13 +317,13 @@ TEST_F(InspectorTest, ResizesAreSavedOnceAfterTheyStopAndClosingSavesAtOnce) {
 TEST_F(InspectorTest, InspectingAnExitedOrUnknownProcess) {
     TaskManagerWindow& window = Open();
     SetProcesses({4102}, {4101});
-    window.ShowProcessInspector(Key(4101));
+    window.Inspector()->Show(Key(4101));
     EXPECT_EQ(State().summaryValueLabels[3]->FullText(), "Exited");
     EXPECT_EQ(CommandLine(), kExitMessage);
     EXPECT_FALSE(State().refreshButton->isEnabled());
     EXPECT_EQ(window.Inspector()->DetailsWorkerCount(), 0);
 
-    window.ShowProcessInspector(Key(4999));  // in neither list: nothing changes
+    window.Inspector()->Show(Key(4999));  // in neither list: nothing changes
     EXPECT_EQ(State().key.pid, 4101u);
 }
 
@@ -335,7 +335,7 @@ TEST_F(InspectorTest, ProcessChosenMarkupIsShownAsPlainText) {
     SetProcesses({4101}, {}, markup);
     services_->arguments = {markup, "<b>x</b>"};
     services_->Open();
-    window.ShowProcessInspector(Key(4101));
+    window.Inspector()->Show(Key(4101));
     ASSERT_TRUE(WaitFor([&] { return CommandLine().contains(u"<img"); }));
     const QWidget* dialog = State().dialog;
     int marked = 0;

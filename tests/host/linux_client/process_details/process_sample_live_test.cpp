@@ -5,6 +5,7 @@
 #include <mutex>
 #include <system_error>
 
+#include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/process_details/process_sample_report.h"
 #include "tests/host/linux_client/pages/processes/processes_test_support.h"
 
@@ -137,8 +138,8 @@ TEST_F(ProcessSampleLiveTest, AProcessGoneBeforeOrDuringCollectionWritesNothing)
     ASSERT_TRUE(gone.Reap());
     ReleaseReader();
 
-    window.RequestProcessSample(*goneKey);
-    window.RequestProcessSample(*liveKey);
+    window.Inspector()->RequestSample(*goneKey);
+    window.Inspector()->RequestSample(*liveKey);
     ASSERT_TRUE(WaitForBoxes(2));
     for (const auto& box : prompts_.asked) {
         EXPECT_EQ(box.kind, PromptKind::warning);
@@ -154,13 +155,13 @@ TEST_F(ProcessSampleLiveTest, AFourthWaitingRequestIsRefused) {
     TaskManagerWindow& window = Open();
     const auto key = WaitForRow(child.pid());
     ASSERT_TRUE(key);
-    window.RequestProcessSample(*key);
+    window.Inspector()->RequestSample(*key);
     ASSERT_TRUE(WaitFor([&] { return ReaderWaiting(); }));  // the worker holds the first
     for (int i = 0; i < 3; ++i) {
-        window.RequestProcessSample(*key);
+        window.Inspector()->RequestSample(*key);
         EXPECT_EQ(window.StatusMessage(), "Create process sample…");
     }
-    window.RequestProcessSample(*key);
+    window.Inspector()->RequestSample(*key);
     EXPECT_EQ(window.StatusMessage(), "Process action queue is busy");
     ReleaseReader();
     ASSERT_TRUE(WaitForBoxes(4));
@@ -184,7 +185,7 @@ TEST_F(ProcessSampleLiveTest, FilesPlantedUnderPredictableNamesBlockNothing) {
     std::filesystem::create_symlink(victim, tempDir_ / (ReportPrefix(*key) + "sample.txt"));
     std::filesystem::create_symlink(victim, tempDir_ / (ReportPrefix(*key) + "XXXXXX-sample.txt"));
 
-    window.RequestProcessSample(*key);
+    window.Inspector()->RequestSample(*key);
     ASSERT_TRUE(WaitForBoxes(1));
     EXPECT_EQ(prompts_.asked[0].kind, PromptKind::information)
         << prompts_.asked[0].text.toStdString();
@@ -207,7 +208,7 @@ TEST_F(ProcessSampleLiveTest, WithoutAWorkerNothingIsQueued) {
         return std::jthread(std::move(body));
     };
     TaskManagerWindow& window = Open();
-    window.RequestProcessSample({std::uint32_t(::getpid()), 1, std::nullopt});
+    window.Inspector()->RequestSample({std::uint32_t(::getpid()), 1, std::nullopt});
     EXPECT_EQ(window.StatusMessage(), "Process actions unavailable");
 }
 

@@ -36,7 +36,9 @@ class ColumnPersistenceTest : public testing::TemporaryHome {
         std::filesystem::create_directories(SettingsFolder());
         ASSERT_TRUE(core::SaveSettingsFile(SettingsFile(), record));
     }
-    static QHeaderView* Header(TaskManagerWindow& window) { return window.ProcessView()->header(); }
+    static QHeaderView* Header(TaskManagerWindow& window) {
+        return window.Processes()->View()->header();
+    }
 
     struct Entry {
         QString text;

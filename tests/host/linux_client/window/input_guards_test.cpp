@@ -108,17 +108,20 @@ TEST_F(InputGuardsTest, InspectionKeysOnlyWhileInspecting) {
     window->ShowPage(kSummaryPage);
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QKeyEvent other(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
-    EXPECT_FALSE(window->FilterSummaryInspectionInput(window.get(), &escape));
+    EXPECT_FALSE(
+        window->Summary()->Inspector().FilterSummaryInspectionInput(window.get(), &escape));
 
-    window->InspectNewestSample(0);  // nothing kept yet: no inspection
-    EXPECT_FALSE(window->IsSummaryHistoryInspectionActive());
+    window->Summary()->Inspector().InspectNewestSample(0);  // nothing kept yet: no inspection
+    EXPECT_FALSE(window->Summary()->Inspection().Active());
     Peer::KeepSummarySample(*window, 3);
-    window->InspectNewestSample(0);
-    ASSERT_TRUE(window->IsSummaryHistoryInspectionActive());
-    EXPECT_FALSE(window->FilterSummaryInspectionInput(window.get(), &other));
-    EXPECT_FALSE(window->FilterSummaryInspectionInput(window.get(), nullptr));
-    EXPECT_EQ(window->FilterSummaryInspectionInput(window.get(), &escape), true);
-    EXPECT_FALSE(window->IsSummaryHistoryInspectionActive());
+    window->Summary()->Inspector().InspectNewestSample(0);
+    ASSERT_TRUE(window->Summary()->Inspection().Active());
+    EXPECT_FALSE(window->Summary()->Inspector().FilterSummaryInspectionInput(window.get(), &other));
+    EXPECT_FALSE(
+        window->Summary()->Inspector().FilterSummaryInspectionInput(window.get(), nullptr));
+    EXPECT_EQ(window->Summary()->Inspector().FilterSummaryInspectionInput(window.get(), &escape),
+              true);
+    EXPECT_FALSE(window->Summary()->Inspection().Active());
 }
 
 TEST_F(InputGuardsTest, ClickOnTheSummaryOnlyDismissesTheInspection) {
@@ -136,18 +139,19 @@ TEST_F(InputGuardsTest, ClickOnTheSummaryOnlyDismissesTheInspection) {
     Peer::KeepSummarySample(*window, 3);
     const std::pair<QObject*, bool> cases[] = {{inside, true}, {&outside, false}};
     for (const auto& [target, consumed] : cases) {
-        window->InspectNewestSample(0);
+        window->Summary()->Inspector().InspectNewestSample(0);
         QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
-        EXPECT_EQ(window->FilterSummaryInspectionInput(target, &press), consumed);
-        EXPECT_FALSE(window->IsSummaryHistoryInspectionActive());
+        EXPECT_EQ(window->Summary()->Inspector().FilterSummaryInspectionInput(target, &press),
+                  consumed);
+        EXPECT_FALSE(window->Summary()->Inspection().Active());
     }
     // A right press leaves the inspection running.
-    window->InspectNewestSample(0);
+    window->Summary()->Inspector().InspectNewestSample(0);
     QMouseEvent right(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1), Qt::RightButton,
                       Qt::RightButton, Qt::NoModifier);
-    EXPECT_FALSE(window->FilterSummaryInspectionInput(inside, &right));
-    EXPECT_TRUE(window->IsSummaryHistoryInspectionActive());
+    EXPECT_FALSE(window->Summary()->Inspector().FilterSummaryInspectionInput(inside, &right));
+    EXPECT_TRUE(window->Summary()->Inspection().Active());
 }
 
 }  // namespace

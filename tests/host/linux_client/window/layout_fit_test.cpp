@@ -333,7 +333,7 @@ TEST_F(LayoutFit, ProcessInspectorCaptionsShowWhole) {
     Deliver(1);
     Deliver(2);
     const core::ProcessKey key{4242, 1, std::nullopt};
-    window_->ShowProcessInspector(key);
+    window_->Inspector()->Show(key);
     ASSERT_TRUE(window_->Inspector()->State());
     QWidget* dialog = window_->Inspector()->State()->dialog;
     ASSERT_NE(dialog, nullptr);
@@ -350,7 +350,7 @@ TEST_F(LayoutFit, ProcessInspectorCaptionsShowWhole) {
     for (std::uint32_t percent : kPresets) {
         window_->SetTextSizePercent(percent);
         check(std::to_string(percent) + "% open");
-        window_->ShowProcessInspector(key);
+        window_->Inspector()->Show(key);
         check(std::to_string(percent) + "% reopened");
     }
 }

@@ -201,15 +201,15 @@ TEST_F(PageSwitchingTest, SettingsRemembersTheMainPageBeforeIt) {
 TEST_F(PageSwitchingTest, OnlyASwitchToSummaryKeepsTheInspection) {
     Peer::KeepSummarySample(*window_, 41);
     window_->ShowPage(kSummaryPage);
-    window_->InspectNewestSample(0);
-    ASSERT_TRUE(window_->IsSummaryHistoryInspectionActive());
+    window_->Summary()->Inspector().InspectNewestSample(0);
+    ASSERT_TRUE(window_->Summary()->Inspection().Active());
     window_->ShowPage(kSummaryPage);
-    EXPECT_TRUE(window_->IsSummaryHistoryInspectionActive());
+    EXPECT_TRUE(window_->Summary()->Inspection().Active());
     window_->ShowPage(kPerformancePage);
-    EXPECT_FALSE(window_->IsSummaryHistoryInspectionActive());
-    window_->InspectNewestSample(1);
+    EXPECT_FALSE(window_->Summary()->Inspection().Active());
+    window_->Summary()->Inspector().InspectNewestSample(1);
     window_->ShowPage(kSettingsPage);
-    EXPECT_FALSE(window_->IsSummaryHistoryInspectionActive());
+    EXPECT_FALSE(window_->Summary()->Inspection().Active());
 }
 
 TEST_F(PageSwitchingTest, MouseBackLandsOnSummaryAndForwardWraps) {
@@ -274,11 +274,11 @@ TEST_F(PageSwitchingTest, GraphCardKeysOpenInspectAndEnd) {
     card->setFocus();
     QTest::keyClick(card, Qt::Key_Return);
     EXPECT_EQ(Current(), kSummaryPage);
-    EXPECT_TRUE(window_->IsSummaryHistoryInspectionActive());
+    EXPECT_TRUE(window_->Summary()->Inspection().Active());
     EXPECT_TRUE(Peer::SamplePinned(*window_));
 
     QTest::keyClick(card, Qt::Key_Space);
-    EXPECT_FALSE(window_->IsSummaryHistoryInspectionActive());
+    EXPECT_FALSE(window_->Summary()->Inspection().Active());
     EXPECT_EQ(Current(), kSummaryPage) << "ending the inspection opens nothing";
 
     // A modifier, or a widget that is no Summary target, leaves the key alone.

@@ -44,7 +44,7 @@ class SortableTableHeadersTest : public testing::TemporaryHome {
     }
     static std::unique_ptr<TaskManagerWindow> Open() { return testing::MakeWindow(); }
     QHeaderView* Header(int table) const {
-        return window_->SortableTableView(table)->horizontalHeader();
+        return window_->TableHeader(table)->View()->horizontalHeader();
     }
     std::vector<std::string> ServiceOrder() const {
         std::vector<std::string> keys;
@@ -64,20 +64,20 @@ TEST_F(SortableTableHeadersTest, HidingTheStretchColumnLetsTheLastVisibleOneStre
     QHeaderView* header = Header(kServices);
     EXPECT_FALSE(header->stretchLastSection());
     EXPECT_EQ(header->sectionResizeMode(3), QHeaderView::Stretch);
-    window_->SetTableColumnHidden(kServices, 3, true);
+    window_->TableHeader(kServices)->SetColumnHidden(3, true);
     EXPECT_TRUE(header->isSectionHidden(3));
     EXPECT_TRUE(header->stretchLastSection());
     EXPECT_EQ(window_->LiveSettings().servicesTableHiddenColumns,
               std::vector<std::string>{"description"});
-    window_->SetTableColumnHidden(kServices, 3, false);
+    window_->TableHeader(kServices)->SetColumnHidden(3, false);
     EXPECT_FALSE(header->stretchLastSection());
     EXPECT_TRUE(window_->LiveSettings().servicesTableHiddenColumns.empty());
 
     // The name column stays: its menu entry is disabled and a direct request is refused.
-    window_->SetTableColumnHidden(kServices, 1, true);
+    window_->TableHeader(kServices)->SetColumnHidden(1, true);
     EXPECT_FALSE(header->isSectionHidden(1));
     QMenu menu;
-    window_->FillColumnMenu(kServices, &menu);
+    window_->TableHeader(kServices)->FillColumnMenu(&menu);
     ASSERT_EQ(menu.actions().size(), 4);
     EXPECT_FALSE(menu.actions()[1]->isEnabled());
     EXPECT_EQ(menu.actions()[3]->text(), "Description");
@@ -85,7 +85,7 @@ TEST_F(SortableTableHeadersTest, HidingTheStretchColumnLetsTheLastVisibleOneStre
 
 TEST_F(SortableTableHeadersTest, OnlyUserDraggedWidthsAreStored) {
     ShowServices({Named("a-long-service-name-for-fitting", 12)});
-    window_->ApplyStoredColumnLayout(kServices);
+    window_->TableHeader(kServices)->ApplyStoredLayout();
     window_->Services()->Header()->FitColumns();
     EXPECT_TRUE(window_->LiveSettings().servicesTableColumnWidths.empty());
 
@@ -103,7 +103,7 @@ TEST_F(SortableTableHeadersTest, OnlyUserDraggedWidthsAreStored) {
 
 TEST_F(SortableTableHeadersTest, AHeaderClickSortsAndKeepsTheSelectedService) {
     ShowServices({Named("svc10"), Named("Svc2", 40), Named("svc1", 3)});
-    QTableWidget* table = window_->SortableTableView(kServices);
+    QTableWidget* table = window_->TableHeader(kServices)->View();
     table->selectRow(1);  // Svc2
     Header(kServices)->setSortIndicator(1, Qt::AscendingOrder);
     EXPECT_EQ(ServiceOrder(), (std::vector<std::string>{"svc1", "Svc2", "svc10"}));
@@ -115,12 +115,12 @@ TEST_F(SortableTableHeadersTest, AHeaderClickSortsAndKeepsTheSelectedService) {
     // A column the catalogue does not sort leaves the indicator and the rows as they were.
     window_->Services()->Header()->OnSortIndicatorChanged(9, Qt::AscendingOrder);
     EXPECT_EQ(Header(kServices)->sortIndicatorSection(), 2);
-    EXPECT_EQ(window_->SortableTableSortState(kServices).column, 2);
+    EXPECT_EQ(window_->TableHeader(kServices)->SortState().column, 2);
     EXPECT_EQ(ServiceOrder(), (std::vector<std::string>{"Svc2", "svc1", "svc10"}));
 }
 
 TEST_F(SortableTableHeadersTest, HiddenColumnsAndWidthsSurviveARestart) {
-    window_->SetTableColumnHidden(kStartup, 0, true);
+    window_->TableHeader(kStartup)->SetColumnHidden(0, true);
     Header(kServices)->resizeSection(2, 97);
     window_->ShutDown();
     window_.reset();
@@ -131,7 +131,7 @@ TEST_F(SortableTableHeadersTest, HiddenColumnsAndWidthsSurviveARestart) {
     window_ = Open();
     EXPECT_TRUE(Header(kStartup)->isSectionHidden(0));
     EXPECT_EQ(Header(kServices)->sectionSize(2), 97);
-    EXPECT_EQ(window_->SortableTableSortState(kServices).column, -1);
+    EXPECT_EQ(window_->TableHeader(kServices)->SortState().column, -1);
     EXPECT_EQ(Header(kServices)->sortIndicatorSection(), -1);
 }
 

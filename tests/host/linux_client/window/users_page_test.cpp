@@ -11,6 +11,7 @@
 #include <QTableWidget>
 
 #include "host/linux_client/pages/page_index.h"
+#include "host/linux_client/pages/sortable_table_header.h"
 #include "host/linux_client/pages/users/session_row_key.h"
 #include "host/linux_client/pages/users/user_session_actions.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -198,7 +199,8 @@ TEST_F(UsersPageTest, OnlyTheProgramsOwnAccountMayDisconnectSignOffOrMessage) {
         for (const char* entry : {"Disconnect", "Sign off", "Send message"})
             EXPECT_EQ(Enabled(menu, QString::fromLatin1(entry)), c.allowed) << c.name << entry;
         EXPECT_TRUE(Enabled(menu, QStringLiteral("Switch user account"))) << c.name;
-        EXPECT_EQ(window_->CanDisconnectSession(SessionTargetOf(session)), c.allowed) << c.name;
+        EXPECT_EQ(window_->Users()->CanDisconnectSession(SessionTargetOf(session)), c.allowed)
+            << c.name;
         // The command-bar button does nothing for a session it may not lock.
         window_->Users()->DisconnectSelectedSession();
         if (!c.allowed) EXPECT_TRUE(prompts_.empty()) << c.name;
@@ -246,8 +248,8 @@ TEST_F(HeaderSelfTestTest, PassesOnAllThreeTablesAndPutsLayoutsSettingsAndPageBa
     core::SettingsRecord& settings = window_->LiveSettings();
     settings.usersTableHiddenColumns = {"pid"};
     settings.servicesTableColumnWidths = {{"name", 150}};
-    window_->ApplyStoredColumnLayout(int(ColumnTable::users));
-    window_->ApplyStoredColumnLayout(int(ColumnTable::services));
+    window_->TableHeader(int(ColumnTable::users))->ApplyStoredLayout();
+    window_->TableHeader(int(ColumnTable::services))->ApplyStoredLayout();
     const core::SettingsRecord before = settings;
     Show(Filled());
 
@@ -260,10 +262,10 @@ TEST_F(HeaderSelfTestTest, PassesOnAllThreeTablesAndPutsLayoutsSettingsAndPageBa
         const ColumnTableSpec& spec = ColumnTableSpecFor(ColumnTable(table));
         EXPECT_EQ(settings.*spec.hiddenColumns, before.*spec.hiddenColumns) << table;
         EXPECT_EQ(settings.*spec.columnWidths, before.*spec.columnWidths) << table;
-        EXPECT_EQ(window_->SortableTableSortState(table).column, -1) << table;
+        EXPECT_EQ(window_->TableHeader(table)->SortState().column, -1) << table;
     }
-    EXPECT_TRUE(window_->SortableTableView(1)->horizontalHeader()->isSectionHidden(5));
-    EXPECT_EQ(window_->SortableTableView(2)->horizontalHeader()->sectionSize(1), 150);
+    EXPECT_TRUE(window_->TableHeader(1)->View()->horizontalHeader()->isSectionHidden(5));
+    EXPECT_EQ(window_->TableHeader(2)->View()->horizontalHeader()->sectionSize(1), 150);
     EXPECT_EQ(window_->findChild<QStackedWidget*>(QStringLiteral("PageStack"))->currentIndex(),
               kSummaryPage);
 }

@@ -188,9 +188,6 @@ struct TaskManagerWindowTestPeer {
     static QTableWidget* ServicesTable(TaskManagerWindow& window) {
         return window.Services()->Table();
     }
-    static void RefreshProcessInspector(TaskManagerWindow& window) {
-        window.RefreshProcessInspector();
-    }
 };
 
 }  // namespace kavo::host::linux_client

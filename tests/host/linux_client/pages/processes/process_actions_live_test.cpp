@@ -26,8 +26,8 @@ TEST_F(ProcessActionsLiveTest, DeleteKeyTerminatesTheSelectedChild) {
     ASSERT_TRUE(key);
     Select(*key);
     window.activateWindow();
-    window.ProcessView()->setFocus();
-    QTest::keyClick(window.ProcessView(), Qt::Key_Delete);
+    window.Processes()->View()->setFocus();
+    QTest::keyClick(window.Processes()->View(), Qt::Key_Delete);
 
     ASSERT_EQ(prompts_.asked.size(), 1u);
     EXPECT_EQ(prompts_.asked[0].title, QStringLiteral("Terminate process"));

@@ -55,7 +55,7 @@ class ProcessesPageTest : public testing::ProcessesWindowTest {
     std::uint64_t generation_ = 0;
     std::int64_t sampledAt_ = 0;
     bool Expanded(std::uint32_t pid) const {
-        return window_->ProcessView()->isExpanded(
+        return window_->Processes()->View()->isExpanded(
             window_->Processes()->Proxy()->IndexOfProcess(Key(pid)));
     }
     // Apps 10 → 11, background 20 → 21, background 30 → app 31, all under group rows.
@@ -87,7 +87,7 @@ TEST_F(ProcessesPageTest, NewParentsStartCollapsedByTheirClass) {
     grown.Process(32, "sidecar").Parent(30);
     Feed(grown);
     EXPECT_FALSE(Expanded(30));
-    window_->ProcessView()->expand(window_->Processes()->Proxy()->IndexOfProcess(Key(30)));
+    window_->Processes()->View()->expand(window_->Processes()->Proxy()->IndexOfProcess(Key(30)));
     Feed(grown);
     EXPECT_TRUE(Expanded(30));
 }
@@ -100,11 +100,11 @@ TEST_F(ProcessesPageTest, FilterExpandsEverythingAndClearingRestoresAndReveals) 
     EXPECT_TRUE(Expanded(10));
     const QModelIndex helper = window.Processes()->Proxy()->IndexOfProcess(Key(11));
     ASSERT_TRUE(helper.isValid());
-    window.ProcessView()->setCurrentIndex(helper);
+    window.Processes()->View()->setCurrentIndex(helper);
     // Collapsing while filtering is not remembered.
     const auto remembered = window.Processes()->CollapsedRows().processes;
-    window.ProcessView()->collapse(window.Processes()->Proxy()->IndexOfProcess(Key(10)));
-    window.ProcessView()->expand(window.Processes()->Proxy()->IndexOfProcess(Key(10)));
+    window.Processes()->View()->collapse(window.Processes()->Proxy()->IndexOfProcess(Key(10)));
+    window.Processes()->View()->expand(window.Processes()->Proxy()->IndexOfProcess(Key(10)));
     EXPECT_EQ(window.Processes()->CollapsedRows().processes, remembered);
 
     window.Processes()->ApplyFilter(QStringLiteral("  "));
@@ -159,7 +159,7 @@ TEST_F(ProcessesPageTest, GoToProcessOpensItsCollapsedAncestorsAndSelectsIt) {
     window.ShowPage(0);
     window.findChild<QLineEdit*>(QStringLiteral("CommandBarFilter"))
         ->setText(QStringLiteral("zzz"));
-    window.GoToProcess(Key(12));
+    window.Processes()->GoTo(Key(12));
     EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("CommandBarFilter"))->text(), QString());
     EXPECT_TRUE(Expanded(10));
     EXPECT_TRUE(Expanded(11));
@@ -175,7 +175,7 @@ TEST_F(ProcessesPageTest, HiddenProcessesOfferToBeShown) {
     Feed(b);
 
     prompts_.answer = false;
-    window.GoToProcess(Key(self));
+    window.Processes()->GoTo(Key(self));
     ASSERT_EQ(prompts_.asked.size(), 1u);
     EXPECT_EQ(prompts_.asked[0].title, QStringLiteral("Go to details"));
     EXPECT_TRUE(prompts_.asked[0].text.contains(u"Show KAVO in Report"));
@@ -183,13 +183,13 @@ TEST_F(ProcessesPageTest, HiddenProcessesOfferToBeShown) {
 
     prompts_.answer = true;
     prompts_.asked.clear();
-    window.GoToProcess(Key(2));
+    window.Processes()->GoTo(Key(2));
     ASSERT_EQ(prompts_.asked.size(), 1u);
     EXPECT_TRUE(prompts_.asked[0].text.contains(u"Hide Kernel Threads"));
     EXPECT_EQ(window.Processes()->SelectedKeys(), std::vector<core::ProcessKey>{Key(2)});
 
     prompts_.asked.clear();
-    window.GoToProcess(Key(777));
+    window.Processes()->GoTo(Key(777));
     ASSERT_EQ(prompts_.asked.size(), 1u);
     EXPECT_EQ(prompts_.asked[0].text,
               QStringLiteral("That process has exited or its process ID was reused."));
@@ -198,10 +198,10 @@ TEST_F(ProcessesPageTest, HiddenProcessesOfferToBeShown) {
 TEST_F(ProcessesPageTest, ExpandAndCollapseAllOnlyInTreeMode) {
     auto& window = OpenWithTester();
     Feed(Family());
-    window.SetAllProcessRowsExpanded(true);
+    window.Processes()->SetAllRowsExpanded(true);
     EXPECT_TRUE(Expanded(10));
     EXPECT_TRUE(window.Processes()->CollapsedRows().processes.empty());
-    window.SetAllProcessRowsExpanded(false);
+    window.Processes()->SetAllRowsExpanded(false);
     EXPECT_FALSE(Expanded(10));
     // 30's only child is listed under Applications, so 30 has nothing to collapse.
     EXPECT_EQ(window.Processes()->CollapsedRows().processes, (ProcessKeySet{Key(10), Key(20)}));
@@ -209,7 +209,7 @@ TEST_F(ProcessesPageTest, ExpandAndCollapseAllOnlyInTreeMode) {
 
     window.Processes()->Menu().SetTreeEnabled(false);
     EXPECT_EQ(window.LiveSettings().extraStrings["processTreeEnabled"], "false");
-    window.SetAllProcessRowsExpanded(true);
+    window.Processes()->SetAllRowsExpanded(true);
     EXPECT_EQ(window.Processes()->CollapsedRows().groups.size(), 2u);
     QMenu* viewMenu = window.ProcessViewButton()->menu();
     emit viewMenu->aboutToShow();
@@ -222,7 +222,7 @@ TEST_F(ProcessesPageTest, ContextMenuFitsTheSelection) {
     auto b = Family();
     b.SampledAt(3'000'000'000).Process(50, "gone").ExitedAt(2'000'000'000);
     Feed(b);
-    auto* view = window.ProcessView();
+    auto* view = window.Processes()->View();
     const QModelIndex group = window.Processes()->Proxy()->index(0, 0);
     ASSERT_TRUE(window.Processes()->Proxy()->GroupIdAt(group));
     view->setCurrentIndex(group);
@@ -278,9 +278,9 @@ TEST_F(ProcessesPageTest, DetailsPaneShowsOneSelectedProcess) {
     b.Mutable().processes[3].linuxNiceValue = {core::ObservedValueStatus::stale, 5, {}};
     b.Mutable().processes[3].userName = {"", core::ObservedValueStatus::accessDenied};
     Feed(b);
-    window.SetAllProcessRowsExpanded(true);
-    auto* pane = window.ProcessDetailsPane();
-    auto* selection = window.ProcessView()->selectionModel();
+    window.Processes()->SetAllRowsExpanded(true);
+    auto* pane = window.Processes()->DetailsPane();
+    auto* selection = window.Processes()->View()->selectionModel();
     selection->select(window.Processes()->Proxy()->IndexOfProcess(Key(21)),
                       QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     const auto& rows = pane->Entries();
@@ -305,21 +305,21 @@ TEST_F(ProcessesPageTest, NameColumnScalesWithTheInterface) {
     auto& window = Open();
     CurrentDesignMetrics().uiScale = 1.0;
     // At least its design width at 150 %, wider where its group row needs it.
-    EXPECT_GE(window.ProcessView()->header()->sectionSize(0), 330);
-    EXPECT_TRUE(window.ProcessView()->header()->stretchLastSection());
+    EXPECT_GE(window.Processes()->View()->header()->sectionSize(0), 330);
+    EXPECT_TRUE(window.Processes()->View()->header()->stretchLastSection());
 }
 
 TEST_F(ProcessesPageTest, SortAndColumnOrderSurviveARestart) {
     {
         auto& window = Open();
-        window.ProcessView()->sortByColumn(4, Qt::AscendingOrder);
-        window.ProcessView()->header()->moveSection(1, 3);
+        window.Processes()->View()->sortByColumn(4, Qt::AscendingOrder);
+        window.Processes()->View()->header()->moveSection(1, 3);
     }
     window_.reset();
     auto& window = Open();
-    EXPECT_EQ(window.ProcessView()->header()->sortIndicatorSection(), 4);
-    EXPECT_EQ(window.ProcessView()->header()->sortIndicatorOrder(), Qt::AscendingOrder);
-    EXPECT_EQ(window.ProcessView()->header()->visualIndex(1), 3);
+    EXPECT_EQ(window.Processes()->View()->header()->sortIndicatorSection(), 4);
+    EXPECT_EQ(window.Processes()->View()->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+    EXPECT_EQ(window.Processes()->View()->header()->visualIndex(1), 3);
 }
 
 // The program itself and pids 0 and 1 are never ended, so they never count in the tree dialog.

@@ -182,8 +182,8 @@ class ProcessesWindowTest : public TemporaryHome {
     void Select(const core::ProcessKey& key) {
         const QModelIndex index = window_->Processes()->Proxy()->IndexOfProcess(key);
         ASSERT_TRUE(index.isValid());
-        window_->ProcessView()->setCurrentIndex(index);
-        window_->ProcessView()->selectionModel()->select(
+        window_->Processes()->View()->setCurrentIndex(index);
+        window_->Processes()->View()->selectionModel()->select(
             index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 

@@ -83,7 +83,9 @@ struct SummaryPageTestPeer {
     static void Meters(W& w, const core::SystemSnapshot& s) {
         w.typedPages_.summary->RefreshSummaryMeters(s);
     }
-    static void Tiles(W& w, const core::SystemSnapshot& s) { w.RefreshSummaryTiles(s); }
+    static void Tiles(W& w, const core::SystemSnapshot& s) {
+        w.typedPages_.summary->RefreshSummaryTiles(s);
+    }
     static void Explain(W& w) { w.typedPages_.summary->Tiles().ExplainSystemPressure(); }
 };
 

@@ -69,7 +69,7 @@ TEST_F(SummaryWindowTest, TopTableReusesItemsAndWritesRowIdentity) {
     ASSERT_NE(table, nullptr);
     auto machine = Machine(30, kSecond);
     machine.Process(7, "gone", 70).Cpu(99.0).ExitedAt(kSecond);
-    window_->RefreshSummaryTopLists(machine.Get());
+    window_->Summary()->TopLists().RefreshSummaryTopLists(machine.Get());
     const int rows = table->rowCount();
     ASSERT_GT(rows, 0);
     EXPECT_LE(rows, window_->Summary()->TopLists().TopListRowCapacity());
@@ -84,7 +84,7 @@ TEST_F(SummaryWindowTest, TopTableReusesItemsAndWritesRowIdentity) {
     EXPECT_EQ(table->item(1, 2)->text(), QStringLiteral("30.0%"));
     EXPECT_EQ(table->item(1, 3)->text(), QStringLiteral("—"));
 
-    window_->RefreshSummaryTopLists(machine.Get());
+    window_->Summary()->TopLists().RefreshSummaryTopLists(machine.Get());
     EXPECT_EQ(table->item(0, 0), first);
     EXPECT_EQ(Peer::ItemsKept(*window_), true);
 
@@ -92,10 +92,10 @@ TEST_F(SummaryWindowTest, TopTableReusesItemsAndWritesRowIdentity) {
     auto withGpu = Machine(3, 2 * kSecond);
     withGpu.Gpu(5.0);
     withGpu.Last().gpuPercent.provenance.sourceId = "linux.gpu.drm.fdinfo.process";
-    window_->RefreshSummaryTopLists(withGpu.Get());
+    window_->Summary()->TopLists().RefreshSummaryTopLists(withGpu.Get());
     const QString note = table->horizontalHeaderItem(3)->toolTip();
     EXPECT_EQ(note.isEmpty(), ::geteuid() == 0) << note.toStdString();
-    window_->RefreshSummaryTopLists(Machine(3, 3 * kSecond).Get());
+    window_->Summary()->TopLists().RefreshSummaryTopLists(Machine(3, 3 * kSecond).Get());
     EXPECT_TRUE(table->horizontalHeaderItem(3)->toolTip().isEmpty());
 }
 
@@ -105,12 +105,12 @@ TEST_F(SummaryWindowTest, InspectionListsTheHistoryAndGlowsItsRows) {
     Peer::SetFrameRate(*window_, 60);
     for (int s = 1; s <= 3; ++s) Peer::Record(*window_, Machine(20, s * kSecond).Get());
     const auto live = Machine(20, 3 * kSecond);
-    window_->RefreshSummaryTopLists(live.Get());
+    window_->Summary()->TopLists().RefreshSummaryTopLists(live.Get());
 
     // Hovering the memory graph ranks by bytes; every row of the first list is new.
     Peer::Begin(*window_, std::uint64_t(2 * kSecond), 1);
     // Without a displayed snapshot the inspection refreshes nothing: drive the list directly.
-    window_->RefreshSummaryTopLists(live.Get());
+    window_->Summary()->TopLists().RefreshSummaryTopLists(live.Get());
     QTableWidget* table = Table();
     ASSERT_GT(table->rowCount(), 0);
     EXPECT_EQ(table->item(0, 0)->data(Qt::UserRole).toUInt(), 119u);
@@ -140,7 +140,7 @@ TEST_F(SummaryWindowTest, InspectionListsTheHistoryAndGlowsItsRows) {
     EXPECT_FALSE(Peer::End(*window_));
     Peer::SetFrameRate(*window_, 0);
     Peer::Begin(*window_, std::uint64_t(kSecond), 0);
-    window_->RefreshSummaryTopLists(live.Get());
+    window_->Summary()->TopLists().RefreshSummaryTopLists(live.Get());
     EXPECT_TRUE(window_->Summary()->TopLists().RankGlowColor(0).isValid());
     EXPECT_FALSE(Peer::GlowTimer(*window_)->isActive());
 }
@@ -157,9 +157,9 @@ TEST_F(SummaryWindowTest, TheGlowStepsOnTheGraphClockWhileTheGraphsScroll) {
     ASSERT_LE(graphClock->interval(), 33);
     for (int s = 1; s <= 3; ++s) Peer::Record(*window_, Machine(20, s * kSecond).Get());
     const auto live = Machine(20, 3 * kSecond);
-    window_->RefreshSummaryTopLists(live.Get());
+    window_->Summary()->TopLists().RefreshSummaryTopLists(live.Get());
     Peer::Begin(*window_, std::uint64_t(2 * kSecond), 1);
-    window_->RefreshSummaryTopLists(live.Get());
+    window_->Summary()->TopLists().RefreshSummaryTopLists(live.Get());
     ASSERT_EQ(Peer::PaintedGlowAlpha(*window_, 119), 117);
     QTimer* glowClock = Peer::GlowTimer(*window_);
     EXPECT_TRUE(glowClock == nullptr || !glowClock->isActive());
@@ -192,7 +192,7 @@ TEST_F(SummaryWindowTest, ExitedRowsFadeRedOverFiveSeconds) {
     const std::int64_t exitedMs =
         std::chrono::duration_cast<std::chrono::milliseconds>(now_.time_since_epoch()).count();
     Peer::SetExitedAt(*window_, core::ProcessKey{7, 70, std::nullopt}, exitedMs);
-    window_->RefreshSummaryTopLists(machine.Get());
+    window_->Summary()->TopLists().RefreshSummaryTopLists(machine.Get());
     ASSERT_TRUE(Table()->item(0, 0)->data(Qt::UserRole + 2).toBool());
     EXPECT_EQ(window_->Summary()->TopLists().RankGlowColor(0).alpha(), 77);
     Advance(std::chrono::milliseconds(2500));
@@ -222,7 +222,7 @@ TEST_F(SummaryWindowTest, TopPanelAndColumnsGiveWayAsThePageNarrows) {
     }
 
     QTableWidget* table = Table();
-    window_->RefreshSummaryTopLists(Machine(5, kSecond).Get());
+    window_->Summary()->TopLists().RefreshSummaryTopLists(Machine(5, kSecond).Get());
     const int tableChrome = table->width() - table->viewport()->width();
     const auto hidden = [table] {
         std::vector<int> columns;

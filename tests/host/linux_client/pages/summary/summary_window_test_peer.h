@@ -66,8 +66,10 @@ struct SummaryWindowTestPeer {
     static void Begin(TaskManagerWindow& window, std::uint64_t sampledAt, int series) {
         window.typedPages_.summary->Inspector().BeginSummaryHistoryInspection(sampledAt, series);
     }
-    static bool End(TaskManagerWindow& window) { return window.EndSummaryHistoryInspection(); }
-    static void Relayout(TaskManagerWindow& window) { window.RelayoutSummary(); }
+    static bool End(TaskManagerWindow& window) {
+        return window.Summary()->EndSummaryHistoryInspection();
+    }
+    static void Relayout(TaskManagerWindow& window) { window.Summary()->RelayoutSummary(); }
     static void Animate(TaskManagerWindow& window) { window.AnimateRankGlow(); }
     // The Summary content in place of the waiting view, with one tile in its strip.
     static void ShowContentWithTile(TaskManagerWindow& window) {

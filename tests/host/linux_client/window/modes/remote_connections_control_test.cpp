@@ -71,7 +71,7 @@ TEST_F(RemoteWindowTest, AnUnpermittedLaunchKeepsTheServerOffAndTheProbeRestores
         ASSERT_NE(Remote().Server(), nullptr);
         ASSERT_NE(Remote().Card(), nullptr);
         EXPECT_FALSE(Remote().Server()->IsEnabled());
-        EXPECT_TRUE(window_->ProbeRemoteServerIdle());
+        EXPECT_TRUE(window_->Modes().Remote().ProbeIdle());
         EXPECT_FALSE(Remote().Server()->IsListening());
         EXPECT_EQ(Map().contains("allowRemoteConnections"), value.has_value());
         if (value) {

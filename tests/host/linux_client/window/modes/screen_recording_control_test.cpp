@@ -96,7 +96,7 @@ TEST_F(RecordingWindowTest, CountdownRecordingFinishingAndTheSavedNotice) {
     ASSERT_NE(Item(), nullptr);
     EXPECT_EQ(Item()->text(), QStringLiteral("New &Video Recording…"));
     DialogAnswer answer(RecordingTarget::Performance);
-    window_->PresentRecordingOptions();
+    window_->Modes().Recording().PresentOptions();
     EXPECT_EQ(answer.preselected, RecordingTarget::Summary);
 
     ASSERT_TRUE(Recording().IsCountingDown());
@@ -105,7 +105,7 @@ TEST_F(RecordingWindowTest, CountdownRecordingFinishingAndTheSavedNotice) {
     EXPECT_EQ(Item()->text(), QStringLiteral("Starting Recording…"));
     EXPECT_FALSE(Item()->isEnabled());
     // The item is no way out of a countdown.
-    window_->PresentRecordingOptions();
+    window_->Modes().Recording().PresentOptions();
     EXPECT_TRUE(Recording().IsCountingDown());
     EXPECT_TRUE(WaitFor([&] { return Recording().Overlay()->SecondsRemaining() == 2; }, 1500ms));
 
@@ -125,7 +125,7 @@ TEST_F(RecordingWindowTest, CountdownRecordingFinishingAndTheSavedNotice) {
     EXPECT_TRUE(path.endsWith(QStringLiteral(".webm")));
 
     MessageBoxCatcher catcher;
-    window_->PresentRecordingOptions();  // the item stops a running recording
+    window_->Modes().Recording().PresentOptions();  // the item stops a running recording
     EXPECT_TRUE(Recording().IsFinishing());
     EXPECT_EQ(Item()->text(), QStringLiteral("Finishing Recording…"));
     EXPECT_FALSE(Item()->isEnabled());
@@ -159,10 +159,10 @@ TEST_F(RecordingWindowTest, TwoRecordingsInOneMinuteGetTwoNames) {
     const QString minute = RecordingBaseName(QDateTime::currentDateTime());
     ASSERT_TRUE(Recording().Begin(RecordingTarget::Summary));
     const QString first = Recording().OutputPath();
-    window_->StopRecordingForShutdown();
+    window_->Modes().Recording().StopForShutdown();
     ASSERT_TRUE(Recording().Begin(RecordingTarget::Summary));
     const QString second = Recording().OutputPath();
-    window_->StopRecordingForShutdown();
+    window_->Modes().Recording().StopForShutdown();
     if (RecordingBaseName(QDateTime::currentDateTime()) != minute) GTEST_SKIP() << "minute turned";
     EXPECT_EQ(QFileInfo(first).fileName(), minute + QStringLiteral(".webm"));
     EXPECT_EQ(QFileInfo(second).fileName(), minute + QStringLiteral("-2.webm"));
@@ -177,7 +177,7 @@ TEST_F(RecordingWindowTest, ADanglingLinkUnderThisMinutesNameIsPassedOverNotFoll
     std::filesystem::create_symlink(target, link);
     ASSERT_TRUE(Recording().Begin(RecordingTarget::Summary));
     const QString path = Recording().OutputPath();
-    window_->StopRecordingForShutdown();
+    window_->Modes().Recording().StopForShutdown();
     if (RecordingBaseName(QDateTime::currentDateTime()) != minute) GTEST_SKIP() << "minute turned";
     EXPECT_EQ(QFileInfo(path).fileName(), minute + QStringLiteral("-2.webm"));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
@@ -227,7 +227,7 @@ TEST_F(RecordingWindowTest, AFrameHasTheStatusStripTheFittedPageAndTheStamp) {
         Recording().PaintFrame(painter, image.rect(), QDateTime(QDate(2026, 1, 5), QTime(9, 30)),
                                65'000);
     }
-    window_->StopRecordingForShutdown();
+    window_->Modes().Recording().StopForShutdown();
     const QRgb background = window_->palette().color(QPalette::Window).rgb();
     const QRgb mid = window_->palette().color(QPalette::Mid).rgb();
     const int strip = int(std::lround(bar->height() * 1280.0 / bar->width()));
@@ -273,7 +273,7 @@ TEST_F(RecordingWindowTest, WithTheStatusBarHiddenThePageFillsTheFittedWholeFram
         QPainter painter(&image);
         Recording().PaintFrame(painter, image.rect(), QDateTime::currentDateTime(), 0);
     }
-    window_->StopRecordingForShutdown();
+    window_->Modes().Recording().StopForShutdown();
     const QRgb background = window_->palette().color(QPalette::Window).rgb();
     const QRect page = AspectFitRect(Stack()->widget(kSummaryPage)->size(), image.rect());
     EXPECT_EQ(page.height(), 720);

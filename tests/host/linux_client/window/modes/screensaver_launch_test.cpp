@@ -147,7 +147,7 @@ TEST_F(ScreensaverLaunchTest, AHeldKeyStartsOneAndClosingTheWindowWhileItRunsRep
 
     // A key other than F12 goes on to the window untouched.
     QKeyEvent other(QEvent::KeyPress, Qt::Key_F11, Qt::NoModifier);
-    EXPECT_FALSE(window_->HandleScreensaverKey(window_.get(), &other));
+    EXPECT_FALSE(window_->Modes().Screensaver().HandleKey(window_.get(), &other));
 
     window_.reset();
     WaitFor([] { return false; }, std::chrono::milliseconds(200));
