@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     qsizetype shown = 0;
     for (int run = 0; run < kWarmUpRuns + kRuns; ++run) {
         const auto start = Clock::now();
-        window->ShowProcessInspector(process.key);
+        window->Inspector()->Show(process.key);
         const auto& state = window->Inspector()->State();
         if (!state || !state->commandLineLabel) return 1;
         while (!state->commandLineLabel->text().startsWith(u"/usr/bin/huge"))
