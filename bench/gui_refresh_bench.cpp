@@ -24,6 +24,7 @@
 #include "host/linux_client/window/task_manager_window.h"
 #include "providers/linux_platform_services.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
+#include "tests/host/linux_client/window/window_test_peer.h"
 
 namespace {
 
@@ -366,9 +367,11 @@ int main(int argc, char** argv) {
     const double summaryMs = BuiltMsPerSample(*window, 1000, sampledAt);
     // The same with the popout shown (Default skin), then hidden: what it adds per sample.
     window->SetPopoutMode(kavo::host::linux_client::PopoutMode::Floating);
-    const std::uint64_t handedBefore = window->PopoutOwner()->ReadoutsHanded();
+    const std::uint64_t handedBefore =
+        kavo::host::linux_client::TaskManagerWindowTestPeer::PopoutOwner(*window)->ReadoutsHanded();
     const double summaryPopoutMs = BuiltMsPerSample(*window, 1000, sampledAt);
-    const std::uint64_t popoutReadouts = window->PopoutOwner()->ReadoutsHanded() - handedBefore;
+    const std::uint64_t popoutReadouts =
+        kavo::host::linux_client::TaskManagerWindowTestPeer::PopoutOwner(*window)->ReadoutsHanded() - handedBefore;
     window->SetPopoutMode(kavo::host::linux_client::PopoutMode::Off);
     const double summaryPopoutHiddenMs = BuiltMsPerSample(*window, 1000, sampledAt);
     std::printf(

@@ -180,8 +180,11 @@ QWidget* TaskManagerWindow::BuildCommandBar(QWidget* parent) {
     connect(commandBar_.sidebarButton, &QPushButton::clicked, this, [this] { ToggleSidebar(); });
     connect(commandBar_.refreshButton, &QPushButton::clicked, this,
             [this] { RefreshCurrentPage(); });
-    connect(commandBar_.filterBox, &QLineEdit::textChanged, this,
-            [this](const QString& text) { ApplyFilterText(text); });
+    connect(commandBar_.filterBox, &QLineEdit::textChanged, this, [this](const QString& text) {
+        // Every table keeps the filter, whichever page is on screen, so a page switch
+        // shows it already filtered.
+        for (const std::unique_ptr<Page>& page : pages_) page->ApplyFilter(text);
+    });
     connect(commandBar_.pageActionButton, &QPushButton::clicked, this, [this] { RunPageAction(); });
     return bar;
 }
@@ -199,12 +202,6 @@ void TaskManagerWindow::RefreshCurrentPage() {
     const int page = pageStack_ ? pageStack_->currentIndex() : -1;
     if (Page* current = PageAt(page)) current->RefreshNow();
     if (engine_) engine_->RequestImmediateSample();
-}
-
-void TaskManagerWindow::ApplyFilterText(const QString& text) {
-    // Every table keeps the filter, whichever page is on screen, so a page switch shows it
-    // already filtered.
-    for (const std::unique_ptr<Page>& page : pages_) page->ApplyFilter(text);
 }
 
 void TaskManagerWindow::RunPageAction() {

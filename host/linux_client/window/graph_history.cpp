@@ -39,13 +39,6 @@ void TaskManagerWindow::ApplyHistoryCapacity() {
     histories_.TrimAll(capacity);
 }
 
-bool TaskManagerWindow::GraphPagesShown() const {
-    if (IsPageBeingRecorded(kSummaryPage) || IsPageBeingRecorded(kPerformancePage)) return true;
-    if (!IsWindowPresent() || !pageStack_) return false;
-    const int page = pageStack_->currentIndex();
-    return page == kSummaryPage || page == kPerformancePage;
-}
-
 void TaskManagerWindow::ApplyColorKeyedGraphs() {
     const bool keyed = liveSettings_.colorKeyedGraphs;
     if (typedPages_.summary) typedPages_.summary->ApplyColorKeyedGraphs(keyed);
@@ -74,7 +67,15 @@ void TaskManagerWindow::UpdateGraphScrollClock() {
     const bool wasRunning = timeline_.frameClock->isActive();
     [&] {
         const bool lagging = timeline_.Lagging();
-        if (GraphPagesShown()) {
+        // A graph page is on screen, or filmed while another is shown.
+        const auto graphPagesShown = [this] {
+            if (IsPageBeingRecorded(kSummaryPage) || IsPageBeingRecorded(kPerformancePage))
+                return true;
+            if (!IsWindowPresent() || !pageStack_) return false;
+            const int page = pageStack_->currentIndex();
+            return page == kSummaryPage || page == kPerformancePage;
+        };
+        if (graphPagesShown()) {
             if (liveSettings_.visualFrameRate == 0 ||
                 liveSettings_.updateSpeed == core::UpdateSpeed::paused || !lagging) {
                 timeline_.frameClock->stop();

@@ -15,6 +15,7 @@
 #include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/widgets/vfd_meter.h"
+#include "host/linux_client/window/self_test/window_self_test_steps.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 // The self-test's walks over the window's live clocks: the Benchmarks Return key, the
@@ -42,8 +43,8 @@ void WindowSelfTestStepAndRender(VfdMeterWidget* meter) {
 
 }  // namespace
 
-bool TaskManagerWindow::SelfTestBenchmarksPage() {
-    QWidget* page = typedPages_.benchmarks ? typedPages_.benchmarks->EnsureWidget() : nullptr;
+bool WindowSelfTestSteps::BenchmarksPage(TaskManagerWindow& w) {
+    QWidget* page = w.typedPages_.benchmarks ? w.typedPages_.benchmarks->EnsureWidget() : nullptr;
     if (!page) return false;
     const auto* categories = page->findChild<QListWidget*>(QStringLiteral("BenchmarkCategories"));
     const auto* pages = page->findChild<QWidget*>(QStringLiteral("BenchmarkPages"));
@@ -63,9 +64,9 @@ bool TaskManagerWindow::SelfTestBenchmarksPage() {
     return shortcuts == 2 && defaultActions == 5;
 }
 
-bool TaskManagerWindow::SelfTestVisualFrameRate() {
-    QComboBox* box = typedPages_.settings ? typedPages_.settings->FrameRateSelector() : nullptr;
-    VfdMeterWidget* meter = typedPages_.summary ? typedPages_.summary->CpuMeter() : nullptr;
+bool WindowSelfTestSteps::VisualFrameRate(TaskManagerWindow& w) {
+    QComboBox* box = w.typedPages_.settings ? w.typedPages_.settings->FrameRateSelector() : nullptr;
+    VfdMeterWidget* meter = w.typedPages_.summary ? w.typedPages_.summary->CpuMeter() : nullptr;
     if (!box || !meter || box->count() != 4) return false;
     const int remembered = box->currentIndex();
     box->setCurrentIndex(3);
@@ -78,7 +79,7 @@ bool TaskManagerWindow::SelfTestVisualFrameRate() {
     for (int i = 0; i < 4; ++i) {
         const std::uint32_t rate = kRates[i];
         box->setCurrentIndex(i);
-        if (liveSettings_.visualFrameRate != rate) passed = false;
+        if (w.liveSettings_.visualFrameRate != rate) passed = false;
         if (rate != 0) {
             meter->SetValue(i % 2 == 0 ? 25.0 : 100.0);
             WindowSelfTestStepAndRender(meter);
@@ -97,20 +98,20 @@ bool TaskManagerWindow::SelfTestVisualFrameRate() {
     return passed;
 }
 
-bool TaskManagerWindow::SelfTestSurfacePresence() {
-    QComboBox* box = typedPages_.settings ? typedPages_.settings->FrameRateSelector() : nullptr;
-    VfdMeterWidget* meter = typedPages_.summary ? typedPages_.summary->CpuMeter() : nullptr;
-    if (!box || !meter || !timeline_.frameClock || !pageStack_) return false;
-    if (IsScreenLocked() || !IsWindowPresent()) {
+bool WindowSelfTestSteps::SurfacePresence(TaskManagerWindow& w) {
+    QComboBox* box = w.typedPages_.settings ? w.typedPages_.settings->FrameRateSelector() : nullptr;
+    VfdMeterWidget* meter = w.typedPages_.summary ? w.typedPages_.summary->CpuMeter() : nullptr;
+    if (!box || !meter || !w.timeline_.frameClock || !w.pageStack_) return false;
+    if (IsScreenLocked() || !w.IsWindowPresent()) {
         WindowSelfTestSurfaceReport("the window was not on screen");
         return false;
     }
     const int rememberedRate = box->currentIndex();
-    const int rememberedPage = pageStack_->currentIndex();
+    const int rememberedPage = w.pageStack_->currentIndex();
     box->setCurrentIndex(0);
-    ShowPage(kSummaryPage);
+    w.ShowPage(kSummaryPage);
     const bool scrolling =
-        timeline_.scrollTarget >= 2 && liveSettings_.updateSpeed != core::UpdateSpeed::paused;
+        w.timeline_.scrollTarget >= 2 && w.liveSettings_.updateSpeed != core::UpdateSpeed::paused;
 
     bool passed = true;
     const auto fail = [&passed](const char* reason) {
@@ -122,41 +123,47 @@ bool TaskManagerWindow::SelfTestSurfacePresence() {
     WindowSelfTestStepAndRender(meter);
     if (!WindowSelfTestMeterClockRuns(meter)) fail("a moving meter armed no clock on screen");
     if (scrolling) {
-        timeline_.scrollPosition = timeline_.scrollTarget - 1;
-        UpdateGraphScrollClock();
-        if (!timeline_.frameClock->isActive()) fail("the graph clock did not run");
+        w.timeline_.scrollPosition = w.timeline_.scrollTarget - 1;
+        w.UpdateGraphScrollClock();
+        if (!w.timeline_.frameClock->isActive()) fail("the graph clock did not run");
     }
 
-    const bool diskLightsPolled = DiskLightsPolling();
+    const bool diskLightsPolled = w.DiskLightsPolling();
     SetSurfacesLocked(true);
-    if (IsWindowPresent()) fail("a locked window was presentable");
-    if (ShouldRefreshLive()) fail("a locked window kept its page live");
-    if (timeline_.frameClock->isActive()) fail("the graph clock ran while locked");
+    if (w.IsWindowPresent()) fail("a locked window was presentable");
+    if (w.ShouldRefreshLive()) fail("a locked window kept its page live");
+    if (w.timeline_.frameClock->isActive()) fail("the graph clock ran while locked");
     if (WindowSelfTestMeterClockRuns(meter)) fail("a meter clock ran while locked");
-    const std::array<QTimer*, 2> glowClocks = GlowClocks();
+    const std::array<QTimer*, 2> glowClocks = w.GlowClocks();
     if (std::any_of(glowClocks.begin(), glowClocks.end(),
                     [](const QTimer* clock) { return clock && clock->isActive(); }))
         fail("a glow clock ran while locked");
-    if (DiskLightsPolling()) fail("Disk Lights polled while locked");
-    if (Popout() && IsSurfacePresent(Popout())) fail("the popout was presentable while locked");
+    if (w.DiskLightsPolling()) fail("Disk Lights polled while locked");
+    if (w.Popout() && IsSurfacePresent(w.Popout())) fail("the popout was presentable while locked");
     meter->SetValue(0.0);
     WindowSelfTestStepAndRender(meter);
     if (WindowSelfTestMeterClockRuns(meter)) fail("a paint while locked re-armed a meter");
 
-    if (scrolling) timeline_.scrollPosition = timeline_.scrollTarget - 1;
+    if (scrolling) w.timeline_.scrollPosition = w.timeline_.scrollTarget - 1;
     SetSurfacesLocked(false);
-    if (!IsWindowPresent()) fail("an unlocked window was not presentable");
-    if (scrolling && !timeline_.frameClock->isActive())
+    if (!w.IsWindowPresent()) fail("an unlocked window was not presentable");
+    if (scrolling && !w.timeline_.frameClock->isActive())
         fail("the unlock did not restart the graph");
-    if (DiskLightsPolling() != diskLightsPolled)
+    if (w.DiskLightsPolling() != diskLightsPolled)
         fail("the unlock did not restore the Disk Lights poll");
     WindowSelfTestStepAndRender(meter);
     if (!WindowSelfTestMeterClockRuns(meter))
         fail("the unlock left a moving meter without a clock");
 
     box->setCurrentIndex(rememberedRate);
-    ShowPage(rememberedPage);
+    w.ShowPage(rememberedPage);
     return passed;
+}
+
+bool WindowSelfTestSteps::SummaryKeyboard(TaskManagerWindow& w) {
+    return w.typedPages_.summary && w.typedPages_.summary->Cards().SelfTestKeyboard(
+                                        {w.rail_.list, w.rail_.colorsButton,
+                                         w.commandBar_.sidebarButton, w.status_.providerDot});
 }
 
 }  // namespace kavo::host::linux_client

@@ -187,10 +187,4 @@ Page* TaskManagerWindow::PageAt(int index) const {
     return nullptr;
 }
 
-void TaskManagerWindow::OpenProviderDiagnostics() {
-    if (typedPages_.systemInfo) typedPages_.systemInfo->ChooseCategory(QStringLiteral("providers"));
-    ShowPage(kSystemInfoPage);
-    if (typedPages_.systemInfo) typedPages_.systemInfo->ShowChosenCategory();
-}
-
 }  // namespace kavo::host::linux_client

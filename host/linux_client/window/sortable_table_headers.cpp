@@ -26,24 +26,6 @@ SortableTableHeader* TaskManagerWindow::TableHeader(int table) const {
     }
 }
 
-void TaskManagerWindow::RefreshSortableTable(int table) {
-    if (!displayedSnapshot_) return;
-    const core::SystemSnapshot& snapshot = *displayedSnapshot_;
-    switch (table) {
-        case int(ColumnTable::startup):
-            if (typedPages_.startup) typedPages_.startup->Refresh(snapshot);
-            break;
-        case int(ColumnTable::users):
-            if (typedPages_.users) typedPages_.users->Refresh(snapshot);
-            break;
-        case int(ColumnTable::services):
-            if (typedPages_.services) typedPages_.services->Refresh(snapshot);
-            break;
-        default:
-            break;
-    }
-}
-
 // Keeps a table's visual column order across runs under the settings key `key`.
 void TaskManagerWindow::PersistColumnOrder(const char* key, QHeaderView* header) {
     if (!header) return;

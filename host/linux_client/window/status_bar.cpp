@@ -13,6 +13,7 @@
 #include "host/linux_client/disk_lights/disk_lights.h"
 #include "host/linux_client/disk_lights/disk_lights_strip.h"
 #include "host/linux_client/pages/page_index.h"
+#include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/focus_ring.h"
@@ -21,6 +22,11 @@
 
 namespace kavo::host::linux_client {
 namespace {
+
+// Now, as the status line's hold is measured: the tests' clock where one is set.
+std::chrono::steady_clock::time_point StatusNow(const WindowSeams& seams) {
+    return seams.statusClock ? seams.statusClock() : std::chrono::steady_clock::now();
+}
 
 int DesignHeight(double pixels) {
     return int(std::lround(pixels * CurrentDesignMetrics().uiScale));
@@ -84,7 +90,11 @@ void TaskManagerWindow::BuildStatusBar(QWidget* central, QVBoxLayout* layout) {
     status_.providerDot->setText(ProviderDotText(QColor(0x34, 0xC7, 0x59)));
     QObject::connect(status_.providerDot, &QLabel::linkActivated, this,
                      [this](const QString& link) {
-                         if (link == u"provider-diagnostics") OpenProviderDiagnostics();
+                         if (link != u"provider-diagnostics") return;
+                         if (typedPages_.systemInfo)
+                             typedPages_.systemInfo->ChooseCategory(QStringLiteral("providers"));
+                         ShowPage(kSystemInfoPage);
+                         if (typedPages_.systemInfo) typedPages_.systemInfo->ShowChosenCategory();
                      });
     row->addWidget(status_.providerDot);
 
@@ -138,17 +148,13 @@ void TaskManagerWindow::SetStatusBarVisible(bool visible) {
     RequestSettingsSave();
 }
 
-std::chrono::steady_clock::time_point TaskManagerWindow::StatusNow() const {
-    return seams_.statusClock ? seams_.statusClock() : std::chrono::steady_clock::now();
-}
-
 void TaskManagerWindow::ShowStatusMessage(const QString& text) {
     if (!status_.label) return;
     status_.label->setText(text.toHtmlEscaped());
     if (status_.generationLabel) status_.generationLabel->setVisible(false);
     // At the fastest speed the next sample comes within 250 ms; a failure shown only that
     // long would go unseen.
-    status_.messageHeldUntil = StatusNow() + kStatusMessageHold;
+    status_.messageHeldUntil = StatusNow(seams_) + kStatusMessageHold;
 }
 
 QString TaskManagerWindow::StatusMessage() const {
@@ -186,7 +192,7 @@ void TaskManagerWindow::RefreshStatusLine(const core::SystemSnapshot& snapshot) 
     }
     if (!status_.label) return;
     if (status_.messageHeldUntil) {
-        if (StatusNow() < *status_.messageHeldUntil) return;
+        if (StatusNow(seams_) < *status_.messageHeldUntil) return;
         status_.messageHeldUntil.reset();
     }
     QString line = tr("%1 • %n processes", nullptr,

@@ -95,12 +95,6 @@ void TaskManagerWindow::resizeEvent(QResizeEvent* event) {
     summary->Panels().RepaintMemoryMeter();
 }
 
-bool TaskManagerWindow::SelfTestSummaryKeyboard() {
-    return typedPages_.summary &&
-           typedPages_.summary->Cards().SelfTestKeyboard(
-               {rail_.list, rail_.colorsButton, commandBar_.sidebarButton, status_.providerDot});
-}
-
 void TaskManagerWindow::UpdateSummaryCpuGraphLegend() {
     if (typedPages_.summary) typedPages_.summary->Panels().UpdateSummaryCpuGraphLegend();
 }

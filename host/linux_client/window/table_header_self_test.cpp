@@ -13,6 +13,7 @@
 #include "host/linux_client/pages/sortable_table_header.h"
 #include "host/linux_client/pages/startup/startup_page.h"
 #include "host/linux_client/pages/users/users_page.h"
+#include "host/linux_client/window/self_test/window_self_test_steps.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 // The self-test's walk over the Startup apps, Users and Services headers: hide and show a
@@ -87,7 +88,7 @@ bool SelfTestHeaderColumns(TaskManagerWindow& window, SortableTableHeader& table
     const int width = header->sectionSize(column) + 17;
     header->resizeSection(column, width);
     header->resizeSection(stretch, header->sectionSize(stretch) + 17);
-    window.RefreshSortableTable(table);
+    WindowSelfTestSteps::RefreshSortableTable(window, table);
     const auto& widths = settings.*spec.columnWidths;
     const auto stored = widths.find(id);
     const bool sized = stored != widths.end() && stored->second == std::uint32_t(width) &&
@@ -142,24 +143,24 @@ bool SelfTestHeaderSort(SortableTableHeader& tableHeader, int table,
 
 }  // namespace
 
-bool TaskManagerWindow::SelfTestServicesPage() {
-    const int page = pageStack_ ? pageStack_->currentIndex() : 0;
-    const core::SettingsRecord saved = liveSettings_;
+bool WindowSelfTestSteps::ServicesPage(TaskManagerWindow& w) {
+    const int page = w.pageStack_ ? w.pageStack_->currentIndex() : 0;
+    const core::SettingsRecord saved = w.liveSettings_;
     bool ok = true;
     for (int table = 0; table < kColumnTableCount; ++table) {
-        SortableTableHeader* tableHeader = TableHeader(table);
+        SortableTableHeader* tableHeader = w.TableHeader(table);
         if (!tableHeader || !tableHeader->View()) {
             ok = false;
             continue;
         }
-        ShowPage(kHeaderSelfTestPage[table]);
+        w.ShowPage(kHeaderSelfTestPage[table]);
         if (table == int(ColumnTable::services) && ok) {
             const bool notice =
-                typedPages_.services && typedPages_.services->ShowsUnreadableNotice();
+                w.typedPages_.services && w.typedPages_.services->ShowsUnreadableNotice();
             bool unsupported = false;
-            if (displayedSnapshot_) {
-                const auto found = displayedSnapshot_->collectorStatus.find("services");
-                unsupported = found != displayedSnapshot_->collectorStatus.end() &&
+            if (w.displayedSnapshot_) {
+                const auto found = w.displayedSnapshot_->collectorStatus.find("services");
+                unsupported = found != w.displayedSnapshot_->collectorStatus.end() &&
                               found->second.status == core::CapabilityStatus::unsupported;
             }
             if (notice) {
@@ -173,39 +174,40 @@ bool TaskManagerWindow::SelfTestServicesPage() {
             }
             if (unsupported) ok = false;
         }
-        const bool columns = SelfTestHeaderColumns(*this, *tableHeader, table);
-        const bool sort = SelfTestHeaderSort(*tableHeader, table, [this, table](int column) {
-            return CollectTableSortKeys(table, column);
+        const bool columns = SelfTestHeaderColumns(w, *tableHeader, table);
+        const bool sort = SelfTestHeaderSort(*tableHeader, table, [&w, table](int column) {
+            return WindowSelfTestSteps::CollectTableSortKeys(w, table, column);
         });
         ok = ok && columns && sort;
         const ColumnTableSpec& spec = ColumnTableSpecFor(ColumnTable(table));
-        liveSettings_.*spec.hiddenColumns = saved.*spec.hiddenColumns;
-        liveSettings_.*spec.columnWidths = saved.*spec.columnWidths;
+        w.liveSettings_.*spec.hiddenColumns = saved.*spec.hiddenColumns;
+        w.liveSettings_.*spec.columnWidths = saved.*spec.columnWidths;
         tableHeader->ApplyStoredLayout();
     }
-    RequestSettingsSave();
-    ShowPage(page);
+    w.RequestSettingsSave();
+    w.ShowPage(page);
     return ok;
 }
 
-std::vector<SortKey> TaskManagerWindow::CollectTableSortKeys(int table, int column) const {
+std::vector<SortKey> WindowSelfTestSteps::CollectTableSortKeys(TaskManagerWindow& w, int table,
+                                                               int column) {
     std::vector<SortKey> keys;
     switch (table) {
         case int(ColumnTable::startup):
-            if (!typedPages_.startup) break;
-            for (const core::StartupItemSnapshot& item : typedPages_.startup->Rows())
+            if (!w.typedPages_.startup) break;
+            for (const core::StartupItemSnapshot& item : w.typedPages_.startup->Rows())
                 keys.push_back(StartupItemSortKey(item, column));
             break;
         case int(ColumnTable::services):
-            if (!typedPages_.services) break;
-            for (const core::ServiceSnapshot& service : typedPages_.services->Rows())
+            if (!w.typedPages_.services) break;
+            for (const core::ServiceSnapshot& service : w.typedPages_.services->Rows())
                 keys.push_back(ServiceSortKey(service, column));
             break;
         case int(ColumnTable::users): {
-            if (!displayedSnapshot_ || !typedPages_.users) break;
-            for (const UsersRowKey& row : typedPages_.users->RowKeys()) {
+            if (!w.displayedSnapshot_ || !w.typedPages_.users) break;
+            for (const UsersRowKey& row : w.typedPages_.users->RowKeys()) {
                 if (!row.isSessionRow) continue;
-                for (const core::SessionSnapshot& session : displayedSnapshot_->sessions) {
+                for (const core::SessionSnapshot& session : w.displayedSnapshot_->sessions) {
                     if (SessionTargetOf(session) == row.session) {
                         keys.push_back(UserSessionSortKey(session, column));
                         break;
@@ -218,6 +220,24 @@ std::vector<SortKey> TaskManagerWindow::CollectTableSortKeys(int table, int colu
             break;
     }
     return keys;
+}
+
+void WindowSelfTestSteps::RefreshSortableTable(TaskManagerWindow& w, int table) {
+    if (!w.displayedSnapshot_) return;
+    const core::SystemSnapshot& snapshot = *w.displayedSnapshot_;
+    switch (table) {
+        case int(ColumnTable::startup):
+            if (w.typedPages_.startup) w.typedPages_.startup->Refresh(snapshot);
+            break;
+        case int(ColumnTable::users):
+            if (w.typedPages_.users) w.typedPages_.users->Refresh(snapshot);
+            break;
+        case int(ColumnTable::services):
+            if (w.typedPages_.services) w.typedPages_.services->Refresh(snapshot);
+            break;
+        default:
+            break;
+    }
 }
 
 }  // namespace kavo::host::linux_client

@@ -213,14 +213,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void SurfacePresenceChanged(bool present) override;
 
     core::SettingsRecord& LiveSettings() { return liveSettings_; }
-    const WindowTextMapState& TextMapState() const { return textMapState_; }
     // The status text as the user reads it.
     QString StatusMessage() const;
     int RunningWorkerCount() const;
-    bool HasSamplingEngine() const { return engine_ != nullptr; }
-    const std::shared_ptr<const core::SystemSnapshot>& CurrentSnapshot() const {
-        return currentSnapshot_;
-    }
 
     // Settings-save failures from any thread: printed, and shown while the window runs.
     void ReportSettingsSaveFailure(std::string error) noexcept;
@@ -310,11 +305,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // The page object at `index`, null for a page the window still builds itself.
     Page* PageAt(int index) const;
     ServicesPage* Services() const { return typedPages_.services; }
-    SystemInfoPage* SystemInfo() const { return typedPages_.systemInfo; }
     // Seats a page built elsewhere at its fixed index, in place of one seated there before.
     void InstallPage(int index, QWidget* page);
     void ToggleSidebar();
-    void ApplyFilterText(const QString& text);
     void RefreshCurrentPage();
     void RunPageAction();
     void ApplyDisplayColor();
@@ -333,7 +326,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void UpdatePageMenuVisibility();
     void SetStatusBarVisible(bool visible);
     void RefreshStatusLine(const core::SystemSnapshot& snapshot);
-    void OpenProviderDiagnostics();
     void ShowPerformanceDeviceKind(core::DeviceKind kind);
     void SelectPerformanceDevice(const core::DeviceKey& key);
     void CyclePage(int direction);
@@ -369,7 +361,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void RebuildDiskSpaceMenu();
     void OpenHelpPage(const QString& path);
     void BuildStatusBar(QWidget* central, QVBoxLayout* layout);
-    std::chrono::steady_clock::time_point StatusNow() const;
 
     MenuBarItems menus_;
     UpdateCheckState updateCheck_;
@@ -402,9 +393,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // percentages per core.
     void PrepareDisplayedSnapshot();
     double CpuPercentScale() const { return cpuPercentScale_; }
-    const std::shared_ptr<const core::SystemSnapshot>& DisplayedSnapshot() const {
-        return displayedSnapshot_;
-    }
     const ProcessHistory& History() const { return processHistory_; }
 
   private:
@@ -445,10 +433,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     bool HandleNavigationMouseButtons(QWidget* watched, QEvent* event);
     void GuardAgainstStrayWheel(QWidget* widget);
     bool FilterStrayWheel(QWidget* widget, QEvent* event);
-    bool WasPageVisited(int page) const {
-        return page >= 0 && page < kPageCount && visitedPages_[std::size_t(page)];
-    }
-    bool MayGrowToFitSummary() const { return mayGrowToFitSummary_; }
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -486,7 +470,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // The headers of the Startup apps (0), Users (1) and Services (2) tables; null for another
     // index or a table not built yet.
     SortableTableHeader* TableHeader(int table) const;
-    void RefreshSortableTable(int table);
 
     void ShowConnectionProcessMenu(const QPoint& globalPoint,
                                    std::optional<core::ProcessKey> owner);
@@ -499,21 +482,14 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
   public:
     UsersPage* Users() const { return typedPages_.users; }
 
-    bool SelfTestServicesPage();
-    std::vector<SortKey> CollectTableSortKeys(int table, int column) const;
-
     // ---- Window device list, sample histories, graph timeline and display appliers ----
   public:
     const std::vector<core::DeviceSnapshot>& Devices() const { return devices_; }
     // The merged network interfaces while they are listed apart; empty otherwise.
-    const std::optional<core::DeviceSnapshot>& CombinedNetworkSummary() const {
-        return combinedNetworkSummary_;
-    }
     const WindowSampleHistories& Histories() const { return histories_; }
     std::uint64_t GraphPixelIntervalNs() const;
     std::uint64_t HistoryCapacity();
     void ApplyHistoryCapacity();
-    bool GraphPagesShown() const;
     void ApplyColorKeyedGraphs();
     void ApplySmoothGraphCurves();
     void UpdateSummaryCpuGraphLegend();
@@ -602,10 +578,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // ---- Summary top lists, history inspection, rank glow, page fitting, live self-test ----
   public:
     void GrowWindowToFit(int needed);
-    bool SelfTestSummaryKeyboard();
-    bool SelfTestBenchmarksPage();
-    bool SelfTestSurfacePresence();
-    bool SelfTestVisualFrameRate();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -618,14 +590,12 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void InitializeTrayGadgets();
     // Mirrors the tray controller in the Settings page's switch, button and help text.
     void RefreshTrayGadgetSettings();
-    TrayGadgets* TrayGadgetsController() const { return trayGadgets_.get(); }
     void SetPopoutSkin(const std::string& id);
     void PopulateSkinSelector();
     void SyncPopoutControls();
     void RefreshPopoutReadouts(const core::SystemSnapshot& snapshot);
     void RebuildPopout();
     PopoutWindow* Popout() const;
-    PopoutHost* PopoutOwner() const { return popout_.get(); }
 
   private:
     friend struct SettingsPageTestPeer;
@@ -651,6 +621,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     // The self-test run, made by BeginSelfTest and held with the window's modes.
     friend class SelfTestRun;
+    friend struct WindowSelfTestSteps;
 };
 
 // How long a status message outlives the per-sample status line.

@@ -17,6 +17,8 @@
 #include <QUrl>
 #include <QWidget>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 #include "host/linux_client/app/capture_file.h"
 #include "host/linux_client/app/invoking_user_programs.h"
@@ -202,7 +204,20 @@ void TaskManagerWindow::ApplyLaunchOptions() {
     QTimer::singleShot(launchOptions_.cyclePages ? 2880 : 1600, this, [this] {
         if (launchOptions_.device && typedPages_.performance)
             typedPages_.performance->SelectDeviceKind(*launchOptions_.device);
-        QTimer::singleShot(50, this, [this] { CompleteLaunchAutomation(); });
+        // A busy machine can take longer than the delay above to deliver the first samples:
+        // the run waits for them (at most half a minute) rather than judging an empty page.
+        auto settle = std::make_shared<std::function<void(int)>>();
+        *settle = [this, weak = std::weak_ptr(settle)](int triesLeft) {
+            const bool ready =
+                displayedSnapshot_ &&
+                (!launchOptions_.systemInfoCategory ||
+                 (typedPages_.systemInfo && typedPages_.systemInfo->FindCategory() != nullptr));
+            if (ready || triesLeft <= 0) return CompleteLaunchAutomation();
+            QTimer::singleShot(100, this, [next = weak.lock(), triesLeft] {
+                if (next) (*next)(triesLeft - 1);
+            });
+        };
+        QTimer::singleShot(50, this, [settle] { (*settle)(300); });
     });
 }
 

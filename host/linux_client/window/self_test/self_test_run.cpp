@@ -25,6 +25,7 @@
 #include "host/linux_client/widgets/detail_pane_widget.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/modes/window_modes.h"
+#include "host/linux_client/window/self_test/window_self_test_steps.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -256,7 +257,7 @@ bool SelfTestRun::Finish() {
     TaskManagerWindow& w = window_;
     SelfTestPageFlags flags;
     flags.everyPageVisited = true;
-    for (int i = 0; i < kPageCount; ++i) flags.everyPageVisited &= w.WasPageVisited(i);
+    for (int i = 0; i < kPageCount; ++i) flags.everyPageVisited &= w.visitedPages_[std::size_t(i)];
     const DetailPaneWidget* processPane =
         w.typedPages_.processes ? w.typedPages_.processes->DetailsPane() : nullptr;
     flags.processDetails = processPane && !processPane->Entries().empty();
@@ -274,13 +275,13 @@ bool SelfTestRun::Finish() {
             performance->performance_meter_ && performance->performance_meter_->isVisible();
     }
 
-    const bool services = w.SelfTestServicesPage();
+    const bool services = WindowSelfTestSteps::ServicesPage(w);
     const bool remoteIdle = w.modes_->Remote().ProbeIdle();
-    const bool frameRate = w.SelfTestVisualFrameRate();
-    const bool presence = w.SelfTestSurfacePresence();
+    const bool frameRate = WindowSelfTestSteps::VisualFrameRate(w);
+    const bool presence = WindowSelfTestSteps::SurfacePresence(w);
     // These walks need the window shown and running; the checkpoint list ends by closing it.
-    summaryKeyboard_ = w.SelfTestSummaryKeyboard();
-    benchmarksReturn_ = w.SelfTestBenchmarksPage();
+    summaryKeyboard_ = WindowSelfTestSteps::SummaryKeyboard(w);
+    benchmarksReturn_ = WindowSelfTestSteps::BenchmarksPage(w);
 
     std::vector<SelfTestCheckpoint> list = Checkpoints(flags);
     list.push_back(

@@ -144,9 +144,13 @@ TEST_F(SingleInstanceTest, SecondStartEndsAtOnceAndRaisesTheFirst) {
               QString::fromStdString(Runtime().string()) + u'/' + first.ServerName());
     first.SetActivationCallback([this] { ++raised_; });
 
+    // "At once" is measured past what merely starting a program costs on this machine right
+    // now: a busy machine can take longer than a second for that alone.
+    qint64 startCost = 0;
+    EXPECT_EQ(RunServing(QStringLiteral(KAVO_INVOKING_USER_PROBE), {}, &startCost), 2);
     qint64 elapsed = 0;
     EXPECT_EQ(RunProbeServing("activate", "1.1.1", &elapsed), 0);
-    EXPECT_LT(elapsed, 1000 * test_support::kSanitizerSlowdown);
+    EXPECT_LT(elapsed, startCost + 1000 * test_support::kSanitizerSlowdown);
     EXPECT_EQ(raised_, 1);
 
     // The whole program, started a second time, ends with status 0.

@@ -7,6 +7,7 @@
 #include "core/telemetry/hardware_telemetry_frame.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
+#include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
 namespace kavo::host::linux_client {
@@ -160,12 +161,12 @@ TEST_F(DeviceListWindowTest, RebuildsFromTheCombineSettings) {
     EXPECT_EQ(Ids(window.Devices()),
               (std::vector<std::string>{"kavo.combined.Disk", "eth0", "eth1", "system.energy",
                                         "system.thermals"}));
-    EXPECT_TRUE(window.CombinedNetworkSummary());
+    EXPECT_TRUE(TaskManagerWindowTestPeer::CombinedNetworkSummary(window));
 
     // Merging the interfaces rebuilds the list at once, without waiting for a sample.
     window.SetCombinedDevices(DeviceKind::network, true);
     EXPECT_EQ(window.Devices()[1].key.id, "kavo.combined.Network");
-    EXPECT_FALSE(window.CombinedNetworkSummary());
+    EXPECT_FALSE(TaskManagerWindowTestPeer::CombinedNetworkSummary(window));
 }
 
 }  // namespace

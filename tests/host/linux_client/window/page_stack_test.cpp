@@ -250,7 +250,7 @@ TEST_F(PageStackTest, RefreshAsksOneSampleAndRefreshesItsCollectingPage) {
 
 TEST_F(PageStackTest, RefreshWithoutEngineStillRefreshesThePage) {
     TaskManagerWindow window(nullptr, StartupOptions{}, WithoutServices());
-    ASSERT_FALSE(window.HasSamplingEngine());
+    ASSERT_FALSE(TaskManagerWindowTestPeer::HasSamplingEngine(window));
     int drivers = 0;
     Spy(window, kDriversPage, "refreshNow", [&](const QString&) { ++drivers; });
     window.ShowPage(kDriversPage);

@@ -111,7 +111,7 @@ TEST_F(PageSwitchingTest, EveryPageSetsTitleCommandBarAndHooks) {
         window_->ShowPage(page);
         SCOPED_TRACE(row.title);
         EXPECT_EQ(Current(), page);
-        EXPECT_TRUE(window_->WasPageVisited(page));
+        EXPECT_TRUE(TaskManagerWindowTestPeer::WasPageVisited(*window_, page));
         EXPECT_EQ(Find<QLabel>("CommandBarTitle")->text(), QString::fromUtf8(row.title));
         EXPECT_EQ(filter->isVisibleTo(window_.get()), row.placeholder != nullptr);
         EXPECT_TRUE(filter->isEnabled());

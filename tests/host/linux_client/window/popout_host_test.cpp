@@ -38,7 +38,9 @@ class PopoutHostTest : public testing::QuietWindowTest {
         snapshot->processes.push_back(process);
         return snapshot;
     }
-    std::uint64_t Handed() const { return window_->PopoutOwner()->ReadoutsHanded(); }
+    std::uint64_t Handed() const {
+        return TaskManagerWindowTestPeer::PopoutOwner(*window_)->ReadoutsHanded();
+    }
 
     std::unique_ptr<TaskManagerWindow> window_;
 };
@@ -132,7 +134,7 @@ TEST_F(PopoutHostTest, AGoneProcessRowOpensTheProcessesPageOnly) {
 TEST_F(PopoutHostTest, TheLegacySecondConsoleIdSelectsDefault) {
     TaskManagerWindow& window = Open();
     window.SetPopoutSkin("com.kavo.console.two");
-    EXPECT_EQ(window.TextMapState().popoutSkinId, "com.kavo.console");
+    EXPECT_EQ(TaskManagerWindowTestPeer::TextMapState(window).popoutSkinId, "com.kavo.console");
     window.SetPopoutMode(PopoutMode::Floating);
     ASSERT_NE(window.Popout(), nullptr);
     EXPECT_EQ(window.Popout()->Skin().id, "com.kavo.console");

@@ -81,7 +81,7 @@ class RefreshPassTest : public testing::TemporaryHome {
     }
     Steps Rerun() {
         steps_.clear();
-        Peer::RefreshAllPages(*window_, *window_->DisplayedSnapshot());
+        Peer::RefreshAllPages(*window_, *TaskManagerWindowTestPeer::DisplayedSnapshot(*window_));
         return steps_;
     }
 

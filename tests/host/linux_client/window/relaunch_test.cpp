@@ -14,6 +14,7 @@
 #include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/tray/tray_gadgets.h"
 #include "tests/host/linux_client/about/about_test_access.h"
+#include "tests/host/linux_client/window/window_test_peer.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -221,7 +222,8 @@ TEST_F(RelaunchTest, WithTrayIconsAndAFloatingPopoutTheOldCopyEndsOnceTheSuccess
         quits_ = 0;
         quitRefused_ = true;
         auto window = Window();
-        ASSERT_TRUE(window->TrayGadgetsController()->IsEnabled()) << c.name;
+        ASSERT_TRUE(TaskManagerWindowTestPeer::TrayGadgetsController(*window)->IsEnabled())
+            << c.name;
         window->show();
         window->SetPopoutMode(PopoutMode::Floating);
         ASSERT_NE(window->Popout(), nullptr);

@@ -81,8 +81,8 @@ TEST_F(SnapshotMailboxTest, FortyWhileBlockedDrainNewestThirtyTwoInOnePass) {
     EXPECT_EQ(events_.count, 1);
     EXPECT_EQ(historyOnly_, 31);
     EXPECT_EQ(passes_, 1);
-    ASSERT_TRUE(window_->CurrentSnapshot());
-    EXPECT_EQ(window_->CurrentSnapshot()->generation, 41u);
+    ASSERT_TRUE(TaskManagerWindowTestPeer::CurrentSnapshot(*window_));
+    EXPECT_EQ(TaskManagerWindowTestPeer::CurrentSnapshot(*window_)->generation, 41u);
     // The oldest eight were dropped before anyone saw them.
     ASSERT_EQ(window_->History().Entries().size(), 32u);
     EXPECT_EQ(window_->History().Entries().front().sampled_at_ns, 9 * kSecond);
@@ -109,13 +109,13 @@ TEST_F(SnapshotMailboxTest, PushDuringDrainPostsASecondEvent) {
     Deliver();
     EXPECT_EQ(events_.count, 2);
     EXPECT_EQ(passes_, 2);
-    EXPECT_EQ(window_->CurrentSnapshot()->generation, 3u);
+    EXPECT_EQ(TaskManagerWindowTestPeer::CurrentSnapshot(*window_)->generation, 3u);
 }
 
 TEST_F(SnapshotMailboxTest, InvalidBatchChangesNothing) {
     PushFromSamplingThread({Sample(1)});
     Deliver();
-    const auto shown = window_->CurrentSnapshot();
+    const auto shown = TaskManagerWindowTestPeer::CurrentSnapshot(*window_);
     auto broken = SnapshotBuilder().Generation(0).SampledAt(5 * kSecond).Process(1, "x").Share();
     PushFromSamplingThread({broken, nullptr, broken});
     Deliver();
@@ -123,13 +123,13 @@ TEST_F(SnapshotMailboxTest, InvalidBatchChangesNothing) {
     EXPECT_EQ(events_.count, 1);
     EXPECT_EQ(passes_, 1);
     EXPECT_EQ(historyOnly_, 0);
-    EXPECT_EQ(window_->CurrentSnapshot(), shown);
+    EXPECT_EQ(TaskManagerWindowTestPeer::CurrentSnapshot(*window_), shown);
     EXPECT_EQ(window_->History().Entries().size(), 1u);
     // The next good snapshot is handled as usual.
     PushFromSamplingThread({Sample(3)});
     Deliver();
     EXPECT_EQ(passes_, 2);
-    EXPECT_EQ(window_->CurrentSnapshot()->generation, 4u);
+    EXPECT_EQ(TaskManagerWindowTestPeer::CurrentSnapshot(*window_)->generation, 4u);
 }
 
 TEST_F(SnapshotMailboxTest, EventAfterShutdownDoesNothing) {
@@ -137,7 +137,7 @@ TEST_F(SnapshotMailboxTest, EventAfterShutdownDoesNothing) {
     window_->ShutDown();
     Deliver();
     EXPECT_EQ(passes_, 0);
-    EXPECT_FALSE(window_->CurrentSnapshot());
+    EXPECT_FALSE(TaskManagerWindowTestPeer::CurrentSnapshot(*window_));
 }
 
 // The CPU column shows the smoothed figure; after a reset a new figure at the same sample
@@ -153,18 +153,20 @@ TEST_F(SnapshotMailboxTest, PerCoreScalesCopyAndResetsSmoothingOncePerSwitch) {
     Peer::SetProcessModel(*window_, &model);
     PushFromSamplingThread({Sample(1)});
     Deliver();
-    EXPECT_EQ(window_->DisplayedSnapshot(), window_->CurrentSnapshot());
+    EXPECT_EQ(TaskManagerWindowTestPeer::DisplayedSnapshot(*window_),
+              TaskManagerWindowTestPeer::CurrentSnapshot(*window_));
     ASSERT_EQ(CpuText(model, 10), "10.0%");
 
     window_->LiveSettings().perCoreCpuStatistics = true;
     window_->PrepareDisplayedSnapshot();
-    const auto& shown = *window_->DisplayedSnapshot();
-    EXPECT_NE(&shown, window_->CurrentSnapshot().get());
+    const auto& shown = *TaskManagerWindowTestPeer::DisplayedSnapshot(*window_);
+    EXPECT_NE(&shown, TaskManagerWindowTestPeer::CurrentSnapshot(*window_).get());
     EXPECT_EQ(window_->CpuPercentScale(), 8.0);
     EXPECT_EQ(*shown.processes[0].cpuPercent.value, 80.0);
     EXPECT_EQ(*shown.sessions[0].cpuPercent.value, 160.0);
     EXPECT_EQ(*shown.recentlyExited[0].cpuPercent.value, 40.0);
-    EXPECT_EQ(*window_->CurrentSnapshot()->processes[0].cpuPercent.value, 10.0);
+    EXPECT_EQ(*TaskManagerWindowTestPeer::CurrentSnapshot(*window_)->processes[0].cpuPercent.value,
+              10.0);
     EXPECT_EQ(CpuText(model, 70), "70.0%");  // reset: the new figure shows at once
 
     window_->PrepareDisplayedSnapshot();  // same scale: no second reset
@@ -172,7 +174,8 @@ TEST_F(SnapshotMailboxTest, PerCoreScalesCopyAndResetsSmoothingOncePerSwitch) {
 
     window_->LiveSettings().perCoreCpuStatistics = false;
     window_->PrepareDisplayedSnapshot();
-    EXPECT_EQ(window_->DisplayedSnapshot(), window_->CurrentSnapshot());
+    EXPECT_EQ(TaskManagerWindowTestPeer::DisplayedSnapshot(*window_),
+              TaskManagerWindowTestPeer::CurrentSnapshot(*window_));
     EXPECT_EQ(CpuText(model, 30), "30.0%");
     Peer::SetProcessModel(*window_, nullptr);
 }
@@ -183,7 +186,8 @@ TEST_F(SnapshotMailboxTest, PerCoreWithoutProcessorCountMakesNoCopy) {
         {SnapshotBuilder().SampledAt(kSecond).Process(1, "init").Cpu(10).Share()});
     Deliver();
     EXPECT_EQ(window_->CpuPercentScale(), 1.0);
-    EXPECT_EQ(window_->DisplayedSnapshot(), window_->CurrentSnapshot());
+    EXPECT_EQ(TaskManagerWindowTestPeer::DisplayedSnapshot(*window_),
+              TaskManagerWindowTestPeer::CurrentSnapshot(*window_));
 }
 
 }  // namespace

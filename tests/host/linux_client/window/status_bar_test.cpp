@@ -10,6 +10,7 @@
 #include "host/linux_client/pages/system_info/system_info_page.h"
 #include "tests/host/linux_client/pages/system_info/system_info_page_test_peer.h"
 #include "tests/host/linux_client/window/window_test_access.h"
+#include "tests/host/linux_client/window/window_test_peer.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(StatusBarTest, LinksOpenDiagnosticsAndTheNetworkDevice) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 
     // The category list shows another category before the dot is followed.
-    SystemInfoPageTestPeer::PendingCategory(*window->SystemInfo()) =
+    SystemInfoPageTestPeer::PendingCategory(*TaskManagerWindowTestPeer::SystemInfo(*window)) =
         QStringLiteral("hardware-overview");
     core::SystemSnapshot first;
     first.generation = 1;
@@ -139,8 +140,8 @@ TEST_F(StatusBarTest, LinksOpenDiagnosticsAndTheNetworkDevice) {
     core::ProviderHealthRecord health;
     health.id = "linux.process";
     first.providerHealth.push_back(health);
-    window->SystemInfo()->Refresh(first);
-    QListWidget* categories = window->SystemInfo()->CategoryList();
+    TaskManagerWindowTestPeer::SystemInfo(*window)->Refresh(first);
+    QListWidget* categories = TaskManagerWindowTestPeer::SystemInfo(*window)->CategoryList();
     ASSERT_TRUE(categories && categories->currentItem());
     ASSERT_EQ(categories->currentItem()->data(Qt::UserRole).toString(),
               QStringLiteral("hardware-overview"));
@@ -152,8 +153,9 @@ TEST_F(StatusBarTest, LinksOpenDiagnosticsAndTheNetworkDevice) {
     QTest::keyClick(dot, Qt::Key_Tab);
     QTest::keyClick(dot, Qt::Key_Return);
     EXPECT_EQ(Access::PageStack(*window)->currentIndex(), 3);
-    EXPECT_EQ(SystemInfoPageTestPeer::PendingCategory(*window->SystemInfo()),
-              QStringLiteral("providers"));
+    EXPECT_EQ(
+        SystemInfoPageTestPeer::PendingCategory(*TaskManagerWindowTestPeer::SystemInfo(*window)),
+        QStringLiteral("providers"));
     ASSERT_TRUE(categories->currentItem());
     EXPECT_EQ(categories->currentItem()->data(Qt::UserRole).toString(),
               QStringLiteral("providers"));

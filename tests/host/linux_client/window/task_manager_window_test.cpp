@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 
 #include "core/settings/settings_file.h"
+#include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
 namespace kavo::host::linux_client {
@@ -42,7 +43,7 @@ TEST_F(TaskManagerWindowTest, LiveServicesFeedTheCurrentSnapshot) {
     window.show();
     std::uint64_t firstGeneration = 0;
     const bool rising = WaitFor([&] {
-        const auto& current = window.CurrentSnapshot();
+        const auto& current = TaskManagerWindowTestPeer::CurrentSnapshot(window);
         if (!current || current->processes.empty()) return false;
         if (firstGeneration == 0) firstGeneration = current->generation;
         return current->generation > firstGeneration;
@@ -62,7 +63,7 @@ TEST_F(TaskManagerWindowTest, MissingProviderLeavesWindowWithoutWorkers) {
     TaskManagerWindow window(nullptr, StartupOptions{}, seams);
     EXPECT_EQ(window.StatusMessage(), QStringLiteral("Linux provider unavailable"));
     EXPECT_EQ(window.RunningWorkerCount(), 0);
-    EXPECT_FALSE(window.HasSamplingEngine());
+    EXPECT_FALSE(TaskManagerWindowTestPeer::HasSamplingEngine(window));
 }
 
 TEST_F(TaskManagerWindowTest, ThrowingProviderIsReportedWithItsMessage) {

@@ -45,7 +45,7 @@ class TrayWindowTest : public testing::TemporaryHome {
         EXPECT_TRUE(testing::WaitFor([&] { return window_->IsWindowPresent(); }));
         return *window_;
     }
-    TrayGadgets& Tray() { return *window_->TrayGadgetsController(); }
+    TrayGadgets& Tray() { return *TaskManagerWindowTestPeer::TrayGadgetsController(*window_); }
     QAction* MenuItem(const QString& text) {
         for (QAction* action : Tray().ContextMenu()->actions())
             if (action->text() == text) return action;

@@ -66,6 +66,38 @@ class FeedPage final : public Page {
 // Reaches the window's live-refresh state that only the pages set: the page feeds, the
 // Processes page's model, the recording state and the Summary page's stack.
 struct TaskManagerWindowTestPeer {
+    // The window's own state that only tests read.
+    static const WindowTextMapState& TextMapState(const TaskManagerWindow& window) {
+        return window.textMapState_;
+    }
+    static bool HasSamplingEngine(const TaskManagerWindow& window) {
+        return window.engine_ != nullptr;
+    }
+    static const std::shared_ptr<const core::SystemSnapshot>& CurrentSnapshot(
+        const TaskManagerWindow& window) {
+        return window.currentSnapshot_;
+    }
+    static const std::shared_ptr<const core::SystemSnapshot>& DisplayedSnapshot(
+        const TaskManagerWindow& window) {
+        return window.displayedSnapshot_;
+    }
+    static SystemInfoPage* SystemInfo(const TaskManagerWindow& window) {
+        return window.typedPages_.systemInfo;
+    }
+    static bool MayGrowToFitSummary(const TaskManagerWindow& window) {
+        return window.mayGrowToFitSummary_;
+    }
+    static const std::optional<core::DeviceSnapshot>& CombinedNetworkSummary(
+        const TaskManagerWindow& window) {
+        return window.combinedNetworkSummary_;
+    }
+    static TrayGadgets* TrayGadgetsController(const TaskManagerWindow& window) {
+        return window.trayGadgets_.get();
+    }
+    static bool WasPageVisited(const TaskManagerWindow& window, int page) {
+        return page >= 0 && page < kPageCount && window.visitedPages_[std::size_t(page)];
+    }
+    static PopoutHost* PopoutOwner(const TaskManagerWindow& window) { return window.popout_.get(); }
     static void SpyOnSteps(TaskManagerWindow& window, std::function<void(Refreshed)> spy) {
         window.refreshStepSpy_ = std::move(spy);
     }

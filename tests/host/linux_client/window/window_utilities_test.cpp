@@ -9,6 +9,7 @@
 #include "host/linux_client/window/task_manager_window.h"
 #include "host/linux_client/window/window_settings.h"
 #include "tests/host/linux_client/support/make_window.h"
+#include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
 namespace kavo::host::linux_client {
@@ -60,7 +61,7 @@ TEST_F(WindowGeometryTest, CanonicalStoredGeometryIsRestored) {
     SaveGeometry(StoredGeometry());
     auto window = Open();
     EXPECT_EQ(window->size(), QSize(777, 533));
-    EXPECT_FALSE(window->MayGrowToFitSummary());
+    EXPECT_FALSE(TaskManagerWindowTestPeer::MayGrowToFitSummary(*window));
 }
 
 TEST_F(WindowGeometryTest, UnusableStoredGeometryGivesTheDefaultSize) {
@@ -71,7 +72,7 @@ TEST_F(WindowGeometryTest, UnusableStoredGeometryGivesTheDefaultSize) {
         SaveGeometry(stored);
         auto window = Open();
         EXPECT_EQ(window->size(), DefaultSize(1483)) << stored.substr(0, 20);
-        EXPECT_TRUE(window->MayGrowToFitSummary());
+        EXPECT_TRUE(TaskManagerWindowTestPeer::MayGrowToFitSummary(*window));
     }
 }
 
@@ -85,7 +86,7 @@ TEST_F(WindowGeometryTest, WindowSizeOptionNeverAppliesTheStoredGeometry) {
         auto window = Open(options);
         // An automation launch is not limited by the screen.
         EXPECT_EQ(window->size(), QSize(width, 880)) << choice;
-        EXPECT_FALSE(window->MayGrowToFitSummary());
+        EXPECT_FALSE(TaskManagerWindowTestPeer::MayGrowToFitSummary(*window));
     }
 }
 

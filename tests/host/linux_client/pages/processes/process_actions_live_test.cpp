@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "tests/host/linux_client/pages/processes/processes_test_support.h"
+#include "tests/host/linux_client/window/window_test_peer.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -124,7 +125,8 @@ TEST_F(ProcessActionsLiveTest, EndTreeEndsChildrenBeforeTheirParent) {
     ASSERT_TRUE(shellKey);
     ASSERT_TRUE(WaitForProcesses(
         [&](const auto& snapshot) { return ChildrenOf(snapshot, *shellKey).size() == 2; }));
-    const auto children = ChildrenOf(*window.CurrentSnapshot(), *shellKey);
+    const auto children =
+        ChildrenOf(*TaskManagerWindowTestPeer::CurrentSnapshot(window), *shellKey);
     EXPECT_EQ(window.Processes()->Menu().CollectTrees({*shellKey}),
               (std::vector<core::ProcessKey>{children[0], children[1], *shellKey}));
 

@@ -12,6 +12,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "tests/host/linux_client/pages/processes/processes_test_support.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
+#include "tests/host/linux_client/window/window_test_peer.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -354,18 +355,27 @@ TEST_F(ProcessesPageTest, EndTreeLeavesOutWhatItNeverEnds) {
 
 TEST_F(ProcessesPageTest, LookupByKey) {
     auto& window = OpenWithTester();
-    EXPECT_EQ(FindProcess(window.CurrentSnapshot().get(), Key(10)), nullptr);
+    EXPECT_EQ(FindProcess(TaskManagerWindowTestPeer::CurrentSnapshot(window).get(), Key(10)),
+              nullptr);
     auto b = Family();
     b.SampledAt(5'000'000'000).Process(80, "ended").ExitedAt(4'000'000'000);
     Feed(b);
-    ASSERT_NE(FindProcess(window.CurrentSnapshot().get(), Key(10)), nullptr);
-    EXPECT_EQ(ProcessDisplayName(window.CurrentSnapshot().get(), Key(10)),
+    ASSERT_NE(FindProcess(TaskManagerWindowTestPeer::CurrentSnapshot(window).get(), Key(10)),
+              nullptr);
+    EXPECT_EQ(ProcessDisplayName(TaskManagerWindowTestPeer::CurrentSnapshot(window).get(), Key(10)),
               QStringLiteral("editor"));
-    EXPECT_EQ(FindProcess(window.CurrentSnapshot().get(), {10, 2, std::nullopt}), nullptr)
+    EXPECT_EQ(FindProcess(TaskManagerWindowTestPeer::CurrentSnapshot(window).get(),
+                          {10, 2, std::nullopt}),
+              nullptr)
         << "a reused pid";
-    EXPECT_TRUE(ProcessDisplayName(window.CurrentSnapshot().get(), {10, 2, std::nullopt}).isNull());
-    ASSERT_NE(FindProcess(window.CurrentSnapshot().get(), Key(80)), nullptr);
-    EXPECT_TRUE(ProcessDisplayName(window.CurrentSnapshot().get(), Key(80)).isNull());
+    EXPECT_TRUE(ProcessDisplayName(TaskManagerWindowTestPeer::CurrentSnapshot(window).get(),
+                                   {10, 2, std::nullopt})
+                    .isNull());
+    ASSERT_NE(FindProcess(TaskManagerWindowTestPeer::CurrentSnapshot(window).get(), Key(80)),
+              nullptr);
+    EXPECT_TRUE(
+        ProcessDisplayName(TaskManagerWindowTestPeer::CurrentSnapshot(window).get(), Key(80))
+            .isNull());
 }
 
 TEST(ProcessSortSettingsTest, StoredSortRoundTrips) {

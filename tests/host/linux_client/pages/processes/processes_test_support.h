@@ -20,6 +20,7 @@
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
+#include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
 extern char** environ;
@@ -145,7 +146,7 @@ class ProcessesWindowTest : public TemporaryHome {
             [&] {
                 PressF5();
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-                const auto& snapshot = window_->CurrentSnapshot();
+                const auto& snapshot = TaskManagerWindowTestPeer::CurrentSnapshot(*window_);
                 if (!snapshot) return false;
                 for (const auto& process : snapshot->processes) {
                     if (process.key.pid == std::uint32_t(pid)) key = process.key;
@@ -162,7 +163,7 @@ class ProcessesWindowTest : public TemporaryHome {
             [&] {
                 PressF5();
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-                const auto& snapshot = window_->CurrentSnapshot();
+                const auto& snapshot = TaskManagerWindowTestPeer::CurrentSnapshot(*window_);
                 return snapshot && done(*snapshot);
             },
             std::chrono::seconds(10));

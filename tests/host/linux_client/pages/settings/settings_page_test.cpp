@@ -300,7 +300,7 @@ TEST_F(SettingsPageTest, TrayRowsShowTheControllerWithTheSwitchOff) {
     Peer::TrayIcons(window)->setChecked(true);
     EXPECT_TRUE(items->isEnabled());
     items->click();
-    QMenu* choices = window.TrayGadgetsController()->SelectionMenu();
+    QMenu* choices = TaskManagerWindowTestPeer::TrayGadgetsController(window)->SelectionMenu();
     EXPECT_TRUE(choices->isVisible());
     choices->hide();
 }

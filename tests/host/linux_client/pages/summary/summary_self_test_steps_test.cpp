@@ -14,6 +14,7 @@
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/widgets/vfd_meter.h"
+#include "host/linux_client/window/self_test/window_self_test_steps.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/pages/summary/summary_window_test_peer.h"
 #include "tests/host/linux_client/support/make_window.h"
@@ -116,10 +117,10 @@ TEST_F(SummarySelfTestStepsTest, EveryStepPassesOnTheRealWindowAndRestoresIt) {
     box_->setCurrentIndex(2);
     window_->ShowPage(kProcessesPage);
     const std::pair<bool, std::string> quiet{true, ""};
-    EXPECT_EQ(Run([&] { return window_->SelfTestSummaryKeyboard(); }), quiet);
-    EXPECT_EQ(Run([&] { return window_->SelfTestBenchmarksPage(); }), quiet);
-    EXPECT_EQ(Run([&] { return window_->SelfTestVisualFrameRate(); }), quiet);
-    EXPECT_EQ(Run([&] { return window_->SelfTestSurfacePresence(); }), quiet);
+    EXPECT_EQ(Run([&] { return WindowSelfTestSteps::SummaryKeyboard(*window_); }), quiet);
+    EXPECT_EQ(Run([&] { return WindowSelfTestSteps::BenchmarksPage(*window_); }), quiet);
+    EXPECT_EQ(Run([&] { return WindowSelfTestSteps::VisualFrameRate(*window_); }), quiet);
+    EXPECT_EQ(Run([&] { return WindowSelfTestSteps::SurfacePresence(*window_); }), quiet);
     EXPECT_EQ(box_->currentIndex(), 2);
     EXPECT_EQ(window_->LiveSettings().visualFrameRate, 15u);
     EXPECT_EQ(Peer::Stack(*window_)->currentIndex(), kProcessesPage);
@@ -156,7 +157,7 @@ TEST_F(SummarySelfTestStepsTest, TheKeyboardStepNamesWhatBroke) {
     for (const Case& c : cases) {
         SetUp();
         c.breakIt(*window_);
-        EXPECT_EQ(Run([&] { return window_->SelfTestSummaryKeyboard(); }),
+        EXPECT_EQ(Run([&] { return WindowSelfTestSteps::SummaryKeyboard(*window_); }),
                   std::make_pair(false, c.line))
             << c.name;
         TearDown();
@@ -207,7 +208,8 @@ TEST_F(SummarySelfTestStepsTest, ThePresenceStepNamesTheClockThatKeptRunning) {
         ASSERT_TRUE(Peer::DiskLightsPolling(*window_));
         TaskManagerWindow& w = *window_;
         new PresenceSaboteur(window_.get(), [&](bool present) { c.sabotage(w, present); });
-        const auto [passed, lines] = Run([&] { return window_->SelfTestSurfacePresence(); });
+        const auto [passed, lines] =
+            Run([&] { return WindowSelfTestSteps::SurfacePresence(*window_); });
         EXPECT_FALSE(passed) << c.name;
         EXPECT_NE(lines.find("surface presence: " + c.reason + "\n"), std::string::npos)
             << c.name << ": " << lines;
@@ -218,7 +220,7 @@ TEST_F(SummarySelfTestStepsTest, ThePresenceStepNamesTheClockThatKeptRunning) {
     SetUp();
     SetSurfacesLocked(true);
     EXPECT_EQ(
-        Run([&] { return window_->SelfTestSurfacePresence(); }),
+        Run([&] { return WindowSelfTestSteps::SurfacePresence(*window_); }),
         std::make_pair(false, std::string("surface presence: the window was not on screen\n")));
 }
 
@@ -240,7 +242,7 @@ TEST_F(SummarySelfTestStepsTest, TheFrameRateStepFailsOnABrokenBox) {
     for (const Case& c : cases) {
         SetUp();
         c.breakIt(*box_);
-        EXPECT_EQ(Run([&] { return window_->SelfTestVisualFrameRate(); }),
+        EXPECT_EQ(Run([&] { return WindowSelfTestSteps::VisualFrameRate(*window_); }),
                   std::make_pair(false, std::string()))
             << c.name;
         TearDown();
@@ -251,20 +253,20 @@ TEST_F(SummarySelfTestStepsTest, TheFrameRateStepFailsOnABrokenBox) {
     auto* silent = new QComboBox(window_.get());
     for (std::uint32_t rate : {60u, 30u, 15u, 0u}) silent->addItem(QString::number(rate), rate);
     Peer::SetFrameRateBox(*window_, silent);
-    EXPECT_FALSE(window_->SelfTestVisualFrameRate());
+    EXPECT_FALSE(WindowSelfTestSteps::VisualFrameRate(*window_));
 }
 
 TEST_F(SummarySelfTestStepsTest, TheBenchmarksStepCountsOnlyTheListsOwnReturnKeys) {
     // The page is built when first reached.
     EXPECT_EQ(window_->findChild<QListWidget*>(QStringLiteral("BenchmarkCategories")), nullptr);
-    EXPECT_TRUE(window_->SelfTestBenchmarksPage());
+    EXPECT_TRUE(WindowSelfTestSteps::BenchmarksPage(*window_));
     auto* categories = window_->findChild<QListWidget*>(QStringLiteral("BenchmarkCategories"));
     ASSERT_NE(categories, nullptr);
     auto* third = new QShortcut(QKeySequence(Qt::Key_Return), categories);
     third->setContext(Qt::WidgetShortcut);
-    EXPECT_FALSE(window_->SelfTestBenchmarksPage());
+    EXPECT_FALSE(WindowSelfTestSteps::BenchmarksPage(*window_));
     third->setContext(Qt::ApplicationShortcut);
-    EXPECT_TRUE(window_->SelfTestBenchmarksPage());
+    EXPECT_TRUE(WindowSelfTestSteps::BenchmarksPage(*window_));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "tests/host/linux_client/pages/summary/summary_window_test_peer.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
+#include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
 namespace kavo::host::linux_client {
@@ -303,13 +304,13 @@ TEST_F(SummaryWindowTest, TheWindowGrowsOnlyOnceAndOnlyOnTheSummary) {
     window_->ShowPage(kProcessesPage);
     window_->show();
     window_->GrowWindowToFit(100000);
-    EXPECT_FALSE(window_->MayGrowToFitSummary());
+    EXPECT_FALSE(TaskManagerWindowTestPeer::MayGrowToFitSummary(*window_));
 
     Peer::SetGrowPending(*window_, true);
     window_->showMaximized();
     window_->ShowPage(kSummaryPage);
     window_->GrowWindowToFit(100000);
-    EXPECT_FALSE(window_->MayGrowToFitSummary());
+    EXPECT_FALSE(TaskManagerWindowTestPeer::MayGrowToFitSummary(*window_));
 
     window_->showNormal();
     window_->resize(900, 300);
@@ -317,10 +318,10 @@ TEST_F(SummaryWindowTest, TheWindowGrowsOnlyOnceAndOnlyOnTheSummary) {
     Peer::SetGrowPending(*window_, true);
     // Not laid out yet: the grow waits for the content and its tiles.
     window_->GrowWindowToFit(100000);
-    EXPECT_TRUE(window_->MayGrowToFitSummary());
+    EXPECT_TRUE(TaskManagerWindowTestPeer::MayGrowToFitSummary(*window_));
     Peer::ShowContentWithTile(*window_);
     window_->GrowWindowToFit(100000);
-    ASSERT_FALSE(window_->MayGrowToFitSummary());
+    ASSERT_FALSE(TaskManagerWindowTestPeer::MayGrowToFitSummary(*window_));
     const QRect available = window_->screen()->availableGeometry();
     EXPECT_GT(window_->height(), 300);
     EXPECT_GE(window_->frameGeometry().top(), available.top());

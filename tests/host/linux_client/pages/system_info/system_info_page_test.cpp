@@ -22,6 +22,7 @@
 #include "tests/host/linux_client/support/fake_page_context.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_access.h"
+#include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/support/scratch_dir.h"
 
 namespace kavo::host::linux_client {
@@ -56,11 +57,12 @@ class SystemInfoPageTest : public testing::QuietWindowTest {};
 
 TEST_F(SystemInfoPageTest, SameCategoriesLeaveTheListAndKeepTheSelection) {
     auto window = MakeWindow();
-    QListWidget* list = window->SystemInfo()->CategoryList();
-    QTreeWidget* tree = window->SystemInfo()->Tree();
+    QListWidget* list = TaskManagerWindowTestPeer::SystemInfo(*window)->CategoryList();
+    QTreeWidget* tree = TaskManagerWindowTestPeer::SystemInfo(*window)->Tree();
     ASSERT_TRUE(list && tree);
-    Peer::PendingCategory(*window->SystemInfo()) = QStringLiteral("snapshot");
-    window->SystemInfo()->Refresh(Snapshot(1));
+    Peer::PendingCategory(*TaskManagerWindowTestPeer::SystemInfo(*window)) =
+        QStringLiteral("snapshot");
+    TaskManagerWindowTestPeer::SystemInfo(*window)->Refresh(Snapshot(1));
     ASSERT_EQ(ItemId(list), QStringLiteral("snapshot"));
     // A mark only the items of this build carry; a rebuilt list may reuse their addresses.
     constexpr int kMarkRole = Qt::UserRole + 42;
@@ -69,7 +71,7 @@ TEST_F(SystemInfoPageTest, SameCategoriesLeaveTheListAndKeepTheSelection) {
     tree->setCurrentItem(tree->topLevelItem(0));
     const int scroll = tree->verticalScrollBar()->value();
 
-    window->SystemInfo()->Refresh(Snapshot(2));
+    TaskManagerWindowTestPeer::SystemInfo(*window)->Refresh(Snapshot(2));
     EXPECT_EQ(list->item(0), firstItem) << "the list was rebuilt";
     EXPECT_TRUE(list->item(0)->data(kMarkRole).toBool()) << "the list was rebuilt";
     EXPECT_EQ(ItemId(list), QStringLiteral("snapshot"));
@@ -79,39 +81,43 @@ TEST_F(SystemInfoPageTest, SameCategoriesLeaveTheListAndKeepTheSelection) {
     EXPECT_EQ(tree->verticalScrollBar()->value(), scroll);
 
     // A catalogue with other ids rebuilds the list, and the pending category stays chosen.
-    Peer::Catalog(*window->SystemInfo()).pop_back();
-    window->SystemInfo()->Refresh(Snapshot(3));
+    Peer::Catalog(*TaskManagerWindowTestPeer::SystemInfo(*window)).pop_back();
+    TaskManagerWindowTestPeer::SystemInfo(*window)->Refresh(Snapshot(3));
     EXPECT_FALSE(list->item(0)->data(kMarkRole).toBool());
     EXPECT_EQ(ItemId(list), QStringLiteral("snapshot"));
 }
 
 TEST_F(SystemInfoPageTest, PendingProvidersIsChosenAndUnknownIdsFallToTheFirst) {
     auto window = MakeWindow();
-    QListWidget* list = window->SystemInfo()->CategoryList();
-    Peer::PendingCategory(*window->SystemInfo()) = QStringLiteral("providers");
+    QListWidget* list = TaskManagerWindowTestPeer::SystemInfo(*window)->CategoryList();
+    Peer::PendingCategory(*TaskManagerWindowTestPeer::SystemInfo(*window)) =
+        QStringLiteral("providers");
     core::SystemSnapshot snapshot = Snapshot(1);
     core::ProviderHealthRecord procfs;
     procfs.id = "linux.process";
     snapshot.providerHealth.push_back(procfs);
-    window->SystemInfo()->Refresh(snapshot);
+    TaskManagerWindowTestPeer::SystemInfo(*window)->Refresh(snapshot);
     EXPECT_EQ(ItemId(list), QStringLiteral("providers"));
-    EXPECT_EQ(window->SystemInfo()->Heading()->FullText(), QStringLiteral("Native Providers"));
+    EXPECT_EQ(TaskManagerWindowTestPeer::SystemInfo(*window)->Heading()->FullText(),
+              QStringLiteral("Native Providers"));
     // Section headers can be neither selected nor chosen.
     EXPECT_EQ(list->item(0)->flags(), Qt::NoItemFlags);
     EXPECT_TRUE(list->item(0)->font().bold());
 
-    Peer::PendingCategory(*window->SystemInfo()) = QStringLiteral("no-such-id");
-    Peer::Catalog(*window->SystemInfo()).clear();
-    window->SystemInfo()->Refresh(Snapshot(2));
+    Peer::PendingCategory(*TaskManagerWindowTestPeer::SystemInfo(*window)) =
+        QStringLiteral("no-such-id");
+    Peer::Catalog(*TaskManagerWindowTestPeer::SystemInfo(*window)).clear();
+    TaskManagerWindowTestPeer::SystemInfo(*window)->Refresh(Snapshot(2));
     EXPECT_EQ(ItemId(list), QStringLiteral("operating-system"));
-    EXPECT_EQ(Peer::PendingCategory(*window->SystemInfo()), QStringLiteral("operating-system"));
+    EXPECT_EQ(Peer::PendingCategory(*TaskManagerWindowTestPeer::SystemInfo(*window)),
+              QStringLiteral("operating-system"));
 }
 
 TEST_F(SystemInfoPageTest, FirstVisitOpensTheFirstGroupOnceAndBoldsBareGroups) {
     auto window = MakeWindow();
-    QTreeWidget* tree = window->SystemInfo()->Tree();
-    Peer::Catalog(*window->SystemInfo()) = PartsCatalog();
-    window->SystemInfo()->ShowCategory(QStringLiteral("parts"));
+    QTreeWidget* tree = TaskManagerWindowTestPeer::SystemInfo(*window)->Tree();
+    Peer::Catalog(*TaskManagerWindowTestPeer::SystemInfo(*window)) = PartsCatalog();
+    TaskManagerWindowTestPeer::SystemInfo(*window)->ShowCategory(QStringLiteral("parts"));
     ASSERT_EQ(tree->topLevelItemCount(), 3);
     QTreeWidgetItem* group = tree->topLevelItem(1);
     EXPECT_EQ(group->data(0, Qt::UserRole).toString(), QStringLiteral("1/parts"));
@@ -124,23 +130,23 @@ TEST_F(SystemInfoPageTest, FirstVisitOpensTheFirstGroupOnceAndBoldsBareGroups) {
 
     // The user's collapse is remembered; a later visit does not open it again.
     tree->collapseItem(group);
-    window->SystemInfo()->ShowCategory(QStringLiteral("other"));
-    window->SystemInfo()->ShowCategory(QStringLiteral("parts"));
+    TaskManagerWindowTestPeer::SystemInfo(*window)->ShowCategory(QStringLiteral("other"));
+    TaskManagerWindowTestPeer::SystemInfo(*window)->ShowCategory(QStringLiteral("parts"));
     EXPECT_FALSE(tree->topLevelItem(1)->isExpanded());
     tree->expandItem(tree->topLevelItem(2));
-    window->SystemInfo()->ShowCategory(QStringLiteral("parts"));
+    TaskManagerWindowTestPeer::SystemInfo(*window)->ShowCategory(QStringLiteral("parts"));
     EXPECT_TRUE(tree->topLevelItem(2)->isExpanded());
-    EXPECT_EQ(Peer::ExpandedKeys(*window->SystemInfo()),
+    EXPECT_EQ(Peer::ExpandedKeys(*TaskManagerWindowTestPeer::SystemInfo(*window)),
               std::set<QString>{QStringLiteral("2/parts")});
 }
 
 TEST_F(SystemInfoPageTest, FirstColumnTakesMostOfHalfTheViewportWithinBounds) {
     auto window = MakeWindow();
-    QTreeWidget* tree = window->SystemInfo()->Tree();
+    QTreeWidget* tree = TaskManagerWindowTestPeer::SystemInfo(*window)->Tree();
     CurrentDesignMetrics().uiScale = 1.0;
     for (auto [width, column] : {std::pair{1000, 270}, {300, 165}, {200, 130}}) {
         tree->viewport()->resize(width, 100);
-        window->SystemInfo()->FitTreeColumn();
+        TaskManagerWindowTestPeer::SystemInfo(*window)->FitTreeColumn();
         EXPECT_EQ(tree->header()->sectionSize(0), column) << width;
     }
 }
@@ -315,8 +321,9 @@ class SystemInfoMenuTest : public testing::QuietWindowTest {
     // Shows `category` and opens the menu over the row captioned `caption`, or over the
     // empty part of the tree when `caption` is null.
     void OpenMenuOn(const char* category, const char* caption, const char* entry) {
-        window_->SystemInfo()->ShowCategory(QString::fromLatin1(category));
-        QTreeWidget* tree = window_->SystemInfo()->Tree();
+        TaskManagerWindowTestPeer::SystemInfo(*window_)->ShowCategory(
+            QString::fromLatin1(category));
+        QTreeWidget* tree = TaskManagerWindowTestPeer::SystemInfo(*window_)->Tree();
         QPoint point(tree->viewport()->width() / 2, tree->viewport()->height() - 2);
         if (caption) {
             const auto found = tree->findItems(QString::fromLatin1(caption),
@@ -326,7 +333,7 @@ class SystemInfoMenuTest : public testing::QuietWindowTest {
             point = tree->visualItemRect(found.front()).center();
         }
         choose_ = QString::fromUtf8(entry);
-        window_->SystemInfo()->ShowContextMenu(point);
+        TaskManagerWindowTestPeer::SystemInfo(*window_)->ShowContextMenu(point);
     }
 
     QString Clipboard() const { return QGuiApplication::clipboard()->text(); }
@@ -344,7 +351,7 @@ const QString kExportCategory = QStringLiteral("Export category\u2026");
 const QString kExportAll = QStringLiteral("Export all system information\u2026");
 
 TEST_F(SystemInfoMenuTest, CopyTakesTheRowUnderThePointerOrTheWholeCategory) {
-    window_->SystemInfo()->Refresh(Machine());
+    TaskManagerWindowTestPeer::SystemInfo(*window_)->Refresh(Machine());
 
     OpenMenuOn("hardware-overview", "Sockets", "Copy");
     EXPECT_EQ(offered_, QStringList({"Copy", kCopyAll, kExportCategory, kExportAll}));
@@ -368,7 +375,7 @@ TEST_F(SystemInfoMenuTest, CopyTakesTheRowUnderThePointerOrTheWholeCategory) {
 }
 
 TEST_F(SystemInfoMenuTest, ExportCategoryWritesTheHeaderAndTheShownRows) {
-    window_->SystemInfo()->Refresh(Machine());
+    TaskManagerWindowTestPeer::SystemInfo(*window_)->Refresh(Machine());
     const auto file = root_ / "memory.txt";
     savePath_ = QString::fromStdString(file.string());
     OpenMenuOn("memory", "In use", "Export category\u2026");
@@ -408,7 +415,7 @@ TEST_F(SystemInfoMenuTest, ExportAllBeforeAnyRefreshWritesTheHeaderOnly) {
 }
 
 TEST_F(SystemInfoMenuTest, CancelWritesNothingAndAFailedSaveWarns) {
-    window_->SystemInfo()->Refresh(Machine());
+    TaskManagerWindowTestPeer::SystemInfo(*window_)->Refresh(Machine());
     savePath_.clear();
     OpenMenuOn("memory", nullptr, "Export category\u2026");
     EXPECT_EQ(dialog_.size(), 3);

@@ -12,6 +12,7 @@
 #include "core/settings/settings_file.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
+#include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/support/scratch_dir.h"
 
 namespace kavo::host::linux_client {
@@ -45,7 +46,8 @@ TEST(TrayHostScreensaverTest, ANormalEndLeavesAWindowHiddenInTheTrayHidden) {
     std::unique_ptr<TaskManagerWindow> window = testing::MakeWindow();
     window->show();
     ASSERT_TRUE(WaitUntilTrue([&] { return window->isVisible(); }));
-    ASSERT_TRUE(WaitUntilTrue([&] { return window->TrayGadgetsController()->IsEnabled(); }));
+    ASSERT_TRUE(WaitUntilTrue(
+        [&] { return TaskManagerWindowTestPeer::TrayGadgetsController(*window)->IsEnabled(); }));
     QCloseEvent close;
     QCoreApplication::sendEvent(window.get(), &close);
     ASSERT_FALSE(close.isAccepted());

@@ -15,6 +15,7 @@
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
+#include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
 namespace kavo::host::linux_client {
@@ -87,7 +88,8 @@ using RemoteWindowFixedPorts = RemoteWindowTest;
 TEST_F(RemoteWindowFixedPorts, SwitchingOnPublishesAtOnceAndClosingStopsTheServerForGood) {
     Open({});
     window_->EnqueueSnapshot(test::SnapshotBuilder().SampledAt(1'000'000'000).Share());
-    ASSERT_TRUE(testing::WaitFor([&] { return window_->CurrentSnapshot() != nullptr; }));
+    ASSERT_TRUE(testing::WaitFor(
+        [&] { return TaskManagerWindowTestPeer::CurrentSnapshot(*window_) != nullptr; }));
     window_->AllowRemoteServerStart();
     EXPECT_FALSE(Remote().Server()->IsEnabled());
     // The switch on the card drives the setting and the server.
@@ -123,9 +125,9 @@ TEST_F(RemoteWindowTest, ViewersGetTheCombinedNetworkBeforeTheAdaptersAndNoEnerg
                                  .NetworkInterface("wlan0", 1, 1)
                                  .Share());
     QCoreApplication::processEvents();
-    ASSERT_TRUE(window_->CombinedNetworkSummary());
-    const std::vector<std::string> ids =
-        Ids(PublishedRemoteDevices(window_->Devices(), window_->CombinedNetworkSummary()));
+    ASSERT_TRUE(TaskManagerWindowTestPeer::CombinedNetworkSummary(*window_));
+    const std::vector<std::string> ids = Ids(PublishedRemoteDevices(
+        window_->Devices(), TaskManagerWindowTestPeer::CombinedNetworkSummary(*window_)));
     // The window's own list keeps its energy and thermal devices and has no combined network.
     const std::vector<std::string> shown = Ids(window_->Devices());
     EXPECT_NE(std::find(shown.begin(), shown.end(), "system.energy"), shown.end());
