@@ -1342,6 +1342,16 @@ UID：%2
 <context>
     <name>QMainWindow</name>
     <message>
+        <source>%1 (PID %2)</source>
+        <extracomment>%1 process name, %2 process id</extracomment>
+        <translation>%1（PID %2）</translation>
+    </message>
+    <message>
+        <source>%1 (PID %2, user %3)</source>
+        <extracomment>%1 process name, %2 process id, %3 the account the process runs as</extracomment>
+        <translation>%1（PID %2，用户 %3）</translation>
+    </message>
+    <message>
         <location filename="../../host/linux_client/disk_lights/disk_lights.cpp" line="+402"/>
         <source>%1 — %2   not responding</source>
         <translation>%1 — %2   未响应</translation>

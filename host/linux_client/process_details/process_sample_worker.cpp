@@ -93,16 +93,23 @@ void ProcessInspector::SampleWorkerBody(std::stop_token stop) {
 void ProcessInspector::DeliverSampleOutcome(const SampleOutcome& outcome) {
     if (ShuttingDown() || !links_.ask) return;
     const QString title = QMainWindow::tr("Create process sample");
-    if (outcome.targetGone) {
-        links_.ask(PromptKind::warning, title,
-                   QMainWindow::tr("That process has exited or its process ID was reused."));
-    } else if (outcome.written) {
+    QString failure;
+    if (outcome.targetGone)
+        failure = QMainWindow::tr("That process has exited or its process ID was reused.");
+    else if (!outcome.written)
+        failure =
+            QMainWindow::tr("The sample report could not be written to %1.").arg(outcome.path);
+    // The status line said the sample was under way; it says how it ended, as process actions
+    // do, before the box asks for attention.
+    if (links_.showStatus) {
+        links_.showStatus(failure.isEmpty() ? QMainWindow::tr("%1 succeeded").arg(title)
+                                            : QMainWindow::tr("%1 failed: %2").arg(title, failure));
+    }
+    if (failure.isEmpty()) {
         links_.ask(PromptKind::information, title,
                    QMainWindow::tr("The file was written to:\n%1").arg(outcome.path));
     } else {
-        links_.ask(
-            PromptKind::warning, title,
-            QMainWindow::tr("The sample report could not be written to %1.").arg(outcome.path));
+        links_.ask(PromptKind::warning, title, failure);
     }
 }
 

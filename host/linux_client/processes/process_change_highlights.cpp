@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/processes/process_table_model.h"
+#include "host/linux_client/widgets/design_metrics.h"
 
 namespace kavo::host::linux_client {
 
@@ -17,11 +17,52 @@ namespace {
 constexpr double kChangeFadeSeconds = 1.3;
 constexpr double kExitFadeSeconds = 5.0;
 
+// Painted fades move in steps a viewer can tell apart: 1/32 of a change highlight's fade. The
+// steps fall on one clock grid for every process, and an exited row steps on every fourth of
+// them, so rows that lit up or exited at different moments repaint in the same frame instead
+// of spreading repaints over every frame. A grid step is 1300 / 32 = 325 / 8 ms.
+constexpr std::int64_t kStepGridNumerator = 8;
+constexpr std::int64_t kStepGridDenominator = 325;
+constexpr int kChangeSteps = 32;
+constexpr int kExitGridStepsPerStep = 4;
+constexpr double kExitStepFraction =
+    1300.0 / 32 * kExitGridStepsPerStep / 1000.0 / kExitFadeSeconds;
+
+std::int64_t GridStep(std::int64_t ms) {
+    // Floor division, so stamps before the clock's start fall on the grid too.
+    const std::int64_t scaled = ms * kStepGridNumerator;
+    return scaled >= 0 ? scaled / kStepGridDenominator
+                       : -((-scaled + kStepGridDenominator - 1) / kStepGridDenominator);
+}
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
+
+// Painted strength of a change highlight: full at its stamp, one step less at each grid line.
+double PaintedChangeStrength(double intensity, std::int64_t stamp, std::int64_t now) {
+    if (stamp > now || now - stamp >= static_cast<std::int64_t>(kChangeFadeSeconds * 1000))
+        return 0.0;
+    const std::int64_t left = kChangeSteps - (GridStep(now) - GridStep(stamp));
+    return std::clamp(static_cast<double>(left) / kChangeSteps, 0.0, 1.0) *
+           std::clamp(intensity, 0.0, 1.0);
+}
+
+// Painted strength of an exit fade still running, one step less at every fourth grid line.
+double PaintedExitStrength(std::int64_t stamp, std::int64_t now) {
+    if (stamp >= now) return 1.0;
+    const std::int64_t steps = FloorDiv(GridStep(now), kExitGridStepsPerStep) -
+                               FloorDiv(GridStep(stamp), kExitGridStepsPerStep);
+    return std::max(0.0, 1.0 - static_cast<double>(steps) * kExitStepFraction);
+}
+
 int ChangeAlpha(double strength) { return std::min(117, static_cast<int>(strength * 117.3 + 0.5)); }
 
+int ExitAlpha(double strength) {
+    return std::min(77, static_cast<int>(strength * 0.3 * 255 + 0.5));
+}
+
 template <typename Map, typename AlphaOf>
-void CollectPaintChanges(const Map& live, std::unordered_map<ProcessKey, std::int32_t,
-                                                             ProcessKeyHash>& painted,
+void CollectPaintChanges(const Map& live,
+                         std::unordered_map<ProcessKey, std::int32_t, ProcessKeyHash>& painted,
                          AlphaOf alphaOf, std::vector<ProcessKey>& listed) {
     // Updated in place: a fading highlight changes its alpha on every frame, and rebuilding the
     // map each time would allocate once per lit cell.
@@ -40,9 +81,7 @@ void CollectPaintChanges(const Map& live, std::unordered_map<ProcessKey, std::in
 
 }  // namespace
 
-std::int64_t ProcessTableModel::Now() const {
-    return clock_ ? clock_() : clock_timer_.elapsed();
-}
+std::int64_t ProcessTableModel::Now() const { return clock_ ? clock_() : clock_timer_.elapsed(); }
 
 double ProcessTableModel::StrengthAt(const Highlight& entry, std::int64_t now) const {
     const double fade =
@@ -101,10 +140,10 @@ void ProcessTableModel::UpdateChangeHighlights() {
             char buffer[64];
             std::string_view text = kDash;
             if (cell.cpuPercent.value) {
-                const int length = std::snprintf(buffer, sizeof buffer, "%.1f%%",
-                                                 *cell.cpuPercent.value);
-                text = std::string_view(buffer, static_cast<std::size_t>(std::clamp(
-                                                    length, 0, int(sizeof buffer) - 1)));
+                const int length =
+                    std::snprintf(buffer, sizeof buffer, "%.1f%%", *cell.cpuPercent.value);
+                text = std::string_view(buffer, static_cast<std::size_t>(
+                                                    std::clamp(length, 0, int(sizeof buffer) - 1)));
             }
             const bool changed = fresh ? texts_initialised_ : texts.cpuText != text;
             texts.cpuText.assign(text);
@@ -138,17 +177,13 @@ ProcessHighlightChanges ProcessTableModel::CollectHighlights() {
     PruneChangeHighlights(memory_highlights_, now);
     ProcessHighlightChanges changes;
     const auto changeAlpha = [&](const auto& entry) {
-        return ChangeAlpha(StrengthAt(entry.second, now));
+        return ChangeAlpha(PaintedChangeStrength(entry.second.intensity, entry.second.stamp, now));
     };
     CollectPaintChanges(cpu_highlights_, painted_cpu_alpha_, changeAlpha, changes.cpu);
     CollectPaintChanges(memory_highlights_, painted_memory_alpha_, changeAlpha, changes.memory);
     CollectPaintChanges(
         exit_stamps_, painted_exit_alpha_,
-        [&](const auto& entry) {
-            const auto strength = ExitFadeStrengthAt(entry.first, now);
-            return strength ? static_cast<int>(*strength * 0.3 * 255 + 0.5) : 0;
-        },
-        changes.exited);
+        [&](const auto& entry) { return ExitFadeAlphaAt(entry.first, now); }, changes.exited);
     return changes;
 }
 
@@ -182,8 +217,12 @@ std::optional<double> ProcessTableModel::ExitFadeStrength(const ProcessKey& key)
 }
 
 int ProcessTableModel::ExitFadeAlpha(const ProcessKey& key) const {
-    const auto strength = ExitFadeStrength(key);
-    return strength ? std::min(77, static_cast<int>(*strength * 0.3 * 255 + 0.5)) : 0;
+    return ExitFadeAlphaAt(key, Now());
+}
+
+int ProcessTableModel::ExitFadeAlphaAt(const ProcessKey& key, std::int64_t now) const {
+    if (!ExitFadeStrengthAt(key, now)) return 0;
+    return ExitAlpha(PaintedExitStrength(exit_stamps_.at(key), now));
 }
 
 QColor ProcessTableModel::ChangeHighlightColor(const ProcessKey& key, int column) const {
@@ -193,7 +232,8 @@ QColor ProcessTableModel::ChangeHighlightColor(const ProcessKey& key, int column
     if (!map) return {};
     const auto found = map->find(key);
     if (found == map->end()) return {};
-    const int alpha = ChangeAlpha(StrengthAt(found->second, Now()));
+    const int alpha =
+        ChangeAlpha(PaintedChangeStrength(found->second.intensity, found->second.stamp, Now()));
     if (alpha == 0) return {};
     QColor color = AdjustColorForDisplay(QColor(87, 255, 115));
     color.setAlpha(alpha);

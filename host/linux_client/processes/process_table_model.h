@@ -233,6 +233,7 @@ class ProcessTableModel : public QAbstractItemModel {
                         std::int64_t now) const;
     double StrengthAt(const Highlight& entry, std::int64_t now) const;
     std::optional<double> ExitFadeStrengthAt(const core::ProcessKey& key, std::int64_t now) const;
+    int ExitFadeAlphaAt(const core::ProcessKey& key, std::int64_t now) const;
 
     double cpu_percent_ceiling_ = 100.0;
     std::vector<ProcessTableRow> rows_;

@@ -1,8 +1,8 @@
 #include "host/linux_client/processes/process_tree_view.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
-
 #include <vector>
 
 namespace kavo::host::linux_client {
@@ -16,6 +16,16 @@ ProcessTreeView::ProcessTreeView(QWidget* parent) : QTreeView(parent) {}
 ProcessTreeView::~ProcessTreeView() = default;
 
 void ProcessTreeView::keyPressEvent(QKeyEvent* event) {
+    // Shift+F10 is the other keyboard road to a context menu; Qt itself turns only the Menu key
+    // into one. It opens at the current row, as the Menu key does.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        const QRect row = visualRect(currentIndex());
+        const QPoint at = row.isValid() ? row.center() : viewport()->rect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(viewport(), &menu);
+        event->accept();
+        return;
+    }
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         QTreeView::keyPressEvent(event);
         return;
@@ -69,9 +79,8 @@ void ProcessTreeView::keyPressEvent(QKeyEvent* event) {
                 .startsWith(typeahead_text_, Qt::CaseInsensitive)) {
             setCurrentIndex(candidate);
             if (selectionModel()) {
-                selectionModel()->select(candidate,
-                                         QItemSelectionModel::ClearAndSelect |
-                                             QItemSelectionModel::Rows);
+                selectionModel()->select(
+                    candidate, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
             }
             scrollTo(candidate, EnsureVisible);
             event->accept();

@@ -42,9 +42,27 @@ std::vector<core::ProcessKey> ProcessesPage::SelectedKeys() const {
     return keys;
 }
 
+// The name alone can stand for several processes, and the one meant may belong to another user:
+// the question says which process and, when it is not the caller's, whose.
+QString ProcessMenu::ConfirmationTarget(const core::ProcessKey& key) const {
+    const QString name = page_.DisplayName(key);
+    if (name.isEmpty()) return name;
+    const QString pid = QString::number(key.pid);
+    const core::ProcessSnapshot* process = page_.Find(key);
+    const QString user =
+        process && !process->userName.text.empty() && core::CarriesValue(process->userName.status)
+            ? QString::fromStdString(process->userName.text)
+            : QString();
+    if (!user.isEmpty() && user != page_.CallerUserName())
+        //: %1 process name, %2 process id, %3 the account the process runs as
+        return QMainWindow::tr("%1 (PID %2, user %3)").arg(name, pid, user);
+    //: %1 process name, %2 process id
+    return QMainWindow::tr("%1 (PID %2)").arg(name, pid);
+}
+
 bool ProcessMenu::ConfirmAction(const std::vector<core::ProcessKey>& keys, bool force) {
     if (keys.empty()) return false;
-    const QString name = keys.size() == 1 ? page_.DisplayName(keys.front()) : QString();
+    const QString name = keys.size() == 1 ? ConfirmationTarget(keys.front()) : QString();
     QString title;
     QString text;
     if (force) {

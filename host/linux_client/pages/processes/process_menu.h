@@ -43,6 +43,7 @@ class ProcessMenu {
     void DeleteKey();
 
     bool ConfirmAction(const std::vector<core::ProcessKey>& keys, bool force);
+    QString ConfirmationTarget(const core::ProcessKey& key) const;
     std::vector<core::ProcessKey> CollectTrees(const std::vector<core::ProcessKey>& keys) const;
     void OpenFileLocation(const std::string& executablePath);
     void OpenWebSearch(const QString& text);

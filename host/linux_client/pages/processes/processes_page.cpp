@@ -1,5 +1,7 @@
 #include "host/linux_client/pages/processes/processes_page.h"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/processes/process_cell.h"
@@ -51,6 +54,14 @@ QString ProcessesPage::DisplayName(const core::ProcessKey& key) const {
     return ProcessDisplayName(Latest().get(), key);
 }
 
+QString ProcessesPage::CallerUserName() const {
+    if (links_.callerUserName) return links_.callerUserName();
+    const InvokingUserInfo& invoking = InvokingUser();
+    if (invoking.hasValue) return QString::fromStdString(invoking.userName);
+    const std::optional<PasswdEntry> own = LookupPasswdEntryByUid(::geteuid());
+    return own ? QString::fromStdString(own->userName) : QString();
+}
+
 bool ProcessesPage::ActionsAvailable() const {
     return links_.actionsAvailable && links_.actionsAvailable();
 }
@@ -75,6 +86,9 @@ QWidget* ProcessesPage::Build() {
     view_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view_->setRootIsDecorated(true);
+    // Indentation and branch marks stay with the Name column (the model's first) wherever the
+    // user drags it, rather than with whichever column is shown first.
+    view_->setTreePosition(0);
     view_->setItemsExpandable(true);
     view_->setUniformRowHeights(true);
     QHeaderView* header = view_->header();

@@ -48,6 +48,9 @@ struct ProcessesPageLinks {
     std::function<void(bool coherent)> rowsRefreshed;
     // Brings the open process inspector up to date.
     std::function<void()> refreshInspector;
+    // The account of the person using the program (the invoking user in an elevated run);
+    // unset: found from the process's own identity.
+    std::function<QString()> callerUserName;
 };
 
 // The Processes page: the process tree and its details pane, the change highlights, the
@@ -117,6 +120,7 @@ class ProcessesPage final : public Page {
     std::shared_ptr<const core::SystemSnapshot> Latest() const;
     const core::ProcessSnapshot* Find(const core::ProcessKey& key) const;
     QString DisplayName(const core::ProcessKey& key) const;
+    QString CallerUserName() const;
     bool ActionsAvailable() const;
     QAction* ExecMenu(QMenu& menu, const QPoint& global);
 

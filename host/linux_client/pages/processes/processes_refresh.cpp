@@ -23,6 +23,12 @@ void SelectOnly(QAbstractItemView* view, const QModelIndex& index) {
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
+// When the selected row leaves the view, Qt moves the current index to a neighbour, and the next
+// refresh would select that one: a Delete would then end a process the user never chose.
+void ForgetSelection(QAbstractItemView* view) {
+    if (QItemSelectionModel* selection = view->selectionModel()) selection->clear();
+}
+
 }  // namespace
 
 std::vector<DefaultCollapseCandidate> ComputeDefaultCollapseCandidates(
@@ -158,6 +164,7 @@ void ProcessesPage::Refresh(const core::SystemSnapshot& snapshot) {
             if (model_->FollowedProcess()) view_->scrollTo(index);
         }
     }
+    if (currentKey && !proxy_->IndexOfProcess(*currentKey).isValid()) ForgetSelection(view_);
     view_->setAutoScroll(autoScroll);
 }
 
@@ -200,7 +207,10 @@ void ProcessesPage::ApplyFilter(const QString& text) {
     ApplyTreeExpansion({});
     if (!currentKey) return;
     const QModelIndex index = proxy_->IndexOfProcess(*currentKey);
-    if (!index.isValid()) return;
+    if (!index.isValid()) {
+        ForgetSelection(view_);
+        return;
+    }
     SelectOnly(view_, index);
     // After the filter is cleared the row is shown where it now stands; while filtering the
     // view stays put.

@@ -106,6 +106,10 @@ TEST_F(ProcessInspectorAloneTest, ASampleOutcomeComesBackFromItsWorker) {
     ASSERT_TRUE(WaitFor([&] { return !asked_.empty(); }));
     EXPECT_EQ(asked_[0].kind, PromptKind::warning);
     EXPECT_EQ(asked_[0].text, "That process has exited or its process ID was reused.");
+    // The status line no longer says the sample is under way.
+    EXPECT_EQ(status_,
+              "Create process sample failed: That process has exited or its process ID was "
+              "reused.");
 
     inspector_->StopWorkers();
     inspector_->JoinWorkers();

@@ -2,6 +2,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <algorithm>
+#include <map>
 
 #include "host/linux_client/processes/process_filter_proxy.h"
 #include "host/linux_client/processes/process_lookup.h"
@@ -249,6 +251,73 @@ TEST(ProcessChangeHighlights, ExitFade) {
     EXPECT_TRUE(f.model.HasRecentChanges());
     f.now += 3000;
     EXPECT_FALSE(f.model.HasRecentChanges());
+}
+
+// With many short-lived processes the fades drive most repaints: a row is repainted only when
+// its painted step changes, rows that exited at different moments step in the same frame, and
+// an exit fade steps only in frames in which the change highlights step too.
+TEST(ProcessChangeHighlights, FadesRepaintInFewSharedSteps) {
+    Fixture f;
+    SnapshotBuilder b;
+    b.SampledAt(20'000'000'000).Process(1, "live").Cpu(1);
+    f.Update(b);
+    f.now += 1000;
+    b = SnapshotBuilder();
+    b.SampledAt(21'000'000'000)
+        .Process(1, "live")
+        .Cpu(2)
+        .Process(2, "make")
+        .ExitedAt(21'000'000'000)
+        .Process(3, "cc1plus")
+        .ExitedAt(20'930'000'000)
+        .Process(4, "ld")
+        .ExitedAt(20'987'000'000);
+    f.Update(b);
+    ASSERT_TRUE(f.model.HasHighlights());
+    EXPECT_EQ(f.model.ExitFadeAlpha(Key(2)), 77);
+
+    const std::vector<std::uint32_t> exited{2, 3, 4};
+    std::map<std::uint32_t, std::vector<int>> exitFrames;
+    std::map<std::uint32_t, int> shownAlpha;
+    std::vector<int> cpuFrames;
+    int shownCpuAlpha = f.model.ChangeHighlightColor(Key(1), kCpuColumn).alpha();
+    for (const std::uint32_t pid : exited) shownAlpha[pid] = f.model.ExitFadeAlpha(Key(pid));
+    f.model.CollectHighlights();
+    // Frames of the fastest animation rate, for a little longer than the exit fade.
+    for (int frame = 1; frame * 33 <= 5300; ++frame) {
+        f.now += 33;
+        const ProcessHighlightChanges changes = f.model.CollectHighlights();
+        const auto listed = [](const std::vector<ProcessKey>& keys, std::uint32_t pid) {
+            return std::find(keys.begin(), keys.end(), Key(pid)) != keys.end();
+        };
+        // What is painted changes only in a frame that repaints it.
+        const QColor cpu = f.model.ChangeHighlightColor(Key(1), kCpuColumn);
+        const int cpuAlpha = cpu.isValid() ? cpu.alpha() : 0;
+        EXPECT_EQ(listed(changes.cpu, 1), cpuAlpha != shownCpuAlpha) << "frame " << frame;
+        if (listed(changes.cpu, 1)) cpuFrames.push_back(frame);
+        shownCpuAlpha = cpuAlpha;
+        for (const std::uint32_t pid : exited) {
+            const int alpha = f.model.ExitFadeAlpha(Key(pid));
+            EXPECT_EQ(listed(changes.exited, pid), alpha != shownAlpha[pid])
+                << "pid " << pid << " frame " << frame;
+            if (listed(changes.exited, pid)) exitFrames[pid].push_back(frame);
+            shownAlpha[pid] = alpha;
+        }
+    }
+    for (const std::uint32_t pid : exited) {
+        EXPECT_EQ(shownAlpha[pid], 0) << pid;
+        // 1/32 steps of the fade, not one repaint per alpha value.
+        EXPECT_LE(exitFrames[pid].size(), 33u) << pid;
+        EXPECT_GE(exitFrames[pid].size(), 20u) << pid;
+        EXPECT_EQ(exitFrames[pid], exitFrames[2]) << pid;
+    }
+    EXPECT_LE(cpuFrames.size(), 33u);
+    EXPECT_GE(cpuFrames.size(), 20u);
+    for (const int frame : exitFrames[2]) {
+        if (frame > cpuFrames.back()) break;
+        EXPECT_TRUE(std::binary_search(cpuFrames.begin(), cpuFrames.end(), frame))
+            << "exit fade stepped alone in frame " << frame;
+    }
 }
 
 TEST(ProcessLookup, ReusedPidAndExitedProcess) {

@@ -32,7 +32,10 @@ TEST_F(ProcessActionsLiveTest, DeleteKeyTerminatesTheSelectedChild) {
 
     ASSERT_EQ(prompts_.asked.size(), 1u);
     EXPECT_EQ(prompts_.asked[0].title, QStringLiteral("Terminate process"));
-    EXPECT_EQ(prompts_.asked[0].text, QStringLiteral("Terminate sleep? Unsaved data may be lost."));
+    // The caller's own child: named with its pid, without an account.
+    EXPECT_EQ(
+        prompts_.asked[0].text,
+        QStringLiteral("Terminate sleep (PID %1)? Unsaved data may be lost.").arg(child.pid()));
     EXPECT_EQ(window.StatusMessage(), QStringLiteral("Terminate…"));
     EXPECT_TRUE(WaitFor([&] {
         return window.StatusMessage() == QStringLiteral("Terminate succeeded");

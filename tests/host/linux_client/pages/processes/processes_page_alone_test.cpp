@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMenu>
 #include <memory>
 #include <vector>
@@ -21,21 +24,32 @@ core::ProcessKey Key(std::uint32_t pid) { return {pid, 1, std::nullopt}; }
 
 class ProcessesPageAloneTest : public ::testing::Test, protected test::FakePageContext {
   protected:
+    static test::SnapshotBuilder Processes() {
+        test::SnapshotBuilder b;
+        b.SampledAt(1'000'000'000)
+            .Process(1, "init")
+            .Process(40, "bash")
+            .Parent(1)
+            .User("alice")
+            .Process(41, "vim")
+            .Parent(40)
+            .User("alice")
+            .Process(50, "sshd")
+            .Parent(1)
+            .User("root");
+        return b;
+    }
     void SetUp() override {
-        shown_ = std::make_shared<core::SystemSnapshot>(test::SnapshotBuilder()
-                                                            .SampledAt(1'000'000'000)
-                                                            .Process(1, "init")
-                                                            .Process(40, "bash")
-                                                            .Parent(1)
-                                                            .Process(41, "vim")
-                                                            .Parent(40)
-                                                            .Process(50, "sshd")
-                                                            .Parent(1)
-                                                            .Get());
+        shown_ = std::make_shared<core::SystemSnapshot>(Processes().Get());
         PageContext context = MakeContext();
-        context.ask = [this](PromptKind, const QString& title, const QString&) {
+        context.ask = [this](PromptKind, const QString& title, const QString& text) {
             asked_.push_back(title);
+            askedTexts_.push_back(text);
             return true;
+        };
+        context.execMenu = [this](QMenu& menu, const QPoint&) -> QAction* {
+            menuSizes_.push_back(int(menu.actions().size()));
+            return nullptr;
         };
         ProcessesPageLinks links;
         links.viewFlags = [this]() -> WindowTextMapState& { return flags_; };
@@ -50,6 +64,7 @@ class ProcessesPageAloneTest : public ::testing::Test, protected test::FakePageC
         links.queueAction = [this](std::vector<core::ActionRequest> requests, const QString&) {
             queued_.push_back(std::move(requests));
         };
+        links.callerUserName = [] { return QStringLiteral("alice"); };
         page_ = std::make_unique<ProcessesPage>(context, links);
         widget_.reset(page_->Build());
         ASSERT_NE(page_->Proxy(), nullptr);
@@ -70,6 +85,8 @@ class ProcessesPageAloneTest : public ::testing::Test, protected test::FakePageC
 
     WindowTextMapState flags_;
     std::vector<QString> asked_;
+    std::vector<QString> askedTexts_;
+    std::vector<int> menuSizes_;
     std::vector<int> shownPages_;
     std::vector<std::vector<core::ActionRequest>> queued_;
     std::unique_ptr<ProcessesPage> page_;
@@ -125,6 +142,92 @@ TEST_F(ProcessesPageAloneTest, MenuCommandsAskThenQueueTheirActions) {
     page_->GoTo(Key(50));
     EXPECT_EQ(shownPages_, std::vector<int>{kProcessesPage});
     EXPECT_EQ(page_->SelectedKeys(), std::vector<core::ProcessKey>{Key(50)});
+}
+
+TEST_F(ProcessesPageAloneTest, AFilteredOutSelectionIsClearedNotMoved) {
+    page_->Refresh(*shown_);
+    // sshd leaves its parent's rows while its sibling's line stays: Qt makes the sibling current.
+    Select(50);
+    ASSERT_FALSE(page_->DetailsPane()->Entries().empty());
+    page_->ApplyFilter(QStringLiteral("41"));
+    ASSERT_FALSE(Listed(50));
+    EXPECT_TRUE(page_->SelectedKeys().empty());
+    EXPECT_FALSE(page_->View()->currentIndex().isValid());
+    EXPECT_TRUE(page_->DetailsPane()->Entries().empty());
+
+    // A sample that changes the rows does not pick a neighbour either, and Delete asks nothing.
+    shown_ = std::make_shared<core::SystemSnapshot>(
+        Processes().SampledAt(2'000'000'000).Process(60, "cron").Parent(1).Get());
+    page_->Refresh(*shown_);
+    EXPECT_TRUE(page_->SelectedKeys().empty());
+    page_->Menu().DeleteKey();
+    EXPECT_TRUE(asked_.empty());
+    EXPECT_TRUE(queued_.empty());
+
+    // A row that stays listed keeps its selection.
+    page_->ApplyFilter(QString());
+    Select(41);
+    page_->ApplyFilter(QStringLiteral("vim"));
+    EXPECT_EQ(page_->SelectedKeys(), std::vector<core::ProcessKey>{Key(41)});
+}
+
+TEST_F(ProcessesPageAloneTest, TerminateQuestionNamesThePidAndAnotherUsersAccount) {
+    page_->Refresh(*shown_);
+    const struct {
+        std::uint32_t pid;
+        bool force;
+        const char* text;
+    } cases[] = {
+        {41, false, "Terminate vim (PID 41)? Unsaved data may be lost."},
+        {50, false, "Terminate sshd (PID 50, user root)? Unsaved data may be lost."},
+        {50, true,
+         "Force terminate sshd (PID 50, user root)? It is not given the chance to clean up, so "
+         "unsaved data will be lost."},
+    };
+    for (const auto& c : cases) {
+        askedTexts_.clear();
+        Select(c.pid);
+        if (c.force) {
+            EXPECT_TRUE(page_->Menu().ConfirmAction({Key(c.pid)}, true));
+        } else {
+            page_->Menu().DeleteKey();
+        }
+        ASSERT_EQ(askedTexts_.size(), 1u) << c.pid;
+        EXPECT_EQ(askedTexts_[0], QString::fromUtf8(c.text));
+    }
+}
+
+TEST_F(ProcessesPageAloneTest, ShiftF10OpensTheRowMenuAsTheMenuKeyDoes) {
+    page_->Refresh(*shown_);
+    Select(41);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+    QCoreApplication::sendEvent(page_->View(), &press);
+    ASSERT_EQ(menuSizes_.size(), 1u);
+    EXPECT_GT(menuSizes_[0], 0);
+    EXPECT_EQ(page_->SelectedKeys(), std::vector<core::ProcessKey>{Key(41)});
+    // F10 alone is not a menu key.
+    QKeyEvent plain(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    QCoreApplication::sendEvent(page_->View(), &plain);
+    EXPECT_EQ(menuSizes_.size(), 1u);
+}
+
+// The tree's indentation and branch marks belong to the Name column wherever the user drags it.
+TEST_F(ProcessesPageAloneTest, TheTreeStaysWithTheNameColumnWhenItMoves) {
+    widget_->resize(1400, 600);
+    widget_->show();
+    page_->Refresh(*shown_);
+    QTreeView* view = page_->View();
+    QHeaderView* header = view->header();
+    header->moveSection(header->visualIndex(0), 2);
+    ASSERT_EQ(header->visualIndex(0), 2);
+    const QModelIndex vim = page_->Proxy()->IndexOfProcess(Key(41));
+    ASSERT_TRUE(vim.isValid());
+    for (QModelIndex up = vim.parent(); up.isValid(); up = up.parent()) view->setExpanded(up, true);
+    const int nameLeft = header->sectionViewportPosition(0);
+    EXPECT_GT(view->visualRect(vim).left(), nameLeft + 2 * view->indentation() - 1);
+    const int firstShown = header->logicalIndex(0);
+    EXPECT_EQ(view->visualRect(vim.siblingAtColumn(firstShown)).left(),
+              header->sectionViewportPosition(firstShown));
 }
 
 }  // namespace

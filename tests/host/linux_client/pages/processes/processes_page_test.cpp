@@ -350,7 +350,8 @@ TEST_F(ProcessesPageTest, EndTreeLeavesOutWhatItNeverEnds) {
     RunEntry({Key(1), Key(70)}, QStringLiteral("Force quit selected process trees"));
     ASSERT_EQ(prompts_.asked.size(), 1u);
     EXPECT_EQ(prompts_.asked[0].title, QStringLiteral("Force terminate process"));
-    EXPECT_TRUE(prompts_.asked[0].text.startsWith(u"Force terminate lonely?"));
+    EXPECT_TRUE(prompts_.asked[0].text.startsWith(u"Force terminate lonely (PID 70)?"))
+        << prompts_.asked[0].text.toStdString();
 }
 
 TEST_F(ProcessesPageTest, LookupByKey) {
