@@ -47,7 +47,8 @@ void DiskSpacePage::SyncMessageBar() {
 
 void DiskSpacePage::RefreshPage() {
     const ScanTarget target = ShownTarget();
-    rootLabel->setText(target.paths.size() == 1
+    rootLabel->setText(target.paths.empty() ? target.label
+                       : target.paths.size() == 1
                            ? QString::fromStdString(target.paths.front())
                            : QWidget::tr("%n mounted filesystems", nullptr,
                                          RefreshPluralCount(target.paths.size())));
@@ -140,6 +141,7 @@ void DiskSpacePage::OpenHistoryEntry(const diskscan::DiskScanSummary& summary) {
         if (snapshot) {
             result = diskspace::DiskScanUpdateFromSnapshot(*snapshot);
             completed = true;
+            shownScan = ShownScan{SavedScanTarget(summary.rootPath), summary.id};
             message.reset();
             RefreshTransport();
             RefreshPage();
@@ -166,6 +168,7 @@ void DiskSpacePage::OpenHistoryEntry(const diskscan::DiskScanSummary& summary) {
 }
 
 void DiskSpacePage::DeleteHistoryEntry(const diskscan::DiskScanSummary& summary) {
+    const bool shown = shownScan && !shownScan->savedId.empty() && shownScan->savedId == summary.id;
     if (summary.id == openScanId) {
         history->InvalidatePendingLoad();
         openScanId.clear();
@@ -175,6 +178,8 @@ void DiskSpacePage::DeleteHistoryEntry(const diskscan::DiskScanSummary& summary)
                       .arg(DiskScanRootDisplayName(summary.rootPath));
     historyList->RemoveEntry(summary.id);
     SyncMessageBar();
+    // The figures of a scan the user threw away do not stay on screen.
+    if (shown) ClearShownScan();
 }
 
 void DiskSpacePage::DeleteAllHistory() {
@@ -194,6 +199,7 @@ void DiskSpacePage::DeleteAllHistory() {
     unreadableHistoryIds.clear();
     historyList->ClearEntries();
     SyncMessageBar();
+    if (shownScan && !shownScan->savedId.empty()) ClearShownScan();
 }
 
 void DiskSpacePage::ApplyHistoryListing(diskscan::DiskScanHistoryListing listing) {

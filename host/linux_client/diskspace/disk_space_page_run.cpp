@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QWidget>
 #include <chrono>
 
@@ -34,7 +35,9 @@ void DiskSpacePage::RefreshTargets() {
     chosenFolders = std::move(merged.chosenFolders);
     selectedTargetKey = merged.selectedKey;
     RebuildTargetCombo();
-    if (selectedTargetKey != previousKey) RefreshPage();
+    if (selectedTargetKey == previousKey) return;
+    DropOtherTargetsScan();
+    RefreshPage();
 }
 
 void DiskSpacePage::RebuildTargetCombo() {
@@ -71,6 +74,7 @@ void DiskSpacePage::ChooseTarget(int index) {
     }
     if (index >= 0 && index < int(targets.size()))
         selectedTargetKey = targets[std::size_t(index)].key;
+    DropOtherTargetsScan();
     RefreshPage();
 }
 
@@ -80,6 +84,7 @@ void DiskSpacePage::AddChosenFolder(const QString& folder) {
         if (target.paths.size() == 1 && target.paths[0] == path) {
             selectedTargetKey = target.key;
             SelectCurrentTarget();
+            DropOtherTargetsScan();
             RefreshPage();
             return;
         }
@@ -89,13 +94,62 @@ void DiskSpacePage::AddChosenFolder(const QString& folder) {
     chosenFolders.push_back(chosen);
     targets.push_back(chosen);
     RebuildTargetCombo();
+    DropOtherTargetsScan();
     RefreshPage();
 }
 
 ScanTarget DiskSpacePage::ShownTarget() const {
     if (running && runningTarget) return *runningTarget;
+    if (result && shownScan) return shownScan->target;
     const int index = FindScanTarget(targets, selectedTargetKey);
     return index >= 0 ? targets[std::size_t(index)] : MakeHomeTarget();
+}
+
+void DiskSpacePage::DropOtherTargetsScan() {
+    // Figures stand only under their own target: one not scanned yet shows the empty state (a
+    // finished scan stays in the history), and a saved scan still loading is not wanted now.
+    if (shownScan && shownScan->target.key == selectedTargetKey) return;
+    history->InvalidatePendingLoad();
+    openScanId.clear();
+    historyList->ClearSelection();
+    if (!shownScan) return;
+    result.reset();
+    completed = false;
+    shownScan.reset();
+    RefreshTransport();
+}
+
+void DiskSpacePage::ClearShownScan() {
+    result.reset();
+    completed = false;
+    shownScan.reset();
+    RefreshTransport();
+    RefreshPage();
+}
+
+ScanTarget DiskSpacePage::SavedScanTarget(const std::string& savedRoot) {
+    const auto select = [this](const ScanTarget& target) {
+        selectedTargetKey = target.key;
+        SelectCurrentTarget();
+        return target;
+    };
+    for (const ScanTarget& target : targets) {
+        if (RootTextOf(target) == savedRoot) return select(target);
+    }
+    const QString root = QString::fromStdString(savedRoot);
+    // A folder picked in an earlier run is offered again while it exists.
+    if (root.startsWith(u'/') && QFileInfo(root).isDir()) {
+        const ScanTarget chosen = MakeChosenFolderTarget(root);
+        chosenFolders.push_back(chosen);
+        targets.push_back(chosen);
+        RebuildTargetCombo();
+        return select(chosen);
+    }
+    // A volume not mounted now, or a folder gone: named by what the scan saved.
+    ScanTarget gone;
+    gone.label = DiskScanRootDisplayName(savedRoot);
+    if (root.startsWith(u'/')) gone.paths.push_back(savedRoot);
+    return gone;
 }
 
 std::string DiskSpacePage::RootTextOf(const ScanTarget& target) const {
@@ -125,6 +179,7 @@ void DiskSpacePage::Start() {
     completed = false;
     abandoned = false;
     runningTarget = target;
+    shownScan = ShownScan{target, {}};
     CloseSavedScan();
     rootText = RootTextOf(target);
     paused->exchange(false);
@@ -232,6 +287,7 @@ void DiskSpacePage::RunScanInline(const QString& folder) {
     const int index = FindScanTarget(targets, selectedTargetKey);
     const ScanTarget target = index >= 0 ? targets[std::size_t(index)] : MakeHomeTarget();
     CloseSavedScan();
+    shownScan = ShownScan{target, {}};
     rootText = RootTextOf(target);
 
     std::shared_ptr<diskspace::DiskScanUpdate> newest;

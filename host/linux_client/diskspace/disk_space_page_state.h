@@ -84,6 +84,8 @@ class DiskSpacePage : public QWidget, public SurfacePresenceListener {
     void AddChosenFolder(const QString& folder);
     void ChooseTarget(int index);
     ScanTarget ShownTarget() const;
+    void DropOtherTargetsScan();
+    ScanTarget SavedScanTarget(const std::string& rootText);
 
     // The scan run.
     void Start();
@@ -96,6 +98,7 @@ class DiskSpacePage : public QWidget, public SurfacePresenceListener {
     void RunScanInline(const QString& folder);
     std::string RootTextOf(const ScanTarget& target) const;
     void CloseSavedScan();
+    void ClearShownScan();
 
     // Showing the state.
     void RefreshPage();
@@ -116,6 +119,13 @@ class DiskSpacePage : public QWidget, public SurfacePresenceListener {
     std::vector<ScanTarget> chosenFolders;
     QString selectedTargetKey;
     std::shared_ptr<diskspace::DiskScanUpdate> result;
+    // Whose figures `result` holds: the target scanned, and the saved scan they were loaded
+    // from (empty for a scan run here). The heading names this target, not the box's choice.
+    struct ShownScan {
+        ScanTarget target;
+        std::string savedId;
+    };
+    std::optional<ShownScan> shownScan;
     std::optional<ScanTarget> runningTarget;
     // Shared with the worker, which may outlive the page when it is let go.
     std::shared_ptr<std::atomic<bool>> paused = std::make_shared<std::atomic<bool>>(false);

@@ -57,6 +57,8 @@ class ScreenRecordingSession : public QObject {
     bool IsRecording() const { return recording; }
     std::int64_t FrameIndex() const { return frameIndex; }
     std::int32_t DroppedFrames() const { return droppedFrames; }
+    // Milliseconds of recording time, as the frames are stamped.
+    std::int64_t ElapsedMs() const;
 
     // Milliseconds since `Start`; the default reads a monotonic clock started by `Start`. Set
     // before `Start`, so tests can hold time still.
@@ -80,7 +82,6 @@ class ScreenRecordingSession : public QObject {
     void CaptureFrame();
     void EncodeLoop(std::stop_token stop);
     Outcome FinishOutcome();
-    std::int64_t ElapsedMs() const;
     void EndEncoder();
 
     QString outputPath;

@@ -21,15 +21,22 @@ void FlightRecorderPage::Refresh(const core::SystemSnapshot& displayed) {
 }
 
 void FlightRecorderPage::TakeSample(const PageSample& pass) {
+    SetFilmed(pass);
     if (!taken_.Admit(pass.newest.sampledAt)) return;
     pass.Note(Refreshed::FlightRecorder);
     Refresh(pass.newest);
 }
 
 void FlightRecorderPage::RefreshShown(const PageSample& shown) {
+    SetFilmed(shown);
     if (!taken_.Admit(shown.newest.sampledAt)) return;
     shown.NoteShown(Name());
     Refresh(shown.newest);
+}
+
+void FlightRecorderPage::SetFilmed(const PageSample& pass) {
+    // A recording of the page films it while another page is current: it must not freeze.
+    if (widget_) widget_->SetFilmed(pass.live && pass.Recorded(Index()));
 }
 
 void FlightRecorderPage::ApplySettings() {

@@ -48,6 +48,8 @@ class FlightRecorderPage final : public Page {
     FlightRecorderWidget* Widget() const { return widget_; }
 
   private:
+    void SetFilmed(const PageSample& pass);
+
     PageContext context_;
     FlightRecorderSeams seams_;
     FlightRecorderWidget* widget_ = nullptr;

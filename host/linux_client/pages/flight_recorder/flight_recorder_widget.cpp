@@ -93,6 +93,7 @@ struct FlightRecorderWidget::Impl {
     int frameRate = 60;
     std::int64_t lastSampledAt = 0;
     bool panelsDirty = false;
+    bool filmed = false;
     // Reused for every refresh: the window of samples the panels are filled from.
     std::vector<core::FlightTraceSample> window;
 
@@ -164,7 +165,7 @@ void FlightRecorderWidget::Impl::RefreshTransport() {
 }
 
 void FlightRecorderWidget::Impl::RefreshPanels() {
-    if (!page->isVisible()) {
+    if (!page->isVisible() && !filmed) {
         panelsDirty = true;
         return;
     }
@@ -291,7 +292,7 @@ void FlightRecorderWidget::Impl::SaveTrace(core::FlightTrace trace) {
 }
 
 void FlightRecorderWidget::Impl::ArmReplayTimer() {
-    if (!playing || !replayTrace || !IsSurfacePresent(page)) {
+    if (!playing || !replayTrace || !(filmed || IsSurfacePresent(page))) {
         replayTimer->stop();
         return;
     }
@@ -508,6 +509,14 @@ void FlightRecorderWidget::SetFrameRate(int framesPerSecond) {
 }
 
 void FlightRecorderWidget::SurfacePresenceChanged(bool /*present*/) { impl_->ArmReplayTimer(); }
+
+void FlightRecorderWidget::SetFilmed(bool filmed) {
+    Impl& d = *impl_;
+    if (d.filmed == filmed) return;
+    d.filmed = filmed;
+    if (filmed && d.panelsDirty) d.RefreshPanels();
+    d.ArmReplayTimer();
+}
 
 void FlightRecorderWidget::OnRecordButton() {
     Impl& d = *impl_;

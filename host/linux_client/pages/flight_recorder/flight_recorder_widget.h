@@ -62,6 +62,9 @@ class FlightRecorderWidget final : public QWidget,
     void SetFrameRate(int framesPerSecond) override;
     void SetGlowStrength(double strength) override { SetSaturation(strength); }
     void SurfacePresenceChanged(bool present) override;
+    // While a screen recording films the page, its panels and replay follow as if it were
+    // shown, although another page is current or the window is hidden.
+    void SetFilmed(bool filmed);
 
     // The transport's slots.
     void OnRecordButton();

@@ -19,9 +19,11 @@
 #include <QTimer>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
 
 #include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/recording/recorded_paint_watch.h"
 #include "host/linux_client/recording/recording_countdown.h"
 #include "host/linux_client/recording/recording_names.h"
 #include "host/linux_client/recording/recording_options_dialog.h"
@@ -37,19 +39,23 @@ namespace {
 constexpr int kCountdownSeconds = 3;
 constexpr qint64 kSmallestUsefulRecording = 4096;
 constexpr int kStampMargin = 15;
+// Space above and below the pill when it takes a band of its own.
+constexpr int kStampBandPadding = 6;
 constexpr QWidget::RenderFlags kRenderFlags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
 
-// Renders `widget` at its own size into `buffer`, then draws that scaled from `area`'s
-// top-left: text drawn through a scaled painter would go through paths, several times slower.
-void DrawWidgetScaled(QPainter& painter, QWidget& widget, const QRect& area, double scale,
-                      QImage& buffer) {
+// Renders `widget` at its own size into `buffer`, to be drawn scaled: text drawn through a scaled
+// painter would go through paths, several times slower.
+void RenderWidget(QWidget& widget, QImage& buffer) {
     if (buffer.size() != widget.size()) buffer = QImage(widget.size(), QImage::Format_RGB32);
     if (buffer.isNull()) return;
     widget.render(&buffer, QPoint(), QRegion(), kRenderFlags);
-    const QSizeF scaled = QSizeF(widget.size()) * scale;
+}
+
+void DrawScaled(QPainter& painter, const QImage& buffer, QPoint topLeft, double scale) {
+    if (buffer.isNull()) return;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter.drawImage(QRectF(area.topLeft(), scaled), buffer);
+    painter.drawImage(QRectF(topLeft, QSizeF(buffer.size()) * scale), buffer);
     painter.restore();
 }
 
@@ -88,6 +94,26 @@ QString RecordingFolderForNotice(const QString& folder, const QString& home) {
     if (folder.size() > home.size() && folder[home.size()] != u'/' && !home.endsWith(u'/'))
         return folder;
     return u'~' + folder.mid(home.size());
+}
+
+RecordingFrameLayout LayOutRecordingFrame(const QRect& frame, int stripHeight, QSize pageSize,
+                                          QSize stampSize) {
+    RecordingFrameLayout layout;
+    layout.content = frame;
+    if (stripHeight > 0) layout.content.setHeight(std::max(1, frame.height() - stripHeight));
+    layout.stamp = QRect(QPoint(), stampSize);
+    layout.stamp.moveBottomRight(
+        QPoint(frame.right() - kStampMargin, layout.content.bottom() - kStampMargin));
+    if (pageSize.isEmpty()) return layout;
+    layout.page = AspectFitRect(pageSize, layout.content);
+    if (!layout.page.intersects(layout.stamp)) return layout;
+    // The page reaches the pill's corner: the pill takes a band of its own under the page.
+    const int band = stampSize.height() + 2 * kStampBandPadding;
+    QRect area = layout.content;
+    area.setHeight(std::max(1, area.height() - band));
+    layout.page = AspectFitRect(pageSize, area);
+    layout.stamp.moveBottom(layout.content.bottom() - kStampBandPadding);
+    return layout;
 }
 
 QString RecordingFolder() {
@@ -206,10 +232,18 @@ bool ScreenRecordingControl::Begin(RecordingTarget target) {
     session->onFrameCaptured = [this](std::int64_t frames) {
         if (transport_) transport_->SetElapsedFrames(frames);
     };
+    // Only the page's own paints count: the status bar changes every second (its clock, the
+    // disk lights) and is drawn afresh whenever a frame is painted.
+    paintWatch_ = std::make_unique<RecordedPaintWatch>();
+    paintWatch_->Watch(TargetPage(target));
+    pageChanged_ = true;
+    lastStamp_.clear();
+    session->contentChanged = [this] { return FrameContentChanged(); };
     // Watched from before the file exists, so no signal can end the program mid-file.
     WatchForTheEnd();
     QString error;
     if (!session->Start(error)) {
+        paintWatch_.reset();
         signalRelay_.reset();
         QObject::disconnect(sessionEnd_);
         target_.reset();
@@ -273,6 +307,7 @@ void ScreenRecordingControl::Finished(bool saved, const QString& message, const 
     ChownToInvokingUser(LocalPath(path));
     // Called from inside the session's own timer: it goes once that has returned.
     if (session_) session_.release()->deleteLater();
+    paintWatch_.reset();
     outputPath_.clear();
     UpdateAction();
     const QString failure = message.isEmpty()
@@ -343,6 +378,7 @@ void ScreenRecordingControl::StopForShutdown() {
         session_->Abort();
         ChownToInvokingUser(LocalPath(outputPath_));
         session_.reset();
+        paintWatch_.reset();
         finishing_ = false;
         outputPath_.clear();
     }
@@ -363,64 +399,80 @@ void ScreenRecordingControl::StartCommandLine() {
     QTimer::singleShot(seconds < 2 ? 1000 : seconds * 1000, links_.window, [this] { Stop(false); });
 }
 
+bool ScreenRecordingControl::FrameContentChanged() {
+    if (paintWatch_ && paintWatch_->TakeChanged()) pageChanged_ = true;
+    if (pageChanged_ || !session_) return true;
+    // The stamp counts seconds: it alone makes a new frame once a second, drawn over the page
+    // kept from the last rendering.
+    return RecordingStampText(QDateTime::currentDateTime(), session_->ElapsedMs() / 1000) !=
+           lastStamp_;
+}
+
 void ScreenRecordingControl::PaintFrame(QPainter& painter, const QRect& frame, const QDateTime& now,
                                         std::int64_t elapsedMs) {
     const QPalette& palette = links_.window->palette();
     painter.fillRect(frame, palette.color(QPalette::Window));
 
-    QRect pageArea = frame;
     QWidget* bar = links_.statusBar ? links_.statusBar() : nullptr;
     // Shown in the window, whether or not the window itself is on screen just now.
-    if (bar && bar->isVisibleTo(links_.window) && !bar->size().isEmpty()) {
-        const double scale = double(frame.width()) / bar->width();
-        const int strip = int(std::lround(bar->height() * scale));
-        pageArea.setHeight(std::max(1, frame.height() - strip));
-        const QRect stripRect(frame.left(), pageArea.top() + pageArea.height(), frame.width(),
-                              frame.height() - pageArea.height());
-        DrawWidgetScaled(painter, *bar, stripRect, scale, barImage_);
-    }
-    const bool separated = pageArea.height() < frame.height();
+    const bool barShown = bar && bar->isVisibleTo(links_.window) && !bar->size().isEmpty();
+    const double barScale = barShown ? double(frame.width()) / bar->width() : 0.0;
+    const int strip = barShown ? int(std::lround(bar->height() * barScale)) : 0;
 
     QStackedWidget* stack = links_.pageStack ? links_.pageStack() : nullptr;
-    QWidget* page = target_ ? TargetPage(*target_) : nullptr;
-    if (page && stack) {
-        // A page filmed in the background has the size it would have on screen.
-        if (page != stack->currentWidget() && page->size() != stack->size() &&
-            stack->width() >= 1 && stack->height() >= 1)
-            page->resize(stack->size());
-        if (!page->size().isEmpty()) {
-            const QRect target = AspectFitRect(page->size(), pageArea);
-            painter.save();
-            painter.setClipRect(target);
-            DrawWidgetScaled(painter, *page, target, double(target.width()) / page->width(),
-                             pageImage_);
-            painter.restore();
-        }
-    }
-
-    // Drawn after the page, which may fill the page area down to its last row.
-    if (separated) {
-        painter.setPen(QPen(palette.color(QPalette::Mid), 1));
-        painter.drawLine(frame.left(), pageArea.bottom(), frame.right(), pageArea.bottom());
-    }
+    QWidget* page = target_ && stack ? TargetPage(*target_) : nullptr;
+    // A page filmed in the background has the size it would have on screen.
+    if (page && page != stack->currentWidget() && page->size() != stack->size() &&
+        stack->width() >= 1 && stack->height() >= 1)
+        page->resize(stack->size());
+    if (page && page->size().isEmpty()) page = nullptr;
 
     const QString stamp = RecordingStampText(now, elapsedMs / 1000);
     QFont font = painter.font();
     font.setPixelSize(12);
     font.setWeight(QFont::Weight(500));
-    painter.setFont(font);
     const QFontMetrics metrics(font);
-    QRect pill(0, 0, metrics.horizontalAdvance(stamp) + 20, metrics.height() + 10);
-    pill.moveBottomRight(QPoint(frame.right() - kStampMargin, pageArea.bottom() - kStampMargin));
+    const QSize pillSize(metrics.horizontalAdvance(stamp) + 20, metrics.height() + 10);
+    const RecordingFrameLayout layout =
+        LayOutRecordingFrame(frame, strip, page ? page->size() : QSize(), pillSize);
+
+    if (barShown) {
+        RenderWidget(*bar, barImage_);
+        DrawScaled(painter, barImage_, QPoint(frame.left(), layout.content.bottom() + 1), barScale);
+    }
+    if (page) {
+        if (pageChanged_ || !paintWatch_ || pageImage_.size() != page->size()) {
+            // The page's paints for this rendering are the recording's own, not a change.
+            std::optional<RecordedPaintWatch::Rendering> rendering;
+            if (paintWatch_) rendering.emplace(*paintWatch_);
+            RenderWidget(*page, pageImage_);
+            pageChanged_ = false;
+        }
+        painter.save();
+        painter.setClipRect(layout.page);
+        DrawScaled(painter, pageImage_, layout.page.topLeft(),
+                   double(layout.page.width()) / page->width());
+        painter.restore();
+    }
+
+    // Drawn after the page, which may fill the content area down to its last row.
+    if (barShown) {
+        painter.setPen(QPen(palette.color(QPalette::Mid), 1));
+        painter.drawLine(frame.left(), layout.content.bottom(), frame.right(),
+                         layout.content.bottom());
+    }
+
     painter.save();
+    painter.setFont(font);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF shape = QRectF(pill).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF shape = QRectF(layout.stamp).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(QColor(255, 255, 255, 46), 1));
     painter.setBrush(QColor(0, 0, 0, 140));
     painter.drawRoundedRect(shape, shape.height() / 2, shape.height() / 2);
     painter.setPen(Qt::white);
-    painter.drawText(pill, Qt::AlignCenter, stamp);
+    painter.drawText(layout.stamp, Qt::AlignCenter, stamp);
     painter.restore();
+    lastStamp_ = stamp;
 }
 
 }  // namespace kavo::host::linux_client

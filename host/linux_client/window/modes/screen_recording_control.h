@@ -22,6 +22,7 @@ class QWidget;
 
 namespace kavo::host::linux_client {
 
+class RecordedPaintWatch;
 class RecordingTrayIndicator;
 class ScreenRecordingSession;
 class TerminationSignalRelay;
@@ -65,6 +66,7 @@ class ScreenRecordingControl {
     void Warn(const QString& text);
     void Post(std::function<void()> step);
     QWidget* TargetPage(RecordingTarget target) const;
+    bool FrameContentChanged();
 
     const WindowModeLinks& links_;
     QPointer<RecordingTransportWidget> transport_;
@@ -83,7 +85,23 @@ class ScreenRecordingControl {
     // Each frame's page and status bar at their own size, kept for the next frame.
     QImage pageImage_;
     QImage barImage_;
+    // Whether the filmed page painted since its last rendering: an unchanged page is drawn
+    // from pageImage_, and a frame whose stamp has not changed either is not painted at all.
+    std::unique_ptr<RecordedPaintWatch> paintWatch_;
+    bool pageChanged_ = true;
+    QString lastStamp_;
 };
+
+// Where the parts of a recording's frame go: the content area above the status strip, the page
+// fitted in it, and the time stamp's pill at the lower right. The pill never covers the page:
+// it sits in a band the fitted page leaves empty, or in a band of its own under the page.
+struct RecordingFrameLayout {
+    QRect content;
+    QRect page;
+    QRect stamp;
+};
+RecordingFrameLayout LayOutRecordingFrame(const QRect& frame, int stripHeight, QSize pageSize,
+                                          QSize stampSize);
 
 // The page index a recording target films; any value outside the five others films Summary.
 int RecordingTargetPage(RecordingTarget target);

@@ -314,6 +314,45 @@ TEST_F(DiskSpacePageTest, ReopenedScanTakesItsHistoryKeyAndLaterRequestsWin) {
     EXPECT_TRUE(SavedIds().empty());
 }
 
+// The heading, path and figures always belong to one scan: choosing another target shows that
+// target's empty state, a saved scan brings its own target along, and deleting the saved scan
+// on screen clears it.
+TEST_F(DiskSpacePageTest, FiguresStayWithTheTargetTheyWereScannedFor) {
+    DiskSpacePage* page = Make();
+    const QString tree = Fixture();
+    RunDiskSpaceScanInline(widget_, tree);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->historyList->Entries().size() == 1; }, 60000));
+    const diskscan::DiskScanSummary saved = page->historyList->Entries()[0];
+    const int treeIndex = page->targetCombo->currentIndex();
+    const QString done = DiskSpacePageStatusText(widget_);
+    ASSERT_TRUE(done.startsWith("Done"));
+
+    page->ChooseTarget(treeIndex);  // the same target again keeps its scan
+    EXPECT_EQ(DiskSpacePageStatusText(widget_), done);
+
+    const int home = FindScanTarget(page->targets, HomeTargetKey());
+    ASSERT_GE(home, 0);
+    page->ChooseTarget(home);
+    EXPECT_EQ(page->rootLabel->text(), QDir::homePath());
+    EXPECT_EQ(DiskSpacePageStatusText(widget_), "Not scanned yet");
+    EXPECT_EQ(page->largestFilesTable->rowCount(), 0);
+    EXPECT_EQ(page->progressMeter->ValueText(), QString(QChar(0x2014)));
+
+    // Opened while Home is chosen, the saved scan of the folder shows under the folder.
+    page->OpenHistoryEntry(saved);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->result != nullptr; }, 60000));
+    EXPECT_EQ(page->rootLabel->text(), tree);
+    EXPECT_EQ(page->capacityNameLabel->text(), "tree");
+    EXPECT_EQ(page->targetCombo->currentIndex(), treeIndex);
+    EXPECT_TRUE(DiskSpacePageStatusText(widget_).startsWith("Done"));
+
+    page->DeleteHistoryEntry(saved);
+    EXPECT_EQ(page->result, nullptr);
+    EXPECT_EQ(DiskSpacePageStatusText(widget_), "Not scanned yet");
+    EXPECT_EQ(page->largestFilesTable->rowCount(), 0);
+    EXPECT_TRUE(page->historyList->Entries().empty());
+}
+
 TEST_F(DiskSpacePageTest, AnUnreadableSavedScanStaysAndAVanishedOneLeaves) {
     DiskSpacePage* page = Make();
     RunDiskSpaceScanInline(widget_, Fixture());

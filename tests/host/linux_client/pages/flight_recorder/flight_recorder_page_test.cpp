@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QWidget>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/linux_client/pages/flight_recorder/flight_panel.h"
 #include "tests/host/linux_client/support/fake_page_context.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/support/scratch_dir.h"
@@ -69,6 +71,34 @@ TEST_F(FlightRecorderPageTest, TakesEachSampleOnceWhateverBringsIt) {
     EXPECT_EQ(Taken(), 2u);
     page_->TakeSample(At(3));
     EXPECT_EQ(Taken(), 3u);
+}
+
+// A screen recording may film the page while another page is current, or before it was ever
+// shown: the panels must follow the samples then, and only then.
+TEST_F(FlightRecorderPageTest, AHiddenPageDrawsItsPanelsOnlyWhileFilmed) {
+    const QString waiting = QStringLiteral("Waiting for telemetry");
+    const auto title = [this] { return page_->Widget()->TitleLabel()->text(); };
+    const auto drawn = [this] { return page_->Widget()->Panels().front()->series().size(); };
+    ASSERT_FALSE(widget_->isVisible());
+    PageSample unseen = At(1);
+    unseen.live = true;
+    page_->TakeSample(unseen);
+    EXPECT_EQ(title(), waiting);
+
+    // The recording starts with the sample the page already holds.
+    PageSample filmed = At(1);
+    filmed.live = true;
+    filmed.recordedPage = page_->Index();
+    page_->RefreshShown(filmed);
+    EXPECT_NE(title(), waiting);
+    EXPECT_EQ(drawn(), 1u);
+
+    PageSample next = At(2);
+    next.live = true;
+    next.recordedPage = page_->Index();
+    page_->TakeSample(next);
+    EXPECT_EQ(Taken(), 2u);
+    EXPECT_EQ(drawn(), 2u);
 }
 
 }  // namespace

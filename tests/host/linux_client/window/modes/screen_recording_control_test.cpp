@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -281,6 +283,121 @@ TEST_F(RecordingWindowTest, WithTheStatusBarHiddenThePageFillsTheFittedWholeFram
         if (x >= page.left() && x <= page.right()) continue;
         EXPECT_EQ(image.pixel(x, 719), background) << x;
     }
+}
+
+// The stamp never covers the page: beside a page that leaves room at its side, else in a band of
+// its own under the page, and always inside the content area with its 15 pixel margin.
+TEST(RecordingControlTest, TheStampSitsBesideOrUnderThePageNeverOverIt) {
+    const QRect frame(0, 0, 1280, 720);
+    const QSize stamp(220, 27);
+    const struct {
+        const char* name;
+        int strip;
+        QSize page;
+        bool room;  // the fitted page leaves the pill's place empty
+    } cases[] = {
+        {"wide window", 30, {1100, 700}, false},
+        {"exactly the frame's shape", 30, {1280, 690}, false},
+        {"wider than the frame", 30, {1600, 500}, true},
+        {"no status bar", 0, {1100, 700}, false},
+        {"tall window", 30, {700, 900}, true},
+        {"tiny page", 30, {4, 3}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RecordingFrameLayout layout = LayOutRecordingFrame(frame, c.strip, c.page, stamp);
+        EXPECT_EQ(layout.content, QRect(0, 0, 1280, 720 - c.strip));
+        EXPECT_FALSE(layout.page.intersects(layout.stamp));
+        EXPECT_TRUE(layout.content.contains(layout.page));
+        EXPECT_TRUE(layout.content.contains(layout.stamp));
+        EXPECT_EQ(layout.stamp.size(), stamp);
+        EXPECT_EQ(layout.stamp.right(), 1280 - 15 - 1);
+        // The page keeps its shape.
+        EXPECT_NEAR(double(layout.page.width()) / layout.page.height(),
+                    double(c.page.width()) / c.page.height(), 0.02);
+        if (c.room) {
+            EXPECT_EQ(layout.page, AspectFitRect(c.page, layout.content));
+            EXPECT_EQ(layout.stamp.bottom(), layout.content.bottom() - 15);
+        } else {
+            EXPECT_LT(layout.page.bottom(), layout.stamp.top());
+            // The band costs the page no more than the pill and a little air.
+            EXPECT_GE(layout.page.bottom(), layout.stamp.top() - 20);
+        }
+    }
+}
+
+// What PaintFrame draws follows that layout: two frames that differ only in their stamps differ
+// only inside the pill, which stays clear of the page on an ordinary wide window.
+TEST_F(RecordingWindowTest, TheStampIsDrawnClearOfThePage) {
+    Open();
+    ASSERT_TRUE(Recording().Begin(RecordingTarget::Summary));
+    QWidget* bar = window_->findChild<QWidget*>(QStringLiteral("StatusBar"));
+    ASSERT_NE(bar, nullptr);
+    QImage frames[2];
+    const QDateTime stamps[2] = {QDateTime(QDate(2026, 1, 5), QTime(9, 30)),
+                                 QDateTime(QDate(2027, 11, 28), QTime(18, 47, 59))};
+    for (int i = 0; i < 2; ++i) {
+        frames[i] = QImage(1280, 720, QImage::Format_RGB32);
+        QPainter painter(&frames[i]);
+        Recording().PaintFrame(painter, frames[i].rect(), stamps[i], i * 5'025'000);
+    }
+    QFont font = QGuiApplication::font();
+    font.setPixelSize(12);
+    font.setWeight(QFont::Weight(500));
+    const QFontMetrics metrics(font);
+    const QString text = RecordingStampText(stamps[0], 0);
+    const QSize pill(metrics.horizontalAdvance(text) + 20, metrics.height() + 10);
+    const int strip = int(std::lround(bar->height() * 1280.0 / bar->width()));
+    const RecordingFrameLayout layout =
+        LayOutRecordingFrame(QRect(0, 0, 1280, 720), strip, Stack()->size(), pill);
+    window_->Modes().Recording().StopForShutdown();
+
+    ASSERT_FALSE(layout.page.intersects(layout.stamp));
+    int differing = 0;
+    for (int y = 0; y < 720; ++y) {
+        for (int x = 0; x < 1280; ++x) {
+            if (frames[0].pixel(x, y) == frames[1].pixel(x, y)) continue;
+            ++differing;
+            ASSERT_FALSE(layout.page.contains(x, y)) << x << "," << y;
+        }
+    }
+    EXPECT_GT(differing, 50);
+}
+
+// A filmed page that has not painted since the last frame is drawn from the last rendering: with
+// sampling paused, the Flight Recorder page on screen is rendered again only once it repaints.
+TEST_F(RecordingWindowTest, AnUnchangedFilmedPageIsNotRenderedAgain) {
+    core::SettingsRecord settings;
+    settings.updateSpeed = core::UpdateSpeed::paused;
+    ASSERT_TRUE(core::SaveSettingsFile(SettingsFile(), settings));
+    Open();
+    window_->ShowPage(kFlightRecorderPage);
+    QWidget* page = Stack()->widget(kFlightRecorderPage);
+    ASSERT_EQ(Stack()->currentWidget(), page);
+    ASSERT_TRUE(WaitFor([&] { return page->isVisible(); }));
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    page->installEventFilter(&counter);
+    ASSERT_TRUE(Recording().Begin(RecordingTarget::FlightRecorder));
+    ASSERT_TRUE(WaitFor([&] { return Recording().Transport()->ElapsedFrames() > 3; }));
+    WaitFor([] { return false; }, 100ms);  // Qt's own paint of the shown page settles
+    const int settled = counter.paints;
+    const std::int64_t from = Recording().Transport()->ElapsedFrames();
+    ASSERT_TRUE(WaitFor([&] { return Recording().Transport()->ElapsedFrames() > from + 45; }, 20s));
+    EXPECT_LE(counter.paints - settled, 2)
+        << "frames: " << Recording().Transport()->ElapsedFrames() - from;
+
+    // A repaint of the page reaches the next frame: Qt's paint, then the recording's rendering.
+    const int before = counter.paints;
+    page->update();
+    EXPECT_TRUE(WaitFor([&] { return counter.paints >= before + 2; }));
+    window_->Modes().Recording().StopForShutdown();
+    page->removeEventFilter(&counter);
 }
 
 TEST(RecordingControlTest, TargetsFilmTheirPagesAndTheNoticeShortensTheHomeFolder) {
