@@ -20,6 +20,7 @@
 #include <cmath>
 #include <utility>
 
+#include "host/linux_client/benchmarks/adaptive_gauge.h"
 #include "host/linux_client/benchmarks/benchmark_history_store.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
@@ -53,6 +54,9 @@ double BodyPointSize() {
 
 QString BenchmarkValueText(double value) {
     if (!std::isfinite(value)) return QStringLiteral("\u2014");
+    // One decimal would turn a software renderer's 0.033 Top/sec into 0.0: below 1 the row
+    // keeps the significant digits its gauge showed.
+    if (value != 0 && std::fabs(value) < 1) return FormatGaugeValue(false, value);
     return QString::number(value, 'f', value < 100 ? 1 : 0);
 }
 

@@ -20,8 +20,8 @@ namespace kavo::host::linux_client {
 
 class BenchmarkHistoryStore;
 
-// A measured value as the history shows and copies it: one decimal below 100, none from 100,
-// an em dash when it is not finite.
+// A measured value as the history shows and copies it: below 1 the gauge's significant digits,
+// one decimal below 100, none from 100, an em dash when it is not finite.
 QString BenchmarkValueText(double value);
 
 // The table's two questions: clearing the category (true = Yes) and a failed save (true =

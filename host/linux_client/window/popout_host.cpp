@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
@@ -28,6 +29,33 @@ constexpr char kPositionKey[] = "popoutPosition";
 constexpr char kSizeKeyPrefix[] = "popoutSize.";
 // A first popout sits this far inside the bottom-right corner of the main window's screen.
 constexpr int kCornerInset = 24;
+
+// Moves a shown popout by as little as it takes to lie wholly inside the work area of the
+// screen that holds most of it, as its first placement does: a taller skin or a larger text
+// size keeps its top-left corner and would otherwise grow past the screen's edge. A popout
+// larger than the area keeps its top-left corner inside. True when it moved.
+bool KeepInsideWorkArea(PopoutWindow& popout) {
+    if (!popout.isVisible()) return false;
+    const QRect window(popout.pos(), popout.size());
+    QRect area;
+    qint64 overlap = 0;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->availableGeometry().intersected(window);
+        const qint64 size = qint64(common.width()) * common.height();
+        if (!common.isEmpty() && size > overlap) {
+            overlap = size;
+            area = screen->availableGeometry();
+        }
+    }
+    // Wholly off every screen is the saved position's case, which ClampToScreen settles.
+    if (area.isEmpty()) return false;
+    const QPoint inside(
+        std::max(area.left(), std::min(window.left(), area.right() - window.width() + 1)),
+        std::max(area.top(), std::min(window.top(), area.bottom() - window.height() + 1)));
+    if (inside == window.topLeft()) return false;
+    popout.SetPosition(inside);
+    return true;
+}
 
 }  // namespace
 
@@ -142,6 +170,10 @@ void PopoutHost::Rebuild() {
     links_.requestSettingsSave();
     popout_.reset();
     ApplyMode();
+    if (popout_ && KeepInsideWorkArea(*popout_)) {
+        SavePlacement();
+        links_.requestSettingsSave();
+    }
 }
 
 void PopoutHost::Destroy() { popout_.reset(); }
@@ -173,7 +205,12 @@ void PopoutHost::SetRowAnimationsEnabled(bool on) {
 }
 
 void PopoutHost::ApplyDesignScale() {
-    if (popout_) popout_->ApplyDesignScale();
+    if (!popout_) return;
+    popout_->ApplyDesignScale();
+    if (KeepInsideWorkArea(*popout_)) {
+        SavePlacement();
+        links_.requestSettingsSave();
+    }
 }
 
 void PopoutHost::ReapplySkin() {

@@ -103,11 +103,16 @@ AutostartToggleEnvironment CurrentAutostartToggleEnvironment() {
     return {qgetenv("XDG_CONFIG_HOME"), QDir::homePath(), InvokingUserFileOwner()};
 }
 
+core::StartupState ToggledStartupState(core::StartupState state) {
+    return state == core::StartupState::enabled ? core::StartupState::disabled
+                                                : core::StartupState::enabled;
+}
+
 UserFileOutcome ToggleAutostartEntry(const core::StartupItemSnapshot& item,
                                      const AutostartToggleEnvironment& environment) {
     const std::filesystem::path source = std::filesystem::path(item.location) / item.entryName;
     std::filesystem::path target = source;
-    const bool enable = item.state != core::StartupState::enabled;
+    const bool enable = ToggledStartupState(item.state) == core::StartupState::enabled;
     const auto failed = [](std::string message) {
         return UserFileOutcome{false, std::move(message), {}};
     };

@@ -41,6 +41,9 @@ struct AutostartToggleEnvironment {
 };
 AutostartToggleEnvironment CurrentAutostartToggleEnvironment();
 
+// The state a toggle writes: disabled for an enabled entry, enabled for any other.
+core::StartupState ToggledStartupState(core::StartupState state);
+
 // Flips the entry's state; ok when the edited file was written, else the reason.
 UserFileOutcome ToggleAutostartEntry(
     const core::StartupItemSnapshot& item,

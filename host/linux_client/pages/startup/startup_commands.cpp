@@ -14,9 +14,12 @@
 // the context menu, and the menu's other entries.
 namespace kavo::host::linux_client {
 
-void StartupPage::ToggleItem(const core::StartupItemSnapshot& item) {
+void StartupPage::ToggleItem(const core::StartupItemSnapshot& shown) {
+    // A copy: marking the new state rewrites the row `shown` may belong to.
+    const core::StartupItemSnapshot item = shown;
     const UserFileOutcome outcome = ToggleAutostartEntry(item);
     if (outcome.ok) {
+        MarkPendingState(item.entryName, ToggledStartupState(item.state));
         if (context_.requestSample) context_.requestSample();
         return;
     }

@@ -2,8 +2,11 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "core/model/inventory_records.h"
@@ -18,7 +21,9 @@ namespace kavo::host::linux_client {
 class DetailPaneWidget;
 
 // The Startup apps page: the programs the desktop starts at login, their details pane with
-// facts about the program file, and the enable/disable toggle.
+// facts about the program file, and the enable/disable toggle. The autostart inventory is read
+// only every 30 seconds, so a toggled entry shows its new state at once and keeps it until the
+// inventory reports that state or its deadline passes.
 class StartupPage final : public Page {
   public:
     explicit StartupPage(PageContext context);
@@ -45,6 +50,18 @@ class StartupPage final : public Page {
     const std::vector<core::StartupItemSnapshot>& Rows() const { return rows_; }
 
   private:
+    struct PendingState {
+        core::StartupState state = core::StartupState::enabled;
+        std::chrono::steady_clock::time_point deadline;
+    };
+
+    std::chrono::steady_clock::time_point Now() const;
+    // Shows the pending states over the inventory's rows and forgets those it confirmed.
+    void ApplyPendingStates();
+    void SetStateCell(int row, core::StartupState state);
+    // Shows `state` for the entry now, until the inventory confirms it.
+    void MarkPendingState(const std::string& entryName, core::StartupState state);
+
     PageContext context_;
     // Carries the page's connections, so none outlives it.
     QObject lifetime_;
@@ -52,6 +69,8 @@ class StartupPage final : public Page {
     DetailPaneWidget* details_ = nullptr;
     std::unique_ptr<SortableTableHeader> header_;
     std::vector<core::StartupItemSnapshot> rows_;
+    // Keyed by entry file name: a user copy that shadows a machine entry keeps that name.
+    std::map<std::string, PendingState> pending_;
 };
 
 }  // namespace kavo::host::linux_client

@@ -1,6 +1,8 @@
 #include <QItemSelectionModel>
 #include <QMainWindow>
 #include <QTableWidget>
+#include <algorithm>
+#include <chrono>
 
 #include "host/linux_client/pages/startup/startup_details.h"
 #include "host/linux_client/pages/startup/startup_page.h"
@@ -11,6 +13,10 @@
 // screen; the pane adds facts about the program file the selected item starts.
 namespace kavo::host::linux_client {
 namespace {
+
+// Two inventory periods and a margin: an inventory run that began before the write may still
+// report the old state once.
+constexpr std::chrono::seconds kPendingStateWindow{65};
 
 bool SameStartupIdentity(const core::StartupItemSnapshot& a, const core::StartupItemSnapshot& b) {
     return a.source == b.source && a.location == b.location && a.entryName == b.entryName;
@@ -28,6 +34,7 @@ void StartupPage::RefreshTable(const core::SystemSnapshot& s) {
         rows_.assign(s.startupItems->begin(), s.startupItems->end());
     else
         rows_.clear();
+    ApplyPendingStates();
     SortStartupItems(rows_, header_ ? header_->SortState() : TableSortState{});
     if (!table_) return;
 
@@ -35,15 +42,7 @@ void StartupPage::RefreshTable(const core::SystemSnapshot& s) {
     for (std::size_t i = 0; i < rows_.size(); ++i) {
         const core::StartupItemSnapshot& item = rows_[i];
         const int row = int(i);
-        auto* state = new QTableWidgetItem;
-        state->setToolTip(item.state == core::StartupState::enabled ? QMainWindow::tr("Enabled")
-                          : item.state == core::StartupState::disabled
-                              ? QMainWindow::tr("Disabled")
-                              : QMainWindow::tr("Unknown"));
-        state->setData(Qt::UserRole, item.state == core::StartupState::enabled    ? 1
-                                     : item.state == core::StartupState::disabled ? 0
-                                                                                  : -1);
-        table_->setItem(row, 0, state);
+        SetStateCell(row, item.state);
         SetItemTextIfChanged(EnsureTableItem(table_, row, 1), QString::fromStdString(item.name));
         SetItemTextIfChanged(EnsureTableItem(table_, row, 2), QString::fromStdString(item.command));
     }
@@ -60,6 +59,46 @@ void StartupPage::RefreshTable(const core::SystemSnapshot& s) {
         }
     }
     SelectRowKeepingScroll(table_, reselect);
+}
+
+void StartupPage::SetStateCell(int row, core::StartupState state) {
+    // The cell is rewritten in place, so a toggle keeps the row's selection.
+    QTableWidgetItem* cell = EnsureTableItem(table_, row, 0);
+    cell->setToolTip(state == core::StartupState::enabled    ? QMainWindow::tr("Enabled")
+                     : state == core::StartupState::disabled ? QMainWindow::tr("Disabled")
+                                                             : QMainWindow::tr("Unknown"));
+    cell->setData(Qt::UserRole, state == core::StartupState::enabled    ? 1
+                                : state == core::StartupState::disabled ? 0
+                                                                        : -1);
+}
+
+std::chrono::steady_clock::time_point StartupPage::Now() const {
+    return context_.clock ? context_.clock() : std::chrono::steady_clock::now();
+}
+
+void StartupPage::ApplyPendingStates() {
+    const auto now = Now();
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        const auto row = std::find_if(rows_.begin(), rows_.end(), [&](const auto& item) {
+            return item.entryName == it->first;
+        });
+        if (row == rows_.end() || row->state == it->second.state || now >= it->second.deadline) {
+            it = pending_.erase(it);
+            continue;
+        }
+        row->state = it->second.state;
+        ++it;
+    }
+}
+
+void StartupPage::MarkPendingState(const std::string& entryName, core::StartupState state) {
+    pending_[entryName] = {state, Now() + kPendingStateWindow};
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].entryName != entryName) continue;
+        rows_[i].state = state;
+        if (table_ && int(i) < table_->rowCount()) SetStateCell(int(i), state);
+    }
+    RefreshDetails();
 }
 
 void StartupPage::FilterRows(const QString& text) {

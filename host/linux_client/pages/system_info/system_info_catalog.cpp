@@ -357,8 +357,10 @@ SystemInfoRows BuildDiskRows(const core::DeviceSnapshot& device) {
     SystemInfoRows rows;
     AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Description"),
                         QString::fromStdString(device.detail));
+    // Linux reports no formatted capacity; the disk's size from sysfs is what it knows.
     AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Capacity"),
-                   disk.formattedCapacityBytes);
+                   core::ShownValue(disk.formattedCapacityBytes) ? disk.formattedCapacityBytes
+                                                                 : device.capacityBytes);
     AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Type"), disk.type);
     AppendYesNoRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Rotational"),
                    disk.linuxRotational);

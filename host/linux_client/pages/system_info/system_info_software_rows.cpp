@@ -38,6 +38,14 @@ bool IsAcronym(const QString& upper) {
     return kAcronyms.contains(upper);
 }
 
+std::uint64_t ProviderDataAgeNs(const core::SystemSnapshot& snapshot,
+                                const core::ProviderHealthRecord& record) {
+    // Both are steady-clock stamps; a provider that never succeeded has none.
+    if (record.lastSuccessSampledAt == 0 || snapshot.sampledAt < record.lastSuccessSampledAt)
+        return 0;
+    return std::uint64_t(snapshot.sampledAt - record.lastSuccessSampledAt);
+}
+
 }  // namespace
 
 SystemInfoRows BuildNetworkInterfaceRows(const core::DeviceSnapshot& device) {
@@ -143,10 +151,10 @@ SystemInfoRows BuildProviderRows(const core::SystemSnapshot& snapshot) {
             AppendPlainCountRow(children,
                                 QT_TRANSLATE_NOOP("SystemInfoCatalog", "Last good generation"),
                                 record.lastSuccessGeneration);
-        if (record.spareCounter != 0)
+        if (const std::uint64_t age = ProviderDataAgeNs(snapshot, record); age != 0)
             AppendSystemInfoRow(children,
                                 QCoreApplication::translate("SystemInfoCatalog", "Data age"),
-                                FormatDurationNs(record.spareCounter));
+                                FormatDurationNs(age));
         if (record.collectionElapsedNs != 0)
             AppendSystemInfoRow(children,
                                 QCoreApplication::translate("SystemInfoCatalog", "Sample duration"),

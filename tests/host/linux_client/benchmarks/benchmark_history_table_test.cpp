@@ -144,6 +144,25 @@ TEST_F(BenchmarkHistoryTableTest, ShowsScaledValuesAndCopiesThemAsCsv) {
                   date + ",5569,46.1,\"\"");
 }
 
+// A software renderer's 33 Mop/sec is 0.033 Gop/sec: the row and its copy keep what the gauge
+// showed instead of rounding it to 0.0.
+TEST_F(BenchmarkHistoryTableTest, SmallResultsKeepTheDigitsTheGaugeShowed) {
+    const auto table = MakeCpuTable();
+    table->RecordRun(0.5, 33);
+    EXPECT_EQ(Cell(*table, 0, 1), "0.5");
+    EXPECT_EQ(Cell(*table, 0, 2), "0.033");
+    SelectRows(*table, {0});
+    table->CopySelectedRunsAsCsv();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(",0.5,0.033,")) << "copied alike";
+
+    const struct {
+        double value;
+        const char* text;
+    } cases[] = {{0.033, "0.033"}, {0.00042, "0.00042"}, {0.96, "0.96"}, {0, "0.0"},
+                 {9.04, "9.0"},    {99.96, "100.0"},     {150.4, "150"}};
+    for (const auto& c : cases) EXPECT_EQ(BenchmarkValueText(c.value), c.text) << c.value;
+}
+
 TEST_F(BenchmarkHistoryTableTest, SortsByNumbersAndKeepsTheChosenOrder) {
     AddRuns({{1, 9000}, {2, 80000}, {3, 700}});  // 9.0, 80.0 and 0.7 Gop/sec
     const auto table = MakeCpuTable();

@@ -116,6 +116,38 @@ TEST_F(PopoutHostTest, ASkinChangeSavesTheOldSkinsGeometryAndRebuildsAfterTheCal
     EXPECT_EQ(window.Popout(), second);
 }
 
+// A taller skin or a larger text size keeps the popout's top-left corner; where the popout then
+// reaches past the screen's work area it is moved back inside, and that place is remembered.
+TEST_F(PopoutHostTest, ATallerSkinOrLargerTextStaysInsideTheWorkArea) {
+    TaskManagerWindow& window = Open();
+    window.SetPopoutMode(PopoutMode::Floating);
+    PopoutWindow* console = window.Popout();
+    ASSERT_NE(console, nullptr);
+    const QRect area = window.screen()->availableGeometry();
+    const auto sitOnTheBottomEdge = [&](PopoutWindow& popout) {
+        popout.SetPosition(QPoint(area.left() + 10, area.bottom() - popout.height() + 1));
+        return popout.pos();
+    };
+    const QPoint low = sitOnTheBottomEdge(*console);
+    const int consoleHeight = console->height();
+
+    window.SetPopoutSkin("com.kavo.heritage");
+    PopoutWindow* heritage = window.Popout();
+    ASSERT_NE(heritage, nullptr);
+    ASSERT_GT(heritage->height(), consoleHeight) << "the case needs a taller skin";
+    EXPECT_TRUE(area.contains(heritage->geometry())) << heritage->geometry().bottom();
+    EXPECT_EQ(heritage->x(), low.x()) << "moved only as far as it must";
+    EXPECT_EQ(window.LiveSettings().extraStrings.at("popoutPosition"),
+              heritage->PositionText().toStdString());
+
+    sitOnTheBottomEdge(*heritage);
+    const int before = heritage->height();
+    window.SetTextSizePercent(200);
+    ASSERT_GT(heritage->height(), before) << "the case needs a popout that grows";
+    EXPECT_TRUE(area.contains(heritage->geometry())) << heritage->geometry().bottom();
+    window.SetTextSizePercent(100);
+}
+
 // A process that ended since the popout listed it: the window comes to the Processes page and
 // the selection stays as it was.
 TEST_F(PopoutHostTest, AGoneProcessRowOpensTheProcessesPageOnly) {

@@ -5,8 +5,10 @@
 #include <QStringList>
 #include <optional>
 
+#include "providers/storage/block_devices.h"
 #include "tests/host/linux_client/pages/system_info/system_info_test_rows.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
+#include "tests/providers/fixture_machine.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -129,6 +131,35 @@ TEST(SystemInfoCatalog, SmartRowCarriesItsStatusWordAndRemedy) {
     EXPECT_EQ(SystemInfoRowCaptions(smart.children),
               QStringList({"Reason", "Affects", "Action", "Reference"}));
     EXPECT_EQ(smart.children[0].value, QStringLiteral("needs CAP_SYS_RAWIO"));
+}
+
+TEST(SystemInfoCatalog, DiskCapacityIsTheSizeTheDiskReportsInSysfs) {
+    // The Linux collector on a fake machine whose sda holds 976773168 sectors of 512 bytes.
+    const providers::testing::StorageMachine machine;
+    machine.Write("proc/diskstats", "   8 0 sda 5 0 2048 7 5 0 2048 9 0 0 20 0 0 0 0\n");
+    providers::BlockDeviceCollectorState state;
+    core::SampleRequest request;
+    request.sequence = 1;
+    request.cadence = request.elapsed = 1'000'000'000;
+    std::vector<core::DeviceSnapshot> disks;
+    ASSERT_TRUE(providers::CollectBlockDevices(disks, state, request, 77,
+                                               {machine.Proc(), machine.Sys(), machine.Dev(),
+                                                [] {
+                                                    return providers::BlockDeviceNumber{8, 2};
+                                                }})
+                    .ok);
+    ASSERT_EQ(disks.size(), 1U);
+    EXPECT_EQ(SystemInfoRowValue(BuildDiskRows(disks[0]), "Capacity"), QStringLiteral("465.8 GB"));
+
+    // A formatted capacity, where a platform reports one, is the figure to show.
+    core::DeviceSnapshot disk = disks[0];
+    disk.diskDetails.formattedCapacityBytes = SnapshotBuilder::Valid(std::uint64_t{3072});
+    EXPECT_EQ(SystemInfoRowValue(BuildDiskRows(disk), "Capacity"), QStringLiteral("3.0 KB"));
+    // Neither known: no row.
+    disk.diskDetails.formattedCapacityBytes =
+        SystemInfoFigure<std::uint64_t>(ObservedValueStatus::unsupported);
+    disk.capacityBytes = SystemInfoFigure<std::uint64_t>(ObservedValueStatus::notYetAvailable);
+    EXPECT_EQ(SystemInfoRowValue(BuildDiskRows(disk), "Capacity"), std::nullopt);
 }
 
 TEST(SystemInfoCatalog, DiskActivityRowsAppearOnlyOnceTheDiskReportsAny) {

@@ -45,6 +45,7 @@ TEST(SystemInfoSoftwareRows, OperatingSystemCountsAndElevation) {
 
 TEST(SystemInfoSoftwareRows, ProviderRowsListEveryKnownFigureInOrder) {
     core::SystemSnapshot snapshot;
+    snapshot.sampledAt = 9'000'000'000;
     core::ProviderHealthRecord restarting;
     restarting.id = "linux.services";
     restarting.status = core::ProviderHealthStatus::restarting;
@@ -53,7 +54,8 @@ TEST(SystemInfoSoftwareRows, ProviderRowsListEveryKnownFigureInOrder) {
     full.id = "linux.gpu.nvml";
     full.status = static_cast<core::ProviderHealthStatus>(9);
     full.lastSuccessGeneration = 41;
-    full.spareCounter = 2'000'000'000;
+    // The data age is how long ago the provider last succeeded; no collector fills a counter.
+    full.lastSuccessSampledAt = 7'000'000'000;
     full.collectionElapsedNs = 1'500'000;
     full.consecutiveFailures = 3;
     full.failureCount = 5;
@@ -62,10 +64,15 @@ TEST(SystemInfoSoftwareRows, ProviderRowsListEveryKnownFigureInOrder) {
     full.failureClass = core::FailureClass::missingComponent;
     full.impact = "GPU figures";
     full.detail = "nvidia-utils";
-    snapshot.providerHealth = {restarting, full};
+    core::ProviderHealthRecord current;
+    current.id = "linux.disk";
+    current.lastSuccessGeneration = 42;
+    current.lastSuccessSampledAt = snapshot.sampledAt;
+    current.summary = "block devices read";
+    snapshot.providerHealth = {restarting, full, current};
 
     const SystemInfoRows rows = BuildProviderRows(snapshot);
-    ASSERT_EQ(SystemInfoRowCaptions(rows), QStringList({"Services", "GPU NVML"}));
+    ASSERT_EQ(SystemInfoRowCaptions(rows), QStringList({"Services", "GPU NVML", "Disk"}));
     EXPECT_TRUE(rows[0].value.isEmpty());
     EXPECT_EQ(SystemInfoRowCaptions(rows[0].children), QStringList({"State", "Native error"}));
     EXPECT_EQ(SystemInfoRowValue(rows[0].children, "State"), QStringLiteral("Restarting"));
@@ -78,6 +85,9 @@ TEST(SystemInfoSoftwareRows, ProviderRowsListEveryKnownFigureInOrder) {
     EXPECT_EQ(SystemInfoRowValue(rows[1].children, "State"), QStringLiteral("Unknown"));
     EXPECT_EQ(SystemInfoRowValue(rows[1].children, "Data age"), QStringLiteral("2.0 s"));
     EXPECT_EQ(SystemInfoRowValue(rows[1].children, "Sample duration"), QStringLiteral("1.5 ms"));
+    // Fresh from this very sample: no age to show.
+    EXPECT_EQ(SystemInfoRowCaptions(rows[2].children),
+              QStringList({"State", "Last good generation", "Diagnostic"}));
 }
 
 TEST(SystemInfoSoftwareRows, CapabilitiesInIdOrderWithTheirStatusWords) {
