@@ -13,6 +13,7 @@
 #include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/widgets/accessibility_factory.h"
 #include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/kept_text_label.h"
 #include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/plain_text.h"
 
@@ -102,11 +103,11 @@ void PopoutWindow::AppendProcessRow() {
     box->setSpacing(6);
 
     // Process names are anyone's text.
-    row.nameLabel = new QLabel(row.surface);
+    row.nameLabel = new KeptTextLabel(row.surface);
     row.nameLabel->setTextFormat(Qt::PlainText);
     row.nameLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     box->addWidget(row.nameLabel, 1);
-    row.valueLabel = new QLabel(row.surface);
+    row.valueLabel = new KeptTextLabel(row.surface);
     row.valueLabel->setTextFormat(Qt::PlainText);
     row.valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetDesignGeometry(row.valueLabel, 0, 55);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QString>
 
 #include "core/model/device_snapshot.h"
@@ -32,6 +33,18 @@ struct SummaryTile {
     // make the strip drop and regain the tile from one sample to the next.
     int textWidth = 0;
     QFont textFont;
+    // The widths of the texts this tile showed, per text, in the fonts they were measured in:
+    // figures repeat, and shaping a text again costs more than the whole refresh of the tile.
+    QHash<QString, int> detailWidths;
+    QHash<QString, int> noteWidths;
+    QHash<QString, int> valueWidths;
+    QFont valueFont;
+    QFont noteFont;
+    QFont titleFont;
+    // The title's "…"; -1 until measured.
+    int ellipsisWidth = -1;
+    // How often a text of the tile was measured (for tests).
+    int textMeasurements = 0;
 
     void ShowPressureDetail(const SystemPressureSummary& pressure) const;
     void ShowNetworkDetail(const core::DeviceSnapshot& device, double scale) const;

@@ -80,20 +80,46 @@ QString TileMissingText(core::ObservedValueStatus status) { return MissingReadin
 void SummaryTile::ReserveTextWidth() {
     if (!frame || !detailLabel || !valueLabel || !noteLabel || !titleLabel) return;
     const QFont font = detailLabel->font();
-    if (font != textFont) {
+    if (font != textFont || valueLabel->font() != valueFont || noteLabel->font() != noteFont ||
+        titleLabel->font() != titleFont) {
         textFont = font;
+        valueFont = valueLabel->font();
+        noteFont = noteLabel->font();
+        titleFont = titleLabel->font();
         textWidth = 0;
+        detailWidths.clear();
+        noteWidths.clear();
+        valueWidths.clear();
+        ellipsisWidth = -1;
     }
+    // A rate's figures seldom repeat exactly; the caches start afresh rather than grow.
+    constexpr qsizetype kKeptWidths = 128;
+    const auto kept = [this](QHash<QString, int>& widths, const QString& text, auto measure) {
+        if (const auto found = widths.constFind(text); found != widths.constEnd())
+            return found.value();
+        if (widths.size() >= kKeptWidths) widths.clear();
+        ++textMeasurements;
+        return widths.insert(text, measure()).value();
+    };
     const auto advance = [](const QWidget* label, const QString& text) {
         return text.isEmpty() ? 0 : label->fontMetrics().horizontalAdvance(text);
     };
+    if (ellipsisWidth < 0) {
+        ++textMeasurements;
+        ellipsisWidth = advance(titleLabel, QStringLiteral("\u2026"));
+    }
     // The detail line beside its note label (spacing 6; the label keeps a little room even
     // when empty), and the value beside at least the "…" of the title (spacing 8): a device
     // name may be cut, a figure may not.
-    const int detail = advance(detailLabel, detailLabel->FullText()) + 6 +
-                       (noteLabel->isHidden() ? 0 : noteLabel->sizeHint().width());
-    const int heading =
-        valueLabel->sizeHint().width() + 8 + advance(titleLabel, QStringLiteral("\u2026"));
+    const QString& detailText = detailLabel->FullText();
+    const int detail =
+        kept(detailWidths, detailText, [&] { return advance(detailLabel, detailText); }) + 6 +
+        (noteLabel->isHidden() ? 0 : kept(noteWidths, noteLabel->text(), [&] {
+            return noteLabel->sizeHint().width();
+        }));
+    const int value =
+        kept(valueWidths, valueLabel->FullText(), [&] { return valueLabel->sizeHint().width(); });
+    const int heading = value + 8 + ellipsisWidth;
     const int needed = std::max(detail, heading);
     if (needed <= textWidth) return;
     textWidth = needed;
@@ -259,6 +285,17 @@ void SummaryTileStrip::RefreshSummaryTiles(const core::SystemSnapshot& snapshot)
         tile->second.ReserveTextWidth();
     }
     RelayoutSummary();
+}
+
+void SummaryTileStrip::FollowHiddenSample(const core::SystemSnapshot& snapshot) {
+    const std::vector<const core::DeviceSnapshot*> list =
+        SummaryTileDevices(BuildSystemPressureSummary(snapshot));
+    std::set<core::DeviceKey, core::DeviceKeyLess> keys;
+    for (const auto* device : list) keys.insert(device->key);
+    std::erase_if(tile_rate_peaks_, [&](const auto& entry) { return !keys.contains(entry.first); });
+    for (const auto* device : list)
+        if (device->key.kind == core::DeviceKind::network)
+            NetworkTileScale(*device, DeviceActivityRate(*device).value_or(0.0));
 }
 
 void SummaryTileStrip::RebuildSummaryTiles(const std::vector<const core::DeviceSnapshot*>& list) {

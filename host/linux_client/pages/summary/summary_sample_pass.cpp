@@ -30,11 +30,15 @@ void SummaryPage::TakeSample(const PageSample& pass) {
     RefreshSummaryPanels(s.sampledAt, step.gap, s);
     pass.Note(Refreshed::SummaryMeters);
     RefreshSummaryMeters(s);
-    if (pass.live) {
+    if (pass.Follows(Index())) {
         pass.Note(Refreshed::SummaryTiles);
         RefreshSummaryTiles(s);
         FitWindowToSummary();
         RelayoutSummary();
+    } else if (pass.live) {
+        // Nothing unseen is measured or laid out; showing the page refreshes the tiles.
+        pass.Note(Refreshed::SummaryTiles);
+        tiles_.FollowHiddenSample(s);
     }
     // The top lists stand for the Processes page while Summary is current.
     if (pass.live && (pass.automation || pass.Current(Index())))

@@ -29,6 +29,9 @@ class SummaryTileStrip {
     QWidget* BuildTileRow(QWidget* parent);
     void RegisterSurfaces(SurfaceRegistry& surfaces);
     void RefreshSummaryTiles(const core::SystemSnapshot& snapshot);
+    // A sample while Summary is not shown: only what the tiles carry from sample to sample (the
+    // network tiles' full scale) follows it; their texts wait until the page is shown.
+    void FollowHiddenSample(const core::SystemSnapshot& snapshot);
     // The tile devices in row order; refreshes the System Pressure device first.
     std::vector<const core::DeviceSnapshot*> SummaryTileDevices(
         const SystemPressureSummary& pressure);

@@ -138,6 +138,70 @@ TEST_F(SummaryDeviceTilesTest, NetworkTileStartsAtSixtyFourKilobytesAndOnlyGrows
     EXPECT_DOUBLE_EQ(GrowNetworkTileScale(-5, std::nan(""), -1), 65536.0);
 }
 
+// While another page is shown the tiles' texts are neither set nor measured, but the network
+// scale still follows every sample, so the page is right the moment it is shown.
+TEST_F(SummaryDeviceTilesTest, HiddenPageLeavesTextsForTheShowingAndKeepsTheScale) {
+    core::DeviceSnapshot eth = MakeDevice(core::DeviceKind::network, "eth0");
+    eth.readBytesPerSecond = SnapshotBuilder::Valid(1000.0);
+    eth.writeBytesPerSecond = SnapshotBuilder::Valid(0.0);
+    Peer::Devices(*window_) = {eth};
+    const auto snapshot = SnapshotBuilder().Share();
+    Peer::Pass(*window_, *snapshot, kSummaryPage);
+    const SummaryTile& shown = Tile(core::DeviceKind::network);
+    const QString detail = shown.detailLabel->FullText();
+    const int measured = shown.textMeasurements;
+    ASSERT_GT(measured, 0);
+
+    window_->ShowPage(kProcessesPage);
+    for (double rate : {200'000.0, 3'000.0}) {
+        Peer::Devices(*window_)[0].readBytesPerSecond = SnapshotBuilder::Valid(rate);
+        Peer::Pass(*window_, *snapshot, kProcessesPage);
+    }
+    const SummaryTile& hidden = Tile(core::DeviceKind::network);
+    EXPECT_EQ(hidden.detailLabel->FullText(), detail);
+    EXPECT_EQ(hidden.textMeasurements, measured);
+    EXPECT_DOUBLE_EQ(Peer::RatePeaks(*window_).begin()->second, 200'000.0);
+
+    Peer::SetDisplayed(*window_, snapshot);
+    window_->ShowPage(kSummaryPage);
+    const SummaryTile& again = Tile(core::DeviceKind::network);
+    EXPECT_EQ(again.noteLabel->text(), "Scale " + FormatThroughput(200'000.0));
+    EXPECT_TRUE(again.detailLabel->FullText().contains(FormatThroughput(3'000.0)))
+        << again.detailLabel->FullText().toStdString();
+}
+
+// A text the tile measured before is not shaped again while the fonts stay; new fonts measure
+// afresh.
+TEST_F(SummaryDeviceTilesTest, ReservedWidthMeasuresEachTextOncePerFont) {
+    core::DeviceSnapshot disk = MakeDevice(core::DeviceKind::disk, "sda");
+    disk.utilizationPercent = SnapshotBuilder::Valid(12.0);
+    disk.readBytesPerSecond = SnapshotBuilder::Valid(1000.0);
+    disk.writeBytesPerSecond = SnapshotBuilder::Valid(0.0);
+    Peer::Devices(*window_) = {disk};
+    const auto snapshot = SnapshotBuilder().Share();
+    Peer::Tiles(*window_, *snapshot);
+    const int first = Tile(core::DeviceKind::disk).textMeasurements;
+    Peer::Tiles(*window_, *snapshot);
+    EXPECT_EQ(Tile(core::DeviceKind::disk).textMeasurements, first) << "same texts";
+
+    Peer::Devices(*window_)[0].utilizationPercent = SnapshotBuilder::Valid(97.0);
+    Peer::Tiles(*window_, *snapshot);
+    const int second = Tile(core::DeviceKind::disk).textMeasurements;
+    EXPECT_GT(second, first) << "a new figure";
+    Peer::Devices(*window_)[0].utilizationPercent = SnapshotBuilder::Valid(12.0);
+    Peer::Tiles(*window_, *snapshot);
+    EXPECT_EQ(Tile(core::DeviceKind::disk).textMeasurements, second) << "a figure seen before";
+
+    const SummaryTile& tile = Tile(core::DeviceKind::disk);
+    const int width = tile.frame->minimumWidth();
+    QFont larger = tile.detailLabel->font();
+    larger.setPointSizeF(larger.pointSizeF() * 2);
+    tile.detailLabel->setFont(larger);
+    window_->Summary()->Tiles().ReserveTextWidths();
+    EXPECT_GT(Tile(core::DeviceKind::disk).textMeasurements, second);
+    EXPECT_GT(tile.frame->minimumWidth(), width) << "the wider detail is reserved";
+}
+
 TEST_F(SummaryDeviceTilesTest, LinkTextNamesSpeedTypeAndLoad) {
     const struct {
         std::uint64_t speed;

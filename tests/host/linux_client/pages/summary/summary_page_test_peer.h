@@ -86,6 +86,13 @@ struct SummaryPageTestPeer {
     static void Tiles(W& w, const core::SystemSnapshot& s) {
         w.typedPages_.summary->RefreshSummaryTiles(s);
     }
+    // The page's part of a live sample pass while page `current` is shown.
+    static void Pass(W& w, const core::SystemSnapshot& s, int current) {
+        PageSample pass{s, s};
+        pass.currentPage = current;
+        pass.live = true;
+        w.typedPages_.summary->TakeSample(pass);
+    }
     static void Explain(W& w) { w.typedPages_.summary->Tiles().ExplainSystemPressure(); }
 };
 
