@@ -3000,7 +3000,7 @@ Observado desde: %6</translation>
     <message>
         <location line="-9"/>
         <source>Full opacity while pointing at popout</source>
-        <translation>Opacidad total al apuntar a la ventana emergente</translation>
+        <translation>Totalmente opaca bajo el puntero</translation>
     </message>
     <message>
         <location line="+4"/>
