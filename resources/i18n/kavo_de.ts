@@ -3462,13 +3462,17 @@ Beobachtet seit: %6</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="-256"/>
-        <source>Summary meter: CPU</source>
-        <translation>Übersichtsanzeige: CPU</translation>
+        <source>CPU</source>
+        <comment>Summary meter caption</comment>
+        <extracomment>Caption under a narrow Summary meter of processor use; keep it to about four letters.</extracomment>
+        <translation>CPU</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Summary meter: Clock</source>
-        <translation>Übersichtsanzeige: Takt</translation>
+        <source>Clock</source>
+        <comment>Summary meter caption</comment>
+        <extracomment>Caption under a narrow Summary meter of processor clock rate; keep it to about four letters.</extracomment>
+        <translation>Takt</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -3010,7 +3010,7 @@ Observado desde: %6</translation>
     <message>
         <location line="-9"/>
         <source>Full opacity while pointing at popout</source>
-        <translation>Opacidad total al apuntar a la ventana emergente</translation>
+        <translation>Totalmente opaca bajo el puntero</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -3462,13 +3462,17 @@ Observado desde: %6</translation>
     </message>
     <message>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="-256"/>
-        <source>Summary meter: CPU</source>
-        <translation>Indicador de resumen: CPU</translation>
+        <source>CPU</source>
+        <comment>Summary meter caption</comment>
+        <extracomment>Caption under a narrow Summary meter of processor use; keep it to about four letters.</extracomment>
+        <translation>CPU</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Summary meter: Clock</source>
-        <translation>Indicador de resumen: reloj</translation>
+        <source>Clock</source>
+        <comment>Summary meter caption</comment>
+        <extracomment>Caption under a narrow Summary meter of processor clock rate; keep it to about four letters.</extracomment>
+        <translation>Reloj</translation>
     </message>
     <message>
         <location line="+1"/>

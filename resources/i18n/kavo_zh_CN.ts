@@ -3449,13 +3449,17 @@ UID：%2
     </message>
     <message>
         <location filename="../../host/linux_client/pages/summary/summary_panels.cpp" line="-256"/>
-        <source>Summary meter: CPU</source>
-        <translation>概览仪表：CPU</translation>
+        <source>CPU</source>
+        <comment>Summary meter caption</comment>
+        <extracomment>Caption under a narrow Summary meter of processor use; keep it to about four letters.</extracomment>
+        <translation>CPU</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Summary meter: Clock</source>
-        <translation>概览仪表：频率</translation>
+        <source>Clock</source>
+        <comment>Summary meter caption</comment>
+        <extracomment>Caption under a narrow Summary meter of processor clock rate; keep it to about four letters.</extracomment>
+        <translation>频率</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -19,7 +19,11 @@ void ConfigurePageTable(QTableView* view);
 // no row numbers and columns the user may move.
 void ConfigureSortingTable(QTableView* view);
 
-// An empty catalogue table with its column titles and the common look.
+// Every column title of `table` is its own tool tip: a title the column is too narrow for is
+// elided by the header and read whole there.
+void SetHeaderToolTips(QTableWidget* table);
+
+// An empty catalogue table with its column titles and the common look, titles as tool tips.
 QTableWidget* MakeCatalogueTable(const QStringList& labels);
 
 // The table above its details pane, without margins.

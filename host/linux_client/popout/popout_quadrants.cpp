@@ -13,6 +13,8 @@
 #include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/widgets/accessibility_factory.h"
 #include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/elided_label.h"
 
 // The popout's reading tiles, the auxiliary row under the process list, and the readout that
 // the main window hands over after every sample.
@@ -53,8 +55,20 @@ void SetAccessibleNameIfChanged(QWidget* widget, const QString& name) {
     if (widget->accessibleName() != name) widget->setAccessibleName(name);
 }
 
+// The tiles are as narrow as the skin draws them: a caption or reading that does not fit a
+// tile in the user's language is elided, and its tool tip holds the whole text.
+ElidedLabel* NewTileLabel(const QString& text, QWidget* parent) {
+    auto* label = new ElidedLabel(text, parent);
+    label->SetSizeToText(true);
+    return label;
+}
+
 void SetTextIfChanged(QLabel* label, const QString& text) {
-    if (label->text() != text) label->setText(text);
+    if (auto* elided = dynamic_cast<ElidedLabel*>(label)) {
+        elided->SetFullText(text);
+    } else if (label->text() != text) {
+        label->setText(text);
+    }
 }
 
 // A surface that stays inert until it is registered with its action.
@@ -71,6 +85,16 @@ QLabel* NewPlainLabel(const QString& text, QWidget* parent) {
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     return label;
+}
+
+// The rows style gives every caption the same width so the meters line up: the design width,
+// or the widest caption of the skin in its font when that is wider, so none is cut.
+void FitRowsCaption(const QuadrantTile& tile, const std::vector<QuadrantTile>& tiles) {
+    const QFontMetrics metrics(tile.label->font());
+    int widest = int(std::lround(32 * CurrentDesignMetrics().uiScale));
+    for (const QuadrantTile& other : tiles)
+        widest = std::max(widest, metrics.horizontalAdvance(QuadrantShortLabel(other.kind)) + 1);
+    tile.label->setFixedWidth(widest);
 }
 
 bool ShowsSecondLine(const QString& text) { return !text.isEmpty() && text != NoFigure(); }
@@ -141,8 +165,8 @@ void PopoutWindow::BuildQuadrants(QVBoxLayout* body) {
         tile.surface = new PopoutActionSurface(rows ? nullptr : &skin_.skin, meterStrip_);
         PrepareSurface(tile.surface);
         if (rows) MakeTransparentContainer(tile.surface);
-        tile.label = NewPlainLabel(QuadrantShortLabel(kind), tile.surface);
-        tile.valueLabel = NewPlainLabel(NoFigure(), tile.surface);
+        tile.label = NewTileLabel(QuadrantShortLabel(kind), tile.surface);
+        tile.valueLabel = NewTileLabel(NoFigure(), tile.surface);
         tile.meter = new PopoutSkinMeterWidget(tile.surface);
         tile.meter->SetSkin(skin, kind);
 
@@ -216,7 +240,7 @@ void PopoutWindow::BuildAuxiliaryRow(QVBoxLayout* body) {
         auto* headerBox = new QHBoxLayout(header);
         headerBox->setContentsMargins(0, 0, 0, 0);
         headerBox->setSpacing(2);
-        cell.titleLabel = NewPlainLabel(QuadrantShortLabel(kind), header);
+        cell.titleLabel = NewTileLabel(QuadrantShortLabel(kind), header);
         cell.titleLabel->setAlignment(Qt::AlignCenter);
         cell.titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         headerBox->addWidget(cell.titleLabel, 1);
@@ -226,7 +250,7 @@ void PopoutWindow::BuildAuxiliaryRow(QVBoxLayout* body) {
         }
         box->addWidget(header);
         for (QLabel** line : {&cell.firstLine, &cell.secondLine}) {
-            *line = NewPlainLabel(NoFigure(), cell.surface);
+            *line = NewTileLabel(NoFigure(), cell.surface);
             (*line)->setAlignment(Qt::AlignCenter);
             (*line)->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             box->addWidget(*line);
@@ -343,6 +367,7 @@ void PopoutWindow::StyleQuadrants() {
         const core::SkinChannelColors& channel = skin.Channel(tile.kind);
         const QColor accent = SkinColorToQColor(channel.accent);
         tile.label->setFont(SkinFontToQFont(skin.labelFont));
+        if (skin.meterStyle == core::SkinMeterStyle::rows) FitRowsCaption(tile, quadrantTiles_);
         SetTextColor(tile.label, accent);
         QFont valueFont = SkinFontToQFont(skin.valueFont);
         QColor valueColor = accent;

@@ -29,12 +29,34 @@ struct DeviceListCombineRow {
     const char* phrase;
 };
 
+// The names double as the merged devices' ids, which saved device orders refer to, so they stay
+// English; CombineAndName shows them translated.
 constexpr DeviceListCombineRow kDeviceListCombineRows[] = {
-    {core::DeviceKind::disk, &DeviceListChoices::combineDisks, "Disk", "physical disks combined"},
-    {core::DeviceKind::network, &DeviceListChoices::combineNetwork, "Network",
-     "network interfaces combined"},
-    {core::DeviceKind::gpu, &DeviceListChoices::combineGpus, "GPU", "graphics processors combined"},
+    {core::DeviceKind::disk, &DeviceListChoices::combineDisks, QT_TRANSLATE_NOOP("QWidget", "Disk"),
+     "physical disks combined"},
+    {core::DeviceKind::network, &DeviceListChoices::combineNetwork,
+     QT_TRANSLATE_NOOP("QWidget", "Network"), "network interfaces combined"},
+    {core::DeviceKind::gpu, &DeviceListChoices::combineGpus, QT_TRANSLATE_NOOP("QWidget", "GPU"),
+     "graphics processors combined"},
 };
+
+const DeviceListCombineRow& CombineRowOf(core::DeviceKind kind) {
+    for (const DeviceListCombineRow& row : kDeviceListCombineRows)
+        if (row.kind == kind) return row;
+    return kDeviceListCombineRows[0];
+}
+
+// Merges the devices of the row's kind and names the merged one in the user's language, as the
+// tiles beside it are.
+void CombineAndName(std::vector<core::DeviceSnapshot>& devices, const DeviceListCombineRow& row) {
+    CombineDevicesOfKind(devices, row.kind, row.name, row.phrase);
+    const std::string id = kCombinedDeviceIdPrefix + std::string(row.name);
+    for (core::DeviceSnapshot& device : devices) {
+        if (device.key.kind != row.kind || device.key.id != id) continue;
+        device.name = QCoreApplication::translate("QWidget", row.name).toStdString();
+        break;
+    }
+}
 
 QString DeviceListStatusOrDash(core::ObservedValueStatus status) {
     const QString text = ObservedValueStatusText(status);
@@ -166,7 +188,7 @@ void BuildWindowDeviceList(const core::SystemSnapshot& snapshot, const DeviceLis
     core::OrderDisksByName(devices);
 
     for (const DeviceListCombineRow& row : kDeviceListCombineRows) {
-        if (choices.*row.flag) CombineDevicesOfKind(devices, row.kind, row.name, row.phrase);
+        if (choices.*row.flag) CombineAndName(devices, row);
     }
 
     networkSummary.reset();
@@ -175,8 +197,7 @@ void BuildWindowDeviceList(const core::SystemSnapshot& snapshot, const DeviceLis
         for (const core::DeviceSnapshot& device : devices)
             if (device.key.kind == core::DeviceKind::network) interfaces.push_back(device);
         if (interfaces.size() >= 2) {
-            CombineDevicesOfKind(interfaces, core::DeviceKind::network, "Network",
-                                 "network interfaces combined");
+            CombineAndName(interfaces, CombineRowOf(core::DeviceKind::network));
             networkSummary = std::move(interfaces.front());
         }
     }

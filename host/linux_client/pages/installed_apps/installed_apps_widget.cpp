@@ -167,6 +167,7 @@ InstalledAppsWidget::Impl::Impl(InstalledAppsWidget* owner, UninstallerSeams sea
          QCoreApplication::translate("InstalledAppsWidget", "Source"),
          QCoreApplication::translate("InstalledAppsWidget", "Scope"),
          QCoreApplication::translate("InstalledAppsWidget", "Command")});
+    SetHeaderToolTips(table);
     ConfigureSortingTable(table);
     QHeaderView* header = table->horizontalHeader();
     for (int column = 0; column < kColumnCount; ++column) {

@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 #include "host/linux_client/pages/page_index.h"
@@ -25,6 +27,26 @@
 // wrapped in the interlude.
 namespace kavo::host::linux_client {
 namespace {
+
+// A choice box as wide as its longest choice needs in the current font and style: Qt's own
+// measure of the contents falls a few pixels short of the text field at large text sizes, and
+// the current choice would read cut.
+class SettingsComboBox : public QComboBox {
+  public:
+    QSize sizeHint() const override {
+        QSize hint = QComboBox::sizeHint();
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.rect = QRect(0, 0, 1000, hint.height());
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, this);
+        int widest = 0;
+        for (int i = 0; i < count(); ++i)
+            widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));
+        hint.setWidth(std::max(hint.width(), widest + option.rect.width() - field.width() + 1));
+        return hint;
+    }
+};
 
 // The system's general font at the application font's size: the page reads as body text.
 QFont SettingsBodyFont() {
@@ -100,8 +122,12 @@ QLabel* AddSettingsExplanationRow(QFormLayout* form, const QString& text) {
 }
 
 QComboBox* MakeSettingsCombo(int designWidth) {
-    auto* combo = new QComboBox;
-    SetDesignGeometry(combo, 4, designWidth);
+    auto* combo = new SettingsComboBox;
+    // At least the design width, wider where a choice in the user's language needs it, so no
+    // choice reads cut.
+    SetDesignGeometry(combo, 0, designWidth);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return combo;
 }
 

@@ -7,9 +7,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
+#include <QRawFont>
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "host/linux_client/widgets/announcement_clock.h"
 #include "host/linux_client/widgets/design_metrics.h"
@@ -55,6 +58,32 @@ std::optional<int> SummaryReadoutCacheScale(const QTransform& transform) {
         transform.dy() != std::floor(transform.dy()))
         return std::nullopt;
     return int(sx);
+}
+
+// For each cell of `shown`, the font that draws it: none for a character of the dot-matrix font,
+// the plain font `plain` for one it has no glyph for (a Han title), small enough that the glyph
+// stands whole in its cell with a pixel clear on each side. The dot-matrix size would make it
+// wider than the cell, so it would be cut at the cell's edges.
+std::vector<std::optional<QFont>> SummaryReadoutPlainFonts(const QString& shown,
+                                                           const QFont& dotMatrix, QFont plain,
+                                                           double advance) {
+    std::vector<std::optional<QFont>> fonts(std::size_t(shown.size()));
+    // The dot-matrix font covers ASCII; only other characters are looked up.
+    if (std::all_of(shown.begin(), shown.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return fonts;
+    const QRawFont raw = QRawFont::fromFont(dotMatrix);
+    plain.setPixelSize(dotMatrix.pixelSize());
+    const double room = std::max(1.0, advance - 2);
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const QChar c = shown[i];
+        if (c.unicode() < 0x80 || (raw.isValid() && raw.supportsCharacter(c))) continue;
+        QFont font = plain;
+        const double wide = QFontMetricsF(font).tightBoundingRect(QString(c)).width();
+        if (wide > room)
+            font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * room / wide))));
+        fonts[std::size_t(i)] = font;
+    }
+    return fonts;
 }
 
 }  // namespace
@@ -136,6 +165,8 @@ void SummaryCpuVfdLabel::Render(QPainter& painter) {
     const QString shown = SummaryReadoutCells(cells, SummaryReadoutTitle(*this),
                                               SummaryReadoutValueCells(*this), text());
     const double lineHeight = QFontMetricsF(metrics.font).height();
+    const std::vector<std::optional<QFont>> plainFonts =
+        SummaryReadoutPlainFonts(shown, metrics.font, font(), advance);
     painter.setFont(metrics.font);
     const auto glyphRect = [&](int cell) {
         return QRectF(parameters.firstCellLeft + cell * advance,
@@ -145,7 +176,10 @@ void SummaryCpuVfdLabel::Render(QPainter& painter) {
         for (int i = 0; i < shown.size(); ++i) {
             const QChar c = shown[i];
             if (c == QLatin1Char(' ') || c.isNull()) continue;
+            const std::optional<QFont>& plain = plainFonts[std::size_t(i)];
+            if (plain) painter.setFont(*plain);
             painter.drawText(glyphRect(i).translated(offset), Qt::AlignCenter, QString(c));
+            if (plain) painter.setFont(metrics.font);
         }
     };
 

@@ -53,12 +53,6 @@ SummaryCpuVfdLabel* MakeSummaryReadout(int hintCells) {
     return readout;
 }
 
-// The translated title loses a "Summary meter: " prefix the translation kept.
-QString SummaryMeterTitle(const QString& translated) {
-    static const QString prefix = QStringLiteral("Summary meter: ");
-    return translated.startsWith(prefix) ? translated.mid(prefix.size()) : translated;
-}
-
 QHBoxLayout* SummaryPanelRow(int spacing) {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
@@ -98,9 +92,12 @@ QFrame* SummaryPanels::BuildSummaryMetersPanel() {
         core::DeviceKind kind;
         QString accessibleName;
     } meters[] = {
-        {&summary_cpu_meter_, SummaryMeterTitle(QMainWindow::tr("Summary meter: CPU")),
-         kSummaryCpuColour, core::DeviceKind::cpu, QMainWindow::tr("CPU")},
-        {&summary_clock_meter_, SummaryMeterTitle(QMainWindow::tr("Summary meter: Clock")),
+        //: Caption under a narrow Summary meter of processor use; keep it to about four letters.
+        {&summary_cpu_meter_, QMainWindow::tr("CPU", "Summary meter caption"), kSummaryCpuColour,
+         core::DeviceKind::cpu, QMainWindow::tr("CPU")},
+        //: Caption under a narrow Summary meter of processor clock rate; keep it to about four
+        //: letters.
+        {&summary_clock_meter_, QMainWindow::tr("Clock", "Summary meter caption"),
          kSummaryClockColour, core::DeviceKind::cpu, QMainWindow::tr("Clock")},
         {&summary_temp_meter_,
          QMainWindow::tr("Temp"),

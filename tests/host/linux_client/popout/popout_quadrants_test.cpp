@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QTranslator>
 #include <string>
 #include <vector>
 
+#include "host/linux_client/app/program_entry.h"
 #include "host/linux_client/popout/popout_readout.h"
 #include "host/linux_client/popout/popout_skin_meter.h"
 #include "host/linux_client/popout/popout_window.h"
+#include "host/linux_client/widgets/elided_label.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "tests/host/linux_client/popout/popout_window_test_peer.h"
 
 namespace kavo::host::linux_client {
@@ -50,6 +55,12 @@ core::PopoutSkin SixReadings(core::SkinMeterStyle style) {
     return skin;
 }
 
+// The whole text a tile label shows, elided or not.
+QString Shown(const QLabel* label) {
+    const auto* elided = dynamic_cast<const ElidedLabel*>(label);
+    return elided ? elided->FullText() : label->text();
+}
+
 QColor SheetColor(const QWidget* widget) {
     const QString sheet = widget->styleSheet();
     const int hash = sheet.indexOf(QLatin1Char('#'));
@@ -75,7 +86,7 @@ TEST(PopoutQuadrantsTest, RowsStyleLaysSixReadingsInThreeRowsOfTwo) {
     EXPECT_TRUE(tiles[0].valueLabel->isHidden());
     EXPECT_EQ(tiles[0].surface->accessibleName(), QStringLiteral("CPU performance, 42%"));
     EXPECT_EQ(tiles[3].surface->accessibleName(), QStringLiteral("Temperature performance, 55 °C"));
-    EXPECT_EQ(tiles[1].label->text(), QStringLiteral("MEM"));
+    EXPECT_EQ(Shown(tiles[1].label), QStringLiteral("MEM"));
 }
 
 TEST(PopoutQuadrantsTest, TheFirstReadoutFillsEveryTileAndAGapCountsAsZero) {
@@ -85,17 +96,17 @@ TEST(PopoutQuadrantsTest, TheFirstReadoutFillsEveryTileAndAGapCountsAsZero) {
     const auto& tiles = Peer::Tiles(popout);
     for (const QuadrantTile& tile : tiles) {
         EXPECT_EQ(tile.meter->height(), 34);
-        EXPECT_EQ(tile.valueLabel->text(), kDash);
+        EXPECT_EQ(Shown(tile.valueLabel), kDash);
     }
     PopoutReadout readout = FullReadout();
     readout.gpu = {std::nullopt, QStringLiteral("Unavailable")};
     popout.ApplyReadout(readout);
-    for (const QuadrantTile& tile : tiles) EXPECT_NE(tile.valueLabel->text(), kDash);
-    EXPECT_EQ(tiles[0].valueLabel->text(), QStringLiteral("42%"));
+    for (const QuadrantTile& tile : tiles) EXPECT_NE(Shown(tile.valueLabel), kDash);
+    EXPECT_EQ(Shown(tiles[0].valueLabel), QStringLiteral("42%"));
     ASSERT_EQ(tiles[2].meter->History().size(), 1U);
     EXPECT_FALSE(tiles[2].meter->Value().has_value());
     EXPECT_EQ(tiles[2].meter->History().back(), 0.0);
-    EXPECT_EQ(tiles[2].valueLabel->text(), QStringLiteral("Unavailable"));
+    EXPECT_EQ(Shown(tiles[2].valueLabel), QStringLiteral("Unavailable"));
     EXPECT_EQ(tiles[0].meter->History().back(), 42.0);
 }
 
@@ -139,15 +150,15 @@ TEST(PopoutQuadrantsTest, AuxiliaryCellsShowTheirLinesAndTheDiskDotItsActivity) 
         readout.diskActive = c.diskActive;
         popout.ApplyReadout(readout);
         SCOPED_TRACE(c.gpuName.toStdString());
-        EXPECT_EQ(gpu.firstLine->text(), QStringLiteral("7%"));
+        EXPECT_EQ(Shown(gpu.firstLine), QStringLiteral("7%"));
         EXPECT_EQ(!gpu.secondLine->isHidden(), c.gpuSecondLine);
         EXPECT_FALSE(disk.secondLine->isHidden());
         EXPECT_EQ(SheetColor(Peer::DiskDot(popout)).alpha(), c.dotAlpha);
     }
-    EXPECT_EQ(disk.firstLine->text(), QStringLiteral("R: 1.0 MB/s"));
-    EXPECT_EQ(disk.secondLine->text(), QStringLiteral("W: 2.0 MB/s"));
-    EXPECT_EQ(network.firstLine->text(), QString::fromUtf8("↑ 3 KB/s"));
-    EXPECT_EQ(network.secondLine->text(), QString::fromUtf8("↓ 4 KB/s"));
+    EXPECT_EQ(Shown(disk.firstLine), QStringLiteral("R: 1.0 MB/s"));
+    EXPECT_EQ(Shown(disk.secondLine), QStringLiteral("W: 2.0 MB/s"));
+    EXPECT_EQ(Shown(network.firstLine), QString::fromUtf8("↑ 3 KB/s"));
+    EXPECT_EQ(Shown(network.secondLine), QString::fromUtf8("↓ 4 KB/s"));
     EXPECT_EQ(cells[3].surface->accessibleName(),
               QStringLiteral("Power performance, 12.5 W, CPU package"));
 }
@@ -160,7 +171,7 @@ TEST(PopoutQuadrantsTest, WithoutTheAuxiliaryRowNothingOfItExists) {
     EXPECT_TRUE(Peer::AuxiliaryCells(popout).empty());
     EXPECT_EQ(Peer::DiskDot(popout), nullptr);
     for (QLabel* label : popout.findChildren<QLabel*>())
-        EXPECT_FALSE(label->text().startsWith(QStringLiteral("R: "))) << "no disk line";
+        EXPECT_FALSE(Shown(label).startsWith(QStringLiteral("R: "))) << "no disk line";
 }
 
 TEST(PopoutQuadrantsTest, ClicksOpenTheDeviceOfTheirReading) {
@@ -178,6 +189,46 @@ TEST(PopoutQuadrantsTest, ClicksOpenTheDeviceOfTheirReading) {
     // Without a callback a click does nothing.
     popout.showDeviceKind = nullptr;
     cells[0].surface->click();
+}
+
+// Every caption and reading of every shipped skin, in every language, with nothing measured
+// yet: each shows whole, or elided with the whole text in its tool tip.
+TEST(PopoutQuadrantsTest, CaptionsAndReadingsShowWholeInEverySkinAndLanguage) {
+    for (const char* language : {"en", "cs", "de", "es", "fr", "nl", "zh-hans", "zh-hant"}) {
+        std::vector<QTranslator*> translators =
+            InstallTranslators(LocaleForLanguage(QString::fromLatin1(language)));
+        const QString unavailable = QCoreApplication::translate("QObject", "Unavailable");
+        PopoutReadout readout;
+        for (PopoutReading* reading : {&readout.cpu, &readout.memory, &readout.gpu,
+                                       &readout.thermal, &readout.disk, &readout.network})
+            *reading = {std::nullopt, unavailable};
+        for (const LinuxPopoutSkin& skin : test_support::ShippedSkins().skins) {
+            SCOPED_TRACE(std::string(language) + " " + skin.skin.id);
+            PopoutWindow popout(skin, {});
+            popout.show();
+            popout.ApplyReadout(readout);
+            QCoreApplication::processEvents();
+            std::vector<QLabel*> labels;
+            for (const QuadrantTile& tile : Peer::Tiles(popout))
+                labels.insert(labels.end(), {tile.label, tile.valueLabel});
+            for (const AuxiliaryCell& cell : Peer::AuxiliaryCells(popout))
+                labels.insert(labels.end(), {cell.titleLabel, cell.firstLine, cell.secondLine});
+            for (QLabel* label : labels) {
+                if (!label->isVisibleTo(&popout)) continue;
+                const auto* elided = dynamic_cast<ElidedLabel*>(label);
+                const QString text = Shown(label);
+                if (label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width())
+                    continue;
+                EXPECT_TRUE(elided && label->toolTip() == PlainToolTip(text))
+                    << text.toStdString() << " is cut in " << label->contentsRect().width()
+                    << " px";
+            }
+        }
+        for (QTranslator* translator : translators) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
 }
 
 }  // namespace

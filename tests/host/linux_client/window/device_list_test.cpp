@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QTranslator>
 
 #include "core/telemetry/hardware_telemetry_frame.h"
+#include "host/linux_client/app/program_entry.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
@@ -140,6 +142,54 @@ TEST(DeviceListTest, NetworkSummaryOnlyWhileInterfacesAreApart) {
     devices = Build(s, together, &summary);
     EXPECT_FALSE(summary);
     EXPECT_EQ(devices.front().key.id, "kavo.combined.Network");
+}
+
+// The merged devices read in the user's language like the tiles beside them, while their ids,
+// which saved orders name, stay the same in every language.
+TEST(DeviceListTest, MergedDevicesAreNamedInTheUsersLanguage) {
+    const core::SystemSnapshot s = test::SnapshotBuilder()
+                                       .Disk("sda", 1, 2)
+                                       .Disk("sdb", 3, 4)
+                                       .NetworkInterface("eth0", 10, 20)
+                                       .NetworkInterface("wlan0", 1, 2)
+                                       .Get();
+    const struct {
+        const char* language;
+        const char* network;
+        const char* disk;
+    } cases[] = {
+        {"en", "Network", "Disk"},
+        {"de", "Netzwerk", "Datentr\u00e4ger"},
+        {"zh-hans", "\u7f51\u7edc", "\u78c1\u76d8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        std::vector<QTranslator*> translators =
+            InstallTranslators(LocaleForLanguage(QString::fromLatin1(c.language)));
+        std::optional<core::DeviceSnapshot> summary;
+        DeviceListChoices apart;
+        apart.combineDisks = true;
+        const auto devices = Build(s, apart, &summary);
+        ASSERT_TRUE(summary);
+        EXPECT_EQ(summary->name, c.network);
+        EXPECT_EQ(summary->key.id, "kavo.combined.Network");
+        ASSERT_FALSE(devices.empty());
+        EXPECT_EQ(devices.front().name, c.disk);
+        EXPECT_EQ(devices.front().key.id, "kavo.combined.Disk");
+
+        DeviceListChoices together;
+        together.combineNetwork = true;
+        const auto merged = Build(s, together, &summary);
+        const auto network = std::find_if(merged.begin(), merged.end(), [](const auto& d) {
+            return d.key.id == "kavo.combined.Network";
+        });
+        ASSERT_NE(network, merged.end());
+        EXPECT_EQ(network->name, c.network);
+        for (QTranslator* translator : translators) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
 }
 
 class DeviceListWindowTest : public testing::TemporaryHome {};

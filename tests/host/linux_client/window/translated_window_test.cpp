@@ -1,21 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTranslator>
 #include <QTreeView>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
 
 #include "host/linux_client/app/program_entry.h"
+#include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
+#include "host/linux_client/widgets/vfd_meter.h"
 #include "tests/host/linux_client/resources/translation_catalogue_reader.h"
 #include "tests/host/linux_client/window/window_test_access.h"
 
@@ -52,9 +59,23 @@ QStringList VisibleTexts(QWidget* root) {
 
 class TranslatedWindowTest : public testing::QuietWindowTest {
   protected:
+    void SetUp() override {
+        testing::QuietWindowTest::SetUp();
+        savedPalette_ = QApplication::palette();
+        savedFont_ = QApplication::font();
+    }
     void TearDown() override {
         RemoveTranslators();
+        ResetLook();
         testing::QuietWindowTest::TearDown();
+    }
+
+    // What a text size change leaves behind in the process.
+    void ResetLook() {
+        CurrentDesignMetrics() = DesignMetrics{};
+        qApp->setStyleSheet(QString());
+        QApplication::setPalette(savedPalette_);
+        QApplication::setFont(savedFont_);
     }
 
     // Through the same installation start-up uses.
@@ -92,6 +113,8 @@ class TranslatedWindowTest : public testing::QuietWindowTest {
     }
 
     std::vector<QTranslator*> translators_;
+    QPalette savedPalette_;
+    QFont savedFont_;
 };
 
 // Every text of `english` that the catalogue translates must show its translation in `local`.
@@ -191,33 +214,51 @@ struct Cut {
     int width;
 };
 
-TEST_F(TranslatedWindowTest, NoGermanTextIsCutShortAtTheDefaultWindowSize) {
-    std::set<QString> german;
-    for (const auto& entry :
-         testing::ReadCatalogue(QStringLiteral(KAVO_SOURCE_DIR "/resources/i18n/kavo_de.ts")))
-        for (const QString& translation : entry.translations)
-            german.insert(WithoutMnemonic(translation));
-    Install("de");
-    auto window = MakeWindow();
-    window->show();
-    auto* rail = window->findChild<QListWidget*>(QStringLiteral("NavigationList"));
-    ASSERT_NE(rail, nullptr);
+// The languages and text sizes the cut-text walk covers: every catalogue, at the default and
+// the largest text size.
+struct Language {
+    const char* tag;
+    const char* catalogue;
+};
+constexpr Language kLanguages[] = {{"en", "en"},         {"cs", "cs"},        {"de", "de"},
+                                   {"es", "es"},         {"fr", "fr"},        {"nl", "nl"},
+                                   {"zh-hans", "zh_CN"}, {"zh-hant", "zh_TW"}};
+constexpr std::uint32_t kTextSizes[] = {100, 200};
 
+// The catalogue's translations as shown, without their access keys.
+std::set<QString> CatalogueTexts(const char* catalogue) {
+    std::set<QString> texts;
+    for (const auto& entry : testing::ReadCatalogue(
+             QStringLiteral(KAVO_SOURCE_DIR "/resources/i18n/kavo_%1.ts").arg(catalogue)))
+        for (const QString& translation : entry.translations)
+            texts.insert(WithoutMnemonic(translation));
+    return texts;
+}
+
+// Every page of the window in turn (or those of `pages`); the texts of `catalogue` that a label,
+// button, column header, tab or combo box shows cut short. A text an elided label shortens counts
+// as cut at the default text size; at the largest it may elide, its tool tip holding the whole
+// text.
+std::vector<Cut> CutTexts(TaskManagerWindow& window, const std::set<QString>& catalogue,
+                          bool mayElide, const std::set<int>& pages, int& measured) {
+    auto* rail = window.findChild<QListWidget*>(QStringLiteral("NavigationList"));
+    EXPECT_NE(rail, nullptr);
+    if (!rail) return {};
     std::vector<Cut> cuts;
     std::set<std::pair<QString, QString>> seen;
-    int measured = 0;
     const auto check = [&](const QString& page, const QString& where, const QString& shown,
                            int needed, int width) {
         const QString text = WithoutMnemonic(shown);
-        if (!german.count(text)) return;
+        if (!catalogue.count(text)) return;
         ++measured;
         if (needed <= width) return;
         if (seen.insert({where, text}).second) cuts.push_back({page, where, text, needed, width});
     };
     const auto measureWindow = [&](const QString& page) {
-        for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (!label->isVisibleTo(window.get()) || label->wordWrap()) continue;
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(&window) || label->wordWrap()) continue;
             const auto* elided = dynamic_cast<ElidedLabel*>(label);
+            if (elided && mayElide) continue;
             const QString text = elided ? elided->FullText() : label->text();
             if (text.isEmpty() || text.contains(u'\n') || Qt::mightBeRichText(text)) continue;
             const int room =
@@ -225,13 +266,13 @@ TEST_F(TranslatedWindowTest, NoGermanTextIsCutShortAtTheDefaultWindowSize) {
             check(page, QStringLiteral("label ") + label->objectName(), text,
                   label->fontMetrics().horizontalAdvance(WithoutMnemonic(text)), room);
         }
-        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-            if (!button->isVisibleTo(window.get()) || button->text().isEmpty()) continue;
+        for (QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+            if (!button->isVisibleTo(&window) || button->text().isEmpty()) continue;
             check(page, QStringLiteral("button ") + button->objectName(), button->text(),
                   button->sizeHint().width(), button->width());
         }
-        for (QHeaderView* header : window->findChildren<QHeaderView*>()) {
-            if (!header->isVisibleTo(window.get()) || header->orientation() != Qt::Horizontal ||
+        for (QHeaderView* header : window.findChildren<QHeaderView*>()) {
+            if (!header->isVisibleTo(&window) || header->orientation() != Qt::Horizontal ||
                 !header->model())
                 continue;
             const int margin =
@@ -240,40 +281,126 @@ TEST_F(TranslatedWindowTest, NoGermanTextIsCutShortAtTheDefaultWindowSize) {
                 if (header->isSectionHidden(section)) continue;
                 const QString text =
                     header->model()->headerData(section, Qt::Horizontal).toString();
+                // The header elides a title; its tool tip reads it whole.
+                if (header->model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole) == text)
+                    continue;
                 check(page, QStringLiteral("column of ") + header->parentWidget()->objectName(),
                       text, header->fontMetrics().horizontalAdvance(text) + margin,
                       header->sectionSize(section));
             }
         }
-        for (QTabBar* tabs : window->findChildren<QTabBar*>()) {
-            if (!tabs->isVisibleTo(window.get())) continue;
+        for (QTabBar* tabs : window.findChildren<QTabBar*>()) {
+            if (!tabs->isVisibleTo(&window)) continue;
             for (int tab = 0; tab < tabs->count(); ++tab)
                 check(page, QStringLiteral("tab ") + tabs->objectName(), tabs->tabText(tab),
                       tabs->fontMetrics().horizontalAdvance(WithoutMnemonic(tabs->tabText(tab))),
                       tabs->tabRect(tab).width());
         }
+        for (QComboBox* box : window.findChildren<QComboBox*>()) {
+            if (!box->isVisibleTo(&window) || box->isEditable()) continue;
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            option.currentText = box->currentText();
+            const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                             QStyle::SC_ComboBoxEditField, box);
+            check(page, QStringLiteral("combo box ") + box->objectName(), box->currentText(),
+                  box->fontMetrics().horizontalAdvance(box->currentText()), field.width());
+        }
     };
-    for (int row = 0; row < rail->count(); ++row) {
-        rail->setCurrentRow(row);
-        ASSERT_TRUE(testing::WaitFor([&] { return rail->currentRow() == row; }));
+    const auto visit = [&](int index, const QString& name) {
+        window.ShowPage(index);
+        EXPECT_TRUE(testing::WaitFor([&] {
+            return TaskManagerWindowTestAccess::PageStack(window)->currentIndex() == index;
+        }));
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
-        const QString page = rail->item(row)->text();
-        const int room = rail->viewport()->width() - rail->iconSize().width() - 24;
-        check(page, QStringLiteral("navigation rail"), page,
-              rail->fontMetrics().horizontalAdvance(page), room);
-        measureWindow(page);
+        measureWindow(name);
+    };
+    if (pages.empty()) {
+        for (int row = 0; row < rail->count(); ++row) {
+            rail->setCurrentRow(row);
+            EXPECT_TRUE(testing::WaitFor([&] { return rail->currentRow() == row; }));
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            const QString page = rail->item(row)->text();
+            const int room = rail->viewport()->width() - rail->iconSize().width() - 24;
+            check(page, QStringLiteral("navigation rail"), page,
+                  rail->fontMetrics().horizontalAdvance(page), room);
+            measureWindow(page);
+        }
+        // Settings opens from the rail's footer.
+        visit(kSettingsPage, QStringLiteral("Settings"));
+    } else {
+        for (const int index : pages) visit(index, QString::number(index));
     }
+    return cuts;
+}
 
+// The narrow meters of the Summary page show their whole caption in every language.
+TEST_F(TranslatedWindowTest, SummaryMeterCaptionsFitTheirMetersInEveryLanguage) {
+    for (const Language& language : kLanguages) {
+        for (const std::uint32_t percent : kTextSizes) {
+            SCOPED_TRACE(std::string(language.tag) + " at " + std::to_string(percent) + " %");
+            Install(language.tag);
+            auto window = MakeWindow();
+            window->show();
+            window->SetTextSizePercent(percent);
+            QCoreApplication::processEvents();
+            int captions = 0;
+            // The meter has no meta-object of its own, so findChildren cannot pick it out.
+            for (QWidget* widget : window->findChildren<QWidget*>()) {
+                const auto* meter = dynamic_cast<VfdMeterWidget*>(widget);
+                if (!meter) continue;
+                const VfdMeterLayout layout = meter->Layout();
+                if (meter->Title().isEmpty() || layout.titleRect.isEmpty()) continue;
+                ++captions;
+                QFont font = meter->font();
+                font.setPixelSize(
+                    std::max(1, int(std::lround(11 * CurrentDesignMetrics().uiScale))));
+                EXPECT_LE(QFontMetrics(font).horizontalAdvance(meter->Title()),
+                          layout.titleRect.width())
+                    << meter->Title().toStdString();
+            }
+            EXPECT_GE(captions, 4);
+            window.reset();
+            RemoveTranslators();
+            ResetLook();
+        }
+    }
+}
+
+TEST_F(TranslatedWindowTest, NoTextIsCutShortInAnyLanguageAtTheDefaultWindowSize) {
     QString table;
-    for (const Cut& cut : cuts)
-        table += QStringLiteral("%1 | %2 | %3 | needs %4 px | has %5 px\n")
-                     .arg(cut.page, cut.where, cut.text)
-                     .arg(cut.needed)
-                     .arg(cut.width);
-    // The walk must have reached the pages' own texts, not only the rail.
-    EXPECT_GT(measured, 100);
-    EXPECT_TRUE(cuts.empty()) << "page | widget | text | needed | width\n" << table.toStdString();
+    for (const Language& language : kLanguages) {
+        const std::set<QString> catalogue = CatalogueTexts(language.catalogue);
+        for (const std::uint32_t percent : kTextSizes) {
+            SCOPED_TRACE(std::string(language.tag) + " at " + std::to_string(percent) + " %");
+            Install(language.tag);
+            auto window = MakeWindow();
+            window->show();
+            window->SetTextSizePercent(percent);
+            QCoreApplication::processEvents();
+            // At the largest size the default window cannot hold every page's texts: the walk
+            // takes the pages whose texts must read whole at every size.
+            const std::set<int> pages =
+                percent == 100 ? std::set<int>{} : std::set<int>{kSummaryPage, kSettingsPage};
+            int measured = 0;
+            for (const Cut& cut : CutTexts(*window, catalogue, percent != 100, pages, measured))
+                table += QStringLiteral("%1 %2 % | %3 | %4 | %5 | needs %6 px | has %7 px\n")
+                             .arg(QLatin1StringView(language.tag))
+                             .arg(percent)
+                             .arg(cut.page, cut.where, cut.text)
+                             .arg(cut.needed)
+                             .arg(cut.width);
+            // The walk must have reached the pages' own texts, not only the rail.
+            EXPECT_GT(measured, percent == 100 ? 100 : 20);
+            window.reset();
+            RemoveTranslators();
+            ResetLook();
+        }
+    }
+    EXPECT_TRUE(table.isEmpty()) << "language | page | widget | text | needed | width\n"
+                                 << table.toStdString();
 }
 
 }  // namespace

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <cmath>
 
+#include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/led_readout.h"
 #include "tests/host/linux_client/widgets/accessibility_recorder.h"
 
 namespace kavo::host::linux_client {
@@ -82,6 +86,53 @@ TEST(SummaryReadoutTest, CachedBackgroundOnlyForWholeNumberScales) {
             EXPECT_EQ(label.CachedBackground().width(), 200 * c.cachedRatio);
         }
     }
+}
+
+// A Chinese title has characters the dot-matrix font has no glyph for. Each is drawn whole
+// inside its own cell: neither cut at the cell's edges nor spilling over its neighbours.
+TEST(SummaryReadoutTest, CharactersWithoutADotMatrixGlyphShowWholeInTheirCells) {
+    const double scale = CurrentDesignMetrics().uiScale;
+    const LedDigitMetrics metrics = MeasureLedDigits(17.5 * scale);
+    if (!QFontMetricsF(metrics.font).inFontUcs4(0x6982))
+        GTEST_SKIP() << "no font here has Han characters";
+    SummaryCpuVfdLabel label;
+    label.resize(260, 32);
+    label.setProperty("vfdTitle", QStringLiteral("CPU \u6982\u89c8"));
+    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    label.Render(painter);
+    painter.end();
+
+    // Lit ink is at least half the phosphor colour; the unlit dot grid is far dimmer.
+    const QColor lit = DisplayTextColor();
+    const double full =
+        lit.redF() * lit.redF() + lit.greenF() * lit.greenF() + lit.blueF() * lit.blueF();
+    const auto inkIn = [&](int left, int right) {
+        int ink = 0;
+        for (int x = std::max(2, left); x < std::min(image.width() - 2, right); ++x)
+            for (int y = 2; y < image.height() - 2; ++y) {
+                const QColor p = image.pixelColor(x, y);
+                if (p.redF() * lit.redF() + p.greenF() * lit.greenF() + p.blueF() * lit.blueF() >=
+                    0.4 * full)
+                    ++ink;
+            }
+        return ink;
+    };
+    const double a = metrics.cellAdvance;
+    const int cells = int(std::floor((label.width() - 8 * scale) / a));
+    const double x0 = (label.width() - cells * a) / 2;
+    // The first and last whole pixel column of cell k.
+    const auto first = [&](int k) { return int(std::ceil(x0 + k * a)); };
+    const auto last = [&](int k) { return int(std::floor(x0 + (k + 1) * a)) - 1; };
+    for (int k : {4, 5}) {
+        SCOPED_TRACE(k);
+        EXPECT_GT(inkIn(first(k), last(k) + 1), 0) << "the character is drawn";
+        EXPECT_EQ(inkIn(first(k), first(k) + 1), 0) << "cut at the left edge";
+        EXPECT_EQ(inkIn(last(k), last(k) + 1), 0) << "cut at the right edge";
+    }
+    EXPECT_EQ(inkIn(first(3), last(3) + 1), 0) << "the blank between the words";
+    EXPECT_EQ(inkIn(first(6), image.width()), 0) << "the cells after the title";
 }
 
 TEST(SummaryReadoutTest, AnnouncesBlankAsUnavailableAndEmptyNotAtAll) {
