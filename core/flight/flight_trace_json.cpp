@@ -63,13 +63,6 @@ constexpr std::array<TraceNameList, 7> kTraceNameLists = {{
     {"thermalSensorKeys", &FlightTraceHeader::thermalSensorKeys},
 }};
 
-FlightTraceLoadResult TraceRefusal(FlightTraceLoadStatus status, std::string message) {
-    FlightTraceLoadResult result;
-    result.status = status;
-    result.message = std::move(message);
-    return result;
-}
-
 // A member that may be null or missing (absent) and is otherwise a number.
 std::optional<double> ReadOptionalTraceNumber(const std::vector<JsonMember>& object,
                                               std::string_view key, bool& typesOk) {
@@ -280,6 +273,13 @@ std::string SerializeFlightTrace(const FlightTrace& trace) {
     writer.Reserve(trace.samples.size() * kTraceBytesPerSampleGuess + kTraceBytesForHeaderGuess);
     WriteFlightTraceJson(writer, trace.version, trace.recordedAt, trace.header, trace.samples);
     return writer.Finish();
+}
+
+FlightTraceLoadResult TraceRefusal(FlightTraceLoadStatus status, std::string message) {
+    FlightTraceLoadResult result;
+    result.status = status;
+    result.message = std::move(message);
+    return result;
 }
 
 std::string ReadTraceString(const std::vector<JsonMember>& object, std::string_view key) {
