@@ -19,10 +19,7 @@ std::size_t CategorySlot(BenchmarkCategory category) {
 }
 
 std::optional<double> NumberMember(const std::vector<JsonMember>& members, std::string_view key) {
-    const JsonValue* value = JsonValue::FindMember(members, key);
-    const std::string* text = value ? value->AsNumber() : nullptr;
-    if (!text) return std::nullopt;
-    return ParseJsonNumber(*text);
+    return JsonNumberOf(JsonValue::FindMember(members, key));
 }
 
 std::optional<BenchmarkHistoryEntry> ReadRun(const JsonValue& element) {
@@ -92,14 +89,10 @@ std::string SerializeBenchmarkHistory(const BenchmarkHistory& history) {
         writer.BeginArray();
         for (const BenchmarkHistoryEntry& run : history.lists[slot]) {
             writer.BeginObject();
-            writer.Key("recordedAt");
-            writer.Int(run.recordedAt);
-            writer.Key("left");
-            writer.Double(run.left);
-            writer.Key("right");
-            writer.Double(run.right);
-            writer.Key("note");
-            writer.String(run.note);
+            writer.IntMember("recordedAt", run.recordedAt);
+            writer.DoubleMember("left", run.left);
+            writer.DoubleMember("right", run.right);
+            writer.StringMember("note", run.note);
             writer.EndObject();
         }
         writer.EndArray();

@@ -62,13 +62,6 @@ ssize_t ReadTraceBytes(int fd, char* buffer, std::size_t size) {
     return static_cast<ssize_t>(total);
 }
 
-FlightTraceLoadResult TraceFileRefusal(FlightTraceLoadStatus status, std::string_view message) {
-    FlightTraceLoadResult result;
-    result.status = status;
-    result.message = std::string(message);
-    return result;
-}
-
 }  // namespace
 
 fs::path BuildTraceFilePath(const fs::path& directory, std::string_view stem) {
@@ -132,17 +125,16 @@ FlightTraceLoadResult LoadFlightTraceFile(const fs::path& path, const FlightTrac
     std::error_code error;
     const fs::file_status status = fs::symlink_status(path, error);
     if (error || status.type() != fs::file_type::regular) {
-        return TraceFileRefusal(FlightTraceLoadStatus::notRegularFile,
-                                "The selected trace is not a regular file.");
+        return TraceRefusal(FlightTraceLoadStatus::notRegularFile,
+                            "The selected trace is not a regular file.");
     }
     const std::uintmax_t size = fs::file_size(path, error);
     if (error) {
-        return TraceFileRefusal(FlightTraceLoadStatus::readFailed,
-                                "The selected trace could not be read.");
+        return TraceRefusal(FlightTraceLoadStatus::readFailed,
+                            "The selected trace could not be read.");
     }
     if (size > kFlightTraceMaxBytes) {
-        return TraceFileRefusal(FlightTraceLoadStatus::tooLarge,
-                                "The selected trace is too large.");
+        return TraceRefusal(FlightTraceLoadStatus::tooLarge, "The selected trace is too large.");
     }
     if (seams.afterSizeQuery) seams.afterSizeQuery();
 
@@ -150,8 +142,8 @@ FlightTraceLoadResult LoadFlightTraceFile(const fs::path& path, const FlightTrac
     // check above holds for what is opened here.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) {
-        return TraceFileRefusal(FlightTraceLoadStatus::readFailed,
-                                "The selected trace could not be opened.");
+        return TraceRefusal(FlightTraceLoadStatus::readFailed,
+                            "The selected trace could not be opened.");
     }
     std::string buffer(static_cast<std::size_t>(size), '\0');
     const ssize_t got = ReadTraceBytes(fd, buffer.data(), buffer.size());
@@ -159,11 +151,11 @@ FlightTraceLoadResult LoadFlightTraceFile(const fs::path& path, const FlightTrac
     const ssize_t beyond = got == static_cast<ssize_t>(size) ? ReadTraceBytes(fd, &extra, 1) : 0;
     ::close(fd);
     if (got < 0 || beyond < 0) {
-        return TraceFileRefusal(FlightTraceLoadStatus::readFailed,
-                                "The selected trace could not be read.");
+        return TraceRefusal(FlightTraceLoadStatus::readFailed,
+                            "The selected trace could not be read.");
     }
     if (got != static_cast<ssize_t>(size) || beyond != 0) {
-        return TraceFileRefusal(FlightTraceLoadStatus::readFailed, kTraceChangedMessage);
+        return TraceRefusal(FlightTraceLoadStatus::readFailed, std::string(kTraceChangedMessage));
     }
     return ParseFlightTrace(buffer.data(), buffer.size());
 }

@@ -1,5 +1,6 @@
 #include "core/flight/flight_trace_json.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -46,12 +47,21 @@ void WriteTraceNames(JsonWriter& writer, std::string_view key,
     writer.EndArray();
 }
 
-FlightTraceLoadResult TraceRefusal(FlightTraceLoadStatus status, std::string message) {
-    FlightTraceLoadResult result;
-    result.status = status;
-    result.message = std::move(message);
-    return result;
-}
+// The header's name lists, in the order the serialiser writes them.
+struct TraceNameList {
+    std::string_view key;
+    std::vector<std::string> FlightTraceHeader::*names;
+};
+
+constexpr std::array<TraceNameList, 7> kTraceNameLists = {{
+    {"gpuEngineNames", &FlightTraceHeader::gpuEngineNames},
+    {"performanceCoreLabels", &FlightTraceHeader::performanceCoreLabels},
+    {"efficiencyCoreLabels", &FlightTraceHeader::efficiencyCoreLabels},
+    {"npuEngineNames", &FlightTraceHeader::npuEngineNames},
+    {"mediaEngineNames", &FlightTraceHeader::mediaEngineNames},
+    {"thermalSensorNames", &FlightTraceHeader::thermalSensorNames},
+    {"thermalSensorKeys", &FlightTraceHeader::thermalSensorKeys},
+}};
 
 // A member that may be null or missing (absent) and is otherwise a number.
 std::optional<double> ReadOptionalTraceNumber(const std::vector<JsonMember>& object,
@@ -83,13 +93,9 @@ void ReadTraceHeader(const std::vector<JsonMember>& root, FlightTraceHeader& hea
         header.gpuCoreCount = ReadTraceUnsigned(*value);
         if (!header.gpuCoreCount) typesOk = false;
     }
-    header.gpuEngineNames = ReadTraceStringArray(root, "gpuEngineNames", typesOk);
-    header.performanceCoreLabels = ReadTraceStringArray(root, "performanceCoreLabels", typesOk);
-    header.efficiencyCoreLabels = ReadTraceStringArray(root, "efficiencyCoreLabels", typesOk);
-    header.npuEngineNames = ReadTraceStringArray(root, "npuEngineNames", typesOk);
-    header.mediaEngineNames = ReadTraceStringArray(root, "mediaEngineNames", typesOk);
-    header.thermalSensorNames = ReadTraceStringArray(root, "thermalSensorNames", typesOk);
-    header.thermalSensorKeys = ReadTraceStringArray(root, "thermalSensorKeys", typesOk);
+    for (const TraceNameList& list : kTraceNameLists) {
+        header.*list.names = ReadTraceStringArray(root, list.key, typesOk);
+    }
     header.npuDetail = ReadTraceString(root, "npuDetail");
     const JsonValue* residency = JsonValue::FindMember(root, "npuActiveResidency");
     const bool* flag = residency != nullptr ? residency->AsBool() : nullptr;
@@ -236,35 +242,23 @@ void WriteFlightTraceJson(JsonWriter& writer, std::uint32_t version, std::string
                           const FlightTraceHeader& header,
                           const std::vector<FlightTraceSample>& samples) {
     writer.BeginObject();
-    writer.Key("version");
-    writer.UInt(version);
-    writer.Key("recordedAt");
-    writer.String(recordedAt);
-    writer.Key("sourcePlatform");
-    writer.String(header.sourcePlatform);
-    writer.Key("machine");
-    writer.String(header.machine);
-    writer.Key("performanceCoreCount");
-    writer.UInt(header.performanceCoreCount);
-    writer.Key("efficiencyCoreCount");
-    writer.UInt(header.efficiencyCoreCount);
+    writer.UIntMember("version", version);
+    writer.StringMember("recordedAt", recordedAt);
+    writer.StringMember("sourcePlatform", header.sourcePlatform);
+    writer.StringMember("machine", header.machine);
+    writer.UIntMember("performanceCoreCount", header.performanceCoreCount);
+    writer.UIntMember("efficiencyCoreCount", header.efficiencyCoreCount);
     writer.Key("gpuCoreCount");
     if (header.gpuCoreCount) {
         writer.UInt(*header.gpuCoreCount);
     } else {
         writer.Null();
     }
-    WriteTraceNames(writer, "gpuEngineNames", header.gpuEngineNames);
-    WriteTraceNames(writer, "performanceCoreLabels", header.performanceCoreLabels);
-    WriteTraceNames(writer, "efficiencyCoreLabels", header.efficiencyCoreLabels);
-    WriteTraceNames(writer, "npuEngineNames", header.npuEngineNames);
-    WriteTraceNames(writer, "mediaEngineNames", header.mediaEngineNames);
-    WriteTraceNames(writer, "thermalSensorNames", header.thermalSensorNames);
-    WriteTraceNames(writer, "thermalSensorKeys", header.thermalSensorKeys);
-    writer.Key("npuDetail");
-    writer.String(header.npuDetail);
-    writer.Key("npuActiveResidency");
-    writer.Bool(header.npuActiveResidency);
+    for (const TraceNameList& list : kTraceNameLists) {
+        WriteTraceNames(writer, list.key, header.*list.names);
+    }
+    writer.StringMember("npuDetail", header.npuDetail);
+    writer.BoolMember("npuActiveResidency", header.npuActiveResidency);
     writer.Key("memoryTotalBytes");
     WriteTraceOptional(writer, header.memoryTotalBytes);
     writer.Key("samples");
@@ -279,6 +273,13 @@ std::string SerializeFlightTrace(const FlightTrace& trace) {
     writer.Reserve(trace.samples.size() * kTraceBytesPerSampleGuess + kTraceBytesForHeaderGuess);
     WriteFlightTraceJson(writer, trace.version, trace.recordedAt, trace.header, trace.samples);
     return writer.Finish();
+}
+
+FlightTraceLoadResult TraceRefusal(FlightTraceLoadStatus status, std::string message) {
+    FlightTraceLoadResult result;
+    result.status = status;
+    result.message = std::move(message);
+    return result;
 }
 
 std::string ReadTraceString(const std::vector<JsonMember>& object, std::string_view key) {
@@ -335,10 +336,7 @@ std::vector<std::optional<double>> ReadTraceNumberArray(const std::vector<JsonMe
     return numbers;
 }
 
-std::optional<double> ReadTraceNumber(const JsonValue& value) {
-    const std::string* text = value.AsNumber();
-    return text != nullptr ? ParseJsonNumber(*text) : std::nullopt;
-}
+std::optional<double> ReadTraceNumber(const JsonValue& value) { return JsonNumberOf(&value); }
 
 std::optional<std::uint64_t> ReadTraceUnsigned(const JsonValue& value) {
     const std::string* text = value.AsNumber();

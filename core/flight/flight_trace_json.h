@@ -33,6 +33,9 @@ FlightTraceLoadResult ParseFlightTrace(const char* text, std::size_t length);
 // compact layout faster and must agree with this on every input.
 FlightTraceLoadResult ParseFlightTraceTree(std::string_view document);
 
+// A load that refused the trace: its status and the message the user sees, no trace.
+FlightTraceLoadResult TraceRefusal(FlightTraceLoadStatus status, std::string message);
+
 // Member readers over a parsed object. A missing member is never an error by itself; a member
 // of the wrong kind clears `typesOk` where the reader takes it.
 std::string ReadTraceString(const std::vector<JsonMember>& object, std::string_view key);

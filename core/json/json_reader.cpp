@@ -384,4 +384,9 @@ std::optional<double> ParseJsonNumber(std::string_view text) noexcept {
     return value;
 }
 
+std::optional<double> JsonNumberOf(const JsonValue* value) noexcept {
+    const std::string* text = value != nullptr ? value->AsNumber() : nullptr;
+    return text != nullptr ? ParseJsonNumber(*text) : std::nullopt;
+}
+
 }  // namespace kavo::core

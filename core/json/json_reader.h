@@ -47,4 +47,8 @@ std::optional<std::uint64_t> ParseUnsignedDecimal(std::string_view text) noexcep
 // underflows to zero give no result, subnormal results are kept.
 std::optional<double> ParseJsonNumber(std::string_view text) noexcept;
 
+// The number `value` holds, as ParseJsonNumber reads it; none for a missing value (null
+// pointer), one of another type, or a number the converter cannot represent.
+std::optional<double> JsonNumberOf(const JsonValue* value) noexcept;
+
 }  // namespace kavo::core

@@ -37,6 +37,28 @@ class JsonWriter {
     void RawNumber(std::string_view text);
     std::string Finish();
 
+    // A key and its value: the common case inside an object.
+    void StringMember(std::string_view key, std::string_view value) {
+        Key(key);
+        String(value);
+    }
+    void BoolMember(std::string_view key, bool value) {
+        Key(key);
+        Bool(value);
+    }
+    void IntMember(std::string_view key, std::int64_t value) {
+        Key(key);
+        Int(value);
+    }
+    void UIntMember(std::string_view key, std::uint64_t value) {
+        Key(key);
+        UInt(value);
+    }
+    void DoubleMember(std::string_view key, double value) {
+        Key(key);
+        Double(value);
+    }
+
     // Values started so far (objects, arrays, strings, numbers, booleans, nulls; keys are not
     // values), as a reader counts them against its value limit. Finish keeps the count.
     std::uint64_t ValueCount() const noexcept { return valueCount_; }

@@ -9,11 +9,6 @@ std::optional<RefusalReason> ReadRefusalReason(const JsonValue& value) noexcept 
     return ParseRefusalReason(*word);
 }
 
-void WriteIntMember(JsonWriter& writer, std::string_view key, std::int32_t value) {
-    writer.Key(key);
-    writer.Int(value);
-}
-
 template <typename Write>
 std::optional<std::string> Encode(Write&& write) {
     JsonWriter writer = MakeRemoteWriter();
@@ -28,18 +23,18 @@ std::optional<std::string> Encode(Write&& write) {
 std::optional<std::string> EncodePairingHello(const PairingHello& message) {
     return Encode([&](JsonWriter& w) {
         WriteHandshakeType(w, message.handshakeType);
-        WriteIntMember(w, "v", message.protocolVersion);
+        w.IntMember("v", message.protocolVersion);
         WriteBytesMember(w, "k", message.publicKey);
         WriteBytesMember(w, "n", message.nonce);
-        WriteStringMember(w, "d", message.deviceId);
-        WriteStringMember(w, "dn", message.deviceName);
+        w.StringMember("d", message.deviceId);
+        w.StringMember("dn", message.deviceName);
     });
 }
 
 std::optional<std::string> EncodePairingAccept(const PairingAccept& message) {
     return Encode([&](JsonWriter& w) {
         WriteHandshakeType(w, message.handshakeType);
-        WriteIntMember(w, "v", message.protocolVersion);
+        w.IntMember("v", message.protocolVersion);
         WriteBytesMember(w, "k", message.publicKey);
         WriteBytesMember(w, "n", message.nonce);
     });
@@ -49,8 +44,8 @@ std::optional<std::string> EncodePairingCredentials(const PairingCredentials& me
     return Encode([&](JsonWriter& w) {
         WriteBytesMember(w, "tk", message.deviceToken);
         WriteBytesMember(w, "ik", message.identityPublicKey);
-        WriteStringMember(w, "m", message.macID);
-        WriteStringMember(w, "h", message.hostName);
+        w.StringMember("m", message.macID);
+        w.StringMember("h", message.hostName);
     });
 }
 
@@ -64,9 +59,9 @@ std::optional<std::string> EncodePairingGrant(const PairingGrant& message) {
 std::optional<std::string> EncodeSessionHello(const SessionHello& message) {
     return Encode([&](JsonWriter& w) {
         WriteHandshakeType(w, message.handshakeType);
-        WriteIntMember(w, "v", message.protocolVersion);
+        w.IntMember("v", message.protocolVersion);
         WriteBytesMember(w, "k", message.publicKey);
-        WriteStringMember(w, "d", message.deviceId);
+        w.StringMember("d", message.deviceId);
     });
 }
 
@@ -74,7 +69,7 @@ std::optional<std::string> EncodeSessionAccept(const SessionAccept& message) {
     return Encode([&](JsonWriter& w) {
         WriteHandshakeType(w, message.handshakeType);
         WriteBytesMember(w, "n", message.nonce);
-        WriteStringMember(w, "m", message.macID);
+        w.StringMember("m", message.macID);
     });
 }
 
@@ -88,30 +83,29 @@ std::optional<std::string> EncodeSessionProof(const SessionProof& message) {
 std::optional<std::string> EncodeRefusal(const RefusalMessage& message) {
     return Encode([&](JsonWriter& w) {
         WriteMessageType(w, message.messageType);
-        WriteStringMember(w, "r", RefusalReasonName(message.reason));
+        w.StringMember("r", RefusalReasonName(message.reason));
     });
 }
 
 std::optional<std::string> EncodeSessionReady(const SessionReady& message) {
     return Encode([&](JsonWriter& w) {
         WriteMessageType(w, message.messageType);
-        WriteIntMember(w, "v", message.protocolVersion);
+        w.IntMember("v", message.protocolVersion);
     });
 }
 
 std::optional<std::string> EncodeHeartbeat(const HeartbeatMessage& message) {
     return Encode([&](JsonWriter& w) {
         WriteMessageType(w, message.messageType);
-        WriteIntMember(w, "v", message.protocolVersion);
-        w.Key("p");
-        w.Bool(message.paused);
+        w.IntMember("v", message.protocolVersion);
+        w.BoolMember("p", message.paused);
     });
 }
 
 std::optional<std::string> EncodeDeviceSelection(const DeviceSelectionMessage& message) {
     return Encode([&](JsonWriter& w) {
         WriteMessageType(w, message.messageType);
-        if (message.deviceId) WriteStringMember(w, "d", *message.deviceId);
+        if (message.deviceId) w.StringMember("d", *message.deviceId);
     });
 }
 

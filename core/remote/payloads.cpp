@@ -12,14 +12,35 @@ namespace {
 constexpr std::array<std::string_view, 9> kDetailUnitWords = {"t", "%", "hz", "b", "bs",
                                                               "c", "w", "n",  "ms"};
 
-void StringMember(RemoteJsonWriter& w, std::string_view key, std::string_view text) {
-    w.writer.Key(key);
-    w.writer.String(text);
+// One message object: its type first, then what `write` adds.
+template <typename Write>
+std::optional<std::string> EncodeMessage(MessageType type, Write&& write) {
+    RemoteJsonWriter w;
+    w.writer.BeginObject();
+    WriteMessageType(w.writer, type);
+    write(w);
+    w.writer.EndObject();
+    return w.Finish();
 }
 
-void IntMember(RemoteJsonWriter& w, std::string_view key, std::int64_t value) {
+// An array member with one object for each item.
+template <typename Items, typename WriteItem>
+void ObjectArrayMember(RemoteJsonWriter& w, std::string_view key, const Items& items,
+                       WriteItem&& write) {
     w.writer.Key(key);
-    w.writer.Int(value);
+    w.writer.BeginArray();
+    for (const auto& item : items) {
+        w.writer.BeginObject();
+        write(item);
+        w.writer.EndObject();
+    }
+    w.writer.EndArray();
+}
+
+void NumberArrayMember(RemoteJsonWriter& w, std::string_view key,
+                       const std::vector<std::optional<double>>& values) {
+    w.writer.Key(key);
+    w.WriteNumberArray(values);
 }
 
 bool EqualOptionalNumbers(const std::optional<double>& a, const std::optional<double>& b) {
@@ -86,131 +107,95 @@ DeviceSeriesPayload MakeDeviceSeriesPayload(std::int64_t generation, std::option
 }
 
 std::optional<std::string> EncodeContentMessage(const ContentPayload& payload) {
-    RemoteJsonWriter w;
-    w.writer.BeginObject();
-    WriteMessageType(w.writer, payload.messageType);
-    IntMember(w, "v", payload.protocolVersion);
-    IntMember(w, "rv", payload.revision);
-    StringMember(w, "h", payload.hostName);
-    StringMember(w, "hm", payload.hardwareModel);
-    StringMember(w, "os", payload.operatingSystem);
-    StringMember(w, "ed", payload.edition);
-    StringMember(w, "av", payload.appVersion);
-    IntMember(w, "lp", payload.logicalProcessorCount);
-    if (payload.cpuFrequencyDriver) StringMember(w, "cd", *payload.cpuFrequencyDriver);
-    w.OptionalNumberMember("cb", payload.cpuBaseFrequencyHz);
-    StringMember(w, "ph", payload.providerHealth);
-    w.writer.Key("si");
-    w.Number(payload.sampleIntervalSeconds);
-    w.writer.Key("d");
-    w.writer.BeginArray();
-    for (const ContentDevice& device : payload.devices) {
-        w.writer.BeginObject();
-        StringMember(w, "i", device.id);
-        StringMember(w, "k", device.kind);
-        StringMember(w, "n", device.name);
-        StringMember(w, "d", device.detail);
-        w.OptionalNumberMember("c", device.capacity);
-        w.writer.EndObject();
-    }
-    w.writer.EndArray();
-    if (payload.series) {
-        w.writer.Key("sd");
-        w.writer.BeginArray();
-        for (const auto& values : *payload.series) w.WriteNumberArray(values);
-        w.writer.EndArray();
-    }
-    w.writer.EndObject();
-    return w.Finish();
+    return EncodeMessage(payload.messageType, [&](RemoteJsonWriter& w) {
+        w.writer.IntMember("v", payload.protocolVersion);
+        w.writer.IntMember("rv", payload.revision);
+        w.writer.StringMember("h", payload.hostName);
+        w.writer.StringMember("hm", payload.hardwareModel);
+        w.writer.StringMember("os", payload.operatingSystem);
+        w.writer.StringMember("ed", payload.edition);
+        w.writer.StringMember("av", payload.appVersion);
+        w.writer.IntMember("lp", payload.logicalProcessorCount);
+        if (payload.cpuFrequencyDriver) w.writer.StringMember("cd", *payload.cpuFrequencyDriver);
+        w.OptionalNumberMember("cb", payload.cpuBaseFrequencyHz);
+        w.writer.StringMember("ph", payload.providerHealth);
+        w.writer.Key("si");
+        w.Number(payload.sampleIntervalSeconds);
+        ObjectArrayMember(w, "d", payload.devices, [&](const ContentDevice& device) {
+            w.writer.StringMember("i", device.id);
+            w.writer.StringMember("k", device.kind);
+            w.writer.StringMember("n", device.name);
+            w.writer.StringMember("d", device.detail);
+            w.OptionalNumberMember("c", device.capacity);
+        });
+        if (payload.series) {
+            w.writer.Key("sd");
+            w.writer.BeginArray();
+            for (const auto& values : *payload.series) w.WriteNumberArray(values);
+            w.writer.EndArray();
+        }
+    });
 }
 
 std::optional<std::string> EncodePerformanceMessage(const PerformancePayload& payload) {
-    RemoteJsonWriter w;
-    w.writer.BeginObject();
-    WriteMessageType(w.writer, payload.messageType);
-    IntMember(w, "rv", payload.revision);
-    w.writer.Key("g");
-    w.writer.UInt(payload.generation);
-    // A timestamp that is not finite, or overflows when scaled, loses the whole message.
-    w.writer.Key("ts");
-    w.Number(std::round(payload.timestamp * 1000.0) / 1000.0);
-    w.writer.Key("d");
-    w.writer.BeginArray();
-    for (const DeviceFigures& device : payload.devices) {
-        w.writer.BeginObject();
-        w.OptionalNumberMember("u", RoundToTenth(device.utilizationPercent));
-        w.OptionalNumberMember("a", RoundToTenth(device.activityPercent));
-        w.OptionalNumberMember("e", RoundToWhole(device.usedBytes));
-        w.OptionalNumberMember("r", RoundToWhole(device.readBytesPerSecond));
-        w.OptionalNumberMember("w", RoundToWhole(device.writeBytesPerSecond));
-        w.writer.EndObject();
-    }
-    w.writer.EndArray();
-    IntMember(w, "pc", payload.processCount);
-    w.writer.Key("p");
-    w.writer.BeginArray();
-    for (const ProcessFigures& process : payload.processes) {
-        w.writer.BeginObject();
-        IntMember(w, "i", process.pid);
-        StringMember(w, "n", process.name);
-        w.OptionalNumberMember("c", RoundToTenth(process.cpuPercent));
-        w.OptionalNumberMember("g", RoundToTenth(process.gpuPercent));
-        w.OptionalNumberMember("m", RoundToWhole(process.memoryBytes));
-        w.writer.EndObject();
-    }
-    w.writer.EndArray();
-    std::vector<std::optional<double>> system;
-    system.reserve(payload.systemSeries.size());
-    for (const std::optional<double>& value : payload.systemSeries) {
-        system.push_back(RoundToTenth(value));
-    }
-    w.writer.Key("s");
-    w.WriteNumberArray(system);
-    w.OptionalNumberMember("cf", RoundToWhole(payload.cpuFrequencyHz));
-    w.OptionalNumberMember("th", RoundToTenth(payload.thermalReading));
-    w.OptionalNumberMember("ma", RoundToWhole(payload.memoryAvailableBytes));
-    w.OptionalNumberMember("mc", RoundToWhole(payload.memoryCachedBytes));
-    w.OptionalNumberMember("ms", RoundToWhole(payload.swapUsedBytes));
-    w.OptionalNumberMember("w", RoundToTenth(payload.powerReading));
-    w.writer.EndObject();
-    return w.Finish();
+    return EncodeMessage(payload.messageType, [&](RemoteJsonWriter& w) {
+        w.writer.IntMember("rv", payload.revision);
+        w.writer.UIntMember("g", payload.generation);
+        // A timestamp that is not finite, or overflows when scaled, loses the whole message.
+        w.writer.Key("ts");
+        w.Number(std::round(payload.timestamp * 1000.0) / 1000.0);
+        ObjectArrayMember(w, "d", payload.devices, [&](const DeviceFigures& device) {
+            w.OptionalNumberMember("u", RoundToTenth(device.utilizationPercent));
+            w.OptionalNumberMember("a", RoundToTenth(device.activityPercent));
+            w.OptionalNumberMember("e", RoundToWhole(device.usedBytes));
+            w.OptionalNumberMember("r", RoundToWhole(device.readBytesPerSecond));
+            w.OptionalNumberMember("w", RoundToWhole(device.writeBytesPerSecond));
+        });
+        w.writer.IntMember("pc", payload.processCount);
+        ObjectArrayMember(w, "p", payload.processes, [&](const ProcessFigures& process) {
+            w.writer.IntMember("i", process.pid);
+            w.writer.StringMember("n", process.name);
+            w.OptionalNumberMember("c", RoundToTenth(process.cpuPercent));
+            w.OptionalNumberMember("g", RoundToTenth(process.gpuPercent));
+            w.OptionalNumberMember("m", RoundToWhole(process.memoryBytes));
+        });
+        std::vector<std::optional<double>> system;
+        system.reserve(payload.systemSeries.size());
+        for (const std::optional<double>& value : payload.systemSeries) {
+            system.push_back(RoundToTenth(value));
+        }
+        NumberArrayMember(w, "s", system);
+        w.OptionalNumberMember("cf", RoundToWhole(payload.cpuFrequencyHz));
+        w.OptionalNumberMember("th", RoundToTenth(payload.thermalReading));
+        w.OptionalNumberMember("ma", RoundToWhole(payload.memoryAvailableBytes));
+        w.OptionalNumberMember("mc", RoundToWhole(payload.memoryCachedBytes));
+        w.OptionalNumberMember("ms", RoundToWhole(payload.swapUsedBytes));
+        w.OptionalNumberMember("w", RoundToTenth(payload.powerReading));
+    });
 }
 
 std::optional<std::string> EncodeDeviceDetailMessage(const DeviceDetailPayload& payload) {
-    RemoteJsonWriter w;
-    w.writer.BeginObject();
-    WriteMessageType(w.writer, payload.messageType);
-    StringMember(w, "d", payload.deviceId);
-    IntMember(w, "g", payload.generation);
-    StringMember(w, "ti", payload.title);
-    StringMember(w, "st", payload.subtitle);
-    StringMember(w, "gt", payload.graphTitle);
-    w.writer.Key("r");
-    w.writer.BeginArray();
-    for (const DetailRow& row : payload.rows) {
-        w.writer.BeginObject();
-        StringMember(w, "l", row.label);
-        StringMember(w, "u", DetailUnitName(row.unit));
-        if (row.text) StringMember(w, "x", *row.text);
-        w.writer.EndObject();
-    }
-    w.writer.EndArray();
-    w.writer.Key("sd");
-    w.WriteNumberArray(payload.history);
-    w.writer.EndObject();
-    return w.Finish();
+    return EncodeMessage(payload.messageType, [&](RemoteJsonWriter& w) {
+        w.writer.StringMember("d", payload.deviceId);
+        w.writer.IntMember("g", payload.generation);
+        w.writer.StringMember("ti", payload.title);
+        w.writer.StringMember("st", payload.subtitle);
+        w.writer.StringMember("gt", payload.graphTitle);
+        ObjectArrayMember(w, "r", payload.rows, [&](const DetailRow& row) {
+            w.writer.StringMember("l", row.label);
+            w.writer.StringMember("u", DetailUnitName(row.unit));
+            if (row.text) w.writer.StringMember("x", *row.text);
+        });
+        NumberArrayMember(w, "sd", payload.history);
+    });
 }
 
 std::optional<std::string> EncodeDeviceSeriesMessage(const DeviceSeriesPayload& payload) {
-    RemoteJsonWriter w;
-    w.writer.BeginObject();
-    WriteMessageType(w.writer, payload.messageType);
-    IntMember(w, "g", payload.generation);
-    w.OptionalNumberMember("v", payload.value);
-    w.writer.Key("r");
-    w.WriteNumberArray(payload.rowValues);
-    w.writer.EndObject();
-    return w.Finish();
+    return EncodeMessage(payload.messageType, [&](RemoteJsonWriter& w) {
+        w.writer.IntMember("g", payload.generation);
+        w.OptionalNumberMember("v", payload.value);
+        NumberArrayMember(w, "r", payload.rowValues);
+    });
 }
 
 bool CompareContentPayloads(const ContentPayload& a, const ContentPayload& b) {

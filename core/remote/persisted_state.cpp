@@ -48,15 +48,15 @@ std::optional<std::string> EncodePersistedServerState(const PersistedServerState
     JsonWriter& w = out.writer;
     w.BeginObject();
     WriteBytesMember(w, "identityPrivateKey", state.identityPrivateKey);
-    WriteStringMember(w, "macID", state.macID);
+    w.StringMember("macID", state.macID);
     w.Key("devices");
     w.BeginObject();
     w.Key("devices");
     w.BeginArray();
     for (const PairedDevice& device : state.devices) {
         w.BeginObject();
-        WriteStringMember(w, "id", device.id);
-        WriteStringMember(w, "name", device.name);
+        w.StringMember("id", device.id);
+        w.StringMember("name", device.name);
         WriteBytesMember(w, "token", device.token);
         w.Key("pairedAt");
         out.Number(device.pairedAt);
@@ -175,14 +175,14 @@ std::optional<std::string> EncodeHostPairingRecord(const HostPairingRecord& reco
     RemoteJsonWriter out;
     JsonWriter& w = out.writer;
     w.BeginObject();
-    WriteStringMember(w, "id", record.id);
-    WriteStringMember(w, "hostName", record.hostName);
+    w.StringMember("id", record.id);
+    w.StringMember("hostName", record.hostName);
     WriteBytesMember(w, "identityPublicKey", record.identityPublicKey);
-    WriteStringMember(w, "deviceID", record.deviceID);
+    w.StringMember("deviceID", record.deviceID);
     WriteBytesMember(w, "deviceToken", record.deviceToken);
     w.Key("pairedAt");
     out.Number(record.pairedAt);
-    if (record.lastAddress) WriteStringMember(w, "lastAddress", *record.lastAddress);
+    if (record.lastAddress) w.StringMember("lastAddress", *record.lastAddress);
     w.EndObject();
     return out.Finish();
 }

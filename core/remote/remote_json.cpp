@@ -125,9 +125,7 @@ std::optional<std::string> ReadJsonString(const JsonValue& value) {
 }
 
 std::optional<double> ReadJsonNumber(const JsonValue& value) noexcept {
-    const std::string* text = value.AsNumber();
-    if (text == nullptr) return std::nullopt;
-    return ParseJsonNumber(*text);
+    return JsonNumberOf(&value);
 }
 
 std::optional<bool> ReadJsonBool(const JsonValue& value) noexcept {
@@ -261,13 +259,11 @@ std::string_view RefusalReasonName(RefusalReason reason) noexcept {
 JsonWriter MakeRemoteWriter() { return JsonWriter(JsonWriterStyle::compact, true); }
 
 void WriteMessageType(JsonWriter& writer, MessageType type) {
-    writer.Key("t");
-    writer.String(MessageTypeName(type));
+    writer.StringMember("t", MessageTypeName(type));
 }
 
 void WriteHandshakeType(JsonWriter& writer, HandshakeType type) {
-    writer.Key("t");
-    writer.String(HandshakeTypeName(type));
+    writer.StringMember("t", HandshakeTypeName(type));
 }
 
 void WriteBase64(JsonWriter& writer, const std::vector<std::uint8_t>& bytes) {
@@ -278,11 +274,6 @@ void WriteBytesMember(JsonWriter& writer, std::string_view key,
                       const std::vector<std::uint8_t>& bytes) {
     writer.Key(key);
     WriteBase64(writer, bytes);
-}
-
-void WriteStringMember(JsonWriter& writer, std::string_view key, std::string_view text) {
-    writer.Key(key);
-    writer.String(text);
 }
 
 RemoteJsonWriter::RemoteJsonWriter() : writer(MakeRemoteWriter()) {}

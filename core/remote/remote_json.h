@@ -168,7 +168,6 @@ void WriteHandshakeType(JsonWriter& writer, HandshakeType type);
 // One string value; the caller writes the key first.
 void WriteBase64(JsonWriter& writer, const std::vector<std::uint8_t>& bytes);
 // A key and its value.
-void WriteStringMember(JsonWriter& writer, std::string_view key, std::string_view text);
 void WriteBytesMember(JsonWriter& writer, std::string_view key,
                       const std::vector<std::uint8_t>& bytes);
 

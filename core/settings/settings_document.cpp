@@ -276,8 +276,7 @@ constexpr SettingsMember Widths(std::string_view key) {
             [](JsonWriter& writer, const SettingsRecord& record) {
                 writer.BeginObject();
                 for (const auto& [column, width] : record.*Field) {
-                    writer.Key(column);
-                    writer.UInt(width);
+                    writer.UIntMember(column, width);
                 }
                 writer.EndObject();
             }};
@@ -573,8 +572,7 @@ std::string SerializeSettings(const SettingsRecord& record) {
     }
     for (const auto& [key, text] : record.extraStrings) {
         if (IsKnownKey(key)) continue;
-        writer.Key(key);
-        writer.String(text);
+        writer.StringMember(key, text);
     }
     writer.EndObject();
     return writer.Finish();

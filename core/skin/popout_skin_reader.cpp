@@ -51,14 +51,8 @@ const std::string* FindString(const SkinMembers& members, std::string_view key) 
     return value != nullptr ? value->AsString() : nullptr;
 }
 
-// A number the converter cannot represent (it overflows) counts as missing.
-std::optional<double> NumberOf(const JsonValue* value) {
-    const std::string* text = value != nullptr ? value->AsNumber() : nullptr;
-    return text != nullptr ? ParseJsonNumber(*text) : std::nullopt;
-}
-
 std::optional<double> FindNumber(const SkinMembers& members, std::string_view key) {
-    return NumberOf(MemberOf(members, key));
+    return JsonNumberOf(MemberOf(members, key));
 }
 
 float ClampToFloat(double value, double low, double high) {
@@ -72,7 +66,7 @@ void ReadNumber(const SkinMembers& members, std::string_view key, double low, do
 
 // Rounded half away from zero; a number outside the signed 32-bit range counts as missing.
 std::optional<std::int32_t> IntegerOf(const JsonValue* value, std::int32_t low, std::int32_t high) {
-    const auto number = NumberOf(value);
+    const auto number = JsonNumberOf(value);
     if (!number || *number < -2147483648.0 || *number > 2147483647.0) return std::nullopt;
     return static_cast<std::int32_t>(
         std::clamp(std::round(*number), static_cast<double>(low), static_cast<double>(high)));
@@ -166,7 +160,7 @@ void ReadInsets(const SkinMembers& members, std::string_view key, SkinInsets& fi
     const JsonValue* value = MemberOf(members, key);
     if (value == nullptr) return;
     field = SkinInsets{};
-    if (const auto number = NumberOf(value)) {
+    if (const auto number = JsonNumberOf(value)) {
         const float side = ClampToFloat(*number, 0.0, kMaxInset);
         field = SkinInsets{side, side, side, side};
     } else if (const SkinMembers* sides = value->AsObject()) {
@@ -304,8 +298,8 @@ void ReadPathPoints(const SkinMembers& shape, PopoutSkin& skin) {
         if (points.size() == kMaxPathPoints) break;
         const std::vector<JsonValue>* pair = element.AsArray();
         if (pair == nullptr || pair->size() < 2) continue;
-        const auto x = NumberOf(&(*pair)[0]);
-        const auto y = NumberOf(&(*pair)[1]);
+        const auto x = JsonNumberOf(&(*pair)[0]);
+        const auto y = JsonNumberOf(&(*pair)[1]);
         if (!x || !y) continue;
         points.push_back(SkinPathPoint{ClampToFloat(*x, 0.0, 1.0), ClampToFloat(*y, 0.0, 1.0)});
     }
@@ -588,7 +582,7 @@ PopoutSkinLoadResult LoadPopoutSkinDocument(std::string_view document, bool pict
         result.status = PopoutSkinLoadStatus::unreadable;
         return result;
     }
-    const auto format = NumberOf(MemberOf(*parsed.value->AsObject(), "format"));
+    const auto format = JsonNumberOf(MemberOf(*parsed.value->AsObject(), "format"));
     if (!format || *format != std::trunc(*format) || *format < -2147483648.0 ||
         *format > 2147483647.0) {
         return result;

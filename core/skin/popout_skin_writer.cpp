@@ -27,33 +27,28 @@ class SkinJsonWriter {
 
     void Key(std::string_view key) { writer_.Key(key); }
 
-    void String(std::string_view key, std::string_view value) {
+    // The key, then null for an empty value or what `write` makes of it.
+    template <typename Value, typename Write>
+    void Nullable(std::string_view key, const std::optional<Value>& value, Write&& write) {
         writer_.Key(key);
-        writer_.String(value);
+        if (value) {
+            write(*value);
+        } else {
+            writer_.Null();
+        }
     }
-    void Int(std::string_view key, std::int64_t value) {
-        writer_.Key(key);
-        writer_.Int(value);
-    }
-    void Number(std::string_view key, float value) {
-        writer_.Key(key);
-        writer_.Double(value);
-    }
-    void Bool(std::string_view key, bool value) {
-        writer_.Key(key);
-        writer_.Bool(value);
-    }
+
+    void String(std::string_view key, std::string_view value) { writer_.StringMember(key, value); }
+    void Int(std::string_view key, std::int64_t value) { writer_.IntMember(key, value); }
+    void Number(std::string_view key, float value) { writer_.DoubleMember(key, value); }
+    void Bool(std::string_view key, bool value) { writer_.BoolMember(key, value); }
 
     void Color(const SkinColor& color) {
         writer_.BeginObject();
-        writer_.Key("r");
-        writer_.UInt(color.r);
-        writer_.Key("g");
-        writer_.UInt(color.g);
-        writer_.Key("b");
-        writer_.UInt(color.b);
-        writer_.Key("a");
-        writer_.UInt(color.a);
+        writer_.UIntMember("r", color.r);
+        writer_.UIntMember("g", color.g);
+        writer_.UIntMember("b", color.b);
+        writer_.UIntMember("a", color.a);
         writer_.EndObject();
     }
     void Color(std::string_view key, const SkinColor& color) {
@@ -61,27 +56,19 @@ class SkinJsonWriter {
         Color(color);
     }
     void Color(std::string_view key, const std::optional<SkinColor>& color) {
-        writer_.Key(key);
-        if (color) {
-            Color(*color);
-        } else {
-            writer_.Null();
-        }
+        Nullable(key, color, [this](const SkinColor& value) { Color(value); });
     }
 
     void Picture(std::string_view key, const std::optional<SkinImage>& picture) {
-        writer_.Key(key);
-        if (!picture) {
-            writer_.Null();
-            return;
-        }
-        writer_.BeginObject();
-        String("file", picture->file);
-        Int("fit", EnumNumber(picture->fit));
-        Number("opacity", picture->opacity);
-        Number("width", picture->width);
-        Number("height", picture->height);
-        writer_.EndObject();
+        Nullable(key, picture, [this](const SkinImage& value) {
+            writer_.BeginObject();
+            String("file", value.file);
+            Int("fit", EnumNumber(value.fit));
+            Number("opacity", value.opacity);
+            Number("width", value.width);
+            Number("height", value.height);
+            writer_.EndObject();
+        });
     }
 
     void Insets(std::string_view key, const SkinInsets& insets) {
@@ -114,24 +101,16 @@ class SkinJsonWriter {
         Fill(fill);
     }
     void Fill(std::string_view key, const std::optional<SkinFill>& fill) {
-        writer_.Key(key);
-        if (fill) {
-            Fill(*fill);
-        } else {
-            writer_.Null();
-        }
+        Nullable(key, fill, [this](const SkinFill& value) { Fill(value); });
     }
 
     void Glow(std::string_view key, const std::optional<SkinGlow>& glow) {
-        writer_.Key(key);
-        if (!glow) {
-            writer_.Null();
-            return;
-        }
-        writer_.BeginObject();
-        Color("color", glow->color);
-        Number("radius", glow->radius);
-        writer_.EndObject();
+        Nullable(key, glow, [this](const SkinGlow& value) {
+            writer_.BeginObject();
+            Color("color", value.color);
+            Number("radius", value.radius);
+            writer_.EndObject();
+        });
     }
 
     void Gauge(const SkinGauge& gauge) {
@@ -250,12 +229,7 @@ std::string WritePopoutSkinJson(const PopoutSkin& skin) {
         out.Color("accent", channel.accent);
         out.Color("lit", channel.lit);
         out.Color("unlit", channel.unlit);
-        out.Key("gauge");
-        if (channel.gauge) {
-            out.Gauge(*channel.gauge);
-        } else {
-            raw.Null();
-        }
+        out.Nullable("gauge", channel.gauge, [&](const SkinGauge& gauge) { out.Gauge(gauge); });
         raw.EndObject();
     }
     raw.EndArray();

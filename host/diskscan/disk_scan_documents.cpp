@@ -256,47 +256,35 @@ void WriteCategoryTotals(core::JsonWriter& writer, std::string_view name,
     writer.Key(name);
     writer.BeginObject();
     for (int index = 0; index < kDiskScanCategoryCount; ++index) {
-        writer.Key(kCategoryNames[index]);
-        writer.UInt(totals[static_cast<std::size_t>(index)]);
+        writer.UIntMember(kCategoryNames[index], totals[static_cast<std::size_t>(index)]);
     }
     writer.EndObject();
 }
 
 template <typename Record>
 void WriteSummaryMembers(core::JsonWriter& writer, const Record& record) {
-    writer.Key("id");
-    writer.String(record.id);
-    writer.Key("rootPath");
-    writer.String(record.rootPath);
-    writer.Key("started");
-    writer.String(FormatIso8601Utc(record.started));
-    writer.Key("finished");
-    writer.String(FormatIso8601Utc(record.finished));
-    writer.Key("totalBytes");
-    writer.UInt(record.totalBytes);
-    writer.Key("fileCount");
-    writer.UInt(record.fileCount);
+    writer.StringMember("id", record.id);
+    writer.StringMember("rootPath", record.rootPath);
+    writer.StringMember("started", FormatIso8601Utc(record.started));
+    writer.StringMember("finished", FormatIso8601Utc(record.finished));
+    writer.UIntMember("totalBytes", record.totalBytes);
+    writer.UIntMember("fileCount", record.fileCount);
     WriteCategoryTotals(writer, "categoryBytes", record.categoryBytes);
 }
 
 void WriteUnreadableCount(core::JsonWriter& writer, std::uint64_t count) {
     if (count == 0) return;
-    writer.Key("unreadableCount");
-    writer.UInt(count);
+    writer.UIntMember("unreadableCount", count);
 }
 
 // Name, path and bytes, after the entry's id (its path once more, for readers that key by it).
 template <typename Entry>
 void WriteEntryHead(core::JsonWriter& writer, const Entry& entry) {
     writer.BeginObject();
-    writer.Key("id");
-    writer.String(entry.path);
-    writer.Key("name");
-    writer.String(entry.name);
-    writer.Key("path");
-    writer.String(entry.path);
-    writer.Key("bytes");
-    writer.UInt(entry.bytes);
+    writer.StringMember("id", entry.path);
+    writer.StringMember("name", entry.name);
+    writer.StringMember("path", entry.path);
+    writer.UIntMember("bytes", entry.bytes);
 }
 
 }  // namespace
@@ -356,10 +344,8 @@ std::string SerializeDiskScanSnapshot(const DiskScanSnapshot& snapshot) {
     writer.BeginArray();
     for (const DiskScanFolderEntry& folder : snapshot.folders) {
         WriteEntryHead(writer, folder);
-        writer.Key("fileCount");
-        writer.UInt(folder.fileCount);
-        writer.Key("depth");
-        writer.Int(folder.depth);
+        writer.UIntMember("fileCount", folder.fileCount);
+        writer.IntMember("depth", folder.depth);
         writer.EndObject();
     }
     writer.EndArray();
@@ -367,8 +353,7 @@ std::string SerializeDiskScanSnapshot(const DiskScanSnapshot& snapshot) {
     writer.BeginArray();
     for (const DiskScanFileEntry& file : snapshot.files) {
         WriteEntryHead(writer, file);
-        writer.Key("category");
-        writer.String(DiskScanCategoryName(file.category));
+        writer.StringMember("category", DiskScanCategoryName(file.category));
         writer.EndObject();
     }
     writer.EndArray();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstddef>
 #include <type_traits>
+#include <utility>
 
 #include "providers/dbus/sd_bus_binding.h"
 
@@ -47,6 +48,24 @@ void ReleasePendingBusCall(PendingBusCall& call) {
         SdBusMessageUnref(call.reply);
         call.reply = nullptr;
     }
+}
+
+sd_bus_message* TakeArrayReply(PendingBusCall& call, const char* element,
+                               const std::function<void(sd_bus_message*)>& describeError,
+                               const std::function<void()>& unexpectedShape) {
+    sd_bus_message* reply = std::exchange(call.reply, nullptr);
+    ReleasePendingBusCall(call);
+    if (SdBusMessageIsMethodError(reply, nullptr) > 0) {
+        describeError(reply);
+        SdBusMessageUnref(reply);
+        return nullptr;
+    }
+    if (SdBusMessageEnterContainer(reply, 'a', element) <= 0) {
+        unexpectedShape();
+        SdBusMessageUnref(reply);
+        return nullptr;
+    }
+    return reply;
 }
 
 std::int64_t SteadyClockNowNs() noexcept {

@@ -56,6 +56,14 @@ bool IsBusCallPending(const PendingBusCallMap& calls, std::string_view name);
 // Drops the slot (a late reply is then never delivered) and the reply.
 void ReleasePendingBusCall(PendingBusCall& call);
 
+// Takes the arrived reply out of `call` and releases the call. An error reply is handed to
+// `describeError` and dropped, and so is a reply that is not an array of `element` (after
+// `unexpectedShape`); otherwise the reply comes back entered into that array, for the caller to
+// read and unref.
+sd_bus_message* TakeArrayReply(PendingBusCall& call, const char* element,
+                               const std::function<void(sd_bus_message*)>& describeError,
+                               const std::function<void()>& unexpectedShape);
+
 // The steady clock in nanoseconds, the time base of every bus deadline.
 std::int64_t SteadyClockNowNs() noexcept;
 

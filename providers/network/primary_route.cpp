@@ -8,25 +8,13 @@
 
 #include <cstring>
 
+#include "providers/owned_fd.h"
+
 namespace kavo::providers {
 
 namespace {
 
 constexpr std::uint16_t kDiscardPort = 9;
-
-class Socket {
-  public:
-    explicit Socket(int fd) noexcept : fd_(fd) {}
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    ~Socket() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int get() const noexcept { return fd_; }
-
-  private:
-    int fd_;
-};
 
 class InterfaceList {
   public:
@@ -46,7 +34,7 @@ class InterfaceList {
 
 // The local address the kernel chose, as raw bytes (4 or 16); false when there is none.
 bool ChosenLocalAddress(int family, unsigned char* local) {
-    const Socket socket(::socket(family, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    const OwnedFd socket(::socket(family, SOCK_DGRAM | SOCK_CLOEXEC, 0));
     if (socket.get() < 0) return false;
     sockaddr_storage remote{};
     socklen_t remoteLength = 0;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <memory>
 
+#include "providers/owned_fd.h"
 #include "providers/procfs/text_parsers.h"
 
 namespace kavo::providers {
@@ -17,22 +18,6 @@ constexpr std::uint64_t kTextCap = 65536;
 constexpr std::uint64_t kNumberCap = 4096;
 constexpr std::size_t kLinkFirstBuffer = 4096;
 constexpr std::size_t kLinkLargestBuffer = 4194304;
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) noexcept : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    int get() const noexcept { return fd_; }
-
-  private:
-    int fd_;
-};
 
 std::int32_t ErrnoOr(std::int32_t fallback) noexcept {
     return errno != 0 ? static_cast<std::int32_t>(errno) : fallback;
@@ -89,7 +74,7 @@ BufferedFileRead ReadOpenFileInto(int fd, std::uint64_t cap, PieceEnd end,
         result.error = ErrnoOr(kReadFailedError);
         return result;
     }
-    const FileDescriptor file(fd);
+    const OwnedFd file(fd);
     return ReadFromStartInto(file.get(), false, cap, end, buffer);
 }
 

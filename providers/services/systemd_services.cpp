@@ -171,20 +171,13 @@ sd_bus_message* TakeUnitListReply(SystemdQueryState& state, std::int64_t deadlin
                 result, "the system bus connection failed while waiting for the systemd unit list");
         }
     }
-    sd_bus_message* reply = std::exchange(state.call.reply, nullptr);
-    ReleasePendingBusCall(state.call);
-    if (SdBusMessageIsMethodError(reply, nullptr) > 0) {
-        DescribeErrorReply(reply, result);
-        SdBusMessageUnref(reply);
-        return nullptr;
-    }
-    if (SdBusMessageEnterContainer(reply, 'a', "(ssssssouso)") <= 0) {
-        result.status = 2;
-        result.message = "ListUnitsByPatterns reply had an unexpected shape";
-        SdBusMessageUnref(reply);
-        return nullptr;
-    }
-    return reply;
+    return TakeArrayReply(
+        state.call, "(ssssssouso)",
+        [&result](sd_bus_message* reply) { DescribeErrorReply(reply, result); },
+        [&result] {
+            result.status = 2;
+            result.message = "ListUnitsByPatterns reply had an unexpected shape";
+        });
 }
 
 bool LookUpMainProcess(MainPidLookupContext& context, std::string_view unitName,

@@ -184,19 +184,10 @@ sd_bus_message* TakeSessionListReply(SdBusQueryState& state, std::int64_t deadli
             return nullptr;
         }
     }
-    sd_bus_message* reply = std::exchange(state.list.reply, nullptr);
-    ReleasePendingBusCall(state.list);
-    if (SdBusMessageIsMethodError(reply, nullptr) > 0) {
-        LogindDescribeListError(reply, message);
-        SdBusMessageUnref(reply);
-        return nullptr;
-    }
-    if (SdBusMessageEnterContainer(reply, 'a', "(susso)") <= 0) {
-        message = "ListSessions reply had an unexpected shape";
-        SdBusMessageUnref(reply);
-        return nullptr;
-    }
-    return reply;
+    return TakeArrayReply(
+        state.list, "(susso)",
+        [&message](sd_bus_message* reply) { LogindDescribeListError(reply, message); },
+        [&message] { message = "ListSessions reply had an unexpected shape"; });
 }
 
 bool ParseSessionList(sd_bus_message* reply, const std::stop_token& stop,

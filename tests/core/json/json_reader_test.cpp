@@ -196,6 +196,16 @@ TEST(JsonNumberTest, ParsesDecimalText) {
     }
 }
 
+TEST(JsonNumberTest, NumberOfAValueIsOnlyARepresentableNumber) {
+    const JsonValue number = JsonValue::MakeNumber("-2.5e3");
+    EXPECT_EQ(JsonNumberOf(&number), -2500.0);
+    const JsonValue cases[] = {JsonValue::MakeNumber("1e400"), JsonValue::MakeString("1"),
+                               JsonValue::MakeBool(true), JsonValue::MakeNull(),
+                               JsonValue::MakeArray({JsonValue::MakeNumber("1")})};
+    for (const JsonValue& value : cases) EXPECT_FALSE(JsonNumberOf(&value).has_value());
+    EXPECT_FALSE(JsonNumberOf(nullptr).has_value());
+}
+
 TEST(JsonNumberTest, RandomDoublesRoundTripThroughTheWriterText) {
     std::mt19937_64 random(20261213);
     int checked = 0;

@@ -129,6 +129,26 @@ TEST(JsonWriterTest, MisuseThrowsAndLeavesTextUnchanged) {
     EXPECT_EQ(unfinished.Finish(), "[1]");
 }
 
+TEST(JsonWriterTest, MemberHelpersWriteKeyThenValue) {
+    EXPECT_EQ(Compact([](JsonWriter& w) {
+                  w.BeginObject();
+                  w.StringMember("s", "a\"b");
+                  w.BoolMember("b", false);
+                  w.IntMember("i", std::numeric_limits<std::int64_t>::min());
+                  w.UIntMember("u", std::numeric_limits<std::uint64_t>::max());
+                  w.DoubleMember("d", 0.5);
+                  w.EndObject();
+              }),
+              R"({"s":"a\"b","b":false,"i":-9223372036854775808,"u":18446744073709551615,)"
+              R"("d":0.5})");
+
+    JsonWriter inArray;
+    inArray.BeginArray();
+    EXPECT_THROW(inArray.IntMember("i", 1), std::logic_error);
+    inArray.EndArray();
+    EXPECT_EQ(inArray.Finish(), "[]");
+}
+
 TEST(JsonWriterTest, ValueAfterFinishIsSecondRoot) {
     JsonWriter writer;
     writer.Int(1);
