@@ -86,6 +86,7 @@ bool ScreenRecordingSession::Start(QString& error) {
     frameIndex = 0;
     droppedFrames = 0;
     framePainted = false;
+    changeUnshown = false;
     captureTimer = new QTimer(this);
     captureTimer->setTimerType(Qt::PreciseTimer);
     captureTimer->setInterval(kCapturePeriodMs);
@@ -108,12 +109,15 @@ void ScreenRecordingSession::CaptureFrame() {
     if (e < nextCaptureMs) return;
     const std::int64_t index = FrameIndexAt(e, kSessionFramesPerSecond);
     // Painting is most of a frame's cost on this thread; an unchanged page costs none of it.
-    const bool repeat = framePainted && contentChanged && !contentChanged();
+    // Asking consumes the page's change, so a change asked for by a frame that is then dropped
+    // is kept for the next frame: otherwise the video would repeat the old picture.
+    const bool repeat = framePainted && !changeUnshown && contentChanged && !contentChanged();
     QImage image;
     {
         std::lock_guard lock(queueMutex);
         if ((!repeat && freeImages.empty()) || queue.size() >= kMaxQueuedFrames) {
             ++droppedFrames;
+            if (!repeat) changeUnshown = true;
             return;
         }
         if (!repeat) {
@@ -135,6 +139,7 @@ void ScreenRecordingSession::CaptureFrame() {
         return;
     }
     framePainted = true;
+    changeUnshown = false;
     {
         QPainter frame(&image);
         painter(frame, QRect(0, 0, kSessionFrameWidth, kSessionFrameHeight),

@@ -91,7 +91,8 @@ class ScreenRecordingSession : public QObject {
     std::function<std::int64_t()> clockOverride;
     std::int64_t frameIndex = 0;
     std::int64_t lastTimestampMs = -1;
-    bool framePainted = false;  // a frame has been painted since Start
+    bool framePainted = false;   // a frame has been painted since Start
+    bool changeUnshown = false;  // a change was reported for a frame that was then dropped
     std::int64_t nextCaptureMs = 0;
     std::int32_t droppedFrames = 0;
     bool recording = false;

@@ -174,6 +174,36 @@ TEST_F(ScreenRecordingSessionTest, AnUnchangedPageIsNotPaintedAgainYetEveryTickI
     EXPECT_GT(last->At(0, 640, 360), 180);
 }
 
+// A busy encoder drops ticks; a page change asked for by a dropped tick must still reach the
+// video, or it would repeat the old picture until the page changed again.
+TEST_F(ScreenRecordingSessionTest, AChangeMetByADroppedTickIsPaintedByTheNextFrame) {
+    int paints = 0;
+    ScreenRecordingSession session(
+        PathOf("dropped-change.webm"),
+        [&](QPainter& painter, const QRect& frame, const QDateTime&, std::int64_t) {
+            ++paints;
+            painter.fillRect(frame, Qt::black);
+        });
+    bool changed = false;
+    session.contentChanged = [&] { return std::exchange(changed, false); };
+    EncoderGate gate;
+    session.beforeEncode = gate.Hook();
+    QString error;
+    ASSERT_TRUE(session.Start(error)) << error.toStdString();
+    // The held encoder fills the queue, so every tick from here on is dropped.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return session.DroppedFrames() >= 2; }, kWaitMs));
+    const int droppedBefore = session.DroppedFrames();
+    changed = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !changed && session.DroppedFrames() > droppedBefore; },
+                                kWaitMs));
+    EXPECT_EQ(paints, 1);
+
+    gate.Open();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints >= 2; }, kWaitMs))
+        << "the change was lost with the dropped tick";
+    session.Abort();
+}
+
 TEST_F(ScreenRecordingSessionTest, APaintOverItsBudgetPostponesTheNextCaptureByTheExcess) {
     std::int64_t now = 0;
     ScreenRecordingSession session(
