@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMainWindow>
@@ -77,11 +78,12 @@ class InspectorContent final : public QWidget {
     void AddCaption(int column, const QString& caption) { captions_[column / 2] << caption; }
 
     void FitCaptionColumns() {
-        const QFontMetrics metrics(font());
+        // Measured unrounded: a column as wide as the rounded-down advance elides its caption.
+        const QFontMetricsF metrics(font());
         for (std::size_t side = 0; side < captions_.size(); ++side) {
             int widest = InspectorScaled(120);
             for (const QString& caption : captions_[side])
-                widest = std::max(widest, metrics.horizontalAdvance(caption));
+                widest = std::max(widest, int(std::ceil(metrics.horizontalAdvance(caption))));
             grid_->setColumnMinimumWidth(int(side) * 2, widest);
         }
     }

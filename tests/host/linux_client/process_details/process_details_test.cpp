@@ -355,5 +355,24 @@ TEST_F(InspectorTest, ProcessChosenMarkupIsShownAsPlainText) {
         EXPECT_FALSE(widget->toolTip().contains(u"<img")) << widget->toolTip().toStdString();
 }
 
+// The captions' column is sized to fit them, so each one shows whole.
+TEST_F(InspectorTest, EveryDetailCaptionShowsWhole) {
+    TaskManagerWindow& window = Open();
+    services_->Open();
+    window.Inspector()->Show(Key(4101));
+    ASSERT_TRUE(WaitFor([&] { return CommandLine() == "pid4101"; }));
+    QCoreApplication::processEvents();
+    int captions = 0;
+    for (const QLabel* widget : State().dialog->findChildren<QLabel*>()) {
+        const auto* label = dynamic_cast<const ElidedLabel*>(widget);
+        if (!label || !label->FullText().endsWith(u':')) continue;
+        ++captions;
+        const QString shown =
+            label->fontMetrics().elidedText(label->FullText(), Qt::ElideRight, label->width());
+        EXPECT_EQ(shown, label->FullText());
+    }
+    EXPECT_GT(captions, 0);
+}
+
 }  // namespace
 }  // namespace kavo::host::linux_client::testing
