@@ -1,11 +1,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QMenu>
 #include <algorithm>
 #include <cmath>
 
+#include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/processes/process_cell.h"
 #include "host/linux_client/processes/process_tree_view.h"
@@ -22,11 +24,23 @@ struct ProcessColumnDefault {
     int designWidth;
     const char* widestText;
     bool bold = false;
+    // Another user's process keeps its I/O counters to itself: the cell then reads "Access
+    // denied" in the shown language.
+    bool mayBeDenied = false;
 };
 constexpr ProcessColumnDefault kProcessColumnDefaults[] = {
-    {220, nullptr, true}, {70, "4194304"},   {90, nullptr},       {100, nullptr},
-    {70, "100.0%"},       {90, "1023.9 MB"}, {90, "1023 MB/sec"}, {90, "1023 MB/sec"},
-    {70, "99999"},        {90, "1023.9 GB"}, {60, "99999"},       {60, "-20"},
+    {220, nullptr, true},
+    {70, "4194304"},
+    {90, nullptr},
+    {100, nullptr},
+    {70, "100.0%"},
+    {90, "1023.9 MB"},
+    {90, "1023 MB/sec", false, true},
+    {90, "1023 MB/sec", false, true},
+    {70, "99999"},
+    {90, "1023.9 GB"},
+    {60, "99999"},
+    {60, "-20"},
 };
 
 // Room the item view keeps around a cell's text.
@@ -45,10 +59,13 @@ int ProcessColumns::DefaultColumnWidth(int column) const {
         column == 0 ? QCoreApplication::translate("ProcessTableModel", "Background processes") +
                           QStringLiteral(" (9999)")
                     : QString::fromUtf8(entry.widestText);
+    const QFontMetricsF metrics(font);
+    double advance = widest.isEmpty() ? 0.0 : metrics.horizontalAdvance(widest);
+    if (entry.mayBeDenied)
+        advance = std::max(advance, metrics.horizontalAdvance(ObservedValueStatusText(
+                                        core::ObservedValueStatus::accessDenied)));
     int text = 0;
-    if (!widest.isEmpty())
-        text = QFontMetrics(font).horizontalAdvance(widest) +
-               int(std::lround(kProcessCellPadding * scale));
+    if (advance > 0) text = int(std::ceil(advance)) + int(std::lround(kProcessCellPadding * scale));
     // The name column also holds the tree's indentation and its branch marks.
     if (column == 0) text += 2 * page_.view_->indentation();
     return std::max({int(std::lround(entry.designWidth * scale)), text,

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -20,6 +21,8 @@
 #include <set>
 
 #include "host/linux_client/app/program_entry.h"
+#include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/processes/process_tree_view.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/vfd_meter.h"
@@ -401,6 +404,36 @@ TEST_F(TranslatedWindowTest, NoTextIsCutShortInAnyLanguageAtTheDefaultWindowSize
     }
     EXPECT_TRUE(table.isEmpty()) << "language | page | widget | text | needed | width\n"
                                  << table.toStdString();
+}
+
+// Another user's process shows its disk figures as "Access denied": the disk columns' default
+// widths hold that word in every language.
+TEST_F(TranslatedWindowTest, DiskColumnsHoldTheAccessDeniedWordInEveryLanguage) {
+    constexpr int kDiskRead = 6, kDiskWrite = 7, kCellPadding = 12;
+    for (const Language& language : kLanguages) {
+        for (const std::uint32_t percent : kTextSizes) {
+            SCOPED_TRACE(std::string(language.tag) + " at " + std::to_string(percent) + " %");
+            Install(language.tag);
+            auto window = MakeWindow();
+            window->show();
+            window->SetTextSizePercent(percent);
+            QCoreApplication::processEvents();
+            const double scale = CurrentDesignMetrics().uiScale;
+            const ProcessTreeView* view = nullptr;
+            for (QTreeView* tree : window->findChildren<QTreeView*>())
+                if (!view) view = dynamic_cast<const ProcessTreeView*>(tree);
+            ASSERT_TRUE(view);
+            const QString word = ObservedValueStatusText(core::ObservedValueStatus::accessDenied);
+            const int needed = int(std::ceil(QFontMetricsF(view->font()).horizontalAdvance(word))) +
+                               int(std::lround(kCellPadding * scale));
+            for (const int column : {kDiskRead, kDiskWrite})
+                EXPECT_GE(view->header()->sectionSize(column), needed)
+                    << word.toStdString() << " in column " << column;
+            window.reset();
+            RemoveTranslators();
+            ResetLook();
+        }
+    }
 }
 
 }  // namespace
