@@ -17,8 +17,6 @@
 #include <QUrl>
 #include <QWidget>
 #include <cstdio>
-#include <functional>
-#include <memory>
 
 #include "host/linux_client/app/capture_file.h"
 #include "host/linux_client/app/invoking_user_programs.h"
@@ -32,6 +30,7 @@
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/raise_window.h"
 #include "host/linux_client/window/modes/window_modes.h"
+#include "host/linux_client/window/self_test/self_test_run.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -206,18 +205,18 @@ void TaskManagerWindow::ApplyLaunchOptions() {
             typedPages_.performance->SelectDeviceKind(*launchOptions_.device);
         // A busy machine can take longer than the delay above to deliver the first samples:
         // the run waits for them (at most half a minute) rather than judging an empty page.
-        auto settle = std::make_shared<std::function<void(int)>>();
-        *settle = [this, weak = std::weak_ptr(settle)](int triesLeft) {
-            const bool ready =
-                displayedSnapshot_ &&
-                (!launchOptions_.systemInfoCategory ||
-                 (typedPages_.systemInfo && typedPages_.systemInfo->FindCategory() != nullptr));
-            if (ready || triesLeft <= 0) return CompleteLaunchAutomation();
-            QTimer::singleShot(100, this, [next = weak.lock(), triesLeft] {
-                if (next) (*next)(triesLeft - 1);
-            });
-        };
-        QTimer::singleShot(50, this, [settle] { (*settle)(300); });
+        QTimer::singleShot(50, this, [this] {
+            const auto complete = [this] { CompleteLaunchAutomation(); };
+            PollUntil(
+                this,
+                [this] {
+                    return displayedSnapshot_ &&
+                           (!launchOptions_.systemInfoCategory ||
+                            (typedPages_.systemInfo &&
+                             typedPages_.systemInfo->FindCategory() != nullptr));
+                },
+                complete, complete, 30'000);
+        });
     });
 }
 

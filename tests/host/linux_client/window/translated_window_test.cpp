@@ -16,6 +16,7 @@
 #include <QTranslator>
 #include <QTreeView>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -60,6 +61,17 @@ QStringList VisibleTexts(QWidget* root) {
     return texts;
 }
 
+// The languages and text sizes the cut-text walk covers: every catalogue, at the default and
+// the largest text size.
+struct Language {
+    const char* tag;
+    const char* catalogue;
+};
+constexpr Language kLanguages[] = {{"en", "en"},         {"cs", "cs"},        {"de", "de"},
+                                   {"es", "es"},         {"fr", "fr"},        {"nl", "nl"},
+                                   {"zh-hans", "zh_CN"}, {"zh-hant", "zh_TW"}};
+constexpr std::uint32_t kTextSizes[] = {100, 200};
+
 class TranslatedWindowTest : public testing::QuietWindowTest {
   protected:
     void SetUp() override {
@@ -92,6 +104,26 @@ class TranslatedWindowTest : public testing::QuietWindowTest {
             delete translator;
         }
         translators_.clear();
+    }
+
+    // Shows a window in each language at each text size, runs `check` on it, then puts the
+    // translators and the look back for the next.
+    void ForEachLanguageAndSize(
+        const std::function<void(const Language&, std::uint32_t, TaskManagerWindow&)>& check) {
+        for (const Language& language : kLanguages) {
+            for (const std::uint32_t percent : kTextSizes) {
+                SCOPED_TRACE(std::string(language.tag) + " at " + std::to_string(percent) + " %");
+                Install(language.tag);
+                auto window = MakeWindow();
+                window->show();
+                window->SetTextSizePercent(percent);
+                QCoreApplication::processEvents();
+                check(language, percent, *window);
+                window.reset();
+                RemoveTranslators();
+                ResetLook();
+            }
+        }
     }
 
     Shown Read(TaskManagerWindow& window) {
@@ -217,17 +249,6 @@ struct Cut {
     int width;
 };
 
-// The languages and text sizes the cut-text walk covers: every catalogue, at the default and
-// the largest text size.
-struct Language {
-    const char* tag;
-    const char* catalogue;
-};
-constexpr Language kLanguages[] = {{"en", "en"},         {"cs", "cs"},        {"de", "de"},
-                                   {"es", "es"},         {"fr", "fr"},        {"nl", "nl"},
-                                   {"zh-hans", "zh_CN"}, {"zh-hant", "zh_TW"}};
-constexpr std::uint32_t kTextSizes[] = {100, 200};
-
 // The catalogue's translations as shown, without their access keys.
 std::set<QString> CatalogueTexts(const char* catalogue) {
     std::set<QString> texts;
@@ -341,54 +362,39 @@ std::vector<Cut> CutTexts(TaskManagerWindow& window, const std::set<QString>& ca
 
 // The narrow meters of the Summary page show their whole caption in every language.
 TEST_F(TranslatedWindowTest, SummaryMeterCaptionsFitTheirMetersInEveryLanguage) {
-    for (const Language& language : kLanguages) {
-        for (const std::uint32_t percent : kTextSizes) {
-            SCOPED_TRACE(std::string(language.tag) + " at " + std::to_string(percent) + " %");
-            Install(language.tag);
-            auto window = MakeWindow();
-            window->show();
-            window->SetTextSizePercent(percent);
-            QCoreApplication::processEvents();
-            int captions = 0;
-            // The meter has no meta-object of its own, so findChildren cannot pick it out.
-            for (QWidget* widget : window->findChildren<QWidget*>()) {
-                const auto* meter = dynamic_cast<VfdMeterWidget*>(widget);
-                if (!meter) continue;
-                const VfdMeterLayout layout = meter->Layout();
-                if (meter->Title().isEmpty() || layout.titleRect.isEmpty()) continue;
-                ++captions;
-                QFont font = meter->font();
-                font.setPixelSize(
-                    std::max(1, int(std::lround(11 * CurrentDesignMetrics().uiScale))));
-                EXPECT_LE(QFontMetrics(font).horizontalAdvance(meter->Title()),
-                          layout.titleRect.width())
-                    << meter->Title().toStdString();
-            }
-            EXPECT_GE(captions, 4);
-            window.reset();
-            RemoveTranslators();
-            ResetLook();
+    ForEachLanguageAndSize([](const Language&, std::uint32_t, TaskManagerWindow& window) {
+        int captions = 0;
+        // The meter has no meta-object of its own, so findChildren cannot pick it out.
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            const auto* meter = dynamic_cast<VfdMeterWidget*>(widget);
+            if (!meter) continue;
+            const VfdMeterLayout layout = meter->Layout();
+            if (meter->Title().isEmpty() || layout.titleRect.isEmpty()) continue;
+            ++captions;
+            QFont font = meter->font();
+            font.setPixelSize(std::max(1, int(std::lround(11 * CurrentDesignMetrics().uiScale))));
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(meter->Title()),
+                      layout.titleRect.width())
+                << meter->Title().toStdString();
         }
-    }
+        EXPECT_GE(captions, 4);
+    });
 }
 
 TEST_F(TranslatedWindowTest, NoTextIsCutShortInAnyLanguageAtTheDefaultWindowSize) {
     QString table;
-    for (const Language& language : kLanguages) {
-        const std::set<QString> catalogue = CatalogueTexts(language.catalogue);
-        for (const std::uint32_t percent : kTextSizes) {
-            SCOPED_TRACE(std::string(language.tag) + " at " + std::to_string(percent) + " %");
-            Install(language.tag);
-            auto window = MakeWindow();
-            window->show();
-            window->SetTextSizePercent(percent);
-            QCoreApplication::processEvents();
+    std::map<std::string, std::set<QString>> catalogues;
+    ForEachLanguageAndSize(
+        [&](const Language& language, std::uint32_t percent, TaskManagerWindow& window) {
+            auto [found, added] = catalogues.try_emplace(language.catalogue);
+            if (added) found->second = CatalogueTexts(language.catalogue);
+            const std::set<QString>& catalogue = found->second;
             // At the largest size the default window cannot hold every page's texts: the walk
             // takes the pages whose texts must read whole at every size.
             const std::set<int> pages =
                 percent == 100 ? std::set<int>{} : std::set<int>{kSummaryPage, kSettingsPage};
             int measured = 0;
-            for (const Cut& cut : CutTexts(*window, catalogue, percent != 100, pages, measured))
+            for (const Cut& cut : CutTexts(window, catalogue, percent != 100, pages, measured))
                 table += QStringLiteral("%1 %2 % | %3 | %4 | %5 | needs %6 px | has %7 px\n")
                              .arg(QLatin1StringView(language.tag))
                              .arg(percent)
@@ -397,11 +403,7 @@ TEST_F(TranslatedWindowTest, NoTextIsCutShortInAnyLanguageAtTheDefaultWindowSize
                              .arg(cut.width);
             // The walk must have reached the pages' own texts, not only the rail.
             EXPECT_GT(measured, percent == 100 ? 100 : 20);
-            window.reset();
-            RemoveTranslators();
-            ResetLook();
-        }
-    }
+        });
     EXPECT_TRUE(table.isEmpty()) << "language | page | widget | text | needed | width\n"
                                  << table.toStdString();
 }
@@ -410,30 +412,19 @@ TEST_F(TranslatedWindowTest, NoTextIsCutShortInAnyLanguageAtTheDefaultWindowSize
 // widths hold that word in every language.
 TEST_F(TranslatedWindowTest, DiskColumnsHoldTheAccessDeniedWordInEveryLanguage) {
     constexpr int kDiskRead = 6, kDiskWrite = 7, kCellPadding = 12;
-    for (const Language& language : kLanguages) {
-        for (const std::uint32_t percent : kTextSizes) {
-            SCOPED_TRACE(std::string(language.tag) + " at " + std::to_string(percent) + " %");
-            Install(language.tag);
-            auto window = MakeWindow();
-            window->show();
-            window->SetTextSizePercent(percent);
-            QCoreApplication::processEvents();
-            const double scale = CurrentDesignMetrics().uiScale;
-            const ProcessTreeView* view = nullptr;
-            for (QTreeView* tree : window->findChildren<QTreeView*>())
-                if (!view) view = dynamic_cast<const ProcessTreeView*>(tree);
-            ASSERT_TRUE(view);
-            const QString word = ObservedValueStatusText(core::ObservedValueStatus::accessDenied);
-            const int needed = int(std::ceil(QFontMetricsF(view->font()).horizontalAdvance(word))) +
-                               int(std::lround(kCellPadding * scale));
-            for (const int column : {kDiskRead, kDiskWrite})
-                EXPECT_GE(view->header()->sectionSize(column), needed)
-                    << word.toStdString() << " in column " << column;
-            window.reset();
-            RemoveTranslators();
-            ResetLook();
-        }
-    }
+    ForEachLanguageAndSize([](const Language&, std::uint32_t, TaskManagerWindow& window) {
+        const double scale = CurrentDesignMetrics().uiScale;
+        const ProcessTreeView* view = nullptr;
+        for (QTreeView* tree : window.findChildren<QTreeView*>())
+            if (!view) view = dynamic_cast<const ProcessTreeView*>(tree);
+        ASSERT_TRUE(view);
+        const QString word = ObservedValueStatusText(core::ObservedValueStatus::accessDenied);
+        const int needed = int(std::ceil(QFontMetricsF(view->font()).horizontalAdvance(word))) +
+                           int(std::lround(kCellPadding * scale));
+        for (const int column : {kDiskRead, kDiskWrite})
+            EXPECT_GE(view->header()->sectionSize(column), needed)
+                << word.toStdString() << " in column " << column;
+    });
 }
 
 }  // namespace
