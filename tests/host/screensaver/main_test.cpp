@@ -142,7 +142,9 @@ TEST(ScreensaverProgram, TaskManagerHandsScreensaverOverToTheProgram) {
 // that falls due during a frame runs after it, as does the resize it asks for; so the bound for
 // following is 300 ms plus three of the frames this very run drew (its frame report gives their
 // mean). The first frames also compile the renderer's shaders, so the resizing starts once the
-// tunnel shows and has run for half a second.
+// tunnel shows and has run for half a second. On a machine busy with other work the program's
+// thread also waits its turn for a processor; that wait is the machine's, not the program's, so
+// the bounds are checked on the elapsed time less what the main thread spent waiting to run.
 class ScreensaverEmbedding : public ::testing::Test {
   protected:
     using Clock = std::chrono::steady_clock;
@@ -167,27 +169,34 @@ class ScreensaverEmbedding : public ::testing::Test {
     }
 
     // How long the child takes to reach `expected` after the parent was resized.
-    std::chrono::milliseconds FollowResize(xcb_window_t child, int width, int height,
+    std::chrono::milliseconds FollowResize(ScreensaverProcess& run, xcb_window_t child,
+                                           int width, int height,
                                            XTestConnection::Size expected) {
         const auto start = Clock::now();
+        const auto waitedBefore = run.RunQueueWait();
         x_.Resize(parent_, width, height);
         while (x_.Geometry(child) != expected && Clock::now() - start < 5s)
             std::this_thread::sleep_for(2ms);
         EXPECT_EQ(x_.Geometry(child), expected);
-        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start);
+        return Elapsed(start) - (run.RunQueueWait() - waitedBefore);
+    }
+
+    static std::chrono::milliseconds Elapsed(Clock::time_point since) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - since);
     }
 
     // Destroys the manager's window; the run must end with 0 within a second (plus a frame).
     void EndByDestroyingTheParent(ScreensaverProcess& run) {
         const auto destroyed = Clock::now();
+        const auto waitedBefore = run.RunQueueWait();
         x_.Destroy(parent_);
         ASSERT_EQ(run.WaitForExit(10s), 0) << run.Errors();
-        const auto took = Clock::now() - destroyed;
+        const auto took = Elapsed(destroyed) - (run.RunQueueWait() - waitedBefore);
         const int frames = FramesReported(run.Output());
         ASSERT_GT(frames, 1) << run.Output();
         frame_ =
             std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - shown_) / frames;
-        EXPECT_LE(took, 1000ms + frame_);
+        EXPECT_LE(took, 1000ms + frame_) << "mean frame " << frame_.count() << " ms";
     }
 
     void ExpectFollowedInTime(std::chrono::milliseconds latency) const {
@@ -209,7 +218,7 @@ TEST_F(ScreensaverEmbedding, FollowsTheManagersWindowAndEndsWithIt) {
     ASSERT_TRUE(child) << run.Errors();
     EXPECT_EQ(x_.Geometry(*child), (XTestConnection::Size{640, 480}));
 
-    const auto latency = FollowResize(*child, 800, 600, {800, 600});
+    const auto latency = FollowResize(run, *child, 800, 600, {800, 600});
 
     // Input belongs to the manager: a click, a key or a movement ends nothing.
     x_.SendInput(*child);
@@ -238,7 +247,7 @@ TEST_F(ScreensaverEmbedding, ScaledWindowFollowsInLogicalPixels) {
     ASSERT_TRUE(child) << run.Errors();
     // 320 × 240 logical pixels fill the 640 × 480 device pixels; 400 × 300 fill 800 × 600.
     EXPECT_EQ(x_.Geometry(*child), (XTestConnection::Size{640, 480}));
-    const auto latency = FollowResize(*child, 800, 600, {800, 600});
+    const auto latency = FollowResize(run, *child, 800, 600, {800, 600});
     EndByDestroyingTheParent(run);
     ExpectFollowedInTime(latency);
 }

@@ -76,8 +76,14 @@ class ScreensaverProcess {
     std::optional<int> WaitForExit(std::chrono::milliseconds limit) {
         const auto deadline = Clock::now() + limit;
         while (!status_ && pid_ > 0) {
-            int raw = 0;
-            if (::waitpid(pid_, &raw, WNOHANG) == pid_) {
+            siginfo_t ended{};
+            // Seen ended but not yet reaped, so its last scheduler figures can still be read.
+            if (::waitid(P_PID, static_cast<id_t>(pid_), &ended, WEXITED | WNOHANG | WNOWAIT) ==
+                    0 &&
+                ended.si_pid == pid_) {
+                runQueueWaitAtEnd_ = RunQueueWait();
+                int raw = 0;
+                ::waitpid(pid_, &raw, 0);
                 status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
                 ended_ = Clock::now();
                 break;
@@ -94,6 +100,16 @@ class ScreensaverProcess {
     std::chrono::milliseconds RunTime() const {
         return std::chrono::duration_cast<std::chrono::milliseconds>(ended_ - started_);
     }
+    // How long the program's main thread has waited for a processor so far (its last figure
+    // once it has ended): time a busy machine added that says nothing of the program.
+    std::chrono::milliseconds RunQueueWait() const {
+        if (status_) return runQueueWaitAtEnd_;
+        std::ifstream file("/proc/" + std::to_string(pid_) + "/schedstat");
+        unsigned long long running = 0, waiting = 0;
+        if (!(file >> running >> waiting)) return std::chrono::milliseconds(0);
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+            std::chrono::nanoseconds(waiting));
+    }
     std::string Output() const { return Read("out"); }
     std::string Errors() const { return Read("err"); }
 
@@ -108,6 +124,7 @@ class ScreensaverProcess {
     std::optional<int> status_;
     Clock::time_point started_;
     Clock::time_point ended_;
+    std::chrono::milliseconds runQueueWaitAtEnd_{0};
 };
 
 }  // namespace kavo::test_support
