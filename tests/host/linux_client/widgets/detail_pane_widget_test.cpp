@@ -54,8 +54,7 @@ TEST(DetailPaneTest, EqualEntriesDoNotRepaint) {
     auto changed = Rows(3);
     changed[1].value = QStringLiteral("w");
     pane.SetEntries(changed);
-    QTest::qWait(20);
-    EXPECT_GT(pane.paints, before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pane.paints > before; }));
     EXPECT_EQ(pane.sizeHint(), QSize(230, 104));
 }
 
@@ -68,7 +67,8 @@ TEST(DetailPaneTest, RowsFlowDownThenAcrossAndNarrowColumnsStop) {
     QImage image = pane.grab().toImage();
     for (int column = 0; column < 3; ++column)
         for (int line = 0; line < 4; ++line)
-            EXPECT_TRUE(Inked(image, QRect(16 + 250 * column + 2, 10 + 19 * line + 3, 40, 13), ground))
+            EXPECT_TRUE(
+                Inked(image, QRect(16 + 250 * column + 2, 10 + 19 * line + 3, 40, 13), ground))
                 << column << "," << line;
     EXPECT_FALSE(Inked(image, QRect(16, 10 + 19 * 4 + 2, 200, 8), ground));  // no fifth line
 
@@ -90,8 +90,8 @@ TEST(DetailPaneTest, OnlyMiddleElidedValuesHaveToolTips) {
     // A process-chosen value that looks like markup is shown literally.
     const QString longValue =
         QStringLiteral("<img src=/dev/zero>") + QString(200, QLatin1Char('x'));
-    pane.SetEntries({{QStringLiteral("Short"), QStringLiteral("fits")},
-                     {QStringLiteral("Long"), longValue}});
+    pane.SetEntries(
+        {{QStringLiteral("Short"), QStringLiteral("fits")}, {QStringLiteral("Long"), longValue}});
     const auto hover = [&](QPoint at) {
         QToolTip::hideText();
         QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
@@ -125,7 +125,8 @@ TEST(ElidedLabelTest, SizesAndToolTipOnlyWhenCut) {
     EXPECT_EQ(label.sizeHint(), QSize(0, line));
     EXPECT_EQ(label.minimumSizeHint(), QSize(0, line));
     label.SetSizeToText(true);
-    EXPECT_GT(label.sizeHint().width(), label.fontMetrics().horizontalAdvance(QStringLiteral("A fairly")));
+    EXPECT_GT(label.sizeHint().width(),
+              label.fontMetrics().horizontalAdvance(QStringLiteral("A fairly")));
 
     label.resize(2000, line);
     QHelpEvent whole(QEvent::ToolTip, {5, 5}, {5, 5});
@@ -145,8 +146,7 @@ TEST(MetricsPanelTest, ColumnsFollowTheWidth) {
         EXPECT_EQ(panel.LinePairsForWidth(), c.linePairs) << c.width;
     }
     // Height follows: two tile rows below 620, one from 620.
-    EXPECT_EQ(panel.HeightForWidth(619) - panel.HeightForWidth(620),
-              panel.TileHeight() + 8);
+    EXPECT_EQ(panel.HeightForWidth(619) - panel.HeightForWidth(620), panel.TileHeight() + 8);
 }
 
 TEST(MetricsPanelTest, PreferredAndMinimumWidths) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QWidget>
+#include <ctime>
+
+#include "tests/support/sanitizer_slowdown.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -75,12 +77,17 @@ TEST(WrappedTextView, HeightFollowsTheTextUpToItsCap) {
 TEST(WrappedTextView, MeasuringAHugeTextLaysOutOnlyTheShownLines) {
     WrappedTextView view(nullptr, 12);
     view.setText(QString(1 << 20, u'x'));
-    QElapsedTimer timer;
-    timer.start();
+    // This thread's processor time, which other work on a busy machine does not stretch.
+    const auto threadMs = [] {
+        timespec now{};
+        ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+    };
+    const double start = threadMs();
     const int first = view.heightForWidth(400);
     const int second = view.heightForWidth(401);
     // Both measures together stay far below one layout of the whole megabyte.
-    EXPECT_LT(timer.elapsed(), 200);
+    EXPECT_LT(threadMs() - start, 200 * test_support::kSanitizerSlowdown);
     EXPECT_EQ(first, second);
     EXPECT_GT(first, 0);
 }
