@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
@@ -68,7 +70,8 @@ TEST(DetailPaneTest, RowsFlowDownThenAcrossAndNarrowColumnsStop) {
     QImage image = pane.grab().toImage();
     for (int column = 0; column < 3; ++column)
         for (int line = 0; line < 4; ++line)
-            EXPECT_TRUE(Inked(image, QRect(16 + 250 * column + 2, 10 + 19 * line + 3, 40, 13), ground))
+            EXPECT_TRUE(
+                Inked(image, QRect(16 + 250 * column + 2, 10 + 19 * line + 3, 40, 13), ground))
                 << column << "," << line;
     EXPECT_FALSE(Inked(image, QRect(16, 10 + 19 * 4 + 2, 200, 8), ground));  // no fifth line
 
@@ -90,8 +93,8 @@ TEST(DetailPaneTest, OnlyMiddleElidedValuesHaveToolTips) {
     // A process-chosen value that looks like markup is shown literally.
     const QString longValue =
         QStringLiteral("<img src=/dev/zero>") + QString(200, QLatin1Char('x'));
-    pane.SetEntries({{QStringLiteral("Short"), QStringLiteral("fits")},
-                     {QStringLiteral("Long"), longValue}});
+    pane.SetEntries(
+        {{QStringLiteral("Short"), QStringLiteral("fits")}, {QStringLiteral("Long"), longValue}});
     const auto hover = [&](QPoint at) {
         QToolTip::hideText();
         QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
@@ -125,12 +128,57 @@ TEST(ElidedLabelTest, SizesAndToolTipOnlyWhenCut) {
     EXPECT_EQ(label.sizeHint(), QSize(0, line));
     EXPECT_EQ(label.minimumSizeHint(), QSize(0, line));
     label.SetSizeToText(true);
-    EXPECT_GT(label.sizeHint().width(), label.fontMetrics().horizontalAdvance(QStringLiteral("A fairly")));
+    EXPECT_GT(label.sizeHint().width(),
+              label.fontMetrics().horizontalAdvance(QStringLiteral("A fairly")));
 
     label.resize(2000, line);
     QHelpEvent whole(QEvent::ToolTip, {5, 5}, {5, 5});
     EXPECT_TRUE(QApplication::sendEvent(&label, &whole));
     EXPECT_FALSE(whole.isAccepted());
+}
+
+// The shown text is cut and laid out once per text, font and width, and looks as the text cut
+// and drawn afresh on each paint: whole, cut, and with glyphs from a fallback font.
+TEST(ElidedLabelTest, RepaintsKeepTheCutTextUntilTextFontOrWidthChange) {
+    const auto afresh = [](const ElidedLabel& label) {
+        QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(label.palette().color(QPalette::Window));
+        QPainter painter(&image);
+        painter.setFont(label.font());
+        painter.setPen(label.palette().color(label.foregroundRole()));
+        painter.drawText(
+            label.rect(), int(label.alignment()) | Qt::TextSingleLine,
+            label.fontMetrics().elidedText(label.FullText(), Qt::ElideRight, label.width()));
+        return image;
+    };
+    const auto shown = [](ElidedLabel& label) {
+        return label.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    ElidedLabel label;
+    label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const struct {
+        QString text;
+        int width;
+    } cases[] = {{QStringLiteral("Physical memory in use"), 300},
+                 {QStringLiteral("Physical memory in use"), 70},
+                 {QStringLiteral("内存 Speicher"), 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " " + std::to_string(c.width));
+        label.SetFullText(c.text);
+        label.resize(c.width, label.fontMetrics().height() + 4);
+        EXPECT_EQ(shown(label), afresh(label));
+        const int elided = label.ElideCount(), laid = label.LayoutCount();
+        shown(label);
+        shown(label);
+        EXPECT_EQ(label.ElideCount(), elided);
+        EXPECT_EQ(label.LayoutCount(), laid);
+    }
+    const int elided = label.ElideCount();
+    QFont larger = label.font();
+    larger.setPointSizeF(larger.pointSizeF() + 3);
+    label.setFont(larger);
+    EXPECT_EQ(shown(label), afresh(label));
+    EXPECT_EQ(label.ElideCount(), elided + 1);
 }
 
 TEST(MetricsPanelTest, ColumnsFollowTheWidth) {
@@ -145,8 +193,7 @@ TEST(MetricsPanelTest, ColumnsFollowTheWidth) {
         EXPECT_EQ(panel.LinePairsForWidth(), c.linePairs) << c.width;
     }
     // Height follows: two tile rows below 620, one from 620.
-    EXPECT_EQ(panel.HeightForWidth(619) - panel.HeightForWidth(620),
-              panel.TileHeight() + 8);
+    EXPECT_EQ(panel.HeightForWidth(619) - panel.HeightForWidth(620), panel.TileHeight() + 8);
 }
 
 TEST(MetricsPanelTest, PreferredAndMinimumWidths) {
