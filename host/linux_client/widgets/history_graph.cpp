@@ -438,6 +438,9 @@ void GraphWidget::paintEvent(QPaintEvent* event) {
     // layer, so a repaint of the graph does not repaint every ancestor's ground first.
     std::optional<QColor> under;
     if (palette().color(QPalette::Window).alpha() != 255) under = SolidGroundUnder(this);
+    // Under a see-through graph Qt has laid the ground of the widgets below over the region
+    // being repainted.
+    const bool paintedOpaque = testAttribute(Qt::WA_OpaquePaintEvent);
     KeepOpaquePaint(this, palette().color(QPalette::Window).alpha() == 255 || under);
 
     const QRectF plot = PlotRect();
@@ -498,9 +501,10 @@ void GraphWidget::paintEvent(QPaintEvent* event) {
         painter.restore();
     }
 
-    // A paint that only a scroll step asked for finds the surface as the last paint left it.
-    const bool stepOnly =
-        !impl_->requestedStep.isEmpty() && (event->region() - impl_->requestedStep).isEmpty();
+    // A paint that only a scroll step asked for finds the surface as the last paint left it,
+    // unless the graph was see-through for it.
+    const bool stepOnly = paintedOpaque && !impl_->requestedStep.isEmpty() &&
+                          (event->region() - impl_->requestedStep).isEmpty();
     impl_->requestedStep = QRegion();
     if (d.newest != 0) {
         PaintCurves(painter, plot, contrast.active, gridInLayer ? &gridLines : nullptr, frameKept,

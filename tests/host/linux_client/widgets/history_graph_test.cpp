@@ -422,6 +422,28 @@ TEST(GraphWidgetRenderTest, PaintsTheSolidGroundUnderItAndLooksTheSame) {
     EXPECT_GT(changed.graph->StaticLayerBuildCount(), builds);
 }
 
+// A graph that stays see-through (on a ground it cannot paint itself) has that ground laid
+// again by Qt under every repaint: a scroll step redraws its whole plot, so what is on screen is
+// the whole graph, not its ground with the curves' band drawn over it.
+TEST(GraphWidgetRenderTest, SeeThroughGraphStepsLeaveTheScreenAsAWholeRepaintDraws) {
+    GraphInPanel shown(false, QStringLiteral("#ececec"));
+    shown.graph->SetCaption(QString());
+    shown.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    test_support::ShownPixels(shown.window);
+    ASSERT_FALSE(shown.graph->testAttribute(Qt::WA_OpaquePaintEvent));
+    const QRect plot(shown.graph->mapTo(&shown.window, QPoint(0, 0)), shown.graph->size());
+    quint64 position = kRenderNewest;
+    for (const quint64 step : {1, 2, 5}) {
+        SCOPED_TRACE(step);
+        position += step * kRenderTimePerPixel;
+        shown.graph->SetNewestSequence(position);
+        const QImage onScreen = test_support::ShownPixels(shown.window).copy(plot);
+        const QImage whole = shown.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(onScreen, whole.copy(plot));
+    }
+}
+
 // The caption is laid out once and kept; it must look as the rectangle-centred text it
 // replaces, in every caption and font the graph is given.
 TEST(GraphWidgetRenderTest, KeptCaptionLooksAsTheCentredText) {
