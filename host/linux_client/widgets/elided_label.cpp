@@ -45,8 +45,16 @@ QSize ElidedLabel::sizeHint() const {
 
 QSize ElidedLabel::minimumSizeHint() const { return {0, fontMetrics().height()}; }
 
-QString ElidedLabel::ElidedText() const {
-    return QFontMetrics(font()).elidedText(fullText_, Qt::ElideRight, width());
+const QString& ElidedLabel::ElidedText() const {
+    Elided& kept = elided_;
+    if (kept.width != width() || kept.fullText != fullText_ || kept.font != font()) {
+        kept.width = width();
+        kept.fullText = fullText_;
+        kept.font = font();
+        kept.text = QFontMetrics(kept.font).elidedText(fullText_, Qt::ElideRight, kept.width);
+        ++elideCount_;
+    }
+    return kept.text;
 }
 
 bool ElidedLabel::event(QEvent* event) {
@@ -60,9 +68,9 @@ bool ElidedLabel::event(QEvent* event) {
 
 void ElidedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setFont(font());
     painter.setPen(palette().color(foregroundRole()));
-    painter.drawText(rect(), int(alignment()) | Qt::TextSingleLine, ElidedText());
+    line_.Draw(&painter, QRectF(rect()), alignment() | Qt::Alignment(QFlag(Qt::TextSingleLine)),
+               ElidedText(), font());
 }
 
 }  // namespace kavo::host::linux_client

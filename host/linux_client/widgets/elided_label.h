@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QFont>
 #include <QLabel>
 #include <QPalette>
 #include <QString>
+
+#include "host/linux_client/widgets/kept_text_line.h"
 
 namespace kavo::host::linux_client {
 
@@ -26,15 +29,30 @@ class ElidedLabel : public QLabel {
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // How often the shown text was elided and how often it was laid out (for tests).
+    int ElideCount() const { return elideCount_; }
+    int LayoutCount() const { return line_.LayoutCount(); }
+
   protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QString ElidedText() const;
+    const QString& ElidedText() const;
 
     QString fullText_;
     bool sizeToText_ = false;
+    // The shown text, kept with what it was cut for: a label repainted with an unchanged text,
+    // font and width neither cuts nor lays it out again.
+    struct Elided {
+        QString fullText;
+        QFont font;
+        int width = -1;
+        QString text;
+    };
+    mutable Elided elided_;
+    mutable int elideCount_ = 0;
+    KeptTextLine line_;
 };
 
 }  // namespace kavo::host::linux_client

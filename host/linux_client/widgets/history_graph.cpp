@@ -90,7 +90,62 @@ void MarkPathReach(TouchedStrips& touched, const QPainterPath& path, QPoint orig
     }
 }
 
+// The time grid's lines that fall on a layer of `width` columns starting at device x
+// `originX`: their column there and their colour as it is written, and with `indexes` where
+// each is in `lines`.
+void AppendLayerLines(std::vector<std::pair<int, QRgb>>& out,
+                      const std::vector<std::pair<double, QColor>>& lines, int originX, int width,
+                      std::vector<std::size_t>* indexes = nullptr) {
+    for (std::size_t k = 0; k < lines.size(); ++k) {
+        const double column = std::floor(lines[k].first) - originX;
+        if (!(column >= 0 && column < width)) continue;
+        out.emplace_back(int(column), HairlinePixel(lines[k].second));
+        if (indexes) indexes->push_back(k);
+    }
+}
+
 }  // namespace
+
+void TimeGridSplit::Split(const std::vector<std::pair<int, QRgb>>& before,
+                          const std::vector<std::pair<double, QColor>>& lines, int originX,
+                          int width) {
+    movedColumns.clear();
+    movedLines.clear();
+    keptLines.clear();
+    now_.clear();
+    nowIndex_.clear();
+    AppendLayerLines(now_, lines, originX, width, &nowIndex_);
+    const auto descending = [](const std::vector<std::pair<int, QRgb>>& v) {
+        return std::is_sorted(v.begin(), v.end(),
+                              [](const auto& a, const auto& b) { return a.first > b.first; });
+    };
+    if (!descending(now_) || !descending(before)) {
+        // Not the grid's order from the newest line on: every line is laid again.
+        for (const auto& line : before) movedColumns.push_back(line.first);
+        movedLines = lines;
+        return;
+    }
+    // The lines of each column are compared as a group, walking both grids right to left.
+    std::size_t i = 0, j = 0;
+    while (i < before.size() || j < now_.size()) {
+        const int column = std::max(i < before.size() ? before[i].first : -1,
+                                    j < now_.size() ? now_[j].first : -1);
+        std::size_t iEnd = i, jEnd = j;
+        while (iEnd < before.size() && before[iEnd].first == column) ++iEnd;
+        while (jEnd < now_.size() && now_[jEnd].first == column) ++jEnd;
+        const auto b = before.cbegin();
+        const auto n = now_.cbegin();
+        if (iEnd - i == jEnd - j &&
+            std::equal(b + qsizetype(i), b + qsizetype(iEnd), n + qsizetype(j))) {
+            keptLines.insert(keptLines.end(), n + qsizetype(j), n + qsizetype(jEnd));
+        } else {
+            if (iEnd > i) movedColumns.push_back(column);
+            for (std::size_t k = j; k < jEnd; ++k) movedLines.push_back(lines[nowIndex_[k]]);
+        }
+        i = iEnd;
+        j = jEnd;
+    }
+}
 
 GraphWidget::GraphWidget(QWidget* parent) : QWidget(parent), impl_(std::make_unique<Impl>()) {
     SetDesignGeometry(this, 1, 90);
@@ -383,6 +438,9 @@ void GraphWidget::paintEvent(QPaintEvent* event) {
     // layer, so a repaint of the graph does not repaint every ancestor's ground first.
     std::optional<QColor> under;
     if (palette().color(QPalette::Window).alpha() != 255) under = SolidGroundUnder(this);
+    // Under a see-through graph Qt has laid the ground of the widgets below over the region
+    // being repainted.
+    const bool paintedOpaque = testAttribute(Qt::WA_OpaquePaintEvent);
     KeepOpaquePaint(this, palette().color(QPalette::Window).alpha() == 255 || under);
 
     const QRectF plot = PlotRect();
@@ -443,9 +501,10 @@ void GraphWidget::paintEvent(QPaintEvent* event) {
         painter.restore();
     }
 
-    // A paint that only a scroll step asked for finds the surface as the last paint left it.
-    const bool stepOnly =
-        !impl_->requestedStep.isEmpty() && (event->region() - impl_->requestedStep).isEmpty();
+    // A paint that only a scroll step asked for finds the surface as the last paint left it,
+    // unless the graph was see-through for it.
+    const bool stepOnly = paintedOpaque && !impl_->requestedStep.isEmpty() &&
+                          (event->region() - impl_->requestedStep).isEmpty();
     impl_->requestedStep = QRegion();
     if (d.newest != 0) {
         PaintCurves(painter, plot, contrast.active, gridInLayer ? &gridLines : nullptr, frameKept,
@@ -641,18 +700,29 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
             return ground->constScanLine(origin.y() + row) + origin.x() * sizeof(QRgb);
         };
         if (groundOnlyUnderMarks) {
+            static const std::vector<std::pair<double, QColor>> kNoLines;
+            const auto& lines = gridLines ? *gridLines : kNoLines;
+            TimeGridSplit& split = d.gridSplit;
+            split.Split(d.touchedLines, lines, origin.x(), size.width());
+            const std::vector<std::pair<int, QRgb>>& kept = split.keptLines;
             d.touched.ForEachRun([&](int row, int left, int columns) {
-                std::memcpy(bits + row * stride + left * qsizetype(sizeof(QRgb)),
-                            groundRow(row) + left * sizeof(QRgb),
+                auto* pixels = reinterpret_cast<QRgb*>(bits + row * stride);
+                std::memcpy(pixels + left, groundRow(row) + left * sizeof(QRgb),
                             std::size_t(columns) * sizeof(QRgb));
                 d.groundPixelsLaid += std::size_t(columns);
+                // Kept lines run right to left, as the grid does.
+                auto line = std::lower_bound(
+                    kept.begin(), kept.end(), left + columns - 1,
+                    [](const std::pair<int, QRgb>& l, int column) { return l.first > column; });
+                for (; line != kept.end() && line->first >= left; ++line)
+                    pixels[line->first] = OverHairline(pixels[line->first], line->second);
             });
-            // The last paint's time grid, one column a line (marked by strip, each would take
-            // a whole strip of rows with it), goes as the new one is written.
-            d.groundPixelsLaid += d.touchedColumns.size() * std::size_t(size.height());
-            static const std::vector<std::pair<double, QColor>> kNoLines;
-            WriteVerticalHairlines(layer, origin.x(), gridLines ? *gridLines : kNoLines,
-                                   HairlineGround{ground, origin, &d.touchedColumns});
+            // The last paint's lines that moved or changed colour, one column a line (marked by
+            // strip, each would take a whole strip of rows with it), go as their new ones are
+            // written; a line that stayed keeps its pixels.
+            d.groundPixelsLaid += split.movedColumns.size() * std::size_t(size.height());
+            WriteVerticalHairlines(layer, origin.x(), split.movedLines,
+                                   HairlineGround{ground, origin, &split.movedColumns});
         } else {
             // The time grid goes onto each band of rows just copied, while it is in the cache.
             constexpr int kBand = 16;
@@ -677,12 +747,8 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
         d.touchedStride = inPlace.bytesPerLine();
         d.touchedLayerBuild = d.staticLayerBuilds;
         d.touched.Reset(size);
-        d.touchedColumns.clear();
-        if (gridLines)
-            for (const auto& line : *gridLines) {
-                const int column = int(std::floor(line.first)) - origin.x();
-                if (column >= 0 && column < size.width()) d.touchedColumns.push_back(column);
-            }
+        d.touchedLines.clear();
+        if (gridLines) AppendLayerLines(d.touchedLines, *gridLines, origin.x(), size.width());
     }
 
     const double G =

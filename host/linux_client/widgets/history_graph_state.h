@@ -16,6 +16,25 @@
 
 namespace kavo::host::linux_client {
 
+// A scroll step's time grid against the one the last step wrote on the same pixels: the
+// columns whose lines moved or changed colour, to lay their ground again, the lines to write
+// there, and the lines that stayed as they were, to write again only where a mark's ground was
+// laid over them. Kept from step to step for its storage.
+struct TimeGridSplit {
+    // `before` and the result are in layer columns (`lines`' device x less `originX`) of a
+    // layer `width` columns wide.
+    void Split(const std::vector<std::pair<int, QRgb>>& before,
+               const std::vector<std::pair<double, QColor>>& lines, int originX, int width);
+
+    std::vector<int> movedColumns;
+    std::vector<std::pair<double, QColor>> movedLines;
+    std::vector<std::pair<int, QRgb>> keptLines;  // right to left, as the grid runs
+
+  private:
+    std::vector<std::pair<int, QRgb>> now_;
+    std::vector<std::size_t> nowIndex_;  // each of now_'s line in `lines`
+};
+
 // The graph's state, shared by its drawing and its interaction halves.
 struct GraphWidget::Impl {
     struct Series {
@@ -61,8 +80,11 @@ struct GraphWidget::Impl {
     // under the marks, the rest of the plot holding it already.
     TouchedStrips touched;
     bool touchedValid = false;
-    bool marking = false;             // the paint under way keeps the marks
-    std::vector<int> touchedColumns;  // the time grid's, left out of the marks
+    bool marking = false;  // the paint under way keeps the marks
+    // The time grid the last paint in place wrote, left out of the marks: layer column and
+    // colour of each line, in the grid's order.
+    std::vector<std::pair<int, QRgb>> touchedLines;
+    TimeGridSplit gridSplit;
     const uchar* touchedAt = nullptr;
     qsizetype touchedStride = 0;
     std::size_t touchedLayerBuild = 0;

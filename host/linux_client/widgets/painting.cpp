@@ -191,6 +191,12 @@ void DrawImageAround(QPainter* painter, const QImage& image, const QRect& hole,
     part(QRect(QPoint(0, inside.bottom() + 1), all.bottomRight()));
 }
 
+QRgb HairlinePixel(const QColor& colour) { return colour.rgba64().premultiplied().toArgb32(); }
+
+QRgb OverHairline(QRgb pixel, QRgb source) {
+    return source + GlowScalePixel(pixel, 255u - qAlpha(source));
+}
+
 namespace {
 
 void WriteHairlines(QImage& layer, int originX, const std::vector<std::pair<double, QColor>>& lines,
@@ -232,8 +238,7 @@ void WriteHairlines(QImage& layer, int originX, const std::vector<std::pair<doub
     for (const auto& [x, colour] : lines) {
         const double column = std::floor(x) - originX;
         if (!(column >= 0 && column < layer.width())) continue;
-        // Premultiplied at 16 bits a channel and rounded to 8, as Qt prepares a solid colour.
-        const QRgb source = colour.rgba64().premultiplied().toArgb32();
+        const QRgb source = HairlinePixel(colour);
         group[count++] = {int(column), source, 255u - qAlpha(source)};
         if (count == kGroup) write();
     }

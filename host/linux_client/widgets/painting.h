@@ -94,6 +94,12 @@ void WriteVerticalHairlines(QImage& layer, int originX,
                             const std::vector<std::pair<double, QColor>>& lines, int firstRow = 0,
                             int rowCount = -1);
 
+// A hairline's colour as WriteVerticalHairlines composes it: premultiplied at 16 bits a channel
+// and rounded to 8, as Qt prepares a solid colour.
+QRgb HairlinePixel(const QColor& colour);
+// `pixel` with a hairline of premultiplied colour `source` composed over it.
+QRgb OverHairline(QRgb pixel, QRgb source);
+
 // Columns of a layer to give back their ground before new hairlines are written: the ground's
 // row for a layer row is `ground` at (groundOrigin.x, groundOrigin.y + row).
 struct HairlineGround {

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 #include <QTextDocument>
 #include <QToolTip>
@@ -132,6 +134,50 @@ TEST(ElidedLabelTest, SizesAndToolTipOnlyWhenCut) {
     QHelpEvent whole(QEvent::ToolTip, {5, 5}, {5, 5});
     EXPECT_TRUE(QApplication::sendEvent(&label, &whole));
     EXPECT_FALSE(whole.isAccepted());
+}
+
+// The shown text is cut and laid out once per text, font and width, and looks as the text cut
+// and drawn afresh on each paint: whole, cut, and with glyphs from a fallback font.
+TEST(ElidedLabelTest, RepaintsKeepTheCutTextUntilTextFontOrWidthChange) {
+    const auto afresh = [](const ElidedLabel& label) {
+        QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(label.palette().color(QPalette::Window));
+        QPainter painter(&image);
+        painter.setFont(label.font());
+        painter.setPen(label.palette().color(label.foregroundRole()));
+        painter.drawText(
+            label.rect(), int(label.alignment()) | Qt::TextSingleLine,
+            label.fontMetrics().elidedText(label.FullText(), Qt::ElideRight, label.width()));
+        return image;
+    };
+    const auto shown = [](ElidedLabel& label) {
+        return label.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    ElidedLabel label;
+    label.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const struct {
+        QString text;
+        int width;
+    } cases[] = {{QStringLiteral("Physical memory in use"), 300},
+                 {QStringLiteral("Physical memory in use"), 70},
+                 {QStringLiteral("内存 Speicher"), 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " " + std::to_string(c.width));
+        label.SetFullText(c.text);
+        label.resize(c.width, label.fontMetrics().height() + 4);
+        EXPECT_EQ(shown(label), afresh(label));
+        const int elided = label.ElideCount(), laid = label.LayoutCount();
+        shown(label);
+        shown(label);
+        EXPECT_EQ(label.ElideCount(), elided);
+        EXPECT_EQ(label.LayoutCount(), laid);
+    }
+    const int elided = label.ElideCount();
+    QFont larger = label.font();
+    larger.setPointSizeF(larger.pointSizeF() + 3);
+    label.setFont(larger);
+    EXPECT_EQ(shown(label), afresh(label));
+    EXPECT_EQ(label.ElideCount(), elided + 1);
 }
 
 TEST(MetricsPanelTest, ColumnsFollowTheWidth) {

@@ -335,6 +335,55 @@ TEST(GraphWidgetRenderTest, ScrollStepsLeaveTheScreenAsAWholeRepaintDraws) {
     }
 }
 
+// On a compressed timeline the older time grid lines move a fraction of a pixel a step: a
+// step writes only the lines that moved to another column or changed colour, and what is on
+// screen after each step is what a whole repaint draws.
+TEST(GraphWidgetRenderTest, ScrollStepsRewriteOnlyTheGridLinesThatMoved) {
+    GraphWidget graph;
+    graph.resize(400, 150);
+    graph.SetColor(QColor(255, 128, 0));
+    graph.SetHistoryCompression(true, 15);
+    graph.SetTimePerPixel(kRenderTimePerPixel);
+    graph.SetRange(0, 128);
+    quint64 position = kRenderNewest;
+    graph.SetNewestSequence(position);
+    graph.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph));
+    const auto onScreen = [&] { return test_support::ShownPixels(graph); };
+    onScreen();
+    const QRectF plot = graph.PlotRect();
+    const std::size_t lines =
+        TimeGridLinePositions(plot, position, kRenderTimePerPixel, true, 15).size();
+    ASSERT_GE(lines, 10u);
+    const std::size_t lineColumns = lines * std::size_t(plot.height());
+
+    // With no curves the grid is all a step lays: a step too small to move any line lays
+    // nothing, and one that moves the newer lines leaves most of the older ones alone.
+    std::size_t before = graph.GroundPixelsLaid();
+    graph.SetNewestSequence(++position);
+    onScreen();
+    EXPECT_EQ(graph.GroundPixelsLaid() - before, 0u);
+    before = graph.GroundPixelsLaid();
+    position += kRenderTimePerPixel;
+    graph.SetNewestSequence(position);
+    const QImage shown = onScreen();
+    EXPECT_GT(graph.GroundPixelsLaid() - before, 0u);
+    EXPECT_LT(graph.GroundPixelsLaid() - before, lineColumns / 2);
+    EXPECT_EQ(shown, graph.grab().toImage().convertToFormat(QImage::Format_RGB32));
+
+    FillSeries(graph, 0, 64);
+    FillSeries(graph, 1, 20);
+    onScreen();
+    for (const quint64 step : {1'000ull, kRenderTimePerPixel / 4, kRenderTimePerPixel,
+                               3 * kRenderTimePerPixel, 40 * kRenderTimePerPixel}) {
+        SCOPED_TRACE(step);
+        position += step;
+        graph.SetNewestSequence(position);
+        const QImage stepped = onScreen();
+        EXPECT_EQ(stepped, graph.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+}
+
 // A graph whose own ground is see-through in a panel's solid ground, as the light appearance's
 // style sheet makes them.
 struct GraphInPanel : test_support::WidgetInPanel {
@@ -371,6 +420,28 @@ TEST(GraphWidgetRenderTest, PaintsTheSolidGroundUnderItAndLooksTheSame) {
     GraphInPanel fresh(true, QStringLiteral("#d0e0f0"));
     EXPECT_EQ(changed.Grab(), fresh.Grab());
     EXPECT_GT(changed.graph->StaticLayerBuildCount(), builds);
+}
+
+// A graph that stays see-through (on a ground it cannot paint itself) has that ground laid
+// again by Qt under every repaint: a scroll step redraws its whole plot, so what is on screen is
+// the whole graph, not its ground with the curves' band drawn over it.
+TEST(GraphWidgetRenderTest, SeeThroughGraphStepsLeaveTheScreenAsAWholeRepaintDraws) {
+    GraphInPanel shown(false, QStringLiteral("#ececec"));
+    shown.graph->SetCaption(QString());
+    shown.window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
+    test_support::ShownPixels(shown.window);
+    ASSERT_FALSE(shown.graph->testAttribute(Qt::WA_OpaquePaintEvent));
+    const QRect plot(shown.graph->mapTo(&shown.window, QPoint(0, 0)), shown.graph->size());
+    quint64 position = kRenderNewest;
+    for (const quint64 step : {1, 2, 5}) {
+        SCOPED_TRACE(step);
+        position += step * kRenderTimePerPixel;
+        shown.graph->SetNewestSequence(position);
+        const QImage onScreen = test_support::ShownPixels(shown.window).copy(plot);
+        const QImage whole = shown.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(onScreen, whole.copy(plot));
+    }
 }
 
 // The caption is laid out once and kept; it must look as the rectangle-centred text it
