@@ -340,8 +340,10 @@ TEST_F(LayoutFit, ProcessInspectorCaptionsShowWhole) {
     const auto check = [&](const std::string& where) {
         QApplication::processEvents();
         std::vector<std::pair<const QWidget*, QString>> captions;
-        for (ElidedLabel* label : dialog->findChildren<ElidedLabel*>())
-            if (label->foregroundRole() == QPalette::PlaceholderText)
+        // ElidedLabel has no meta-object of its own, so findChildren would return every label.
+        for (QLabel* found : dialog->findChildren<QLabel*>())
+            if (const auto* label = dynamic_cast<const ElidedLabel*>(found);
+                label && label->foregroundRole() == QPalette::PlaceholderText)
                 captions.emplace_back(label, label->FullText());
         EXPECT_GT(captions.size(), 10u) << where;
         EXPECT_EQ(CutTexts(captions), "") << where;
