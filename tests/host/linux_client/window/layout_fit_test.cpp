@@ -6,6 +6,7 @@
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QTextDocument>
 #include <QTreeView>
 #include <string>
 
@@ -79,6 +80,12 @@ class LayoutFit : public testing::QuietWindowTest {
         builder.Mutable().system.memoryPressurePercent = builder.Valid(0.0);
         builder.Disk("nvme0n1", 438.8 * 1024 * 1024, 12.5 * 1024 * 1024);
         builder.NetworkInterface("eth0", 1023.0 * 1024, 99.9 * 1024 * 1024);
+        // The status line's address link, and the longest reason the Up time tile can show.
+        builder.Mutable().devices.back().networkDetails.defaultRoute = builder.Valid(true);
+        builder.Mutable().devices.back().networkDetails.ipv4Address =
+            builder.Valid(std::string("192.168.100.200"));
+        builder.Mutable().system.lastBootReason =
+            builder.Valid(std::string("Unexpected shutdown (power loss or crash)"));
         window_->EnqueueSnapshot(builder.Share());
         QApplication::processEvents();
     }
@@ -128,6 +135,13 @@ std::string Overlaps(const std::vector<QWidget*>& widgets, const QWidget* frame)
     return found;
 }
 
+// A tool tip as the reader sees it.
+QString PlainText(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
 TEST_F(LayoutFit, CommandBarAndPageHeaderKeepTheirControlsApart) {
     Deliver(1);
     QWidget* bar = window_->findChild<QWidget*>(QStringLiteral("CommandBar"));
@@ -173,6 +187,50 @@ TEST_F(LayoutFit, CommandBarAndPageHeaderKeepTheirControlsApart) {
         caption->setObjectName(QStringLiteral("GraphCaption"));
         mode->setObjectName(QStringLiteral("CpuGraphMode"));
         EXPECT_EQ(Overlaps({caption, mode}, window_.get()), "") << percent << "%";
+    }
+}
+
+// The status line takes the room the lights and the recording transport leave it: the
+// generation gives way first, then the line ends in "…" with the whole line as its tool tip,
+// and the address stays a link while any of it shows.
+TEST_F(LayoutFit, StatusLineLeavesTheLightsAndTransportWhole) {
+    QWidget* bar = window_->findChild<QWidget*>(QStringLiteral("StatusBar"));
+    ASSERT_NE(bar, nullptr);
+    QLabel* label = TaskManagerWindowTestAccess::StatusLabel(*window_);
+    std::int64_t second = 1;
+    for (std::uint32_t percent : kPresets) {
+        for (const double room : {1.0, 1.6}) {
+            AtSmallestWindow(percent);
+            const double s = CurrentDesignMetrics().uiScale;
+            window_->resize(int(std::lround(760 * s * room)), int(std::lround(520 * s * room)));
+            Deliver(second++);
+            QApplication::processEvents();
+            const std::string where = std::to_string(percent) + "% x" + std::to_string(room);
+            std::vector<QWidget*> parts;
+            for (QWidget* part : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!part->isVisible()) continue;
+                if (part->objectName().isEmpty())
+                    part->setObjectName(QString::fromLatin1(part->metaObject()->className()));
+                parts.push_back(part);
+                EXPECT_TRUE(bar->rect().contains(part->geometry()))
+                    << where << " " << part->objectName().toStdString() << " leaves the bar at "
+                    << part->geometry().x() << "," << part->geometry().y() << " " << part->width()
+                    << "x" << part->height() << " of " << bar->width() << "x" << bar->height();
+            }
+            EXPECT_EQ(Overlaps(parts, bar), "") << where;
+            const QString full = window_->StatusMessage();
+            ASSERT_TRUE(full.contains(u"IP 192.168.100.200")) << full.toStdString();
+            // What the label draws fits the label.
+            EXPECT_LE(label->sizeHint().width(), label->width()) << where;
+            QString shown = PlainText(label->text());
+            auto* generation = window_->findChild<QLabel*>(QStringLiteral("StatusGeneration"));
+            if (generation && generation->isVisible()) shown += generation->text();
+            if (shown != full) EXPECT_EQ(PlainText(label->toolTip()), full) << where;
+            if (shown.contains(u"IP"))
+                EXPECT_TRUE(label->text().contains(u"href=\"performance-network\""))
+                    << where << " " << label->text().toStdString();
+            if (room > 1.0) EXPECT_EQ(shown, full) << where;
+        }
     }
 }
 
