@@ -177,8 +177,15 @@ TEST_F(LayoutFit, CommandBarAndPageHeaderKeepTheirControlsApart) {
         window_->ShowPage(kPerformancePage);
         QApplication::processEvents();
         QLabel* caption = nullptr;
-        for (QLabel* label : window_->findChildren<QLabel*>())
-            if (label->text().startsWith(u"% Utilization")) caption = label;
+        QString captionText;
+        for (QLabel* label : window_->findChildren<QLabel*>()) {
+            const auto* elided = dynamic_cast<ElidedLabel*>(label);
+            const QString text = elided ? elided->FullText() : label->text();
+            if (text.startsWith(u"% Utilization") && label->isVisible()) {
+                caption = label;
+                captionText = text;
+            }
+        }
         QPushButton* mode = nullptr;
         for (QPushButton* button : window_->findChildren<QPushButton*>())
             if (button->text() == u"CPUs Expanded") mode = button;
@@ -187,6 +194,12 @@ TEST_F(LayoutFit, CommandBarAndPageHeaderKeepTheirControlsApart) {
         caption->setObjectName(QStringLiteral("GraphCaption"));
         mode->setObjectName(QStringLiteral("CpuGraphMode"));
         EXPECT_EQ(Overlaps({caption, mode}, window_.get()), "") << percent << "%";
+        // A caption with too little room ends in "…" and its tool tip reads it whole.
+        if (caption->fontMetrics().horizontalAdvance(captionText) > caption->width()) {
+            EXPECT_NE(dynamic_cast<ElidedLabel*>(caption), nullptr)
+                << percent << "% \"" << captionText.toStdString() << "\" cut short";
+            EXPECT_EQ(PlainText(caption->toolTip()), captionText) << percent << "%";
+        }
     }
 }
 
@@ -231,6 +244,28 @@ TEST_F(LayoutFit, StatusLineLeavesTheLightsAndTransportWhole) {
                     << where << " " << label->text().toStdString();
             if (room > 1.0) EXPECT_EQ(shown, full) << where;
         }
+    }
+}
+
+// The Up time tile, alone in its row, takes the whole row for its boot reason.
+TEST_F(LayoutFit, LastTileAloneInItsRowTakesTheWholeRow) {
+    window_->ShowPage(kPerformancePage);
+    Deliver(1);
+    for (std::uint32_t percent : {100u, 200u}) {
+        AtSmallestWindow(percent);
+        Deliver(2);
+        QApplication::processEvents();
+        auto* panel = testing::WidgetsOf<MetricsPanelWidget>(window_.get()).front();
+        ASSERT_NE(panel, nullptr);
+        std::vector<const MetricsTile*> shown;
+        for (const MetricsTile& tile : panel->Tiles())
+            if (tile.container->isVisible()) shown.push_back(&tile);
+        ASSERT_EQ(shown.size() % 2, 1u) << percent;
+        ASSERT_EQ(panel->TileColumnsForWidth(), 2) << percent;
+        EXPECT_TRUE(shown.back()->caption->FullText().startsWith(u"Up time"));
+        EXPECT_EQ(shown.back()->container->width(), panel->contentsRect().width()) << percent;
+        // What does not fit even there ends in "…" with the whole value as its tool tip.
+        EXPECT_EQ(PlainText(shown.back()->value->toolTip()), shown.back()->value->FullText());
     }
 }
 
