@@ -247,6 +247,34 @@ TEST_F(LayoutFit, StatusLineLeavesTheLightsAndTransportWhole) {
     }
 }
 
+// A column title its column is too narrow for (a long translation, a large text size) is elided
+// by the header; its tool tip reads it whole.
+TEST_F(LayoutFit, ColumnTitlesReadWholeInTheirToolTips) {
+    Deliver(1);
+    for (const int page :
+         {kProcessesPage, kConnectionsPage, kDriversPage, kDiskSpacePage, kBenchmarksPage}) {
+        window_->ShowPage(page);
+        QApplication::processEvents();
+        int titles = 0;
+        for (QHeaderView* header : window_->findChildren<QHeaderView*>()) {
+            if (!header->isVisibleTo(window_.get()) || header->orientation() != Qt::Horizontal ||
+                !header->model())
+                continue;
+            for (int section = 0; section < header->count(); ++section) {
+                const QString title =
+                    header->model()->headerData(section, Qt::Horizontal).toString();
+                if (header->isSectionHidden(section) || title.isEmpty()) continue;
+                ++titles;
+                EXPECT_EQ(header->model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole),
+                          title)
+                    << "page " << page << " " << header->parentWidget()->objectName().toStdString()
+                    << " \"" << title.toStdString() << "\"";
+            }
+        }
+        EXPECT_GT(titles, 0) << "page " << page;
+    }
+}
+
 // The Up time tile, alone in its row, takes the whole row for its boot reason.
 TEST_F(LayoutFit, LastTileAloneInItsRowTakesTheWholeRow) {
     window_->ShowPage(kPerformancePage);
