@@ -24,6 +24,7 @@
 #include "host/linux_client/benchmarks/benchmark_history_store.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/header_tool_tips.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -96,6 +97,7 @@ BenchmarkHistoryTableWidget::BenchmarkHistoryTableWidget(BenchmarkHistoryStore* 
     const QString pattern = QStringLiteral("%1 (%2)");
     table_->setHorizontalHeaderLabels({tr("Date"), pattern.arg(leftTitle_, unit_),
                                        pattern.arg(rightTitle_, rightUnit_), tr("Notes")});
+    SetHeaderToolTips(table_);
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSortingEnabled(true);

@@ -28,6 +28,7 @@
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/header_tool_tips.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 
 namespace kavo::host::linux_client {
@@ -265,6 +266,7 @@ QWidget* DiskSpacePage::BuildMapPane() {
     largestFilesTable->setObjectName(QStringLiteral("DiskSpaceLargestFiles"));
     largestFilesTable->setHorizontalHeaderLabels(
         {QWidget::tr("Name"), QWidget::tr("Size"), QWidget::tr("Location")});
+    SetHeaderToolTips(largestFilesTable);
     largestFilesTable->verticalHeader()->hide();
     largestFilesTable->setColumnWidth(0, int(std::lround(260 * CurrentDesignMetrics().uiScale)));
     SetDesignGeometry(largestFilesTable, 1, 120);

@@ -38,12 +38,6 @@ void ConfigureSortingTable(QTableView* view) {
     view->horizontalHeader()->setSectionsMovable(true);
 }
 
-void SetHeaderToolTips(QTableWidget* table) {
-    for (int column = 0; column < table->columnCount(); ++column)
-        if (QTableWidgetItem* item = table->horizontalHeaderItem(column))
-            item->setToolTip(item->text());
-}
-
 QTableWidget* MakeCatalogueTable(const QStringList& labels) {
     auto* table = new QTableWidget(0, int(labels.size()));
     table->setHorizontalHeaderLabels(labels);

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "host/linux_client/widgets/header_tool_tips.h"
+
 class QTableView;
 class QTableWidget;
 class QWidget;
@@ -18,10 +20,6 @@ void ConfigurePageTable(QTableView* view);
 // Connections): whole-row single selection, no editing, alternating rows, sorting by the view,
 // no row numbers and columns the user may move.
 void ConfigureSortingTable(QTableView* view);
-
-// Every column title of `table` is its own tool tip: a title the column is too narrow for is
-// elided by the header and read whole there.
-void SetHeaderToolTips(QTableWidget* table);
 
 // An empty catalogue table with its column titles and the common look, titles as tool tips.
 QTableWidget* MakeCatalogueTable(const QStringList& labels);

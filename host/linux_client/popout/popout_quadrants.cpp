@@ -242,7 +242,9 @@ void PopoutWindow::BuildAuxiliaryRow(QVBoxLayout* body) {
         headerBox->setSpacing(2);
         cell.titleLabel = NewTileLabel(QuadrantShortLabel(kind), header);
         cell.titleLabel->setAlignment(Qt::AlignCenter);
-        cell.titleLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        // The caption's width (with the disk's dot beside it) is what its cell asks of the row,
+        // so a wide caption takes room from the narrow ones before it is elided.
+        cell.titleLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         headerBox->addWidget(cell.titleLabel, 1);
         if (kind == core::SkinChannel::disk) {
             diskActivityDot_ = NewPlainLabel(QString(QChar(0x25CF)), header);

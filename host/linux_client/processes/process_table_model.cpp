@@ -386,8 +386,9 @@ std::optional<bool> ProcessTableModel::SortsBefore(const ProcessCellRecord& a,
 }
 
 QVariant ProcessTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-        section >= kProcessColumnCount) {
+    // The title is its own tool tip: the header elides a title its column is too narrow for.
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole) ||
+        section < 0 || section >= kProcessColumnCount) {
         return {};
     }
     return QCoreApplication::translate(

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <vector>
 
 namespace kavo::host::linux_client {
@@ -14,6 +15,20 @@ constexpr qint64 kTypeaheadTimeoutMs = 1200;
 ProcessTreeView::ProcessTreeView(QWidget* parent) : QTreeView(parent) {}
 
 ProcessTreeView::~ProcessTreeView() = default;
+
+void ProcessTreeView::drawBranches(QPainter* painter, const QRect& rect,
+                                   const QModelIndex& index) const {
+    // A row with a background of its own (a group row, a highlighted process) carries it under
+    // its indentation and branch mark too: the style leaves that strip in the view's base
+    // colour, a gap in the middle of the row once the Name column is moved from the first place.
+    const QVariant background = index.data(Qt::BackgroundRole);
+    QBrush brush;
+    if (background.typeId() == QMetaType::QColor) brush = QBrush(background.value<QColor>());
+    if (background.typeId() == QMetaType::QBrush) brush = background.value<QBrush>();
+    const bool selected = selectionModel() && selectionModel()->isSelected(index);
+    if (!selected && brush.style() != Qt::NoBrush) painter->fillRect(rect, brush);
+    QTreeView::drawBranches(painter, rect, index);
+}
 
 void ProcessTreeView::keyPressEvent(QKeyEvent* event) {
     // Shift+F10 is the other keyboard road to a context menu; Qt itself turns only the Menu key

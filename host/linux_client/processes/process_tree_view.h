@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QString>
 #include <QTreeView>
-
 #include <functional>
 
 namespace kavo::host::linux_client {
@@ -11,17 +10,21 @@ namespace kavo::host::linux_client {
 // The process tree with type-ahead find across every expanded level, starting after the
 // current row and wrapping.
 class ProcessTreeView : public QTreeView {
-public:
+  public:
     explicit ProcessTreeView(QWidget* parent = nullptr);
     ~ProcessTreeView() override;
 
     // Milliseconds of a test's own clock in place of the typing timeout's real time.
-    void SetTypeaheadClockForTesting(std::function<qint64()> clock) { test_clock_ = std::move(clock); }
+    void SetTypeaheadClockForTesting(std::function<qint64()> clock) {
+        test_clock_ = std::move(clock);
+    }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void drawBranches(QPainter* painter, const QRect& rect,
+                      const QModelIndex& index) const override;
 
-private:
+  private:
     QString typeahead_text_;
     QElapsedTimer typeahead_clock_;
     std::function<qint64()> test_clock_;

@@ -213,8 +213,13 @@ void MetricsPanelWidget::RelayoutTiles() {
         tileGrid_->setColumnStretch(c, c < columns ? 1 : 0);
         tileGrid_->setColumnMinimumWidth(c, c < columns ? MetricsPanelPixels(120) : 0);
     }
-    for (std::size_t j = 0; j < tileCount_; ++j)
-        tileGrid_->addWidget(tiles_[j].container, int(j) / columns, int(j) % columns);
+    for (std::size_t j = 0; j < tileCount_; ++j) {
+        // A last tile alone in its row takes the rest of the row: "Up time" carries a boot
+        // reason that a single column would cut.
+        const int column = int(j) % columns;
+        const int span = j + 1 == tileCount_ ? columns - column : 1;
+        tileGrid_->addWidget(tiles_[j].container, int(j) / columns, column, 1, span);
+    }
 }
 
 void MetricsPanelWidget::RelayoutLines() {

@@ -2,22 +2,22 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QTextDocumentFragment>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <memory>
 #include <string>
 
 #include "host/linux_client/disk_lights/disk_lights.h"
 #include "host/linux_client/disk_lights/disk_lights_strip.h"
 #include "host/linux_client/pages/page_index.h"
-#include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/pages/performance/performance_page.h"
+#include "host/linux_client/pages/system_info/system_info_page.h"
+#include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/focus_ring.h"
 #include "host/linux_client/window/modes/window_modes.h"
+#include "host/linux_client/window/status_line.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -26,10 +26,6 @@ namespace {
 // Now, as the status line's hold is measured: the tests' clock where one is set.
 std::chrono::steady_clock::time_point StatusNow(const WindowSeams& seams) {
     return seams.statusClock ? seams.statusClock() : std::chrono::steady_clock::now();
-}
-
-int DesignHeight(double pixels) {
-    return int(std::lround(pixels * CurrentDesignMetrics().uiScale));
 }
 
 QString ProviderDotText(const QColor& color) {
@@ -52,6 +48,11 @@ bool IsUsableIpv4(const std::string& text) {
     return text != "0.0.0.0";
 }
 
+// The line that holds the status label.
+StatusLine* LineOf(QLabel* label) {
+    return label ? dynamic_cast<StatusLine*>(label->parentWidget()) : nullptr;
+}
+
 bool IsUsableIpv6(std::string text) {
     for (char& c : text) {
         if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
@@ -68,7 +69,8 @@ void TaskManagerWindow::BuildStatusBar(QWidget* central, QVBoxLayout* layout) {
 
     status_.bar = new QWidget(central);
     status_.bar->setObjectName(QStringLiteral("StatusBar"));
-    status_.bar->setFixedHeight(DesignHeight(44));
+    // In design pixels, so a larger text size gives the lights and the transport their room.
+    SetDesignGeometry(status_.bar, 5, 44);
     status_.bar->setVisible(textMapState_.statusBarVisible);
     status_.divider->setVisible(textMapState_.statusBarVisible);
 
@@ -98,11 +100,10 @@ void TaskManagerWindow::BuildStatusBar(QWidget* central, QVBoxLayout* layout) {
                      });
     row->addWidget(status_.providerDot);
 
-    status_.label = new QLabel(tr("Waiting for Linux providers"), status_.bar);
-    status_.label->setObjectName(QStringLiteral("StatusMessage"));
-    status_.label->setTextFormat(Qt::RichText);
-    status_.label->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
-    status_.label->setOpenExternalLinks(false);
+    auto* line = new StatusLine(status_.bar);
+    line->SetMarkup(tr("Waiting for Linux providers"));
+    status_.label = line->Label();
+    status_.generationLabel = line->Tail();
     QObject::connect(status_.label, &QLabel::linkActivated, this, [this](const QString& link) {
         if (link != u"performance-network") return;
         // The device whose address the link shows, not merely the first network device: that
@@ -115,24 +116,14 @@ void TaskManagerWindow::BuildStatusBar(QWidget* central, QVBoxLayout* layout) {
         }
         ShowPerformanceDeviceKind(core::DeviceKind::network);
     });
-    status_.generationLabel = new QLabel(status_.bar);
-    status_.generationLabel->setObjectName(QStringLiteral("StatusGeneration"));
-    status_.generationLabel->setTextFormat(Qt::PlainText);
-    status_.generationLabel->setVisible(false);
-    // No gap between the two, so they read as the one line they are.
-    auto* line = new QHBoxLayout;
-    line->setSpacing(0);
-    line->addWidget(status_.label);
-    line->addWidget(status_.generationLabel);
-    row->addLayout(line);
-    row->addStretch(1);
+    row->addWidget(line, 1);
 
     QFrame* lightsDivider = MakeDivider(status_.bar, QFrame::VLine);
-    lightsDivider->setFixedHeight(DesignHeight(20));
+    SetDesignGeometry(lightsDivider, 5, 20);
     row->addWidget(lightsDivider);
     row->addWidget(diskLights_->CreateStrip(status_.bar));
     QFrame* transportDivider = MakeDivider(status_.bar, QFrame::VLine);
-    transportDivider->setFixedHeight(DesignHeight(20));
+    SetDesignGeometry(transportDivider, 5, 20);
     row->addWidget(transportDivider);
     modes_->Recording().BuildTransport(status_.bar, row);
 
@@ -149,20 +140,18 @@ void TaskManagerWindow::SetStatusBarVisible(bool visible) {
 }
 
 void TaskManagerWindow::ShowStatusMessage(const QString& text) {
-    if (!status_.label) return;
-    status_.label->setText(text.toHtmlEscaped());
-    if (status_.generationLabel) status_.generationLabel->setVisible(false);
+    StatusLine* line = LineOf(status_.label);
+    if (!line) return;
+    line->SetMarkup(text.toHtmlEscaped());
+    line->SetTail(QString());
     // At the fastest speed the next sample comes within 250 ms; a failure shown only that
     // long would go unseen.
     status_.messageHeldUntil = StatusNow(seams_) + kStatusMessageHold;
 }
 
 QString TaskManagerWindow::StatusMessage() const {
-    if (!status_.label) return QString();
-    QString text = QTextDocumentFragment::fromHtml(status_.label->text()).toPlainText();
-    if (status_.generationLabel && !status_.generationLabel->isHidden())
-        text += status_.generationLabel->text();
-    return text;
+    const StatusLine* line = LineOf(status_.label);
+    return line ? line->FullText() : QString();
 }
 
 void TaskManagerWindow::RefreshStatusLine(const core::SystemSnapshot& snapshot) {
@@ -190,7 +179,8 @@ void TaskManagerWindow::RefreshStatusLine(const core::SystemSnapshot& snapshot) 
         status_.providerDot->setText(ProviderDotText(color));
         status_.providerDot->setToolTip(tr("Open Provider Diagnostics: %1").arg(health));
     }
-    if (!status_.label) return;
+    StatusLine* statusLine = LineOf(status_.label);
+    if (!statusLine) return;
     if (status_.messageHeldUntil) {
         if (StatusNow(seams_) < *status_.messageHeldUntil) return;
         status_.messageHeldUntil.reset();
@@ -202,13 +192,8 @@ void TaskManagerWindow::RefreshStatusLine(const core::SystemSnapshot& snapshot) 
         line += tr(" • <a href=\"performance-network\">IP %1</a>")
                     .arg(QString::fromStdString(*address).toHtmlEscaped());
     }
-    // Setting the same markup again would still parse and lay it out anew.
-    if (status_.label->text() != line) status_.label->setText(line);
-    if (status_.generationLabel) {
-        status_.generationLabel->setText(
-            tr(" • Generation %1").arg(qulonglong(snapshot.generation)));
-        status_.generationLabel->setVisible(true);
-    }
+    statusLine->SetMarkup(line);
+    statusLine->SetTail(tr(" • Generation %1").arg(qulonglong(snapshot.generation)));
 }
 
 namespace {

@@ -68,7 +68,10 @@ QVariant ConnectionsTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant ConnectionsTableModel::headerData(int section, Qt::Orientation orientation,
                                            int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || !IsColumn(section)) return {};
+    // The title is its own tool tip: the header elides a title its column is too narrow for.
+    if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole) ||
+        !IsColumn(section))
+        return {};
     return ConnectionsText(kHeaders[static_cast<std::size_t>(section)]);
 }
 

@@ -96,6 +96,7 @@ QTableWidget* BuildModuleTable(DriversWidget::Impl& impl, QWidget* parent) {
                                       QCoreApplication::translate("DriversWidget", "Used by"),
                                       QCoreApplication::translate("DriversWidget", "Version"),
                                       QCoreApplication::translate("DriversWidget", "Source")});
+    SetHeaderToolTips(table);
     ConfigureSortingTable(table);
     QHeaderView* header = table->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::Stretch);

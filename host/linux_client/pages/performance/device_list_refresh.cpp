@@ -9,6 +9,7 @@
 
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/metrics_panel.h"
 #include "host/linux_client/widgets/vfd_meter.h"
@@ -91,7 +92,7 @@ void PerformancePage::ShowEmptyDetail() {
         performance_meter_->SetValue(std::nullopt);
         performance_meter_->SetValueText(QStringLiteral("\u2014"));
     }
-    if (performance_graph_title_label_) performance_graph_title_label_->clear();
+    if (performance_graph_title_label_) performance_graph_title_label_->SetFullText(QString());
     graphs_.HideModeButtons();
     panels_.Clear();
     if (performance_metrics_panel_) performance_metrics_panel_->Clear();

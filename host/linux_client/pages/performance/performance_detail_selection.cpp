@@ -19,6 +19,7 @@
 #include "host/linux_client/pages/performance/performance_graph_modes.h"
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/clipboard.h"
+#include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/metrics_panel.h"
 #include "host/linux_client/widgets/plain_text.h"
@@ -143,8 +144,8 @@ void PerformancePage::RefreshSelection() {
     panels_.RefreshGpuMemoryPanel(device);
     panels_.RefreshDiskIoPanel(device);
     if (performance_graph_title_label_) {
-        SetPlainText(performance_graph_title_label_,
-                     PerformanceGraphTitle(graphs_.CpuGraphMode(), graphs_.GpuGraphMode(), device));
+        performance_graph_title_label_->SetFullText(
+            PerformanceGraphTitle(graphs_.CpuGraphMode(), graphs_.GpuGraphMode(), device));
     }
     RefreshReadout(device);
     if (performance_metrics_panel_) {
@@ -252,7 +253,7 @@ void PerformancePage::CopySummary() {
     if (!selected) return;
     QStringList lines;
     lines.push_back(QString::fromStdString(selected->name));
-    lines.push_back(performance_graph_title_label_ ? performance_graph_title_label_->text()
+    lines.push_back(performance_graph_title_label_ ? performance_graph_title_label_->FullText()
                                                    : QString());
     lines.append(DescribeDevice(*selected, views_.cpuPercentScale()));
     CopyTextToClipboard(lines.join(QLatin1Char('\n')));

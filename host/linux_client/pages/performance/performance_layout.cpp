@@ -18,6 +18,7 @@
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/cpu_core_grid.h"
 #include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/metrics_panel.h"
@@ -161,12 +162,16 @@ QWidget* PerformancePage::BuildDetailArea(QSplitter* splitter) {
     layout->addWidget(performance_subtitle_label_);
     layout->addSpacing(10);
 
-    performance_graph_title_label_ = MakePerformanceTightLabel(QString(), content, true);
+    // On a narrow page the caption gives way to the mode buttons instead of running under them,
+    // ending in "…" with the whole caption as its tool tip.
+    performance_graph_title_label_ = new ElidedLabel(content, QPalette::WindowText);
+    performance_graph_title_label_->setObjectName(QStringLiteral("SecondaryText"));
+    performance_graph_title_label_->setProperty("kavoTightToFont", true);
+    performance_graph_title_label_->setFixedHeight(
+        QFontMetrics(performance_graph_title_label_->font()).height());
     auto* captionRow = new QHBoxLayout;
     captionRow->setContentsMargins(0, 0, 0, 0);
     captionRow->setSpacing(8);
-    // On a narrow page the caption gives way to the mode buttons instead of running under them.
-    performance_graph_title_label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     captionRow->addWidget(performance_graph_title_label_, 1);
     captionRow->addWidget(graphs_.BuildCpuGraphModePicker(content));
     captionRow->addWidget(graphs_.BuildGpuGraphModePicker(content));

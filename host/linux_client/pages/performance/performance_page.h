@@ -23,6 +23,7 @@ class QStackedWidget;
 
 namespace kavo::host::linux_client {
 
+class ElidedLabel;
 class GraphWidget;
 class MetricsPanelWidget;
 class VfdMeterWidget;
@@ -128,7 +129,7 @@ class PerformancePage final : public Page {
     QLabel* performance_title_label_ = nullptr;
     QLabel* performance_subtitle_label_ = nullptr;
     VfdMeterWidget* performance_meter_ = nullptr;
-    QLabel* performance_graph_title_label_ = nullptr;
+    ElidedLabel* performance_graph_title_label_ = nullptr;
     QStackedWidget* performance_graph_stack_ = nullptr;
     GraphWidget* performance_graph_ = nullptr;
     MetricsPanelWidget* performance_metrics_panel_ = nullptr;

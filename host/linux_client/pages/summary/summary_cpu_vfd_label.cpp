@@ -18,6 +18,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/led_readout.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/vfd_cells.h"
 
 namespace kavo::host::linux_client {
@@ -98,6 +99,8 @@ QString SummaryReadoutCells(int cells, const QString& title, int valueCells, con
     QString shown(n, QLatin1Char(' '));
     const int titleCells = std::min(int(title.size()), start);
     for (int i = 0; i < titleCells; ++i) shown[i] = title[i];
+    // A title cut short says so in its last cell; the readout's tool tip reads it whole.
+    if (titleCells < int(title.size()) && titleCells > 1) shown[titleCells - 1] = QChar(0x2026);
     for (int i = 0; i < value.size() && start + i < n; ++i) shown[start + i] = value[i];
     return shown;
 }
@@ -162,8 +165,11 @@ void SummaryCpuVfdLabel::Render(QPainter& painter) {
         RenderBackground(painter, parameters);
     }
 
-    const QString shown = SummaryReadoutCells(cells, SummaryReadoutTitle(*this),
-                                              SummaryReadoutValueCells(*this), text());
+    const QString title = SummaryReadoutTitle(*this);
+    const QString shown =
+        SummaryReadoutCells(cells, title, SummaryReadoutValueCells(*this), text());
+    const QString tip = shown.startsWith(title) ? QString() : PlainToolTip(title);
+    if (toolTip() != tip) setToolTip(tip);
     const double lineHeight = QFontMetricsF(metrics.font).height();
     const std::vector<std::optional<QFont>> plainFonts =
         SummaryReadoutPlainFonts(shown, metrics.font, font(), advance);

@@ -29,9 +29,9 @@ struct VfdRenderParameters {
     bool operator==(const VfdRenderParameters&) const = default;
 };
 
-// What each of `cells` cells shows: the title from the left, cut where the value begins, and
-// the value from the right when it fits both the room after the title and `valueCells`; a value
-// too long shows "—". Blank cells are spaces.
+// What each of `cells` cells shows: the title from the left, cut where the value begins and then
+// ending in "…", and the value from the right when it fits both the room after the title and
+// `valueCells`; a value too long shows "—". Blank cells are spaces.
 QString SummaryReadoutCells(int cells, const QString& title, int valueCells, const QString& text);
 
 // The two glow passes (radius, alpha) for a bloom strength; strengths from 1.5 up glow alike.

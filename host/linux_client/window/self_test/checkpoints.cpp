@@ -170,10 +170,11 @@ bool SelfTestRun::CheckEnergyAndThermals() {
         if (index >= int(w.devices_.size())) return false;
         const core::DeviceSnapshot& device = w.devices_[std::size_t(index)];
         const QString& expectedHeader = header;
-        const bool headerShown = (page->performance_graph_title_label_ &&
-                                  page->performance_graph_title_label_->text() == expectedHeader) ||
-                                 (page->performance_title_label_ &&
-                                  page->performance_title_label_->text() == expectedHeader);
+        const bool headerShown =
+            (page->performance_graph_title_label_ &&
+             page->performance_graph_title_label_->FullText() == expectedHeader) ||
+            (page->performance_title_label_ &&
+             page->performance_title_label_->text() == expectedHeader);
         const TileReading reading = WholeMachineTileReading(device, 1.0);
         const QString text = page->performance_meter_->ValueText();
         passed = passed && headerShown && text == reading.text && !text.contains(u'%') &&

@@ -231,5 +231,29 @@ TEST(PopoutQuadrantsTest, CaptionsAndReadingsShowWholeInEverySkinAndLanguage) {
     }
 }
 
+// The auxiliary row's captions, the disk's beside its activity dot, read whole in every shipped
+// skin at every text size, and in the resizable skin at its narrowest.
+TEST(PopoutQuadrantsTest, AuxiliaryCaptionsShowWholeInEverySkinAndSize) {
+    for (const LinuxPopoutSkin& skin : test_support::ShippedSkins().skins) {
+        for (const double scale : {1.0, 1.1, 1.25, 1.5, 1.75, 2.0}) {
+            test_support::ScopedDesignScale scoped(scale);
+            PopoutWindow popout(skin, {});
+            popout.show();
+            popout.ApplyReadout(FullReadout());
+            for (const bool narrowest : {false, true}) {
+                if (narrowest) popout.resize(popout.minimumWidth(), popout.height());
+                QCoreApplication::processEvents();
+                for (const AuxiliaryCell& cell : Peer::AuxiliaryCells(popout)) {
+                    const QString text = Shown(cell.titleLabel);
+                    EXPECT_LE(cell.titleLabel->fontMetrics().horizontalAdvance(text),
+                              cell.titleLabel->contentsRect().width())
+                        << skin.skin.id << " at " << scale << (narrowest ? " narrowest " : " ")
+                        << text.toStdString();
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kavo::host::linux_client

@@ -6,6 +6,7 @@
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTest>
+#include <QTextDocument>
 #include <QTreeView>
 #include <string>
 
@@ -79,6 +80,12 @@ class LayoutFit : public testing::QuietWindowTest {
         builder.Mutable().system.memoryPressurePercent = builder.Valid(0.0);
         builder.Disk("nvme0n1", 438.8 * 1024 * 1024, 12.5 * 1024 * 1024);
         builder.NetworkInterface("eth0", 1023.0 * 1024, 99.9 * 1024 * 1024);
+        // The status line's address link, and the longest reason the Up time tile can show.
+        builder.Mutable().devices.back().networkDetails.defaultRoute = builder.Valid(true);
+        builder.Mutable().devices.back().networkDetails.ipv4Address =
+            builder.Valid(std::string("192.168.100.200"));
+        builder.Mutable().system.lastBootReason =
+            builder.Valid(std::string("Unexpected shutdown (power loss or crash)"));
         window_->EnqueueSnapshot(builder.Share());
         QApplication::processEvents();
     }
@@ -128,6 +135,13 @@ std::string Overlaps(const std::vector<QWidget*>& widgets, const QWidget* frame)
     return found;
 }
 
+// A tool tip as the reader sees it.
+QString PlainText(const QString& html) {
+    QTextDocument document;
+    document.setHtml(html);
+    return document.toPlainText();
+}
+
 TEST_F(LayoutFit, CommandBarAndPageHeaderKeepTheirControlsApart) {
     Deliver(1);
     QWidget* bar = window_->findChild<QWidget*>(QStringLiteral("CommandBar"));
@@ -163,8 +177,15 @@ TEST_F(LayoutFit, CommandBarAndPageHeaderKeepTheirControlsApart) {
         window_->ShowPage(kPerformancePage);
         QApplication::processEvents();
         QLabel* caption = nullptr;
-        for (QLabel* label : window_->findChildren<QLabel*>())
-            if (label->text().startsWith(u"% Utilization")) caption = label;
+        QString captionText;
+        for (QLabel* label : window_->findChildren<QLabel*>()) {
+            const auto* elided = dynamic_cast<ElidedLabel*>(label);
+            const QString text = elided ? elided->FullText() : label->text();
+            if (text.startsWith(u"% Utilization") && label->isVisible()) {
+                caption = label;
+                captionText = text;
+            }
+        }
         QPushButton* mode = nullptr;
         for (QPushButton* button : window_->findChildren<QPushButton*>())
             if (button->text() == u"CPUs Expanded") mode = button;
@@ -173,6 +194,106 @@ TEST_F(LayoutFit, CommandBarAndPageHeaderKeepTheirControlsApart) {
         caption->setObjectName(QStringLiteral("GraphCaption"));
         mode->setObjectName(QStringLiteral("CpuGraphMode"));
         EXPECT_EQ(Overlaps({caption, mode}, window_.get()), "") << percent << "%";
+        // A caption with too little room ends in "…" and its tool tip reads it whole.
+        if (caption->fontMetrics().horizontalAdvance(captionText) > caption->width()) {
+            EXPECT_NE(dynamic_cast<ElidedLabel*>(caption), nullptr)
+                << percent << "% \"" << captionText.toStdString() << "\" cut short";
+            EXPECT_EQ(PlainText(caption->toolTip()), captionText) << percent << "%";
+        }
+    }
+}
+
+// The status line takes the room the lights and the recording transport leave it: the
+// generation gives way first, then the line ends in "…" with the whole line as its tool tip,
+// and the address stays a link while any of it shows.
+TEST_F(LayoutFit, StatusLineLeavesTheLightsAndTransportWhole) {
+    QWidget* bar = window_->findChild<QWidget*>(QStringLiteral("StatusBar"));
+    ASSERT_NE(bar, nullptr);
+    QLabel* label = TaskManagerWindowTestAccess::StatusLabel(*window_);
+    std::int64_t second = 1;
+    for (std::uint32_t percent : kPresets) {
+        for (const double room : {1.0, 1.6}) {
+            AtSmallestWindow(percent);
+            const double s = CurrentDesignMetrics().uiScale;
+            window_->resize(int(std::lround(760 * s * room)), int(std::lround(520 * s * room)));
+            Deliver(second++);
+            QApplication::processEvents();
+            const std::string where = std::to_string(percent) + "% x" + std::to_string(room);
+            std::vector<QWidget*> parts;
+            for (QWidget* part : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                if (!part->isVisible()) continue;
+                if (part->objectName().isEmpty())
+                    part->setObjectName(QString::fromLatin1(part->metaObject()->className()));
+                parts.push_back(part);
+                EXPECT_TRUE(bar->rect().contains(part->geometry()))
+                    << where << " " << part->objectName().toStdString() << " leaves the bar at "
+                    << part->geometry().x() << "," << part->geometry().y() << " " << part->width()
+                    << "x" << part->height() << " of " << bar->width() << "x" << bar->height();
+            }
+            EXPECT_EQ(Overlaps(parts, bar), "") << where;
+            const QString full = window_->StatusMessage();
+            ASSERT_TRUE(full.contains(u"IP 192.168.100.200")) << full.toStdString();
+            // What the label draws fits the label.
+            EXPECT_LE(label->sizeHint().width(), label->width()) << where;
+            QString shown = PlainText(label->text());
+            auto* generation = window_->findChild<QLabel*>(QStringLiteral("StatusGeneration"));
+            if (generation && generation->isVisible()) shown += generation->text();
+            if (shown != full) EXPECT_EQ(PlainText(label->toolTip()), full) << where;
+            if (shown.contains(u"IP"))
+                EXPECT_TRUE(label->text().contains(u"href=\"performance-network\""))
+                    << where << " " << label->text().toStdString();
+            if (room > 1.0) EXPECT_EQ(shown, full) << where;
+        }
+    }
+}
+
+// A column title its column is too narrow for (a long translation, a large text size) is elided
+// by the header; its tool tip reads it whole.
+TEST_F(LayoutFit, ColumnTitlesReadWholeInTheirToolTips) {
+    Deliver(1);
+    for (const int page :
+         {kProcessesPage, kConnectionsPage, kDriversPage, kDiskSpacePage, kBenchmarksPage}) {
+        window_->ShowPage(page);
+        QApplication::processEvents();
+        int titles = 0;
+        for (QHeaderView* header : window_->findChildren<QHeaderView*>()) {
+            if (!header->isVisibleTo(window_.get()) || header->orientation() != Qt::Horizontal ||
+                !header->model())
+                continue;
+            for (int section = 0; section < header->count(); ++section) {
+                const QString title =
+                    header->model()->headerData(section, Qt::Horizontal).toString();
+                if (header->isSectionHidden(section) || title.isEmpty()) continue;
+                ++titles;
+                EXPECT_EQ(header->model()->headerData(section, Qt::Horizontal, Qt::ToolTipRole),
+                          title)
+                    << "page " << page << " " << header->parentWidget()->objectName().toStdString()
+                    << " \"" << title.toStdString() << "\"";
+            }
+        }
+        EXPECT_GT(titles, 0) << "page " << page;
+    }
+}
+
+// The Up time tile, alone in its row, takes the whole row for its boot reason.
+TEST_F(LayoutFit, LastTileAloneInItsRowTakesTheWholeRow) {
+    window_->ShowPage(kPerformancePage);
+    Deliver(1);
+    for (std::uint32_t percent : {100u, 200u}) {
+        AtSmallestWindow(percent);
+        Deliver(2);
+        QApplication::processEvents();
+        auto* panel = testing::WidgetsOf<MetricsPanelWidget>(window_.get()).front();
+        ASSERT_NE(panel, nullptr);
+        std::vector<const MetricsTile*> shown;
+        for (const MetricsTile& tile : panel->Tiles())
+            if (tile.container->isVisible()) shown.push_back(&tile);
+        ASSERT_EQ(shown.size() % 2, 1u) << percent;
+        ASSERT_EQ(panel->TileColumnsForWidth(), 2) << percent;
+        EXPECT_TRUE(shown.back()->caption->FullText().startsWith(u"Up time"));
+        EXPECT_EQ(shown.back()->container->width(), panel->contentsRect().width()) << percent;
+        // What does not fit even there ends in "…" with the whole value as its tool tip.
+        EXPECT_EQ(PlainText(shown.back()->value->toolTip()), shown.back()->value->FullText());
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -228,6 +229,44 @@ TEST_F(ProcessesPageAloneTest, TheTreeStaysWithTheNameColumnWhenItMoves) {
     const int firstShown = header->logicalIndex(0);
     EXPECT_EQ(view->visualRect(vim.siblingAtColumn(firstShown)).left(),
               header->sectionViewportPosition(firstShown));
+}
+
+// A group row's background runs under its indentation and branch mark wherever the Name column
+// stands, in a light and a dark palette, instead of leaving a strip of the view's base colour.
+TEST_F(ProcessesPageAloneTest, GroupRowsKeepTheirBackgroundUnderTheBranchMark) {
+    const QPalette saved = QApplication::palette();
+    widget_->resize(1400, 600);
+    widget_->show();
+    QTreeView* view = page_->View();
+    QHeaderView* header = view->header();
+    for (const bool dark : {false, true}) {
+        QPalette palette = saved;
+        palette.setColor(QPalette::Base, dark ? QColor(0x1e, 0x1e, 0x1e) : QColor(Qt::white));
+        palette.setColor(QPalette::AlternateBase,
+                         dark ? QColor(0x3a, 0x3a, 0x3a) : QColor(0xe4, 0xe4, 0xe4));
+        QApplication::setPalette(palette);
+        page_->Refresh(*shown_);
+        for (const int place : {0, 2}) {
+            header->moveSection(header->visualIndex(0), place);
+            view->expandAll();
+            QCoreApplication::processEvents();
+            const QImage image = view->viewport()->grab().toImage();
+            int groups = 0;
+            for (int row = 0; row < view->model()->rowCount(); ++row) {
+                const QModelIndex group = view->model()->index(row, 0);
+                const QVariant background = group.data(Qt::BackgroundRole);
+                if (!view->model()->hasChildren(group) || !background.isValid()) continue;
+                ++groups;
+                const QRect name = view->visualRect(group);
+                // The strip's top left corner, clear of the branch arrow.
+                const QPoint corner(name.left() - view->indentation() + 1, name.top() + 1);
+                EXPECT_EQ(image.pixelColor(corner), background.value<QColor>())
+                    << (dark ? "dark" : "light") << " palette, Name column at " << place;
+            }
+            EXPECT_GT(groups, 0);
+        }
+    }
+    QApplication::setPalette(saved);
 }
 
 }  // namespace

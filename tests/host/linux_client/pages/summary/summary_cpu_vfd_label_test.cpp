@@ -32,9 +32,12 @@ TEST(SummaryReadoutTest, ValueFitsTheRoomAfterTheTitleAndItsCells) {
         {15, "SYS", 6, "3.6GHZ", "SYS      3.6GHZ"},
         {8, "SYS1", 6, "1.2", "SYS1 1.2"},
         {8, "SYS1", 6, "1.25", "SYS1   " + kDash},
-        // A title longer than the room is cut where the value begins; no room, no value.
-        {6, "Top 5 CPU Processes", 4, "", "Top 5 "},
-        {5, "CPU Overview", 4, "9", "CPU O"},
+        // A title longer than the room is cut where the value begins and ends in "…"; no room,
+        // no value.
+        {6, "Top 5 CPU Processes", 4, "", "Top 5\u2026"},
+        {10, "Top 11 CPU Processes", 4, "", "Top 11 CP\u2026"},
+        {5, "CPU Overview", 4, "9", "CPU \u2026"},
+        {1, "CPU Overview", 4, "9", "C"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SummaryReadoutCells(c.cells, c.title, c.valueCells, c.text), c.shown)

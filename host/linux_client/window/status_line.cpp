@@ -1,0 +1,140 @@
+#include "host/linux_client/window/status_line.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "host/linux_client/widgets/plain_text.h"
+
+namespace kavo::host::linux_client {
+
+StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
+    // The line takes the room the bar's fixed parts leave and fits itself into it.
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label_ = new QLabel(this);
+    label_->setObjectName(QStringLiteral("StatusMessage"));
+    label_->setTextFormat(Qt::RichText);
+    label_->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    label_->setOpenExternalLinks(false);
+    tail_ = new QLabel(this);
+    tail_->setObjectName(QStringLiteral("StatusGeneration"));
+    tail_->setTextFormat(Qt::PlainText);
+    tail_->setVisible(false);
+    // A text size change reaches the labels, not this widget.
+    label_->installEventFilter(this);
+    tail_->installEventFilter(this);
+}
+
+void StatusLine::SetMarkup(const QString& markup) {
+    if (markup == markup_ && !runs_.empty()) return;
+    markup_ = markup;
+    runs_.clear();
+    plain_.clear();
+    QTextDocument document;
+    document.setHtml(markup);
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin()) {
+            runs_.push_back({QStringLiteral(" "), QString()});
+            plain_ += u' ';
+        }
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            runs_.push_back({fragment.text(), fragment.charFormat().anchorHref()});
+            plain_ += fragment.text();
+        }
+    }
+    if (runs_.empty()) runs_.push_back({});
+    Fit();
+    updateGeometry();
+}
+
+void StatusLine::SetTail(const QString& text) {
+    if (text == tail_text_) return;
+    tail_text_ = text;
+    tail_->setText(text);
+    Fit();
+    updateGeometry();
+}
+
+int StatusLine::Advance(const QString& text) const {
+    if (text.isEmpty()) return 0;
+    return int(std::ceil(QFontMetricsF(label_->font()).horizontalAdvance(text))) + 1;
+}
+
+QSize StatusLine::sizeHint() const {
+    const int height = std::max(label_->sizeHint().height(), tail_->sizeHint().height());
+    return {Advance(plain_) + Advance(tail_text_), height};
+}
+
+QSize StatusLine::minimumSizeHint() const { return {0, label_->minimumSizeHint().height()}; }
+
+QString StatusLine::ElidedMarkup(int width) const {
+    const QString elided =
+        QFontMetricsF(label_->font()).elidedText(plain_, Qt::ElideRight, std::max(0, width - 1));
+    qsizetype keep = elided.size();
+    if (elided.endsWith(QChar(0x2026))) --keep;
+    keep = std::min(keep, plain_.size());
+    QString markup;
+    for (const Run& run : runs_) {
+        if (keep <= 0) break;
+        const QString part = run.text.left(keep).toHtmlEscaped();
+        keep -= run.text.size();
+        markup += run.href.isEmpty()
+                      ? part
+                      : QStringLiteral("<a href=\"%1\">%2</a>").arg(run.href.toHtmlEscaped(), part);
+    }
+    return markup + QChar(0x2026);
+}
+
+void StatusLine::Fit() {
+    // Before the bar is laid out its width means nothing: the line shows whole.
+    const int room = isVisible() ? width() : INT_MAX;
+    const int head = Advance(plain_);
+    const int tail = Advance(tail_text_);
+    const bool tailShown = !tail_text_.isEmpty() && head <= room - tail;
+    QString shown = markup_;
+    int headWidth = head;
+    if (head > room) {
+        shown = ElidedMarkup(room);
+        headWidth = room;
+    }
+    cut_ = head > room || (!tail_text_.isEmpty() && !tailShown);
+    if (label_->text() != shown) label_->setText(shown);
+    const QString tip = cut_ ? PlainToolTip(FullText()) : QString();
+    if (label_->toolTip() != tip) {
+        label_->setToolTip(tip);
+        tail_->setToolTip(tip);
+        setToolTip(tip);
+    }
+    label_->setGeometry(0, 0, std::max(0, headWidth), height());
+    tail_->setGeometry(headWidth, 0, tailShown ? tail : 0, height());
+    tail_->setVisible(tailShown);
+}
+
+bool StatusLine::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::FontChange ||
+        event->type() == QEvent::StyleChange)
+        Fit();
+    return handled;
+}
+
+bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        Fit();
+        updateGeometry();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void StatusLine::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Fit();
+}
+
+}  // namespace kavo::host::linux_client
