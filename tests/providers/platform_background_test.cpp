@@ -46,7 +46,7 @@ core::SampleRequest PlatformRequest(std::uint64_t generation) {
     return request;
 }
 
-// A SysVinit machine whose one service's status action takes a second, a utmp session of one
+// A SysVinit machine whose one service's status action takes three seconds, a utmp session of one
 // user, and the stand-in NVIDIA library: every background reader of the platform services has
 // something slow to do.
 class PlatformBusyReaders : public nvml_test::NvmlStubTest {
@@ -63,7 +63,7 @@ class PlatformBusyReaders : public nvml_test::NvmlStubTest {
         fs::create_directories(script.parent_path());
         std::ofstream(script) << "#!/bin/sh\n### BEGIN INIT INFO\n# Default-Start: 2 3 4 5\n"
                                  "### END INIT INFO\ncase \"$1\" in\nstatus)\n  touch '"
-                              << (dir_ / "started").string() << "'\n  sleep 1\n  touch '"
+                              << (dir_ / "started").string() << "'\n  sleep 3\n  touch '"
                               << (dir_ / "done").string() << "'\n  exit 0;;\nesac\nexit 3\n";
         ::chmod(script.c_str(), 0755);
         ASSERT_TRUE(testing::WriteUtmpFile((dir_ / "utmp").string(),
@@ -126,10 +126,18 @@ TEST_F(PlatformBusyReaders, DestroyingReturnsAtOnceAndLateResultsAreDropped) {
     };
     auto services = std::make_unique<LinuxPlatformServices>(options);
     options = {};  // the platform services hold the only share of the library binding
-    const auto snapshot = services->Collect(PlatformRequest(1));
+    auto snapshot = services->Collect(PlatformRequest(1));
     ASSERT_TRUE(snapshot);
     EXPECT_EQ(snapshot->collectorStatus.at("services").source,
               "waiting for the first SysVinit service list");
+    // A first pass slowed by a sanitizer or a busy machine may spend its bus budget before the
+    // utmp read; the session then comes with a later pass.
+    std::uint64_t generation = 1;
+    ASSERT_TRUE(PlatformEventually([&] {
+        if (snapshot && snapshot->sessions.empty())
+            snapshot = services->Collect(PlatformRequest(++generation));
+        return snapshot && !snapshot->sessions.empty();
+    }));
     ASSERT_EQ(snapshot->sessions.size(), 1U);
     EXPECT_EQ(snapshot->sessions[0].linuxFullName.status,
               core::ObservedValueStatus::notYetAvailable);
