@@ -69,7 +69,9 @@ class SingleInstanceTest : public ::testing::Test {
         QElapsedTimer timer;
         timer.start();
         process.start(program, arguments);
-        while (process.state() != QProcess::NotRunning && timer.elapsed() < 20000) {
+        // A whole smoke run of the program is among the runs, slower still in a sanitizer build.
+        const qint64 limitMs = 20000 * test_support::kSanitizerSlowdown;
+        while (process.state() != QProcess::NotRunning && timer.elapsed() < limitMs) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
             process.waitForFinished(5);
         }
