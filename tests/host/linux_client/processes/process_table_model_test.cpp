@@ -434,7 +434,9 @@ TEST(ProcessTableModelCells, ExitedFollowedAndGroupRows) {
     EXPECT_EQ(f.model.flags(group), Qt::ItemIsEnabled);
     EXPECT_FALSE(f.model.index(0, 3).data().isValid());
     EXPECT_FALSE(f.model.headerData(0, Qt::Vertical).isValid());
-    EXPECT_FALSE(f.model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+    // A title the header cuts reads whole in its tool tip.
+    EXPECT_EQ(f.model.headerData(0, Qt::Horizontal, Qt::ToolTipRole),
+              f.model.headerData(0, Qt::Horizontal));
     EXPECT_EQ(f.model.headerData(12, Qt::Horizontal).toString(), "Command");
 }
 

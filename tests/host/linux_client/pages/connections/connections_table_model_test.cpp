@@ -77,7 +77,7 @@ TEST_F(ModelFixture, AnswersDisplaySortAndKeyRolesOnly) {
     EXPECT_EQ(ConnectionRowColumnText(model.rows[0], 6), QString());
 }
 
-TEST_F(ModelFixture, HeadersAreHorizontalDisplayTextsOnly) {
+TEST_F(ModelFixture, HeadersAreHorizontalDisplayTextsWithThemselvesAsToolTips) {
     const char* headers[] = {"Application",    "Protocol",         "State",
                              "Local endpoint", "Remote / service", "Exposure"};
     for (int section = 0; section < 6; ++section) {
@@ -85,7 +85,8 @@ TEST_F(ModelFixture, HeadersAreHorizontalDisplayTextsOnly) {
     }
     EXPECT_FALSE(model.headerData(6, Qt::Horizontal).isValid());
     EXPECT_FALSE(model.headerData(0, Qt::Vertical).isValid());
-    EXPECT_FALSE(model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).isValid());
+    // A title the header cuts reads whole in its tool tip.
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::ToolTipRole).toString(), headers[0]);
 }
 
 TEST_F(ModelFixture, TiesFollowTheKeyInTheColumnsDirection) {
