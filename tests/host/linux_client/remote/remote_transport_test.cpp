@@ -24,6 +24,7 @@
 #include "core/remote/admission.h"
 #include "core/remote/secret_bytes.h"
 #include "host/linux_client/remote/qt_remote_transport.h"
+#include "tests/support/sanitizer_slowdown.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -407,7 +408,9 @@ TEST(RemoteTransport, JunkFloodIsReadInBoundedChunks) {
     EXPECT_EQ(sink.total, kFlood);
     EXPECT_TRUE(sent);
     EXPECT_LE(sink.largest, 65536u);
-    EXPECT_LT(ResidentBytes() - before, 8L << 20);
+    // AddressSanitizer keeps freed blocks aside for a while, so resident memory there says
+    // nothing of what the transport holds.
+    if (!test_support::kAddressSanitizerBuild) EXPECT_LT(ResidentBytes() - before, 8L << 20);
     DeleteDeferred();
 }
 
