@@ -22,6 +22,7 @@
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
+#include "tests/support/sanitizer_slowdown.h"
 
 extern char** environ;
 
@@ -153,11 +154,12 @@ class ProcessesWindowTest : public TemporaryHome {
                 }
                 return key && window_->Processes()->Proxy()->IndexOfProcess(*key).isValid();
             },
-            std::chrono::seconds(10));
+            std::chrono::seconds(10) * test_support::kSanitizerSlowdown);
         return listed ? key : std::nullopt;
     }
 
-    // Samples until every key in `keys` is listed; gives them in the same order.
+    // Samples until every key in `keys` is listed; gives them in the same order. A sanitizer
+    // build's collection pass can take seconds on a busy machine, hence the scaled limit.
     bool WaitForProcesses(const std::function<bool(const core::SystemSnapshot&)>& done) {
         return WaitFor(
             [&] {
@@ -166,7 +168,7 @@ class ProcessesWindowTest : public TemporaryHome {
                 const auto& snapshot = TaskManagerWindowTestPeer::CurrentSnapshot(*window_);
                 return snapshot && done(*snapshot);
             },
-            std::chrono::seconds(10));
+            std::chrono::seconds(10) * test_support::kSanitizerSlowdown);
     }
 
     // Builds the process menu for `keys` as the context menu would and runs `entry`.
