@@ -24,6 +24,7 @@
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/tray/tray_gadgets.h"
+#include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
 
 namespace kavo::host::linux_client {
@@ -31,8 +32,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The limits hold a whole program's start and run, which a sanitizer build slows.
 bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline =
+        std::chrono::steady_clock::now() + limit * test_support::kSanitizerSlowdown;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);

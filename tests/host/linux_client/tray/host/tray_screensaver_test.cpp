@@ -13,6 +13,7 @@
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
+#include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
 
 namespace kavo::host::linux_client {
@@ -20,8 +21,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The limits hold a whole program's start and run, which a sanitizer build slows.
 bool WaitUntilTrue(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline =
+        std::chrono::steady_clock::now() + limit * test_support::kSanitizerSlowdown;
     while (!done()) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
