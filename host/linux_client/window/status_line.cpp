@@ -33,6 +33,7 @@ StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
 void StatusLine::SetMarkup(const QString& markup) {
     if (markup == markup_ && !runs_.empty()) return;
     markup_ = markup;
+    ForgetMeasures();
     runs_.clear();
     plain_.clear();
     QTextDocument document;
@@ -66,9 +67,19 @@ int StatusLine::Advance(const QString& text) const {
     return int(std::ceil(QFontMetricsF(label_->font()).horizontalAdvance(text))) + 1;
 }
 
+void StatusLine::ForgetMeasures() {
+    head_advance_ = -1;
+    elided_room_ = -1;
+}
+
+int StatusLine::HeadAdvance() const {
+    if (head_advance_ < 0) head_advance_ = Advance(plain_);
+    return head_advance_;
+}
+
 QSize StatusLine::sizeHint() const {
     const int height = std::max(label_->sizeHint().height(), tail_->sizeHint().height());
-    return {Advance(plain_) + Advance(tail_text_), height};
+    return {HeadAdvance() + Advance(tail_text_), height};
 }
 
 QSize StatusLine::minimumSizeHint() const { return {0, label_->minimumSizeHint().height()}; }
@@ -94,13 +105,17 @@ QString StatusLine::ElidedMarkup(int width) const {
 void StatusLine::Fit() {
     // Before the bar is laid out its width means nothing: the line shows whole.
     const int room = isVisible() ? width() : INT_MAX;
-    const int head = Advance(plain_);
+    const int head = HeadAdvance();
     const int tail = Advance(tail_text_);
     const bool tailShown = !tail_text_.isEmpty() && head <= room - tail;
     QString shown = markup_;
     int headWidth = head;
     if (head > room) {
-        shown = ElidedMarkup(room);
+        if (room != elided_room_) {
+            elided_ = ElidedMarkup(room);
+            elided_room_ = room;
+        }
+        shown = elided_;
         headWidth = room;
     }
     cut_ = head > room || (!tail_text_.isEmpty() && !tailShown);
@@ -118,6 +133,8 @@ void StatusLine::Fit() {
 
 bool StatusLine::event(QEvent* event) {
     const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        head_advance_ = -1;
     if (event->type() == QEvent::Show || event->type() == QEvent::FontChange ||
         event->type() == QEvent::StyleChange)
         Fit();
@@ -126,6 +143,7 @@ bool StatusLine::event(QEvent* event) {
 
 bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        ForgetMeasures();
         Fit();
         updateGeometry();
     }

@@ -45,6 +45,10 @@ class StatusLine : public QWidget {
         QString href;
     };
     int Advance(const QString& text) const;
+    // The markup's width, measured once per text and font: a new generation each sample
+    // measures only the tail.
+    int HeadAdvance() const;
+    void ForgetMeasures();
     QString ElidedMarkup(int width) const;
     void Fit();
 
@@ -55,6 +59,10 @@ class StatusLine : public QWidget {
     QString tail_text_;
     std::vector<Run> runs_;
     bool cut_ = false;
+    mutable int head_advance_ = -1;
+    // The cut markup and the room it was cut for, kept while text and font stay.
+    QString elided_;
+    int elided_room_ = -1;
 };
 
 }  // namespace kavo::host::linux_client

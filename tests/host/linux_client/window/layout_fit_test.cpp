@@ -99,6 +99,17 @@ class LayoutFit : public testing::QuietWindowTest {
         QApplication::processEvents();
     }
 
+    // The smallest window `percent` allows, each side times `room`, showing the sample of
+    // `second`; gives the case's name for messages.
+    std::string AtRoom(std::uint32_t percent, double room, std::int64_t second) {
+        AtSmallestWindow(percent);
+        const double s = CurrentDesignMetrics().uiScale;
+        window_->resize(int(std::lround(760 * s * room)), int(std::lround(520 * s * room)));
+        Deliver(second);
+        QApplication::processEvents();
+        return std::to_string(percent) + "% x" + std::to_string(room);
+    }
+
     // The busy process's row in the expanded Processes table, column 0.
     static QModelIndex BusyProcessRow(QTreeView* view) {
         view->expandAll();
@@ -213,12 +224,7 @@ TEST_F(LayoutFit, StatusLineLeavesTheLightsAndTransportWhole) {
     std::int64_t second = 1;
     for (std::uint32_t percent : kPresets) {
         for (const double room : {1.0, 1.6}) {
-            AtSmallestWindow(percent);
-            const double s = CurrentDesignMetrics().uiScale;
-            window_->resize(int(std::lround(760 * s * room)), int(std::lround(520 * s * room)));
-            Deliver(second++);
-            QApplication::processEvents();
-            const std::string where = std::to_string(percent) + "% x" + std::to_string(room);
+            const std::string where = AtRoom(percent, room, second++);
             std::vector<QWidget*> parts;
             for (QWidget* part : bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (!part->isVisible()) continue;
@@ -413,12 +419,7 @@ TEST_F(LayoutFit, SummaryTilesAndGraphAxesShowTheirFiguresWhole) {
     for (std::uint32_t percent : kPresets) {
         // The smallest window that text size allows, and a roomy one.
         for (const double room : {1.0, 1.6}) {
-            AtSmallestWindow(percent);
-            const double s = CurrentDesignMetrics().uiScale;
-            window_->resize(int(std::lround(760 * s * room)), int(std::lround(520 * s * room)));
-            Deliver(second++);
-            QApplication::processEvents();
-            const std::string where = std::to_string(percent) + "% x" + std::to_string(room);
+            const std::string where = AtRoom(percent, room, second++);
             int shown = 0;
             for (const auto& [key, tile] : summary->Tiles().SummaryTiles()) {
                 if (!tile.frame->isVisible()) continue;
