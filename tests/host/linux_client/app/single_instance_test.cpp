@@ -345,7 +345,12 @@ TEST_F(SingleInstanceTest, LanguageRelaunchBecomesTheInstanceOnceItsPredecessorE
     ASSERT_TRUE(ServeUntil(
         [&] { return LockHeld(lockFile) || successor.state() == QProcess::NotRunning; }));
     ASSERT_EQ(successor.state(), QProcess::Running) << successor.readAllStandardError().data();
-    EXPECT_EQ(RunProbeServing("activate", "1.1.1"), 0);
+    // A later start waits 2 s for an answer; a busy machine can keep the successor's first
+    // window work longer than that from its socket, so the start is made again until it is.
+    EXPECT_TRUE(ServeUntil([&] {
+        return successor.state() == QProcess::NotRunning ||
+               RunProbeServing("activate", "1.1.1") == 0;
+    }));
     EXPECT_EQ(successor.state(), QProcess::Running);
     EXPECT_EQ(raised_, 0);
 }

@@ -17,6 +17,7 @@
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "tests/host/linux_client/benchmarks/benchmark_test_support.h"
 #include "tests/host/linux_client/network/https_test_server.h"
+#include "tests/support/sanitizer_slowdown.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -273,9 +274,11 @@ TEST_F(InternetBenchmarkTest, ARedirectLoopEndsAfterFiveRedirectsPerRequest) {
     ASSERT_TRUE(server.Running());
     server.Route("/__down",
                  QJsonObject{{"status", 302}, {"location", server.Base() + "/__down?bytes=1"}});
-    auto page = MakePage(server);
+    // The phase must outlast every stream's six requests, which a sanitizer build slows.
+    auto page = MakePage(server, 1.5 * kavo::test_support::kSanitizerSlowdown);
     page->Start();
-    ASSERT_TRUE(WaitFor([&] { return !page->IsRunning(); }, 20000));
+    ASSERT_TRUE(WaitFor([&] { return !page->IsRunning(); },
+                        20000 * kavo::test_support::kSanitizerSlowdown));
     EXPECT_TRUE(page->StatusLabel()->text().startsWith("Internet test failed: "));
     EXPECT_EQ(Runs(kBenchmarkInternet), 0u);
     qsizetype downloads = 0;

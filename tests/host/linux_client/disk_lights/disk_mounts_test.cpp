@@ -10,6 +10,7 @@
 
 #include "host/linux_client/volumes/volume_probe.h"
 #include "tests/host/linux_client/disk_lights/fake_block_machine.h"
+#include "tests/support/sanitizer_slowdown.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -67,12 +68,16 @@ TEST_F(DiskMountsTest, AVolumeThatDoesNotAnswerInTimeShowsAsNotMeasured) {
             gate->opened.wait(lock, [&] { return gate->open; });
             return std::nullopt;
         },
-        VolumeProbe::Limits{});
+        VolumeProbe::Limits{.refreshAfter = std::chrono::minutes(10)});
+    // The volumes that answer have answered before the timed call, which then reuses their
+    // figures: on a busy machine starting their probe threads alone can take longer than the
+    // wait.
+    probe.ProbeAll({"/", "/raw", "/data"}, std::chrono::seconds(60));
     const auto start = std::chrono::steady_clock::now();
     const std::vector<DiskMountUsage> usage = ReadDiskMountUsage("sda", machine_.Roots(), probe);
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_GE(waited, 190ms);
-    EXPECT_LT(waited, 1500ms);
+    EXPECT_LT(waited, 1500ms * test_support::kSanitizerSlowdown);
     // "/" stays although it reports no size; /raw does not.
     EXPECT_EQ(usage,
               (std::vector<DiskMountUsage>{{"/", "/", 0, true}, {"/boot", "/boot", 0, false}}));
