@@ -91,8 +91,10 @@ TEST(BrandingWidgetTest, AnimationPlaysOnceAndKeepsItsLastFrame) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&branding));
     ASSERT_NE(branding.Movie(), nullptr);
     branding.Movie()->setSpeed(1000);  // the whole run in a fraction of its three seconds
+    // Each frame is decoded and recoloured on this thread, which a busy machine or a sanitizer
+    // build slows well past the movie's own pace: the limit only catches a movie that loops.
     ASSERT_TRUE(
-        QTest::qWaitFor([&] { return branding.Movie()->state() == QMovie::NotRunning; }, 5000));
+        QTest::qWaitFor([&] { return branding.Movie()->state() == QMovie::NotRunning; }, 60000));
     const QImage last = branding.ShownImage();
     EXPECT_NE(last.size(), QImage(QStringLiteral(":/kavo/logo.jpg")).size()) << "a movie frame";
     const int frame = branding.Movie()->currentFrameNumber();
