@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -25,6 +24,7 @@
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/header_tool_tips.h"
+#include "host/linux_client/widgets/wrapping_row.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -80,17 +80,19 @@ BenchmarkHistoryTableWidget::BenchmarkHistoryTableWidget(BenchmarkHistoryStore* 
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(6);
 
-    auto* heading = new QHBoxLayout;
+    // A narrow column puts the button under the heading rather than cut its text.
+    auto* heading = new WrappingRow(nullptr, 6);
+    heading->setSpacing(6);
     auto* title = new QLabel(tr("History"), this);
     QFont titleFont = title->font();
     titleFont.setWeight(QFont::Bold);
     titleFont.setPointSizeF(BodyPointSize());
     title->setFont(titleFont);
     title->setProperty("kavoBodyRelativePoints", 0.0);
-    heading->addWidget(title);
-    heading->addStretch(1);
+    heading->AddGroup({title});
+    heading->AddStretch();
     clearButton_ = new QPushButton(tr("Clear History\u2026"), this);
-    heading->addWidget(clearButton_);
+    heading->AddGroup({clearButton_});
     box->addLayout(heading);
 
     table_ = new QTableWidget(0, 4, this);

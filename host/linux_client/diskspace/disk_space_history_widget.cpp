@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -19,6 +18,7 @@
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/plain_text.h"
+#include "host/linux_client/widgets/wrapping_row.h"
 
 namespace kavo::host::linux_client {
 
@@ -50,20 +50,20 @@ DiskSpaceHistoryWidget::DiskSpaceHistoryWidget(QWidget* parent) : QWidget(parent
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
 
-    auto* header = new QHBoxLayout();
-    header->setSpacing(8);
+    // A narrow pane puts the button under the heading rather than cutting its text.
+    auto* header = new WrappingRow(nullptr, 8);
+    header->setSpacing(6);
     auto* heading = new QLabel(tr("History"), this);
     ApplyDisplayHeadingFont(heading, 11.5);
-    header->addWidget(heading);
     countLabel_ = new QLabel(this);
     ApplySmallBodyFont(countLabel_);
     countLabel_->setProperty("kavoMuted", true);
     countLabel_->setTextFormat(Qt::PlainText);
-    header->addWidget(countLabel_);
-    header->addStretch(1);
+    header->AddGroup({heading, countLabel_});
+    header->AddStretch();
     clearButton_ = new QPushButton(tr("Clear History…"), this);
     connect(clearButton_, &QPushButton::clicked, this, [this]() { ConfirmClearHistory(); });
-    header->addWidget(clearButton_);
+    header->AddGroup({clearButton_});
     layout->addLayout(header);
 
     table_ = new QTableWidget(0, 2, this);

@@ -30,6 +30,7 @@
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/header_tool_tips.h"
 #include "host/linux_client/widgets/vfd_meter.h"
+#include "host/linux_client/widgets/wrapping_row.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -199,36 +200,36 @@ void DiskSpacePage::Build() {
 
 QWidget* DiskSpacePage::BuildControls() {
     auto* row = new QWidget(this);
-    auto* layout = new QHBoxLayout(row);
+    // Too narrow for one line (a long translation, a large text size), the row breaks between
+    // a caption and the next so every choice and button keeps its whole text.
+    auto* layout = new WrappingRow(row, 10);
     layout->setContentsMargins(12, 8, 12, 8);
-    layout->setSpacing(10);
+    layout->setSpacing(6);
     targetCombo = new TargetComboBox(row);
     targetCombo->setObjectName(QStringLiteral("DiskSpaceTarget"));
     targetCombo->setToolTip(QWidget::tr("What the scan measures."));
     targetCombo->popupHook = [this] { RefreshTargets(); };
-    layout->addWidget(targetCombo);
-    layout->addWidget(SmallLabel(QWidget::tr("Group:"), row));
-    groupCombo = new QComboBox(row);
+    layout->AddGroup({targetCombo});
+    groupCombo = new FittingComboBox(row);
     groupCombo->addItems(DiskSpaceGroupNames());
     groupCombo->setCurrentIndex(group);
-    layout->addWidget(groupCombo);
-    layout->addWidget(SmallLabel(QWidget::tr("View:"), row));
-    viewCombo = new QComboBox(row);
+    layout->AddGroup({SmallLabel(QWidget::tr("Group:"), row), groupCombo});
+    viewCombo = new FittingComboBox(row);
     viewCombo->addItems(DiskSpaceViewNames());
     viewCombo->setCurrentIndex(view);
-    layout->addWidget(viewCombo);
+    layout->AddGroup({SmallLabel(QWidget::tr("View:"), row), viewCombo});
     shownItemsLabel = SmallLabel(QString(), row);
     shownItemsLabel->setTextFormat(Qt::PlainText);
-    layout->addWidget(shownItemsLabel);
-    layout->addStretch(1);
+    layout->AddGroup({shownItemsLabel});
+    layout->AddStretch();
     rootLabel = SmallLabel(QString(), row);
     rootLabel->setObjectName(QStringLiteral("DiskSpaceRoot"));
     rootLabel->setTextFormat(Qt::PlainText);
-    layout->addWidget(rootLabel);
+    layout->AddGroup({rootLabel});
     startButton = new TransportButton(QWidget::tr("Start"), QColor(48, 209, 88), row);
     pauseButton = new TransportButton(QWidget::tr("Pause"), QColor(255, 214, 10), row);
     stopButton = new TransportButton(QWidget::tr("Stop"), QColor(255, 99, 88), row);
-    for (QPushButton* button : {startButton, pauseButton, stopButton}) layout->addWidget(button);
+    layout->AddGroup({startButton, pauseButton, stopButton});
 
     connect(targetCombo, qOverload<int>(&QComboBox::currentIndexChanged), this,
             [this](int index) { ChooseTarget(index); });

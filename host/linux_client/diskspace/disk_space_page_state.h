@@ -21,6 +21,7 @@
 #include "host/linux_client/diskspace/disk_scan_worker.h"
 #include "host/linux_client/diskspace/disk_space_page.h"
 #include "host/linux_client/diskspace/scan_targets.h"
+#include "host/linux_client/widgets/fitting_combo_box.h"
 #include "host/linux_client/widgets/surface_presence.h"
 
 class QLabel;
@@ -48,9 +49,9 @@ class TransportButton : public QPushButton {
 };
 
 // Rebuilds its list each time it opens, so mounts and unmounts show up.
-class TargetComboBox : public QComboBox {
+class TargetComboBox : public FittingComboBox {
   public:
-    using QComboBox::QComboBox;
+    using FittingComboBox::FittingComboBox;
     std::function<void()> popupHook;
     void showPopup() override;
 };

@@ -42,9 +42,11 @@ int CommandBarLeastWidth(const QWidget* widget) {
 
 // Lays the command bar out in one row while everything fits at its least width. Otherwise the
 // sidebar button and the page title keep the top row and the page's controls go to a second row
-// at the right; when even they do not fit there, the filter box joins the title's row. So no
-// control is ever laid over another or over the title. The choice is made each time the bar is
-// laid out, so controls a page shows or renames count at once.
+// at the right; when even they do not fit there, the filter box joins the title's row if it fits
+// beside it, and controls that still do not fit in one row break onto further rows, so a long
+// translated button keeps its whole text. So no control is ever laid over another or over the
+// title. The choice is made each time the bar is laid out, so controls a page shows or renames
+// count at once.
 class CommandBarRows final : public QVBoxLayout {
   public:
     CommandBarRows(QWidget* bar, std::vector<QWidget*> head, std::vector<QWidget*> leading,
@@ -56,14 +58,12 @@ class CommandBarRows final : public QVBoxLayout {
           tools_(std::move(tools)) {
         setContentsMargins(18, 4, 18, 10);
         setSpacing(6);
-        top_ = new QHBoxLayout;
-        bottom_ = new QHBoxLayout;
-        for (QHBoxLayout* row : {top_, bottom_}) {
-            row->setContentsMargins(0, 0, 0, 0);
-            row->setSpacing(kSpacing);
-            addLayout(row);
-        }
-        Place(Arrangement::oneRow);
+        std::vector<QWidget*> row = head_;
+        row.push_back(nullptr);
+        row.insert(row.end(), leading_.begin(), leading_.end());
+        row.push_back(filter_);
+        row.insert(row.end(), tools_.begin(), tools_.end());
+        Place({row});
     }
 
     void setGeometry(const QRect& rect) override {
@@ -72,15 +72,45 @@ class CommandBarRows final : public QVBoxLayout {
         const int head = RowWidth(head_, true);
         const int filter = filter_->isHidden() ? 0 : CommandBarLeastWidth(filter_) + kSpacing;
         const int tools = RowWidth(leading_, false) + RowWidth(tools_, false);
-        const Arrangement wanted = head + filter + tools <= room ? Arrangement::oneRow
-                                   : filter + tools <= room      ? Arrangement::toolsBelow
-                                                                 : Arrangement::filterAbove;
-        if (wanted != arrangement_) Place(wanted);
+        // A null entry is the stretch that pushes what follows it to the right.
+        std::vector<QWidget*> top = head_;
+        top.push_back(nullptr);
+        std::vector<std::vector<QWidget*>> rows;
+        if (head + filter + tools <= room) {
+            top.insert(top.end(), leading_.begin(), leading_.end());
+            top.push_back(filter_);
+            top.insert(top.end(), tools_.begin(), tools_.end());
+            rows = {top};
+        } else if (filter + tools > room && head + filter <= room && tools <= room) {
+            top.push_back(filter_);
+            std::vector<QWidget*> below{nullptr};
+            below.insert(below.end(), leading_.begin(), leading_.end());
+            below.insert(below.end(), tools_.begin(), tools_.end());
+            rows = {top, below};
+        } else {
+            rows = {top};
+            std::vector<QWidget*> rest = leading_;
+            rest.push_back(filter_);
+            rest.insert(rest.end(), tools_.begin(), tools_.end());
+            std::vector<QWidget*> row{nullptr};
+            int width = 0;
+            for (QWidget* widget : rest) {
+                const int least = widget->isHidden() ? 0 : CommandBarLeastWidth(widget) + kSpacing;
+                if (width > 0 && width + least > room) {
+                    rows.push_back(row);
+                    row = {nullptr};
+                    width = 0;
+                }
+                row.push_back(widget);
+                width += least;
+            }
+            rows.push_back(row);
+        }
+        if (rows != rows_) Place(rows);
         QVBoxLayout::setGeometry(rect);
     }
 
   private:
-    enum class Arrangement { oneRow, toolsBelow, filterAbove };
     static constexpr int kSpacing = 12;
 
     // Each shown widget at its least width with the gap after it; the title is never squeezed.
@@ -94,28 +124,36 @@ class CommandBarRows final : public QVBoxLayout {
         return width;
     }
 
-    void Place(Arrangement arrangement) {
-        arrangement_ = arrangement;
-        for (QHBoxLayout* row : {top_, bottom_}) {
+    void Place(const std::vector<std::vector<QWidget*>>& rows) {
+        rows_ = rows;
+        for (QHBoxLayout* row : boxes_) {
             while (QLayoutItem* item = row->takeAt(0)) delete item;
         }
-        for (QWidget* widget : head_) top_->addWidget(widget);
-        top_->addStretch(1);
-        QHBoxLayout* tools = arrangement == Arrangement::oneRow ? top_ : bottom_;
-        if (arrangement != Arrangement::oneRow) tools->addStretch(1);
-        for (QWidget* widget : leading_) tools->addWidget(widget);
-        // The filter box grows towards its largest width.
-        (arrangement == Arrangement::filterAbove ? top_ : tools)->addWidget(filter_, 1);
-        for (QWidget* widget : tools_) tools->addWidget(widget);
+        while (boxes_.size() < rows.size()) {
+            auto* box = new QHBoxLayout;
+            box->setContentsMargins(0, 0, 0, 0);
+            box->setSpacing(kSpacing);
+            addLayout(box);
+            boxes_.push_back(box);
+        }
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (QWidget* widget : rows[i]) {
+                // The filter box grows towards its largest width.
+                if (!widget) {
+                    boxes_[i]->addStretch(1);
+                } else {
+                    boxes_[i]->addWidget(widget, widget == filter_ ? 1 : 0);
+                }
+            }
+        }
     }
 
     std::vector<QWidget*> head_;
     std::vector<QWidget*> leading_;
     QWidget* filter_;
     std::vector<QWidget*> tools_;
-    QHBoxLayout* top_ = nullptr;
-    QHBoxLayout* bottom_ = nullptr;
-    Arrangement arrangement_ = Arrangement::oneRow;
+    std::vector<QHBoxLayout*> boxes_;
+    std::vector<std::vector<QWidget*>> rows_;
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "host/linux_client/pages/connections/connection_classification.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/elided_label.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -142,7 +143,10 @@ QWidget* MakeSummaryCard(const QString& title, QLabel** valueLabel, QWidget* par
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(14, 10, 14, 10);
 
-    auto* titleLabel = new QLabel(title, card);
+    // Five cards share the row: a title longer than its card ends in "…", read whole in its
+    // tool tip.
+    auto* titleLabel = new ElidedLabel(title, card);
+    titleLabel->SetSizeToText(true);
     titleLabel->setProperty("kavoMuted", true);
     auto* value = new QLabel(QStringLiteral("0"), card);
     QFont valueFont = value->font();

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -17,6 +16,8 @@
 #include "host/linux_client/pages/drivers/drivers_widget_impl.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/elided_label.h"
+#include "host/linux_client/widgets/wrapping_row.h"
 
 // The Drivers page object: its layout, when it asks its collector for a collection, and how
 // it takes a finished one in. The table fill is in drivers_table.cpp, the collector in
@@ -38,7 +39,12 @@ QFrame* BuildStatCard(const QString& caption, QLabel** valueLabel, QWidget* pare
     card->setObjectName(QStringLiteral("Panel"));
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(14, 10, 14, 10);
-    layout->addWidget(DriversMutedLabel(caption, card));
+    // Four cards share the row: a caption longer than its card ends in "…", read whole in its
+    // tool tip.
+    auto* title = new ElidedLabel(caption, card);
+    title->SetSizeToText(true);
+    title->setProperty("kavoMuted", true);
+    layout->addWidget(title);
     auto* value = new QLabel(QStringLiteral("0"), card);
     value->setTextFormat(Qt::PlainText);
     QFont font = value->font();
@@ -54,9 +60,11 @@ QFrame* BuildStatCard(const QString& caption, QLabel** valueLabel, QWidget* pare
 
 QWidget* BuildFilterBar(DriversWidget::Impl& impl, QWidget* parent) {
     auto* bar = new QWidget(parent);
-    auto* layout = new QHBoxLayout(bar);
+    // The filter buttons touch; where a translation makes them wider than the page, they break
+    // onto a second line rather than cut their texts.
+    auto* layout = new WrappingRow(bar, 0);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    layout->setSpacing(6);
     impl.filterGroup = new QButtonGroup(bar);
     impl.filterGroup->setExclusive(true);
     const char* const labels[] = {QT_TRANSLATE_NOOP("DriversWidget", "All"),
@@ -70,14 +78,14 @@ QWidget* BuildFilterBar(DriversWidget::Impl& impl, QWidget* parent) {
         button->setCheckable(true);
         button->setChecked(id == kModuleFilterAll);
         impl.filterGroup->addButton(button, id);
-        layout->addWidget(button);
+        layout->AddGroup({button});
     }
     impl.shownLabel = DriversMutedLabel(QString(), bar);
     impl.shownLabel->setContentsMargins(12, 0, 0, 0);
-    layout->addWidget(impl.shownLabel);
-    layout->addStretch(1);
+    layout->AddGroup({impl.shownLabel});
+    layout->AddStretch();
     impl.updatedLabel = DriversMutedLabel(QString(), bar);
-    layout->addWidget(impl.updatedLabel);
+    layout->AddGroup({impl.updatedLabel});
     QObject::connect(impl.filterGroup, &QButtonGroup::idClicked, &impl.lifetime, [&impl](int id) {
         impl.filterChoice =
             id >= kModuleFilterLoaded && id <= kModuleFilterOutOfTree ? id : kModuleFilterAll;

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +22,7 @@
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/wrapping_row.h"
 
 namespace kavo::host::linux_client {
 
@@ -182,21 +182,25 @@ InstalledAppsWidget::Impl::Impl(InstalledAppsWidget* owner, UninstallerSeams sea
     splitter->setStretchFactor(1, 2);
     layout->addWidget(splitter, 1);
 
-    auto* statusRow = new QHBoxLayout();
+    // Where the status and the check box do not fit side by side, the check box goes to a line
+    // of its own at the right rather than cut either text.
+    auto* statusRow = new WrappingRow(nullptr, 6);
+    statusRow->setSpacing(6);
     status =
         MakePlainLabel(QCoreApplication::translate("InstalledAppsWidget",
                                                    "Waiting for the installed-application census"),
                        content);
     status->setProperty("kavoMuted", true);
-    statusRow->addWidget(status, 1);
+    statusRow->AddGroup({status});
+    statusRow->AddStretch();
     selection = MakePlainLabel(QString(), content);
     selection->setObjectName(QStringLiteral("InstalledAppsSelection"));
     selection->hide();
-    statusRow->addWidget(selection, 0, Qt::AlignRight);
+    statusRow->AddGroup({selection});
     showAll = new QCheckBox(
         QCoreApplication::translate("InstalledAppsWidget", "Show packages without desktop entries"),
         content);
-    statusRow->addWidget(showAll, 0, Qt::AlignRight);
+    statusRow->AddGroup({showAll});
     layout->addLayout(statusRow);
 
     connections = {
@@ -221,16 +225,19 @@ QWidget* InstalledAppsWidget::Impl::BuildDetailsPane(QWidget* parent) {
     auto* layout = new QVBoxLayout(pane);
     layout->setContentsMargins(18, 16, 18, 16);
 
-    auto* header = new QHBoxLayout();
+    // A narrow pane puts the button under the title rather than cut the title.
+    auto* header = new WrappingRow(nullptr, 6);
+    header->setSpacing(6);
     QLabel* title = MakePlainLabel(
         QCoreApplication::translate("InstalledAppsWidget", "Application details"), pane);
     SetBodyRelativeFont(title, 2.0, 700);
-    header->addWidget(title, 1);
+    header->AddGroup({title});
+    header->AddStretch();
     uninstallButton = new QPushButton(
         QCoreApplication::translate("InstalledAppsWidget", "Uninstall\u2026"), pane);
     uninstallButton->setObjectName(QStringLiteral("InstalledAppsUninstall"));
     uninstallButton->setEnabled(false);
-    header->addWidget(uninstallButton, 0, Qt::AlignVCenter);
+    header->AddGroup({uninstallButton});
     layout->addLayout(header);
 
     static const char* const kCaptions[] = {

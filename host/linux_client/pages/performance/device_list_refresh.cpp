@@ -87,7 +87,7 @@ void PerformancePage::ShowEmptyDetail() {
     }
     if (performance_title_label_) performance_title_label_->setText(QMainWindow::tr("Performance"));
     if (performance_subtitle_label_)
-        performance_subtitle_label_->setText(QMainWindow::tr("No Linux devices available"));
+        performance_subtitle_label_->SetFullText(QMainWindow::tr("No Linux devices available"));
     if (performance_meter_) {
         performance_meter_->SetValue(std::nullopt);
         performance_meter_->SetValueText(QStringLiteral("\u2014"));

@@ -126,7 +126,7 @@ void PerformancePage::RefreshSelection() {
     if (performance_title_label_)
         SetPlainText(performance_title_label_, QString::fromStdString(device.name));
     if (performance_subtitle_label_)
-        SetPlainText(performance_subtitle_label_, PerformanceHeaderSubtitle(source, device));
+        performance_subtitle_label_->SetFullText(PerformanceHeaderSubtitle(source, device));
     performance_meter_->SetContentKey(QString::number(int(kind)) + QLatin1Char(':') +
                                       QString::fromStdString(device.key.id));
     const QColor color = PerformanceDeviceColor(kind);

@@ -149,8 +149,14 @@ QWidget* PerformancePage::BuildDetailArea(QSplitter* splitter) {
         QFontMetrics(performance_title_label_->font()).height());
     layout->addWidget(performance_title_label_);
 
-    performance_subtitle_label_ =
-        MakePerformanceTightLabel(QMainWindow::tr("Select a Linux device"), content, true);
+    // A device name or a translation wider than a narrow page ends in "…", read whole in its
+    // tool tip.
+    performance_subtitle_label_ = new ElidedLabel(content, QPalette::WindowText);
+    performance_subtitle_label_->setObjectName(QStringLiteral("SecondaryText"));
+    performance_subtitle_label_->setProperty("kavoTightToFont", true);
+    performance_subtitle_label_->setFixedHeight(
+        QFontMetrics(performance_subtitle_label_->font()).height());
+    performance_subtitle_label_->SetFullText(QMainWindow::tr("Select a Linux device"));
 
     layout->addSpacing(4);
     performance_meter_ = new VfdMeterWidget(Qt::Horizontal, content);

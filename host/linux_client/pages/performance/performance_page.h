@@ -127,7 +127,7 @@ class PerformancePage final : public Page {
 
     QListWidget* performance_device_list_ = nullptr;
     QLabel* performance_title_label_ = nullptr;
-    QLabel* performance_subtitle_label_ = nullptr;
+    ElidedLabel* performance_subtitle_label_ = nullptr;
     VfdMeterWidget* performance_meter_ = nullptr;
     ElidedLabel* performance_graph_title_label_ = nullptr;
     QStackedWidget* performance_graph_stack_ = nullptr;

@@ -12,8 +12,6 @@
 #include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QVBoxLayout>
 
 #include "host/linux_client/pages/page_index.h"
@@ -21,32 +19,13 @@
 #include "host/linux_client/pages/settings/settings_rows.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/fitting_combo_box.h"
 #include "host/linux_client/widgets/switch_widget.h"
 
 // The Settings page: a scrolling column of titled cards, each filled by its own builder, all
 // wrapped in the interlude.
 namespace kavo::host::linux_client {
 namespace {
-
-// A choice box as wide as its longest choice needs in the current font and style: Qt's own
-// measure of the contents falls a few pixels short of the text field at large text sizes, and
-// the current choice would read cut.
-class SettingsComboBox : public QComboBox {
-  public:
-    QSize sizeHint() const override {
-        QSize hint = QComboBox::sizeHint();
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        option.rect = QRect(0, 0, 1000, hint.height());
-        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
-                                                    QStyle::SC_ComboBoxEditField, this);
-        int widest = 0;
-        for (int i = 0; i < count(); ++i)
-            widest = std::max(widest, fontMetrics().horizontalAdvance(itemText(i)));
-        hint.setWidth(std::max(hint.width(), widest + option.rect.width() - field.width() + 1));
-        return hint;
-    }
-};
 
 // The system's general font at the application font's size: the page reads as body text.
 QFont SettingsBodyFont() {
@@ -122,7 +101,7 @@ QLabel* AddSettingsExplanationRow(QFormLayout* form, const QString& text) {
 }
 
 QComboBox* MakeSettingsCombo(int designWidth) {
-    auto* combo = new SettingsComboBox;
+    auto* combo = new FittingComboBox;
     // At least the design width, wider where a choice in the user's language needs it, so no
     // choice reads cut.
     SetDesignGeometry(combo, 0, designWidth);

@@ -20,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include "host/linux_client/app/program_entry.h"
 #include "host/linux_client/format/value_texts.h"
@@ -259,24 +260,27 @@ std::set<QString> CatalogueTexts(const char* catalogue) {
     return texts;
 }
 
-// Every page of the window in turn (or those of `pages`); the texts of `catalogue` that a label,
-// button, column header, tab or combo box shows cut short. A text an elided label shortens counts
+// Every page of the window in turn; the texts of `catalogue` that a label, button, column
+// header, tab or combo box shows cut short. A text an elided label shortens counts
 // as cut at the default text size; at the largest it may elide, its tool tip holding the whole
 // text.
 std::vector<Cut> CutTexts(TaskManagerWindow& window, const std::set<QString>& catalogue,
-                          bool mayElide, const std::set<int>& pages, int& measured) {
+                          bool mayElide, int& measured) {
     auto* rail = window.findChild<QListWidget*>(QStringLiteral("NavigationList"));
     EXPECT_NE(rail, nullptr);
     if (!rail) return {};
     std::vector<Cut> cuts;
-    std::set<std::pair<QString, QString>> seen;
+    // An unnamed widget is told apart by its page: a like button on another page is a cut of
+    // its own.
+    std::set<std::tuple<QString, QString, QString>> seen;
     const auto check = [&](const QString& page, const QString& where, const QString& shown,
                            int needed, int width) {
         const QString text = WithoutMnemonic(shown);
         if (!catalogue.count(text)) return;
         ++measured;
         if (needed <= width) return;
-        if (seen.insert({where, text}).second) cuts.push_back({page, where, text, needed, width});
+        if (seen.insert({page, where, text}).second)
+            cuts.push_back({page, where, text, needed, width});
     };
     const auto measureWindow = [&](const QString& page) {
         for (QLabel* label : window.findChildren<QLabel*>()) {
@@ -340,23 +344,19 @@ std::vector<Cut> CutTexts(TaskManagerWindow& window, const std::set<QString>& ca
         QCoreApplication::processEvents();
         measureWindow(name);
     };
-    if (pages.empty()) {
-        for (int row = 0; row < rail->count(); ++row) {
-            rail->setCurrentRow(row);
-            EXPECT_TRUE(testing::WaitFor([&] { return rail->currentRow() == row; }));
-            QCoreApplication::processEvents();
-            QCoreApplication::processEvents();
-            const QString page = rail->item(row)->text();
-            const int room = rail->viewport()->width() - rail->iconSize().width() - 24;
-            check(page, QStringLiteral("navigation rail"), page,
-                  rail->fontMetrics().horizontalAdvance(page), room);
-            measureWindow(page);
-        }
-        // Settings opens from the rail's footer.
-        visit(kSettingsPage, QStringLiteral("Settings"));
-    } else {
-        for (const int index : pages) visit(index, QString::number(index));
+    for (int row = 0; row < rail->count(); ++row) {
+        rail->setCurrentRow(row);
+        EXPECT_TRUE(testing::WaitFor([&] { return rail->currentRow() == row; }));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        const QString page = rail->item(row)->text();
+        const int room = rail->viewport()->width() - rail->iconSize().width() - 24;
+        check(page, QStringLiteral("navigation rail"), page,
+              rail->fontMetrics().horizontalAdvance(page), room);
+        measureWindow(page);
     }
+    // Settings opens from the rail's footer.
+    visit(kSettingsPage, QStringLiteral("Settings"));
     return cuts;
 }
 
@@ -389,12 +389,8 @@ TEST_F(TranslatedWindowTest, NoTextIsCutShortInAnyLanguageAtTheDefaultWindowSize
             auto [found, added] = catalogues.try_emplace(language.catalogue);
             if (added) found->second = CatalogueTexts(language.catalogue);
             const std::set<QString>& catalogue = found->second;
-            // At the largest size the default window cannot hold every page's texts: the walk
-            // takes the pages whose texts must read whole at every size.
-            const std::set<int> pages =
-                percent == 100 ? std::set<int>{} : std::set<int>{kSummaryPage, kSettingsPage};
             int measured = 0;
-            for (const Cut& cut : CutTexts(window, catalogue, percent != 100, pages, measured))
+            for (const Cut& cut : CutTexts(window, catalogue, percent != 100, measured))
                 table += QStringLiteral("%1 %2 % | %3 | %4 | %5 | needs %6 px | has %7 px\n")
                              .arg(QLatin1StringView(language.tag))
                              .arg(percent)
@@ -402,7 +398,7 @@ TEST_F(TranslatedWindowTest, NoTextIsCutShortInAnyLanguageAtTheDefaultWindowSize
                              .arg(cut.needed)
                              .arg(cut.width);
             // The walk must have reached the pages' own texts, not only the rail.
-            EXPECT_GT(measured, percent == 100 ? 100 : 20);
+            EXPECT_GT(measured, 100);
         });
     EXPECT_TRUE(table.isEmpty()) << "language | page | widget | text | needed | width\n"
                                  << table.toStdString();

@@ -106,7 +106,7 @@ TEST_F(PerformanceDeviceListTest, NoDevicesEmptiesTheDetailArea) {
     EXPECT_EQ(Access::List(*window_)->currentRow(), -1);
     EXPECT_FALSE(Access::MainGraphDevice(*window_).has_value());
     EXPECT_EQ(Access::Title(*window_)->text(), "Performance");
-    EXPECT_EQ(Access::Subtitle(*window_)->text(), "No Linux devices available");
+    EXPECT_EQ(Access::Subtitle(*window_)->FullText(), "No Linux devices available");
     EXPECT_EQ(Access::Meter(*window_)->ValueText(), "\u2014");
     EXPECT_FALSE(Access::Meter(*window_)->Value().has_value());
     EXPECT_FALSE(Access::CpuButton(*window_)->isVisible());

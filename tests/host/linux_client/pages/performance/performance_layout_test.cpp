@@ -14,7 +14,7 @@ TEST_F(PerformanceLayoutTest, BeforeTheFirstSampleTheDetailAreaWaits) {
     Open();
     window_->ShowPage(kPerformancePage);
     EXPECT_EQ(Access::Title(*window_)->text(), "Performance");
-    EXPECT_EQ(Access::Subtitle(*window_)->text(), "Select a Linux device");
+    EXPECT_EQ(Access::Subtitle(*window_)->FullText(), "Select a Linux device");
     EXPECT_FALSE(Access::GpuMemoryPanel(*window_)->isVisible());
     EXPECT_FALSE(Access::DiskPanel(*window_)->isVisible());
     EXPECT_FALSE(Access::GpuButton(*window_)->isVisible());

@@ -10,6 +10,7 @@
 
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/cpu_core_grid.h"
+#include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -25,7 +26,7 @@ struct PerformancePageTestAccess {
         return w.Performance()->performance_device_list_;
     }
     static QLabel* Title(TaskManagerWindow& w) { return w.Performance()->performance_title_label_; }
-    static QLabel* Subtitle(TaskManagerWindow& w) {
+    static ElidedLabel* Subtitle(TaskManagerWindow& w) {
         return w.Performance()->performance_subtitle_label_;
     }
     static VfdMeterWidget* Meter(TaskManagerWindow& w) {
