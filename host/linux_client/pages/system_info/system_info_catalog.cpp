@@ -219,6 +219,14 @@ void AppendDiskActivityRows(SystemInfoRows& rows, const core::DeviceSnapshot& de
 
 using OrderedDevices = std::vector<core::DeviceSnapshot>;
 
+SystemInfoRows DeviceCategoryRows(const OrderedDevices& ordered, core::DeviceKind kind,
+                                  const char* fallbackCaption,
+                                  SystemInfoRows (*builder)(const core::DeviceSnapshot&)) {
+    SystemInfoRows rows;
+    AppendDeviceRows(rows, ordered, kind, fallbackCaption, builder);
+    return rows;
+}
+
 // The sections and categories in display order, each with the builder of its rows. The
 // device categories walk the catalogue's ordered copy of the device list.
 struct CategoryEntry {
@@ -241,18 +249,15 @@ constexpr CategoryEntry kCategories[] = {
     {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "graphics",
      QT_TRANSLATE_NOOP("SystemInfoCatalog", "Graphics"),
      [](const core::SystemSnapshot&, const OrderedDevices& ordered) {
-         SystemInfoRows rows;
-         AppendDeviceRows(rows, ordered, core::DeviceKind::gpu,
-                          QT_TRANSLATE_NOOP("SystemInfoCatalog", "Graphics"), BuildGpuRows);
-         return rows;
+         return DeviceCategoryRows(ordered, core::DeviceKind::gpu,
+                                   QT_TRANSLATE_NOOP("SystemInfoCatalog", "Graphics"),
+                                   BuildGpuRows);
      }},
     {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "storage",
      QT_TRANSLATE_NOOP("SystemInfoCatalog", "Storage"),
      [](const core::SystemSnapshot&, const OrderedDevices& ordered) {
-         SystemInfoRows rows;
-         AppendDeviceRows(rows, ordered, core::DeviceKind::disk,
-                          QT_TRANSLATE_NOOP("SystemInfoCatalog", "Disk"), BuildDiskRows);
-         return rows;
+         return DeviceCategoryRows(ordered, core::DeviceKind::disk,
+                                   QT_TRANSLATE_NOOP("SystemInfoCatalog", "Disk"), BuildDiskRows);
      }},
     {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "power",
      QT_TRANSLATE_NOOP("SystemInfoCatalog", "Power"),
@@ -260,11 +265,9 @@ constexpr CategoryEntry kCategories[] = {
     {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Network"), "network",
      QT_TRANSLATE_NOOP("SystemInfoCatalog", "Network"),
      [](const core::SystemSnapshot&, const OrderedDevices& ordered) {
-         SystemInfoRows rows;
-         AppendDeviceRows(rows, ordered, core::DeviceKind::network,
-                          QT_TRANSLATE_NOOP("SystemInfoCatalog", "Interface"),
-                          BuildNetworkInterfaceRows);
-         return rows;
+         return DeviceCategoryRows(ordered, core::DeviceKind::network,
+                                   QT_TRANSLATE_NOOP("SystemInfoCatalog", "Interface"),
+                                   BuildNetworkInterfaceRows);
      }},
     {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Software"), "operating-system",
      QT_TRANSLATE_NOOP("SystemInfoCatalog", "Operating System"),
