@@ -3,12 +3,6 @@
 namespace kavo::core::remote {
 namespace {
 
-std::optional<RefusalReason> ReadRefusalReason(const JsonValue& value) noexcept {
-    const std::string* word = value.AsString();
-    if (word == nullptr) return std::nullopt;
-    return ParseRefusalReason(*word);
-}
-
 template <typename Write>
 std::optional<std::string> Encode(Write&& write) {
     JsonWriter writer = MakeRemoteWriter();
@@ -172,7 +166,7 @@ std::optional<SessionProof> DecodeSessionProof(std::string_view text) {
 std::optional<RefusalMessage> DecodeRefusal(std::string_view text) {
     return DecodeRemoteObject<RefusalMessage>(text, [](JsonMembers& m, RefusalMessage& r) {
         m.Required("t", ReadMessageType, r.messageType);
-        m.Required("r", ReadRefusalReason, r.reason);
+        m.Required("r", ReadJsonWord<ParseRefusalReason>, r.reason);
     });
 }
 

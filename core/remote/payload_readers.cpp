@@ -17,12 +17,6 @@ std::optional<std::vector<std::vector<std::optional<double>>>> ReadSeries(const 
     return ReadJsonArray(value, ReadJsonNumberArray);
 }
 
-std::optional<DetailUnit> ReadDetailUnit(const JsonValue& value) noexcept {
-    const std::string* word = value.AsString();
-    if (word == nullptr) return std::nullopt;
-    return ParseDetailUnit(*word);
-}
-
 template <typename Element>
 void KeepFirst(std::vector<Element>& elements, std::size_t count) {
     if (elements.size() > count) elements.resize(count);
@@ -64,15 +58,6 @@ bool EqualsLowerCased(std::string_view mixed, std::string_view lower) noexcept {
 
 }  // namespace
 
-std::optional<DetailUnit> ParseDetailUnit(std::string_view word) noexcept {
-    for (std::int32_t unit = 0; unit <= static_cast<std::int32_t>(DetailUnit::milliseconds);
-         ++unit) {
-        if (DetailUnitName(static_cast<DetailUnit>(unit)) == word)
-            return static_cast<DetailUnit>(unit);
-    }
-    return std::nullopt;
-}
-
 std::optional<ContentDevice> ReadContentDevice(const JsonValue& value) {
     return ReadJsonObject<ContentDevice>(value, [](JsonMembers& m, ContentDevice& r) {
         m.Required("i", ReadJsonString, r.id);
@@ -106,7 +91,7 @@ std::optional<ProcessFigures> ReadProcessFigures(const JsonValue& value) {
 std::optional<DetailRow> ReadDetailRow(const JsonValue& value) {
     return ReadJsonObject<DetailRow>(value, [](JsonMembers& m, DetailRow& r) {
         m.Required("l", ReadJsonString, r.label);
-        m.Required("u", ReadDetailUnit, r.unit);
+        m.Required("u", ReadJsonWord<ParseDetailUnit>, r.unit);
         m.Optional("x", ReadJsonString, r.text);
     });
 }

@@ -29,7 +29,6 @@ std::optional<ContentDevice> ReadContentDevice(const JsonValue& value);
 std::optional<DeviceFigures> ReadDeviceFigures(const JsonValue& value);
 std::optional<ProcessFigures> ReadProcessFigures(const JsonValue& value);
 std::optional<DetailRow> ReadDetailRow(const JsonValue& value);
-std::optional<DetailUnit> ParseDetailUnit(std::string_view word) noexcept;
 
 // The first device whose id, lower-cased in ASCII, equals `id`.
 std::optional<std::size_t> FindContentDeviceIndex(const ContentPayload& content,

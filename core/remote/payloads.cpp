@@ -51,9 +51,11 @@ bool EqualOptionalNumbers(const std::optional<double>& a, const std::optional<do
 }  // namespace
 
 std::string_view DetailUnitName(DetailUnit unit) noexcept {
-    const auto index = static_cast<std::int32_t>(unit);
-    if (index < 0 || static_cast<std::size_t>(index) >= kDetailUnitWords.size()) return {};
-    return kDetailUnitWords[static_cast<std::size_t>(index)];
+    return WireWordOf(kDetailUnitWords, unit);
+}
+
+std::optional<DetailUnit> ParseDetailUnit(std::string_view word) noexcept {
+    return ParseWireWord<DetailUnit>(kDetailUnitWords, word);
 }
 
 std::optional<double> RoundToTenth(std::optional<double> x) noexcept {

@@ -94,6 +94,7 @@ enum class DetailUnit : std::int32_t {
 
 // The unit's word; an unknown unit gives the empty text.
 std::string_view DetailUnitName(DetailUnit unit) noexcept;
+std::optional<DetailUnit> ParseDetailUnit(std::string_view word) noexcept;
 
 struct DetailRow {
     std::string label;

@@ -22,22 +22,6 @@ constexpr std::array<std::string_view, 6> kHandshakeTypeWords = {"ph", "pa", "pg
 constexpr std::array<std::string_view, 5> kRefusalReasonWords = {"pair", "version", "off", "full",
                                                                  "revoked"};
 
-template <typename Enum, std::size_t N>
-std::optional<Enum> ParseWord(const std::array<std::string_view, N>& words,
-                              std::string_view word) noexcept {
-    for (std::size_t i = 0; i < N; ++i) {
-        if (words[i] == word) return static_cast<Enum>(i);
-    }
-    return std::nullopt;
-}
-
-template <typename Enum, std::size_t N>
-std::string_view WordOf(const std::array<std::string_view, N>& words, Enum value) noexcept {
-    const auto index = static_cast<std::int32_t>(value);
-    if (index < 0 || static_cast<std::size_t>(index) >= N) return {};
-    return words[static_cast<std::size_t>(index)];
-}
-
 bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 struct DigitRun {
@@ -205,55 +189,57 @@ std::optional<std::vector<std::optional<double>>> ReadJsonNumberArray(const Json
 }
 
 std::optional<MessageType> ParseMessageType(std::string_view word) noexcept {
-    return ParseWord<MessageType>(kMessageTypeWords, word);
+    return ParseWireWord<MessageType>(kMessageTypeWords, word);
 }
 
 std::optional<HandshakeType> ParseHandshakeType(std::string_view word) noexcept {
-    return ParseWord<HandshakeType>(kHandshakeTypeWords, word);
+    return ParseWireWord<HandshakeType>(kHandshakeTypeWords, word);
 }
 
 std::optional<RefusalReason> ParseRefusalReason(std::string_view word) noexcept {
-    return ParseWord<RefusalReason>(kRefusalReasonWords, word);
+    return ParseWireWord<RefusalReason>(kRefusalReasonWords, word);
 }
 
 std::optional<MessageType> ReadMessageType(const JsonValue& value) noexcept {
-    const std::string* word = value.AsString();
-    if (word == nullptr) return std::nullopt;
-    return ParseMessageType(*word);
+    return ReadJsonWord<ParseMessageType>(value);
 }
 
 std::optional<HandshakeType> ReadHandshakeType(const JsonValue& value) noexcept {
-    const std::string* word = value.AsString();
-    if (word == nullptr) return std::nullopt;
-    return ParseHandshakeType(*word);
+    return ReadJsonWord<ParseHandshakeType>(value);
 }
 
-std::optional<MessageType> PeekMessageType(std::string_view text) {
+namespace {
+
+// The type member "t" of a whole message text, read without decoding the rest.
+template <auto Read>
+auto PeekTypeMember(std::string_view text) -> decltype(Read(std::declval<const JsonValue&>())) {
     const std::optional<JsonValue> root = ParseRemoteJson(text);
     if (!root) return std::nullopt;
     const JsonValue* type = FindPresentMember(*root, "t");
     if (type == nullptr) return std::nullopt;
-    return ReadMessageType(*type);
+    return Read(*type);
+}
+
+}  // namespace
+
+std::optional<MessageType> PeekMessageType(std::string_view text) {
+    return PeekTypeMember<ReadMessageType>(text);
 }
 
 std::optional<HandshakeType> PeekHandshakeType(std::string_view text) {
-    const std::optional<JsonValue> root = ParseRemoteJson(text);
-    if (!root) return std::nullopt;
-    const JsonValue* type = FindPresentMember(*root, "t");
-    if (type == nullptr) return std::nullopt;
-    return ReadHandshakeType(*type);
+    return PeekTypeMember<ReadHandshakeType>(text);
 }
 
 std::string_view MessageTypeName(MessageType type) noexcept {
-    return WordOf(kMessageTypeWords, type);
+    return WireWordOf(kMessageTypeWords, type);
 }
 
 std::string_view HandshakeTypeName(HandshakeType type) noexcept {
-    return WordOf(kHandshakeTypeWords, type);
+    return WireWordOf(kHandshakeTypeWords, type);
 }
 
 std::string_view RefusalReasonName(RefusalReason reason) noexcept {
-    return WordOf(kRefusalReasonWords, reason);
+    return WireWordOf(kRefusalReasonWords, reason);
 }
 
 JsonWriter MakeRemoteWriter() { return JsonWriter(JsonWriterStyle::compact, true); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -146,6 +148,32 @@ std::optional<Record> DecodeRemoteObject(std::string_view text, Fill&& fill) {
     const std::optional<JsonValue> root = ParseRemoteJson(text);
     if (!root) return std::nullopt;
     return ReadJsonObject<Record>(*root, std::forward<Fill>(fill));
+}
+
+// The words of a wire enumeration, indexed by its value: a word not in the table parses to
+// nothing, and a value outside it writes the empty text.
+template <typename Enum, std::size_t N>
+std::optional<Enum> ParseWireWord(const std::array<std::string_view, N>& words,
+                                  std::string_view word) noexcept {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (words[i] == word) return static_cast<Enum>(i);
+    }
+    return std::nullopt;
+}
+
+template <typename Enum, std::size_t N>
+std::string_view WireWordOf(const std::array<std::string_view, N>& words, Enum value) noexcept {
+    const auto index = static_cast<std::int32_t>(value);
+    if (index < 0 || static_cast<std::size_t>(index) >= N) return {};
+    return words[static_cast<std::size_t>(index)];
+}
+
+// A member holding one word of an enumeration, read by that enumeration's parser.
+template <auto Parse>
+auto ReadJsonWord(const JsonValue& value) noexcept -> decltype(Parse(std::string_view{})) {
+    const std::string* word = value.AsString();
+    if (word == nullptr) return std::nullopt;
+    return Parse(*word);
 }
 
 std::optional<MessageType> ParseMessageType(std::string_view word) noexcept;

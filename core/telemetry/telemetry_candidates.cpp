@@ -203,8 +203,7 @@ void AddUnsignedTelemetryCandidate(TelemetryMetricMap& metrics, TelemetryReading
                                    std::string_view scope,
                                    const ObservedValue<std::uint64_t>& value,
                                    std::uint64_t updatePeriodNs, bool statisticsSupported) {
-    if (!value.value.has_value() && value.status == ObservedValueStatus::notYetAvailable &&
-        value.provenance.sourceId.empty()) {
+    if (IsUntouched(value)) {
         return;
     }
     StoreCandidate(metrics, readings, deviceId, metricId, displayName, group, unit, semantics,

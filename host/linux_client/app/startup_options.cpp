@@ -93,6 +93,13 @@ int PageRowFor(const QString& text) {
     return -1;
 }
 
+// True for the first word, false for the second; any other word leaves the choice to the desktop.
+std::optional<bool> EitherWord(const QString& value, QStringView yes, QStringView no) {
+    if (value == yes) return true;
+    if (value == no) return false;
+    return std::nullopt;
+}
+
 // The value after "name" when the argument begins with it.
 std::optional<QString> ValueOf(const QString& argument, QLatin1StringView name) {
     if (!argument.startsWith(name)) return std::nullopt;
@@ -215,21 +222,11 @@ bool ParseStartPageOption(const QString& argument, StartupOptions& options) {
 
 bool ParseSystemAppearanceOption(const QString& argument, StartupOptions& options) {
     if (auto value = ValueOf(argument, QLatin1StringView("--system-color-scheme="))) {
-        if (*value == u"dark")
-            options.systemColorScheme = true;
-        else if (*value == u"light")
-            options.systemColorScheme = false;
-        else
-            options.systemColorScheme.reset();
+        options.systemColorScheme = EitherWord(*value, u"dark", u"light");
         return true;
     }
     if (auto value = ValueOf(argument, QLatin1StringView("--system-contrast="))) {
-        if (*value == u"high")
-            options.systemContrastHigh = true;
-        else if (*value == u"normal")
-            options.systemContrastHigh = false;
-        else
-            options.systemContrastHigh.reset();
+        options.systemContrastHigh = EitherWord(*value, u"high", u"normal");
         return true;
     }
     return false;

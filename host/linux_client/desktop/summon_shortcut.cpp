@@ -141,6 +141,13 @@ class SummonShortcutRegistrar : public QObject {
         if (statusObserver_) statusObserver_(status_);
     }
     void StartTimeout() { timeoutTimer_->start(SummonTimeoutMs()); }
+    // An exchange with the portal has its answer: stop waiting and report the state it left.
+    void Settle(SummonShortcutState state, std::string message = {}) {
+        rebindPending_ = false;
+        timeoutTimer_->stop();
+        SetState(state, std::move(message));
+        Notify();
+    }
     void OnTimeout();
 
     bool AddResponseMatch(sd_bus_slot*& slot, const std::string& token,
@@ -275,10 +282,7 @@ void SummonShortcutRegistrar::SessionFailure() {
         previousSessionHandle_.clear();
     }
     sessionReady_ = false;
-    rebindPending_ = false;
-    timeoutTimer_->stop();
-    SetState(SummonShortcutState::Unavailable);
-    Notify();
+    Settle(SummonShortcutState::Unavailable);
 }
 
 int SummonShortcutRegistrar::OnCreateReply(sd_bus_message* reply, void* userData, sd_bus_error*) {
@@ -330,10 +334,7 @@ void SummonShortcutRegistrar::ListFailure() {
         BeginBindShortcuts();
         return;
     }
-    rebindPending_ = false;
-    timeoutTimer_->stop();
-    SetState(SummonShortcutState::NotBound);
-    Notify();
+    Settle(SummonShortcutState::NotBound);
 }
 
 int SummonShortcutRegistrar::OnListReply(sd_bus_message* reply, void* userData, sd_bus_error*) {
@@ -354,11 +355,8 @@ int SummonShortcutRegistrar::OnListResponse(sd_bus_message* message, void* userD
             return 0;
         }
     }
-    self->rebindPending_ = false;
-    self->timeoutTimer_->stop();
-    self->SetState(parsed.found ? SummonShortcutState::Bound : SummonShortcutState::NotBound,
-                   std::move(parsed.triggerDescription));
-    self->Notify();
+    self->Settle(parsed.found ? SummonShortcutState::Bound : SummonShortcutState::NotBound,
+                 std::move(parsed.triggerDescription));
     return 0;
 }
 
@@ -384,12 +382,7 @@ void SummonShortcutRegistrar::BeginBindShortcuts() {
     if (!sent) BindFailure();
 }
 
-void SummonShortcutRegistrar::BindFailure() {
-    rebindPending_ = false;
-    timeoutTimer_->stop();
-    SetState(SummonShortcutState::Failed);
-    Notify();
-}
+void SummonShortcutRegistrar::BindFailure() { Settle(SummonShortcutState::Failed); }
 
 int SummonShortcutRegistrar::OnBindReply(sd_bus_message* reply, void* userData, sd_bus_error*) {
     auto* self = static_cast<SummonShortcutRegistrar*>(userData);
@@ -403,15 +396,11 @@ int SummonShortcutRegistrar::OnBindResponse(sd_bus_message* message, void* userD
     if (!self->enabled_) return 0;
     ShortcutsResponse parsed = ParseShortcutsResponse(message, kSummonShortcutId);
     if (parsed.found) {
-        self->SetState(SummonShortcutState::Bound, std::move(parsed.triggerDescription));
-    } else if (parsed.response == 1) {
-        self->SetState(SummonShortcutState::Cancelled);
+        self->Settle(SummonShortcutState::Bound, std::move(parsed.triggerDescription));
     } else {
-        self->SetState(SummonShortcutState::Failed);
+        self->Settle(parsed.response == 1 ? SummonShortcutState::Cancelled
+                                          : SummonShortcutState::Failed);
     }
-    self->rebindPending_ = false;
-    self->timeoutTimer_->stop();
-    self->Notify();
     return 0;
 }
 

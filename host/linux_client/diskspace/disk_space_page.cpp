@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -65,6 +66,13 @@ void ConfigureResultTable(QTableWidget* table) {
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->horizontalHeader()->setStretchLastSection(true);
     diskspace::MarkRankedResultTable(table);
+}
+
+// A choice made elsewhere is shown without the combo announcing it back as the user's.
+void ShowChoiceQuietly(QComboBox* combo, int index) {
+    if (combo->currentIndex() == index) return;
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(index);
 }
 
 }  // namespace
@@ -452,20 +460,14 @@ void DiskSpacePage::SetAnimationRate(int framesPerSecond) {
 void DiskSpacePage::SetGroup(int value) {
     if (value == group) return;
     group = value;
-    if (groupCombo->currentIndex() != value) {
-        const QSignalBlocker blocker(groupCombo);
-        groupCombo->setCurrentIndex(value);
-    }
+    ShowChoiceQuietly(groupCombo, value);
     RefreshPage();
 }
 
 void DiskSpacePage::SetView(int value) {
     if (value == view) return;
     view = value;
-    if (viewCombo->currentIndex() != value) {
-        const QSignalBlocker blocker(viewCombo);
-        viewCombo->setCurrentIndex(value);
-    }
+    ShowChoiceQuietly(viewCombo, value);
     // SetView clears the ball selection and kicks the balls when the mode changes.
     if (canvas->View() != value) canvas->SetView(value);
 }

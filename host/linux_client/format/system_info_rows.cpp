@@ -12,18 +12,6 @@ namespace kavo::host::linux_client {
 using core::ObservedValue;
 using core::ObservedValueStatus;
 
-namespace {
-
-// As AppendFigureRow, and as every row of this page, an empty text adds no row.
-template <typename T, typename Format>
-void SystemInfoAppendFigure(SystemInfoRows& rows, const QString& caption,
-                            const ObservedValue<T>& figure, Format format) {
-    if (std::optional<QString> text = ShownFigureText(figure, format))
-        AppendSystemInfoRow(rows, caption, *text);
-}
-
-}  // namespace
-
 QString ActivityGapText(ObservedValueStatus status, bool showGaps) {
     if (!showGaps) return {};
     if (status != ObservedValueStatus::notYetAvailable &&
@@ -42,22 +30,22 @@ void AppendSystemInfoRow(SystemInfoRows& rows, const QString& caption, const QSt
 
 void AppendTextRow(SystemInfoRows& rows, const char* caption,
                    const ObservedValue<std::string>& figure) {
-    SystemInfoAppendFigure(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
-                           [](const std::string& text) { return QString::fromStdString(text); });
+    AppendFormattedRow(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
+                       [](const std::string& text) { return QString::fromStdString(text); });
 }
 
 void AppendYesNoRow(SystemInfoRows& rows, const char* caption, const ObservedValue<bool>& figure) {
-    SystemInfoAppendFigure(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
-                           [](bool flag) {
-                               return flag ? QCoreApplication::translate("SystemInfoCatalog", "Yes")
-                                           : QCoreApplication::translate("SystemInfoCatalog", "No");
-                           });
+    AppendFormattedRow(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
+                       [](bool flag) {
+                           return flag ? QCoreApplication::translate("SystemInfoCatalog", "Yes")
+                                       : QCoreApplication::translate("SystemInfoCatalog", "No");
+                       });
 }
 
 void AppendCountRow(SystemInfoRows& rows, const char* caption,
                     const ObservedValue<std::uint64_t>& figure) {
-    SystemInfoAppendFigure(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
-                           [](std::uint64_t count) { return QString::number(count); });
+    AppendFormattedRow(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
+                       [](std::uint64_t count) { return QString::number(count); });
 }
 
 void AppendPlainCountRow(SystemInfoRows& rows, const char* caption, std::uint64_t count) {
@@ -67,59 +55,55 @@ void AppendPlainCountRow(SystemInfoRows& rows, const char* caption, std::uint64_
 
 void AppendBytesRow(SystemInfoRows& rows, const char* caption,
                     const ObservedValue<std::uint64_t>& figure) {
-    SystemInfoAppendFigure(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
-                           [](std::uint64_t bytes) { return FormatByteSize(bytes); });
+    AppendFormattedRow(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
+                       [](std::uint64_t bytes) { return FormatByteSize(bytes); });
 }
 
 void AppendPercentRow(SystemInfoRows& rows, const char* caption,
                       const ObservedValue<double>& figure) {
-    SystemInfoAppendFigure(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
-                           [](double percent) { return NumberWithSuffix(percent, 1, "%"); });
+    AppendFormattedRow(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
+                       [](double percent) { return NumberWithSuffix(percent, 1, "%"); });
 }
 
 void AppendFrequencyRow(SystemInfoRows& rows, const char* caption,
                         const ObservedValue<std::uint64_t>& figure) {
-    SystemInfoAppendFigure(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
-                           [](std::uint64_t hertz) { return FormatFrequency(hertz); });
+    AppendFormattedRow(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
+                       [](std::uint64_t hertz) { return FormatFrequency(hertz); });
 }
 
 void AppendWattsRow(SystemInfoRows& rows, const char* caption,
                     const ObservedValue<double>& figure) {
-    SystemInfoAppendFigure(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
-                           [](double watts) {
-                               return NumberWithSuffix(watts, 2, "") +
-                                      QCoreApplication::translate("SystemInfoCatalog", " W");
-                           });
+    AppendFormattedRow(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
+                       [](double watts) {
+                           return NumberWithSuffix(watts, 2, "") +
+                                  QCoreApplication::translate("SystemInfoCatalog", " W");
+                       });
 }
 
 void AppendThroughputRow(SystemInfoRows& rows, const char* caption,
                          const ObservedValue<double>& figure) {
-    SystemInfoAppendFigure(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
-                           [](double rate) { return FormatThroughput(rate); });
+    AppendFormattedRow(rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
+                       [](double rate) { return FormatThroughput(rate); });
 }
 
 void AppendFixedDecimalRow(SystemInfoRows& rows, const QString& caption,
                            const ObservedValue<double>& figure) {
-    SystemInfoAppendFigure(rows, caption, figure,
-                           [](double value) { return NumberWithSuffix(value, 2, ""); });
+    AppendFormattedRow(rows, caption, figure,
+                       [](double value) { return NumberWithSuffix(value, 2, ""); });
 }
 
 void AppendActivityBytesRow(SystemInfoRows& rows, const char* caption,
                             const ObservedValue<std::uint64_t>& figure, bool showGaps) {
-    if (core::ShownValue(figure)) return AppendBytesRow(rows, caption, figure);
-    AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", caption),
-                        ActivityGapText(figure.status, showGaps));
+    AppendActivityRow(
+        rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
+        [](std::uint64_t bytes) { return FormatByteSize(bytes); }, showGaps);
 }
 
 void AppendActivityRateRow(SystemInfoRows& rows, const char* caption,
                            const ObservedValue<double>& figure, bool showGaps) {
-    if (core::ShownValue(figure)) {
-        return SystemInfoAppendFigure(
-            rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
-            [](double rate) { return FormatScaledValue(rate, 1024.0, kByteRateUnits); });
-    }
-    AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", caption),
-                        ActivityGapText(figure.status, showGaps));
+    AppendActivityRow(
+        rows, QCoreApplication::translate("SystemInfoCatalog", caption), figure,
+        [](double rate) { return FormatScaledValue(rate, 1024.0, kByteRateUnits); }, showGaps);
 }
 
 QString FailureActionText(core::FailureClass failureClass) {

@@ -3,12 +3,14 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/model/device_snapshot.h"
 #include "core/model/enumerations.h"
 #include "core/model/observed_value.h"
+#include "host/linux_client/format/value_texts.h"
 
 // The rows of the System Info page and how one snapshot figure becomes a row or none. A figure
 // is shown when its status carries a value and the value is there (and finite, for doubles);
@@ -52,15 +54,31 @@ void AppendThroughputRow(SystemInfoRows& rows, const char* caption,
 void AppendFixedDecimalRow(SystemInfoRows& rows, const QString& caption,
                            const core::ObservedValue<double>& figure);
 
+// The rule every figure row here follows, for a caption that comes translated: the value
+// through `format`, with the stale mark, for a figure that may be shown; no row otherwise.
+template <typename T, typename Format>
+void AppendFormattedRow(SystemInfoRows& rows, const QString& caption,
+                        const core::ObservedValue<T>& figure, Format format) {
+    if (std::optional<QString> text = ShownFigureText(figure, format))
+        AppendSystemInfoRow(rows, caption, *text);
+}
+
+// The value text of an activity row whose figure has no value: "Unavailable" for a failed figure,
+// a dash for a pending one, empty (no row) for any other status or without showGaps.
+QString ActivityGapText(core::ObservedValueStatus status, bool showGaps);
+
 // Activity figures of disks and interfaces: with showGaps, a figure that is not yet known or
 // failed for now still gets a row that says so.
+template <typename T, typename Format>
+void AppendActivityRow(SystemInfoRows& rows, const QString& caption,
+                       const core::ObservedValue<T>& figure, Format format, bool showGaps) {
+    if (core::ShownValue(figure)) return AppendFormattedRow(rows, caption, figure, format);
+    AppendSystemInfoRow(rows, caption, ActivityGapText(figure.status, showGaps));
+}
 void AppendActivityBytesRow(SystemInfoRows& rows, const char* caption,
                             const core::ObservedValue<std::uint64_t>& figure, bool showGaps);
 void AppendActivityRateRow(SystemInfoRows& rows, const char* caption,
                            const core::ObservedValue<double>& figure, bool showGaps);
-// The value text of such a row whose figure has no value: "Unavailable" for a failed figure,
-// a dash for a pending one, empty (no row) for any other status or without showGaps.
-QString ActivityGapText(core::ObservedValueStatus status, bool showGaps);
 
 // What the user can do about a failure of this class, translated; empty for unclassified.
 QString FailureActionText(core::FailureClass failureClass);

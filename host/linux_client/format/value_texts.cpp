@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string_view>
 
 #include "host/linux_client/format/number_text.h"
@@ -159,37 +160,22 @@ QString FormatTemperature(double celsius, int decimals) {
 }
 
 QString DeviceKindLabel(core::DeviceKind kind) {
-    const char* text = "Other";
-    switch (kind) {
-        case core::DeviceKind::cpu:
-            text = QT_TRANSLATE_NOOP("QMainWindow", "CPU");
-            break;
-        case core::DeviceKind::memory:
-            text = QT_TRANSLATE_NOOP("QMainWindow", "Memory");
-            break;
-        case core::DeviceKind::disk:
-            text = QT_TRANSLATE_NOOP("QMainWindow", "Block device");
-            break;
-        case core::DeviceKind::network:
-            text = QT_TRANSLATE_NOOP("QMainWindow", "Network interface");
-            break;
-        case core::DeviceKind::gpu:
-            text = QT_TRANSLATE_NOOP("QMainWindow", "GPU");
-            break;
-        case core::DeviceKind::npu:
-            text = QT_TRANSLATE_NOOP("QMainWindow", "NPU");
-            break;
-        case core::DeviceKind::energy:
-            text = QT_TRANSLATE_NOOP("QMainWindow", "Energy");
-            break;
-        case core::DeviceKind::thermals:
-            text = QT_TRANSLATE_NOOP("QMainWindow", "Thermals");
-            break;
-        default:
-            text = QT_TRANSLATE_NOOP("QMainWindow", "Other");
-            break;
-    }
-    return QCoreApplication::translate("QMainWindow", text);
+    // Indexed by DeviceKind.
+    static constexpr const char* kLabels[] = {
+        QT_TRANSLATE_NOOP("QMainWindow", "CPU"),
+        QT_TRANSLATE_NOOP("QMainWindow", "Memory"),
+        QT_TRANSLATE_NOOP("QMainWindow", "Block device"),
+        QT_TRANSLATE_NOOP("QMainWindow", "Network interface"),
+        QT_TRANSLATE_NOOP("QMainWindow", "GPU"),
+        QT_TRANSLATE_NOOP("QMainWindow", "NPU"),
+        QT_TRANSLATE_NOOP("QMainWindow", "Other"),
+        QT_TRANSLATE_NOOP("QMainWindow", "Energy"),
+        QT_TRANSLATE_NOOP("QMainWindow", "Thermals"),
+    };
+    const auto index = static_cast<std::int32_t>(kind);
+    const bool known = index >= 0 && index < static_cast<std::int32_t>(std::size(kLabels));
+    return QCoreApplication::translate(
+        "QMainWindow", known ? kLabels[index] : kLabels[int(core::DeviceKind::other)]);
 }
 
 bool IsCombinedDevice(const core::DeviceSnapshot& device) {

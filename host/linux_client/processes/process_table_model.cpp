@@ -1146,19 +1146,6 @@ const ProcessTableModel::SubtreeFigures& ProcessTableModel::AggregateSubtree(std
     SubtreeFigures& memo = subtree_memo_[index];
     if (subtree_state_[index] == 2) return memo;
     const ProcessCellRecord& own = rows_[index].own;
-    if (subtree_state_[index] == 1) {
-        // A cycle: this row counts only itself at the point it closes.
-        static thread_local SubtreeFigures alone;
-        alone = SubtreeFigures{own.cpuPercent,
-                               own.residentMemoryBytes,
-                               own.diskReadBytesPerSecond,
-                               own.diskWriteBytesPerSecond,
-                               own.virtualMemoryBytes,
-                               own.fileDescriptorCount,
-                               own.threadCount};
-        return alone;
-    }
-    subtree_state_[index] = 1;
     SubtreeFigures total{own.cpuPercent,
                          own.residentMemoryBytes,
                          own.diskReadBytesPerSecond,
@@ -1166,6 +1153,13 @@ const ProcessTableModel::SubtreeFigures& ProcessTableModel::AggregateSubtree(std
                          own.virtualMemoryBytes,
                          own.fileDescriptorCount,
                          own.threadCount};
+    if (subtree_state_[index] == 1) {
+        // A cycle: this row counts only itself at the point it closes.
+        static thread_local SubtreeFigures alone;
+        alone = total;
+        return alone;
+    }
+    subtree_state_[index] = 1;
     for (const auto child : rows_[index].children) {
         const SubtreeFigures& part = AggregateSubtree(child);
         AddFigure(total.cpuPercent, part.cpuPercent);

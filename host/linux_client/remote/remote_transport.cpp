@@ -7,6 +7,22 @@ namespace kavo::host::linux_client::detail {
 using core::remote::AdmissionFacts;
 using core::remote::ListenResult;
 
+namespace {
+
+// Takes a connection out of the table and detaches its socket, so that nothing the socket
+// reports from here on reaches the table; null for a connection already gone.
+template <typename Connections>
+std::unique_ptr<RemoteSocket> TakeOut(Connections& connections, std::uint64_t connection) {
+    const auto found = connections.find(connection);
+    if (found == connections.end()) return nullptr;
+    std::unique_ptr<RemoteSocket> socket = std::move(found->second.socket);
+    connections.erase(found);
+    socket->Detach();
+    return socket;
+}
+
+}  // namespace
+
 LinuxRemoteTransport::LinuxRemoteTransport(RemoteListener* listener,
                                            TailnetAddressProvider tailnetAddresses,
                                            OnLinkPrefixProvider onLinkPrefixes)
@@ -48,11 +64,8 @@ void LinuxRemoteTransport::DeliverData(std::uint64_t connection,
 }
 
 void LinuxRemoteTransport::DeliverClosure(std::uint64_t connection) {
-    const auto found = connections_.find(connection);
-    if (found == connections_.end()) return;
-    std::unique_ptr<RemoteSocket> socket = std::move(found->second.socket);
-    connections_.erase(found);
-    socket->Detach();
+    const std::unique_ptr<RemoteSocket> socket = TakeOut(connections_, connection);
+    if (!socket) return;
     if (sink_ != nullptr) sink_->Closed(connection);
 }
 
@@ -69,12 +82,7 @@ void LinuxRemoteTransport::Send(std::uint64_t connection, std::span<const std::u
 }
 
 void LinuxRemoteTransport::Close(std::uint64_t connection) {
-    const auto found = connections_.find(connection);
-    if (found == connections_.end()) return;
-    std::unique_ptr<RemoteSocket> socket = std::move(found->second.socket);
-    connections_.erase(found);
-    socket->Detach();
-    socket->Abort();
+    if (std::unique_ptr<RemoteSocket> socket = TakeOut(connections_, connection)) socket->Abort();
 }
 
 std::size_t LinuxRemoteTransport::PendingBytes(std::uint64_t connection) {

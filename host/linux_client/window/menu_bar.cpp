@@ -373,29 +373,23 @@ void TaskManagerWindow::RebuildDiskSpaceMenu() {
     command(tr("&Start Scan"), !running, 0);
     command(paused ? tr("Res&ume Scan") : tr("&Pause Scan"), running, 1);
     command(tr("S&top Scan"), running, 2);
+    // One checkable entry per choice, the page's current one checked.
+    const auto choices = [this, menu](const QStringList& names, int current,
+                                      void (*choose)(QWidget*, int), bool numbered) {
+        for (int i = 0; i < names.size(); ++i) {
+            QAction* entry = menu->addAction(names[i]);
+            entry->setCheckable(true);
+            entry->setChecked(current == i);
+            if (numbered) entry->setShortcut(PortableShortcut("Ctrl+Alt+%1", i + 1));
+            QObject::connect(entry, &QAction::triggered, this, [this, choose, i] {
+                if (typedPages_.diskSpace) choose(typedPages_.diskSpace->EnsureWidget(), i);
+            });
+        }
+    };
     menu->addSeparator();
-    const QStringList groups = DiskSpaceGroupNames();
-    for (int i = 0; i < groups.size(); ++i) {
-        QAction* entry = menu->addAction(groups[i]);
-        entry->setCheckable(true);
-        entry->setChecked(DiskSpacePageGroup(page) == i);
-        entry->setShortcut(PortableShortcut("Ctrl+Alt+%1", i + 1));
-        QObject::connect(entry, &QAction::triggered, this, [this, i] {
-            if (typedPages_.diskSpace)
-                SetDiskSpacePageGroup(typedPages_.diskSpace->EnsureWidget(), i);
-        });
-    }
+    choices(DiskSpaceGroupNames(), DiskSpacePageGroup(page), SetDiskSpacePageGroup, true);
     menu->addSeparator();
-    const QStringList views = DiskSpaceViewNames();
-    for (int i = 0; i < views.size(); ++i) {
-        QAction* entry = menu->addAction(views[i]);
-        entry->setCheckable(true);
-        entry->setChecked(DiskSpacePageView(page) == i);
-        QObject::connect(entry, &QAction::triggered, this, [this, i] {
-            if (typedPages_.diskSpace)
-                SetDiskSpacePageView(typedPages_.diskSpace->EnsureWidget(), i);
-        });
-    }
+    choices(DiskSpaceViewNames(), DiskSpacePageView(page), SetDiskSpacePageView, false);
 }
 
 void TaskManagerWindow::UpdateNavigationRailSizes() {

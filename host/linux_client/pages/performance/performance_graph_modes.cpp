@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <functional>
+#include <utility>
 
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/cpu_core_grid.h"
@@ -28,6 +30,32 @@ bool ResizePerformanceGrid(CpuCoreGridWidget* grid, int count) {
         item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
     }
     return true;
+}
+
+// A link button whose menu offers `count` modes, ticking the current one each time it opens.
+QPushButton* BuildModePicker(QWidget* content, QObject& lifetime, const QString& text,
+                             const QString& toolTip, int count, QString (*modeText)(int),
+                             std::function<int()> current, std::function<void(int)> choose) {
+    auto* button = new QPushButton(text, content);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setObjectName(QStringLiteral("LinkButton"));
+    button->setToolTip(toolTip);
+    auto* menu = new QMenu(button);
+    for (int mode = 0; mode < count; ++mode) {
+        QAction* action = menu->addAction(modeText(mode));
+        action->setCheckable(true);
+        action->setData(mode);
+    }
+    QObject::connect(menu, &QMenu::aboutToShow, &lifetime, [menu, current = std::move(current)] {
+        const int shown = current();
+        for (QAction* action : menu->actions()) action->setChecked(action->data().toInt() == shown);
+    });
+    QObject::connect(
+        menu, &QMenu::triggered, &lifetime,
+        [choose = std::move(choose)](QAction* action) { choose(action->data().toInt()); });
+    button->setMenu(menu);
+    return button;
 }
 
 }  // namespace
@@ -172,49 +200,23 @@ void PerformanceProcessorGraphs::HideModeButtons() {
 }
 
 QPushButton* PerformanceProcessorGraphs::BuildCpuGraphModePicker(QWidget* content) {
-    cpu_graph_mode_button_ = new QPushButton(CpuGraphModeText(1), content);
-    cpu_graph_mode_button_->setFlat(true);
-    cpu_graph_mode_button_->setCursor(Qt::PointingHandCursor);
-    cpu_graph_mode_button_->setObjectName(QStringLiteral("LinkButton"));
-    cpu_graph_mode_button_->setToolTip(QMainWindow::tr("Choose how CPU utilization is grouped"));
-    auto* menu = new QMenu(cpu_graph_mode_button_);
-    for (int mode = 0; mode < 3; ++mode) {
-        QAction* action = menu->addAction(CpuGraphModeText(mode));
-        action->setCheckable(true);
-        action->setData(mode);
-        if (mode == 2) efficiency_mode_action_ = action;
-    }
-    QObject::connect(menu, &QMenu::aboutToShow, &lifetime_, [this, menu] {
-        efficiency_mode_action_->setEnabled(HasHybridCpu());
-        for (QAction* action : menu->actions())
-            action->setChecked(action->data().toInt() == cpuGraphMode_);
-    });
-    QObject::connect(menu, &QMenu::triggered, &lifetime_,
-                     [this](QAction* action) { SetCpuGraphMode(action->data().toInt()); });
-    cpu_graph_mode_button_->setMenu(menu);
+    cpu_graph_mode_button_ = BuildModePicker(
+        content, lifetime_, CpuGraphModeText(1),
+        QMainWindow::tr("Choose how CPU utilization is grouped"), 3, CpuGraphModeText,
+        [this] { return cpuGraphMode_; }, [this](int mode) { SetCpuGraphMode(mode); });
+    QMenu* menu = cpu_graph_mode_button_->menu();
+    efficiency_mode_action_ = menu->actions().at(2);
+    QObject::connect(menu, &QMenu::aboutToShow, &lifetime_,
+                     [this] { efficiency_mode_action_->setEnabled(HasHybridCpu()); });
     return cpu_graph_mode_button_;
 }
 
 QPushButton* PerformanceProcessorGraphs::BuildGpuGraphModePicker(QWidget* content) {
-    gpu_graph_mode_button_ = new QPushButton(GpuGraphModeText(0), content);
-    gpu_graph_mode_button_->setFlat(true);
-    gpu_graph_mode_button_->setCursor(Qt::PointingHandCursor);
-    gpu_graph_mode_button_->setObjectName(QStringLiteral("LinkButton"));
-    gpu_graph_mode_button_->setToolTip(QMainWindow::tr("Choose how GPU utilization is grouped"));
+    gpu_graph_mode_button_ = BuildModePicker(
+        content, lifetime_, GpuGraphModeText(0),
+        QMainWindow::tr("Choose how GPU utilization is grouped"), 2, GpuGraphModeText,
+        [this] { return gpuGraphMode_; }, [this](int mode) { SetGpuGraphMode(mode); });
     gpu_graph_mode_button_->setAccessibleName(QMainWindow::tr("GPU graph mode"));
-    auto* menu = new QMenu(gpu_graph_mode_button_);
-    for (int mode = 0; mode < 2; ++mode) {
-        QAction* action = menu->addAction(GpuGraphModeText(mode));
-        action->setCheckable(true);
-        action->setData(mode);
-    }
-    QObject::connect(menu, &QMenu::aboutToShow, &lifetime_, [this, menu] {
-        for (QAction* action : menu->actions())
-            action->setChecked(action->data().toInt() == gpuGraphMode_);
-    });
-    QObject::connect(menu, &QMenu::triggered, &lifetime_,
-                     [this](QAction* action) { SetGpuGraphMode(action->data().toInt()); });
-    gpu_graph_mode_button_->setMenu(menu);
     gpu_graph_mode_button_->hide();
     return gpu_graph_mode_button_;
 }

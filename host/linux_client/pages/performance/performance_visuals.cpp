@@ -169,22 +169,19 @@ CoreTileGraph PerformanceProcessorGraphs::FillTileCurves(const SampleHistory& hi
     const bool smooth = Settings().smoothGraphCurves;
     static thread_local GraphSampleSeries series;
     const std::uint64_t oldest = OldestVisiblePosition(scale, plot);
-    CopyVisibleHistory(history.primary, oldest, series);
-    base.series_path = BuildHistoryPath(series, plot, scale.newest, scale.timePerPixel,
-                                        scale.compressed, 100.0, 0.0, scale.multiplier, smooth);
-    if (const auto caret =
-            ProjectNewestValuePoint(series, plot, scale.newest, scale.timePerPixel, 100.0, 0.0)) {
-        base.caret = *caret;
-        base.caret_visible = true;
-    }
-    CopyVisibleHistory(history.secondary, oldest, series);
-    base.kernel_path = BuildHistoryPath(series, plot, scale.newest, scale.timePerPixel,
-                                        scale.compressed, 100.0, 0.0, scale.multiplier, smooth);
-    if (const auto caret =
-            ProjectNewestValuePoint(series, plot, scale.newest, scale.timePerPixel, 100.0, 0.0)) {
-        base.kernel_caret = *caret;
-        base.kernel_caret_visible = true;
-    }
+    // One curve of the tile, with the caret on its newest value when that value is in view.
+    const auto trace = [&](const auto& source, QPainterPath& path, QPointF& caret, bool& visible) {
+        CopyVisibleHistory(source, oldest, series);
+        path = BuildHistoryPath(series, plot, scale.newest, scale.timePerPixel, scale.compressed,
+                                100.0, 0.0, scale.multiplier, smooth);
+        if (const auto newest = ProjectNewestValuePoint(series, plot, scale.newest,
+                                                        scale.timePerPixel, 100.0, 0.0)) {
+            caret = *newest;
+            visible = true;
+        }
+    };
+    trace(history.primary, base.series_path, base.caret, base.caret_visible);
+    trace(history.secondary, base.kernel_path, base.kernel_caret, base.kernel_caret_visible);
     base.grid_x = TimeGridLinePositions(plot, scale.newest, scale.timePerPixel, scale.compressed,
                                         scale.multiplier);
     return base;

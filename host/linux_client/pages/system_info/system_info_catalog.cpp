@@ -20,9 +20,7 @@ namespace {
 using core::ObservedValue;
 using core::ObservedValueStatus;
 
-QString PercentText(double percent, ObservedValueStatus status) {
-    return AppendStaleSuffix(NumberWithSuffix(percent, 1, "%"), status);
-}
+QString PercentText(double percent) { return NumberWithSuffix(percent, 1, "%"); }
 
 SystemInfoRows OverviewRows(const core::SystemSnapshot& snapshot) {
     const core::SystemRecord& system = snapshot.system;
@@ -156,15 +154,13 @@ SystemInfoRows PowerRows(const core::SystemRecord& system) {
                      system.batteryChargePercent);
     AppendYesNoRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Charging"),
                    system.batteryIsCharging);
-    if (const std::uint64_t* seconds = core::ShownValue(system.batteryTimeRemainingSeconds)) {
-        const QString text =
-            QCoreApplication::translate("SystemInfoCatalog", "%1:%2")
-                .arg(QString::number(*seconds / 3600),
-                     QStringLiteral("%1").arg(*seconds / 60 % 60, 2, 10, QLatin1Char('0')));
-        AppendSystemInfoRow(rows,
-                            QCoreApplication::translate("SystemInfoCatalog", "Time remaining"),
-                            AppendStaleSuffix(text, system.batteryTimeRemainingSeconds.status));
-    }
+    AppendFormattedRow(
+        rows, QCoreApplication::translate("SystemInfoCatalog", "Time remaining"),
+        system.batteryTimeRemainingSeconds, [](std::uint64_t seconds) {
+            return QCoreApplication::translate("SystemInfoCatalog", "%1:%2")
+                .arg(QString::number(seconds / 3600),
+                     QStringLiteral("%1").arg(seconds / 60 % 60, 2, 10, QLatin1Char('0')));
+        });
     AppendCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Cycle count"),
                    system.batteryCycleCount);
     AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Condition"),
@@ -193,24 +189,16 @@ void AppendDiskActivityRows(SystemInfoRows& rows, const core::DeviceSnapshot& de
                            disk.totalReadBytes, showGaps);
     AppendActivityBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Written since boot"),
                            disk.totalWrittenBytes, showGaps);
-    if (const double* ms = core::ShownValue(disk.averageResponseTimeMs)) {
-        AppendSystemInfoRow(
-            rows, QCoreApplication::translate("SystemInfoCatalog", "Average response time"),
-            AppendStaleSuffix(NumberWithSuffix(*ms, 2, "") +
-                                  QCoreApplication::translate("SystemInfoCatalog", " ms"),
-                              disk.averageResponseTimeMs.status));
-    } else {
-        AppendSystemInfoRow(
-            rows, QCoreApplication::translate("SystemInfoCatalog", "Average response time"),
-            ActivityGapText(disk.averageResponseTimeMs.status, showGaps));
-    }
-    if (const double* percent = core::ShownValue(device.utilizationPercent)) {
-        AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Active time"),
-                            PercentText(*percent, device.utilizationPercent.status));
-    } else {
-        AppendSystemInfoRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Active time"),
-                            ActivityGapText(device.utilizationPercent.status, showGaps));
-    }
+    AppendActivityRow(
+        rows, QCoreApplication::translate("SystemInfoCatalog", "Average response time"),
+        disk.averageResponseTimeMs,
+        [](double ms) {
+            return NumberWithSuffix(ms, 2, "") +
+                   QCoreApplication::translate("SystemInfoCatalog", " ms");
+        },
+        showGaps);
+    AppendActivityRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Active time"),
+                      device.utilizationPercent, PercentText, showGaps);
     AppendActivityRateRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Read rate"),
                           device.readBytesPerSecond, showGaps);
     AppendActivityRateRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Write rate"),
@@ -218,6 +206,14 @@ void AppendDiskActivityRows(SystemInfoRows& rows, const core::DeviceSnapshot& de
 }
 
 using OrderedDevices = std::vector<core::DeviceSnapshot>;
+
+SystemInfoRows DeviceCategoryRows(const OrderedDevices& ordered, core::DeviceKind kind,
+                                  const char* fallbackCaption,
+                                  SystemInfoRows (*builder)(const core::DeviceSnapshot&)) {
+    SystemInfoRows rows;
+    AppendDeviceRows(rows, ordered, kind, fallbackCaption, builder);
+    return rows;
+}
 
 // The sections and categories in display order, each with the builder of its rows. The
 // device categories walk the catalogue's ordered copy of the device list.
@@ -241,18 +237,15 @@ constexpr CategoryEntry kCategories[] = {
     {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "graphics",
      QT_TRANSLATE_NOOP("SystemInfoCatalog", "Graphics"),
      [](const core::SystemSnapshot&, const OrderedDevices& ordered) {
-         SystemInfoRows rows;
-         AppendDeviceRows(rows, ordered, core::DeviceKind::gpu,
-                          QT_TRANSLATE_NOOP("SystemInfoCatalog", "Graphics"), BuildGpuRows);
-         return rows;
+         return DeviceCategoryRows(ordered, core::DeviceKind::gpu,
+                                   QT_TRANSLATE_NOOP("SystemInfoCatalog", "Graphics"),
+                                   BuildGpuRows);
      }},
     {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "storage",
      QT_TRANSLATE_NOOP("SystemInfoCatalog", "Storage"),
      [](const core::SystemSnapshot&, const OrderedDevices& ordered) {
-         SystemInfoRows rows;
-         AppendDeviceRows(rows, ordered, core::DeviceKind::disk,
-                          QT_TRANSLATE_NOOP("SystemInfoCatalog", "Disk"), BuildDiskRows);
-         return rows;
+         return DeviceCategoryRows(ordered, core::DeviceKind::disk,
+                                   QT_TRANSLATE_NOOP("SystemInfoCatalog", "Disk"), BuildDiskRows);
      }},
     {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "power",
      QT_TRANSLATE_NOOP("SystemInfoCatalog", "Power"),
@@ -260,11 +253,9 @@ constexpr CategoryEntry kCategories[] = {
     {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Network"), "network",
      QT_TRANSLATE_NOOP("SystemInfoCatalog", "Network"),
      [](const core::SystemSnapshot&, const OrderedDevices& ordered) {
-         SystemInfoRows rows;
-         AppendDeviceRows(rows, ordered, core::DeviceKind::network,
-                          QT_TRANSLATE_NOOP("SystemInfoCatalog", "Interface"),
-                          BuildNetworkInterfaceRows);
-         return rows;
+         return DeviceCategoryRows(ordered, core::DeviceKind::network,
+                                   QT_TRANSLATE_NOOP("SystemInfoCatalog", "Interface"),
+                                   BuildNetworkInterfaceRows);
      }},
     {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Software"), "operating-system",
      QT_TRANSLATE_NOOP("SystemInfoCatalog", "Operating System"),
@@ -324,11 +315,9 @@ SystemInfoRows BuildGpuRows(const core::DeviceSnapshot& device) {
     AppendWattsRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Power draw"), gpu.powerDrawWatts);
     AppendWattsRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Power limit"),
                    gpu.maximumPowerWatts);
-    if (const double* celsius = core::ShownValue(gpu.temperatureCelsius)) {
-        AppendSystemInfoRow(
-            rows, QCoreApplication::translate("SystemInfoCatalog", "Temperature"),
-            AppendStaleSuffix(FormatTemperature(*celsius, 2), gpu.temperatureCelsius.status));
-    }
+    AppendFormattedRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Temperature"),
+                       gpu.temperatureCelsius,
+                       [](double celsius) { return FormatTemperature(celsius, 2); });
     AppendPercentRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Utilization"),
                      device.utilizationPercent);
     AppendPercentRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Video encode"),
@@ -340,11 +329,8 @@ SystemInfoRows BuildGpuRows(const core::DeviceSnapshot& device) {
     AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Vulkan"), gpu.vulkanVersion);
     SystemInfoRows engines;
     for (const core::DeviceEngineRecord& engine : device.engines) {
-        const double* percent = core::ShownValue(engine.utilizationPercent);
-        if (!percent) continue;
-        engines.push_back({QString::fromStdString(engine.displayName),
-                           PercentText(*percent, engine.utilizationPercent.status),
-                           {}});
+        AppendFormattedRow(engines, QString::fromStdString(engine.displayName),
+                           engine.utilizationPercent, PercentText);
     }
     if (!engines.empty())
         rows.push_back(

@@ -66,13 +66,11 @@ SystemInfoRows BuildNetworkInterfaceRows(const core::DeviceSnapshot& device) {
                      network.signalStrengthPercent);
     AppendFrequencyRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Channel frequency"),
                        network.frequencyHz);
-    if (const std::uint64_t* bits = core::ShownValue(network.linuxLinkSpeedBitsPerSecond)) {
-        AppendSystemInfoRow(
-            rows, QCoreApplication::translate("SystemInfoCatalog", "Link speed"),
-            AppendStaleSuffix(QCoreApplication::translate("SystemInfoCatalog", "%1 Mb/s")
-                                  .arg(*bits / 1'000'000ULL),
-                              network.linuxLinkSpeedBitsPerSecond.status));
-    }
+    AppendFormattedRow(rows, QCoreApplication::translate("SystemInfoCatalog", "Link speed"),
+                       network.linuxLinkSpeedBitsPerSecond, [](std::uint64_t bits) {
+                           return QCoreApplication::translate("SystemInfoCatalog", "%1 Mb/s")
+                               .arg(bits / 1'000'000ULL);
+                       });
     AppendCountRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "MTU"), network.linuxMtuBytes);
     AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Total received"),
                    network.totalReceivedBytes);
