@@ -35,8 +35,10 @@ build: configure
 # Sanitizer builds of the whole suite, each in a build folder of its own.
 # Debian's Qt is not built with ThreadSanitizer: its allocations and locks, seen only through
 # the interceptors, would read as races between the threads it hands work to. Accesses made
-# inside uninstrumented libraries are left out; our own code is still checked.
-test-tsan: export TSAN_OPTIONS := ignore_noninstrumented_modules=1 $(TSAN_OPTIONS)
+# inside uninstrumented libraries are left out; our own code is still checked. The reports
+# that remain about Qt's own hand-overs are listed in tests/tsan.supp. A program's end is not
+# held back the second the sanitizer waits by default, which tests timing an end would count.
+test-tsan: export TSAN_OPTIONS := ignore_noninstrumented_modules=1 atexit_sleep_ms=0 suppressions=$(CURDIR)/tests/tsan.supp $(TSAN_OPTIONS)
 test-tsan:
 	$(MAKE) test BUILD=build-tsan CMAKE_FLAGS=-DKAVO_SANITIZE=thread
 test-asan:

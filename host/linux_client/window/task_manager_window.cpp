@@ -113,6 +113,18 @@ TaskManagerWindow::~TaskManagerWindow() {
     if (popout_) popout_->Destroy();
 }
 
+namespace {
+// The whole shutdown has 2 s. A sanitizer build runs the same joins several times slower; its
+// test runs would meet the watchdog's exit where they check the slow end itself.
+#if defined(__SANITIZE_THREAD__)
+constexpr std::chrono::seconds kShutdownBudget{10};
+#elif defined(__SANITIZE_ADDRESS__)
+constexpr std::chrono::seconds kShutdownBudget{6};
+#else
+constexpr std::chrono::seconds kShutdownBudget{2};
+#endif
+}  // namespace
+
 std::jthread TaskManagerWindow::StartThread(std::function<void(std::stop_token)> body) {
     if (seams_.startThread) return seams_.startThread(std::move(body));
     return std::jthread(std::move(body));
@@ -120,7 +132,7 @@ std::jthread TaskManagerWindow::StartThread(std::function<void(std::stop_token)>
 
 void TaskManagerWindow::ShutDown() {
     if (shutdownStarted_.exchange(true)) return;
-    watchdog_.Arm(core::ShutdownWatchdog::Clock::now() + std::chrono::seconds(2));
+    watchdog_.Arm(core::ShutdownWatchdog::Clock::now() + kShutdownBudget);
     modes_->Recording().StopForShutdown();
     if (typedPages_.benchmarks) typedPages_.benchmarks->StopAll();
     modes_->Remote().StopForShutdown();

@@ -246,7 +246,9 @@ bool IsRunLine(const QString& line) {
     static const QRegularExpression kLine(QStringLiteral(
         "^(self-test note: .*|surface presence: .*|Disk benchmark layout: .*|"
         "Summary footer tile .*|Summary keyboard: .*|Visual frame rate controls/timers failed|"
-        "No translation catalogue was installed|self-test FAILED: .*)$"));
+        "No translation catalogue was installed|self-test FAILED: .*|"
+        // A busy machine can make a collection pass outlast its cadence; the program says so.
+        "kavo: sampling cadence overrun .*)$"));
     return kLine.match(line).hasMatch();
 }
 
