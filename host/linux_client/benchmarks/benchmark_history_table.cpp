@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -23,8 +24,8 @@
 #include "host/linux_client/benchmarks/benchmark_history_store.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/header_tool_tips.h"
-#include "host/linux_client/widgets/wrapping_row.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -80,19 +81,18 @@ BenchmarkHistoryTableWidget::BenchmarkHistoryTableWidget(BenchmarkHistoryStore* 
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(6);
 
-    // A narrow column puts the button under the heading rather than cut its text.
-    auto* heading = new WrappingRow(nullptr, 6);
-    heading->setSpacing(6);
-    auto* title = new QLabel(tr("History"), this);
+    // In a narrow column the title gives way, ending in "…", so the button keeps its text.
+    auto* heading = new QHBoxLayout;
+    auto* title = new ElidedLabel(tr("History"), this);
+    title->SetSizeToText(true);
     QFont titleFont = title->font();
     titleFont.setWeight(QFont::Bold);
     titleFont.setPointSizeF(BodyPointSize());
     title->setFont(titleFont);
     title->setProperty("kavoBodyRelativePoints", 0.0);
-    heading->AddGroup({title});
-    heading->AddStretch();
+    heading->addWidget(title, 1);
     clearButton_ = new QPushButton(tr("Clear History\u2026"), this);
-    heading->AddGroup({clearButton_});
+    heading->addWidget(clearButton_);
     box->addLayout(heading);
 
     table_ = new QTableWidget(0, 4, this);
