@@ -7,6 +7,7 @@
 #include "core/settings/settings_file.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
+#include "tests/support/sanitizer_slowdown.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -102,8 +103,11 @@ TEST_F(TaskManagerWindowTest, ShutdownStuckInSourceExitsWith124) {
     EXPECT_EXIT(
         {
             std::atomic<int> collects{0};
-            TaskManagerWindow window(nullptr, StartupOptions{},
-                                     Counting(&collects, std::chrono::seconds(5)));
+            // Stuck well past the shutdown's budget, which a sanitizer build widens.
+            TaskManagerWindow window(
+                nullptr, StartupOptions{},
+                Counting(&collects,
+                         std::chrono::seconds(5) * kavo::test_support::kSanitizerSlowdown));
             WaitFor([&] { return collects.load() > 0; });
             window.close();
             std::exit(0);
