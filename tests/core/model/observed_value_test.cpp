@@ -127,7 +127,9 @@ TEST(ObservedValueTest, ShownValueIsUsableAndFinite) {
         const double* shown = ShownValue(figure);
         EXPECT_EQ(shown != nullptr, c.shown) << c.name;
         EXPECT_EQ(HasUsableFiniteValue(figure), c.shown) << c.name;
-        if (shown) EXPECT_EQ(shown, &*figure.value) << c.name;
+        if (shown) {
+            EXPECT_EQ(shown, &*figure.value) << c.name;
+        }
     }
     // Whole numbers are always finite: only the status and presence count.
     EXPECT_NE(ShownValue(ObservedValue<std::uint64_t>{stale, 5u, {}}), nullptr);

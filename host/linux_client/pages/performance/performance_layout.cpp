@@ -31,15 +31,6 @@ namespace kavo::host::linux_client {
 
 namespace {
 
-// Muted one-line labels keep exactly their font's height so the column does not breathe.
-QLabel* MakePerformanceTightLabel(const QString& text, QWidget* parent, bool secondary) {
-    auto* label = new QLabel(text, parent);
-    if (secondary) label->setObjectName(QStringLiteral("SecondaryText"));
-    label->setProperty("kavoTightToFont", true);
-    label->setFixedHeight(QFontMetrics(label->font()).height());
-    return label;
-}
-
 QString FormatWholeBytesValue(double value) {
     // A negative figure is noise around zero, not a debt of memory.
     const double bytes = std::isfinite(value) && value > 0 ? std::trunc(value) : 0.0;

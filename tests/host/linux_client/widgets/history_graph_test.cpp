@@ -404,7 +404,7 @@ struct GraphInPanel : test_support::WidgetInPanel {
 // it does not repaint the panel first; it looks as the see-through graph over the panel did,
 // and a new ground is taken into the kept layer.
 TEST(GraphWidgetRenderTest, PaintsTheSolidGroundUnderItAndLooksTheSame) {
-    for (const QString ground : {QStringLiteral("#ececec"), QStringLiteral("#ffffff")}) {
+    for (const QString& ground : {QStringLiteral("#ececec"), QStringLiteral("#ffffff")}) {
         SCOPED_TRACE(ground.toStdString());
         GraphInPanel opaque(true, ground), seeThrough(false, ground);
         const QImage drawn = opaque.Grab();
@@ -658,7 +658,9 @@ TEST_F(GraphInteractionTest, ReadoutShowsThreeSecondsThenFades) {
     const QImage shown = graph_.grab().toImage();
     QTest::qWait(3120);
     // Fading, not yet gone; a busy machine may have run this line after the fade ended.
-    if (clock.elapsed() < 3340) ASSERT_TRUE(graph_.HoverReadoutVisible());
+    if (clock.elapsed() < 3340) {
+        ASSERT_TRUE(graph_.HoverReadoutVisible());
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !graph_.HoverReadoutVisible(); }, 2000));
     EXPECT_GE(clock.elapsed(), 3340);
     EXPECT_NE(graph_.grab().toImage(), shown);

@@ -244,11 +244,16 @@ TEST_F(LayoutFit, StatusLineLeavesTheLightsAndTransportWhole) {
             QString shown = PlainText(label->text());
             auto* generation = window_->findChild<QLabel*>(QStringLiteral("StatusGeneration"));
             if (generation && generation->isVisible()) shown += generation->text();
-            if (shown != full) EXPECT_EQ(PlainText(label->toolTip()), full) << where;
-            if (shown.contains(u"IP"))
+            if (shown != full) {
+                EXPECT_EQ(PlainText(label->toolTip()), full) << where;
+            }
+            if (shown.contains(u"IP")) {
                 EXPECT_TRUE(label->text().contains(u"href=\"performance-network\""))
                     << where << " " << label->text().toStdString();
-            if (room > 1.0) EXPECT_EQ(shown, full) << where;
+            }
+            if (room > 1.0) {
+                EXPECT_EQ(shown, full) << where;
+            }
         }
     }
 }

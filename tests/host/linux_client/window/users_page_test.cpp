@@ -204,7 +204,9 @@ TEST_F(UsersPageTest, OnlyTheProgramsOwnAccountMayDisconnectSignOffOrMessage) {
             << c.name;
         // The command-bar button does nothing for a session it may not lock.
         window_->Users()->DisconnectSelectedSession();
-        if (!c.allowed) EXPECT_TRUE(prompts_.empty()) << c.name;
+        if (!c.allowed) {
+            EXPECT_TRUE(prompts_.empty()) << c.name;
+        }
         prompts_.clear();
     }
 }

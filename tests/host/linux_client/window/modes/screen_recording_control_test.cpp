@@ -208,7 +208,9 @@ TEST_F(RecordingWindowTest, ClosingCutsACountdownOrARecordingShort) {
         WaitFor([] { return false; }, 1200ms);
         EXPECT_FALSE(Recording().IsBusy());
         EXPECT_TRUE(catcher.SeenBoxes().empty());
-        if (recording) EXPECT_TRUE(QFileInfo::exists(path));
+        if (recording) {
+            EXPECT_TRUE(QFileInfo::exists(path));
+        }
         window_.reset();
     }
 }
