@@ -101,6 +101,20 @@ std::vector<ThermalSensorReading> CollectThermalSensors(const SystemSnapshot& sn
     return sensors;
 }
 
+SystemSnapshot FlightTraceInput(const SystemSnapshot& snapshot) {
+    SystemSnapshot input;
+    input.schemaVersion = snapshot.schemaVersion;
+    input.generation = snapshot.generation;
+    input.sampledAt = snapshot.sampledAt;
+    input.sampledAtWallClockNs = snapshot.sampledAtWallClockNs;
+    input.cadenceNs = snapshot.cadenceNs;
+    input.elapsedNs = snapshot.elapsedNs;
+    input.system = snapshot.system;
+    input.devices = snapshot.devices;
+    input.hardwareTelemetry = snapshot.hardwareTelemetry;
+    return input;
+}
+
 FlightTraceHeader BuildFlightTraceHeader(const SystemSnapshot& snapshot,
                                          std::string_view platform) {
     FlightTraceHeader header;

@@ -33,6 +33,11 @@ FlightTraceHeader BuildFlightTraceHeader(const SystemSnapshot& snapshot, std::st
 FlightTraceSample BuildFlightTraceSample(const SystemSnapshot& snapshot,
                                          const FlightTraceHeader& header, double t);
 
+// The part of a snapshot that headers and samples are built from: its stamps, system record,
+// devices and telemetry frame. The process, session and exited lists, most of a snapshot's
+// size, are left out, so a copy kept for a later recording stays cheap.
+SystemSnapshot FlightTraceInput(const SystemSnapshot& snapshot);
+
 // "CPU 5", or "CPU 1:5" outside processor group 0.
 std::string CoreLabel(const LogicalProcessorSnapshot& processor);
 

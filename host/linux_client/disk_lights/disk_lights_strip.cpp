@@ -63,6 +63,21 @@ void PaintHighContrastLight(QPainter& painter, const QRectF& disc, const DiskLig
     painter.drawEllipse(disc);
 }
 
+// One light's cell, transparent around the disc, at the painter's pixel ratio.
+QImage RenderLight(const DiskLight& light, int cell, qreal ratio, bool highContrast) {
+    const int side = int(std::ceil(cell * ratio));
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    if (highContrast)
+        PaintHighContrastLight(painter, DiscRect(0, cell), light);
+    else
+        PaintNormalLight(painter, DiscRect(0, cell), light);
+    return image;
+}
+
 }  // namespace
 
 DiskLightsStripWidget::DiskLightsStripWidget(QWidget* parent) : QWidget(parent) {
@@ -194,18 +209,36 @@ void DiskLightsStripWidget::focusOutEvent(QFocusEvent* event) {
     update();
 }
 
+const QImage& DiskLightsStripWidget::LightImage(const DiskLight& light, int cell, qreal ratio) {
+    const HighContrastPalette& palette = CurrentHighContrastPalette();
+    const KeptLightsLook look{cell,
+                              ratio,
+                              palette.active,
+                              palette.foreground.rgba(),
+                              palette.accent.rgba(),
+                              palette.background.rgba()};
+    if (!(look == kept_look_)) {
+        kept_lights_.clear();
+        kept_look_ = look;
+    }
+    const DiskLightColorRow& row = DiskLightColorRowOf(light.color);
+    const int key = int(row.value) * 2 + (light.lit ? 1 : 0);
+    auto [kept, added] = kept_lights_.try_emplace(key);
+    if (added) kept->second = RenderLight(light, cell, ratio, palette.active);
+    return kept->second;
+}
+
 void DiskLightsStripWidget::paintEvent(QPaintEvent*) {
     if (lights_.empty()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const int cell = CellSize();
-    const bool highContrast = CurrentHighContrastPalette().active;
+    const qreal ratio = devicePixelRatioF();
     for (std::size_t i = 0; i < lights_.size(); ++i) {
         const QRectF disc = DiscRect(i, cell);
-        if (highContrast)
-            PaintHighContrastLight(painter, disc, lights_[i]);
-        else
-            PaintNormalLight(painter, disc, lights_[i]);
+        // A light flashes up to twenty times a second and looks the same every time: it is
+        // drawn from a kept image of its colour and state, not from its gradients.
+        painter.drawImage(QPointF(double(i) * cell, 0.0), LightImage(lights_[i], cell, ratio));
         if (hasFocus() && i == selection_) {
             painter.setPen(QPen(palette().color(QPalette::Highlight), 1.5));
             painter.drawRoundedRect(disc.adjusted(-1.0, -1.0, 1.0, 1.0), 2.0, 2.0);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QImage>
+#include <QRgb>
 #include <QString>
 #include <QWidget>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -56,8 +59,24 @@ class DiskLightsStripWidget : public QWidget {
     // The light under the x position, or the light count when there is none.
     std::size_t LightAt(int x) const;
 
+    // What the kept light images were drawn for; another scale or contrast palette redraws them.
+    struct KeptLightsLook {
+        int cell = 0;
+        qreal ratio = 0;
+        bool highContrast = false;
+        QRgb foreground = 0;
+        QRgb accent = 0;
+        QRgb background = 0;
+
+        bool operator==(const KeptLightsLook&) const = default;
+    };
+    const QImage& LightImage(const DiskLight& light, int cell, qreal ratio);
+
     std::vector<DiskLight> lights_;
     std::size_t selection_ = 0;
+    KeptLightsLook kept_look_;
+    // By colour and state.
+    std::map<int, QImage> kept_lights_;
 };
 
 }  // namespace kavo::host::linux_client

@@ -51,7 +51,7 @@ void StatusLine::SetMarkup(const QString& markup) {
     }
     if (runs_.empty()) runs_.push_back({});
     Fit();
-    updateGeometry();
+    AnnounceSizeHint();
 }
 
 void StatusLine::SetTail(const QString& text) {
@@ -59,6 +59,15 @@ void StatusLine::SetTail(const QString& text) {
     tail_text_ = text;
     tail_->setText(text);
     Fit();
+    AnnounceSizeHint();
+}
+
+void StatusLine::AnnounceSizeHint() {
+    // The tail changes on every sample, mostly to a text of the same width; laying the whole
+    // bar out again for a hint that did not move would change nothing.
+    const QSize hint = sizeHint();
+    if (hint == announced_hint_) return;
+    announced_hint_ = hint;
     updateGeometry();
 }
 

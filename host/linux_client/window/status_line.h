@@ -49,6 +49,8 @@ class StatusLine : public QWidget {
     // measures only the tail.
     int HeadAdvance() const;
     void ForgetMeasures();
+    // Asks the bar for a new layout only when the size hint moved.
+    void AnnounceSizeHint();
     QString ElidedMarkup(int width) const;
     void Fit();
 
@@ -60,6 +62,7 @@ class StatusLine : public QWidget {
     std::vector<Run> runs_;
     bool cut_ = false;
     mutable int head_advance_ = -1;
+    QSize announced_hint_;
     // The cut markup and the room it was cut for, kept while text and font stay.
     QString elided_;
     int elided_room_ = -1;

@@ -226,5 +226,29 @@ TEST(FlightTraceSamplingTest, SensorsMatchByNameWhenKeysDoNotFit) {
               (Series{44.0, std::nullopt, 43.0}));
 }
 
+TEST(FlightTraceSamplingTest, TraceInputBuildsTheSameRecordsWithoutTheProcessLists) {
+    SystemSnapshot snapshot = MachineSnapshot(7'000'000'000, 2, 1, 2);
+    snapshot.generation = 41;
+    snapshot.cadenceNs = 1'000'000'000;
+    snapshot.processes.resize(300);
+    snapshot.sessions.resize(3);
+    snapshot.recentlyExited.resize(20);
+    snapshot.collectorStatus["linux.process"] = {};
+
+    const SystemSnapshot input = FlightTraceInput(snapshot);
+    EXPECT_TRUE(input.processes.empty());
+    EXPECT_TRUE(input.sessions.empty());
+    EXPECT_TRUE(input.recentlyExited.empty());
+    EXPECT_TRUE(input.collectorStatus.empty());
+    EXPECT_EQ(input.sampledAt, snapshot.sampledAt);
+    EXPECT_EQ(input.generation, snapshot.generation);
+    EXPECT_EQ(input.cadenceNs, snapshot.cadenceNs);
+
+    const FlightTraceHeader header = BuildFlightTraceHeader(snapshot, "linux");
+    EXPECT_EQ(BuildFlightTraceHeader(input, "linux"), header);
+    EXPECT_EQ(BuildFlightTraceSample(input, header, 2.5),
+              BuildFlightTraceSample(snapshot, header, 2.5));
+}
+
 }  // namespace
 }  // namespace kavo::core

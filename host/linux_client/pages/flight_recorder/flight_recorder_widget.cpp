@@ -446,7 +446,10 @@ FlightRecorderWidget::~FlightRecorderWidget() = default;
 
 void FlightRecorderWidget::AddLiveSample(const core::SystemSnapshot& snapshot) {
     Impl& d = *impl_;
-    d.latestSnapshot = std::make_shared<const core::SystemSnapshot>(snapshot);
+    // Kept for a recording that may start later; only what a trace reads is copied, as this
+    // runs on every sample on whatever page is shown.
+    d.latestSnapshot =
+        std::make_shared<const core::SystemSnapshot>(core::FlightTraceInput(snapshot));
     // The same snapshot comes again on page activation and after window state changes.
     if (snapshot.sampledAt == d.lastSampledAt) return;
     d.lastSampledAt = snapshot.sampledAt;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/display_color.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -149,6 +150,48 @@ TEST(DiskLightsStrip, LitLightsShineAndUnknownColoursPaintRed) {
     EXPECT_EQ(qAlpha(lit.pixel(0, 17)), 0) << "no background is filled";
     EXPECT_EQ(grab({"a", true, DiskLightColor(7)}), lit);
     EXPECT_NE(grab({"a", true, DiskLightColor::blue}), lit);
+}
+
+// Lights are drawn from kept images; a new scale or a contrast palette draws them anew.
+TEST(DiskLightsStrip, KeptLightsFollowTheScaleAndTheContrastPalette) {
+    DiskLightsStripWidget strip(nullptr);
+    strip.SetDisks({{"a", true, DiskLightColor::green}, {"b", false, DiskLightColor::green}});
+    const auto grab = [&strip] {
+        const int cell = DiskLightsStripWidget::CellSize();
+        strip.resize(cell * 2, cell);
+        QImage image(cell * 2, cell, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        strip.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    const QImage normal = grab();
+    EXPECT_EQ(grab(), normal);
+    EXPECT_GT(qGray(normal.pixel(9, 9)), qGray(normal.pixel(27, 9)) + 40) << "lit, then dark";
+
+    CurrentDesignMetrics().uiScale = 2.0;
+    const QImage large = grab();
+    CurrentDesignMetrics().uiScale = 1.0;
+    ASSERT_EQ(large.size(), QSize(72, 36));
+    // The discs fill their larger cells (the strip keeps its height until the bar lays it out
+    // again): each is painted across its middle column, not in its corner.
+    for (const int middle : {18, 54}) EXPECT_EQ(qAlpha(large.pixel(middle, 9)), 255) << middle;
+    EXPECT_EQ(qAlpha(large.pixel(36, 1)), 0);
+    EXPECT_EQ(grab(), normal) << "back at the first scale";
+
+    HighContrastPalette& palette = CurrentHighContrastPalette();
+    const HighContrastPalette saved = palette;
+    palette.active = true;
+    palette.foreground = Qt::white;
+    palette.accent = QColor(0, 0, 255);
+    palette.background = Qt::black;
+    const QImage contrast = grab();
+    palette.accent = QColor(255, 255, 0);
+    const QImage otherAccent = grab();
+    palette = saved;
+    EXPECT_EQ(contrast.pixel(9, 9), qRgb(0, 0, 255)) << "the lit light takes the accent";
+    EXPECT_EQ(contrast.pixel(27, 9), qRgb(0, 0, 0)) << "the dark one the background";
+    EXPECT_EQ(otherAccent.pixel(9, 9), qRgb(255, 255, 0));
+    EXPECT_EQ(grab(), normal);
 }
 
 TEST(DiskLightsStrip, TooltipsShowTheOwnersTextLiterally) {
