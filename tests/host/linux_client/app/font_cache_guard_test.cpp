@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "tests/host/linux_client/app/app_probe.h"
+#include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
 
@@ -92,7 +93,7 @@ TEST(FontCacheGuardTest, FifoNamedLikeACacheDoesNotHang) {
     ASSERT_EQ(::mkfifo((scratch / "fc/x.cache-7").c_str(), 0600), 0);
     const auto run =
         RunProbe({QStringLiteral("font-scan"), QString::fromStdString((scratch / "fc").string())},
-                 {}, {}, 5000);
+                 {}, {}, 5000 * test_support::kSanitizerSlowdown);
     EXPECT_EQ(run.out, "found=0\n");
 }
 
