@@ -445,8 +445,18 @@ FlightRecorderWidget::FlightRecorderWidget(QWidget* parent, FlightRecorderSeams 
 FlightRecorderWidget::~FlightRecorderWidget() = default;
 
 void FlightRecorderWidget::AddLiveSample(const core::SystemSnapshot& snapshot) {
+    AddLiveSample(std::make_shared<const core::SystemSnapshot>(snapshot));
+}
+
+const core::SystemSnapshot* FlightRecorderWidget::LatestSnapshot() const {
+    return impl_->latestSnapshot.get();
+}
+
+void FlightRecorderWidget::AddLiveSample(std::shared_ptr<const core::SystemSnapshot> shared) {
+    if (!shared) return;
     Impl& d = *impl_;
-    d.latestSnapshot = std::make_shared<const core::SystemSnapshot>(snapshot);
+    d.latestSnapshot = std::move(shared);
+    const core::SystemSnapshot& snapshot = *d.latestSnapshot;
     // The same snapshot comes again on page activation and after window state changes.
     if (snapshot.sampledAt == d.lastSampledAt) return;
     d.lastSampledAt = snapshot.sampledAt;
