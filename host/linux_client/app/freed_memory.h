@@ -21,6 +21,11 @@ void KeepOneHeapForAllThreads();
 // Hands every whole free page of every heap back to the system.
 void ReturnFreedMemory();
 
+// Does so once, `delay` after the last call for `owner`: a page switch frees the pictures of
+// the page left, and a burst of switches hands them back together.
+void ReturnFreedMemorySoon(QObject* owner,
+                           std::chrono::milliseconds delay = std::chrono::seconds(1));
+
 // Does so every `interval` until `parent` goes; the timer is the caller's to stop.
 QTimer* KeepReturningFreedMemory(QObject* parent,
                                  std::chrono::milliseconds interval = std::chrono::minutes(1));

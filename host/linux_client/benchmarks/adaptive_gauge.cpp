@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHideEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -366,6 +367,13 @@ void AdaptiveGaugeWidget::AdvanceAnimationBy(double seconds) {
 void AdaptiveGaugeWidget::RegisterSurface(SurfaceRegistry& surfaces) {
     if (!surface_) surface_ = std::make_unique<GaugeAnimatedSurface>(*this);
     surfaces.AddAnimated(this, surface_.get());
+}
+
+// The dial is the size of the gauge: a page the user left should not hold it. The first paint
+// once shown draws it again.
+void AdaptiveGaugeWidget::hideEvent(QHideEvent* event) {
+    staticLayers_ = QPixmap();
+    QWidget::hideEvent(event);
 }
 
 const QPixmap& AdaptiveGaugeWidget::StaticLayers(double devicePixelRatio) {

@@ -73,9 +73,12 @@ class AdaptiveGaugeWidget : public QWidget, public SurfacePresenceListener {
     double CurrentNeedleAngle() const { return needleAngle_; }
     unsigned FrameRate() const { return frameRate_; }
     const QTimer* AnimationTimer() const { return timer_; }
+    // Whether the dial beneath the needle is kept; a hidden gauge gives it up.
+    bool KeepsStaticLayers() const { return !staticLayers_.isNull(); }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     // Everything beneath the needle but the labels and the readout: it changes only with the

@@ -205,6 +205,16 @@ bool GraphWidget::event(QEvent* event) {
         event->accept();
         return true;
     }
+    if (event->type() == QEvent::Hide) {
+        // A graph on a page the user left holds nothing the size of its plot: the first paint
+        // once shown draws the layers again. Nothing of the history is lost.
+        Impl& d = *impl_;
+        d.staticLayer = QImage();
+        d.curveLayer = QImage();
+        d.glow = GlowStrokeRasterizer();
+        d.touchedValid = false;
+        d.touchedAt = nullptr;
+    }
     return QWidget::event(event);
 }
 

@@ -486,6 +486,9 @@ void VfdMeterWidget::PaintCells(QPainter* painter, const std::vector<QRectF>& ce
 
 void VfdMeterWidget::hideEvent(QHideEvent* event) {
     impl_->StopFrameTimer();
+    // The unlit layer is the size of the meter and the sprites are many: a page the user left
+    // should not hold them. The first paint once shown draws them again.
+    impl_->cache = VfdCellLayerCache{};
     QWidget::hideEvent(event);
 }
 

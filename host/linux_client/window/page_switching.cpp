@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <cmath>
 
+#include "host/linux_client/app/freed_memory.h"
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/window/task_manager_window.h"
 
@@ -53,6 +54,8 @@ void TaskManagerWindow::ShowPage(int index) {
         }
     }
     RefreshPageNow(index);
+    // The page left let go of its kept pictures.
+    if (from != index) ReturnFreedMemorySoon(this);
 }
 
 // The page just shown catches up with the newest sample at once.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QHideEvent>
 #include <QLinearGradient>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -517,6 +518,15 @@ bool FlightPaintsPixelsOneToOne(const QPainter& painter) {
 }
 
 }  // namespace
+
+// The card's layer is the size of the card: a page the user left should not hold it. The next
+// paint after showing draws it once again.
+void FlightPanel::hideEvent(QHideEvent* event) {
+    frame_ = QImage();
+    frameCorners_ = {};
+    frameKey_ = {};
+    QWidget::hideEvent(event);
+}
 
 void FlightPanel::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);

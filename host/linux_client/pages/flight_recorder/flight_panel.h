@@ -87,11 +87,14 @@ class FlightPanel final : public QWidget {
     const std::vector<QString>& itemLabels() const { return itemLabels_; }
     const std::vector<FlightSeries>& itemSeries() const { return itemSeries_; }
     bool isTemperature() const { return isTemperature_; }
+    // Whether the card's drawn layer is kept; a hidden panel gives it up.
+    bool KeepsFrame() const { return !frame_.isNull(); }
     bool smoothCurves() const { return smoothCurves_; }
     double saturation() const { return saturation_; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     friend void UpdatePanel(FlightPanel& panel, const core::FlightTraceHeader& header,

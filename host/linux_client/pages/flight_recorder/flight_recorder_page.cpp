@@ -17,7 +17,16 @@ QWidget* FlightRecorderPage::Build() {
 }
 
 void FlightRecorderPage::Refresh(const core::SystemSnapshot& displayed) {
-    if (widget_) widget_->AddLiveSample(displayed);
+    if (!widget_) return;
+    // The window's newest sample is shared rather than copied whenever it is the one given.
+    if (context_.latestSample) {
+        if (std::shared_ptr<const core::SystemSnapshot> newest = context_.latestSample();
+            newest.get() == &displayed) {
+            widget_->AddLiveSample(std::move(newest));
+            return;
+        }
+    }
+    widget_->AddLiveSample(displayed);
 }
 
 void FlightRecorderPage::TakeSample(const PageSample& pass) {

@@ -445,11 +445,20 @@ FlightRecorderWidget::FlightRecorderWidget(QWidget* parent, FlightRecorderSeams 
 FlightRecorderWidget::~FlightRecorderWidget() = default;
 
 void FlightRecorderWidget::AddLiveSample(const core::SystemSnapshot& snapshot) {
+    // Kept for a recording that may start later; a sample the window does not share is copied
+    // only as far as a trace reads it, as this runs on every sample on whatever page is shown.
+    AddLiveSample(std::make_shared<const core::SystemSnapshot>(core::FlightTraceInput(snapshot)));
+}
+
+const core::SystemSnapshot* FlightRecorderWidget::LatestSnapshot() const {
+    return impl_->latestSnapshot.get();
+}
+
+void FlightRecorderWidget::AddLiveSample(std::shared_ptr<const core::SystemSnapshot> shared) {
+    if (!shared) return;
     Impl& d = *impl_;
-    // Kept for a recording that may start later; only what a trace reads is copied, as this
-    // runs on every sample on whatever page is shown.
-    d.latestSnapshot =
-        std::make_shared<const core::SystemSnapshot>(core::FlightTraceInput(snapshot));
+    d.latestSnapshot = std::move(shared);
+    const core::SystemSnapshot& snapshot = *d.latestSnapshot;
     // The same snapshot comes again on page activation and after window state changes.
     if (snapshot.sampledAt == d.lastSampledAt) return;
     d.lastSampledAt = snapshot.sampledAt;

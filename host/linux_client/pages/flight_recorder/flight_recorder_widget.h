@@ -52,8 +52,12 @@ class FlightRecorderWidget final : public QWidget,
     explicit FlightRecorderWidget(QWidget* parent = nullptr, FlightRecorderSeams seams = {});
     ~FlightRecorderWidget() override;
 
-    // Takes a snapshot into the live view and into a running recording.
+    // Takes a snapshot into the live view and into a running recording. The shared form keeps
+    // the window's own snapshot for a recording's start instead of a copy of it.
     void AddLiveSample(const core::SystemSnapshot& snapshot);
+    void AddLiveSample(std::shared_ptr<const core::SystemSnapshot> snapshot);
+    // The snapshot a recording started now would begin with; null before the first.
+    const core::SystemSnapshot* LatestSnapshot() const;
     // True when the window may close now; false keeps it open with the unsaved trace.
     bool FinishBeforeClose();
     void SetSmoothCurves(bool smooth);

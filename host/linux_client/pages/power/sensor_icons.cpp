@@ -1,13 +1,18 @@
 #include "host/linux_client/pages/power/sensor_icons.h"
 
+#include <QCoreApplication>
+#include <QImage>
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
 #include <QPixmap>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <array>
+#include <map>
+#include <utility>
 
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
@@ -205,26 +210,45 @@ constexpr std::array<QRgb, 12> kSensorGroupColors = {
     0,          kSensorYellow, kSensorOrange, kSensorYellow, kSensorViolet, kSensorGreen,
     kSensorRed, kSensorViolet, kSensorBlue,   kSensorGreen,  kSensorViolet, kSensorCyan};
 
+class SensorIconStore final : public QObject {
+  public:
+    using QObject::QObject;
+    std::map<std::pair<int, QRgb>, QIcon> icons;
+};
+
 }  // namespace
 
 QIcon RenderSensorIcon(int kind, const QColor& color) {
     QIcon icon;
     for (const int ratio : {1, 2}) {
         const int side = int(kSensorIconDesignSize) * ratio;
-        QPixmap pixmap(side, side);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(Qt::transparent);
+        QImage drawn(side, side, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
         {
-            QPainter painter(&pixmap);
+            QPainter painter(&drawn);
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(QPen(QBrush(color, Qt::SolidPattern), kSensorIconPenWidth, Qt::SolidLine,
                                 Qt::RoundCap, Qt::RoundJoin));
             painter.setBrush(Qt::NoBrush);
             DrawSensorIconShapes(painter, kind);
         }
-        icon.addPixmap(pixmap, QIcon::Normal, QIcon::Off);
+        // An image keeps the paint engine that drew it, with the stroker's buffers, for as
+        // long as it lives: the icon keeps a copy of the pixels alone.
+        icon.addPixmap(QPixmap::fromImage(drawn.copy()), QIcon::Normal, QIcon::Off);
     }
     return icon;
+}
+
+QIcon SharedSensorIcon(int kind, const QColor& color) {
+    // Lives and goes with the application object, as the pixmaps must.
+    static QPointer<SensorIconStore> store;
+    if (!store) store = new SensorIconStore(QCoreApplication::instance());
+    std::map<std::pair<int, QRgb>, QIcon>& drawn = store->icons;
+    const auto key = std::make_pair(kind, color.rgba());
+    auto found = drawn.find(key);
+    if (found == drawn.end()) found = drawn.emplace(key, RenderSensorIcon(kind, color)).first;
+    return found->second;
 }
 
 QColor SensorDeviceColor(int deviceKind, const QPalette& palette) {

@@ -38,6 +38,10 @@ enum SensorIconKind : int {
 // A kind outside 0..22 gives two transparent pixmaps. Keeps no cache.
 QIcon RenderSensorIcon(int kind, const QColor& color);
 
+// RenderSensorIcon's icon, drawn once per kind and colour and shared by every row that shows
+// it: a tree of a hundred sensors holds a handful of pictures. GUI thread only.
+QIcon SharedSensorIcon(int kind, const QColor& color);
+
 // The category colour of a device kind or a metric group, adapted to `palette` and the display
 // settings; an invalid colour for numbers past the tables.
 QColor SensorDeviceColor(int deviceKind, const QPalette& palette);

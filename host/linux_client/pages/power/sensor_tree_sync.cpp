@@ -67,7 +67,7 @@ void ApplySensorRowToItem(QTreeWidgetItem* item, const SensorTreeRow& row) {
     if (item->toolTip(0) != row.toolTip) item->setToolTip(0, row.toolTip);
     const QString iconKey = SensorIconKey(row);
     if (item->data(0, kSensorIconKeyRole).toString() != iconKey) {
-        item->setIcon(0, RenderSensorIcon(row.iconKind, row.iconColor));
+        item->setIcon(0, SharedSensorIcon(row.iconKind, row.iconColor));
         item->setData(0, kSensorIconKeyRole, iconKey);
     }
     const QVariant fontData = item->data(0, Qt::FontRole);

@@ -4,6 +4,7 @@
 #include <QAccessibleEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHideEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
@@ -116,6 +117,14 @@ QSize SummaryCpuVfdLabel::sizeHint() const {
     const QSizeF size =
         LedReadoutSize(hintCells_, kSummaryReadoutPixelSize * CurrentDesignMetrics().uiScale);
     return {int(std::lround(size.width())), int(std::lround(size.height()))};
+}
+
+// The kept background is the size of the readout: Summary left for another page should not
+// hold it. The first paint once shown draws it again.
+void SummaryCpuVfdLabel::hideEvent(QHideEvent* event) {
+    cachedBackground_ = QImage();
+    cachedParameters_ = {};
+    QLabel::hideEvent(event);
 }
 
 void SummaryCpuVfdLabel::paintEvent(QPaintEvent*) {

@@ -60,6 +60,7 @@ class SummaryCpuVfdLabel : public QLabel {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
     void RenderBackground(QPainter& painter, const VfdRenderParameters& parameters) const;

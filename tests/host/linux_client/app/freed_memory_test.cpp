@@ -25,32 +25,65 @@ long AnonymousKilobytes() {
 }
 
 // Freed blocks between kept ones stay in the heap, as the window's do after a burst of
-// processes leaves; the timer's next turn must hand them back.
-TEST(FreedMemoryTest, FreedPagesBetweenKeptBlocksGoBackOnTheNextTurn) {
-    if (test_support::kThreadSanitizerBuild || test_support::kAddressSanitizerBuild)
-        GTEST_SKIP() << "the sanitizer's allocator serves malloc and free, not the C library's, "
-                        "so malloc_trim has none of these freed pages to hand back";
-    constexpr std::size_t kBlock = 16 * 1024;
-    constexpr std::size_t kBlocks = 4096;
-    std::vector<void*> blocks(kBlocks);
-    for (void*& block : blocks) {
-        block = std::malloc(kBlock);
-        std::memset(block, 1, kBlock);
+// processes leaves or a page gives up its pictures: about 62 MiB lie free between them.
+class FreedBetweenKeptBlocks {
+  public:
+    FreedBetweenKeptBlocks() : blocks_(kBlocks) {
+        for (void*& block : blocks_) {
+            block = std::malloc(kBlock);
+            std::memset(block, 1, kBlock);
+        }
+        for (std::size_t i = 0; i < kBlocks; ++i) {
+            if (i % 64 == 63) continue;
+            std::free(blocks_[i]);
+            blocks_[i] = nullptr;
+        }
+        held_ = AnonymousKilobytes();
     }
-    for (std::size_t i = 0; i < kBlocks; ++i) {
-        if (i % 64 == 63) continue;
-        std::free(blocks[i]);
-        blocks[i] = nullptr;
+    ~FreedBetweenKeptBlocks() {
+        for (void* block : blocks_) std::free(block);
     }
-    const long held = AnonymousKilobytes();
-    ASSERT_GT(held, 0);
+    long Held() const { return held_; }
+    // Waits until most of the freed pages went back.
+    bool HandedBack() const {
+        return QTest::qWaitFor([&] { return AnonymousKilobytes() < held_ - 40 * 1024; }, 2000);
+    }
 
+  private:
+    static constexpr std::size_t kBlock = 16 * 1024;
+    static constexpr std::size_t kBlocks = 4096;
+    std::vector<void*> blocks_;
+    long held_ = 0;
+};
+
+class FreedMemoryTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (test_support::kThreadSanitizerBuild || test_support::kAddressSanitizerBuild)
+            GTEST_SKIP() << "the sanitizer's allocator serves malloc and free, not the C "
+                            "library's, so malloc_trim has none of these freed pages to hand back";
+    }
+};
+
+TEST_F(FreedMemoryTest, FreedPagesBetweenKeptBlocksGoBackOnTheNextTurn) {
+    FreedBetweenKeptBlocks heap;
+    ASSERT_GT(heap.Held(), 0);
     QObject owner;
     KeepReturningFreedMemory(&owner, std::chrono::milliseconds(10));
-    // About 62 MiB lie free between the kept blocks.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return AnonymousKilobytes() < held - 40 * 1024; }, 2000))
-        << held << " kB before, " << AnonymousKilobytes() << " kB after";
-    for (void* block : blocks) std::free(block);
+    EXPECT_TRUE(heap.HandedBack())
+        << heap.Held() << " kB before, " << AnonymousKilobytes() << " kB after";
+}
+
+// A burst of calls, as page switches make, hands the freed pages back once, soon after the last.
+TEST_F(FreedMemoryTest, FreedPagesGoBackSoonAfterTheLastOfABurstOfCalls) {
+    FreedBetweenKeptBlocks heap;
+    ASSERT_GT(heap.Held(), 0);
+    QObject owner;
+    for (int call = 0; call < 3; ++call)
+        ReturnFreedMemorySoon(&owner, std::chrono::milliseconds(10));
+    EXPECT_EQ(owner.findChildren<QTimer*>().size(), 1);
+    EXPECT_TRUE(heap.HandedBack())
+        << heap.Held() << " kB before, " << AnonymousKilobytes() << " kB after";
 }
 
 }  // namespace

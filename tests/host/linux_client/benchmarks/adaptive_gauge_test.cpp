@@ -157,6 +157,24 @@ QRgb PixelAtAngle(const QImage& image, double angle, double radius, double sidew
     return image.pixel((along + offset).toPoint());
 }
 
+// A gauge hidden with its page gives up its dial; shown again it draws the same picture.
+TEST_F(AdaptiveGaugeTest, HiddenGaugeReleasesItsDialAndRedrawsItWhenShown) {
+    AdaptiveGaugeWidget gauge(QStringLiteral("Download"));
+    gauge.resize(300, 300);
+    gauge.SetFrameRate(0);
+    gauge.SetReading(QStringLiteral("Mbps"), false, 4.5, 9);
+    gauge.show();
+    const QImage before = gauge.grab().toImage();
+    ASSERT_TRUE(gauge.KeepsStaticLayers());
+
+    gauge.hide();
+    EXPECT_FALSE(gauge.KeepsStaticLayers());
+
+    gauge.show();
+    EXPECT_EQ(gauge.grab().toImage(), before);
+    EXPECT_TRUE(gauge.KeepsStaticLayers());
+}
+
 TEST_F(AdaptiveGaugeTest, RendersTheNeedleAndALitReadout) {
     test_support::ScratchDir scratch;
     AdaptiveGaugeWidget gauge(QStringLiteral("Download"));

@@ -259,6 +259,28 @@ TEST(GraphWidgetRenderTest, StaticLayersAreKeptUntilSizePaletteTintOrCaptionChan
     }
 }
 
+// A graph hidden with its page gives up its layers; shown again it draws them once more and
+// looks as it did.
+TEST(GraphWidgetRenderTest, HiddenGraphDropsItsLayersAndRedrawsThemWhenShown) {
+    GraphWidget graph;
+    graph.resize(400, 150);
+    graph.SetColor(QColor(255, 128, 0));
+    graph.SetHistoryCompression(false, 15);
+    graph.SetTimePerPixel(kRenderTimePerPixel);
+    graph.SetRange(0, 128);
+    FillSeries(graph, 0, 64);
+    graph.SetNewestSequence(kRenderNewest);
+    graph.show();
+    const QImage before = graph.grab().toImage();
+    graph.grab();
+    EXPECT_EQ(graph.StaticLayerBuildCount(), 1u);
+
+    graph.hide();
+    graph.show();
+    EXPECT_EQ(graph.grab().toImage(), before);
+    EXPECT_EQ(graph.StaticLayerBuildCount(), 2u);
+}
+
 // A 400 x 150 orange graph of two flat series on a 0-128 range, one pixel a millisecond.
 void SetUpTwoSeries(GraphWidget& graph, double first, double second) {
     graph.resize(400, 150);

@@ -183,6 +183,30 @@ TEST_F(VfdMeterTest, GlowLevelsOfTheWindowPaintFromTheCache) {
     }
 }
 
+// A meter hidden with its page gives up its unlit layer and glow sprites; shown again it draws
+// them once more and looks as it did.
+TEST_F(VfdMeterTest, HiddenMeterReleasesItsCellLayersAndRedrawsThemWhenShown) {
+    VfdMeterWidget meter(Qt::Horizontal);
+    meter.resize(300, 36);
+    meter.SetBloomLevel(1.0);
+    meter.SetColor(QColor(54, 211, 102));
+    meter.SetValue(100);
+    Paint(meter, 0);
+    const QImage before = meter.grab().toImage();
+    const VfdCellLayerCache& cache = meter.CellLayerCache();
+    ASSERT_FALSE(cache.unlitLayer.isNull());
+    ASSERT_FALSE(cache.sprites.empty());
+
+    meter.show();
+    meter.hide();
+    EXPECT_TRUE(cache.unlitLayer.isNull());
+    EXPECT_TRUE(cache.sprites.empty());
+
+    meter.show();
+    EXPECT_EQ(meter.grab().toImage(), before);
+    EXPECT_FALSE(cache.unlitLayer.isNull());
+}
+
 // The layout is kept between paints and made again when what it depends on changes.
 TEST_F(VfdMeterTest, KeptLayoutFollowsSizeFontScaleAndTexts) {
     VfdMeterWidget meter(Qt::Horizontal);

@@ -255,5 +255,29 @@ TEST(FlightPanelPaintingTest, KeptFrameFollowsSizeAndTheme) {
     QApplication::setPalette(original);
 }
 
+// A panel on a page the user left gives up its card-sized layer and draws it again, the same,
+// once shown.
+TEST(FlightPanelPaintingTest, HiddenPanelReleasesItsFrameAndRedrawsItWhenShown) {
+    FlightTraceHeader header;
+    header.performanceCoreCount = 2;
+    header.performanceCoreLabels = {"CPU 0", "CPU 1"};
+    std::vector<FlightTraceSample> window;
+    for (int i = 0; i < 60; ++i) window.push_back(FlightCoresSample({double(i), 50.0}));
+    FlightPanel panel(QStringLiteral("Performance cores"), Qt::green,
+                      FlightPanelKind::PerformanceCores);
+    UpdatePanel(panel, header, window);
+    panel.resize(520, panel.heightForWidth(520));
+    panel.show();
+    const QImage before = panel.grab().toImage();
+    ASSERT_TRUE(panel.KeepsFrame());
+
+    panel.hide();
+    EXPECT_FALSE(panel.KeepsFrame());
+
+    panel.show();
+    EXPECT_EQ(panel.grab().toImage(), before);
+    EXPECT_TRUE(panel.KeepsFrame());
+}
+
 }  // namespace
 }  // namespace kavo::host::linux_client

@@ -73,6 +73,24 @@ TEST_F(FlightRecorderPageTest, TakesEachSampleOnceWhateverBringsIt) {
     EXPECT_EQ(Taken(), 3u);
 }
 
+// The window's newest sample is kept as it is, shared, for a recording's start; a sample that
+// is not the window's own is copied.
+TEST_F(FlightRecorderPageTest, KeepsTheWindowsNewestSampleWithoutCopyingIt) {
+    auto newest = std::make_shared<core::SystemSnapshot>(
+        test::SnapshotBuilder().SampledAt(5 * kSecond).Get());
+    shown_ = newest;
+    PageSample pass{*newest, *newest};
+    page_->TakeSample(pass);
+    EXPECT_EQ(page_->Widget()->LatestSnapshot(), newest.get());
+
+    const std::shared_ptr<const core::SystemSnapshot> other =
+        test::SnapshotBuilder().SampledAt(6 * kSecond).Share();
+    page_->TakeSample(PageSample{*other, *other});
+    ASSERT_NE(page_->Widget()->LatestSnapshot(), nullptr);
+    EXPECT_NE(page_->Widget()->LatestSnapshot(), other.get());
+    EXPECT_EQ(page_->Widget()->LatestSnapshot()->sampledAt, other->sampledAt);
+}
+
 // A screen recording may film the page while another page is current, or before it was ever
 // shown: the panels must follow the samples then, and only then.
 TEST_F(FlightRecorderPageTest, AHiddenPageDrawsItsPanelsOnlyWhileFilmed) {

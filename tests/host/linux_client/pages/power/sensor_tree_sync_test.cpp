@@ -9,6 +9,7 @@
 #include <map>
 
 #include "host/linux_client/pages/power/power_and_freq_widget.h"
+#include "host/linux_client/pages/power/sensor_icons.h"
 #include "tests/host/linux_client/pages/power/sensor_frame_builder.h"
 
 namespace kavo::host::linux_client {
@@ -68,6 +69,26 @@ TEST(SensorTreeSync, AnItemIsWrittenOnlyWhereItsRowChanged) {
     EXPECT_EQ(item.Writes(Qt::DisplayRole), 0);
     EXPECT_EQ(item.font(0).weight(), QFont::Bold);
     EXPECT_EQ(item.textAlignment(2), int(Qt::AlignRight | Qt::AlignVCenter));
+}
+
+// Rows of one kind and colour show one shared picture, drawn as a row of its own would be.
+TEST(SensorTreeSync, RowsOfOneKindAndColourShareOneIcon) {
+    QTreeWidgetItem first, second, other;
+    SensorTreeRow row = MetricRow(QStringLiteral("1"));
+    ApplySensorRowToItem(&first, row);
+    row.key = QStringLiteral("metric:system:other");
+    ApplySensorRowToItem(&second, row);
+    row.iconColor = QColor(255, 69, 58);
+    ApplySensorRowToItem(&other, row);
+
+    const QIcon shared = first.icon(0);
+    EXPECT_EQ(second.icon(0).cacheKey(), shared.cacheKey());
+    EXPECT_NE(other.icon(0).cacheKey(), shared.cacheKey());
+    const QIcon own = RenderSensorIcon(kSensorIconGeneral, QColor(54, 211, 102));
+    for (const int side : {16, 32})
+        EXPECT_EQ(shared.pixmap(QSize(side, side)).toImage(),
+                  own.pixmap(QSize(side, side)).toImage())
+            << side;
 }
 
 // A machine with a package, a memory module and enough system sensors to scroll.

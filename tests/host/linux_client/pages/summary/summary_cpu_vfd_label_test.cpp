@@ -91,6 +91,23 @@ TEST(SummaryReadoutTest, CachedBackgroundOnlyForWholeNumberScales) {
     }
 }
 
+// A readout hidden with its page gives up its kept background; shown again it draws the same.
+TEST(SummaryReadoutTest, HiddenReadoutReleasesItsBackgroundAndRedrawsItWhenShown) {
+    SummaryCpuVfdLabel label;
+    label.resize(200, 30);
+    label.setText("7.5");
+    label.show();
+    const QImage before = label.grab().toImage();
+    ASSERT_FALSE(label.CachedBackground().isNull());
+
+    label.hide();
+    EXPECT_TRUE(label.CachedBackground().isNull());
+
+    label.show();
+    EXPECT_EQ(label.grab().toImage(), before);
+    EXPECT_FALSE(label.CachedBackground().isNull());
+}
+
 // A Chinese title has characters the dot-matrix font has no glyph for. Each is drawn whole
 // inside its own cell: neither cut at the cell's edges nor spilling over its neighbours.
 TEST(SummaryReadoutTest, CharactersWithoutADotMatrixGlyphShowWholeInTheirCells) {
