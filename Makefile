@@ -41,6 +41,9 @@ build: configure
 test-tsan: export TSAN_OPTIONS := ignore_noninstrumented_modules=1 atexit_sleep_ms=0 suppressions=$(CURDIR)/tests/tsan.supp $(TSAN_OPTIONS)
 test-tsan:
 	$(MAKE) test BUILD=build-tsan CMAKE_FLAGS=-DKAVO_SANITIZE=thread
+# An undefined-behaviour report lets the program go on by default, so in a test that passes it
+# would go unseen; it ends the program instead, and the test fails with the report shown.
+test-asan: export UBSAN_OPTIONS := halt_on_error=1 print_stacktrace=1 $(UBSAN_OPTIONS)
 test-asan:
 	$(MAKE) test BUILD=build-asan CMAKE_FLAGS=-DKAVO_SANITIZE=address
 
