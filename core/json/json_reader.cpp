@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/json/json_escapes.h"
 #include "core/json/utf8.h"
 
 namespace kavo::core {
@@ -183,36 +184,13 @@ class JsonParser {
         if (AtEnd()) return Fail(JsonErrorKind::syntax, "truncated string escape");
         const unsigned char letter = Peek();
         ++position_;
-        switch (letter) {
-            case '"':
-                out.push_back('"');
-                return true;
-            case '\\':
-                out.push_back('\\');
-                return true;
-            case '/':
-                out.push_back('/');
-                return true;
-            case 'b':
-                out.push_back('\b');
-                return true;
-            case 'f':
-                out.push_back('\f');
-                return true;
-            case 'n':
-                out.push_back('\n');
-                return true;
-            case 'r':
-                out.push_back('\r');
-                return true;
-            case 't':
-                out.push_back('\t');
-                return true;
-            case 'u':
-                return ParseUnicodeEscape(out);
-            default:
-                return Fail(JsonErrorKind::syntax, "invalid string escape");
+        if (letter == 'u') return ParseUnicodeEscape(out);
+        for (const JsonShortEscape& escape : kJsonShortEscapes) {
+            if (static_cast<char>(letter) != escape.letter) continue;
+            out.push_back(escape.byte);
+            return true;
         }
+        return Fail(JsonErrorKind::syntax, "invalid string escape");
     }
 
     bool ParseString(std::string& out) {
@@ -241,46 +219,45 @@ class JsonParser {
         }
     }
 
-    bool ParseArray(std::uint64_t depth, JsonValue& out) {
+    bool Consume(char expected) noexcept {
+        if (AtEnd() || Peek() != expected) return false;
+        ++position_;
+        return true;
+    }
+
+    // Parses the comma-separated elements of an array or object, one call of `element` each,
+    // from its opening bracket through `close`.
+    template <typename Element>
+    bool ParseElements(char close, const char* missingComma, Element&& element) {
         ++position_;
         SkipWhitespace();
-        std::vector<JsonValue> elements;
-        if (!AtEnd() && Peek() == ']') {
-            ++position_;
-            out = JsonValue::MakeArray(std::move(elements));
-            return true;
-        }
+        if (Consume(close)) return true;
         while (true) {
-            JsonValue element;
-            if (!ParseValue(depth + 1, element)) return false;
-            elements.push_back(std::move(element));
-            if (elements.size() > limits_.maxArrayElements) {
-                return Fail(JsonErrorKind::containerLimit, "JSON array-element limit exceeded");
-            }
+            if (!element()) return false;
             SkipWhitespace();
-            if (!AtEnd() && Peek() == ']') {
-                ++position_;
-                out = JsonValue::MakeArray(std::move(elements));
-                return true;
-            }
-            if (AtEnd() || Peek() != ',') {
-                return Fail(JsonErrorKind::syntax, "missing comma in array");
-            }
+            if (Consume(close)) return true;
+            if (AtEnd() || Peek() != ',') return Fail(JsonErrorKind::syntax, missingComma);
             ++position_;
             SkipWhitespace();
         }
     }
 
+    bool ParseArray(std::uint64_t depth, JsonValue& out) {
+        std::vector<JsonValue> elements;
+        const bool parsed = ParseElements(']', "missing comma in array", [&] {
+            elements.emplace_back();
+            if (!ParseValue(depth + 1, elements.back())) return false;
+            return elements.size() <= limits_.maxArrayElements ||
+                   Fail(JsonErrorKind::containerLimit, "JSON array-element limit exceeded");
+        });
+        if (!parsed) return false;
+        out = JsonValue::MakeArray(std::move(elements));
+        return true;
+    }
+
     bool ParseObject(std::uint64_t depth, JsonValue& out) {
-        ++position_;
-        SkipWhitespace();
         std::vector<JsonMember> members;
-        if (!AtEnd() && Peek() == '}') {
-            ++position_;
-            out = JsonValue::MakeObject(std::move(members));
-            return true;
-        }
-        while (true) {
+        const bool parsed = ParseElements('}', "missing comma in object", [&] {
             if (AtEnd() || Peek() != '"') {
                 return Fail(JsonErrorKind::syntax, "object key must be a string");
             }
@@ -290,29 +267,17 @@ class JsonParser {
                 return Fail(JsonErrorKind::duplicateKey, "duplicate object key");
             }
             SkipWhitespace();
-            if (AtEnd() || Peek() != ':') {
-                return Fail(JsonErrorKind::syntax, "missing colon after object key");
-            }
-            ++position_;
+            if (!Consume(':')) return Fail(JsonErrorKind::syntax, "missing colon after object key");
             SkipWhitespace();
             JsonValue value;
             if (!ParseValue(depth + 1, value)) return false;
             members.push_back(JsonMember{std::move(key), std::move(value)});
-            if (members.size() > limits_.maxObjectMembers) {
-                return Fail(JsonErrorKind::containerLimit, "JSON object-member limit exceeded");
-            }
-            SkipWhitespace();
-            if (!AtEnd() && Peek() == '}') {
-                ++position_;
-                out = JsonValue::MakeObject(std::move(members));
-                return true;
-            }
-            if (AtEnd() || Peek() != ',') {
-                return Fail(JsonErrorKind::syntax, "missing comma in object");
-            }
-            ++position_;
-            SkipWhitespace();
-        }
+            return members.size() <= limits_.maxObjectMembers ||
+                   Fail(JsonErrorKind::containerLimit, "JSON object-member limit exceeded");
+        });
+        if (!parsed) return false;
+        out = JsonValue::MakeObject(std::move(members));
+        return true;
     }
 
     std::string_view text_;

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/json/json_escapes.h"
 #include "core/json/utf8.h"
 
 namespace kavo::core {
@@ -25,6 +26,16 @@ constexpr char kDigitPairs[] =
     "70717273747576777879"
     "80818283848586878889"
     "90919293949596979899";
+
+// The escape letter of each ASCII byte that has a two-character escape, else 0; a table so
+// that the common byte costs one load.
+constexpr std::array<char, 0x80> kEscapeLetters = [] {
+    std::array<char, 0x80> letters{};
+    for (const JsonShortEscape& escape : kJsonShortEscapes) {
+        letters[static_cast<unsigned char>(escape.byte)] = escape.letter;
+    }
+    return letters;
+}();
 
 // Writes the digits of `value` so that they end at `end`; returns where they begin.
 char* FormatDigits(std::uint64_t value, char* begin, char* end) {
@@ -224,39 +235,15 @@ void JsonWriter::QuotedString(std::string_view value) {
             continue;
         }
         ++position;
-        switch (byte) {
-            case 0x08:
-                text_.append("\\b");
-                break;
-            case 0x09:
-                text_.append("\\t");
-                break;
-            case 0x0A:
-                text_.append("\\n");
-                break;
-            case 0x0C:
-                text_.append("\\f");
-                break;
-            case 0x0D:
-                text_.append("\\r");
-                break;
-            case '"':
-                text_.append("\\\"");
-                break;
-            case '\\':
-                text_.append("\\\\");
-                break;
-            case '/':
-                if (escapeSlash_) text_.push_back('\\');
-                text_.push_back('/');
-                break;
-            default:
-                if (byte < 0x20) {
-                    const char escape[] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
-                    text_.append(escape, sizeof escape);
-                } else {
-                    text_.push_back(static_cast<char>(byte));
-                }
+        const char letter = kEscapeLetters[byte];
+        if (letter != 0 && (byte != '/' || escapeSlash_)) {
+            const char pair[] = {'\\', letter};
+            text_.append(pair, sizeof pair);
+        } else if (byte < 0x20) {
+            const char unicode[] = {'\\', 'u', '0', '0', kHex[byte >> 4], kHex[byte & 0xF]};
+            text_.append(unicode, sizeof unicode);
+        } else {
+            text_.push_back(static_cast<char>(byte));
         }
     }
     text_.push_back('"');
