@@ -219,6 +219,31 @@ std::optional<FlightTraceLoadResult> ParseCompactFlightTrace(std::string_view do
     return ReadTraceRoot(*root, std::move(samples));
 }
 
+// The array under `key`, one element read by `read` each; absent gives an empty list, and a
+// value or element of the wrong type clears `typesOk` and gives an empty list.
+template <typename Element, typename Read>
+std::vector<Element> ReadTraceArray(const std::vector<JsonMember>& object, std::string_view key,
+                                    bool& typesOk, Read&& read) {
+    std::vector<Element> result;
+    const JsonValue* value = JsonValue::FindMember(object, key);
+    if (value == nullptr) return result;
+    const std::vector<JsonValue>* elements = value->AsArray();
+    if (elements == nullptr) {
+        typesOk = false;
+        return result;
+    }
+    result.reserve(elements->size());
+    for (const JsonValue& element : *elements) {
+        std::optional<Element> item = read(element);
+        if (!item) {
+            typesOk = false;
+            return {};
+        }
+        result.push_back(std::move(*item));
+    }
+    return result;
+}
+
 }  // namespace
 
 void WriteFlightTraceSampleJson(JsonWriter& writer, const FlightTraceSample& sample) {
@@ -290,50 +315,24 @@ std::string ReadTraceString(const std::vector<JsonMember>& object, std::string_v
 
 std::vector<std::string> ReadTraceStringArray(const std::vector<JsonMember>& object,
                                               std::string_view key, bool& typesOk) {
-    std::vector<std::string> strings;
-    const JsonValue* value = JsonValue::FindMember(object, key);
-    if (value == nullptr) return strings;
-    const std::vector<JsonValue>* elements = value->AsArray();
-    if (elements == nullptr) {
-        typesOk = false;
-        return strings;
-    }
-    strings.reserve(elements->size());
-    for (const JsonValue& element : *elements) {
-        const std::string* text = element.AsString();
-        if (text == nullptr) {
-            typesOk = false;
-            return {};
-        }
-        strings.push_back(*text);
-    }
-    return strings;
+    return ReadTraceArray<std::string>(object, key, typesOk,
+                                       [](const JsonValue& element) -> std::optional<std::string> {
+                                           const std::string* text = element.AsString();
+                                           if (text == nullptr) return std::nullopt;
+                                           return *text;
+                                       });
 }
 
+// A null element is a gap in the series, kept as an empty number.
 std::vector<std::optional<double>> ReadTraceNumberArray(const std::vector<JsonMember>& object,
                                                         std::string_view key, bool& typesOk) {
-    std::vector<std::optional<double>> numbers;
-    const JsonValue* value = JsonValue::FindMember(object, key);
-    if (value == nullptr) return numbers;
-    const std::vector<JsonValue>* elements = value->AsArray();
-    if (elements == nullptr) {
-        typesOk = false;
-        return numbers;
-    }
-    numbers.reserve(elements->size());
-    for (const JsonValue& element : *elements) {
-        if (element.IsNull()) {
-            numbers.emplace_back();
-            continue;
-        }
-        const std::optional<double> number = ReadTraceNumber(element);
-        if (!number) {
-            typesOk = false;
-            return {};
-        }
-        numbers.push_back(number);
-    }
-    return numbers;
+    return ReadTraceArray<std::optional<double>>(
+        object, key, typesOk, [](const JsonValue& element) -> std::optional<std::optional<double>> {
+            if (element.IsNull()) return std::optional<double>{};
+            const std::optional<double> number = ReadTraceNumber(element);
+            if (!number) return std::nullopt;
+            return number;
+        });
 }
 
 std::optional<double> ReadTraceNumber(const JsonValue& value) { return JsonNumberOf(&value); }
