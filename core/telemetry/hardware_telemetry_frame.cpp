@@ -227,38 +227,6 @@ std::string PercentEncodeTelemetryId(std::string_view text) {
     return out;
 }
 
-std::string TelemetryDeviceIdFor(const DeviceSnapshot& device) {
-    std::string_view prefix;
-    switch (device.key.kind) {
-        case DeviceKind::cpu:
-            return "cpu:package:0";
-        case DeviceKind::memory:
-            return "memory:system";
-        case DeviceKind::energy:
-        case DeviceKind::thermals:
-            return std::string(kTelemetryRootDeviceId);
-        case DeviceKind::disk:
-            prefix = "storage";
-            break;
-        case DeviceKind::network:
-            prefix = "network";
-            break;
-        case DeviceKind::gpu:
-            prefix = "gpu";
-            break;
-        case DeviceKind::npu:
-            prefix = "npu";
-            break;
-        default:
-            prefix = "device";
-            break;
-    }
-    std::string id(prefix);
-    id.push_back(':');
-    id += device.key.id.empty() ? std::string("unknown") : PercentEncodeTelemetryId(device.key.id);
-    return id;
-}
-
 void SetTelemetryDeviceFlag(HardwareTelemetryDevice& device, std::string_view name,
                             const ObservedValue<bool>& value) {
     if (HasUsableValue(value)) SetProperty(device, name, *value.value ? "true" : "false");

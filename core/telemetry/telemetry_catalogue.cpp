@@ -1,6 +1,7 @@
 #include "core/telemetry/telemetry_catalogue.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -280,28 +281,31 @@ void AddBattery(const SystemRecord& s, CatalogueWriter& out) {
 
 // ---- Snapshot devices ---------------------------------------------------------------------
 
-TelemetryDeviceKind TelemetryKindFor(DeviceKind kind) {
-    switch (kind) {
-        case DeviceKind::cpu:
-            return TelemetryDeviceKind::cpuPackage;
-        case DeviceKind::memory:
-            return TelemetryDeviceKind::memory;
-        case DeviceKind::disk:
-            return TelemetryDeviceKind::storageDevice;
-        case DeviceKind::network:
-            return TelemetryDeviceKind::networkInterface;
-        case DeviceKind::gpu:
-            return TelemetryDeviceKind::gpu;
-        case DeviceKind::npu:
-            return TelemetryDeviceKind::npu;
-        default:
-            return kOtherTelemetryDeviceKind;
-    }
-}
+// How the devices of one kind stand in the frame: one id that all of them share (the package,
+// the system memory, the root for energy and thermals) or an id per device under a prefix.
+struct TelemetryDeviceForm {
+    DeviceKind kind;
+    TelemetryDeviceKind telemetryKind;
+    std::string_view sharedId;
+    std::string_view idPrefix;
+};
 
-bool SharesTelemetryId(DeviceKind kind) {
-    return kind == DeviceKind::cpu || kind == DeviceKind::memory || kind == DeviceKind::energy ||
-           kind == DeviceKind::thermals;
+constexpr std::array<TelemetryDeviceForm, 8> kDeviceForms = {{
+    {DeviceKind::cpu, TelemetryDeviceKind::cpuPackage, kPackageId, {}},
+    {DeviceKind::memory, TelemetryDeviceKind::memory, kMemoryId, {}},
+    {DeviceKind::energy, kOtherTelemetryDeviceKind, kTelemetryRootDeviceId, {}},
+    {DeviceKind::thermals, kOtherTelemetryDeviceKind, kTelemetryRootDeviceId, {}},
+    {DeviceKind::disk, TelemetryDeviceKind::storageDevice, {}, "storage"},
+    {DeviceKind::network, TelemetryDeviceKind::networkInterface, {}, "network"},
+    {DeviceKind::gpu, TelemetryDeviceKind::gpu, {}, "gpu"},
+    {DeviceKind::npu, TelemetryDeviceKind::npu, {}, "npu"},
+}};
+
+TelemetryDeviceForm DeviceFormFor(DeviceKind kind) {
+    for (const TelemetryDeviceForm& form : kDeviceForms) {
+        if (form.kind == kind) return form;
+    }
+    return {kind, kOtherTelemetryDeviceKind, {}, "device"};
 }
 
 // Share of the volume in use, with the provenance of whichever figure names its source.
@@ -553,11 +557,12 @@ void AddEngineMetrics(const DeviceSnapshot& d, std::string_view id, CatalogueWri
 void AddDevice(const DeviceSnapshot& d, CatalogueWriter& out) {
     const DeviceKind kind = d.key.kind;
     std::string id = TelemetryDeviceIdFor(d);
-    if (!SharesTelemetryId(kind) && out.Devices().contains(id)) {
+    const TelemetryDeviceForm form = DeviceFormFor(kind);
+    if (form.sharedId.empty() && out.Devices().contains(id)) {
         id += ":appearance:" + std::to_string(d.key.discriminator);
     }
     if (kind != DeviceKind::energy && kind != DeviceKind::thermals) {
-        HardwareTelemetryDevice device(id, TelemetryKindFor(kind),
+        HardwareTelemetryDevice device(id, form.telemetryKind,
                                        d.name.empty() ? DeviceKindName(kind) : d.name, d.detail);
         device.properties["legacyPersistentId"] = d.key.id;
         device.properties["appearanceGeneration"] = std::to_string(d.key.discriminator);
@@ -577,6 +582,15 @@ void AddDevice(const DeviceSnapshot& d, CatalogueWriter& out) {
 }
 
 }  // namespace
+
+std::string TelemetryDeviceIdFor(const DeviceSnapshot& device) {
+    const TelemetryDeviceForm form = DeviceFormFor(device.key.kind);
+    if (!form.sharedId.empty()) return std::string(form.sharedId);
+    std::string id(form.idPrefix);
+    id.push_back(':');
+    id += device.key.id.empty() ? std::string("unknown") : PercentEncodeTelemetryId(device.key.id);
+    return id;
+}
 
 void AddSnapshotSystemTelemetry(const SystemSnapshot& snapshot, TelemetryDeviceMap& devices,
                                 TelemetryMetricMap& metrics, TelemetryReadingMap& readings) {
