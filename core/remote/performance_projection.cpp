@@ -1,6 +1,7 @@
 #include "core/remote/performance_projection.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "core/remote/detail_rows.h"
@@ -28,29 +29,32 @@ bool IsCappedAtHundred(DeviceKind kind) {
            kind != DeviceKind::thermals;
 }
 
+struct KindLabel {
+    DeviceKind kind;
+    RemoteLabel label;
+};
+
+constexpr std::array<KindLabel, 7> kGraphLabels = {{
+    {DeviceKind::cpu, RemoteLabel::utilizationOver60Seconds},
+    {DeviceKind::memory, RemoteLabel::memoryInUse},
+    {DeviceKind::disk, RemoteLabel::activeTime},
+    {DeviceKind::network, RemoteLabel::networkThroughput},
+    {DeviceKind::gpu, RemoteLabel::gpuUtilization},
+    {DeviceKind::npu, RemoteLabel::neuralEngineActivity},
+    {DeviceKind::thermals, RemoteLabel::hotspotTemperature},
+}};
+
 RemoteLabel GraphLabel(const DisplayedDevices& displayed, DeviceKind kind) {
-    switch (kind) {
-        case DeviceKind::cpu:
-            return RemoteLabel::utilizationOver60Seconds;
-        case DeviceKind::memory:
-            return RemoteLabel::memoryInUse;
-        case DeviceKind::disk:
-            return RemoteLabel::activeTime;
-        case DeviceKind::network:
-            return RemoteLabel::networkThroughput;
-        case DeviceKind::gpu:
-            return RemoteLabel::gpuUtilization;
-        case DeviceKind::npu:
-            return RemoteLabel::neuralEngineActivity;
-        case DeviceKind::energy:
-            if (displayed.powerIsSocOnly) return RemoteLabel::socPackagePower;
-            if (displayed.powerIsCpuPackage) return RemoteLabel::cpuPackagePower;
-            return RemoteLabel::systemPowerConsumption;
-        case DeviceKind::thermals:
-            return RemoteLabel::hotspotTemperature;
-        default:
-            return RemoteLabel::utilization;
+    // The power graph is named after what the reading covers.
+    if (kind == DeviceKind::energy) {
+        if (displayed.powerIsSocOnly) return RemoteLabel::socPackagePower;
+        if (displayed.powerIsCpuPackage) return RemoteLabel::cpuPackagePower;
+        return RemoteLabel::systemPowerConsumption;
     }
+    for (const KindLabel& entry : kGraphLabels) {
+        if (entry.kind == kind) return entry.label;
+    }
+    return RemoteLabel::utilization;
 }
 
 }  // namespace
