@@ -18,17 +18,47 @@ void Store32(std::uint8_t* p, std::uint32_t v) noexcept {
     p[3] = static_cast<std::uint8_t>(v >> 24);
 }
 
-constexpr std::uint32_t Rotl(std::uint32_t x, int n) noexcept { return (x << n) | (x >> (32 - n)); }
+// Rotation and the twenty rounds are written once for a scalar word and for a vector of lanes;
+// references throughout, since passing a 32-byte vector by value would tie the ABI to AVX.
+template <typename Word>
+[[gnu::always_inline]] inline void RotlInPlace(Word& v, int n) noexcept {
+    v = (v << n) | (v >> (32 - n));
+}
 
-#define KAVO_QUARTER_ROUND(a, b, c, d) \
-    a += b;                            \
-    d = Rotl(d ^ a, 16);               \
-    c += d;                            \
-    b = Rotl(b ^ c, 12);               \
-    a += b;                            \
-    d = Rotl(d ^ a, 8);                \
-    c += d;                            \
-    b = Rotl(b ^ c, 7)
+// A quarter round is this step twice, with the rotations 16, 12 and then 8, 7.
+template <typename Word>
+[[gnu::always_inline]] inline void MixStep(Word& a, Word& b, Word& c, Word& d, int first,
+                                           int second) noexcept {
+    a += b;
+    d ^= a;
+    RotlInPlace(d, first);
+    c += d;
+    b ^= c;
+    RotlInPlace(b, second);
+}
+
+template <typename Word>
+[[gnu::always_inline]] inline void QuarterRound(Word& a, Word& b, Word& c, Word& d) noexcept {
+    MixStep(a, b, c, d, 16, 12);
+    MixStep(a, b, c, d, 8, 7);
+}
+
+template <typename Word>
+[[gnu::always_inline]] inline void ChaChaRounds(Word& x0, Word& x1, Word& x2, Word& x3, Word& x4,
+                                                Word& x5, Word& x6, Word& x7, Word& x8, Word& x9,
+                                                Word& x10, Word& x11, Word& x12, Word& x13,
+                                                Word& x14, Word& x15) noexcept {
+    for (int i = 0; i < 10; ++i) {
+        QuarterRound(x0, x4, x8, x12);
+        QuarterRound(x1, x5, x9, x13);
+        QuarterRound(x2, x6, x10, x14);
+        QuarterRound(x3, x7, x11, x15);
+        QuarterRound(x0, x5, x10, x15);
+        QuarterRound(x1, x6, x11, x12);
+        QuarterRound(x2, x7, x8, x13);
+        QuarterRound(x3, x4, x9, x14);
+    }
+}
 
 struct ChaChaState {
     std::uint32_t words[16];
@@ -52,16 +82,7 @@ struct ChaChaState {
                       x5 = words[5], x6 = words[6], x7 = words[7], x8 = words[8], x9 = words[9],
                       x10 = words[10], x11 = words[11], x12 = words[12], x13 = words[13],
                       x14 = words[14], x15 = words[15];
-        for (int i = 0; i < 10; ++i) {
-            KAVO_QUARTER_ROUND(x0, x4, x8, x12);
-            KAVO_QUARTER_ROUND(x1, x5, x9, x13);
-            KAVO_QUARTER_ROUND(x2, x6, x10, x14);
-            KAVO_QUARTER_ROUND(x3, x7, x11, x15);
-            KAVO_QUARTER_ROUND(x0, x5, x10, x15);
-            KAVO_QUARTER_ROUND(x1, x6, x11, x12);
-            KAVO_QUARTER_ROUND(x2, x7, x8, x13);
-            KAVO_QUARTER_ROUND(x3, x4, x9, x14);
-        }
+        ChaChaRounds(x0, x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11, x12, x13, x14, x15);
         const std::uint32_t mixed[16] = {x0, x1, x2,  x3,  x4,  x5,  x6,  x7,
                                          x8, x9, x10, x11, x12, x13, x14, x15};
         for (int i = 0; i < 16; ++i) out[i] = mixed[i] + words[i];
@@ -102,9 +123,6 @@ struct ChaChaState {
     static constexpr std::size_t kLanes = 8;
     static constexpr std::size_t kWideBytes = 64 * kLanes;
 
-    // By reference: passing a 32-byte vector by value would tie the ABI to AVX.
-    static void RotlLanes(Lanes& v, int n) noexcept { v = (v << n) | (v >> (32 - n)); }
-
     void XorWide(const std::uint8_t* in, std::uint8_t* out) noexcept {
         Lanes input[16];
         for (int i = 0; i < 16; ++i) input[i] = Lanes{} + words[i];
@@ -113,30 +131,7 @@ struct ChaChaState {
               x5 = input[5], x6 = input[6], x7 = input[7], x8 = input[8], x9 = input[9],
               x10 = input[10], x11 = input[11], x12 = input[12], x13 = input[13], x14 = input[14],
               x15 = input[15];
-#define KAVO_QUARTER_ROUND_LANES(a, b, c, d) \
-    a += b;                                  \
-    d ^= a;                                  \
-    RotlLanes(d, 16);                        \
-    c += d;                                  \
-    b ^= c;                                  \
-    RotlLanes(b, 12);                        \
-    a += b;                                  \
-    d ^= a;                                  \
-    RotlLanes(d, 8);                         \
-    c += d;                                  \
-    b ^= c;                                  \
-    RotlLanes(b, 7)
-        for (int i = 0; i < 10; ++i) {
-            KAVO_QUARTER_ROUND_LANES(x0, x4, x8, x12);
-            KAVO_QUARTER_ROUND_LANES(x1, x5, x9, x13);
-            KAVO_QUARTER_ROUND_LANES(x2, x6, x10, x14);
-            KAVO_QUARTER_ROUND_LANES(x3, x7, x11, x15);
-            KAVO_QUARTER_ROUND_LANES(x0, x5, x10, x15);
-            KAVO_QUARTER_ROUND_LANES(x1, x6, x11, x12);
-            KAVO_QUARTER_ROUND_LANES(x2, x7, x8, x13);
-            KAVO_QUARTER_ROUND_LANES(x3, x4, x9, x14);
-        }
-#undef KAVO_QUARTER_ROUND_LANES
+        ChaChaRounds(x0, x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11, x12, x13, x14, x15);
         Lanes mixed[16] = {x0, x1, x2, x3, x4, x5, x6, x7, x8, x9, x10, x11, x12, x13, x14, x15};
         for (int i = 0; i < 16; ++i) mixed[i] += input[i];
         for (std::size_t block = 0; block < kLanes; ++block) {
@@ -150,8 +145,6 @@ struct ChaChaState {
         SecureWipe(input, sizeof input);
     }
 };
-
-#undef KAVO_QUARTER_ROUND
 
 // Poly1305 accumulator in five 26-bit limbs (RFC 8439 section 2.5).
 class Poly1305State {
