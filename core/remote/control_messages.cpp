@@ -95,12 +95,9 @@ class MemberWriter {
   public:
     explicit MemberWriter(JsonWriter& writer) noexcept : writer_(writer) {}
 
-    void operator()(std::string_view key, HandshakeType type) {
-        writer_.StringMember(key, HandshakeTypeName(type));
-    }
-    void operator()(std::string_view key, MessageType type) {
-        writer_.StringMember(key, MessageTypeName(type));
-    }
+    // The type word always travels under "t".
+    void operator()(std::string_view, HandshakeType type) { WriteHandshakeType(writer_, type); }
+    void operator()(std::string_view, MessageType type) { WriteMessageType(writer_, type); }
     void operator()(std::string_view key, RefusalReason reason) {
         writer_.StringMember(key, RefusalReasonName(reason));
     }
