@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/json/json_object_array.h"
 #include "core/json/json_reader.h"
 #include "core/json/json_writer.h"
 
@@ -85,17 +86,13 @@ std::string SerializeBenchmarkHistory(const BenchmarkHistory& history) {
     JsonWriter writer;
     writer.BeginObject();
     for (std::size_t slot = 0; slot < kBenchmarkCategoryCount; ++slot) {
-        writer.Key(kCategoryKeys[slot]);
-        writer.BeginArray();
-        for (const BenchmarkHistoryEntry& run : history.lists[slot]) {
-            writer.BeginObject();
-            writer.IntMember("recordedAt", run.recordedAt);
-            writer.DoubleMember("left", run.left);
-            writer.DoubleMember("right", run.right);
-            writer.StringMember("note", run.note);
-            writer.EndObject();
-        }
-        writer.EndArray();
+        WriteObjectArrayMember(writer, kCategoryKeys[slot], history.lists[slot],
+                               [&](const BenchmarkHistoryEntry& run) {
+                                   writer.IntMember("recordedAt", run.recordedAt);
+                                   writer.DoubleMember("left", run.left);
+                                   writer.DoubleMember("right", run.right);
+                                   writer.StringMember("note", run.note);
+                               });
     }
     writer.EndObject();
     return writer.Finish();

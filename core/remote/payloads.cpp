@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/json/json_object_array.h"
 #include "core/remote/display_text.h"
 
 namespace kavo::core::remote {
@@ -21,20 +22,6 @@ std::optional<std::string> EncodeMessage(MessageType type, Write&& write) {
     write(w);
     w.writer.EndObject();
     return w.Finish();
-}
-
-// An array member with one object for each item.
-template <typename Items, typename WriteItem>
-void ObjectArrayMember(RemoteJsonWriter& w, std::string_view key, const Items& items,
-                       WriteItem&& write) {
-    w.writer.Key(key);
-    w.writer.BeginArray();
-    for (const auto& item : items) {
-        w.writer.BeginObject();
-        write(item);
-        w.writer.EndObject();
-    }
-    w.writer.EndArray();
 }
 
 void NumberArrayMember(RemoteJsonWriter& w, std::string_view key,
@@ -123,7 +110,7 @@ std::optional<std::string> EncodeContentMessage(const ContentPayload& payload) {
         w.writer.StringMember("ph", payload.providerHealth);
         w.writer.Key("si");
         w.Number(payload.sampleIntervalSeconds);
-        ObjectArrayMember(w, "d", payload.devices, [&](const ContentDevice& device) {
+        WriteObjectArrayMember(w.writer, "d", payload.devices, [&](const ContentDevice& device) {
             w.writer.StringMember("i", device.id);
             w.writer.StringMember("k", device.kind);
             w.writer.StringMember("n", device.name);
@@ -146,7 +133,7 @@ std::optional<std::string> EncodePerformanceMessage(const PerformancePayload& pa
         // A timestamp that is not finite, or overflows when scaled, loses the whole message.
         w.writer.Key("ts");
         w.Number(std::round(payload.timestamp * 1000.0) / 1000.0);
-        ObjectArrayMember(w, "d", payload.devices, [&](const DeviceFigures& device) {
+        WriteObjectArrayMember(w.writer, "d", payload.devices, [&](const DeviceFigures& device) {
             w.OptionalNumberMember("u", RoundToTenth(device.utilizationPercent));
             w.OptionalNumberMember("a", RoundToTenth(device.activityPercent));
             w.OptionalNumberMember("e", RoundToWhole(device.usedBytes));
@@ -154,13 +141,14 @@ std::optional<std::string> EncodePerformanceMessage(const PerformancePayload& pa
             w.OptionalNumberMember("w", RoundToWhole(device.writeBytesPerSecond));
         });
         w.writer.IntMember("pc", payload.processCount);
-        ObjectArrayMember(w, "p", payload.processes, [&](const ProcessFigures& process) {
-            w.writer.IntMember("i", process.pid);
-            w.writer.StringMember("n", process.name);
-            w.OptionalNumberMember("c", RoundToTenth(process.cpuPercent));
-            w.OptionalNumberMember("g", RoundToTenth(process.gpuPercent));
-            w.OptionalNumberMember("m", RoundToWhole(process.memoryBytes));
-        });
+        WriteObjectArrayMember(w.writer, "p", payload.processes,
+                               [&](const ProcessFigures& process) {
+                                   w.writer.IntMember("i", process.pid);
+                                   w.writer.StringMember("n", process.name);
+                                   w.OptionalNumberMember("c", RoundToTenth(process.cpuPercent));
+                                   w.OptionalNumberMember("g", RoundToTenth(process.gpuPercent));
+                                   w.OptionalNumberMember("m", RoundToWhole(process.memoryBytes));
+                               });
         std::vector<std::optional<double>> system;
         system.reserve(payload.systemSeries.size());
         for (const std::optional<double>& value : payload.systemSeries) {
@@ -183,7 +171,7 @@ std::optional<std::string> EncodeDeviceDetailMessage(const DeviceDetailPayload& 
         w.writer.StringMember("ti", payload.title);
         w.writer.StringMember("st", payload.subtitle);
         w.writer.StringMember("gt", payload.graphTitle);
-        ObjectArrayMember(w, "r", payload.rows, [&](const DetailRow& row) {
+        WriteObjectArrayMember(w.writer, "r", payload.rows, [&](const DetailRow& row) {
             w.writer.StringMember("l", row.label);
             w.writer.StringMember("u", DetailUnitName(row.unit));
             if (row.text) w.writer.StringMember("x", *row.text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/json/json_object_array.h"
 #include "core/remote/display_text.h"
 #include "core/remote/remote_json.h"
 #include "core/remote/x25519.h"
@@ -51,19 +52,14 @@ std::optional<std::string> EncodePersistedServerState(const PersistedServerState
     w.StringMember("macID", state.macID);
     w.Key("devices");
     w.BeginObject();
-    w.Key("devices");
-    w.BeginArray();
-    for (const PairedDevice& device : state.devices) {
-        w.BeginObject();
+    WriteObjectArrayMember(w, "devices", state.devices, [&](const PairedDevice& device) {
         w.StringMember("id", device.id);
         w.StringMember("name", device.name);
         WriteBytesMember(w, "token", device.token);
         w.Key("pairedAt");
         out.Number(device.pairedAt);
         out.OptionalNumberMember("lastSeen", device.lastSeen);
-        w.EndObject();
-    }
-    w.EndArray();
+    });
     w.EndObject();
     w.EndObject();
     if (!out.allNumbersFinite) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/json/json_object_array.h"
 #include "core/json/json_writer.h"
 
 namespace kavo::core {
@@ -155,15 +156,10 @@ std::string WritePopoutSkinJson(const PopoutSkin& skin) {
     out.Int("shape", EnumNumber(skin.shape));
     out.Int("polygonSides", skin.polygonSides);
     out.Number("polygonRotation", skin.polygonRotation);
-    out.Key("pathPoints");
-    raw.BeginArray();
-    for (const SkinPathPoint& point : skin.pathPoints) {
-        raw.BeginObject();
+    WriteObjectArrayMember(raw, "pathPoints", skin.pathPoints, [&](const SkinPathPoint& point) {
         out.Number("x", point.x);
         out.Number("y", point.y);
-        raw.EndObject();
-    }
-    raw.EndArray();
+    });
     out.Picture("shapeMask", skin.shapeMask);
     out.Insets("frameInset", skin.frameInset);
     out.Number("cornerRadius", skin.cornerRadius);
@@ -222,17 +218,12 @@ std::string WritePopoutSkinJson(const PopoutSkin& skin) {
     out.Bool("meterIsFlat", skin.meterIsFlat);
     out.Int("meterSplit", skin.meterSplit);
     out.Insets("meterInset", skin.meterInset);
-    out.Key("channels");
-    raw.BeginArray();
-    for (const SkinChannelColors& channel : skin.channels) {
-        raw.BeginObject();
+    WriteObjectArrayMember(raw, "channels", skin.channels, [&](const SkinChannelColors& channel) {
         out.Color("accent", channel.accent);
         out.Color("lit", channel.lit);
         out.Color("unlit", channel.unlit);
         out.Nullable("gauge", channel.gauge, [&](const SkinGauge& gauge) { out.Gauge(gauge); });
-        raw.EndObject();
-    }
-    raw.EndArray();
+    });
     raw.EndObject();
     return out.Finish();
 }
