@@ -80,12 +80,8 @@ bool WriteFileAtomically(const fs::path& target, std::string_view content,
         return false;
     };
     if (target.empty() || !target.has_filename()) return fail("no file name in path");
+    if (!CreateParentFolders(target, error)) return false;
     const fs::path parent = target.parent_path();
-    if (!parent.empty()) {
-        std::error_code createError;
-        fs::create_directories(parent, createError);
-        if (createError) return fail(createError.message());
-    }
 
     // Exclusive create without following links: a file or link planted under the
     // predictable name is never opened, truncated or written through.
@@ -114,6 +110,16 @@ bool WriteFileAtomically(const fs::path& target, std::string_view content,
     }
     ::unlink(temporary.c_str());
     return fail(std::move(failure));
+}
+
+bool CreateParentFolders(const fs::path& target, std::string* error) {
+    const fs::path parent = target.parent_path();
+    if (parent.empty()) return true;
+    std::error_code createError;
+    fs::create_directories(parent, createError);
+    if (!createError) return true;
+    if (error != nullptr) *error = createError.message();
+    return false;
 }
 
 bool RemoveFileIfPresent(const fs::path& path) {

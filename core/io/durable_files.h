@@ -58,6 +58,10 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view c
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view content,
                          const AtomicWriteOptions& options, std::string* error);
 
+// Creates the missing folders above `target`; a path without a folder part needs none. On
+// failure `error`, when given, receives the system's text.
+bool CreateParentFolders(const std::filesystem::path& target, std::string* error);
+
 // target + ".tmp." + the steady clock's count in nanoseconds + "." + `sequence`: the name
 // of a temporary sibling, recognisable by its prefix when leftovers are cleared.
 std::filesystem::path TemporarySiblingPath(const std::filesystem::path& target,

@@ -196,12 +196,7 @@ bool SaveSettingsFile(const fs::path& path, const SettingsRecord& record, std::s
         if (error != nullptr) *error = std::move(reason);
         return false;
     };
-    const fs::path parent = path.parent_path();
-    if (!parent.empty()) {
-        std::error_code createError;
-        fs::create_directories(parent, createError);
-        if (createError) return fail(createError.message());
-    }
+    if (!CreateParentFolders(path, error)) return false;
 
     std::string reason;
     const std::optional<std::string> text = SettingsTextToSave(record, &reason);
