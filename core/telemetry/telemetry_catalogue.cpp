@@ -281,33 +281,6 @@ void AddBattery(const SystemRecord& s, CatalogueWriter& out) {
 
 // ---- Snapshot devices ---------------------------------------------------------------------
 
-// How the devices of one kind stand in the frame: one id that all of them share (the package,
-// the system memory, the root for energy and thermals) or an id per device under a prefix.
-struct TelemetryDeviceForm {
-    DeviceKind kind;
-    TelemetryDeviceKind telemetryKind;
-    std::string_view sharedId;
-    std::string_view idPrefix;
-};
-
-constexpr std::array<TelemetryDeviceForm, 8> kDeviceForms = {{
-    {DeviceKind::cpu, TelemetryDeviceKind::cpuPackage, kPackageId, {}},
-    {DeviceKind::memory, TelemetryDeviceKind::memory, kMemoryId, {}},
-    {DeviceKind::energy, kOtherTelemetryDeviceKind, kTelemetryRootDeviceId, {}},
-    {DeviceKind::thermals, kOtherTelemetryDeviceKind, kTelemetryRootDeviceId, {}},
-    {DeviceKind::disk, TelemetryDeviceKind::storageDevice, {}, "storage"},
-    {DeviceKind::network, TelemetryDeviceKind::networkInterface, {}, "network"},
-    {DeviceKind::gpu, TelemetryDeviceKind::gpu, {}, "gpu"},
-    {DeviceKind::npu, TelemetryDeviceKind::npu, {}, "npu"},
-}};
-
-TelemetryDeviceForm DeviceFormFor(DeviceKind kind) {
-    for (const TelemetryDeviceForm& form : kDeviceForms) {
-        if (form.kind == kind) return form;
-    }
-    return {kind, kOtherTelemetryDeviceKind, {}, "device"};
-}
-
 // Share of the volume in use, with the provenance of whichever figure names its source.
 ObservedValue<double> VolumeUsedPercent(const DeviceSnapshot& d) {
     ObservedValue<double> result;
@@ -499,46 +472,62 @@ void AddNpuMetrics(const DeviceSnapshot& d, std::string_view id, CatalogueWriter
     AddAcceleratorMemory(d, id, out);
 }
 
-void AddPerKindMetrics(const DeviceSnapshot& d, std::string_view id, CatalogueWriter& out) {
-    switch (d.key.kind) {
-        case DeviceKind::cpu:
-            out.Add(id,
-                    {"cpu.package.utilization.busy_pct", "Utilization", G::utilization, U::percent,
-                     S::gauge, "CPU package", true},
-                    &d.utilizationPercent);
-            return;
-        case DeviceKind::memory:
-            out.AddRows(id, {
-                                {{"memory.utilization.used_pct", "Utilization", G::utilization,
-                                  U::percent, S::gauge, "System memory", true},
-                                 &d.utilizationPercent},
-                                {{"memory.physical.capacity_bytes", "Capacity", G::memory, U::bytes,
-                                  S::staticProperty, "System memory", false},
-                                 &d.capacityBytes},
-                                {{"memory.physical.used_bytes", "Used", G::memory, U::bytes,
-                                  S::gauge, "System memory", true},
-                                 &d.usedBytes},
-                            });
-            return;
-        case DeviceKind::disk:
-            AddDiskMetrics(d, id, out);
-            return;
-        case DeviceKind::network:
-            AddNetworkMetrics(d, id, out);
-            return;
-        case DeviceKind::gpu:
-            AddGpuMetrics(d, id, out);
-            return;
-        case DeviceKind::npu:
-            AddNpuMetrics(d, id, out);
-            return;
-        default:
-            out.Add(id,
-                    {"device.utilization_pct", "Utilization", G::utilization, U::percent, S::gauge,
-                     "Device", true},
-                    &d.utilizationPercent);
-            return;
+void AddCpuDeviceMetrics(const DeviceSnapshot& d, std::string_view id, CatalogueWriter& out) {
+    out.Add(id,
+            {"cpu.package.utilization.busy_pct", "Utilization", G::utilization, U::percent,
+             S::gauge, "CPU package", true},
+            &d.utilizationPercent);
+}
+
+void AddMemoryDeviceMetrics(const DeviceSnapshot& d, std::string_view id, CatalogueWriter& out) {
+    out.AddRows(id, {
+                        {{"memory.utilization.used_pct", "Utilization", G::utilization, U::percent,
+                          S::gauge, "System memory", true},
+                         &d.utilizationPercent},
+                        {{"memory.physical.capacity_bytes", "Capacity", G::memory, U::bytes,
+                          S::staticProperty, "System memory", false},
+                         &d.capacityBytes},
+                        {{"memory.physical.used_bytes", "Used", G::memory, U::bytes, S::gauge,
+                          "System memory", true},
+                         &d.usedBytes},
+                    });
+}
+
+void AddOtherDeviceMetrics(const DeviceSnapshot& d, std::string_view id, CatalogueWriter& out) {
+    out.Add(id,
+            {"device.utilization_pct", "Utilization", G::utilization, U::percent, S::gauge,
+             "Device", true},
+            &d.utilizationPercent);
+}
+
+// How the devices of one kind stand in the frame: one id that all of them share (the package,
+// the system memory, the root for energy and thermals) or an id per device under a prefix, and
+// the metrics of their kind.
+struct TelemetryDeviceForm {
+    DeviceKind kind;
+    TelemetryDeviceKind telemetryKind;
+    std::string_view sharedId;
+    std::string_view idPrefix;
+    // None for energy and thermals: their figures belong to the root device.
+    void (*addMetrics)(const DeviceSnapshot& d, std::string_view id, CatalogueWriter& out);
+};
+
+constexpr std::array<TelemetryDeviceForm, 8> kDeviceForms = {{
+    {DeviceKind::cpu, TelemetryDeviceKind::cpuPackage, kPackageId, {}, AddCpuDeviceMetrics},
+    {DeviceKind::memory, TelemetryDeviceKind::memory, kMemoryId, {}, AddMemoryDeviceMetrics},
+    {DeviceKind::energy, kOtherTelemetryDeviceKind, kTelemetryRootDeviceId, {}, nullptr},
+    {DeviceKind::thermals, kOtherTelemetryDeviceKind, kTelemetryRootDeviceId, {}, nullptr},
+    {DeviceKind::disk, TelemetryDeviceKind::storageDevice, {}, "storage", AddDiskMetrics},
+    {DeviceKind::network, TelemetryDeviceKind::networkInterface, {}, "network", AddNetworkMetrics},
+    {DeviceKind::gpu, TelemetryDeviceKind::gpu, {}, "gpu", AddGpuMetrics},
+    {DeviceKind::npu, TelemetryDeviceKind::npu, {}, "npu", AddNpuMetrics},
+}};
+
+TelemetryDeviceForm DeviceFormFor(DeviceKind kind) {
+    for (const TelemetryDeviceForm& form : kDeviceForms) {
+        if (form.kind == kind) return form;
     }
+    return {kind, kOtherTelemetryDeviceKind, {}, "device", AddOtherDeviceMetrics};
 }
 
 void AddEngineMetrics(const DeviceSnapshot& d, std::string_view id, CatalogueWriter& out) {
@@ -576,7 +565,7 @@ void AddDevice(const DeviceSnapshot& d, CatalogueWriter& out) {
             }
         }
         out.PutDevice(std::move(device));
-        AddPerKindMetrics(d, id, out);
+        form.addMetrics(d, id, out);
     }
     AddEngineMetrics(d, id, out);
 }
