@@ -151,6 +151,13 @@ struct LinuxPlatformServices::State {
         providers::CountSuccess(Counters(provider), generation, sampledAt);
     }
     void CountFailure(Provider provider) { providers::CountFailure(Counters(provider)); }
+    void Count(Provider provider, bool ok, std::uint64_t generation, std::int64_t sampledAt) {
+        if (ok) {
+            CountSuccess(provider, generation, sampledAt);
+        } else {
+            CountFailure(provider);
+        }
+    }
 };
 
 namespace {
@@ -545,11 +552,7 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
         results.processNetwork =
             RunProcessNetworkStage(state, state.processes.samples, request, sampledAt);
         snapshot->collectorStatus.insert_or_assign("network.process", results.processNetwork.row);
-        if (results.processNetwork.ok) {
-            state.CountSuccess(Provider::processNetwork, generation, sampledAt);
-        } else {
-            state.CountFailure(Provider::processNetwork);
-        }
+        state.Count(Provider::processNetwork, results.processNetwork.ok, generation, sampledAt);
         FinishProcessStage(state.processes, *snapshot, request, times);
         results.pidIndex = &state.processes.pidIndex;
         state.CountSuccess(Provider::process, generation, sampledAt);
@@ -565,26 +568,20 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
     if (results.disk.cancelled || PassStopRequested(request)) {
         return nullptr;
     }
-    if (results.disk.ok) {
-        state.CountSuccess(Provider::disk, generation, sampledAt);
-    } else {
-        state.CountFailure(Provider::disk);
-    }
+    state.Count(Provider::disk, results.disk.ok, generation, sampledAt);
 
     results.network = RunNetworkStage(state, *snapshot, request, sampledAt);
     if (results.network.cancelled || PassStopRequested(request)) {
         return nullptr;
     }
-    if (results.network.ok) {
-        state.CountSuccess(Provider::network, generation, sampledAt);
-    } else {
+    state.Count(Provider::network, results.network.ok, generation, sampledAt);
+    if (!results.network.ok) {
         const core::ValueProvenance provenance =
             MakeSampleProvenance("linux.network", request, static_cast<std::uint64_t>(sampledAt));
         snapshot->system.networkReceiveBytesPerSecond =
             MakeUnavailableValue<double>(core::ObservedValueStatus::transientError, provenance);
         snapshot->system.networkSendBytesPerSecond =
             MakeUnavailableValue<double>(core::ObservedValueStatus::transientError, provenance);
-        state.CountFailure(Provider::network);
     }
     snapshot->collectorStatus.insert_or_assign(
         "network.interface",
@@ -605,11 +602,8 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
     BuildSystemDevices(state, *snapshot, request, sampledAt);
     results.graphics = CollectGpuStage(state.graphics, state.Counters(Provider::gpuNvml), *snapshot,
                                        request, static_cast<std::uint64_t>(sampledAt));
-    if (results.system.cpuOk && results.system.memoryOk) {
-        state.CountSuccess(Provider::system, generation, sampledAt);
-    } else {
-        state.CountFailure(Provider::system);
-    }
+    state.Count(Provider::system, results.system.cpuOk && results.system.memoryOk, generation,
+                sampledAt);
 
     const std::int64_t duration = state.Now() - passStart;
     snapshot->providerHealth =

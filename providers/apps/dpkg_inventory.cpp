@@ -170,17 +170,14 @@ void AppendDpkgRows(InstalledAppRowSet& rows, const DpkgInventory& inventory,
                     const core::ValueProvenance& provenance) {
     for (std::size_t position = 0; position < inventory.packages.size(); ++position) {
         const DpkgPackage& package = inventory.packages[position];
+        const std::uint64_t listStamp =
+            position < inventory.listStamps.size() ? inventory.listStamps[position] : 0;
         core::InstalledAppSnapshot row =
-            MakeInstalledAppRow(core::InstalledAppSource::linuxDpkg, package.name, provenance);
-        row.name = package.name;
-        row.scope = core::InstallScope::machine;
-        SetTextFigure(row.version, package.version, provenance);
+            MakePackageRow(core::InstalledAppSource::linuxDpkg, package.name,
+                           core::InstallScope::machine, package.version, listStamp, provenance);
         SetTextFigure(row.publisher, package.maintainer, provenance);
         if (package.installedSizeBytes) {
             SetCountFigure(row.sizeBytes, *package.installedSizeBytes, provenance);
-        }
-        if (position < inventory.listStamps.size() && inventory.listStamps[position] != 0) {
-            SetCountFigure(row.installedAtWallClockNs, inventory.listStamps[position], provenance);
         }
         rows.Add(std::move(row));
     }

@@ -93,15 +93,8 @@ std::string ReadFlatpakMetadataVersion(std::string_view text) {
 void AppendFlatpakRows(InstalledAppRowSet& rows, const std::vector<FlatpakApp>& apps,
                        const core::ValueProvenance& provenance) {
     for (const FlatpakApp& app : apps) {
-        core::InstalledAppSnapshot row =
-            MakeInstalledAppRow(core::InstalledAppSource::linuxFlatpak, app.id, provenance);
-        row.name = app.id;
-        row.scope = app.scope;
-        SetTextFigure(row.version, app.version, provenance);
-        if (app.deploymentStamp != 0) {
-            SetCountFigure(row.installedAtWallClockNs, app.deploymentStamp, provenance);
-        }
-        rows.Add(std::move(row));
+        rows.Add(MakePackageRow(core::InstalledAppSource::linuxFlatpak, app.id, app.scope,
+                                app.version, app.deploymentStamp, provenance));
     }
 }
 

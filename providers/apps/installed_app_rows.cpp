@@ -55,6 +55,20 @@ core::InstalledAppSnapshot MakeDesktopEntryRow(core::InstalledAppSource source, 
     return row;
 }
 
+core::InstalledAppSnapshot MakePackageRow(core::InstalledAppSource source, const std::string& id,
+                                          core::InstallScope scope, const std::string& version,
+                                          std::uint64_t installedAtWallClockNs,
+                                          const core::ValueProvenance& provenance) {
+    core::InstalledAppSnapshot row = MakeInstalledAppRow(source, id, provenance);
+    row.name = id;
+    row.scope = scope;
+    SetTextFigure(row.version, version, provenance);
+    if (installedAtWallClockNs != 0) {
+        SetCountFigure(row.installedAtWallClockNs, installedAtWallClockNs, provenance);
+    }
+    return row;
+}
+
 void SetTextFigure(core::ObservedValue<std::string>& figure, const std::string& text,
                    const core::ValueProvenance& provenance) {
     if (!text.empty()) {

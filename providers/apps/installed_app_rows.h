@@ -23,6 +23,13 @@ core::InstalledAppSnapshot MakeDesktopEntryRow(core::InstalledAppSource source, 
                                                const DesktopApplicationEntry& entry,
                                                const core::ValueProvenance& provenance);
 
+// A package manager's row, named after its id: a version when one is known, an install time
+// when the stamp is not 0.
+core::InstalledAppSnapshot MakePackageRow(core::InstalledAppSource source, const std::string& id,
+                                          core::InstallScope scope, const std::string& version,
+                                          std::uint64_t installedAtWallClockNs,
+                                          const core::ValueProvenance& provenance);
+
 // A text figure, set only from a non-empty text.
 void SetTextFigure(core::ObservedValue<std::string>& figure, const std::string& text,
                    const core::ValueProvenance& provenance);

@@ -69,15 +69,10 @@ void AppendSnapRows(InstalledAppRowSet& rows, const std::vector<SnapPackage>& sn
                     const core::ValueProvenance& provenance) {
     for (const SnapPackage& snap : snaps) {
         core::InstalledAppSnapshot row =
-            MakeInstalledAppRow(core::InstalledAppSource::linuxSnap, snap.name, provenance);
-        row.name = snap.name;
-        row.scope = core::InstallScope::machine;
-        SetTextFigure(row.version, snap.version, provenance);
+            MakePackageRow(core::InstalledAppSource::linuxSnap, snap.name,
+                           core::InstallScope::machine, snap.version, snap.stamp, provenance);
         if (snap.snapFileBytes) {
             SetCountFigure(row.sizeBytes, *snap.snapFileBytes, provenance);
-        }
-        if (snap.stamp != 0) {
-            SetCountFigure(row.installedAtWallClockNs, snap.stamp, provenance);
         }
         rows.Add(std::move(row));
     }

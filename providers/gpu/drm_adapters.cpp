@@ -84,8 +84,6 @@ GpuAdapterScan CollectDrmAdapters(const std::filesystem::path& drmClass,
     GpuAdapterScan scan;
     const core::ValueProvenance provenance =
         MakeSampleProvenance("linux.gpu.drm", request, collectedAtNs);
-    HardwareIdsDatabase localDatabase;
-    database = DatabaseOrDefault(database, localDatabase);
     std::vector<DrmCardRecord> records;
     std::error_code error;
     std::filesystem::directory_iterator it(drmClass, error);
@@ -94,12 +92,9 @@ GpuAdapterScan CollectDrmAdapters(const std::filesystem::path& drmClass,
             records.push_back(std::move(*record));
         }
     }
-    std::vector<HardwareIdKey> keys;
-    keys.reserve(records.size());
-    for (const DrmCardRecord& record : records) {
-        keys.push_back(HardwareIdKey{record.vendorId, record.deviceId, record.revision});
-    }
-    ResolveHardwareNames(*database, keys);
+    HardwareIdsDatabase localDatabase;
+    database = DatabaseOrDefault(database, localDatabase);
+    const std::vector<HardwareNameEntry> names = ResolveRecordNames(*database, records);
     const std::map<std::string, DrmFdinfoAdapterUse> uses =
         fdinfo ? fdinfo(records, scan.fdinfo) : std::map<std::string, DrmFdinfoAdapterUse>{};
     for (const DrmCardRecord& record : records) {
@@ -117,13 +112,10 @@ GpuAdapterScan CollectDrmAdapters(const std::filesystem::path& drmClass,
         entry.stamp = cache->clock ? cache->clock() : collectedAtNs;
         const auto use = uses.find(record.adapterId);
         const auto previous = cache->entries.find(record.adapterId);
-        const auto named = database->names.find(keys[i]);
-        const HardwareNameEntry name =
-            named != database->names.end() ? named->second : HardwareNameEntry{};
         DrmTelemetryOutcome outcome;
         scan.devices.push_back(ReadDrmTelemetry(
             record, record.devicePath, record.adapterId, record.vendor, record.driver,
-            ComposeAdapterName(record.label, record.vendor, name), moduleRoot, provenance,
+            ComposeAdapterName(record.label, record.vendor, names[i]), moduleRoot, provenance,
             previous != cache->entries.end() ? &previous->second : nullptr, entry,
             use != uses.end() ? &use->second : nullptr, &outcome));
         if (outcome.utilisationFromFdinfo) scan.intelUtilizationFromFdinfo = true;
@@ -132,8 +124,8 @@ GpuAdapterScan CollectDrmAdapters(const std::filesystem::path& drmClass,
             if (record.vendor == GpuVendor::intel) scan.intelWithoutEngineStatistics = true;
         }
         newEntries.insert_or_assign(record.adapterId, entry);
-        listedByVendorOnly = listedByVendorOnly || ((!record.label || record.label->empty()) &&
-                                                    LacksHardwareName(*database, keys[i]));
+        listedByVendorOnly = listedByVendorOnly ||
+                             ((!record.label || record.label->empty()) && names[i].name.empty());
     }
     cache->entries = std::move(newEntries);
     std::sort(scan.devices.begin(), scan.devices.end(), core::DeviceKeyLess{});

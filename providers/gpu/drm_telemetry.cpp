@@ -63,17 +63,6 @@ std::optional<std::uint64_t> FirstHwmonValue(const std::vector<std::filesystem::
 
 }  // namespace
 
-const char* DefaultDrmDriver(GpuVendor vendor) {
-    switch (vendor) {
-        case GpuVendor::amd:
-            return "amdgpu";
-        case GpuVendor::intel:
-            return "i915";
-        default:
-            return "nouveau";
-    }
-}
-
 std::optional<std::uint64_t> ReadSysfsUnsigned(const std::filesystem::path& path) {
     const std::optional<std::string> line = ReadFirstLine(path);
     if (!line || line->empty()) return std::nullopt;

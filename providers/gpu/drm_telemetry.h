@@ -49,7 +49,4 @@ core::DeviceSnapshot ReadDrmTelemetry(
     const DrmAdapterCacheEntry* previous, DrmAdapterCacheEntry& current,
     const DrmFdinfoAdapterUse* fdinfo, DrmTelemetryOutcome* outcome);
 
-// The vendor's DRM driver when uevent names none.
-const char* DefaultDrmDriver(GpuVendor vendor);
-
 }  // namespace kavo::providers

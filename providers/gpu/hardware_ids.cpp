@@ -12,17 +12,6 @@ namespace {
 
 constexpr std::uint64_t kListCap = 16 * 1024 * 1024;  // bounds the work on a corrupt file
 
-const char* VendorWord(GpuVendor vendor) {
-    switch (vendor) {
-        case GpuVendor::amd:
-            return "AMD";
-        case GpuVendor::intel:
-            return "Intel";
-        default:
-            return "NVIDIA";
-    }
-}
-
 // Reads `file` line by line until `accept` returns false or the running total of line
 // lengths (each plus its line feed) passes the cap; the line that crosses it is not used.
 template <typename Accept>
@@ -153,9 +142,9 @@ bool LacksHardwareName(const HardwareIdsDatabase& database, const HardwareIdKey&
 std::string ComposeAdapterName(const std::optional<std::string>& label, GpuVendor vendor,
                                const HardwareNameEntry& entry) {
     if (label && !label->empty()) return *label;
-    if (entry.name.empty()) return std::string(VendorWord(vendor)) + " GPU";
+    if (entry.name.empty()) return std::string(GpuVendorName(vendor)) + " GPU";
     if (entry.nameIncludesVendor) return entry.name;
-    return std::string(VendorWord(vendor)) + " " + entry.name;
+    return std::string(GpuVendorName(vendor)) + " " + entry.name;
 }
 
 }  // namespace kavo::providers

@@ -43,6 +43,26 @@ void ResolveHardwareNames(HardwareIdsDatabase& database, const std::vector<Hardw
 
 bool LacksHardwareName(const HardwareIdsDatabase& database, const HardwareIdKey& key);
 
+// The entry of each record's PCI identity, in the records' order (an empty one for a miss),
+// resolved in one batch.
+template <typename Record>
+std::vector<HardwareNameEntry> ResolveRecordNames(HardwareIdsDatabase& database,
+                                                  const std::vector<Record>& records) {
+    std::vector<HardwareIdKey> keys;
+    keys.reserve(records.size());
+    for (const Record& record : records) {
+        keys.push_back(HardwareIdKey{record.vendorId, record.deviceId, record.revision});
+    }
+    ResolveHardwareNames(database, keys);
+    std::vector<HardwareNameEntry> names;
+    names.reserve(keys.size());
+    for (const HardwareIdKey& key : keys) {
+        const auto found = database.names.find(key);
+        names.push_back(found != database.names.end() ? found->second : HardwareNameEntry{});
+    }
+    return names;
+}
+
 // The pending keys being named by one resolution.
 using PendingHardwareNames = std::map<HardwareIdKey, HardwareNameEntry>;
 

@@ -101,8 +101,6 @@ GpuAdapterScan CollectPciDisplayAdapters(const std::filesystem::path& pciDevices
     GpuAdapterScan scan;
     const core::ValueProvenance provenance =
         MakeSampleProvenance("linux.gpu.pci", request, collectedAtNs);
-    HardwareIdsDatabase local;
-    database = DatabaseOrDefault(database, local);
     std::vector<PciDisplayRecord> records;
     // Without a cache from earlier scans, every entry is new to this one.
     PciClassCache fresh;
@@ -133,21 +131,15 @@ GpuAdapterScan CollectPciDisplayAdapters(const std::filesystem::path& pciDevices
     }
     std::erase_if(classes->entries,
                   [listing](const auto& known) { return known.second.scan != listing; });
-    std::vector<HardwareIdKey> keys;
-    keys.reserve(records.size());
-    for (const PciDisplayRecord& record : records) {
-        keys.push_back(HardwareIdKey{record.vendorId, record.deviceId, record.revision});
-    }
-    ResolveHardwareNames(*database, keys);
+    HardwareIdsDatabase local;
+    database = DatabaseOrDefault(database, local);
+    const std::vector<HardwareNameEntry> names = ResolveRecordNames(*database, records);
 
     scan.devices.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const auto found = database->names.find(keys[i]);
-        const HardwareNameEntry entry =
-            found != database->names.end() ? found->second : HardwareNameEntry{};
         scan.devices.push_back(BuildPciDisplayDevice(
-            records[i], ComposeAdapterName(records[i].label, records[i].vendor, entry), moduleRoot,
-            provenance));
+            records[i], ComposeAdapterName(records[i].label, records[i].vendor, names[i]),
+            moduleRoot, provenance));
     }
     std::sort(scan.devices.begin(), scan.devices.end(), core::DeviceKeyLess{});
     scan.unsupportedUtilizationCount = scan.devices.size();

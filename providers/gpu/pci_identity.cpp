@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <fstream>
+#include <span>
 
 #include "providers/procfs/text_parsers.h"
 
@@ -15,20 +16,38 @@ constexpr std::array<const char*, 4> kIntelWords = {"intel", "arc", "iris", "uhd
 constexpr std::array<const char*, 7> kNvidiaWords = {"nvidia", "geforce", "quadro", "rtx",
                                                      "gtx",    "tesla",   "titan"};
 
+struct GpuVendorFacts {
+    GpuVendor vendor;
+    std::string_view pciVendorId;  // lower-case hex without "0x"
+    const char* name;
+    const char* drmDriver;  // the in-tree driver, for when uevent names none
+    std::span<const char* const> labelWords;
+};
+
+constexpr std::array<GpuVendorFacts, 3> kGpuVendors = {{
+    {GpuVendor::amd, "1002", "AMD", "amdgpu", kAmdWords},
+    {GpuVendor::intel, "8086", "Intel", "i915", kIntelWords},
+    {GpuVendor::nvidia, "10de", "NVIDIA", "nouveau", kNvidiaWords},
+}};
+
+const GpuVendorFacts* FindVendorFacts(GpuVendor vendor) {
+    for (const GpuVendorFacts& facts : kGpuVendors) {
+        if (facts.vendor == vendor) return &facts;
+    }
+    return nullptr;
+}
+
+// A value outside the enumeration reads as the last vendor.
+const GpuVendorFacts& VendorFactsOrLast(GpuVendor vendor) {
+    const GpuVendorFacts* facts = FindVendorFacts(vendor);
+    return facts != nullptr ? *facts : kGpuVendors.back();
+}
+
 bool IsVendorWord(std::string_view word, GpuVendor vendor) {
-    auto contains = [word](const auto& words) {
-        for (const char* candidate : words) {
-            if (word == candidate) return true;
-        }
-        return false;
-    };
-    switch (vendor) {
-        case GpuVendor::amd:
-            return contains(kAmdWords);
-        case GpuVendor::intel:
-            return contains(kIntelWords);
-        case GpuVendor::nvidia:
-            return contains(kNvidiaWords);
+    const GpuVendorFacts* facts = FindVendorFacts(vendor);
+    if (facts == nullptr) return false;
+    for (const char* candidate : facts->labelWords) {
+        if (word == candidate) return true;
     }
     return false;
 }
@@ -41,11 +60,16 @@ bool IsDecimalFrom1To32(std::string_view text) {
 }  // namespace
 
 std::optional<GpuVendor> ClassifyGpuVendor(std::string_view text) {
-    if (text == "0x1002" || text == "1002") return GpuVendor::amd;
-    if (text == "0x8086" || text == "8086") return GpuVendor::intel;
-    if (text == "0x10de" || text == "10de") return GpuVendor::nvidia;
+    if (text.starts_with("0x")) text.remove_prefix(2);
+    for (const GpuVendorFacts& facts : kGpuVendors) {
+        if (text == facts.pciVendorId) return facts.vendor;
+    }
     return std::nullopt;
 }
+
+const char* GpuVendorName(GpuVendor vendor) { return VendorFactsOrLast(vendor).name; }
+
+const char* DefaultDrmDriver(GpuVendor vendor) { return VendorFactsOrLast(vendor).drmDriver; }
 
 std::string NormalizeHexId(std::string_view text) {
     std::string_view id = TrimAsciiWhitespace(text);

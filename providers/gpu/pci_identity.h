@@ -14,6 +14,12 @@ namespace kavo::providers {
 // "0x1002"/"1002" amd, "0x8086"/"8086" intel, "0x10de"/"10de" nvidia, compared exactly.
 std::optional<GpuVendor> ClassifyGpuVendor(std::string_view text);
 
+// "AMD", "Intel", "NVIDIA": the word an adapter name starts with.
+const char* GpuVendorName(GpuVendor vendor);
+
+// The vendor's DRM driver when uevent names none.
+const char* DefaultDrmDriver(GpuVendor vendor);
+
 // Lower-case hex digits without "0x" and surrounding white space; empty unless all hex.
 std::string NormalizeHexId(std::string_view text);
 

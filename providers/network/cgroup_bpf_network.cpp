@@ -151,19 +151,25 @@ void CgroupBpfNetworkAccounting::Initialize() {
         RecordFailure(errno, "eBPF cgroup storage map creation failed");
         return;
     }
-    ingressProgramFd = LoadCgroupSkbCounterProgram(*syscalls_, mapFd, kAttachIngress, 0);
-    if (ingressProgramFd < 0) {
-        const std::int32_t error = errno;
-        Close();
-        RecordFailure(error, "eBPF ingress program load failed");
-        return;
-    }
-    egressProgramFd = LoadCgroupSkbCounterProgram(*syscalls_, mapFd, kAttachEgress, 8);
-    if (egressProgramFd < 0) {
-        const std::int32_t error = errno;
-        Close();
-        RecordFailure(error, "eBPF egress program load failed");
-        return;
+    // Received bytes sit at offset 0 of a cgroup's counters, sent bytes at 8.
+    const struct {
+        std::int32_t* programFd;
+        std::uint32_t attachType;
+        std::int16_t valueOffset;
+        const char* failure;
+    } programs[] = {
+        {&ingressProgramFd, kAttachIngress, 0, "eBPF ingress program load failed"},
+        {&egressProgramFd, kAttachEgress, 8, "eBPF egress program load failed"},
+    };
+    for (const auto& program : programs) {
+        *program.programFd =
+            LoadCgroupSkbCounterProgram(*syscalls_, mapFd, program.attachType, program.valueOffset);
+        if (*program.programFd < 0) {
+            const std::int32_t error = errno;
+            Close();
+            RecordFailure(error, program.failure);
+            return;
+        }
     }
     state = CgroupBpfState::active;
     detailText = "cgroup-v2 eBPF network attribution initialized";

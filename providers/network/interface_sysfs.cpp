@@ -27,9 +27,7 @@ bool UeventSaysWlan(const SysfsDirectory& directory) {
 InterfaceRecord ReadInterfaceSysfs(const NetDevCounters& counters,
                                    const std::filesystem::path& sysRoot) {
     InterfaceRecord record;
-    record.name = counters.name;
-    record.receivedBytes = counters.receivedBytes;
-    record.sentBytes = counters.sentBytes;
+    static_cast<NetDevCounters&>(record) = counters;
     record.sysfsDirectory = sysRoot / "class" / "net" / counters.name;
     const SysfsDirectory directory(record.sysfsDirectory);
 

@@ -9,10 +9,7 @@
 namespace kavo::providers {
 
 // One interface of this run: its counters and what sysfs says about it.
-struct InterfaceRecord {
-    std::string name;
-    std::uint64_t receivedBytes = 0;
-    std::uint64_t sentBytes = 0;
+struct InterfaceRecord : NetDevCounters {
     // "linux-net:" + ifindex (the name when unreadable) + ":" + hardware address.
     std::string deviceId;
     std::string hardwareAddress;  // trimmed text of the address file; empty when unreadable

@@ -6,10 +6,10 @@
 #include <optional>
 #include <set>
 
-#include "providers/provenance/sample_provenance.h"
 #include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/observed_arithmetic.h"
 #include "providers/procfs/sysfs_directory.h"
+#include "providers/provenance/sample_provenance.h"
 
 namespace kavo::providers {
 
@@ -209,9 +209,6 @@ CollectorOutcome CollectNetworkInterfaces(std::vector<core::DeviceSnapshot>& dev
             if (!step.sentReset) previousSent = previous->second.second;
         }
         InterfaceRates rates{
-            record.ifindex,
-            record.receivedBytes,
-            record.sentBytes,
             step.totals.totalReceived,
             step.totals.totalSent,
             CounterRatePerSecond(previousReceived, record.receivedBytes, intervalNs, provenance),

@@ -51,11 +51,8 @@ struct NetworkSources {
     WifiLinkCache* wifiLinks = nullptr;
 };
 
-// One interface's counters of this run, handed to BuildNetworkDevice.
+// One interface's totals and rates of this run, handed to BuildNetworkDevice beside its record.
 struct InterfaceRates {
-    std::uint32_t ifindex = 0;
-    std::uint64_t receivedBytes = 0;
-    std::uint64_t sentBytes = 0;
     std::uint64_t totalReceived = 0;
     std::uint64_t totalSent = 0;
     core::ObservedValue<double> receiveRate;

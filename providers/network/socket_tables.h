@@ -107,8 +107,6 @@ struct InterfaceKind {
 struct InterfaceCounters {
     std::uint64_t receivedBytes = 0;     // the first counter
     std::uint64_t transmittedBytes = 0;  // the ninth counter
-    bool hasDevice = false;
-    bool hasLower = false;
 };
 
 // The machine's byte totals over its interfaces other than "lo".

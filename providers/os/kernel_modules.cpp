@@ -118,9 +118,12 @@ KernelModuleRow& ModuleTable::FindOrInsert(const std::string& name) {
     return at->second;
 }
 
-KernelModuleRow* ModuleTable::FindOrInsertUnderLimit(const std::string& name) {
+KernelModuleRow* ModuleTable::FindOrInsertUnderLimit(const std::string& name, bool& refused) {
     if (const auto found = records_.find(name); found != records_.end()) return &found->second;
-    if (records_.size() >= limit_) return nullptr;
+    if (records_.size() >= limit_) {
+        refused = true;
+        return nullptr;
+    }
     return &FindOrInsert(name);
 }
 
@@ -158,11 +161,8 @@ bool ParseLoadedModules(std::istream& lines, ModuleTable& table, ModuleInventory
         std::int32_t references = 0;
         // A use count of "-" (a module that cannot be unloaded) fails here and skips the line.
         if (!(fields >> name >> size >> references >> usedBy >> state)) continue;
-        KernelModuleRow* row = table.FindOrInsertUnderLimit(name);
-        if (!row) {
-            inventory.limitReached = true;
-            continue;
-        }
+        KernelModuleRow* row = table.FindOrInsertUnderLimit(name, inventory.limitReached);
+        if (!row) continue;
         row->sizeBytes = size;
         row->referenceCount = references;
         row->usedBy = UsedByText(usedBy);
@@ -178,11 +178,8 @@ bool ParseBuiltinModules(std::istream& lines, ModuleTable& table, ModuleInventor
         if (stop.stop_requested()) return false;
         const std::string name = ModuleNameFromPath(line);
         if (name.empty()) continue;
-        KernelModuleRow* row = table.FindOrInsertUnderLimit(name);
-        if (!row) {
-            inventory.limitReached = true;
-            continue;
-        }
+        KernelModuleRow* row = table.FindOrInsertUnderLimit(name, inventory.limitReached);
+        if (!row) continue;
         row->state = KernelModuleState::builtIn;
         row->outOfTree = false;
         row->filePath.clear();
@@ -200,11 +197,8 @@ bool ParseInstalledModules(std::istream& lines, const std::string& modulesRoot, 
         const std::string_view path = std::string_view(line).substr(0, colon);
         const std::string name = ModuleNameFromPath(path);
         if (name.empty()) continue;
-        KernelModuleRow* row = table.FindOrInsertUnderLimit(name);
-        if (!row) {
-            inventory.installedListTruncated = true;
-            continue;
-        }
+        KernelModuleRow* row = table.FindOrInsertUnderLimit(name, inventory.installedListTruncated);
+        if (!row) continue;
         row->dependsOn = DependencyNames(std::string_view(line).substr(colon + 1));
         if (row->state == KernelModuleState::builtIn) continue;
         if (path.front() == '/') {

@@ -64,9 +64,9 @@ class ModuleTable {
     // The record of `name`, inserted with the defaults when there is none. Callers check
     // `CanInsert` first for a name that is not there.
     KernelModuleRow& FindOrInsert(const std::string& name);
-    // The record of `name`, inserted only while the table is below its limit; null when the
-    // limit refuses it.
-    KernelModuleRow* FindOrInsertUnderLimit(const std::string& name);
+    // The record of `name`, inserted only while the table is below its limit; null, with
+    // `refused` set, when the limit refuses it.
+    KernelModuleRow* FindOrInsertUnderLimit(const std::string& name, bool& refused);
 
     std::size_t Size() const { return records_.size(); }
     std::unordered_map<std::string, KernelModuleRow>& Records() { return records_; }

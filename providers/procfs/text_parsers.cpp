@@ -26,6 +26,17 @@ bool ParseDigits(std::string_view digits, std::uint64_t limit, std::uint64_t* ou
     return true;
 }
 
+// `out` is left untouched unless the digits fit in T.
+template <typename T>
+bool ParseUnsigned(std::string_view digits, T* out) noexcept {
+    std::uint64_t value = 0;
+    if (!ParseDigits(digits, std::numeric_limits<T>::max(), &value)) {
+        return false;
+    }
+    *out = static_cast<T>(value);
+    return true;
+}
+
 }  // namespace
 
 std::string_view TrimAsciiWhitespace(std::string_view text) noexcept {
@@ -68,32 +79,15 @@ std::size_t SplitLeadingWords(std::string_view text, std::span<std::string_view>
 }
 
 bool ParseTrimmedUInt64(std::string_view text, std::uint64_t* out) noexcept {
-    std::uint64_t value = 0;
-    if (!ParseDigits(TrimAsciiWhitespace(text), std::numeric_limits<std::uint64_t>::max(),
-                     &value)) {
-        return false;
-    }
-    *out = value;
-    return true;
+    return ParseUnsigned(TrimAsciiWhitespace(text), out);
 }
 
 bool ParseTrimmedUInt32(std::string_view text, std::uint32_t* out) noexcept {
-    std::uint64_t value = 0;
-    if (!ParseDigits(TrimAsciiWhitespace(text), std::numeric_limits<std::uint32_t>::max(),
-                     &value)) {
-        return false;
-    }
-    *out = static_cast<std::uint32_t>(value);
-    return true;
+    return ParseUnsigned(TrimAsciiWhitespace(text), out);
 }
 
 bool ParseDecimalDigitsUInt32(std::string_view digits, std::uint32_t* out) noexcept {
-    std::uint64_t value = 0;
-    if (!ParseDigits(digits, std::numeric_limits<std::uint32_t>::max(), &value)) {
-        return false;
-    }
-    *out = static_cast<std::uint32_t>(value);
-    return true;
+    return ParseUnsigned(digits, out);
 }
 
 bool ParseTrimmedInt64(std::string_view text, std::int64_t* out) noexcept {
