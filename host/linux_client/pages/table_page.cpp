@@ -1,8 +1,10 @@
 #include "host/linux_client/pages/table_page.h"
 
 #include <QHeaderView>
+#include <QPoint>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "host/linux_client/widgets/design_metrics.h"
@@ -56,6 +58,31 @@ QWidget* MakeTableWithDetails(QWidget* table, DetailPaneWidget* pane) {
     layout->addWidget(table, 1);
     layout->addWidget(pane, 0);
     return page;
+}
+
+std::optional<std::size_t> SelectContextMenuRow(QTableWidget* table, const QPoint& point,
+                                                std::size_t rowCount) {
+    if (!table) return std::nullopt;
+    int row = table->rowAt(point.y());
+    if (row < 0) row = table->currentRow();
+    if (row < 0 || std::size_t(row) >= rowCount) return std::nullopt;
+    table->selectRow(row);
+    return std::size_t(row);
+}
+
+void FilterTableRows(QTableWidget* table, std::size_t rowCount, const QString& text,
+                     const std::function<QStringList(std::size_t row)>& texts) {
+    if (!table) return;
+    const QString needle = text.trimmed();
+    const auto matches = [&](std::size_t row) {
+        if (needle.isEmpty()) return true;
+        const QStringList candidates = texts(row);
+        return std::any_of(candidates.begin(), candidates.end(), [&](const QString& candidate) {
+            return candidate.contains(needle, Qt::CaseInsensitive);
+        });
+    };
+    for (std::size_t i = 0; i < rowCount && int(i) < table->rowCount(); ++i)
+        table->setRowHidden(int(i), !matches(i));
 }
 
 }  // namespace kavo::host::linux_client
