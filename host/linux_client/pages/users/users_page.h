@@ -50,6 +50,9 @@ class UsersPage final : public CataloguePage {
   private:
     const UserSessionSeams& Seams() const;
     bool Ask(PromptKind kind, const QString& title, const QString& text);
+    // Runs `action` on the session; a failure is reported under `title`, a success resampled.
+    void RunSessionAction(const UserSessionTarget& target, LogindSessionAction action,
+                          const QString& title, const QString& failure);
     void RequestSample();
     std::shared_ptr<const core::SystemSnapshot> Latest() const;
 
