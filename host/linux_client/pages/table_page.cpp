@@ -48,6 +48,17 @@ QTableWidget* MakeCatalogueTable(const QStringList& labels) {
     return table;
 }
 
+QTableWidget* MakeSortingTable(const QStringList& labels, const QString& objectName,
+                               const QString& accessibleName, QWidget* parent) {
+    auto* table = new QTableWidget(0, int(labels.size()), parent);
+    table->setObjectName(objectName);
+    table->setAccessibleName(accessibleName);
+    table->setHorizontalHeaderLabels(labels);
+    SetHeaderToolTips(table);
+    ConfigureSortingTable(table);
+    return table;
+}
+
 QWidget* MakeTableWithDetails(QWidget* table, DetailPaneWidget* pane) {
     // An empty table, or one whose current row is out of sight, shows Tab's arrival no other way.
     AttachKeyboardFocusRing(table, 2);

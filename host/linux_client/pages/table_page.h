@@ -28,6 +28,11 @@ void ConfigureSortingTable(QTableView* view);
 // An empty catalogue table with its column titles and the common look, titles as tool tips.
 QTableWidget* MakeCatalogueTable(const QStringList& labels);
 
+// An empty inventory table that sorts itself, named `objectName` and read as `accessibleName`,
+// with its column titles, also as tool tips.
+QTableWidget* MakeSortingTable(const QStringList& labels, const QString& objectName,
+                               const QString& accessibleName, QWidget* parent);
+
 // The table above its details pane, without margins.
 QWidget* MakeTableWithDetails(QWidget* table, DetailPaneWidget* pane);
 

@@ -72,17 +72,15 @@ QWidget* BuildFilterBar(DriversWidget::Impl& impl, QWidget* parent) {
 }
 
 QTableWidget* BuildModuleTable(DriversWidget::Impl& impl, QWidget* parent) {
-    auto* table = new QTableWidget(0, kModuleColumnCount, parent);
-    table->setObjectName(QStringLiteral("DriversTable"));
-    table->setAccessibleName(QCoreApplication::translate("DriversWidget", "Kernel modules"));
-    table->setHorizontalHeaderLabels({QCoreApplication::translate("DriversWidget", "Module"),
-                                      QCoreApplication::translate("DriversWidget", "State"),
-                                      QCoreApplication::translate("DriversWidget", "Size"),
-                                      QCoreApplication::translate("DriversWidget", "Used by"),
-                                      QCoreApplication::translate("DriversWidget", "Version"),
-                                      QCoreApplication::translate("DriversWidget", "Source")});
-    SetHeaderToolTips(table);
-    ConfigureSortingTable(table);
+    QTableWidget* table =
+        MakeSortingTable({QCoreApplication::translate("DriversWidget", "Module"),
+                          QCoreApplication::translate("DriversWidget", "State"),
+                          QCoreApplication::translate("DriversWidget", "Size"),
+                          QCoreApplication::translate("DriversWidget", "Used by"),
+                          QCoreApplication::translate("DriversWidget", "Version"),
+                          QCoreApplication::translate("DriversWidget", "Source")},
+                         QStringLiteral("DriversTable"),
+                         QCoreApplication::translate("DriversWidget", "Kernel modules"), parent);
     QHeaderView* header = table->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < kModuleColumnCount; ++column)

@@ -147,19 +147,15 @@ InstalledAppsWidget::Impl::Impl(InstalledAppsWidget* owner, UninstallerSeams sea
     layout->addLayout(cards);
 
     auto* splitter = new QSplitter(Qt::Horizontal, content);
-    table = new QTableWidget(0, kColumnCount, splitter);
-    table->setObjectName(QStringLiteral("InstalledAppsTable"));
-    table->setAccessibleName(
-        QCoreApplication::translate("InstalledAppsWidget", "Installed applications"));
-    table->setHorizontalHeaderLabels(
+    table = MakeSortingTable(
         {QCoreApplication::translate("InstalledAppsWidget", "Application"),
          QCoreApplication::translate("InstalledAppsWidget", "Version"),
          QCoreApplication::translate("InstalledAppsWidget", "Publisher"),
          QCoreApplication::translate("InstalledAppsWidget", "Source"),
          QCoreApplication::translate("InstalledAppsWidget", "Scope"),
-         QCoreApplication::translate("InstalledAppsWidget", "Command")});
-    SetHeaderToolTips(table);
-    ConfigureSortingTable(table);
+         QCoreApplication::translate("InstalledAppsWidget", "Command")},
+        QStringLiteral("InstalledAppsTable"),
+        QCoreApplication::translate("InstalledAppsWidget", "Installed applications"), splitter);
     QHeaderView* header = table->horizontalHeader();
     for (int column = 0; column < kColumnCount; ++column) {
         if (kStretchedColumns[column]) header->setSectionResizeMode(column, QHeaderView::Stretch);
