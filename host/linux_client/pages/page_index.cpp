@@ -1,5 +1,8 @@
 #include "host/linux_client/pages/page_index.h"
 
+#include <cstddef>
+#include <iterator>
+
 namespace kavo::host::linux_client {
 
 QString PageSurfaceWord(int index) {
@@ -10,22 +13,11 @@ QString PageSurfaceWord(int index) {
 }
 
 int DefaultPageIndex(core::DefaultPage page) {
-    switch (page) {
-        case core::DefaultPage::processes:
-            return kProcessesPage;
-        case core::DefaultPage::performance:
-            return kPerformancePage;
-        case core::DefaultPage::startup:
-            return kStartupPage;
-        case core::DefaultPage::users:
-            return kUsersPage;
-        case core::DefaultPage::details:
-            return kSystemInfoPage;
-        case core::DefaultPage::services:
-            return kServicesPage;
-        default:
-            return kSummaryPage;
-    }
+    // Indexed by core::DefaultPage; App history has no page of its own and opens Summary.
+    static constexpr int kPages[] = {kSummaryPage, kProcessesPage, kPerformancePage, kSummaryPage,
+                                     kStartupPage, kUsersPage,     kSystemInfoPage,  kServicesPage};
+    const auto index = std::size_t(page);
+    return index < std::size(kPages) ? kPages[index] : kSummaryPage;
 }
 
 }  // namespace kavo::host::linux_client

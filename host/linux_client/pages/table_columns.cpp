@@ -28,6 +28,12 @@ const ColumnTableSpec kColumnCatalogue[kColumnTableCount] = {
 
 constexpr double kTableColumnsMissingKey = -1.0;
 
+// A two-state column: the on state sorts above the off state, any other as missing.
+template <typename State>
+double TableColumnsOnOffKey(State state, State on, State off) {
+    return state == on ? 1.0 : state == off ? 0.0 : kTableColumnsMissingKey;
+}
+
 template <typename T>
 double TableColumnsFigureKey(const core::ObservedValue<T>& figure) {
     const T* value = core::UsableValue(figure);
@@ -128,9 +134,8 @@ void StoreColumnWidth(ColumnTable table, int column, std::int32_t width,
 SortKey StartupItemSortKey(const core::StartupItemSnapshot& item, int column) {
     switch (column) {
         case 0:
-            return item.state == core::StartupState::enabled    ? 1.0
-                   : item.state == core::StartupState::disabled ? 0.0
-                                                                : kTableColumnsMissingKey;
+            return TableColumnsOnOffKey(item.state, core::StartupState::enabled,
+                                        core::StartupState::disabled);
         case 1:
             return QString::fromStdString(item.name);
         default:
@@ -141,9 +146,8 @@ SortKey StartupItemSortKey(const core::StartupItemSnapshot& item, int column) {
 SortKey ServiceSortKey(const core::ServiceSnapshot& service, int column) {
     switch (column) {
         case 0:
-            return service.state == core::ServiceState::running   ? 1.0
-                   : service.state == core::ServiceState::stopped ? 0.0
-                                                                  : kTableColumnsMissingKey;
+            return TableColumnsOnOffKey(service.state, core::ServiceState::running,
+                                        core::ServiceState::stopped);
         case 1:
             return QString::fromStdString(service.displayName);
         case 2:

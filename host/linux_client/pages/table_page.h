@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QStringList>
+#include <cstddef>
+#include <functional>
+#include <optional>
 
 #include "host/linux_client/widgets/header_tool_tips.h"
 
+class QPoint;
 class QTableView;
 class QTableWidget;
 class QWidget;
@@ -24,7 +28,22 @@ void ConfigureSortingTable(QTableView* view);
 // An empty catalogue table with its column titles and the common look, titles as tool tips.
 QTableWidget* MakeCatalogueTable(const QStringList& labels);
 
+// An empty inventory table that sorts itself, named `objectName` and read as `accessibleName`,
+// with its column titles, also as tool tips.
+QTableWidget* MakeSortingTable(const QStringList& labels, const QString& objectName,
+                               const QString& accessibleName, QWidget* parent);
+
 // The table above its details pane, without margins.
 QWidget* MakeTableWithDetails(QWidget* table, DetailPaneWidget* pane);
+
+// The row a context menu at `point` (viewport coordinates) is for: the row under it, else the
+// current row; selected. Empty when that row is not one of the page's `rowCount` rows.
+std::optional<std::size_t> SelectContextMenuRow(QTableWidget* table, const QPoint& point,
+                                                std::size_t rowCount);
+
+// Hides each of the first `rowCount` rows none of whose `texts` contains the trimmed `text`,
+// ignoring case; an empty filter shows every row.
+void FilterTableRows(QTableWidget* table, std::size_t rowCount, const QString& text,
+                     const std::function<QStringList(std::size_t row)>& texts);
 
 }  // namespace kavo::host::linux_client

@@ -1,19 +1,13 @@
 #include "host/linux_client/pages/connections/connections_artwork.h"
 
-#include <QFrame>
-#include <QLabel>
-#include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QVBoxLayout>
 #include <algorithm>
-#include <utility>
 
 #include "host/linux_client/pages/connections/connection_classification.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
-#include "host/linux_client/widgets/elided_label.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -112,54 +106,6 @@ void ConnectionsArtwork::paintEvent(QPaintEvent* /*event*/) {
                     : ConnectionsText(QT_TRANSLATE_NOOP(
                           "ConnectionsWidget", "Select a row to inspect its route and owner"));
     painter.drawText(g.subtitle, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, subtitle);
-}
-
-ClickableCard::~ClickableCard() = default;
-
-QSize ClickableCard::sizeHint() const {
-    QSize hint = QPushButton::sizeHint();
-    if (layout()) hint = hint.expandedTo(layout()->sizeHint());
-    return hint;
-}
-
-QSize ClickableCard::minimumSizeHint() const { return sizeHint(); }
-
-QWidget* MakeSummaryCard(const QString& title, QLabel** valueLabel, QWidget* parent,
-                         std::function<void()> onClick) {
-    QWidget* card = nullptr;
-    if (onClick) {
-        auto* button = new ClickableCard(parent);
-        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setFocusPolicy(Qt::StrongFocus);
-        button->setFlat(true);
-        QObject::connect(button, &QPushButton::clicked, button,
-                         [onClick = std::move(onClick)] { onClick(); });
-        card = button;
-    } else {
-        card = new QFrame(parent);
-    }
-    card->setObjectName(QStringLiteral("Panel"));
-    auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(14, 10, 14, 10);
-
-    // Five cards share the row: a title longer than its card ends in "…", read whole in its
-    // tool tip.
-    auto* titleLabel = new ElidedLabel(title, card);
-    titleLabel->SetSizeToText(true);
-    titleLabel->setProperty("kavoMuted", true);
-    auto* value = new QLabel(QStringLiteral("0"), card);
-    QFont valueFont = value->font();
-    valueFont.setWeight(QFont::DemiBold);
-    const DesignMetrics& metrics = CurrentDesignMetrics();
-    valueFont.setPointSizeF((metrics.basePointSize + 5) * metrics.uiScale);
-    value->setFont(valueFont);
-    // The window applies base + 5 points again whenever the text size changes.
-    value->setProperty("kavoBodyRelativePoints", 5.0);
-    if (valueLabel) *valueLabel = value;
-    layout->addWidget(titleLabel);
-    layout->addWidget(value);
-    return card;
 }
 
 }  // namespace kavo::host::linux_client

@@ -7,13 +7,10 @@
 namespace kavo::host::linux_client {
 
 ConnectionsPage::ConnectionsPage(PageContext context, ConnectionsWidgetSeams seams)
-    : context_(std::move(context)), seams_(std::move(seams)) {}
-
-int ConnectionsPage::Index() const { return kConnectionsPage; }
-
-const char* ConnectionsPage::FilterPlaceholder() const {
-    return QT_TRANSLATE_NOOP("QMainWindow", "Filter by process name");
-}
+    : WidgetPage(kConnectionsPage, "connections",
+                 QT_TRANSLATE_NOOP("QMainWindow", "Filter by process name")),
+      context_(std::move(context)),
+      seams_(std::move(seams)) {}
 
 int ConnectionsPage::StoredSpeed() const {
     return context_.settings ? static_cast<int>(context_.settings().updateSpeed)
@@ -33,18 +30,6 @@ QWidget* ConnectionsPage::Build() {
 void ConnectionsPage::SetProcessMenuHandler(ConnectionProcessMenuHandler handler) {
     handler_ = std::move(handler);
     if (widget_) widget_->SetProcessMenuHandler(handler_);
-}
-
-void ConnectionsPage::SetCurrent(bool current) {
-    if (widget_) widget_->SetPageActive(current);
-}
-
-void ConnectionsPage::ApplyFilter(const QString& text) {
-    if (widget_) widget_->SetFilterText(text);
-}
-
-void ConnectionsPage::RefreshNow() {
-    if (widget_) widget_->Refresh();
 }
 
 void ConnectionsPage::ApplySettings() {

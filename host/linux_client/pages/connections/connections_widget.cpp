@@ -25,6 +25,7 @@
 #include "host/linux_client/pages/connections/connections_artwork.h"
 #include "host/linux_client/pages/connections/connections_table_model.h"
 #include "host/linux_client/pages/connections/connections_widget_impl.h"
+#include "host/linux_client/pages/stat_card.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/design_geometry.h"
 

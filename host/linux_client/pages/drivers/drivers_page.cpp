@@ -5,33 +5,17 @@
 namespace kavo::host::linux_client {
 
 DriversPage::DriversPage(PageContext context, DriversSeams seams)
-    : context_(std::move(context)), seams_(std::move(seams)) {
+    : WidgetPage(kDriversPage, "drivers", QT_TRANSLATE_NOOP("QMainWindow", "Filter drivers")),
+      context_(std::move(context)),
+      seams_(std::move(seams)) {
     if (!seams_.startThread) seams_.startThread = context_.startWorker;
     if (!seams_.ask) seams_.ask = context_.ask;
     if (!seams_.execMenu) seams_.execMenu = context_.execMenu;
 }
 
-int DriversPage::Index() const { return kDriversPage; }
-
-const char* DriversPage::FilterPlaceholder() const {
-    return QT_TRANSLATE_NOOP("QMainWindow", "Filter drivers");
-}
-
 QWidget* DriversPage::Build() {
     if (!widget_) widget_ = new DriversWidget(seams_);
     return widget_;
-}
-
-void DriversPage::SetCurrent(bool current) {
-    if (widget_) widget_->SetPageActive(current);
-}
-
-void DriversPage::ApplyFilter(const QString& text) {
-    if (widget_) widget_->SetFilterText(text);
-}
-
-void DriversPage::RefreshNow() {
-    if (widget_) widget_->Refresh();
 }
 
 void DriversPage::StopWorkers() {

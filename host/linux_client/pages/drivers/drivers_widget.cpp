@@ -12,11 +12,12 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <iterator>
+#include <utility>
 
 #include "host/linux_client/pages/drivers/drivers_widget_impl.h"
+#include "host/linux_client/pages/stat_card.h"
 #include "host/linux_client/pages/table_page.h"
-#include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/wrapping_row.h"
 
 // The Drivers page object: its layout, when it asks its collector for a collection, and how
@@ -32,30 +33,6 @@ QLabel* DriversMutedLabel(const QString& text, QWidget* parent) {
     label->setProperty("kavoMuted", true);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-QFrame* BuildStatCard(const QString& caption, QLabel** valueLabel, QWidget* parent) {
-    auto* card = new QFrame(parent);
-    card->setObjectName(QStringLiteral("Panel"));
-    auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(14, 10, 14, 10);
-    // Four cards share the row: a caption longer than its card ends in "…", read whole in its
-    // tool tip.
-    auto* title = new ElidedLabel(caption, card);
-    title->SetSizeToText(true);
-    title->setProperty("kavoMuted", true);
-    layout->addWidget(title);
-    auto* value = new QLabel(QStringLiteral("0"), card);
-    value->setTextFormat(Qt::PlainText);
-    QFont font = value->font();
-    font.setWeight(QFont::DemiBold);
-    const DesignMetrics& metrics = CurrentDesignMetrics();
-    font.setPointSizeF((metrics.basePointSize + 5.0) * metrics.uiScale);
-    value->setFont(font);
-    value->setProperty("kavoBodyRelativePoints", 5.0);
-    layout->addWidget(value);
-    *valueLabel = value;
-    return card;
 }
 
 QWidget* BuildFilterBar(DriversWidget::Impl& impl, QWidget* parent) {
@@ -95,17 +72,15 @@ QWidget* BuildFilterBar(DriversWidget::Impl& impl, QWidget* parent) {
 }
 
 QTableWidget* BuildModuleTable(DriversWidget::Impl& impl, QWidget* parent) {
-    auto* table = new QTableWidget(0, kModuleColumnCount, parent);
-    table->setObjectName(QStringLiteral("DriversTable"));
-    table->setAccessibleName(QCoreApplication::translate("DriversWidget", "Kernel modules"));
-    table->setHorizontalHeaderLabels({QCoreApplication::translate("DriversWidget", "Module"),
-                                      QCoreApplication::translate("DriversWidget", "State"),
-                                      QCoreApplication::translate("DriversWidget", "Size"),
-                                      QCoreApplication::translate("DriversWidget", "Used by"),
-                                      QCoreApplication::translate("DriversWidget", "Version"),
-                                      QCoreApplication::translate("DriversWidget", "Source")});
-    SetHeaderToolTips(table);
-    ConfigureSortingTable(table);
+    QTableWidget* table =
+        MakeSortingTable({QCoreApplication::translate("DriversWidget", "Module"),
+                          QCoreApplication::translate("DriversWidget", "State"),
+                          QCoreApplication::translate("DriversWidget", "Size"),
+                          QCoreApplication::translate("DriversWidget", "Used by"),
+                          QCoreApplication::translate("DriversWidget", "Version"),
+                          QCoreApplication::translate("DriversWidget", "Source")},
+                         QStringLiteral("DriversTable"),
+                         QCoreApplication::translate("DriversWidget", "Kernel modules"), parent);
     QHeaderView* header = table->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     for (int column = 1; column < kModuleColumnCount; ++column)
@@ -129,19 +104,20 @@ DriversWidget::Impl::Impl(DriversWidget* page, DriversSeams givenSeams)
 
     auto* totals = new QGridLayout;
     totals->setSpacing(10);
-    totals->addWidget(BuildStatCard(QCoreApplication::translate("DriversWidget", "Drivers"),
-                                    &moduleCountLabel, owner),
-                      0, 0);
-    totals->addWidget(BuildStatCard(QCoreApplication::translate("DriversWidget", "Loaded"),
-                                    &loadedCountLabel, owner),
-                      0, 1);
-    totals->addWidget(BuildStatCard(QCoreApplication::translate("DriversWidget", "Out-of-tree"),
-                                    &outOfTreeCountLabel, owner),
-                      0, 2);
-    totals->addWidget(BuildStatCard(QCoreApplication::translate("DriversWidget", "Kernel memory"),
-                                    &kernelMemoryLabel, owner),
-                      0, 3);
-    for (int column = 0; column < 4; ++column) totals->setColumnStretch(column, 1);
+    const std::pair<const char*, QLabel**> cards[] = {
+        {QT_TRANSLATE_NOOP("DriversWidget", "Drivers"), &moduleCountLabel},
+        {QT_TRANSLATE_NOOP("DriversWidget", "Loaded"), &loadedCountLabel},
+        {QT_TRANSLATE_NOOP("DriversWidget", "Out-of-tree"), &outOfTreeCountLabel},
+        {QT_TRANSLATE_NOOP("DriversWidget", "Kernel memory"), &kernelMemoryLabel},
+    };
+    for (int column = 0; column < int(std::size(cards)); ++column) {
+        const auto& [caption, label] = cards[column];
+        totals->addWidget(MakeSummaryCard(QCoreApplication::translate("DriversWidget", caption),
+                                          label, owner, {}),
+                          0, column);
+        (*label)->setTextFormat(Qt::PlainText);
+        totals->setColumnStretch(column, 1);
+    }
     layout->addLayout(totals);
 
     layout->addWidget(BuildFilterBar(*this, owner));

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 #include "host/linux_client/desktop/file_manager_reveal.h"
+#include "host/linux_client/pages/body_relative_font.h"
 #include "host/linux_client/pages/drivers/drivers_widget_impl.h"
 #include "host/linux_client/widgets/clipboard.h"
 #include "host/linux_client/widgets/design_geometry.h"
-#include "host/linux_client/widgets/design_metrics.h"
 
 // The details pane of the Drivers page: the selected module's facts, why it cannot be unloaded
 // from here, and the two actions on it (show its file, copy its details). The page offers no
@@ -95,12 +95,7 @@ QFrame* BuildDetailsPane(DriversWidget::Impl& impl, QWidget* parent) {
     layout->setContentsMargins(18, 16, 18, 16);
 
     auto* title = new QLabel(QCoreApplication::translate("DriversWidget", "Module details"), pane);
-    QFont titleFont = title->font();
-    titleFont.setWeight(QFont::Bold);
-    const DesignMetrics& metrics = CurrentDesignMetrics();
-    titleFont.setPointSizeF((metrics.basePointSize + 2.0) * metrics.uiScale);
-    title->setFont(titleFont);
-    title->setProperty("kavoBodyRelativePoints", 2.0);
+    SetBodyRelativeFont(title, 2.0, QFont::Bold);
     layout->addWidget(title);
 
     auto* buttons = new QHBoxLayout;

@@ -1,3 +1,7 @@
+#include <QCoreApplication>
+#include <cstddef>
+#include <iterator>
+
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/drivers/drivers_widget_impl.h"
 
@@ -5,21 +9,18 @@
 namespace kavo::host::linux_client {
 
 QString ModuleStateText(KernelModuleState state) {
-    switch (state) {
-        case KernelModuleState::loaded:
-            return QCoreApplication::translate("DriversWidget", "Loaded");
-        case KernelModuleState::loading:
-            return QCoreApplication::translate("DriversWidget", "Loading");
-        case KernelModuleState::unloading:
-            return QCoreApplication::translate("DriversWidget", "Unloading");
-        case KernelModuleState::builtIn:
-            return QCoreApplication::translate("DriversWidget", "Built-in");
-        case KernelModuleState::notLoaded:
-            return QCoreApplication::translate("DriversWidget", "Not loaded");
-        case KernelModuleState::unknown:
-            return QCoreApplication::translate("DriversWidget", "Unknown");
-    }
-    return QString();
+    // Indexed by KernelModuleState.
+    static constexpr const char* kWords[] = {
+        QT_TRANSLATE_NOOP("DriversWidget", "Loaded"),
+        QT_TRANSLATE_NOOP("DriversWidget", "Loading"),
+        QT_TRANSLATE_NOOP("DriversWidget", "Unloading"),
+        QT_TRANSLATE_NOOP("DriversWidget", "Built-in"),
+        QT_TRANSLATE_NOOP("DriversWidget", "Not loaded"),
+        QT_TRANSLATE_NOOP("DriversWidget", "Unknown"),
+    };
+    const auto index = std::size_t(state);
+    if (index >= std::size(kWords)) return QString();
+    return QCoreApplication::translate("DriversWidget", kWords[index]);
 }
 
 QString ModuleSourceText(const KernelModuleRow& row) {

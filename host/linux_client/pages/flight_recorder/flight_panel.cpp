@@ -45,66 +45,49 @@ std::optional<double> FlightMeanOf(const FlightSeries& values) {
     return sum / count;
 }
 
+// Where each kind's figures live in a sample and its names in the header; a kind without a
+// headline of its own takes the mean of its items.
+struct FlightKindFields {
+    std::optional<double> core::FlightTraceSample::*headline;
+    FlightSeries core::FlightTraceSample::*items;
+    std::vector<std::string> core::FlightTraceHeader::*labels;
+};
+
+// Indexed by FlightPanelKind.
+constexpr FlightKindFields kFlightKindFields[] = {
+    {nullptr, &core::FlightTraceSample::performanceCores,
+     &core::FlightTraceHeader::performanceCoreLabels},
+    {nullptr, &core::FlightTraceSample::efficiencyCores,
+     &core::FlightTraceHeader::efficiencyCoreLabels},
+    {&core::FlightTraceSample::gpu, &core::FlightTraceSample::gpuEngines,
+     &core::FlightTraceHeader::gpuEngineNames},
+    {&core::FlightTraceSample::npu, &core::FlightTraceSample::npuEngines,
+     &core::FlightTraceHeader::npuEngineNames},
+    {nullptr, &core::FlightTraceSample::mediaEngines, &core::FlightTraceHeader::mediaEngineNames},
+    {&core::FlightTraceSample::memory, nullptr, nullptr},
+    {&core::FlightTraceSample::thermalHotspot, &core::FlightTraceSample::thermalSensors,
+     &core::FlightTraceHeader::thermalSensorNames},
+};
+
+const FlightKindFields& FlightFieldsOf(FlightPanelKind kind) {
+    return kFlightKindFields[std::size_t(kind)];
+}
+
 std::optional<double> FlightHeadlinePoint(const core::FlightTraceSample& sample,
                                           FlightPanelKind kind) {
-    switch (kind) {
-        case FlightPanelKind::PerformanceCores:
-            return FlightMeanOf(sample.performanceCores);
-        case FlightPanelKind::EfficiencyCores:
-            return FlightMeanOf(sample.efficiencyCores);
-        case FlightPanelKind::Gpu:
-            return sample.gpu;
-        case FlightPanelKind::Npu:
-            return sample.npu;
-        case FlightPanelKind::MediaEngines:
-            return FlightMeanOf(sample.mediaEngines);
-        case FlightPanelKind::Memory:
-            return sample.memory;
-        case FlightPanelKind::Thermals:
-            return sample.thermalHotspot;
-    }
-    return std::nullopt;
+    const FlightKindFields& fields = FlightFieldsOf(kind);
+    return fields.headline ? sample.*fields.headline : FlightMeanOf(sample.*fields.items);
 }
 
 const FlightSeries* FlightItemArray(const core::FlightTraceSample& sample, FlightPanelKind kind) {
-    switch (kind) {
-        case FlightPanelKind::PerformanceCores:
-            return &sample.performanceCores;
-        case FlightPanelKind::EfficiencyCores:
-            return &sample.efficiencyCores;
-        case FlightPanelKind::Gpu:
-            return &sample.gpuEngines;
-        case FlightPanelKind::Npu:
-            return &sample.npuEngines;
-        case FlightPanelKind::MediaEngines:
-            return &sample.mediaEngines;
-        case FlightPanelKind::Thermals:
-            return &sample.thermalSensors;
-        case FlightPanelKind::Memory:
-            break;
-    }
-    return nullptr;
+    const FlightKindFields& fields = FlightFieldsOf(kind);
+    return fields.items ? &(sample.*fields.items) : nullptr;
 }
 
 const std::vector<std::string>* FlightHeaderLabels(const core::FlightTraceHeader& header,
                                                    FlightPanelKind kind) {
-    switch (kind) {
-        case FlightPanelKind::PerformanceCores:
-            return &header.performanceCoreLabels;
-        case FlightPanelKind::EfficiencyCores:
-            return &header.efficiencyCoreLabels;
-        case FlightPanelKind::Gpu:
-            return &header.gpuEngineNames;
-        case FlightPanelKind::Npu:
-            return &header.npuEngineNames;
-        case FlightPanelKind::MediaEngines:
-            return &header.mediaEngineNames;
-        case FlightPanelKind::Thermals:
-            return &header.thermalSensorNames;
-        case FlightPanelKind::Memory:
-            break;
-    }
-    return nullptr;
+    const FlightKindFields& fields = FlightFieldsOf(kind);
+    return fields.labels ? &(header.*fields.labels) : nullptr;
 }
 
 struct FlightPanelTexts {

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <utility>
 
 #include "host/linux_client/format/value_texts.h"
 
@@ -38,22 +39,21 @@ QString installed_apps::FormatObservedText(const core::ObservedValue<std::string
 }
 
 QString InstalledAppSourceText(std::int32_t source) {
-    switch (source) {
-        case std::int32_t(core::InstalledAppSource::linuxDpkg):
-            return QCoreApplication::translate("InstalledAppsWidget", "deb (dpkg)");
-        case std::int32_t(core::InstalledAppSource::linuxRpm):
-            return QCoreApplication::translate("InstalledAppsWidget", "rpm");
-        case std::int32_t(core::InstalledAppSource::linuxFlatpak):
-            return QCoreApplication::translate("InstalledAppsWidget", "Flatpak");
-        case std::int32_t(core::InstalledAppSource::linuxSnap):
-            return QCoreApplication::translate("InstalledAppsWidget", "Snap");
-        case std::int32_t(core::InstalledAppSource::linuxAppImage):
-            return QCoreApplication::translate("InstalledAppsWidget", "AppImage");
-        case std::int32_t(core::InstalledAppSource::linuxDesktopEntry):
-            return QCoreApplication::translate("InstalledAppsWidget", "Desktop entry");
-        default:
-            return QCoreApplication::translate("InstalledAppsWidget", "Other");
+    using core::InstalledAppSource;
+    static constexpr std::pair<InstalledAppSource, const char*> kWords[] = {
+        {InstalledAppSource::linuxDpkg, QT_TRANSLATE_NOOP("InstalledAppsWidget", "deb (dpkg)")},
+        {InstalledAppSource::linuxRpm, QT_TRANSLATE_NOOP("InstalledAppsWidget", "rpm")},
+        {InstalledAppSource::linuxFlatpak, QT_TRANSLATE_NOOP("InstalledAppsWidget", "Flatpak")},
+        {InstalledAppSource::linuxSnap, QT_TRANSLATE_NOOP("InstalledAppsWidget", "Snap")},
+        {InstalledAppSource::linuxAppImage, QT_TRANSLATE_NOOP("InstalledAppsWidget", "AppImage")},
+        {InstalledAppSource::linuxDesktopEntry,
+         QT_TRANSLATE_NOOP("InstalledAppsWidget", "Desktop entry")},
+    };
+    for (const auto& [kind, word] : kWords) {
+        if (std::int32_t(kind) == source)
+            return QCoreApplication::translate("InstalledAppsWidget", word);
     }
+    return QCoreApplication::translate("InstalledAppsWidget", "Other");
 }
 
 InstalledAppRow MakeInstalledAppRow(const core::InstalledAppSnapshot& record) {

@@ -6,15 +6,11 @@ namespace kavo::host::linux_client {
 
 InstalledAppsPage::InstalledAppsPage(PageContext context, std::function<void()> requestCensus,
                                      UninstallerSeams seams)
-    : context_(std::move(context)),
+    : WidgetPage(kInstalledAppsPage, "installedApps",
+                 QT_TRANSLATE_NOOP("QMainWindow", "Filter applications")),
+      context_(std::move(context)),
       requestCensus_(std::move(requestCensus)),
       seams_(std::move(seams)) {}
-
-int InstalledAppsPage::Index() const { return kInstalledAppsPage; }
-
-const char* InstalledAppsPage::FilterPlaceholder() const {
-    return QT_TRANSLATE_NOOP("QMainWindow", "Filter applications");
-}
 
 QWidget* InstalledAppsPage::Build() {
     widget_ = new InstalledAppsWidget(nullptr, seams_, context_.execMenu);
@@ -25,18 +21,6 @@ QWidget* InstalledAppsPage::Build() {
 
 void InstalledAppsPage::Refresh(const core::SystemSnapshot& displayed) {
     if (widget_) widget_->ApplySnapshot(displayed);
-}
-
-void InstalledAppsPage::SetCurrent(bool current) {
-    if (widget_) widget_->SetPageActive(current);
-}
-
-void InstalledAppsPage::ApplyFilter(const QString& text) {
-    if (widget_) widget_->SetFilterText(text);
-}
-
-void InstalledAppsPage::RefreshNow() {
-    if (widget_) widget_->Refresh();
 }
 
 void InstalledAppsPage::StopWorkers() {

@@ -17,11 +17,11 @@
 #include <optional>
 
 #include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/body_relative_font.h"
 #include "host/linux_client/pages/installed_apps/installed_app_rows.h"
 #include "host/linux_client/pages/installed_apps/installed_app_uninstaller.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/design_geometry.h"
-#include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/wrapping_row.h"
 
 namespace kavo::host::linux_client {
@@ -51,15 +51,6 @@ QLabel* MakePlainLabel(const QString& text, QWidget* parent) {
     return label;
 }
 
-void SetBodyRelativeFont(QLabel* label, double relativePoints, int weight) {
-    const DesignMetrics& metrics = CurrentDesignMetrics();
-    label->setProperty("kavoBodyRelativePoints", relativePoints);
-    QFont font = label->font();
-    font.setPointSizeF((metrics.basePointSize + relativePoints) * metrics.uiScale);
-    font.setWeight(QFont::Weight(weight));
-    label->setFont(font);
-}
-
 // A "Panel" card: the muted caption above a large count; gives the count's label.
 QLabel* MakeCountCard(QGridLayout* grid, int column, const QString& caption, QWidget* parent) {
     auto* card = new QFrame(parent);
@@ -70,7 +61,7 @@ QLabel* MakeCountCard(QGridLayout* grid, int column, const QString& caption, QWi
     captionLabel->setProperty("kavoMuted", true);
     layout->addWidget(captionLabel);
     QLabel* value = MakePlainLabel(QStringLiteral("0"), card);
-    SetBodyRelativeFont(value, 5.0, 600);
+    SetBodyRelativeFont(value, 5.0, QFont::DemiBold);
     layout->addWidget(value);
     grid->addWidget(card, 0, column);
     grid->setColumnStretch(column, 1);
@@ -156,19 +147,15 @@ InstalledAppsWidget::Impl::Impl(InstalledAppsWidget* owner, UninstallerSeams sea
     layout->addLayout(cards);
 
     auto* splitter = new QSplitter(Qt::Horizontal, content);
-    table = new QTableWidget(0, kColumnCount, splitter);
-    table->setObjectName(QStringLiteral("InstalledAppsTable"));
-    table->setAccessibleName(
-        QCoreApplication::translate("InstalledAppsWidget", "Installed applications"));
-    table->setHorizontalHeaderLabels(
+    table = MakeSortingTable(
         {QCoreApplication::translate("InstalledAppsWidget", "Application"),
          QCoreApplication::translate("InstalledAppsWidget", "Version"),
          QCoreApplication::translate("InstalledAppsWidget", "Publisher"),
          QCoreApplication::translate("InstalledAppsWidget", "Source"),
          QCoreApplication::translate("InstalledAppsWidget", "Scope"),
-         QCoreApplication::translate("InstalledAppsWidget", "Command")});
-    SetHeaderToolTips(table);
-    ConfigureSortingTable(table);
+         QCoreApplication::translate("InstalledAppsWidget", "Command")},
+        QStringLiteral("InstalledAppsTable"),
+        QCoreApplication::translate("InstalledAppsWidget", "Installed applications"), splitter);
     QHeaderView* header = table->horizontalHeader();
     for (int column = 0; column < kColumnCount; ++column) {
         if (kStretchedColumns[column]) header->setSectionResizeMode(column, QHeaderView::Stretch);
@@ -230,7 +217,7 @@ QWidget* InstalledAppsWidget::Impl::BuildDetailsPane(QWidget* parent) {
     header->setSpacing(6);
     QLabel* title = MakePlainLabel(
         QCoreApplication::translate("InstalledAppsWidget", "Application details"), pane);
-    SetBodyRelativeFont(title, 2.0, 700);
+    SetBodyRelativeFont(title, 2.0, QFont::Bold);
     header->AddGroup({title});
     header->AddStretch();
     uninstallButton = new QPushButton(

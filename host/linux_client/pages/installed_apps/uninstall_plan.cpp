@@ -95,12 +95,14 @@ std::optional<std::string> FindToolOrReport(Plan& plan, const QString& name,
     return path;
 }
 
+void Plan::Block(const char* reason) {
+    blockedReason = QCoreApplication::translate("InstalledAppsWidget", reason).arg(displayName);
+}
+
 void Plan::MarkUnknownOwner() {
-    blockedReason = QCoreApplication::translate(
-                        "InstalledAppsWidget",
-                        "KAVO cannot tell which package installed %1, so it has no way to "
-                        "uninstall it.")
-                        .arg(displayName);
+    Block(QT_TRANSLATE_NOOP("InstalledAppsWidget",
+                            "KAVO cannot tell which package installed %1, so it has no way to "
+                            "uninstall it."));
 }
 
 void Plan::RequireAdministrator(const UninstallerSeams& seams) {
@@ -112,11 +114,9 @@ void Plan::RequireAdministrator(const UninstallerSeams& seams) {
         usePkexec = true;
         return;
     }
-    blockedReason = QCoreApplication::translate(
-                        "InstalledAppsWidget",
-                        "Uninstalling %1 needs administrator rights, which KAVO asks for through "
-                        "polkit's pkexec. This system does not have pkexec.")
-                        .arg(displayName);
+    Block(QT_TRANSLATE_NOOP("InstalledAppsWidget",
+                            "Uninstalling %1 needs administrator rights, which KAVO asks for "
+                            "through polkit's pkexec. This system does not have pkexec."));
 }
 
 void Plan::ResolveFlatpakOrSnap(const UninstallerSeams& seams) {
@@ -146,11 +146,9 @@ void Plan::ResolveFlatpakOrSnap(const UninstallerSeams& seams) {
 void Plan::ApplyAptSimulation(int exitCode, const std::string& output) {
     providers::AptSimulation simulation = providers::ParseAptSimulation(output, key);
     if (simulation.essential) {
-        blockedReason = QCoreApplication::translate(
-                            "InstalledAppsWidget",
-                            "%1 is an essential package, and removing it could leave the system "
-                            "unable to start. KAVO will not remove it.")
-                            .arg(displayName);
+        Block(QT_TRANSLATE_NOOP("InstalledAppsWidget",
+                                "%1 is an essential package, and removing it could leave the "
+                                "system unable to start. KAVO will not remove it."));
     } else if (exitCode != 0 || simulation.removed.empty()) {
         blockedReason = JoinWithDash(
             QCoreApplication::translate("InstalledAppsWidget", "%1 could not be uninstalled.")

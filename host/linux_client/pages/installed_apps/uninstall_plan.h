@@ -62,6 +62,8 @@ struct Plan {
 
     bool Removable() const { return blockedReason.isEmpty(); }
 
+    // Blocks the plan with `reason`, an "InstalledAppsWidget" text whose %1 is the app's name.
+    void Block(const char* reason);
     void MarkUnknownOwner();
     void RequireAdministrator(const UninstallerSeams& seams);
     void ResolveFlatpakOrSnap(const UninstallerSeams& seams);

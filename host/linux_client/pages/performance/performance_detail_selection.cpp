@@ -18,6 +18,7 @@
 #include "host/linux_client/pages/performance/performance_detail_rows.h"
 #include "host/linux_client/pages/performance/performance_graph_modes.h"
 #include "host/linux_client/pages/performance/performance_page.h"
+#include "host/linux_client/pages/performance/performance_visuals.h"
 #include "host/linux_client/widgets/clipboard.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/history_graph.h"
@@ -29,56 +30,48 @@ namespace kavo::host::linux_client {
 
 using core::DeviceKind;
 
-namespace {}  // namespace
+namespace {
 
-QColor PerformanceDeviceColor(DeviceKind kind) {
-    switch (kind) {
-        case DeviceKind::memory:
-            return QColor(0xBE, 0x69, 0xFF);
-        case DeviceKind::disk:
-            return QColor(0x36, 0xD3, 0x66);
-        case DeviceKind::network:
-        case DeviceKind::gpu:
-            return QColor(0x39, 0xB1, 0xFF);
-        case DeviceKind::npu:
-        case DeviceKind::thermals:
-            return QColor(0xFF, 0x9D, 0x40);
-        case DeviceKind::energy:
-            return QColor(0xFF, 0xD6, 0x0A);
-        default:
-            return QColor(0x31, 0xD1, 0xFF);
+// The spoken names of a device kind's main graph and meter. A kind not listed reads
+// "Utilization history" for the graph and the device's own name for the meter.
+struct DeviceKindSpokenNames {
+    DeviceKind kind;
+    const char* graph;
+    const char* meter;
+};
+
+constexpr DeviceKindSpokenNames kSpokenNames[] = {
+    {DeviceKind::cpu, QT_TRANSLATE_NOOP("QMainWindow", "Overall CPU utilization history"),
+     QT_TRANSLATE_NOOP("QMainWindow", "Instantaneous CPU utilization")},
+    {DeviceKind::memory, QT_TRANSLATE_NOOP("QMainWindow", "Memory utilization history"),
+     QT_TRANSLATE_NOOP("QMainWindow", "Instantaneous memory utilization")},
+    {DeviceKind::disk, QT_TRANSLATE_NOOP("QMainWindow", "Disk active time history"),
+     QT_TRANSLATE_NOOP("QMainWindow", "Instantaneous disk activity")},
+    {DeviceKind::network, QT_TRANSLATE_NOOP("QMainWindow", "Total network throughput history"),
+     QT_TRANSLATE_NOOP("QMainWindow", "Instantaneous network activity relative to recent peak")},
+    {DeviceKind::gpu, QT_TRANSLATE_NOOP("QMainWindow", "GPU utilization history"),
+     QT_TRANSLATE_NOOP("QMainWindow", "GPU utilization")},
+    {DeviceKind::energy, QT_TRANSLATE_NOOP("QMainWindow", "Power consumption"),
+     QT_TRANSLATE_NOOP("QMainWindow", "Instantaneous system power relative to recent peak")},
+    {DeviceKind::thermals,
+     QT_TRANSLATE_NOOP("QMainWindow", "CPU and SoC hotspot temperature history"),
+     QT_TRANSLATE_NOOP("QMainWindow", "CPU and SoC hotspot temperature")},
+};
+
+const DeviceKindSpokenNames* SpokenNamesOf(DeviceKind kind) {
+    for (const DeviceKindSpokenNames& names : kSpokenNames) {
+        if (names.kind == kind) return &names;
     }
+    return nullptr;
 }
+
+}  // namespace
 
 void ConfigurePerformanceGraphAccessibility(GraphWidget& graph,
                                             const core::DeviceSnapshot& device) {
-    const char* name = QT_TRANSLATE_NOOP("QMainWindow", "Utilization history");
-    switch (device.key.kind) {
-        case DeviceKind::cpu:
-            name = QT_TRANSLATE_NOOP("QMainWindow", "Overall CPU utilization history");
-            break;
-        case DeviceKind::memory:
-            name = QT_TRANSLATE_NOOP("QMainWindow", "Memory utilization history");
-            break;
-        case DeviceKind::disk:
-            name = QT_TRANSLATE_NOOP("QMainWindow", "Disk active time history");
-            break;
-        case DeviceKind::network:
-            name = QT_TRANSLATE_NOOP("QMainWindow", "Total network throughput history");
-            break;
-        case DeviceKind::gpu:
-            name = QT_TRANSLATE_NOOP("QMainWindow", "GPU utilization history");
-            break;
-        case DeviceKind::energy:
-            name = QT_TRANSLATE_NOOP("QMainWindow", "Power consumption");
-            break;
-        case DeviceKind::thermals:
-            name = QT_TRANSLATE_NOOP("QMainWindow", "CPU and SoC hotspot temperature history");
-            break;
-        default:
-            break;
-    }
-    graph.setAccessibleName(QMainWindow::tr(name));
+    const DeviceKindSpokenNames* names = SpokenNamesOf(device.key.kind);
+    graph.setAccessibleName(QMainWindow::tr(
+        names ? names->graph : QT_TRANSLATE_NOOP("QMainWindow", "Utilization history")));
     graph.SetSeriesAccessibleText(0, QMainWindow::tr("CPU"),
                                   PerformanceGraphValueFormatter(device));
     if (device.key.kind == DeviceKind::cpu) {
@@ -91,24 +84,8 @@ void ConfigurePerformanceGraphAccessibility(GraphWidget& graph,
 }
 
 QString PerformanceMeterAccessibleName(const core::DeviceSnapshot& device) {
-    switch (device.key.kind) {
-        case DeviceKind::cpu:
-            return QMainWindow::tr("Instantaneous CPU utilization");
-        case DeviceKind::memory:
-            return QMainWindow::tr("Instantaneous memory utilization");
-        case DeviceKind::disk:
-            return QMainWindow::tr("Instantaneous disk activity");
-        case DeviceKind::network:
-            return QMainWindow::tr("Instantaneous network activity relative to recent peak");
-        case DeviceKind::gpu:
-            return QMainWindow::tr("GPU utilization");
-        case DeviceKind::energy:
-            return QMainWindow::tr("Instantaneous system power relative to recent peak");
-        case DeviceKind::thermals:
-            return QMainWindow::tr("CPU and SoC hotspot temperature");
-        default:
-            return QString::fromStdString(device.name);
-    }
+    const DeviceKindSpokenNames* names = SpokenNamesOf(device.key.kind);
+    return names ? QMainWindow::tr(names->meter) : QString::fromStdString(device.name);
 }
 
 void PerformancePage::RefreshSelection() {
@@ -129,7 +106,7 @@ void PerformancePage::RefreshSelection() {
         performance_subtitle_label_->SetFullText(PerformanceHeaderSubtitle(source, device));
     performance_meter_->SetContentKey(QString::number(int(kind)) + QLatin1Char(':') +
                                       QString::fromStdString(device.key.id));
-    const QColor color = PerformanceDeviceColor(kind);
+    const QColor color = DeviceKindAccentColor(kind);
     performance_graph_->SetColor(color);
     ConfigurePerformanceGraphAccessibility(*performance_graph_, device);
     const QString meterName = PerformanceMeterAccessibleName(device);

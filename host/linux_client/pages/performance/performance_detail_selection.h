@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QString>
 #include <deque>
 
@@ -8,14 +7,11 @@
 #include "host/linux_client/page_kit/sample_histories.h"
 #include "host/linux_client/widgets/graph_timeline.h"
 
-// What the Performance detail area shows for the selected device besides its rows: colours,
-// spoken names and the graph series copied from the window's kept histories.
+// What the Performance detail area shows for the selected device besides its rows: spoken
+// names and the graph series copied from the window's kept histories.
 namespace kavo::host::linux_client {
 
 class GraphWidget;
-
-// The colour of the device's main graph and meter.
-QColor PerformanceDeviceColor(core::DeviceKind kind);
 
 // The accessible name of the main graph and the spoken names and value texts of its series.
 void ConfigurePerformanceGraphAccessibility(GraphWidget& graph, const core::DeviceSnapshot& device);

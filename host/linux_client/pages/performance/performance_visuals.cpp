@@ -7,6 +7,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <tuple>
 
@@ -56,45 +57,38 @@ std::uint64_t OldestVisiblePosition(const PerformanceTimeScale& scale, const QRe
     return position.value_or(0);
 }
 
+// The accent colour and pictogram of each device kind.
+struct DeviceKindLook {
+    QRgb accent;
+    int glyph;
+};
+
+// Indexed by DeviceKind; a kind past the table takes kOtherDeviceKindLook.
+constexpr DeviceKindLook kDeviceKindLooks[] = {
+    {qRgb(0x31, 0xD1, 0xFF), 0},  // cpu
+    {qRgb(0xBE, 0x69, 0xFF), 5},  // memory
+    {qRgb(0x36, 0xD3, 0x66), 6},  // disk
+    {qRgb(0x39, 0xB1, 0xFF), 7},  // network
+    {qRgb(0x39, 0xB1, 0xFF), 8},  // gpu
+    {qRgb(0xFF, 0x9D, 0x40), 9},  // npu
+    {qRgb(0x31, 0xD1, 0xFF), 2},  // other
+    {qRgb(0xFF, 0xD6, 0x0A), 2},  // energy
+    {qRgb(0xFF, 0x9D, 0x40), 2},  // thermals
+};
+constexpr DeviceKindLook kOtherDeviceKindLook = {qRgb(0x31, 0xD1, 0xFF), 2};
+
+const DeviceKindLook& DeviceKindLookOf(core::DeviceKind kind) {
+    const auto index = std::size_t(kind);
+    return index < std::size(kDeviceKindLooks) ? kDeviceKindLooks[index] : kOtherDeviceKindLook;
+}
+
 }  // namespace
 
 QColor DeviceKindAccentColor(core::DeviceKind kind) {
-    switch (kind) {
-        case core::DeviceKind::memory:
-            return QColor(0xBE, 0x69, 0xFF);
-        case core::DeviceKind::disk:
-            return QColor(0x36, 0xD3, 0x66);
-        case core::DeviceKind::network:
-        case core::DeviceKind::gpu:
-            return QColor(0x39, 0xB1, 0xFF);
-        case core::DeviceKind::npu:
-        case core::DeviceKind::thermals:
-            return QColor(0xFF, 0x9D, 0x40);
-        case core::DeviceKind::energy:
-            return QColor(0xFF, 0xD6, 0x0A);
-        default:
-            return QColor(0x31, 0xD1, 0xFF);
-    }
+    return QColor(DeviceKindLookOf(kind).accent);
 }
 
-int DeviceKindGlyph(core::DeviceKind kind) {
-    switch (kind) {
-        case core::DeviceKind::cpu:
-            return 0;
-        case core::DeviceKind::memory:
-            return 5;
-        case core::DeviceKind::disk:
-            return 6;
-        case core::DeviceKind::network:
-            return 7;
-        case core::DeviceKind::gpu:
-            return 8;
-        case core::DeviceKind::npu:
-            return 9;
-        default:
-            return 2;
-    }
-}
+int DeviceKindGlyph(core::DeviceKind kind) { return DeviceKindLookOf(kind).glyph; }
 
 QIcon CachedDeviceKindIcon(core::DeviceKind kind, const QColor& displayColor, int size) {
     auto& cache = DeviceIconCache();

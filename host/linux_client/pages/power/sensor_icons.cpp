@@ -11,7 +11,9 @@
 #include <QPointer>
 #include <QRectF>
 #include <array>
+#include <cstdint>
 #include <map>
+#include <span>
 #include <utility>
 
 #include "host/linux_client/widgets/design_metrics.h"
@@ -23,106 +25,141 @@ namespace {
 constexpr double kSensorIconDesignSize = 16.0;
 constexpr double kSensorIconPenWidth = 1.35;
 
-void RoundedBox(QPainter& p, double x, double y, double w, double h, double r) {
-    p.drawRoundedRect(QRectF(x, y, w, h), r, r, Qt::AbsoluteSize);
-}
-void Box(QPainter& p, double x, double y, double w, double h) { p.drawRect(QRectF(x, y, w, h)); }
-void Oval(QPainter& p, double x, double y, double w, double h) {
-    p.drawEllipse(QRectF(x, y, w, h));
-}
-void Line(QPainter& p, double x1, double y1, double x2, double y2) {
-    p.drawLine(QLineF(x1, y1, x2, y2));
-}
-// Angles in degrees, counter-clockwise from 3 o'clock.
-void Arc(QPainter& p, double x, double y, double w, double h, int start, int span) {
-    p.drawArc(QRectF(x, y, w, h), start * 16, span * 16);
-}
+enum StrokeShape : std::uint8_t { kBox, kRoundedBox, kOval, kLine, kArc };
 
-void DrawChip(QPainter& p, double die, double dieSize) {
-    RoundedBox(p, 4, 4, 8, 8, 1);
-    Box(p, die, die, dieSize, dieSize);
-    for (const double v : {5.7, 8.0, 10.3}) {
-        Line(p, v, 4, v, 2);
-        Line(p, v, 12, v, 14);
-        Line(p, 4, v, 2, v);
-        Line(p, 12, v, 14, v);
+// One stroke in design pixels. Boxes, ovals and arcs take x, y, width and height, then a rounded
+// box its radius and an arc its start and span in degrees, counter-clockwise from 3 o'clock;
+// a line takes x1, y1, x2, y2.
+struct IconStroke {
+    StrokeShape shape;
+    double a, b, c, d, e = 0, f = 0;
+};
+
+void DrawStroke(QPainter& p, const IconStroke& s) {
+    const QRectF box(s.a, s.b, s.c, s.d);
+    switch (s.shape) {
+        case kBox:
+            p.drawRect(box);
+            break;
+        case kRoundedBox:
+            p.drawRoundedRect(box, s.e, s.e, Qt::AbsoluteSize);
+            break;
+        case kOval:
+            p.drawEllipse(box);
+            break;
+        case kLine:
+            p.drawLine(QLineF(s.a, s.b, s.c, s.d));
+            break;
+        case kArc:
+            p.drawArc(box, int(s.e) * 16, int(s.f) * 16);
+            break;
     }
 }
 
-void DrawRingWithDot(QPainter& p) {
-    Oval(p, 2.2, 2.2, 11.6, 11.6);
-    Oval(p, 6.4, 6.4, 3.2, 3.2);
-    Line(p, 8, 2.2, 8, 4.4);
-    Line(p, 8, 11.6, 8, 13.8);
-}
+// The listed strokes of each icon; the parts drawn by rule follow in DrawSensorIconShapes.
+constexpr IconStroke kSystemStrokes[] = {
+    {kRoundedBox, 1.5, 2, 13, 9.5, 1.2}, {kLine, 8, 11.5, 8, 13.6}, {kLine, 5, 13.6, 11, 13.6}};
+constexpr IconStroke kCpuPackageStrokes[] = {{kRoundedBox, 4, 4, 8, 8, 1},
+                                             {kBox, 6.2, 6.2, 3.6, 3.6}};
+constexpr IconStroke kCpuCoreStrokes[] = {{kRoundedBox, 4, 4, 8, 8, 1}, {kBox, 6.7, 6.7, 2.6, 2.6}};
+constexpr IconStroke kMemoryStrokes[] = {{kRoundedBox, 1.5, 4.1, 13, 7.4, 1.2}};
+constexpr IconStroke kGpuStrokes[] = {{kRoundedBox, 1.4, 3.1, 11.5, 8.7, 1.1},
+                                      {kOval, 4.6, 5.1, 4.8, 4.8},
+                                      {kLine, 12.9, 5.3, 14.6, 5.3},
+                                      {kLine, 12.9, 9.6, 14.6, 9.6},
+                                      {kLine, 3, 11.8, 3, 13.8}};
+constexpr IconStroke kStorageStrokes[] = {{kRoundedBox, 2, 1.5, 12, 13, 1.5},
+                                          {kOval, 4.7, 3.5, 6.6, 6.6},
+                                          {kLine, 8, 6.8, 10.4, 4.6},
+                                          {kOval, 10.8, 11.3, 1.4, 1.4}};
+constexpr IconStroke kVolumeStrokes[] = {
+    {kRoundedBox, 1.5, 4, 13, 8, 1.4}, {kLine, 3.5, 6.3, 12.5, 6.3}, {kOval, 11, 8.8, 1.4, 1.4}};
+constexpr IconStroke kNetworkStrokes[] = {
+    {kOval, 1.9, 1.9, 12.2, 12.2}, {kOval, 5.4, 1.9, 5.2, 12.2}, {kLine, 1.9, 8, 14.1, 8}};
+constexpr IconStroke kBatteryStrokes[] = {
+    {kRoundedBox, 1.5, 4, 12, 8, 1}, {kLine, 13.5, 6.3, 15, 6.3}, {kLine, 13.5, 9.7, 15, 9.7}};
+constexpr IconStroke kMotherboardStrokes[] = {{kRoundedBox, 2, 2, 12, 12, 1.2},
+                                              {kBox, 4, 4, 4.2, 4.2},
+                                              {kOval, 10.3, 4, 2, 2},
+                                              {kLine, 4, 11, 12, 11}};
+constexpr IconStroke kRingWithDotStrokes[] = {{kOval, 2.2, 2.2, 11.6, 11.6},
+                                              {kOval, 6.4, 6.4, 3.2, 3.2},
+                                              {kLine, 8, 2.2, 8, 4.4},
+                                              {kLine, 8, 11.6, 8, 13.8}};
+constexpr IconStroke kTemperaturesStrokes[] = {
+    {kRoundedBox, 6.4, 1.7, 3.2, 9.8, 1.6}, {kOval, 5, 8.6, 6, 6}, {kLine, 8, 4, 8, 11.5}};
+constexpr IconStroke kPowersStrokes[] = {{kArc, 2, 2, 12, 12, 35, 290}, {kLine, 8, 1.3, 8, 8}};
+constexpr IconStroke kClocksStrokes[] = {
+    {kOval, 2, 2, 12, 12}, {kLine, 8, 8, 8, 4.1}, {kLine, 8, 8, 11.2, 9.7}};
+constexpr IconStroke kCountersStrokes[] = {{kLine, 5.2, 2, 3.7, 14},
+                                           {kLine, 11.2, 2, 9.7, 14},
+                                           {kLine, 2, 6, 14, 6},
+                                           {kLine, 1.5, 10, 13.5, 10}};
+constexpr IconStroke kSpeedStrokes[] = {
+    {kArc, 1.8, 3, 12.4, 12.4, 0, 180}, {kLine, 8, 9.2, 12, 5.6}, {kOval, 7, 8.2, 2, 2}};
+constexpr IconStroke kSmartStrokes[] = {
+    {kRoundedBox, 2, 2, 12, 12, 2}, {kLine, 4.5, 8.2, 7, 10.5}, {kLine, 7, 10.5, 11.8, 5.4}};
+constexpr IconStroke kThroughputStrokes[] = {{kLine, 2, 5, 12.5, 5},    {kLine, 10, 2.5, 12.5, 5},
+                                             {kLine, 12.5, 5, 10, 7.5}, {kLine, 14, 11, 3.5, 11},
+                                             {kLine, 6, 8.5, 3.5, 11},  {kLine, 3.5, 11, 6, 13.5}};
 
-// The shapes of one icon, in design pixels, in the order they are listed for the kind.
+// Indexed by SensorIconKind.
+constexpr std::array<std::span<const IconStroke>, kSensorIconGeneral + 1> kIconStrokes = {
+    kSystemStrokes,
+    kCpuPackageStrokes,
+    kCpuCoreStrokes,
+    kMemoryStrokes,
+    kGpuStrokes,
+    {},  // NPU: nodes and links, by rule
+    kStorageStrokes,
+    kVolumeStrokes,
+    kNetworkStrokes,
+    kBatteryStrokes,
+    kMotherboardStrokes,
+    kRingWithDotStrokes,
+    {},  // voltages: a bolt polygon
+    kTemperaturesStrokes,
+    kPowersStrokes,
+    {},  // levels: rising bars
+    {},  // utilization: alternating bars
+    kClocksStrokes,
+    kCountersStrokes,
+    kSpeedStrokes,
+    kSmartStrokes,
+    kThroughputStrokes,
+    kRingWithDotStrokes};
+
+// The shapes of one icon, in design pixels: its listed strokes, then what it draws by rule.
 void DrawSensorIconShapes(QPainter& p, int kind) {
+    if (kind < 0 || kind >= int(kIconStrokes.size())) return;
+    for (const IconStroke& stroke : kIconStrokes[std::size_t(kind)]) DrawStroke(p, stroke);
     switch (kind) {
-        case kSensorIconSystem:
-            RoundedBox(p, 1.5, 2, 13, 9.5, 1.2);
-            Line(p, 8, 11.5, 8, 13.6);
-            Line(p, 5, 13.6, 11, 13.6);
-            break;
         case kSensorIconCpuPackage:
-            DrawChip(p, 6.2, 3.6);
-            break;
         case kSensorIconCpuCore:
-            DrawChip(p, 6.7, 2.6);
+            for (const double v : {5.7, 8.0, 10.3}) {
+                DrawStroke(p, {kLine, v, 4, v, 2});
+                DrawStroke(p, {kLine, v, 12, v, 14});
+                DrawStroke(p, {kLine, 4, v, 2, v});
+                DrawStroke(p, {kLine, 12, v, 14, v});
+            }
             break;
         case kSensorIconMemory:
-            RoundedBox(p, 1.5, 4.1, 13, 7.4, 1.2);
-            for (const double x : {4.0, 6.7, 9.4, 12.1}) Line(p, x, 11.5, x, 13.5);
-            break;
-        case kSensorIconGpu:
-            RoundedBox(p, 1.4, 3.1, 11.5, 8.7, 1.1);
-            Oval(p, 4.6, 5.1, 4.8, 4.8);
-            Line(p, 12.9, 5.3, 14.6, 5.3);
-            Line(p, 12.9, 9.6, 14.6, 9.6);
-            Line(p, 3, 11.8, 3, 13.8);
+            for (const double x : {4.0, 6.7, 9.4, 12.1}) DrawStroke(p, {kLine, x, 11.5, x, 13.5});
             break;
         case kSensorIconNpu: {
             static constexpr std::array<QPointF, 5> kNodes = {QPointF(3.2, 4), QPointF(3.2, 12),
                                                               QPointF(8, 8), QPointF(12.8, 4),
                                                               QPointF(12.8, 12)};
-            for (const QPointF& c : kNodes) Oval(p, c.x() - 1.1, c.y() - 1.1, 2.2, 2.2);
-            Line(p, 4.3, 4.6, 6.9, 7.4);
-            Line(p, 4.3, 11.4, 6.9, 8.6);
-            Line(p, 9.1, 7.4, 11.7, 4.6);
-            Line(p, 9.1, 8.6, 11.7, 11.4);
+            for (const QPointF& c : kNodes)
+                DrawStroke(p, {kOval, c.x() - 1.1, c.y() - 1.1, 2.2, 2.2});
+            for (const IconStroke& link :
+                 {IconStroke{kLine, 4.3, 4.6, 6.9, 7.4}, IconStroke{kLine, 4.3, 11.4, 6.9, 8.6},
+                  IconStroke{kLine, 9.1, 7.4, 11.7, 4.6}, IconStroke{kLine, 9.1, 8.6, 11.7, 11.4}})
+                DrawStroke(p, link);
             break;
         }
-        case kSensorIconStorage:
-            RoundedBox(p, 2, 1.5, 12, 13, 1.5);
-            Oval(p, 4.7, 3.5, 6.6, 6.6);
-            Line(p, 8, 6.8, 10.4, 4.6);
-            Oval(p, 10.8, 11.3, 1.4, 1.4);
-            break;
-        case kSensorIconVolume:
-            RoundedBox(p, 1.5, 4, 13, 8, 1.4);
-            Line(p, 3.5, 6.3, 12.5, 6.3);
-            Oval(p, 11, 8.8, 1.4, 1.4);
-            break;
-        case kSensorIconNetwork:
-            Oval(p, 1.9, 1.9, 12.2, 12.2);
-            Oval(p, 5.4, 1.9, 5.2, 12.2);
-            Line(p, 1.9, 8, 14.1, 8);
-            break;
         case kSensorIconBattery:
-            RoundedBox(p, 1.5, 4, 12, 8, 1);
-            Line(p, 13.5, 6.3, 15, 6.3);
-            Line(p, 13.5, 9.7, 15, 9.7);
             p.fillRect(QRectF(3.5, 6, 6.8, 4), p.pen().brush());
-            break;
-        case kSensorIconMotherboard:
-            RoundedBox(p, 2, 2, 12, 12, 1.2);
-            Box(p, 4, 4, 4.2, 4.2);
-            Oval(p, 10.3, 4, 2, 2);
-            Line(p, 4, 11, 12, 11);
-            break;
-        case kSensorIconOtherDevice:
-        case kSensorIconGeneral:
-            DrawRingWithDot(p);
             break;
         case kSensorIconVoltages: {
             static constexpr std::array<QPointF, 6> kBolt = {QPointF(9.2, 1.5),  QPointF(3.8, 8.7),
@@ -131,55 +168,17 @@ void DrawSensorIconShapes(QPainter& p, int kind) {
             p.drawPolygon(kBolt.data(), int(kBolt.size()));
             break;
         }
-        case kSensorIconTemperatures:
-            RoundedBox(p, 6.4, 1.7, 3.2, 9.8, 1.6);
-            Oval(p, 5, 8.6, 6, 6);
-            Line(p, 8, 4, 8, 11.5);
-            break;
-        case kSensorIconPowers:
-            Arc(p, 2, 2, 12, 12, 35, 290);
-            Line(p, 8, 1.3, 8, 8);
-            break;
         case kSensorIconLevels:
             for (int i = 0; i < 4; ++i)
-                RoundedBox(p, 2 + 3.2 * i, 3 + 2.2 * i, 2, 11 - 2.2 * i, 0.5);
+                DrawStroke(p, {kRoundedBox, 2 + 3.2 * i, 3 + 2.2 * i, 2, 11 - 2.2 * i, 0.5});
             break;
         case kSensorIconUtilization:
             for (int i = 0; i < 4; ++i) {
                 if (i % 2 == 0)
-                    RoundedBox(p, 2 + 3.2 * i, 9, 2, 5, 0.5);
+                    DrawStroke(p, {kRoundedBox, 2 + 3.2 * i, 9, 2, 5, 0.5});
                 else
-                    RoundedBox(p, 2 + 3.2 * i, 4, 2, 10, 0.5);
+                    DrawStroke(p, {kRoundedBox, 2 + 3.2 * i, 4, 2, 10, 0.5});
             }
-            break;
-        case kSensorIconClocks:
-            Oval(p, 2, 2, 12, 12);
-            Line(p, 8, 8, 8, 4.1);
-            Line(p, 8, 8, 11.2, 9.7);
-            break;
-        case kSensorIconCounters:
-            Line(p, 5.2, 2, 3.7, 14);
-            Line(p, 11.2, 2, 9.7, 14);
-            Line(p, 2, 6, 14, 6);
-            Line(p, 1.5, 10, 13.5, 10);
-            break;
-        case kSensorIconSpeed:
-            Arc(p, 1.8, 3, 12.4, 12.4, 0, 180);
-            Line(p, 8, 9.2, 12, 5.6);
-            Oval(p, 7, 8.2, 2, 2);
-            break;
-        case kSensorIconSmart:
-            RoundedBox(p, 2, 2, 12, 12, 2);
-            Line(p, 4.5, 8.2, 7, 10.5);
-            Line(p, 7, 10.5, 11.8, 5.4);
-            break;
-        case kSensorIconThroughput:
-            Line(p, 2, 5, 12.5, 5);
-            Line(p, 10, 2.5, 12.5, 5);
-            Line(p, 12.5, 5, 10, 7.5);
-            Line(p, 14, 11, 3.5, 11);
-            Line(p, 6, 8.5, 3.5, 11);
-            Line(p, 3.5, 11, 6, 13.5);
             break;
         default:
             break;

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "host/linux_client/pages/services/services_page.h"
+#include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/clipboard.h"
 
 // Starting, stopping and restarting services: the GUI thread queues a request and marks the
@@ -150,12 +151,9 @@ void ServicesPage::ToggleSelectedService() {
 }
 
 void ServicesPage::ShowContextMenu(const QPoint& point) {
-    if (!table_) return;
-    int row = table_->rowAt(point.y());
-    if (row < 0) row = table_->currentRow();
-    if (row < 0 || std::size_t(row) >= rows_.size()) return;
-    table_->selectRow(row);
-    const core::ServiceSnapshot service = rows_[std::size_t(row)];
+    const std::optional<std::size_t> row = SelectContextMenuRow(table_, point, rows_.size());
+    if (!row) return;
+    const core::ServiceSnapshot service = rows_[*row];
 
     QMenu menu(context_.dialogParent);
     const bool actionable = !service.unitName.empty() && !pending_.contains(service.unitName);

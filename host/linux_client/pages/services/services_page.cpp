@@ -14,7 +14,9 @@
 
 namespace kavo::host::linux_client {
 
-ServicesPage::ServicesPage(PageContext context) : context_(std::move(context)) {}
+ServicesPage::ServicesPage(PageContext context)
+    : CataloguePage(std::move(context), kServicesPage, "services",
+                    QT_TRANSLATE_NOOP("QMainWindow", "Filter services")) {}
 
 // The worker is told to stop before it is joined, so a request in flight ends its bus call
 // within the call's own timeout.
@@ -23,30 +25,18 @@ ServicesPage::~ServicesPage() {
     worker_.Join();
 }
 
-int ServicesPage::Index() const { return kServicesPage; }
-
-const char* ServicesPage::FilterPlaceholder() const {
-    return QT_TRANSLATE_NOOP("QMainWindow", "Filter services");
-}
-
 std::chrono::steady_clock::time_point ServicesPage::Now() const {
     if (clock_) return clock_();
     return context_.clock ? context_.clock() : std::chrono::steady_clock::now();
 }
 
 QWidget* ServicesPage::Build() {
-    table_ = MakeCatalogueTable({QMainWindow::tr("Running"), QMainWindow::tr("Name"),
-                                 QMainWindow::tr("PID"), QMainWindow::tr("Description")});
-    table_->setObjectName(QStringLiteral("ServicesTable"));
-    if (context_.persistColumnOrder)
-        context_.persistColumnOrder("servicesColumnOrder", table_->horizontalHeader());
+    BuildTable({QMainWindow::tr("Running"), QMainWindow::tr("Name"), QMainWindow::tr("PID"),
+                QMainWindow::tr("Description")},
+               QStringLiteral("ServicesTable"), "servicesColumnOrder");
     table_->setItemDelegateForColumn(
         0, new ServiceToggleDelegate(
                table_, ToggleWhenCurrentRow(table_, [this] { ToggleSelectedService(); })));
-    table_->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(table_, &QWidget::customContextMenuRequested, &lifetime_,
-                     [this](const QPoint& point) { ShowContextMenu(point); });
-    details_ = new DetailPaneWidget;
     auto* unreadable =
         new QLabel(QMainWindow::tr("Services cannot read the service manager this system runs. "
                                    "It reads systemd, SysVinit, OpenRC and runit."));
@@ -57,14 +47,8 @@ QWidget* ServicesPage::Build() {
     stack_ = new QStackedWidget;
     stack_->addWidget(MakeTableWithDetails(table_, details_));
     stack_->addWidget(unreadable);
-    header_ = SortableTableHeader::ForPage(ColumnTable::services, table_, context_, *this,
-                                           [this] { RefreshDetails(); });
+    AttachHeader(ColumnTable::services);
     return stack_;
-}
-
-void ServicesPage::Refresh(const core::SystemSnapshot& displayed) {
-    RefreshTable(displayed);
-    RefreshDetails();
 }
 
 bool ServicesPage::ShowsUnreadableNotice() const { return stack_ && stack_->currentIndex() == 1; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "host/linux_client/pages/services/services_page.h"
+#include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/table_updates.h"
@@ -156,16 +157,10 @@ void ServicesPage::UpdateRows() {
 }
 
 void ServicesPage::FilterRows(const QString& text) {
-    if (!table_) return;
-    const QString needle = text.trimmed();
-    for (std::size_t i = 0; i < rows_.size() && int(i) < table_->rowCount(); ++i) {
-        const core::ServiceSnapshot& service = rows_[i];
-        const bool shown =
-            needle.isEmpty() ||
-            ServicesText(service.displayName).contains(needle, Qt::CaseInsensitive) ||
-            ServicesText(service.description).contains(needle, Qt::CaseInsensitive);
-        table_->setRowHidden(int(i), !shown);
-    }
+    FilterTableRows(table_, rows_.size(), text, [this](std::size_t row) {
+        return QStringList{ServicesText(rows_[row].displayName),
+                           ServicesText(rows_[row].description)};
+    });
 }
 
 void ServicesPage::RefreshDetails() {

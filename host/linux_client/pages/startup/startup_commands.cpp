@@ -8,6 +8,7 @@
 #include "host/linux_client/pages/startup/autostart_toggle.h"
 #include "host/linux_client/pages/startup/startup_details.h"
 #include "host/linux_client/pages/startup/startup_page.h"
+#include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/clipboard.h"
 
 // The Startup apps page's commands: the enable/disable toggle, from the command-bar button or
@@ -37,12 +38,9 @@ void StartupPage::ToggleSelectedItem() {
 }
 
 void StartupPage::ShowContextMenu(const QPoint& point) {
-    if (!table_) return;
-    int row = table_->rowAt(point.y());
-    if (row < 0) row = table_->currentRow();
-    if (row < 0 || std::size_t(row) >= rows_.size()) return;
-    table_->selectRow(row);
-    const core::StartupItemSnapshot item = rows_[std::size_t(row)];
+    const std::optional<std::size_t> row = SelectContextMenuRow(table_, point, rows_.size());
+    if (!row) return;
+    const core::StartupItemSnapshot item = rows_[*row];
 
     QMenu menu(context_.dialogParent);
     QAction* enable = menu.addAction(QMainWindow::tr("Enable"));

@@ -12,33 +12,16 @@
 
 namespace kavo::host::linux_client {
 
-StartupPage::StartupPage(PageContext context) : context_(std::move(context)) {}
-
-int StartupPage::Index() const { return kStartupPage; }
-
-const char* StartupPage::FilterPlaceholder() const {
-    return QT_TRANSLATE_NOOP("QMainWindow", "Filter startup apps");
-}
+StartupPage::StartupPage(PageContext context)
+    : CataloguePage(std::move(context), kStartupPage, "startup",
+                    QT_TRANSLATE_NOOP("QMainWindow", "Filter startup apps")) {}
 
 QWidget* StartupPage::Build() {
-    table_ = MakeCatalogueTable(
-        {QMainWindow::tr("Enabled"), QMainWindow::tr("Name"), QMainWindow::tr("Command")});
-    table_->setObjectName(QStringLiteral("StartupTable"));
-    if (context_.persistColumnOrder)
-        context_.persistColumnOrder("startupColumnOrder", table_->horizontalHeader());
+    BuildTable({QMainWindow::tr("Enabled"), QMainWindow::tr("Name"), QMainWindow::tr("Command")},
+               QStringLiteral("StartupTable"), "startupColumnOrder");
     table_->setItemDelegateForColumn(0, new EnabledStateDelegate(table_));
-    table_->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(table_, &QWidget::customContextMenuRequested, &lifetime_,
-                     [this](const QPoint& point) { ShowContextMenu(point); });
-    details_ = new DetailPaneWidget;
-    header_ = SortableTableHeader::ForPage(ColumnTable::startup, table_, context_, *this,
-                                           [this] { RefreshDetails(); });
+    AttachHeader(ColumnTable::startup);
     return MakeTableWithDetails(table_, details_);
-}
-
-void StartupPage::Refresh(const core::SystemSnapshot& displayed) {
-    RefreshTable(displayed);
-    RefreshDetails();
 }
 
 std::optional<PageActionButton> StartupPage::ActionButton() const {

@@ -6,6 +6,7 @@
 
 #include "host/linux_client/pages/startup/startup_details.h"
 #include "host/linux_client/pages/startup/startup_page.h"
+#include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
 #include "host/linux_client/widgets/table_updates.h"
 
@@ -102,16 +103,10 @@ void StartupPage::MarkPendingState(const std::string& entryName, core::StartupSt
 }
 
 void StartupPage::FilterRows(const QString& text) {
-    if (!table_) return;
-    const QString needle = text.trimmed();
-    for (std::size_t i = 0; i < rows_.size() && int(i) < table_->rowCount(); ++i) {
-        const core::StartupItemSnapshot& item = rows_[i];
-        const bool shown =
-            needle.isEmpty() ||
-            QString::fromStdString(item.name).contains(needle, Qt::CaseInsensitive) ||
-            QString::fromStdString(item.extraText).contains(needle, Qt::CaseInsensitive);
-        table_->setRowHidden(int(i), !shown);
-    }
+    FilterTableRows(table_, rows_.size(), text, [this](std::size_t row) {
+        return QStringList{QString::fromStdString(rows_[row].name),
+                           QString::fromStdString(rows_[row].extraText)};
+    });
 }
 
 void StartupPage::RefreshDetails() {

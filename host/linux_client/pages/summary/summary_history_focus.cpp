@@ -22,6 +22,14 @@ std::optional<std::int64_t> SummaryInspectionEntryTime(const ProcessHistory& his
     return entry->sampled_at_ns;
 }
 
+// A change of the inspected moment or range: the readout and the top lists follow it.
+SummaryInspectionEffects SummaryMomentChanged() {
+    SummaryInspectionEffects effects;
+    effects.refreshReadout = true;
+    effects.refreshTopLists = true;
+    return effects;
+}
+
 }  // namespace
 
 const ProcessHistoryEntry* FindProcessHistoryEntryNear(const ProcessHistory& history,
@@ -89,17 +97,10 @@ SummaryInspectionEffects SummaryHistoryInspection::Begin(const ProcessHistory& h
 
 SummaryInspectionEffects SummaryHistoryInspection::Pin(const ProcessHistory& history,
                                                        std::uint64_t t, std::int32_t graph) {
-    series_ = graph;
-    pinned_ = t;
-    hovered_.reset();
-    inspected_time_ = SummaryInspectionEntryTime(history, t);
-    range_end_.reset();
-    range_end_time_.reset();
-    SummaryInspectionEffects effects;
-    effects.refreshReadout = true;
+    PinRange(history, t, std::nullopt, graph);
+    SummaryInspectionEffects effects = SummaryMomentChanged();
     effects.setHover = true;
     effects.hover = t;
-    effects.refreshTopLists = true;
     return effects;
 }
 
@@ -119,27 +120,18 @@ SummaryInspectionEffects SummaryHistoryInspection::SelectRange(const ProcessHist
                                                                std::uint64_t last,
                                                                std::int32_t graph) {
     active_ = true;
-    series_ = graph;
-    pinned_ = first;
-    hovered_.reset();
-    inspected_time_ = SummaryInspectionEntryTime(history, first);
-    range_end_ = last;
-    range_end_time_ = SummaryInspectionEntryTime(history, last);
-    SummaryInspectionEffects effects;
+    PinRange(history, first, last, graph);
+    SummaryInspectionEffects effects = SummaryMomentChanged();
     effects.setSelection = true;
-    effects.refreshReadout = true;
-    effects.refreshTopLists = true;
     return effects;
 }
 
 std::optional<SummaryInspectionEffects> SummaryHistoryInspection::End() {
     if (!active_) return std::nullopt;
     *this = SummaryHistoryInspection{};
-    SummaryInspectionEffects effects;
-    effects.refreshReadout = true;
+    SummaryInspectionEffects effects = SummaryMomentChanged();
     effects.graphsInspecting = false;
     effects.setHover = true;
-    effects.refreshTopLists = true;
     return effects;
 }
 
@@ -179,11 +171,19 @@ std::optional<SummaryInspectionEffects> SummaryHistoryInspection::Step(
         range_end_.reset();
         range_end_time_.reset();
     }
-    SummaryInspectionEffects effects;
-    effects.refreshReadout = true;
+    SummaryInspectionEffects effects = SummaryMomentChanged();
     effects.setSelection = true;
-    effects.refreshTopLists = true;
     return effects;
+}
+
+void SummaryHistoryInspection::PinRange(const ProcessHistory& history, std::uint64_t first,
+                                        std::optional<std::uint64_t> last, std::int32_t graph) {
+    series_ = graph;
+    pinned_ = first;
+    hovered_.reset();
+    inspected_time_ = SummaryInspectionEntryTime(history, first);
+    range_end_ = last;
+    range_end_time_ = last ? SummaryInspectionEntryTime(history, *last) : std::nullopt;
 }
 
 }  // namespace kavo::host::linux_client

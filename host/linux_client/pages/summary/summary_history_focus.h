@@ -62,6 +62,10 @@ class SummaryHistoryInspection {
                                                  bool extend);
 
   private:
+    // Pins `first` on `graph`, with the range reaching to `last` or no range.
+    void PinRange(const ProcessHistory& history, std::uint64_t first,
+                  std::optional<std::uint64_t> last, std::int32_t graph);
+
     bool active_ = false;
     std::int32_t series_ = 0;
     std::optional<std::uint64_t> hovered_;

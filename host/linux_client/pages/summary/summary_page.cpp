@@ -92,8 +92,8 @@ void SummaryPage::RegisterSurfaces(SurfaceRegistry& surfaces) {
 }
 
 void SummaryPage::Refresh(const core::SystemSnapshot& displayed) {
-    RefreshSummaryPanels(displayed.sampledAt, false, displayed);
-    RefreshSummaryMeters(displayed);
+    panels_.RefreshSummaryPanels(displayed.sampledAt, false, displayed);
+    panels_.RefreshSummaryMeters(displayed);
     RefreshSummaryTiles(displayed);
     FitWindowToSummary();
     RelayoutSummary();
@@ -116,29 +116,6 @@ void SummaryPage::ShowContent() {
 
 void SummaryPage::RecordExitTimes(const core::SystemSnapshot& snapshot) {
     topLists_.RecordExitTimes(snapshot);
-}
-
-SummaryClockStep SummaryPage::AdvanceSampleClock(std::int64_t sampledAt,
-                                                 std::int64_t requestedInterval) {
-    return panels_.AdvanceSampleClock(sampledAt, requestedInterval);
-}
-
-std::optional<std::int64_t> SummaryPage::OldestAdmittedSample() const {
-    return panels_.OldestAdmittedSample();
-}
-
-void SummaryPage::AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
-                                            const core::SystemSnapshot& snapshot) {
-    panels_.AppendSummaryGraphSamples(sampledAt, gap, snapshot);
-}
-
-void SummaryPage::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
-                                       const core::SystemSnapshot& snapshot) {
-    panels_.RefreshSummaryPanels(sampledAt, gap, snapshot);
-}
-
-void SummaryPage::RefreshSummaryMeters(const core::SystemSnapshot& snapshot) {
-    panels_.RefreshSummaryMeters(snapshot);
 }
 
 void SummaryPage::RefreshSummaryTiles(const core::SystemSnapshot& snapshot) {

@@ -86,17 +86,9 @@ class SummaryPage final : public Page {
     SummaryHistoryInspector& Inspector() { return inspector_; }
     SummaryCards& Cards() { return cards_; }
 
-    // The per-sample steps, in the order TakeSample runs them.
+    // The per-sample steps, in the order TakeSample runs them; the sample clock, panels and
+    // meters are the panels' own.
     void RecordExitTimes(const core::SystemSnapshot& snapshot);
-    // Admits the sample to the graph histories or not; see StepSummarySampleClock.
-    SummaryClockStep AdvanceSampleClock(std::int64_t sampledAt, std::int64_t requestedInterval);
-    // The oldest of the last three admitted sample times, once there are three.
-    std::optional<std::int64_t> OldestAdmittedSample() const;
-    void AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
-                                   const core::SystemSnapshot& snapshot);
-    void RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
-                              const core::SystemSnapshot& snapshot);
-    void RefreshSummaryMeters(const core::SystemSnapshot& snapshot);
     void RefreshSummaryTiles(const core::SystemSnapshot& snapshot);
     void FitWindowToSummary();
     void RelayoutSummary();

@@ -12,8 +12,9 @@ namespace {
 // The clock admits the sample to the graphs or not; the window's timeline follows the page.
 SummaryClockStep AdvanceClock(SummaryPage& page, const SummaryPageLinks& links,
                               const core::SystemSnapshot& sample) {
-    const SummaryClockStep step = page.AdvanceSampleClock(sample.sampledAt, sample.cadenceNs);
-    if (links.sampleClockAdvanced) links.sampleClockAdvanced(step, page.OldestAdmittedSample());
+    SummaryPanels& panels = page.Panels();
+    const SummaryClockStep step = panels.AdvanceSampleClock(sample.sampledAt, sample.cadenceNs);
+    if (links.sampleClockAdvanced) links.sampleClockAdvanced(step, panels.OldestAdmittedSample());
     return step;
 }
 
@@ -27,9 +28,9 @@ void SummaryPage::TakeSample(const PageSample& pass) {
     pass.Note(Refreshed::SummarySampleClock);
     const SummaryClockStep step = AdvanceClock(*this, links_, s);
     pass.Note(Refreshed::SummaryPanels);
-    RefreshSummaryPanels(s.sampledAt, step.gap, s);
+    panels_.RefreshSummaryPanels(s.sampledAt, step.gap, s);
     pass.Note(Refreshed::SummaryMeters);
-    RefreshSummaryMeters(s);
+    panels_.RefreshSummaryMeters(s);
     if (pass.Follows(Index())) {
         pass.Note(Refreshed::SummaryTiles);
         RefreshSummaryTiles(s);
@@ -51,7 +52,7 @@ void SummaryPage::TakeSample(const PageSample& pass) {
 
 void SummaryPage::TakeSkippedSample(const core::SystemSnapshot& skipped) {
     const SummaryClockStep step = AdvanceClock(*this, links_, skipped);
-    AppendSummaryGraphSamples(skipped.sampledAt, step.gap, skipped);
+    panels_.AppendSummaryGraphSamples(skipped.sampledAt, step.gap, skipped);
 }
 
 void SummaryPage::RefreshShown(const PageSample& shown) {

@@ -2,6 +2,7 @@
 #include <QMenu>
 #include <QTableWidget>
 
+#include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/widgets/clipboard.h"
 
@@ -9,12 +10,9 @@
 namespace kavo::host::linux_client {
 
 void UsersPage::ShowContextMenu(const QPoint& point) {
-    if (!table_) return;
-    int row = table_->rowAt(point.y());
-    if (row < 0) row = table_->currentRow();
-    if (row < 0 || std::size_t(row) >= rowKeys_.size()) return;
-    table_->selectRow(row);
-    const UsersRowKey key = rowKeys_[std::size_t(row)];
+    const std::optional<std::size_t> row = SelectContextMenuRow(table_, point, rowKeys_.size());
+    if (!row) return;
+    const UsersRowKey key = rowKeys_[*row];
     if (!key.isSessionRow && key.hasProcess) {
         ShowProcessContextMenu(key.session, key.process, point);
         return;

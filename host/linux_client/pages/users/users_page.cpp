@@ -12,13 +12,9 @@
 namespace kavo::host::linux_client {
 
 UsersPage::UsersPage(PageContext context, std::shared_ptr<const UserSessionSeams> sessions)
-    : context_(std::move(context)), sessions_(std::move(sessions)) {}
-
-int UsersPage::Index() const { return kUsersPage; }
-
-const char* UsersPage::FilterPlaceholder() const {
-    return QT_TRANSLATE_NOOP("QMainWindow", "Filter users");
-}
+    : CataloguePage(std::move(context), kUsersPage, "users",
+                    QT_TRANSLATE_NOOP("QMainWindow", "Filter users")),
+      sessions_(std::move(sessions)) {}
 
 const UserSessionSeams& UsersPage::Seams() const {
     return sessions_ ? *sessions_ : DefaultUserSessionSeams();
@@ -37,30 +33,17 @@ std::shared_ptr<const core::SystemSnapshot> UsersPage::Latest() const {
 }
 
 QWidget* UsersPage::Build() {
-    table_ = MakeCatalogueTable({QMainWindow::tr("User"), QMainWindow::tr("Status"),
-                                 QMainWindow::tr("Processes"), QMainWindow::tr("CPU"),
-                                 QMainWindow::tr("Memory"), QMainWindow::tr("PID")});
-    table_->setObjectName(QStringLiteral("UsersTable"));
-    if (context_.persistColumnOrder)
-        context_.persistColumnOrder("usersColumnOrder", table_->horizontalHeader());
-    table_->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(table_, &QWidget::customContextMenuRequested, &lifetime_,
-                     [this](const QPoint& point) { ShowContextMenu(point); });
+    BuildTable({QMainWindow::tr("User"), QMainWindow::tr("Status"), QMainWindow::tr("Processes"),
+                QMainWindow::tr("CPU"), QMainWindow::tr("Memory"), QMainWindow::tr("PID")},
+               QStringLiteral("UsersTable"), "usersColumnOrder");
     // Only a session row opens and closes; a process row or the space below does nothing.
     QObject::connect(table_, &QTableWidget::cellDoubleClicked, &lifetime_, [this](int row, int) {
         if (row < 0 || std::size_t(row) >= rowKeys_.size()) return;
         const UsersRowKey& key = rowKeys_[std::size_t(row)];
         if (key.isSessionRow) ToggleExpanded(key.session);
     });
-    details_ = new DetailPaneWidget;
-    header_ = SortableTableHeader::ForPage(ColumnTable::users, table_, context_, *this,
-                                           [this] { RefreshDetails(); });
+    AttachHeader(ColumnTable::users);
     return MakeTableWithDetails(table_, details_);
-}
-
-void UsersPage::Refresh(const core::SystemSnapshot& displayed) {
-    RefreshTable(displayed);
-    RefreshDetails();
 }
 
 std::optional<PageActionButton> UsersPage::ActionButton() const {

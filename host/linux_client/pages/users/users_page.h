@@ -1,43 +1,33 @@
 #pragma once
 
-#include <QObject>
 #include <QString>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "host/linux_client/pages/page.h"
-#include "host/linux_client/pages/sortable_table_header.h"
+#include "host/linux_client/pages/catalogue_page.h"
 #include "host/linux_client/pages/users/user_session_actions.h"
 #include "host/linux_client/pages/users/users_rows.h"
 
 class QPoint;
-class QTableWidget;
 
 namespace kavo::host::linux_client {
-
-class DetailPaneWidget;
 
 // The Users page: one row per login session, its processes below it while the user keeps it
 // expanded, the details pane, and what the user can do to a session (lock, sign off, send a
 // message, switch user, manage accounts).
-class UsersPage final : public Page {
+class UsersPage final : public CataloguePage {
   public:
     // `sessions` replaces what the session actions ask of the system; null for the real one.
     UsersPage(PageContext context, std::shared_ptr<const UserSessionSeams> sessions);
 
-    int Index() const override;
-    const char* Name() const override { return "users"; }
     QWidget* Build() override;
-    void Refresh(const core::SystemSnapshot& displayed) override;
-    void ApplyFilter(const QString& text) override { FilterRows(text); }
-    const char* FilterPlaceholder() const override;
     std::optional<PageActionButton> ActionButton() const override;
     void RunAction() override { DisconnectSelectedSession(); }
 
-    void RefreshTable(const core::SystemSnapshot& snapshot);
-    void RefreshDetails();
-    void FilterRows(const QString& text);
+    void RefreshTable(const core::SystemSnapshot& snapshot) override;
+    void RefreshDetails() override;
+    void FilterRows(const QString& text) override;
 
     const core::SessionSnapshot* FindSession(const UserSessionTarget& target) const;
     QString SessionUserName(const UserSessionTarget& target) const;
@@ -50,29 +40,23 @@ class UsersPage final : public Page {
     void SendSessionMessage(const UserSessionTarget& target);
     void SwitchUserAccount();
     void ManageUserAccounts();
-    void ShowContextMenu(const QPoint& point);
+    void ShowContextMenu(const QPoint& point) override;
     void ShowProcessContextMenu(const UserSessionTarget& target, const core::ProcessKey& key,
                                 const QPoint& point);
     void ToggleExpanded(const UserSessionTarget& target);
 
-    SortableTableHeader* Header() const { return header_.get(); }
-    QTableWidget* Table() const { return table_; }
-    DetailPaneWidget* Details() const { return details_; }
     const std::vector<UsersRowKey>& RowKeys() const { return rowKeys_; }
 
   private:
     const UserSessionSeams& Seams() const;
     bool Ask(PromptKind kind, const QString& title, const QString& text);
+    // Runs `action` on the session; a failure is reported under `title`, a success resampled.
+    void RunSessionAction(const UserSessionTarget& target, LogindSessionAction action,
+                          const QString& title, const QString& failure);
     void RequestSample();
     std::shared_ptr<const core::SystemSnapshot> Latest() const;
 
-    PageContext context_;
-    // Carries the page's connections, so none outlives it.
-    QObject lifetime_;
     std::shared_ptr<const UserSessionSeams> sessions_;
-    QTableWidget* table_ = nullptr;
-    DetailPaneWidget* details_ = nullptr;
-    std::unique_ptr<SortableTableHeader> header_;
     std::vector<UsersRowKey> rowKeys_;
     UsersBranchIcons branchIcons_;
 };

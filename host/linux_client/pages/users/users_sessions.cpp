@@ -67,14 +67,19 @@ void UsersPage::DisconnectSelectedSession() {
     if (target && CanDisconnectSession(*target)) LockSession(*target);
 }
 
-void UsersPage::LockSession(const UserSessionTarget& target) {
-    const core::ActionResult result = RunLogindSessionAction(target, LogindSessionAction::lock);
+void UsersPage::RunSessionAction(const UserSessionTarget& target, LogindSessionAction action,
+                                 const QString& title, const QString& failure) {
+    const core::ActionResult result = RunLogindSessionAction(target, action);
     if (result.outcome != core::ActionOutcome::success) {
-        Ask(PromptKind::warning, QMainWindow::tr("Disconnect"),
-            QMainWindow::tr("Could not lock the session."));
+        Ask(PromptKind::warning, title, failure);
         return;
     }
     RequestSample();
+}
+
+void UsersPage::LockSession(const UserSessionTarget& target) {
+    RunSessionAction(target, LogindSessionAction::lock, QMainWindow::tr("Disconnect"),
+                     QMainWindow::tr("Could not lock the session."));
 }
 
 void UsersPage::SignOffSession(const UserSessionTarget& target) {
@@ -88,14 +93,8 @@ void UsersPage::SignOffSession(const UserSessionTarget& target) {
             : QMainWindow::tr(
                   "This ends the session and closes everything running in it. Continue?");
     if (!Ask(PromptKind::question, QMainWindow::tr("Sign off"), question)) return;
-    const core::ActionResult result =
-        RunLogindSessionAction(target, LogindSessionAction::terminate);
-    if (result.outcome != core::ActionOutcome::success) {
-        Ask(PromptKind::warning, QMainWindow::tr("Sign off"),
-            QMainWindow::tr("Could not sign off the session."));
-        return;
-    }
-    RequestSample();
+    RunSessionAction(target, LogindSessionAction::terminate, QMainWindow::tr("Sign off"),
+                     QMainWindow::tr("Could not sign off the session."));
 }
 
 void UsersPage::SendSessionMessage(const UserSessionTarget& target) {

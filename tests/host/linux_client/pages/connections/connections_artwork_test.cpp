@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <cstdlib>
 
+#include "host/linux_client/pages/stat_card.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "tests/host/linux_client/pages/connections/connections_widget_fixture.h"

@@ -65,7 +65,7 @@ class SummaryPageAloneTest : public ::testing::Test, protected test::FakePageCon
         shown_ = std::make_shared<core::SystemSnapshot>(*builder.Share());
         BuildWindowDeviceList(*shown_, {}, devices_, networkSummary_);
         processHistory_.Record(*shown_, {}, false);
-        page_->AdvanceSampleClock(shown_->sampledAt, kSecond);
+        page_->Panels().AdvanceSampleClock(shown_->sampledAt, kSecond);
         page_->Refresh(*shown_);
     }
     QTableWidget* TopTable() const { return widget_->findChild<QTableWidget*>(); }

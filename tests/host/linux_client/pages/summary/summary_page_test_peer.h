@@ -73,15 +73,15 @@ struct SummaryPageTestPeer {
     // The page's clock step as the pass takes it, the window's timeline following.
     static bool AdvanceClock(W& w, std::int64_t at, std::int64_t interval) {
         SummaryPage& page = *w.typedPages_.summary;
-        const SummaryClockStep step = page.AdvanceSampleClock(at, interval);
-        page.links_.sampleClockAdvanced(step, page.OldestAdmittedSample());
+        const SummaryClockStep step = page.Panels().AdvanceSampleClock(at, interval);
+        page.links_.sampleClockAdvanced(step, page.Panels().OldestAdmittedSample());
         return step.gap;
     }
     static void Panels(W& w, const core::SystemSnapshot& s) {
-        w.typedPages_.summary->RefreshSummaryPanels(s.sampledAt, false, s);
+        w.typedPages_.summary->Panels().RefreshSummaryPanels(s.sampledAt, false, s);
     }
     static void Meters(W& w, const core::SystemSnapshot& s) {
-        w.typedPages_.summary->RefreshSummaryMeters(s);
+        w.typedPages_.summary->Panels().RefreshSummaryMeters(s);
     }
     static void Tiles(W& w, const core::SystemSnapshot& s) {
         w.typedPages_.summary->RefreshSummaryTiles(s);
