@@ -30,6 +30,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/header_tool_tips.h"
+#include "host/linux_client/widgets/store_if_changed.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/widgets/wrapping_row.h"
 
@@ -458,15 +459,13 @@ void DiskSpacePage::SetAnimationRate(int framesPerSecond) {
 }
 
 void DiskSpacePage::SetGroup(int value) {
-    if (value == group) return;
-    group = value;
+    if (!StoreIfChanged(group, value)) return;
     ShowChoiceQuietly(groupCombo, value);
     RefreshPage();
 }
 
 void DiskSpacePage::SetView(int value) {
-    if (value == view) return;
-    view = value;
+    if (!StoreIfChanged(view, value)) return;
     ShowChoiceQuietly(viewCombo, value);
     // SetView clears the ball selection and kicks the balls when the mode changes.
     if (canvas->View() != value) canvas->SetView(value);

@@ -11,6 +11,8 @@
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/history_graph_state.h"
+#include "host/linux_client/widgets/store_if_changed.h"
+#include "host/linux_client/widgets/value_announcer.h"
 
 namespace kavo::host::linux_client {
 
@@ -60,8 +62,7 @@ void GraphWidget::SetInteractionCallbacks(HoverChanged hoverChanged,
 
 void GraphWidget::SetHistoryInspectionEnabled(bool enabled) {
     Impl& d = *impl_;
-    if (d.inspection == enabled) return;
-    d.inspection = enabled;
+    if (!StoreIfChanged(d.inspection, enabled)) return;
     if (enabled) {
         HideHoverReadout();
         if (d.hover && d.hoverChanged) d.hoverChanged(d.hover);

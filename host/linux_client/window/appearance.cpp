@@ -12,6 +12,8 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/design_scaling.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/painting.h"
+#include "host/linux_client/widgets/store_if_changed.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -460,14 +462,11 @@ bool TaskManagerWindow::ApplyHighContrastPalette() {
 }
 
 void TaskManagerWindow::OnDesktopContrastChanged(bool high) {
-    if (high == desktop_.highContrast) return;
-    desktop_.highContrast = high;
-    ApplyAppearance();
+    if (StoreIfChanged(desktop_.highContrast, high)) ApplyAppearance();
 }
 
 void TaskManagerWindow::OnDesktopColorSchemeChanged(std::optional<bool> prefersDark) {
-    if (prefersDark == desktop_.prefersDark) return;
-    desktop_.prefersDark = prefersDark;
+    if (!StoreIfChanged(desktop_.prefersDark, prefersDark)) return;
     // A fixed light or dark theme ignores the desktop's scheme.
     if (liveSettings_.theme == core::ThemeMode::system || desktop_.highContrast) ApplyAppearance();
 }
