@@ -150,9 +150,8 @@ void GraphWidget::mousePressEvent(QMouseEvent* event) {
 void GraphWidget::mouseMoveEvent(QMouseEvent* event) {
     Impl& d = *impl_;
     UpdateHover(event->position());
-    if (d.pressInInspection && d.pressPosition && d.hover &&
-        (event->buttons() & Qt::LeftButton) && d.rangeSelected &&
-        std::abs(event->position().x() - d.pressPoint.x()) >= 2)
+    if (d.pressInInspection && d.pressPosition && d.hover && (event->buttons() & Qt::LeftButton) &&
+        d.rangeSelected && std::abs(event->position().x() - d.pressPoint.x()) >= 2)
         d.rangeSelected(*d.pressPosition, *d.hover);
     QWidget::mouseMoveEvent(event);
 }
@@ -268,8 +267,9 @@ void GraphWidget::DrawHoverReadout(QPainter& painter, const QRectF& plot) {
     if (!d.readoutVisible || d.inspection || !d.readoutClock.isValid()) return;
     const qint64 e = d.readoutClock.elapsed();
     if (e >= kGraphReadoutShowMs + kGraphReadoutFadeMs) return;
-    const double opacity =
-        e <= kGraphReadoutShowMs ? 1.0 : 1.0 - double(e - kGraphReadoutShowMs) / kGraphReadoutFadeMs;
+    const double opacity = e <= kGraphReadoutShowMs
+                               ? 1.0
+                               : 1.0 - double(e - kGraphReadoutShowMs) / kGraphReadoutFadeMs;
     if (opacity <= 0) return;
     const double s = CurrentDesignMetrics().uiScale;
     painter.save();
@@ -382,15 +382,7 @@ void GraphWidget::AnnounceSummary() {
     if (!QAccessible::isActive()) return;
     const QString text = AccessibleSummary();
     if (!d.announcementClock.isValid()) d.announcementClock.start();
-    const qint64 t = d.announcementClock.elapsed();
-    if (d.announcedOnce && (text == d.lastAnnounced || t - d.lastAnnouncedAt < 1000)) return;
-    d.lastAnnounced = text;
-    d.lastAnnouncedAt = t;
-    d.announcedOnce = true;
-    QAccessibleValueChangeEvent valueChanged(this, text);
-    QAccessible::updateAccessibility(&valueChanged);
-    QAccessibleEvent descriptionChanged(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&descriptionChanged);
+    if (d.announcements.Admit(text, d.announcementClock.elapsed())) AnnounceValueChange(this, text);
 }
 
 }  // namespace kavo::host::linux_client

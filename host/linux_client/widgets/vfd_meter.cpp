@@ -30,7 +30,6 @@ constexpr double kVfdMeterSnap = 0.05;
 constexpr int kVfdMeterCell = 8;
 constexpr int kVfdMeterGap = 2;
 constexpr double kVfdMeterMaxPad = 15.75;
-constexpr qint64 kVfdMeterAnnounceGapMs = 999;
 
 int VfdMeterScaled(double designPixels) {
     return int(std::lround(designPixels * CurrentDesignMetrics().uiScale));
@@ -89,9 +88,7 @@ struct VfdMeterWidget::Impl {
     VfdCellLayerCache cache;
     KeptTextLine titleLine;
     KeptTextLine readoutLine;
-    QString lastAnnouncedText;
-    qint64 lastAnnouncementTime = 0;
-    bool announced = false;
+    AnnouncementGate announcements;
 
     // What the layout was made from; a paint at up to 60 frames a second reuses it.
     struct LayoutKey {
@@ -244,18 +241,8 @@ void VfdMeterWidget::Announce() {
     const QVariant announcedValue(d.value ? *d.value : 0.0);
     const QString spoken = ValueTextOrUnavailable(d.valueText);
     if (!QAccessible::isActive()) return;
-    const qint64 now = AnnouncementClockNow();
-    if (d.announced) {
-        if (spoken == d.lastAnnouncedText) return;
-        if (now - d.lastAnnouncementTime <= kVfdMeterAnnounceGapMs) return;
-    }
-    d.announced = true;
-    d.lastAnnouncedText = spoken;
-    d.lastAnnouncementTime = now;
-    QAccessibleValueChangeEvent valueEvent(this, announcedValue);
-    QAccessible::updateAccessibility(&valueEvent);
-    QAccessibleEvent descriptionEvent(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&descriptionEvent);
+    if (d.announcements.Admit(spoken, AnnouncementClockNow()))
+        AnnounceValueChange(this, announcedValue);
 }
 
 const QString& VfdMeterWidget::Title() const { return impl_->title; }
