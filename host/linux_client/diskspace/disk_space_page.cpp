@@ -76,6 +76,14 @@ void ShowChoiceQuietly(QComboBox* combo, int index) {
     combo->setCurrentIndex(index);
 }
 
+// A column whose children touch each other and the owner's edges.
+QVBoxLayout* TightColumn(QWidget* owner) {
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
+}
+
 }  // namespace
 
 TransportButton::TransportButton(const QString& text, const QColor& accent, QWidget* parent)
@@ -132,14 +140,10 @@ DiskSpacePage::~DiskSpacePage() {
 }
 
 void DiskSpacePage::Build() {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto* outer = TightColumn(this);
     auto* content = new QWidget(this);
     outer->addWidget(content, 1);
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = TightColumn(content);
 
     layout->addWidget(BuildControls());
     layout->addWidget(MakeSeparatorLine(content));
@@ -254,9 +258,7 @@ QWidget* DiskSpacePage::BuildControls() {
 
 QWidget* DiskSpacePage::BuildMapPane() {
     auto* pane = new QWidget(this);
-    auto* layout = new QVBoxLayout(pane);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = TightColumn(pane);
     canvas = new DiskSpaceCanvasWidget(pane);
     canvas->SetFrameRate(animationRate);
     canvas->SetMessage(QWidget::tr("Press Start to measure this disk."));
@@ -288,9 +290,7 @@ QWidget* DiskSpacePage::BuildMapPane() {
 
 QWidget* DiskSpacePage::BuildHistoryPane() {
     auto* column = new QWidget(this);
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = TightColumn(column);
     auto* scroll = new QScrollArea(column);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
