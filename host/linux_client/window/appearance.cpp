@@ -201,16 +201,7 @@ void ReparseLinkLabels(const QWidget* root) {
 
 }  // namespace
 
-QColor MixColors(const QColor& a, const QColor& b, double t) {
-    const auto mix = [t](int from, int to) { return int((to - from) * t + from + 0.5); };
-    const int red = mix(a.red(), b.red());
-    const int green = mix(a.green(), b.green());
-    const int blue = mix(a.blue(), b.blue());
-    for (int channel : {red, green, blue}) {
-        if (channel < 0 || channel > 255) return {};
-    }
-    return QColor(red, green, blue);
-}
+QColor MixColors(const QColor& a, const QColor& b, double t) { return BlendColors(a, b, t); }
 
 QString RgbTriplet(const QColor& color) {
     return QStringLiteral("%1, %2, %3").arg(color.red()).arg(color.green()).arg(color.blue());
