@@ -386,6 +386,20 @@ std::optional<RecordingTarget> ParseRecordingTarget(const QString& value) {
     return std::nullopt;
 }
 
+int RecordingTargetPage(RecordingTarget target) {
+    for (const RecordingPage& entry : kRecordingPages) {
+        if (entry.target == target) return entry.page;
+    }
+    return 0;
+}
+
+RecordingTarget CurrentRecordingTarget(int pageIndex) {
+    for (const RecordingPage& entry : kRecordingPages) {
+        if (entry.page == pageIndex) return entry.target;
+    }
+    return RecordingTarget::Summary;
+}
+
 std::string_view RecordingTargetPageId(int target) {
     for (const RecordingPage& entry : kRecordingPages) {
         if (int(entry.target) != target) continue;
