@@ -64,8 +64,21 @@ constexpr std::array<DeviceWord, 10> kDeviceWords{{
     {"temperature", core::DeviceKind::thermals},
 }};
 
-constexpr std::array<std::string_view, 7> kDisplayWords{"color", "mono", "green", "amber",
-                                                        "blue",  "red",  "purple"};
+// A word an option accepts and the number it stands for.
+struct WordChoice {
+    std::string_view word;
+    int value;
+};
+
+constexpr std::array<WordChoice, 2> kThemeWords{{{"dark", 2}, {"light", 1}}};
+constexpr std::array<WordChoice, 7> kDisplayWords{{{"color", 0},
+                                                   {"mono", 1},
+                                                   {"green", 2},
+                                                   {"amber", 3},
+                                                   {"blue", 4},
+                                                   {"red", 5},
+                                                   {"purple", 6}}};
+constexpr std::array<WordChoice, 3> kWindowSizeWords{{{"normal", 0}, {"narrow", 1}, {"wide", 2}}};
 constexpr std::array<int, 6> kTextSizes{100, 110, 125, 150, 175, 200};
 
 QString Latin(std::string_view text) {
@@ -232,49 +245,39 @@ bool ParseSystemAppearanceOption(const QString& argument, StartupOptions& option
     return false;
 }
 
-bool ParseLookOption(const QString& argument, StartupOptions& options) {
-    if (auto value = ValueOf(argument, QLatin1StringView("--theme="))) {
-        options.automation = true;
-        const QString word = value->toLower();
-        if (word == u"dark")
-            options.theme = 2;
-        else if (word == u"light")
-            options.theme = 1;
-        else
-            Fail(options,
-                 ValuesError(QLatin1StringView("--theme"), word, QStringLiteral("dark, light")));
-        return true;
-    }
-    if (auto value = ValueOf(argument, QLatin1StringView("--display="))) {
-        options.automation = true;
-        const QString word = value->toLower();
-        for (std::size_t i = 0; i < kDisplayWords.size(); ++i) {
-            if (word == Latin(kDisplayWords[i])) {
-                options.displayColor = int(i);
-                return true;
-            }
+// Reads "option" (which ends in "=") and a word, in any letter case, into `target` by `words`; true
+// when the argument is this option. An unknown word fails the command line, unless `keepAccepted`
+// and an earlier word was accepted.
+template <std::size_t N>
+bool ParseWordOption(const QString& argument, QLatin1StringView option,
+                     const std::array<WordChoice, N>& words, std::optional<int>& target,
+                     StartupOptions& options, bool keepAccepted = false) {
+    const auto value = ValueOf(argument, option);
+    if (!value) return false;
+    options.automation = true;
+    const QString word = value->toLower();
+    for (const WordChoice& choice : words) {
+        if (word == Latin(choice.word)) {
+            target = choice.value;
+            return true;
         }
-        // A rejected colour after an accepted one keeps the accepted one.
-        if (!options.displayColor)
-            Fail(options, ValuesError(QLatin1StringView("--display"), word,
-                                      JoinTable(kDisplayWords, Latin)));
-        return true;
     }
-    if (auto value = ValueOf(argument, QLatin1StringView("--window-size="))) {
-        options.automation = true;
-        const QString word = value->toLower();
-        if (word == u"normal")
-            options.windowSize = 0;
-        else if (word == u"narrow")
-            options.windowSize = 1;
-        else if (word == u"wide")
-            options.windowSize = 2;
-        else
-            Fail(options, ValuesError(QLatin1StringView("--window-size"), word,
-                                      QStringLiteral("normal, narrow, wide")));
-        return true;
-    }
-    return false;
+    if (!keepAccepted || !target)
+        Fail(options,
+             ValuesError(option.chopped(1), word, JoinTable(words, [](const WordChoice& choice) {
+                             return Latin(choice.word);
+                         })));
+    return true;
+}
+
+bool ParseLookOption(const QString& argument, StartupOptions& options) {
+    // A rejected colour after an accepted one keeps the accepted one.
+    return ParseWordOption(argument, QLatin1StringView("--theme="), kThemeWords, options.theme,
+                           options) ||
+           ParseWordOption(argument, QLatin1StringView("--display="), kDisplayWords,
+                           options.displayColor, options, true) ||
+           ParseWordOption(argument, QLatin1StringView("--window-size="), kWindowSizeWords,
+                           options.windowSize, options);
 }
 
 bool ParseTextSizeOption(const QString& argument, StartupOptions& options) {
@@ -381,6 +384,20 @@ std::optional<RecordingTarget> ParseRecordingTarget(const QString& value) {
         if (entry.page == page) return entry.target;
     }
     return std::nullopt;
+}
+
+int RecordingTargetPage(RecordingTarget target) {
+    for (const RecordingPage& entry : kRecordingPages) {
+        if (entry.target == target) return entry.page;
+    }
+    return 0;
+}
+
+RecordingTarget CurrentRecordingTarget(int pageIndex) {
+    for (const RecordingPage& entry : kRecordingPages) {
+        if (entry.page == pageIndex) return entry.target;
+    }
+    return RecordingTarget::Summary;
 }
 
 std::string_view RecordingTargetPageId(int target) {

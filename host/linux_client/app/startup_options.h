@@ -63,5 +63,9 @@ std::optional<RecordingTarget> ParseRecordingTarget(const QString& value);
 QString RecordingTargetNames();
 // The canonical page id of a recording target; empty for a value outside the six targets.
 std::string_view RecordingTargetPageId(int target);
+// The page index a recording target films; any value outside the five others films Summary.
+int RecordingTargetPage(RecordingTarget target);
+// The target the options dialog preselects for the page shown.
+RecordingTarget CurrentRecordingTarget(int pageIndex);
 
 }  // namespace kavo::host::linux_client

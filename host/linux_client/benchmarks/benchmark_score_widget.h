@@ -73,7 +73,6 @@ class BenchmarkScoreWidget : public BenchmarkWidgetBase {
 
     void Start() override;
     void Cancel() override;
-    bool IsRunning() const override { return running_; }
 
     BenchmarkScoreReadout* Readout() const { return readout_; }
     const std::array<BenchmarkScoreCell*, 6>& Cells() const { return cells_; }
@@ -109,7 +108,6 @@ class BenchmarkScoreWidget : public BenchmarkWidgetBase {
     std::array<double, 6> results_{};
     QString gpuNote_;
     std::uint64_t stopIndex_ = 0;
-    bool running_ = false;
     bool switching_ = false;
     bool complete_ = false;
 };

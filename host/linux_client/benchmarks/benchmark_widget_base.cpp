@@ -73,6 +73,13 @@ void SetBenchmarkProgress(VfdMeterWidget* meter, double fraction) {
         QObject::tr("%1 percent").arg(static_cast<long long>(std::lround(percent))));
 }
 
+bool ThreadedBenchmarkWidget::StopRun() {
+    const bool wasRunning = running_;
+    running_ = false;
+    StopBenchmarkWorker(worker_);
+    return wasRunning;
+}
+
 void StopBenchmarkWorker(std::jthread& worker) {
     if (!worker.joinable()) return;
     worker.request_stop();

@@ -64,12 +64,14 @@ class BenchmarkWidgetBase : public QWidget {
 
     virtual void Start() = 0;
     virtual void Cancel() = 0;
-    virtual bool IsRunning() const = 0;
+    virtual bool IsRunning() const { return running_; }
 
     void SetOutcomeHandler(OutcomeHandler handler);
 
   protected:
     void ReportOutcome(const BenchmarkRunOutcome& outcome);
+
+    bool running_ = false;
 
   private:
     OutcomeHandler outcomeHandler_;
@@ -158,6 +160,10 @@ class BenchmarkPageWidget : public BenchmarkWidgetBase {
 class ThreadedBenchmarkWidget : public BenchmarkPageWidget {
   protected:
     using BenchmarkPageWidget::BenchmarkPageWidget;
+
+    // Ends the run and waits for its worker; true when a run was going, for the caller to show
+    // as cancelled.
+    bool StopRun();
 
     std::jthread worker_;
 };

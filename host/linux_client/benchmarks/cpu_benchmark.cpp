@@ -78,11 +78,7 @@ void CpuBenchmarkWidget::Start() {
 }
 
 void CpuBenchmarkWidget::Cancel() {
-    const bool wasRunning = running_;
-    running_ = false;
-    StopBenchmarkWorker(worker_);
-    if (!wasRunning) return;
-    ShowCancelled();
+    if (StopRun()) ShowCancelled();
 }
 
 void CpuBenchmarkWidget::Run(std::stop_token stop, std::uint64_t runNumber, double phaseSeconds) {

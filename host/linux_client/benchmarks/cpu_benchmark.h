@@ -40,7 +40,6 @@ class CpuBenchmarkWidget : public ThreadedBenchmarkWidget {
 
     void Start() override;
     void Cancel() override;
-    bool IsRunning() const override { return running_; }
 
     void ApplyReport(const CpuBenchmarkReport& report);
     void Fail(const QString& message);
@@ -49,7 +48,6 @@ class CpuBenchmarkWidget : public ThreadedBenchmarkWidget {
     void Run(std::stop_token stop, std::uint64_t runNumber, double phaseSeconds);
 
     std::uint64_t runNumber_ = 0;
-    bool running_ = false;
 };
 
 }  // namespace kavo::host::linux_client

@@ -391,10 +391,7 @@ void DiskBenchmarkWidget::Start() {
 }
 
 void DiskBenchmarkWidget::Cancel() {
-    const bool wasRunning = running_;
-    running_ = false;
-    StopBenchmarkWorker(worker_);
-    if (!wasRunning) return;
+    if (!StopRun()) return;
     ClearReadings();
     ShowIdle(tr("Ready"));
     ReportOutcome(BenchmarkRunOutcome{});

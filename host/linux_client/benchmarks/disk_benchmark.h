@@ -33,7 +33,6 @@ class DiskBenchmarkWidget : public ThreadedBenchmarkWidget {
 
     void Start() override;
     void Cancel() override;
-    bool IsRunning() const override { return running_; }
 
     const QString& Folder() const { return folder_; }
     void SetFolder(const QString& folder);
@@ -59,7 +58,6 @@ class DiskBenchmarkWidget : public ThreadedBenchmarkWidget {
     NameSource nameSource_;
     FailurePoster failurePoster_;
     std::uint64_t runNumber_ = 0;
-    bool running_ = false;
 };
 
 }  // namespace kavo::host::linux_client

@@ -157,13 +157,10 @@ void GpuBenchmarkWidget::Start() {
 }
 
 void GpuBenchmarkWidget::Cancel() {
-    const bool wasRunning = running_;
-    StopBenchmarkWorker(worker_);
+    const bool wasRunning = StopRun();
     ++runNumber_;
     DeleteSurface();
-    running_ = false;
-    if (!wasRunning) return;
-    ShowCancelled();
+    if (wasRunning) ShowCancelled();
 }
 
 void GpuBenchmarkWidget::RunWorker(std::stop_token stop, GpuBenchmarkWidget* widget,

@@ -8,7 +8,6 @@
 #include "host/linux_client/benchmarks/benchmark_widget_base.h"
 
 class QOffscreenSurface;
-class QOpenGLContext;
 class QOpenGLExtraFunctions;
 
 namespace kavo::host::linux_client {
@@ -54,7 +53,6 @@ class GpuBenchmarkWidget : public ThreadedBenchmarkWidget {
 
     void Start() override;
     void Cancel() override;
-    bool IsRunning() const override { return running_; }
 
     void ApplyPassReport(const GpuPassReport& report);
     void Finish(const GpuBenchmarkResult& result);
@@ -72,7 +70,6 @@ class GpuBenchmarkWidget : public ThreadedBenchmarkWidget {
 
     QOffscreenSurface* surface_ = nullptr;
     std::uint32_t runNumber_ = 0;
-    bool running_ = false;
 };
 
 }  // namespace kavo::host::linux_client

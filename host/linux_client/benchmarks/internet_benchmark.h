@@ -56,7 +56,6 @@ class InternetBenchmarkWidget : public BenchmarkPageWidget {
 
     void Start() override;
     void Cancel() override;
-    bool IsRunning() const override { return running_; }
 
     int RepliesInFlight() const;
     bool HoldsPayload() const { return !payload_.isEmpty(); }
@@ -100,7 +99,6 @@ class InternetBenchmarkWidget : public BenchmarkPageWidget {
     QTimer* phaseDeadline_ = nullptr;
     double downloadResult_ = 0;
     double uploadResult_ = 0;
-    bool running_ = false;
 };
 
 }  // namespace kavo::host::linux_client

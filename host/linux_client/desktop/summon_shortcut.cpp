@@ -163,11 +163,17 @@ class SummonShortcutRegistrar : public QObject {
     void BeginBindShortcuts();
     void BindFailure();
 
-    static int OnCreateReply(sd_bus_message* reply, void* userData, sd_bus_error*);
+    // A method reply that is an error fails its exchange; with `whileEnabled`, only while the
+    // shortcut is still turned on.
+    template <void (SummonShortcutRegistrar::*Failure)(), bool whileEnabled>
+    static int OnReply(sd_bus_message* reply, void* userData, sd_bus_error*) {
+        auto* self = static_cast<SummonShortcutRegistrar*>(userData);
+        if ((!whileEnabled || self->enabled_) && SdBusMessageIsMethodError(reply, nullptr) > 0)
+            (self->*Failure)();
+        return 0;
+    }
     static int OnCreateResponse(sd_bus_message* message, void* userData, sd_bus_error*);
-    static int OnListReply(sd_bus_message* reply, void* userData, sd_bus_error*);
     static int OnListResponse(sd_bus_message* message, void* userData, sd_bus_error*);
-    static int OnBindReply(sd_bus_message* reply, void* userData, sd_bus_error*);
     static int OnBindResponse(sd_bus_message* message, void* userData, sd_bus_error*);
     static int OnActivated(sd_bus_message* message, void* userData, sd_bus_error*);
 
@@ -272,7 +278,7 @@ void SummonShortcutRegistrar::BeginCreateSession() {
                                           requestToken.c_str(), "session_handle_token", "s",
                                           sessionToken.c_str()) >= 0;
             },
-            &SummonShortcutRegistrar::OnCreateReply);
+            &SummonShortcutRegistrar::OnReply<&SummonShortcutRegistrar::SessionFailure, true>);
     if (!sent && enabled_) SessionFailure();
 }
 
@@ -283,12 +289,6 @@ void SummonShortcutRegistrar::SessionFailure() {
     }
     sessionReady_ = false;
     Settle(SummonShortcutState::Unavailable);
-}
-
-int SummonShortcutRegistrar::OnCreateReply(sd_bus_message* reply, void* userData, sd_bus_error*) {
-    auto* self = static_cast<SummonShortcutRegistrar*>(userData);
-    if (self->enabled_ && SdBusMessageIsMethodError(reply, nullptr) > 0) self->SessionFailure();
-    return 0;
 }
 
 int SummonShortcutRegistrar::OnCreateResponse(sd_bus_message* message, void* userData,
@@ -324,7 +324,7 @@ void SummonShortcutRegistrar::BeginListShortcuts() {
                 return SdBusMessageAppend(call, "oa{sv}", sessionHandle_.c_str(), 1, "handle_token",
                                           "s", token.c_str()) >= 0;
             },
-            &SummonShortcutRegistrar::OnListReply);
+            &SummonShortcutRegistrar::OnReply<&SummonShortcutRegistrar::ListFailure, true>);
     if (!sent && enabled_) ListFailure();
 }
 
@@ -335,12 +335,6 @@ void SummonShortcutRegistrar::ListFailure() {
         return;
     }
     Settle(SummonShortcutState::NotBound);
-}
-
-int SummonShortcutRegistrar::OnListReply(sd_bus_message* reply, void* userData, sd_bus_error*) {
-    auto* self = static_cast<SummonShortcutRegistrar*>(userData);
-    if (self->enabled_ && SdBusMessageIsMethodError(reply, nullptr) > 0) self->ListFailure();
-    return 0;
 }
 
 int SummonShortcutRegistrar::OnListResponse(sd_bus_message* message, void* userData,
@@ -378,17 +372,11 @@ void SummonShortcutRegistrar::BeginBindShortcuts() {
                        SdBusMessageAppend(call, "sa{sv}", "", 1, "handle_token", "s",
                                           token.c_str()) >= 0;
             },
-            &SummonShortcutRegistrar::OnBindReply);
+            &SummonShortcutRegistrar::OnReply<&SummonShortcutRegistrar::BindFailure, false>);
     if (!sent) BindFailure();
 }
 
 void SummonShortcutRegistrar::BindFailure() { Settle(SummonShortcutState::Failed); }
-
-int SummonShortcutRegistrar::OnBindReply(sd_bus_message* reply, void* userData, sd_bus_error*) {
-    auto* self = static_cast<SummonShortcutRegistrar*>(userData);
-    if (SdBusMessageIsMethodError(reply, nullptr) > 0) self->BindFailure();
-    return 0;
-}
 
 int SummonShortcutRegistrar::OnBindResponse(sd_bus_message* message, void* userData,
                                             sd_bus_error*) {

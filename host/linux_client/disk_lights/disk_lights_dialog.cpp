@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <array>
 #include <cmath>
@@ -24,19 +25,6 @@ constexpr std::array<int, 5> kDurationChoicesMs = {10, 25, 35, 50, 100};
 int DialogDesignPixels(int pixels) {
     return int(std::lround(pixels * CurrentDesignMetrics().uiScale));
 }
-
-// Blocks a widget's signals for as long as it lives, and puts the old state back.
-class SignalHold {
-  public:
-    explicit SignalHold(QObject* object) : object_(object), was_(object->blockSignals(true)) {}
-    ~SignalHold() { object_->blockSignals(was_); }
-    SignalHold(const SignalHold&) = delete;
-    SignalHold& operator=(const SignalHold&) = delete;
-
-  private:
-    QObject* object_;
-    bool was_;
-};
 
 }  // namespace
 
@@ -117,7 +105,7 @@ std::optional<std::string> DiskLightsSettingsDialog::CurrentDisk() const {
 }
 
 void DiskLightsSettingsDialog::PopulateDiskList() {
-    const SignalHold hold(list_);
+    const QSignalBlocker hold(list_);
     const int remembered = list_->currentRow();
     list_->clear();
     for (const BlockDiskInfo& disk : lights_.OrderedPresentDisks()) {
@@ -152,10 +140,10 @@ void DiskLightsSettingsDialog::UpdateControls() {
     if (!valid) return;
     const std::string& name = disks[std::size_t(row)].name;
     {
-        const SignalHold hold(enabled_);
+        const QSignalBlocker hold(enabled_);
         enabled_->setChecked(lights_.IsDiskMonitored(name));
     }
-    const SignalHold hold(color_);
+    const QSignalBlocker hold(color_);
     color_->setCurrentIndex(int(DiskLightColorRowOf(lights_.DiskLightColorOf(name)).value));
 }
 

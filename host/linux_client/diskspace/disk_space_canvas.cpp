@@ -21,6 +21,7 @@
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/store_if_changed.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -235,8 +236,7 @@ void DiskSpaceCanvasWidget::SetProgress(double fraction) {
 }
 
 void DiskSpaceCanvasWidget::SetView(int view) {
-    if (view == impl_->view) return;
-    impl_->view = view;
+    if (!StoreIfChanged(impl_->view, view)) return;
     impl_->bubbleLayout.ClearSelection();
     KickAnimation();
     update();

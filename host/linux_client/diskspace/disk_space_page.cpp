@@ -30,6 +30,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/header_tool_tips.h"
+#include "host/linux_client/widgets/store_if_changed.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/widgets/wrapping_row.h"
 
@@ -73,6 +74,14 @@ void ShowChoiceQuietly(QComboBox* combo, int index) {
     if (combo->currentIndex() == index) return;
     const QSignalBlocker blocker(combo);
     combo->setCurrentIndex(index);
+}
+
+// A column whose children touch each other and the owner's edges.
+QVBoxLayout* TightColumn(QWidget* owner) {
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
 }
 
 }  // namespace
@@ -131,14 +140,10 @@ DiskSpacePage::~DiskSpacePage() {
 }
 
 void DiskSpacePage::Build() {
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto* outer = TightColumn(this);
     auto* content = new QWidget(this);
     outer->addWidget(content, 1);
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = TightColumn(content);
 
     layout->addWidget(BuildControls());
     layout->addWidget(MakeSeparatorLine(content));
@@ -253,9 +258,7 @@ QWidget* DiskSpacePage::BuildControls() {
 
 QWidget* DiskSpacePage::BuildMapPane() {
     auto* pane = new QWidget(this);
-    auto* layout = new QVBoxLayout(pane);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = TightColumn(pane);
     canvas = new DiskSpaceCanvasWidget(pane);
     canvas->SetFrameRate(animationRate);
     canvas->SetMessage(QWidget::tr("Press Start to measure this disk."));
@@ -287,9 +290,7 @@ QWidget* DiskSpacePage::BuildMapPane() {
 
 QWidget* DiskSpacePage::BuildHistoryPane() {
     auto* column = new QWidget(this);
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = TightColumn(column);
     auto* scroll = new QScrollArea(column);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -458,15 +459,13 @@ void DiskSpacePage::SetAnimationRate(int framesPerSecond) {
 }
 
 void DiskSpacePage::SetGroup(int value) {
-    if (value == group) return;
-    group = value;
+    if (!StoreIfChanged(group, value)) return;
     ShowChoiceQuietly(groupCombo, value);
     RefreshPage();
 }
 
 void DiskSpacePage::SetView(int value) {
-    if (value == view) return;
-    view = value;
+    if (!StoreIfChanged(view, value)) return;
     ShowChoiceQuietly(viewCombo, value);
     // SetView clears the ball selection and kicks the balls when the mode changes.
     if (canvas->View() != value) canvas->SetView(value);

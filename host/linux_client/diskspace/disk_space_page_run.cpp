@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <QWidget>
 #include <chrono>
 
@@ -41,18 +42,16 @@ void DiskSpacePage::RefreshTargets() {
 }
 
 void DiskSpacePage::RebuildTargetCombo() {
-    const bool wasBlocked = targetCombo->blockSignals(true);
+    const QSignalBlocker blocker(targetCombo);
     targetCombo->clear();
     for (const ScanTarget& target : targets) targetCombo->addItem(target.label);
     targetCombo->addItem(QWidget::tr("Choose Folder…"));
     SelectCurrentTarget();
-    targetCombo->blockSignals(wasBlocked);
 }
 
 void DiskSpacePage::SelectCurrentTarget() {
-    const bool wasBlocked = targetCombo->blockSignals(true);
+    const QSignalBlocker blocker(targetCombo);
     targetCombo->setCurrentIndex(std::max(0, FindScanTarget(targets, selectedTargetKey)));
-    targetCombo->blockSignals(wasBlocked);
 }
 
 void DiskSpacePage::ChooseTarget(int index) {

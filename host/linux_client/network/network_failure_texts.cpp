@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace kavo::host::linux_client {
@@ -63,31 +64,20 @@ std::optional<TlsCertificateProblem> CertificateProblemOf(int code) {
     }
 }
 
-const char* CertificateProblemSentence(TlsCertificateProblem problem) {
-    switch (problem) {
-        case TlsCertificateProblem::untrusted:
-            return QT_TRANSLATE_NOOP("QMainWindow",
-                                     "The server's certificate was not trusted on this computer.");
-        case TlsCertificateProblem::nameMismatch:
-            return QT_TRANSLATE_NOOP("QMainWindow",
-                                     "The server's certificate was issued for a different name.");
-        case TlsCertificateProblem::expired:
-            return QT_TRANSLATE_NOOP("QMainWindow",
-                                     "The server's certificate has expired or is not valid yet. "
-                                     "Check this computer's date and time.");
-        case TlsCertificateProblem::revoked:
-            return QT_TRANSLATE_NOOP("QMainWindow", "The server's certificate has been revoked.");
-        case TlsCertificateProblem::wrongPurpose:
-            return QT_TRANSLATE_NOOP(
-                "QMainWindow", "The server's certificate is not valid for securing a server.");
-        case TlsCertificateProblem::invalid:
-            return QT_TRANSLATE_NOOP("QMainWindow", "The server's certificate is not valid.");
-        case TlsCertificateProblem::securityCheck:
-            return QT_TRANSLATE_NOOP(
-                "QMainWindow", "The secure connection to the server failed a security check.");
-    }
-    return "";
-}
+// Indexed by TlsCertificateProblem.
+constexpr const char* kCertificateProblemSentences[kTlsProblemCount] = {
+    QT_TRANSLATE_NOOP("QMainWindow", "The server's certificate was not trusted on this computer."),
+    QT_TRANSLATE_NOOP("QMainWindow", "The server's certificate was issued for a different name."),
+    QT_TRANSLATE_NOOP("QMainWindow",
+                      "The server's certificate has expired or is not valid yet. "
+                      "Check this computer's date and time."),
+    QT_TRANSLATE_NOOP("QMainWindow", "The server's certificate has been revoked."),
+    QT_TRANSLATE_NOOP("QMainWindow",
+                      "The server's certificate is not valid for securing a server."),
+    QT_TRANSLATE_NOOP("QMainWindow", "The server's certificate is not valid."),
+    QT_TRANSLATE_NOOP("QMainWindow",
+                      "The secure connection to the server failed a security check."),
+};
 
 // Several translations end a sentence with the ideographic full stop and need no blank after it.
 void AppendSentence(QString& text, const QString& sentence) {
@@ -122,7 +112,8 @@ QString CertificateSentences(const LinuxBoundedReplyResult& result) {
 
     QString text;
     for (const TlsCertificateProblem p : listed) {
-        AppendSentence(text, QMainWindow::tr(CertificateProblemSentence(p)));
+        AppendSentence(text,
+                       QMainWindow::tr(kCertificateProblemSentences[static_cast<std::size_t>(p)]));
     }
     const bool untrustedListed =
         !listed.empty() && listed.front() == TlsCertificateProblem::untrusted;
@@ -135,6 +126,15 @@ QString CertificateSentences(const LinuxBoundedReplyResult& result) {
                            .arg(result.host));
     }
     return text;
+}
+
+// The name `names` gives `value`, or nothing.
+template <typename T, std::size_t N>
+std::optional<QString> NameIn(const std::pair<T, const char*> (&names)[N], T value) {
+    for (const auto& [key, name] : names) {
+        if (key == value) return QString::fromLatin1(name);
+    }
+    return std::nullopt;
 }
 
 BoundedReplyFailure ProxyOr(const LinuxBoundedReplyResult& result, BoundedReplyFailure direct) {
@@ -183,37 +183,31 @@ BoundedReplyFailure ClassifyBoundedReply(const LinuxBoundedReplyResult& result) 
 }
 
 QString BoundedReplyFailureText(const LinuxBoundedReplyResult& result) {
-    switch (ClassifyBoundedReply(result)) {
-        case BoundedReplyFailure::none:
-            return {};
-        case BoundedReplyFailure::httpStatus:
-            return QMainWindow::tr("The server replied with HTTP status %1.")
-                .arg(result.httpStatus);
-        case BoundedReplyFailure::hostNotFound:
-            return QMainWindow::tr("The server's name could not be resolved (DNS lookup failed).");
-        case BoundedReplyFailure::connectionRefused:
-            return QMainWindow::tr("The server refused the connection.");
-        case BoundedReplyFailure::connectionFailed:
-            return QMainWindow::tr("The connection to the server failed or was interrupted.");
-        case BoundedReplyFailure::timedOut:
-            return QMainWindow::tr("The server did not respond in time.");
-        case BoundedReplyFailure::tlsUnavailable:
-            return QMainWindow::tr(
-                "No working TLS library was found, so no secure connection could be made.");
-        case BoundedReplyFailure::tlsHandshakeFailed:
-            return QMainWindow::tr(
-                "A secure connection to the server could not be set up (the TLS handshake "
-                "failed).");
-        case BoundedReplyFailure::tlsCertificate:
-            return CertificateSentences(result);
-        case BoundedReplyFailure::proxy:
-            return QMainWindow::tr("The network proxy failed or refused the request.");
-        case BoundedReplyFailure::responseTooLarge:
-            return QMainWindow::tr("The server's response was larger than allowed.");
-        case BoundedReplyFailure::other:
-            return QMainWindow::tr("The request failed.");
-    }
-    return {};
+    // Indexed by BoundedReplyFailure; none and tlsCertificate are not read from here.
+    static constexpr const char* kSentences[] = {
+        "",
+        QT_TRANSLATE_NOOP("QMainWindow", "The server replied with HTTP status %1."),
+        QT_TRANSLATE_NOOP("QMainWindow",
+                          "The server's name could not be resolved (DNS lookup failed)."),
+        QT_TRANSLATE_NOOP("QMainWindow", "The server refused the connection."),
+        QT_TRANSLATE_NOOP("QMainWindow", "The connection to the server failed or was interrupted."),
+        QT_TRANSLATE_NOOP("QMainWindow", "The server did not respond in time."),
+        QT_TRANSLATE_NOOP("QMainWindow",
+                          "No working TLS library was found, so no secure connection could be "
+                          "made."),
+        QT_TRANSLATE_NOOP("QMainWindow",
+                          "A secure connection to the server could not be set up (the TLS "
+                          "handshake failed)."),
+        "",
+        QT_TRANSLATE_NOOP("QMainWindow", "The network proxy failed or refused the request."),
+        QT_TRANSLATE_NOOP("QMainWindow", "The server's response was larger than allowed."),
+        QT_TRANSLATE_NOOP("QMainWindow", "The request failed."),
+    };
+    const BoundedReplyFailure failure = ClassifyBoundedReply(result);
+    if (failure == BoundedReplyFailure::none) return {};
+    if (failure == BoundedReplyFailure::tlsCertificate) return CertificateSentences(result);
+    const QString text = QMainWindow::tr(kSentences[static_cast<std::size_t>(failure)]);
+    return failure == BoundedReplyFailure::httpStatus ? text.arg(result.httpStatus) : text;
 }
 
 QString DescribeBoundedReplyFailure(const LinuxBoundedReplyResult& result) {
@@ -241,18 +235,13 @@ QString NetworkErrorName(int networkError) {
 }
 
 QString TlsProtocolName(int protocol) {
-    switch (protocol) {
-        case QSsl::TlsV1_2:
-            return QStringLiteral("TLSv1.2");
-        case QSsl::DtlsV1_2:
-            return QStringLiteral("DTLSv1.2");
-        case QSsl::TlsV1_3:
-            return QStringLiteral("TLSv1.3");
-        case QSsl::UnknownProtocol:
-            return QStringLiteral("unknown");
-        default:
-            return QStringLiteral("protocol-%1").arg(protocol);
-    }
+    static constexpr std::pair<int, const char*> kNames[] = {
+        {QSsl::TlsV1_2, "TLSv1.2"},
+        {QSsl::DtlsV1_2, "DTLSv1.2"},
+        {QSsl::TlsV1_3, "TLSv1.3"},
+        {QSsl::UnknownProtocol, "unknown"},
+    };
+    return NameIn(kNames, protocol).value_or(QStringLiteral("protocol-%1").arg(protocol));
 }
 
 QString TlsBackendDescription(const QString& backend, const QString& version, bool supported) {
@@ -263,32 +252,20 @@ QString TlsBackendDescription(const QString& backend, const QString& version, bo
 }
 
 QString DescribeProxies(const QList<QNetworkProxy>& proxies) {
+    static constexpr std::pair<QNetworkProxy::ProxyType, const char*> kProxyTypeNames[] = {
+        {QNetworkProxy::DefaultProxy, "default"},
+        {QNetworkProxy::Socks5Proxy, "socks5"},
+        {QNetworkProxy::NoProxy, "none"},
+        {QNetworkProxy::HttpProxy, "http"},
+        {QNetworkProxy::HttpCachingProxy, "http-caching"},
+        {QNetworkProxy::FtpCachingProxy, "ftp-caching"},
+    };
     if (proxies.isEmpty()) return QStringLiteral("none");
     QStringList entries;
     for (const QNetworkProxy& proxy : proxies) {
-        QString entry;
-        switch (proxy.type()) {
-            case QNetworkProxy::DefaultProxy:
-                entry = QStringLiteral("default");
-                break;
-            case QNetworkProxy::Socks5Proxy:
-                entry = QStringLiteral("socks5");
-                break;
-            case QNetworkProxy::NoProxy:
-                entry = QStringLiteral("none");
-                break;
-            case QNetworkProxy::HttpProxy:
-                entry = QStringLiteral("http");
-                break;
-            case QNetworkProxy::HttpCachingProxy:
-                entry = QStringLiteral("http-caching");
-                break;
-            case QNetworkProxy::FtpCachingProxy:
-                entry = QStringLiteral("ftp-caching");
-                break;
-            default:
-                entry = QStringLiteral("type-%1").arg(static_cast<int>(proxy.type()));
-        }
+        QString entry =
+            NameIn(kProxyTypeNames, proxy.type())
+                .value_or(QStringLiteral("type-%1").arg(static_cast<int>(proxy.type())));
         const bool named =
             proxy.type() != QNetworkProxy::NoProxy && proxy.type() != QNetworkProxy::DefaultProxy;
         if (named && !proxy.hostName().isEmpty()) {

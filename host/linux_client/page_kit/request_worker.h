@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <deque>
+#include <exception>
 #include <mutex>
 #include <optional>
 #include <stop_token>
@@ -18,6 +19,18 @@ struct RequestWorker {
     std::condition_variable_any wake;
     std::deque<Request> queue;
     bool accepting = true;
+
+    // Starts the thread through the owner's factory `start`, when it has one, to run `body`; a
+    // thread that cannot be started leaves the worker refusing every request.
+    template <typename Start, typename Body>
+    void StartWith(const Start& start, Body body) {
+        if (!start) return;
+        try {
+            thread = start(std::move(body));
+        } catch (const std::exception&) {
+            accepting = false;
+        }
+    }
 
     // The worker thread's wait: the oldest request, or nothing once `stop` is requested.
     std::optional<Request> WaitAndPop(std::stop_token stop) {

@@ -10,6 +10,7 @@
 
 #include "host/linux_client/popout/popout_skin_style.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/store_if_changed.h"
 
 namespace kavo::host::linux_client {
 
@@ -29,9 +30,7 @@ QSize PopoutActionSurface::minimumSizeHint() const {
 }
 
 void PopoutActionSurface::SetOverlayColor(const QColor& color) {
-    if (color == overlayColor_) return;
-    overlayColor_ = color;
-    update();
+    if (StoreIfChanged(overlayColor_, color)) update();
 }
 
 void PopoutActionSurface::mousePressEvent(QMouseEvent* event) { event->ignore(); }

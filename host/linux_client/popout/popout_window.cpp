@@ -23,6 +23,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/design_scaling.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/store_if_changed.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -375,8 +376,7 @@ void PopoutWindow::SetVisualFrameRate(std::uint32_t rate) {
 }
 
 void PopoutWindow::SetRowAnimationsEnabled(bool on) {
-    if (on == rowAnimationsEnabled_) return;
-    rowAnimationsEnabled_ = on;
+    if (!StoreIfChanged(rowAnimationsEnabled_, on)) return;
     if (!on) {
         highlights_.clear();
         AnimationTick();
@@ -427,13 +427,11 @@ void PopoutWindow::SetRowHighlight(ProcessRowWidgets& row, const QColor& color) 
     if (!row.setGlow) return;
     if (color.isValid() && color.alpha() > 0) {
         const std::int64_t rgba = color.rgba();
-        if (rgba == row.lastGlowRgba) return;
-        row.lastGlowRgba = rgba;
+        if (!StoreIfChanged(row.lastGlowRgba, rgba)) return;
         row.setGlow(color);
         return;
     }
-    if (row.lastGlowRgba == 0) return;
-    row.lastGlowRgba = 0;
+    if (!StoreIfChanged(row.lastGlowRgba, 0)) return;
     row.setGlow(QColor());
 }
 

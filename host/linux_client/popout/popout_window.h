@@ -23,9 +23,7 @@
 #include "host/linux_client/widgets/surface_presence.h"
 
 class QGridLayout;
-class QHBoxLayout;
 class QLabel;
-class QMenu;
 class QPushButton;
 class QVBoxLayout;
 class QWindow;

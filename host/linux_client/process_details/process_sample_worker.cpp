@@ -21,13 +21,8 @@ constexpr std::uint32_t kProcessSampleFileMode = 0600;
 }  // namespace
 
 void ProcessInspector::StartWorkers() {
-    if (!links_.startWorker) return;
-    try {
-        sampleWorker_.thread =
-            links_.startWorker([this](std::stop_token stop) { SampleWorkerBody(std::move(stop)); });
-    } catch (const std::exception&) {
-        sampleWorker_.accepting = false;
-    }
+    sampleWorker_.StartWith(links_.startWorker,
+                            [this](std::stop_token stop) { SampleWorkerBody(std::move(stop)); });
 }
 
 void ProcessInspector::RequestSample(const core::ProcessKey& key) {

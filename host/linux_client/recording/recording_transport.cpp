@@ -16,6 +16,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/led_readout.h"
+#include "host/linux_client/widgets/store_if_changed.h"
 #include "host/linux_client/widgets/vfd_cells.h"
 
 namespace kavo::host::linux_client {
@@ -116,15 +117,13 @@ QRect RecordingTransportWidget::TimeDisplayRect() const {
 }
 
 void RecordingTransportWidget::SetRecording(bool on) {
-    if (on == recording) return;
-    recording = on;
+    if (!StoreIfChanged(recording, on)) return;
     if (!on) elapsedFrames = 0;
     update();
 }
 
 void RecordingTransportWidget::SetElapsedFrames(std::int64_t frames) {
-    if (frames == elapsedFrames) return;
-    elapsedFrames = frames;
+    if (!StoreIfChanged(elapsedFrames, frames)) return;
     update(TimeDisplayRect());
 }
 

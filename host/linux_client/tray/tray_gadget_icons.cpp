@@ -98,19 +98,16 @@ void PaintTrayColumn(const TrayCanvas& canvas, const TrayInterior& in, int colum
 }  // namespace
 
 QString TrayGadgetDisplayName(TrayGadget gadget) {
-    switch (gadget) {
-        case TrayGadget::SsdSpace:
-            return QMainWindow::tr("SSD Space");
-        case TrayGadget::CpuMeter:
-            return QMainWindow::tr("CPU Meter");
-        case TrayGadget::CpuCores:
-            return QMainWindow::tr("CPU Cores");
-        case TrayGadget::GpuHistory:
-            return QMainWindow::tr("GPU History");
-        case TrayGadget::MemoryUsed:
-            return QMainWindow::tr("Memory Used");
-    }
-    return {};
+    // Indexed by TrayGadget.
+    static constexpr const char* kNames[kTrayGadgetCount] = {
+        QT_TRANSLATE_NOOP("QMainWindow", "SSD Space"),
+        QT_TRANSLATE_NOOP("QMainWindow", "CPU Meter"),
+        QT_TRANSLATE_NOOP("QMainWindow", "CPU Cores"),
+        QT_TRANSLATE_NOOP("QMainWindow", "GPU History"),
+        QT_TRANSLATE_NOOP("QMainWindow", "Memory Used"),
+    };
+    const int index = static_cast<int>(gadget);
+    return index >= 0 && index < kTrayGadgetCount ? QMainWindow::tr(kNames[index]) : QString();
 }
 
 std::vector<TrayGadgetCoreCell> BucketCoreCells(const std::vector<TrayGadgetCoreCell>& cells,

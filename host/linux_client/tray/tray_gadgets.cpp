@@ -18,6 +18,7 @@
 #include <string>
 
 #include "host/linux_client/readings/telemetry_overlay.h"
+#include "host/linux_client/widgets/store_if_changed.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -206,8 +207,7 @@ void TrayGadgets::Impl::DrawChosenMeters() {
 
 void TrayGadgets::Impl::PollAvailability() {
     const bool available = AskAvailability();
-    if (available == notificationAreaAvailable) return;
-    notificationAreaAvailable = available;
+    if (!StoreIfChanged(notificationAreaAvailable, available)) return;
     ApplyState();
     Call(callbacks.availabilityChanged);
 }
@@ -249,8 +249,7 @@ bool TrayGadgets::IsSavingSession() const {
 }
 
 void TrayGadgets::SetEnabled(bool on) {
-    if (on == impl_->enabled) return;
-    impl_->enabled = on;
+    if (!StoreIfChanged(impl_->enabled, on)) return;
     // Switching on with nothing chosen would show only the application icon; start with the
     // two meters most people want.
     if (on && !impl_->AnyChosen()) {

@@ -8,6 +8,7 @@
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/widgets/cell_grid_accessible.h"
 #include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/widgets/percent_value_interface.h"
 #include "host/linux_client/widgets/ranked_list_accessible.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 
@@ -22,7 +23,7 @@ bool FactoryFlag(const QObject* object, const char* property) {
     return object->property(property).toBool();
 }
 
-class AccessibleVfdMeter : public QAccessibleWidget, public QAccessibleValueInterface {
+class AccessibleVfdMeter : public QAccessibleWidget, public PercentValueInterface {
   public:
     explicit AccessibleVfdMeter(VfdMeterWidget* meter)
         : QAccessibleWidget(meter, QAccessible::ProgressBar) {}
@@ -52,16 +53,8 @@ class AccessibleVfdMeter : public QAccessibleWidget, public QAccessibleValueInte
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QVariant currentValue() const override {
-        const std::optional<double>& value = Meter()->Value();
-        return value ? *value : 0.0;
-    }
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return 100.0; }
-    QVariant minimumValue() const override { return 0.0; }
-    QVariant minimumStepSize() const override { return 0.0; }
-
   private:
+    std::optional<double> Percent() const override { return Meter()->Value(); }
     const VfdMeterWidget* Meter() const { return static_cast<const VfdMeterWidget*>(widget()); }
 };
 

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "host/linux_client/widgets/announcement_clock.h"
+#include "host/linux_client/widgets/percent_value_interface.h"
+#include "host/linux_client/widgets/value_announcer.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -17,7 +19,7 @@ AccessibleCellGrid* CellGridOf(QWidget* widget) {
     return dynamic_cast<AccessibleCellGrid*>(widget);
 }
 
-class AccessibleGridCell : public AccessibleVirtualChild, public QAccessibleValueInterface {
+class AccessibleGridCell : public AccessibleVirtualChild, public PercentValueInterface {
   public:
     AccessibleGridCell(QWidget* widget, int index) : widget_(widget), index_(index) {}
 
@@ -64,20 +66,14 @@ class AccessibleGridCell : public AccessibleVirtualChild, public QAccessibleValu
                                              : nullptr;
     }
 
-    QVariant currentValue() const override {
-        const AccessibleCellGrid* grid = InRange();
-        const std::optional<double> value = grid ? grid->CellValue(index_) : std::nullopt;
-        return value ? *value : 0.0;
-    }
-    void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return 100.0; }
-    QVariant minimumValue() const override { return 0.0; }
-    QVariant minimumStepSize() const override { return 0.0; }
-
   protected:
     QWidget* OwnerWidget() const override { return widget_.data(); }
 
   private:
+    std::optional<double> Percent() const override {
+        const AccessibleCellGrid* grid = InRange();
+        return grid ? grid->CellValue(index_) : std::nullopt;
+    }
     const AccessibleCellGrid* InRange() const {
         const AccessibleCellGrid* grid = widget_ ? CellGridOf(widget_.data()) : nullptr;
         return grid && index_ < grid->CellCount() ? grid : nullptr;
@@ -144,10 +140,7 @@ class AccessibleCellGridWidget : public QAccessibleWidget {
             lastAnnounced_[i] = description;
             QAccessibleInterface* cell = QAccessible::accessibleInterface(cellIds_[i]);
             if (!cell) continue;
-            QAccessibleValueChangeEvent valueEvent(cell, QVariant(description));
-            QAccessible::updateAccessibility(&valueEvent);
-            QAccessibleEvent descriptionEvent(cell, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&descriptionEvent);
+            AnnounceValueChange(cell, QVariant(description));
         }
     }
 

@@ -12,6 +12,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/painting.h"
+#include "host/linux_client/widgets/store_if_changed.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -108,9 +109,7 @@ QRect CpuCoreGridWidget::CellRect(int index) const {
 }
 
 void CpuCoreGridWidget::SetHoveredRow(int row) {
-    if (row == hoveredRow_) return;
-    hoveredRow_ = row;
-    viewport()->update();
+    if (StoreIfChanged(hoveredRow_, row)) viewport()->update();
 }
 
 QString CpuCoreGridWidget::HoverText() const {

@@ -5,6 +5,7 @@
 #include <QVariantMap>
 #include <QWidget>
 #include <cmath>
+#include <iterator>
 
 #include "host/linux_client/widgets/design_metrics.h"
 
@@ -20,28 +21,12 @@ void SetDesignGeometry(QWidget* widget, int kind, int designPixels) {
 }
 
 void ApplySizeConstraint(QWidget* widget, int kind, int pixels) {
-    switch (kind) {
-        case 0:
-            widget->setMinimumWidth(pixels);
-            break;
-        case 1:
-            widget->setMinimumHeight(pixels);
-            break;
-        case 2:
-            widget->setMaximumWidth(pixels);
-            break;
-        case 3:
-            widget->setMaximumHeight(pixels);
-            break;
-        case 4:
-            widget->setFixedWidth(pixels);
-            break;
-        case 5:
-            widget->setFixedHeight(pixels);
-            break;
-        default:
-            break;
-    }
+    // Indexed by kind.
+    static constexpr void (QWidget::*kSetters[])(int) = {
+        &QWidget::setMinimumWidth,  &QWidget::setMinimumHeight, &QWidget::setMaximumWidth,
+        &QWidget::setMaximumHeight, &QWidget::setFixedWidth,    &QWidget::setFixedHeight,
+    };
+    if (kind >= 0 && kind < int(std::size(kSetters))) (widget->*kSetters[kind])(pixels);
 }
 
 QString& DisplayHeadingFamily() {

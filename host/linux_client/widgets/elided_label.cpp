@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "host/linux_client/widgets/plain_text.h"
+#include "host/linux_client/widgets/store_if_changed.h"
 
 namespace kavo::host::linux_client {
 
@@ -22,8 +23,7 @@ ElidedLabel::ElidedLabel(QWidget* parent, QPalette::ColorRole foreground) : QLab
 }
 
 void ElidedLabel::SetFullText(const QString& text) {
-    if (text == fullText_) return;
-    fullText_ = text;
+    if (!StoreIfChanged(fullText_, text)) return;
     // Paths and names shown here may come from other programs: the tip shows them literally.
     setToolTip(PlainToolTip(text));
     setAccessibleName(text);
@@ -32,9 +32,7 @@ void ElidedLabel::SetFullText(const QString& text) {
 }
 
 void ElidedLabel::SetSizeToText(bool sizeToText) {
-    if (sizeToText_ == sizeToText) return;
-    sizeToText_ = sizeToText;
-    updateGeometry();
+    if (StoreIfChanged(sizeToText_, sizeToText)) updateGeometry();
 }
 
 QSize ElidedLabel::sizeHint() const {

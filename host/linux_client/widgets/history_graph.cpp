@@ -17,6 +17,7 @@
 #include "host/linux_client/widgets/history_graph_state.h"
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/painting.h"
+#include "host/linux_client/widgets/store_if_changed.h"
 
 namespace kavo::host::linux_client {
 
@@ -263,9 +264,7 @@ double GraphWidget::Minimum() const { return impl_->series[0].rangeMin; }
 double GraphWidget::Maximum() const { return impl_->series[0].rangeMax; }
 
 void GraphWidget::SetCaption(const QString& caption) {
-    if (impl_->caption == caption) return;
-    impl_->caption = caption;
-    update();
+    if (StoreIfChanged(impl_->caption, caption)) update();
 }
 
 void GraphWidget::SetAnnotation(const QString& a, const QString& b, const QColor& color) {
@@ -279,14 +278,11 @@ void GraphWidget::SetAnnotation(const QString& a, const QString& b, const QColor
 
 void GraphWidget::SetTimePerPixel(quint64 timePerPixel) {
     timePerPixel = std::max<quint64>(timePerPixel, 1);
-    if (impl_->timePerPixel == timePerPixel) return;
-    impl_->timePerPixel = timePerPixel;
-    update();
+    if (StoreIfChanged(impl_->timePerPixel, timePerPixel)) update();
 }
 
 void GraphWidget::SetNewestSequence(quint64 position) {
-    if (impl_->newest == position) return;
-    impl_->newest = position;
+    if (!StoreIfChanged(impl_->newest, position)) return;
     const Impl& d = *impl_;
     if (d.readoutVisible || d.inspection || d.inspected || d.hover || d.rangeEnd) {
         update();
@@ -314,8 +310,7 @@ void GraphWidget::SetHistoryCompression(bool compressed, unsigned multiplier) {
 
 void GraphWidget::SetHistoryCapacity(quint64 capacity) {
     capacity = std::max<quint64>(capacity, 2);
-    if (impl_->capacity == capacity) return;
-    impl_->capacity = capacity;
+    if (!StoreIfChanged(impl_->capacity, capacity)) return;
     for (auto& s : impl_->series)
         while (s.samples.size() > capacity) s.samples.pop_front();
     update();
@@ -323,27 +318,19 @@ void GraphWidget::SetHistoryCapacity(quint64 capacity) {
 
 void GraphWidget::SetBloomStrength(double strength) {
     strength = std::isnan(strength) ? 0.0 : std::clamp(strength, 0.0, 1.0);
-    if (impl_->glowStrength == strength) return;
-    impl_->glowStrength = strength;
-    update();
+    if (StoreIfChanged(impl_->glowStrength, strength)) update();
 }
 
 void GraphWidget::SetBloomEnabled(bool enabled) {
-    if (impl_->offsetGlow == enabled) return;
-    impl_->offsetGlow = enabled;
-    update();
+    if (StoreIfChanged(impl_->offsetGlow, enabled)) update();
 }
 
 void GraphWidget::SetColorKeyed(bool keyed) {
-    if (impl_->colorKeyed == keyed) return;
-    impl_->colorKeyed = keyed;
-    update();
+    if (StoreIfChanged(impl_->colorKeyed, keyed)) update();
 }
 
 void GraphWidget::SetSmoothCurves(bool smooth) {
-    if (impl_->smoothCurves == smooth) return;
-    impl_->smoothCurves = smooth;
-    update();
+    if (StoreIfChanged(impl_->smoothCurves, smooth)) update();
 }
 
 void GraphWidget::SetDashedSeries(bool dashed) {

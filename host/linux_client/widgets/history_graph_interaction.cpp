@@ -11,6 +11,8 @@
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/history_graph_state.h"
+#include "host/linux_client/widgets/store_if_changed.h"
+#include "host/linux_client/widgets/value_announcer.h"
 
 namespace kavo::host::linux_client {
 
@@ -60,8 +62,7 @@ void GraphWidget::SetInteractionCallbacks(HoverChanged hoverChanged,
 
 void GraphWidget::SetHistoryInspectionEnabled(bool enabled) {
     Impl& d = *impl_;
-    if (d.inspection == enabled) return;
-    d.inspection = enabled;
+    if (!StoreIfChanged(d.inspection, enabled)) return;
     if (enabled) {
         HideHoverReadout();
         if (d.hover && d.hoverChanged) d.hoverChanged(d.hover);
@@ -149,9 +150,8 @@ void GraphWidget::mousePressEvent(QMouseEvent* event) {
 void GraphWidget::mouseMoveEvent(QMouseEvent* event) {
     Impl& d = *impl_;
     UpdateHover(event->position());
-    if (d.pressInInspection && d.pressPosition && d.hover &&
-        (event->buttons() & Qt::LeftButton) && d.rangeSelected &&
-        std::abs(event->position().x() - d.pressPoint.x()) >= 2)
+    if (d.pressInInspection && d.pressPosition && d.hover && (event->buttons() & Qt::LeftButton) &&
+        d.rangeSelected && std::abs(event->position().x() - d.pressPoint.x()) >= 2)
         d.rangeSelected(*d.pressPosition, *d.hover);
     QWidget::mouseMoveEvent(event);
 }
@@ -267,8 +267,9 @@ void GraphWidget::DrawHoverReadout(QPainter& painter, const QRectF& plot) {
     if (!d.readoutVisible || d.inspection || !d.readoutClock.isValid()) return;
     const qint64 e = d.readoutClock.elapsed();
     if (e >= kGraphReadoutShowMs + kGraphReadoutFadeMs) return;
-    const double opacity =
-        e <= kGraphReadoutShowMs ? 1.0 : 1.0 - double(e - kGraphReadoutShowMs) / kGraphReadoutFadeMs;
+    const double opacity = e <= kGraphReadoutShowMs
+                               ? 1.0
+                               : 1.0 - double(e - kGraphReadoutShowMs) / kGraphReadoutFadeMs;
     if (opacity <= 0) return;
     const double s = CurrentDesignMetrics().uiScale;
     painter.save();
@@ -381,15 +382,7 @@ void GraphWidget::AnnounceSummary() {
     if (!QAccessible::isActive()) return;
     const QString text = AccessibleSummary();
     if (!d.announcementClock.isValid()) d.announcementClock.start();
-    const qint64 t = d.announcementClock.elapsed();
-    if (d.announcedOnce && (text == d.lastAnnounced || t - d.lastAnnouncedAt < 1000)) return;
-    d.lastAnnounced = text;
-    d.lastAnnouncedAt = t;
-    d.announcedOnce = true;
-    QAccessibleValueChangeEvent valueChanged(this, text);
-    QAccessible::updateAccessibility(&valueChanged);
-    QAccessibleEvent descriptionChanged(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&descriptionChanged);
+    if (d.announcements.Admit(text, d.announcementClock.elapsed())) AnnounceValueChange(this, text);
 }
 
 }  // namespace kavo::host::linux_client

@@ -13,6 +13,7 @@
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/kept_text_line.h"
 #include "host/linux_client/widgets/touched_strips.h"
+#include "host/linux_client/widgets/value_announcer.h"
 
 namespace kavo::host::linux_client {
 
@@ -141,9 +142,7 @@ struct GraphWidget::Impl {
     RangeSelected rangeSelected;
     EndInspection endInspection;
 
-    QString lastAnnounced;
-    qint64 lastAnnouncedAt = 0;
-    bool announcedOnce = false;
+    AnnouncementGate announcements;
     QElapsedTimer announcementClock;
 };
 

@@ -59,7 +59,6 @@ struct CoreTileGraph {
 class NavigationDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    ~NavigationDelegate() override = default;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 };
@@ -69,7 +68,6 @@ class NavigationDelegate : public QStyledItemDelegate {
 class EnabledStateDelegate : public QStyledItemDelegate {
   public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    ~EnabledStateDelegate() override = default;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 };
@@ -78,7 +76,6 @@ class EnabledStateDelegate : public QStyledItemDelegate {
 class ServiceToggleDelegate : public EnabledStateDelegate {
   public:
     ServiceToggleDelegate(QObject* parent, std::function<void(int row)> toggle);
-    ~ServiceToggleDelegate() override = default;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 
@@ -91,7 +88,6 @@ class MiniGraphDelegate : public QStyledItemDelegate {
   public:
     using RowGraph = std::function<DeviceRowGraph(int row, const QRectF& graph)>;
     MiniGraphDelegate(QObject* parent, RowGraph rowGraph);
-    ~MiniGraphDelegate() override = default;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 
@@ -141,7 +137,6 @@ class MiniGraphDelegate : public QStyledItemDelegate {
 class RankGlowDelegate : public QStyledItemDelegate {
   public:
     RankGlowDelegate(QObject* parent, std::function<QColor(int row)> glowColor);
-    ~RankGlowDelegate() override = default;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     // Kept per text: the table fits its columns to their contents on every sample.
@@ -253,7 +248,6 @@ class CpuCoreGridDelegate : public QStyledItemDelegate {
   public:
     using TileGraph = std::function<CoreTileGraph(int row, const QRectF& plot)>;
     CpuCoreGridDelegate(QObject* parent, TileGraph tileGraph);
-    ~CpuCoreGridDelegate() override = default;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
 

@@ -9,6 +9,7 @@
 
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
+#include "host/linux_client/widgets/store_if_changed.h"
 
 namespace kavo::host::linux_client {
 
@@ -206,8 +207,7 @@ int MetricsPanelWidget::LinePairsForWidth() const {
 
 void MetricsPanelWidget::RelayoutTiles() {
     const int columns = TileColumnsForWidth();
-    if (columns == tileColumns_) return;
-    tileColumns_ = columns;
+    if (!StoreIfChanged(tileColumns_, columns)) return;
     MetricsPanelClearGrid(tileGrid_);
     for (int c = 0; c < 4; ++c) {
         tileGrid_->setColumnStretch(c, c < columns ? 1 : 0);
@@ -224,8 +224,7 @@ void MetricsPanelWidget::RelayoutTiles() {
 
 void MetricsPanelWidget::RelayoutLines() {
     const int pairs = LinePairsForWidth();
-    if (pairs == linePairs_) return;
-    linePairs_ = pairs;
+    if (!StoreIfChanged(linePairs_, pairs)) return;
     MetricsPanelClearGrid(lineGrid_);
     for (int k = 0; k < 2; ++k) {
         const bool used = k < pairs;

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "host/linux_client/widgets/store_if_changed.h"
+
 namespace kavo::host::linux_client {
 namespace {
 
@@ -75,8 +77,7 @@ class SurfacePresenceTracker : public QObject {
             native_ = native;
         }
         const bool present = IsSurfacePresent(widget_);
-        if (present == present_) return;
-        present_ = present;
+        if (!StoreIfChanged(present_, present)) return;
 
         std::vector<QPointer<QWidget>> listeners;
         listeners.emplace_back(widget_);
@@ -118,8 +119,7 @@ void TrackSurfacePresence(QWidget* window) {
 }
 
 void SetSurfacesLocked(bool locked) {
-    if (locked == surfacePresenceLocked) return;
-    surfacePresenceLocked = locked;
+    if (!StoreIfChanged(surfacePresenceLocked, locked)) return;
     // A listener may destroy a window, and with it a tracker, while being told.
     std::vector<QPointer<SurfacePresenceTracker>> trackers(SurfacePresenceRegistry().begin(),
                                                            SurfacePresenceRegistry().end());

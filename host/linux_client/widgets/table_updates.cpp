@@ -21,13 +21,7 @@ void SetItemTextIfChanged(QTableWidgetItem* item, const QString& text) {
 
 void SelectRowKeepingScroll(QTableWidget* table, int row) {
     if (row < 0 || row == table->currentRow()) return;
-    // Restores the view's own setting on every way out, a throwing selection included.
-    struct AutoScrollGuard {
-        QTableWidget* table;
-        bool saved;
-        ~AutoScrollGuard() { table->setAutoScroll(saved); }
-    } guard{table, table->hasAutoScroll()};
-    table->setAutoScroll(false);
+    const AutoScrollPause pause(table);
     table->selectRow(row);
 }
 

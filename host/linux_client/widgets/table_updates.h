@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QString>
 #include <QVariant>
 
@@ -14,6 +15,22 @@ namespace kavo::host::linux_client {
 QTableWidgetItem* EnsureTableItem(QTableWidget* table, int row, int column);
 void SetItemDataIfChanged(QTableWidgetItem* item, int role, const QVariant& value);
 void SetItemTextIfChanged(QTableWidgetItem* item, const QString& text);
+// Keeps `view` from scrolling to the rows it is given while this lives, then gives the view
+// back its own setting on every way out, a throwing update included.
+class AutoScrollPause {
+  public:
+    explicit AutoScrollPause(QAbstractItemView* view) : view_(view), saved_(view->hasAutoScroll()) {
+        view_->setAutoScroll(false);
+    }
+    ~AutoScrollPause() { view_->setAutoScroll(saved_); }
+    AutoScrollPause(const AutoScrollPause&) = delete;
+    AutoScrollPause& operator=(const AutoScrollPause&) = delete;
+
+  private:
+    QAbstractItemView* view_;
+    bool saved_;
+};
+
 // Selects the row without scrolling to it; a negative or already current row does nothing.
 void SelectRowKeepingScroll(QTableWidget* table, int row);
 

@@ -16,6 +16,8 @@
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/kept_text_line.h"
 #include "host/linux_client/widgets/painting.h"
+#include "host/linux_client/widgets/store_if_changed.h"
+#include "host/linux_client/widgets/value_announcer.h"
 #include "host/linux_client/widgets/vfd_cells.h"
 
 namespace kavo::host::linux_client {
@@ -28,7 +30,6 @@ constexpr double kVfdMeterSnap = 0.05;
 constexpr int kVfdMeterCell = 8;
 constexpr int kVfdMeterGap = 2;
 constexpr double kVfdMeterMaxPad = 15.75;
-constexpr qint64 kVfdMeterAnnounceGapMs = 999;
 
 int VfdMeterScaled(double designPixels) {
     return int(std::lround(designPixels * CurrentDesignMetrics().uiScale));
@@ -87,9 +88,7 @@ struct VfdMeterWidget::Impl {
     VfdCellLayerCache cache;
     KeptTextLine titleLine;
     KeptTextLine readoutLine;
-    QString lastAnnouncedText;
-    qint64 lastAnnouncementTime = 0;
-    bool announced = false;
+    AnnouncementGate announcements;
 
     // What the layout was made from; a paint at up to 60 frames a second reuses it.
     struct LayoutKey {
@@ -133,15 +132,11 @@ QSize VfdMeterWidget::minimumSizeHint() const {
 }
 
 void VfdMeterWidget::SetTitle(const QString& title) {
-    if (title == impl_->title) return;
-    impl_->title = title;
-    update();
+    if (StoreIfChanged(impl_->title, title)) update();
 }
 
 void VfdMeterWidget::SetReservedValueText(const QString& text) {
-    if (text == impl_->reservedValueText) return;
-    impl_->reservedValueText = text;
-    update();
+    if (StoreIfChanged(impl_->reservedValueText, text)) update();
 }
 
 void VfdMeterWidget::SetReadoutPixelSize(int pixels) {
@@ -152,38 +147,29 @@ void VfdMeterWidget::SetReadoutPixelSize(int pixels) {
 }
 
 void VfdMeterWidget::SetReadoutVisible(bool visible) {
-    if (visible == impl_->readoutVisible) return;
-    impl_->readoutVisible = visible;
-    update();
+    if (StoreIfChanged(impl_->readoutVisible, visible)) update();
 }
 
 void VfdMeterWidget::SetColor(const QColor& color) {
-    if (color == impl_->color) return;
-    impl_->color = color;
-    update();
+    if (StoreIfChanged(impl_->color, color)) update();
 }
 
 bool VfdMeterWidget::ColorKeyed() const { return impl_->colorKeyed; }
 
 void VfdMeterWidget::SetColorKeyed(bool keyed) {
-    if (keyed == impl_->colorKeyed) return;
-    impl_->colorKeyed = keyed;
-    update();
+    if (StoreIfChanged(impl_->colorKeyed, keyed)) update();
 }
 
 void VfdMeterWidget::SetBloomLevel(double level) {
     const double strength = std::clamp(level * 0.125, 0.0, 1.0);
-    if (strength == impl_->bloomStrength) return;
-    impl_->bloomStrength = strength;
-    update();
+    if (StoreIfChanged(impl_->bloomStrength, strength)) update();
 }
 
 void VfdMeterWidget::SetFrameRate(int framesPerSecond) {
     // A negative rate is no rate: it would otherwise divide into a negative timer interval.
     const int rate = std::max(0, framesPerSecond);
     Impl& d = *impl_;
-    if (rate == d.frameRate) return;
-    d.frameRate = rate;
+    if (!StoreIfChanged(d.frameRate, rate)) return;
     const bool enabled = rate != 0;
     if (enabled != d.animationEnabled) {
         d.animationEnabled = enabled;
@@ -208,8 +194,7 @@ const QString& VfdMeterWidget::ContentKey() const { return impl_->contentKey; }
 
 void VfdMeterWidget::SetContentKey(const QString& key) {
     Impl& d = *impl_;
-    if (key == d.contentKey) return;
-    d.contentKey = key;
+    if (!StoreIfChanged(d.contentKey, key)) return;
     d.displayedFill = d.targetFill = 0;
     d.initialised = false;
     d.retargetPending = false;
@@ -228,8 +213,7 @@ void VfdMeterWidget::ForceNextStepElapsed(qint64 milliseconds) {
 
 void VfdMeterWidget::SetValue(std::optional<double> percent) {
     Impl& d = *impl_;
-    if (percent == d.value) return;
-    d.value = percent;
+    if (!StoreIfChanged(d.value, percent)) return;
     const double target = VfdMeterClampPercent(percent);
     if (d.animationEnabled && d.initialised) {
         if (target != d.targetFill) {
@@ -247,8 +231,7 @@ void VfdMeterWidget::SetValue(std::optional<double> percent) {
 }
 
 void VfdMeterWidget::SetValueText(const QString& text) {
-    if (text == impl_->valueText) return;
-    impl_->valueText = text;
+    if (!StoreIfChanged(impl_->valueText, text)) return;
     update();
     Announce();
 }
@@ -258,18 +241,8 @@ void VfdMeterWidget::Announce() {
     const QVariant announcedValue(d.value ? *d.value : 0.0);
     const QString spoken = ValueTextOrUnavailable(d.valueText);
     if (!QAccessible::isActive()) return;
-    const qint64 now = AnnouncementClockNow();
-    if (d.announced) {
-        if (spoken == d.lastAnnouncedText) return;
-        if (now - d.lastAnnouncementTime <= kVfdMeterAnnounceGapMs) return;
-    }
-    d.announced = true;
-    d.lastAnnouncedText = spoken;
-    d.lastAnnouncementTime = now;
-    QAccessibleValueChangeEvent valueEvent(this, announcedValue);
-    QAccessible::updateAccessibility(&valueEvent);
-    QAccessibleEvent descriptionEvent(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&descriptionEvent);
+    if (d.announcements.Admit(spoken, AnnouncementClockNow()))
+        AnnounceValueChange(this, announcedValue);
 }
 
 const QString& VfdMeterWidget::Title() const { return impl_->title; }

@@ -5,6 +5,20 @@
 
 namespace kavo::host::linux_client {
 
+void ResetLines(QBoxLayout& column, std::vector<QHBoxLayout*>& lines, std::size_t count,
+                int spacing) {
+    for (QHBoxLayout* line : lines) {
+        while (QLayoutItem* item = line->takeAt(0)) delete item;
+    }
+    while (lines.size() < count) {
+        auto* line = new QHBoxLayout;
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(spacing);
+        column.addLayout(line);
+        lines.push_back(line);
+    }
+}
+
 WrappingRow::WrappingRow(QWidget* parent, int groupSpacing)
     : QVBoxLayout(parent), groupSpacing_(groupSpacing) {}
 
@@ -46,16 +60,7 @@ std::vector<int> WrappingRow::Breaks(int room) const {
 
 void WrappingRow::Place(const std::vector<int>& breaks) {
     breaks_ = breaks;
-    for (QHBoxLayout* line : lines_) {
-        while (QLayoutItem* item = line->takeAt(0)) delete item;
-    }
-    while (lines_.size() < breaks.size()) {
-        auto* line = new QHBoxLayout;
-        line->setContentsMargins(0, 0, 0, 0);
-        line->setSpacing(groupSpacing_);
-        addLayout(line);
-        lines_.push_back(line);
-    }
+    ResetLines(*this, lines_, breaks.size(), groupSpacing_);
     for (std::size_t i = 0; i < breaks.size(); ++i) {
         const int first = breaks[i];
         const int end = i + 1 < breaks.size() ? breaks[i + 1] : int(groups_.size());

@@ -7,6 +7,11 @@ class QWidget;
 
 namespace kavo::host::linux_client {
 
+// Empties every line of `lines`, then adds lines to `column` (no margins, `spacing` between
+// their items) until there are at least `count`: lines are kept from one placement to the next.
+void ResetLines(QBoxLayout& column, std::vector<QHBoxLayout*>& lines, std::size_t count,
+                int spacing);
+
 // A row of controls in groups (a caption and its choice box, a set of buttons) that stays one
 // line while every group fits at its size hint and otherwise breaks between groups onto further
 // lines, so a longer translation or a larger text size never squeezes a control below what its

@@ -12,6 +12,8 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/design_scaling.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/painting.h"
+#include "host/linux_client/widgets/store_if_changed.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -199,16 +201,7 @@ void ReparseLinkLabels(const QWidget* root) {
 
 }  // namespace
 
-QColor MixColors(const QColor& a, const QColor& b, double t) {
-    const auto mix = [t](int from, int to) { return int((to - from) * t + from + 0.5); };
-    const int red = mix(a.red(), b.red());
-    const int green = mix(a.green(), b.green());
-    const int blue = mix(a.blue(), b.blue());
-    for (int channel : {red, green, blue}) {
-        if (channel < 0 || channel > 255) return {};
-    }
-    return QColor(red, green, blue);
-}
+QColor MixColors(const QColor& a, const QColor& b, double t) { return BlendColors(a, b, t); }
 
 QString RgbTriplet(const QColor& color) {
     return QStringLiteral("%1, %2, %3").arg(color.red()).arg(color.green()).arg(color.blue());
@@ -460,14 +453,11 @@ bool TaskManagerWindow::ApplyHighContrastPalette() {
 }
 
 void TaskManagerWindow::OnDesktopContrastChanged(bool high) {
-    if (high == desktop_.highContrast) return;
-    desktop_.highContrast = high;
-    ApplyAppearance();
+    if (StoreIfChanged(desktop_.highContrast, high)) ApplyAppearance();
 }
 
 void TaskManagerWindow::OnDesktopColorSchemeChanged(std::optional<bool> prefersDark) {
-    if (prefersDark == desktop_.prefersDark) return;
-    desktop_.prefersDark = prefersDark;
+    if (!StoreIfChanged(desktop_.prefersDark, prefersDark)) return;
     // A fixed light or dark theme ignores the desktop's scheme.
     if (liveSettings_.theme == core::ThemeMode::system || desktop_.highContrast) ApplyAppearance();
 }

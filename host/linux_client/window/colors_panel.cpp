@@ -17,6 +17,7 @@
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/store_if_changed.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 // The Colours pop-up of the sidebar: theme, display colour, VFD text colour, colour strength
@@ -241,8 +242,7 @@ void TaskManagerWindow::SyncColorsPanel() {
 }
 
 void TaskManagerWindow::SetDisplayColor(int mode) {
-    if (mode == textMapState_.displayMode) return;
-    textMapState_.displayMode = mode;
+    if (!StoreIfChanged(textMapState_.displayMode, mode)) return;
     liveSettings_.extraStrings["displayMode"] =
         kColorsDisplayWords[mode >= 1 && mode <= 6 ? mode : 0];
     ApplyDisplayColorSettings();
@@ -250,8 +250,7 @@ void TaskManagerWindow::SetDisplayColor(int mode) {
 
 void TaskManagerWindow::SetDisplaySaturation(double strength) {
     const double clamped = std::clamp(strength, 0.0, 2.0);
-    if (clamped == textMapState_.colorStrength) return;
-    textMapState_.colorStrength = clamped;
+    if (!StoreIfChanged(textMapState_.colorStrength, clamped)) return;
     liveSettings_.extraStrings["displaySaturation"] =
         QString::number(clamped, 'f', 6).toStdString();
     ApplyDisplayColorSettings();
@@ -275,8 +274,7 @@ void TaskManagerWindow::ApplyDisplayColorSettings() {
 }
 
 void TaskManagerWindow::SetVfdTextColor(int mode) {
-    if (mode == textMapState_.vfdTextColor) return;
-    textMapState_.vfdTextColor = mode;
+    if (!StoreIfChanged(textMapState_.vfdTextColor, mode)) return;
     liveSettings_.extraStrings["vfdTextColor"] = mode == 1   ? "amber"
                                                  : mode == 2 ? "green"
                                                  : mode == 3 ? "blue"

@@ -18,6 +18,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/icon_descriptors.h"
 #include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/widgets/wrapping_row.h"
 #include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"
 
@@ -126,16 +127,7 @@ class CommandBarRows final : public QVBoxLayout {
 
     void Place(const std::vector<std::vector<QWidget*>>& rows) {
         rows_ = rows;
-        for (QHBoxLayout* row : boxes_) {
-            while (QLayoutItem* item = row->takeAt(0)) delete item;
-        }
-        while (boxes_.size() < rows.size()) {
-            auto* box = new QHBoxLayout;
-            box->setContentsMargins(0, 0, 0, 0);
-            box->setSpacing(kSpacing);
-            addLayout(box);
-            boxes_.push_back(box);
-        }
+        ResetLines(*this, boxes_, rows.size(), kSpacing);
         for (std::size_t i = 0; i < rows.size(); ++i) {
             for (QWidget* widget : rows[i]) {
                 // The filter box grows towards its largest width.

@@ -5,6 +5,7 @@
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/processes/process_filter_proxy.h"
+#include "host/linux_client/widgets/store_if_changed.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 // The window's names for its popout, forwarded to the popout's owner; and what the popout asks
@@ -81,8 +82,7 @@ void TaskManagerWindow::SetPopoutMode(PopoutMode mode) {
 
 void TaskManagerWindow::SetPopoutSkin(const std::string& requested) {
     const std::string id = NormalizePopoutSkinId(requested);
-    if (id == textMapState_.popoutSkinId) return;
-    textMapState_.popoutSkinId = id;
+    if (!StoreIfChanged(textMapState_.popoutSkinId, id)) return;
     liveSettings_.extraStrings["popoutSkin"] = id;
     RequestSettingsSave();
     RebuildPopout();

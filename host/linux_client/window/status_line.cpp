@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "host/linux_client/widgets/plain_text.h"
+#include "host/linux_client/widgets/store_if_changed.h"
 
 namespace kavo::host::linux_client {
 
@@ -55,8 +56,7 @@ void StatusLine::SetMarkup(const QString& markup) {
 }
 
 void StatusLine::SetTail(const QString& text) {
-    if (text == tail_text_) return;
-    tail_text_ = text;
+    if (!StoreIfChanged(tail_text_, text)) return;
     tail_->setText(text);
     Fit();
     AnnounceSizeHint();
@@ -66,9 +66,7 @@ void StatusLine::AnnounceSizeHint() {
     // The tail changes on every sample, mostly to a text of the same width; laying the whole
     // bar out again for a hint that did not move would change nothing.
     const QSize hint = sizeHint();
-    if (hint == announced_hint_) return;
-    announced_hint_ = hint;
-    updateGeometry();
+    if (StoreIfChanged(announced_hint_, hint)) updateGeometry();
 }
 
 int StatusLine::Advance(const QString& text) const {

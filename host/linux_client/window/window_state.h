@@ -5,7 +5,6 @@
 #include <optional>
 
 class QTimer;
-class QWidget;
 
 namespace kavo::host::linux_client {
 

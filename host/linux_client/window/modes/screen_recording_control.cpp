@@ -65,29 +65,6 @@ std::filesystem::path LocalPath(const QString& path) {
 
 }  // namespace
 
-int RecordingTargetPage(RecordingTarget target) {
-    static constexpr int kPages[] = {1, 7, 8, 13, 12};
-    const int value = int(target);
-    return value >= 1 && value <= 5 ? kPages[value - 1] : 0;
-}
-
-RecordingTarget CurrentRecordingTarget(int pageIndex) {
-    switch (pageIndex) {
-        case 1:
-            return RecordingTarget::Performance;
-        case 7:
-            return RecordingTarget::PowerAndFreq;
-        case 8:
-            return RecordingTarget::FlightRecorder;
-        case 12:
-            return RecordingTarget::DiskSpace;
-        case 13:
-            return RecordingTarget::Benchmarks;
-        default:
-            return RecordingTarget::Summary;
-    }
-}
-
 QString RecordingFolderForNotice(const QString& folder, const QString& home) {
     // Only the home folder itself counts, not a sibling whose name merely begins the same way.
     if (home.isEmpty() || !folder.startsWith(home)) return folder;

@@ -103,10 +103,6 @@ struct RecordingFrameLayout {
 RecordingFrameLayout LayOutRecordingFrame(const QRect& frame, int stripHeight, QSize pageSize,
                                           QSize stampSize);
 
-// The page index a recording target films; any value outside the five others films Summary.
-int RecordingTargetPage(RecordingTarget target);
-// The target the options dialog preselects for the page shown.
-RecordingTarget CurrentRecordingTarget(int pageIndex);
 // The folder as the saved notice names it: "~" for the home folder's part of it.
 QString RecordingFolderForNotice(const QString& folder, const QString& home);
 // Where recordings go: the documents folder's "KAVO".

@@ -12,7 +12,6 @@
 
 class QMenu;
 class QObject;
-class QAction;
 
 namespace kavo::host::linux_client {
 
