@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace kavo::providers {
 
@@ -35,11 +36,12 @@ ProcessDirectory::ProcessDirectory(int procRootFd, std::uint32_t pid) : pid_(pid
     }
 }
 
-ProcessDirectory::ProcessDirectory(const ProcessHandles& handles) noexcept
+ProcessDirectory::ProcessDirectory(ProcessHandles handles) noexcept
     : pid_(handles.pid),
       fd_(handles.directory),
       openError_(handles.directory >= 0 ? 0 : kReadFailedError),
-      files_(handles.files) {}
+      files_(handles.files),
+      executable_(std::move(handles.executable)) {}
 
 namespace {
 
@@ -87,6 +89,8 @@ ProcessHandles ProcessDirectory::Release() noexcept {
     handles.pid = pid_;
     handles.directory = fd_;
     handles.files = files_;
+    handles.executable = std::move(executable_);
+    executable_ = {};
     fd_ = -1;
     files_.fill(-1);
     openError_ = kReadFailedError;
@@ -190,14 +194,14 @@ ProcessHandles HeldProcessDirectories::Take(std::uint32_t pid) {
     }
     if (next_ < held_.size() && held_[next_].pid == pid) {
         heldDescriptors_ -= OpenCount(held_[next_]);
-        return held_[next_++];
+        return std::move(held_[next_++]);
     }
     ProcessHandles none;
     none.pid = pid;
     return none;
 }
 
-void HeldProcessDirectories::Keep(const ProcessHandles& handles) {
+void HeldProcessDirectories::Keep(ProcessHandles handles) {
     const std::size_t count = OpenCount(handles);
     if (count == 0) {
         return;
@@ -206,20 +210,20 @@ void HeldProcessDirectories::Keep(const ProcessHandles& handles) {
         CloseHandles(handles);
         return;
     }
-    kept_.push_back(handles);
+    kept_.push_back(std::move(handles));
     heldDescriptors_ += count;
 }
 
 void HeldProcessDirectories::EndPass(bool listingFinished) {
     for (std::size_t i = next_; i < held_.size(); ++i) {
-        const ProcessHandles& rest = held_[i];
+        ProcessHandles& rest = held_[i];
         // Not reached this pass: gone when the listing finished, else still in pid order after
         // everything kept.
         if (listingFinished || (!kept_.empty() && kept_.back().pid >= rest.pid)) {
             heldDescriptors_ -= OpenCount(rest);
             CloseHandles(rest);
         } else {
-            kept_.push_back(rest);
+            kept_.push_back(std::move(rest));
         }
     }
     held_.swap(kept_);

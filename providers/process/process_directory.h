@@ -4,11 +4,28 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
+#include "core/model/observed_value.h"
 #include "providers/procfs/bounded_readers.h"
 
 namespace kavo::providers {
+
+// The executable of a process as it was last read through its kept handle, and the program
+// image it was read for: only an exec changes the executable of a live process, and an exec
+// gives it a new code segment and a new name.
+struct KnownExecutable {
+    bool known = false;
+    std::uint64_t startcode = 0;
+    std::uint64_t endcode = 0;
+    std::string comm;
+    // What the record took from the link: its path and status, and the file name that replaced
+    // the comm (empty: none did).
+    std::string path;
+    core::ObservedValueStatus status = core::ObservedValueStatus::notYetAvailable;
+    std::string name;
+};
 
 // The descriptors one process's sampling keeps open: its procfs directory, and the two files
 // read on every pass, which procfs makes afresh on each read from their start.
@@ -18,6 +35,7 @@ struct ProcessHandles {
     std::uint32_t pid = 0;
     int directory = -1;
     std::array<int, kKeptFiles.size()> files{-1, -1, -1, -1};
+    KnownExecutable executable;
 };
 
 // An open handle on one process's procfs directory. Every read goes through it, so all of
@@ -31,7 +49,7 @@ class ProcessDirectory {
     // instead of the whole path.
     ProcessDirectory(int procRootFd, std::uint32_t pid);
     // Takes over handles kept from an earlier pass; they are closed here unless released.
-    explicit ProcessDirectory(const ProcessHandles& handles) noexcept;
+    explicit ProcessDirectory(ProcessHandles handles) noexcept;
     ~ProcessDirectory();
     ProcessDirectory(const ProcessDirectory&) = delete;
     ProcessDirectory& operator=(const ProcessDirectory&) = delete;
@@ -50,12 +68,15 @@ class ProcessDirectory {
     bool StillPresent() const noexcept;
     // Hands every open handle over to the caller, who closes them.
     ProcessHandles Release() noexcept;
+    // What is known of the executable while the handle is kept.
+    KnownExecutable& Executable() const noexcept { return executable_; }
 
   private:
     std::uint32_t pid_;
     int fd_ = -1;
     std::int32_t openError_ = 0;
     mutable std::array<int, ProcessHandles::kKeptFiles.size()> files_{-1, -1, -1, -1};
+    mutable KnownExecutable executable_;
 };
 
 // Whether the file the process runs has been removed (its link count dropped to 0), for telling
@@ -85,7 +106,7 @@ class HeldProcessDirectories {
     ProcessHandles Take(std::uint32_t pid);
     // Keeps the handles until the next pass, in ascending pid order; closes them when the
     // limit would be passed.
-    void Keep(const ProcessHandles& handles);
+    void Keep(ProcessHandles handles);
     // Ends the pass. A finished listing closes the handles it did not reach; a cancelled one
     // keeps them, as their processes may still run.
     void EndPass(bool listingFinished);

@@ -164,6 +164,35 @@ bool SampleThroughDirectory(const ProcessDirectory& directory, std::int64_t cloc
                             const PassProvenances& provenances, ProcessSamplingBuffers& buffers,
                             SampledProcess& record);
 
+// The executable as ReadProcessExecutable gives it, read once per program image: while the
+// process keeps its code segment and its name it runs what it ran at the last read. A process
+// whose code segment is not shown (no access to it, or no memory) is read every time; a kernel
+// thread never runs a file.
+void ReadExecutableOnce(const ProcessDirectory& directory, const ProcessStat& stat,
+                        SampledProcess& record) {
+    KnownExecutable& known = directory.Executable();
+    const bool identified =
+        (stat.flags & kKernelThreadFlag) != 0 || stat.startcode != 0 || stat.endcode != 0;
+    core::ObservedText& path = record.process.executablePath;
+    if (known.known && identified && known.startcode == stat.startcode &&
+        known.endcode == stat.endcode && known.comm == stat.comm) {
+        path.text = known.path;
+        path.status = known.status;
+        if (!known.name.empty()) record.process.name = known.name;
+        return;
+    }
+    ReadProcessExecutable(directory, record);
+    known.known = identified;
+    if (!identified) return;
+    known.startcode = stat.startcode;
+    known.endcode = stat.endcode;
+    known.comm = stat.comm;
+    known.path = path.text;
+    known.status = path.status;
+    // The record's name is the comm unless the link gave the file's name.
+    known.name = record.process.name != stat.comm ? record.process.name : std::string();
+}
+
 }  // namespace
 
 std::uint64_t ClockTicksToNs(std::uint64_t ticks, std::int64_t clockTicksPerSecond) noexcept {
@@ -247,8 +276,8 @@ ProcessEnumerationResult EnumerateProcesses(
         // Built where it will stay; a process that cannot be kept gives its slot back.
         SampledProcess* record = &samples.emplace_back();
         bool kept = false;
-        if (const ProcessHandles handles = held.Take(id); handles.directory >= 0) {
-            ProcessDirectory directory(handles);
+        if (ProcessHandles handles = held.Take(id); handles.directory >= 0) {
+            ProcessDirectory directory(std::move(handles));
             kept = SampleThroughDirectory(directory, clockTicksPerSecond, pageSizeBytes,
                                           userNameCache, descriptorCountCache, request,
                                           observationTime, provenances, buffers, *record);
@@ -347,7 +376,7 @@ bool SampleThroughDirectory(const ProcessDirectory& directory, std::int64_t cloc
         process.userName.status = ObservedValueStatus::notYetAvailable;
     }
 
-    ReadProcessExecutable(directory, record);
+    ReadExecutableOnce(directory, *stat, record);
 
     const ObservedValueStatus missing =
         status.complete ? ObservedValueStatus::notYetAvailable : StatusForReadError(status.error);

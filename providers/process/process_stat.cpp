@@ -12,8 +12,9 @@ namespace kavo::providers {
 namespace {
 
 constexpr std::uint64_t kStatCap = 65536;
-// Fields 4 to 24 of the line; everything after is ignored.
+// Fields 4 to 24 of the line must be there; 26 and 27 are taken when they are.
 constexpr std::size_t kNeededTokens = 21;
+constexpr std::size_t kWantedTokens = 24;
 
 constexpr bool IsStateLetter(char c) noexcept {
     switch (c) {
@@ -73,11 +74,11 @@ std::optional<ProcessStat> ParseProcessStat(std::string_view text) {
         return std::nullopt;
     }
 
-    std::array<std::string_view, kNeededTokens> tokens;
+    std::array<std::string_view, kWantedTokens> tokens;
     std::size_t count = 0;
     std::string_view rest = text.substr(close + 4);
     std::string_view word;
-    while (count < kNeededTokens && NextWord(rest, word)) {
+    while (count < kWantedTokens && NextWord(rest, word)) {
         tokens[count++] = word;
     }
     if (count < kNeededTokens) {
@@ -101,6 +102,10 @@ std::optional<ProcessStat> ParseProcessStat(std::string_view text) {
                         ParseTrimmedInt64(tokens[Field(24)], &stat.rss);
     if (!parsed || stat.starttime == 0) {
         return std::nullopt;
+    }
+    if (count == kWantedTokens && (!ParseTrimmedUInt64(tokens[Field(26)], &stat.startcode) ||
+                                   !ParseTrimmedUInt64(tokens[Field(27)], &stat.endcode))) {
+        stat.startcode = stat.endcode = 0;
     }
     stat.comm.assign(text.substr(open + 1, close - open - 1));
     return stat;

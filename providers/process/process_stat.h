@@ -28,6 +28,10 @@ struct ProcessStat {
     std::uint64_t starttime = 0;  // clock ticks after boot; never 0 in a parsed record
     std::uint64_t vsize = 0;
     std::int64_t rss = 0;  // pages
+    // Bounds of the program's code; 0 when the line does not show them (no access to the
+    // process, or a process without memory).
+    std::uint64_t startcode = 0;
+    std::uint64_t endcode = 0;
 };
 
 // Empty when the line is malformed. The name may hold blanks and parentheses: it ends at the

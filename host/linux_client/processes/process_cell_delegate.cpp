@@ -2,12 +2,76 @@
 
 #include <QApplication>
 #include <QStyle>
+#include <array>
 
 namespace kavo::host::linux_client {
+
+namespace {
+
+enum Role : std::size_t {
+    font,
+    alignment,
+    foreground,
+    checkState,
+    decoration,
+    display,
+    background
+};
+
+bool Present(const QVariant& value) { return value.isValid() && !value.isNull(); }
+
+}  // namespace
 
 ProcessCellDelegate::ProcessCellDelegate(QObject* parent) : QStyledItemDelegate(parent) {
     // The right-aligned columns hold figures; a narrowed one keeps its unit.
     text_.SetKeepsUnits(true);
+}
+
+void ProcessCellDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                          const QModelIndex& index) const {
+    std::array<QModelRoleData, 7> roles = {
+        QModelRoleData(Qt::FontRole),       QModelRoleData(Qt::TextAlignmentRole),
+        QModelRoleData(Qt::ForegroundRole), QModelRoleData(Qt::CheckStateRole),
+        QModelRoleData(Qt::DecorationRole), QModelRoleData(Qt::DisplayRole),
+        QModelRoleData(Qt::BackgroundRole)};
+    index.multiData(roles);
+    // Check boxes and icons are the standard delegate's to fill; no process cell has them.
+    if (Present(roles[checkState].data()) || Present(roles[decoration].data())) {
+        QStyledItemDelegate::initStyleOption(option, index);
+        return;
+    }
+    if (const QVariant& value = roles[font].data(); Present(value)) {
+        option->font = qvariant_cast<QFont>(value).resolve(option->font);
+        option->fontMetrics = QFontMetrics(option->font);
+    }
+    if (const QVariant& value = roles[alignment].data(); Present(value)) {
+        option->displayAlignment = value.metaType() == QMetaType::fromType<Qt::Alignment>()
+                                       ? value.value<Qt::Alignment>()
+                                       : Qt::Alignment(value.toInt());
+    }
+    if (const QVariant& value = roles[foreground].data(); value.canConvert<QBrush>())
+        option->palette = TextPalette(option->palette, qvariant_cast<QBrush>(value));
+    option->index = index;
+    if (const QVariant& value = roles[display].data(); Present(value)) {
+        option->features |= QStyleOptionViewItem::HasDisplay;
+        option->text = displayText(value, option->locale);
+    }
+    option->backgroundBrush = qvariant_cast<QBrush>(roles[background].data());
+    // No style animations inside item views, as the standard delegate does.
+    option->styleObject = nullptr;
+}
+
+const QPalette& ProcessCellDelegate::TextPalette(const QPalette& palette,
+                                                 const QBrush& brush) const {
+    if (!textPaletteKnown_ || textPaletteSource_ != palette.cacheKey() ||
+        textPaletteBrush_ != brush) {
+        textPalette_ = palette;
+        textPalette_.setBrush(QPalette::Text, brush);
+        textPaletteSource_ = palette.cacheKey();
+        textPaletteBrush_ = brush;
+        textPaletteKnown_ = true;
+    }
+    return textPalette_;
 }
 
 void ProcessCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QBrush>
+#include <QPalette>
 #include <QStyledItemDelegate>
 
 #include "host/linux_client/widgets/cached_item_text.h"
@@ -19,8 +21,21 @@ class ProcessCellDelegate : public QStyledItemDelegate {
 
     const CachedItemText& TextCache() const { return text_; }
 
+  protected:
+    // Fills the option as the standard delegate does, with all roles asked in one request and
+    // the palette of a recoloured text kept from cell to cell.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
   private:
+    // `palette` with its text in `brush`, the same object for as long as both stay the same:
+    // recolouring a copy for every dimmed cell copies the whole palette each time.
+    const QPalette& TextPalette(const QPalette& palette, const QBrush& brush) const;
+
     CachedItemText text_;
+    mutable QPalette textPalette_;
+    mutable qint64 textPaletteSource_ = 0;
+    mutable QBrush textPaletteBrush_;
+    mutable bool textPaletteKnown_ = false;
 };
 
 }  // namespace kavo::host::linux_client

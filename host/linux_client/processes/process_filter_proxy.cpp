@@ -54,6 +54,16 @@ void ProcessFilterProxyModel::SetFilterText(const QString& text) {
     invalidateFilter();
 }
 
+void ProcessFilterProxyModel::multiData(const QModelIndex& index,
+                                        QModelRoleDataSpan roleDataSpan) const {
+    const QModelIndex source = mapToSource(index);
+    if (index.isValid() && !source.isValid()) {
+        for (QModelRoleData& roleData : roleDataSpan) roleData.clearData();
+        return;
+    }
+    sourceModel()->multiData(source, roleDataSpan);
+}
+
 std::optional<core::ProcessKey> ProcessFilterProxyModel::ProcessKeyAt(
     const QModelIndex& index) const {
     if (!index.isValid() || index.model() != this) return std::nullopt;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QSortFilterProxyModel>
-
 #include <optional>
 
 #include "host/linux_client/processes/process_table_model.h"
@@ -11,7 +10,7 @@ namespace kavo::host::linux_client {
 // Filter box and sort order of the process tree, plus the key queries the commands use.
 // Re-sorts only when asked, so rows never move under the pointer between samples.
 class ProcessFilterProxyModel : public QSortFilterProxyModel {
-public:
+  public:
     ProcessFilterProxyModel(ProcessTableModel* source, QObject* parent = nullptr);
     ~ProcessFilterProxyModel() override;
 
@@ -32,11 +31,14 @@ public:
     QModelIndex IndexOfProcess(const core::ProcessKey& key) const;
     bool AcceptsSourceIndex(const QModelIndex& sourceIndex) const;
 
-protected:
+    // Maps the index once for all the roles a painted cell asks for.
+    void multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const override;
+
+  protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
-private:
+  private:
     // Whether no two neighbouring rows under `parent`, or under any of its descendants, stand
     // against the current sort column and order; a stable sort of such rows moves none.
     bool InSortOrder(const QModelIndex& parent) const;

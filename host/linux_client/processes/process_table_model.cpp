@@ -173,19 +173,34 @@ QVariant ProcessTableModel::data(const QModelIndex& index, int role) const {
     const ProcessCellRecord* cell = CellAt(index);
     const int column = index.column();
     if (!cell || column >= kProcessColumnCount) return {};
-    if (cell->groupRow) return GroupRowData(*cell, column, role);
+    return CellData(*cell, column, role);
+}
+
+void ProcessTableModel::multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const {
+    const ProcessCellRecord* cell = CellAt(index);
+    const int column = index.column();
+    for (QModelRoleData& roleData : roleDataSpan) {
+        if (!cell || column >= kProcessColumnCount)
+            roleData.clearData();
+        else
+            roleData.setData(CellData(*cell, column, roleData.role()));
+    }
+}
+
+QVariant ProcessTableModel::CellData(const ProcessCellRecord& cell, int column, int role) const {
+    if (cell.groupRow) return GroupRowData(cell, column, role);
     switch (role) {
         case kProcessSortRole:
-            return SortValue(*cell, column);
+            return SortValue(cell, column);
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
-            return DisplayText(*cell, column, role);
+            return DisplayText(cell, column, role);
         case Qt::TextAlignmentRole:
             return ProcessColumns::kTable[static_cast<std::size_t>(column)].alignment;
         case Qt::BackgroundRole:
-            return BackgroundColor(*cell, column);
+            return BackgroundColor(cell, column);
         case Qt::ForegroundRole: {
-            if (!cell->exited) return {};
+            if (!cell.exited) return {};
             const QPalette palette = QGuiApplication::palette();
             const QColor text = palette.color(QPalette::Current, QPalette::Text);
             const QColor base = palette.color(QPalette::Current, QPalette::Base);

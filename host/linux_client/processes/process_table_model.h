@@ -115,6 +115,8 @@ class ProcessTableModel : public QAbstractItemModel {
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // Every role of one cell from one lookup of its row: a painted cell asks for seven.
+    void multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const override;
     QVariant headerData(int section, Qt::Orientation orientation,
                         int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -222,6 +224,7 @@ class ProcessTableModel : public QAbstractItemModel {
     QModelIndex IndexOfSlot(std::int32_t slot, int column) const;
 
     QVariant GroupRowData(const ProcessCellRecord& cell, int column, int role) const;
+    QVariant CellData(const ProcessCellRecord& cell, int column, int role) const;
     QString DisplayText(const ProcessCellRecord& cell, int column, int role) const;
     QVariant SortValue(const ProcessCellRecord& cell, int column) const;
     QVariant BackgroundColor(const ProcessCellRecord& cell, int column) const;

@@ -309,6 +309,67 @@ TEST(HeldProcessDirectories, PidReusedBetweenPassesIsReadAsTheNewProcess) {
     EXPECT_EQ(OpenDescriptorCount(), before + buffers.directories.Descriptors());
 }
 
+// A process that lives on runs the program it ran at the last pass until it execs, which gives
+// it a new code segment and a new name; only then is its executable link read again. One whose
+// code segment the stat line does not show is read on every pass.
+TEST(HeldProcessDirectories, ExecutableIsReadAgainOnlyAfterAnExec) {
+    const test_support::ScratchDir scratch;
+    const fs::path root = scratch.path();
+    ASSERT_FALSE(root.empty());
+    const auto write = [&](std::uint32_t pid, const std::string& comm, std::uint64_t startcode,
+                           const std::string& target) {
+        const fs::path dir = root / std::to_string(pid);
+        fs::create_directories(dir);
+        std::ofstream(dir / "stat")
+            << pid << " (" << comm << ") S 1 " << pid << ' ' << pid
+            << " 0 -1 4194560 100 0 5 0 250 255 0 0 20 0 1 0 777"
+            << " 1000000 300 0 " << startcode << ' ' << (startcode == 0 ? 0 : startcode + 4096)
+            << " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
+        fs::remove(dir / "exe");
+        fs::create_symlink(target, dir / "exe");
+    };
+    ProcessSamplingBuffers buffers;
+    std::vector<SampledProcess> samples;
+    DescriptorCountCache descriptors;
+    UserNameCache users;
+    const auto pass = [&] {
+        samples.clear();
+        EXPECT_TRUE(EnumerateProcesses(root, samples, 100, 4096, descriptors, users, Request(),
+                                       5'000'000'000, buffers)
+                        .ok);
+        std::map<std::uint32_t, std::string> shown;
+        for (const SampledProcess& s : samples)
+            shown[s.process.key.pid] = s.process.executablePath.text + " " + s.process.name;
+        return shown;
+    };
+    using Shown = std::map<std::uint32_t, std::string>;
+    write(10, "editor", 0x400000, "/usr/bin/editor");
+    write(20, "hidden", 0, "/usr/bin/hidden");
+    EXPECT_EQ(pass(), (Shown{{10, "/usr/bin/editor editor"}, {20, "/usr/bin/hidden hidden"}}));
+
+    // The links change under processes that did not exec: a kept process is not read again.
+    write(10, "editor", 0x400000, "/opt/other/editor-2");
+    write(20, "hidden", 0, "/opt/other/hidden-2");
+    EXPECT_EQ(pass(),
+              (Shown{{10, "/usr/bin/editor editor"}, {20, "/opt/other/hidden-2 hidden-2"}}));
+
+    const struct {
+        const char* name;
+        const char* comm;
+        std::uint64_t startcode;
+        const char* shown;
+    } execs[] = {
+        {"new code segment", "editor", 0x500000, "/usr/lib/a/editor editor"},
+        {"new name", "python3", 0x500000, "/usr/lib/b/python3.11 python3.11"},
+        {"both", "sh", 0x600000, "/usr/lib/c/dash dash"},
+    };
+    for (const auto& exec : execs) {
+        const std::string shown = exec.shown;
+        write(10, exec.comm, exec.startcode, shown.substr(0, shown.find(' ')));
+        EXPECT_EQ(pass()[10], shown) << exec.name;
+    }
+}
+
 TEST(HeldProcessDirectories, LimitListingAndCancelledPasses) {
     const auto open = [](std::uint32_t pid) {
         ProcessHandles handles;

@@ -4,8 +4,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QStandardItemModel>
 #include <QTreeView>
+#include <utility>
+#include <vector>
 
 #include "tests/host/linux_client/support/item_pixels.h"
 
@@ -89,6 +92,91 @@ TEST(ProcessCellDelegate, PaintsPlainCellsAsTheStandardDelegateDoes) {
         EXPECT_LE(test::DifferingPixels(expected.image, actual.image), 6) << c.name;
         EXPECT_TRUE(test::InkWithinAPixel(expected.ink, actual.ink)) << c.name;
     }
+}
+
+// The option a cell is painted from is the one the standard delegate fills.
+TEST(ProcessCellDelegate, FillsItsOptionAsTheStandardDelegateDoes) {
+    struct Filling : ProcessCellDelegate {
+        using ProcessCellDelegate::initStyleOption;
+    };
+    struct Standard : QStyledItemDelegate {
+        using QStyledItemDelegate::initStyleOption;
+    };
+    QFont bold;
+    bold.setBold(true);
+    QPixmap icon(8, 8);
+    icon.fill(Qt::red);
+    const struct {
+        const char* name;
+        std::vector<std::pair<int, QVariant>> roles;
+    } cases[] = {
+        {"plain", {{Qt::DisplayRole, QStringLiteral("bash")}}},
+        {"figure", {{Qt::DisplayRole, 12.5}, {Qt::TextAlignmentRole, int(Qt::AlignRight)}}},
+        {"typed alignment",
+         {{Qt::DisplayRole, QStringLiteral("x")},
+          {Qt::TextAlignmentRole, QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter)}}},
+        {"two lines", {{Qt::DisplayRole, QStringLiteral("a\nb")}}},
+        {"group row", {{Qt::DisplayRole, QStringLiteral("Apps")}, {Qt::FontRole, bold}}},
+        {"dimmed", {{Qt::DisplayRole, QStringLiteral("x")}, {Qt::ForegroundRole, QColor(9, 9, 9)}}},
+        {"dimmed again",
+         {{Qt::DisplayRole, QStringLiteral("x")}, {Qt::ForegroundRole, QColor(200, 9, 9)}}},
+        {"ground", {{Qt::DisplayRole, QString()}, {Qt::BackgroundRole, QColor(255, 87, 95, 60)}}},
+        {"check box", {{Qt::DisplayRole, QStringLiteral("x")}, {Qt::CheckStateRole, Qt::Checked}}},
+        {"icon", {{Qt::DisplayRole, QStringLiteral("x")}, {Qt::DecorationRole, icon}}},
+    };
+    OptionView view;
+    QStandardItemModel model(1, 1);
+    view.setModel(&model);
+    const Filling filling;
+    const Standard standard;
+    for (const auto& c : cases) {
+        auto* item = new QStandardItem;
+        for (const auto& [role, value] : c.roles) item->setData(value, role);
+        model.setItem(0, 0, item);
+        const QModelIndex index = model.index(0, 0);
+        QStyleOptionViewItem expected = view.Option();
+        QStyleOptionViewItem actual = expected;
+        standard.initStyleOption(&expected, index);
+        filling.initStyleOption(&actual, index);
+        EXPECT_EQ(actual.text, expected.text) << c.name;
+        EXPECT_EQ(actual.font, expected.font) << c.name;
+        EXPECT_EQ(actual.displayAlignment, expected.displayAlignment) << c.name;
+        EXPECT_EQ(actual.features, expected.features) << c.name;
+        EXPECT_EQ(actual.checkState, expected.checkState) << c.name;
+        EXPECT_EQ(actual.icon.cacheKey() != 0, expected.icon.cacheKey() != 0) << c.name;
+        EXPECT_EQ(actual.backgroundBrush, expected.backgroundBrush) << c.name;
+        EXPECT_EQ(actual.index, expected.index) << c.name;
+        EXPECT_EQ(actual.styleObject, expected.styleObject) << c.name;
+        for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (const auto role : {QPalette::Text, QPalette::Base, QPalette::HighlightedText})
+                EXPECT_EQ(actual.palette.brush(group, role), expected.palette.brush(group, role))
+                    << c.name << ' ' << group << ' ' << role;
+    }
+}
+
+// An exited row dims every cell's text; recolouring a copy of the palette for each cell copied
+// the whole palette hundreds of times per frame.
+TEST(ProcessCellDelegate, DimmedCellsShareOnePalette) {
+    struct Filling : ProcessCellDelegate {
+        using ProcessCellDelegate::initStyleOption;
+    };
+    OptionView view;
+    QStandardItemModel model(1, 3);
+    view.setModel(&model);
+    for (int column = 0; column < 3; ++column) {
+        auto* item = new QStandardItem(QStringLiteral("sleep"));
+        if (column < 2) item->setData(QColor(160, 160, 160), Qt::ForegroundRole);
+        model.setItem(0, column, item);
+    }
+    const Filling delegate;
+    QStyleOptionViewItem options[3];
+    for (int column = 0; column < 3; ++column) {
+        options[column] = view.Option();
+        delegate.initStyleOption(&options[column], model.index(0, column));
+    }
+    EXPECT_EQ(options[0].palette.cacheKey(), options[1].palette.cacheKey());
+    EXPECT_EQ(options[0].palette.color(QPalette::Text), QColor(160, 160, 160));
+    EXPECT_EQ(options[2].palette.color(QPalette::Text), view.palette().color(QPalette::Text));
 }
 
 TEST(ProcessCellDelegate, ANarrowedFigureKeepsItsUnitFocusedOrNot) {

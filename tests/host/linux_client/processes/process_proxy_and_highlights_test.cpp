@@ -3,6 +3,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <map>
 
 #include "host/linux_client/processes/process_filter_proxy.h"
@@ -251,6 +253,71 @@ TEST(ProcessChangeHighlights, ExitFade) {
     EXPECT_TRUE(f.model.HasRecentChanges());
     f.now += 3000;
     EXPECT_FALSE(f.model.HasRecentChanges());
+}
+
+// A painted cell asks for all its roles at once; the answers are those of one role at a time,
+// for live, exited and group rows alike.
+TEST(ProcessFilterProxy, GivesEveryRoleOfACellInOneRequestAsOneByOne) {
+    Fixture f;
+    SnapshotBuilder b = Tree();
+    b.SampledAt(20'000'000'000).Process(7, "recent").Parent(2).ExitedAt(18'000'000'000);
+    f.Update(Tree());
+    f.Update(b);
+    const int roles[] = {Qt::DisplayRole,       Qt::AccessibleTextRole, Qt::FontRole,
+                         Qt::TextAlignmentRole, Qt::ForegroundRole,     Qt::BackgroundRole,
+                         Qt::CheckStateRole,    Qt::DecorationRole,     kProcessSortRole};
+    int exited = 0, groups = 0;
+    std::function<void(const QModelIndex&)> visit = [&](const QModelIndex& parent) {
+        for (int row = 0; row < f.proxy.rowCount(parent); ++row) {
+            for (int column = 0; column < f.proxy.columnCount(parent); ++column) {
+                const QModelIndex index = f.proxy.index(row, column, parent);
+                std::vector<QModelRoleData> all(std::begin(roles), std::end(roles));
+                index.multiData(all);
+                for (const QModelRoleData& answer : all)
+                    EXPECT_EQ(answer.data(), index.data(answer.role()))
+                        << row << ' ' << column << " role " << answer.role();
+            }
+            const QModelIndex first = f.proxy.index(row, 0, parent);
+            exited += f.proxy.ProcessKeyAt(first) == Key(7);
+            groups += f.proxy.GroupIdAt(first).has_value();
+            visit(first);
+        }
+    };
+    visit({});
+    EXPECT_EQ(exited, 1);
+    EXPECT_EQ(groups, 2);
+}
+
+// A painted cell's roles cost the proxy one mapping and the model one row lookup, not one of
+// each per role.
+TEST(ProcessFilterProxy, PassesACellsRolesToTheModelInOneRequest) {
+    struct CountingModel : ProcessTableModel {
+        mutable int single = 0;
+        mutable int multiple = 0;
+        QVariant data(const QModelIndex& index, int role) const override {
+            ++single;
+            return ProcessTableModel::data(index, role);
+        }
+        void multiData(const QModelIndex& index, QModelRoleDataSpan span) const override {
+            ++multiple;
+            ProcessTableModel::multiData(index, span);
+        }
+    };
+    CountingModel model;
+    model.SetSmoothCpu(false);
+    ProcessFilterProxyModel proxy(&model);
+    SnapshotBuilder b = Tree();
+    model.UpdateFromSnapshot(b.Get());
+    const QModelIndex cell = proxy.IndexOfProcess(Key(2)).siblingAtColumn(kCpuColumn);
+    ASSERT_TRUE(cell.isValid());
+    std::array<QModelRoleData, 4> roles = {
+        QModelRoleData(Qt::DisplayRole), QModelRoleData(Qt::TextAlignmentRole),
+        QModelRoleData(Qt::ForegroundRole), QModelRoleData(Qt::BackgroundRole)};
+    model.single = model.multiple = 0;
+    cell.multiData(roles);
+    EXPECT_EQ(model.multiple, 1);
+    EXPECT_EQ(model.single, 0);
+    EXPECT_EQ(roles[0].data().toString(), QStringLiteral("3.0%"));
 }
 
 // With many short-lived processes the fades drive most repaints: a row is repainted only when
