@@ -72,8 +72,11 @@ class ViewportGroundKeeper : public QObject {
 void ApplyDisplayTint(QWidget* widget, const QColor& color) {
     if (!widget) return;
     widget->setProperty("kavoDisplayTint", QVariant::fromValue(color));
-    widget->setStyleSheet(
-        QStringLiteral("color: %1").arg(DisplayTextColor(color).name(QColor::HexRgb)));
+    const QString sheet =
+        QStringLiteral("color: %1").arg(DisplayTextColor(color).name(QColor::HexRgb));
+    // Setting a style sheet polishes the widget again and rebuilds its rule caches even when
+    // the text is the same, and tiles tint their notes on every sample.
+    if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
 }
 
 void MarkPaintedWidget(QWidget* widget) {

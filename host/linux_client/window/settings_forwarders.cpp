@@ -105,6 +105,7 @@ void TaskManagerWindow::InstallSettingsPage() {
     a.buildRemoteConnections = [this](QFormLayout* form) { modes_->Remote().BuildSettings(form); };
     a.guardAgainstStrayWheel = [this](QWidget* control) { GuardAgainstStrayWheel(control); };
 
+    modes_->Remote().CreateServer();
     auto page = std::make_unique<SettingsPage>(MakePageContext(), std::move(links));
     typedPages_.settings = page.get();
     AddPage(std::move(page));

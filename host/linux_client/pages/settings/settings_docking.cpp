@@ -54,6 +54,7 @@ void SettingsPage::Dock() {
 }
 
 void SettingsPage::ShowDialog() {
+    EnsureBuilt();
     if (!interlude_ || !frame_) return;
     // While the dialog shows Settings, the page stack never rests on page 14.
     if (CurrentPage() == kSettingsPage && links_.docking) {

@@ -139,6 +139,22 @@ void SettingsPage::Change(const std::function<void(core::SettingsRecord&)>& chan
 SettingsCardKit SettingsPage::Kit() { return {&context_, &links_.appliers, &lifetime_}; }
 
 QWidget* SettingsPage::Build() {
+    frame_ = new QWidget;
+    auto* pageLayout = new QVBoxLayout(frame_);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    return frame_;
+}
+
+void SettingsPage::EnsureBuilt() {
+    if (interlude_ || !frame_) return;
+    BuildContent();
+    frame_->layout()->addWidget(interlude_);
+    // A layout shows a child added to a visible parent only on the next event loop turn; the
+    // page is on screen now.
+    interlude_->show();
+}
+
+void SettingsPage::BuildContent() {
     auto* area = new QScrollArea;
     area->setObjectName(QStringLiteral("SettingsScrollArea"));
     area->setWidgetResizable(true);
@@ -199,14 +215,10 @@ QWidget* SettingsPage::Build() {
 
     area->setWidget(content);
     interlude_ = new SettingsInterlude(area, nullptr);
-    frame_ = new QWidget;
-    auto* pageLayout = new QVBoxLayout(frame_);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(interlude_);
-    return frame_;
 }
 
 void SettingsPage::SetCurrent(bool current) {
+    if (current) EnsureBuilt();
     if (!interlude_) return;
     const bool inDialog = DialogVisible() && interlude_->parentWidget() == dialog_;
     interlude_->SetArmed(current || inDialog);

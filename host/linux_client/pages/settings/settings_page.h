@@ -26,7 +26,11 @@ class SettingsInterlude;
 
 // The Settings page: a scrolling column of titled cards inside the interlude. The one content
 // moves between its page and a floating dialog, so every control keeps its state wherever it is
-// shown. Every change is stored in the live settings, applied at once and saved.
+// shown. Every change is stored in the live settings, applied at once and saved. The cards are
+// built the first time Settings is shown: most sessions never open it, and its controls would
+// otherwise hold their widgets, style rules and the fallback fonts their texts load for the
+// whole run. Until then the mirrors below have nothing to follow; the cards read the state
+// they show when they are built.
 class SettingsPage final : public Page {
   public:
     SettingsPage(PageContext context, SettingsPageLinks links);
@@ -34,7 +38,11 @@ class SettingsPage final : public Page {
 
     int Index() const override;
     const char* Name() const override { return "settings"; }
+    // The empty frame the page stack holds; the cards come with EnsureBuilt.
     QWidget* Build() override;
+    // Builds the cards into the frame, once.
+    void EnsureBuilt();
+    bool ContentBuilt() const { return interlude_ != nullptr; }
     void Refresh(const core::SystemSnapshot&) override {}
     // The interlude listens while the content is on screen: on the page while it is current,
     // or in the open dialog whatever page the stack shows.
@@ -82,6 +90,7 @@ class SettingsPage final : public Page {
     void ShowPage(int index);
     void SetSettingsButtonChecked(bool checked);
 
+    void BuildContent();
     void BuildAppearanceSection(QFormLayout* form);
     void BuildNetworkThroughputSetting(QFormLayout* form);
 

@@ -82,12 +82,15 @@ RemoteConnectionsControl::~RemoteConnectionsControl() {
     if (server_) server_->SetChangeHandler({});
 }
 
-void RemoteConnectionsControl::BuildSettings(QFormLayout* form) {
+void RemoteConnectionsControl::CreateServer() {
     if (server_) server_->SetChangeHandler({});
     server_ = std::make_unique<LinuxRemoteServer>(RemoteStateDirectory(), StoreOwner());
     SetPaused(links_.settings().updateSpeed == core::UpdateSpeed::paused);
     server_->SetChangeHandler([this] { RefreshStatus(); });
+}
 
+void RemoteConnectionsControl::BuildSettings(QFormLayout* form) {
+    if (!server_) CreateServer();
     LinuxRemoteServer* server = server_.get();
     RemoteCardCallbacks c;
     c.allowToggled = [this](bool on) { SetAllowed(on); };

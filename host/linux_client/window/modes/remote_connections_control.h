@@ -27,6 +27,9 @@ class RemoteConnectionsControl {
     RemoteConnectionsControl(const RemoteConnectionsControl&) = delete;
     RemoteConnectionsControl& operator=(const RemoteConnectionsControl&) = delete;
 
+    // The server exists from start-up, whether or not Settings is ever shown; its card is
+    // built with the Settings page.
+    void CreateServer();
     void BuildSettings(QFormLayout* form);
     void AllowStart();
     void Sync();

@@ -63,6 +63,8 @@ void SelfTestRun::At(int ms, std::function<void()> step) {
 void SelfTestRun::Begin() {
     TaskManagerWindow& w = window_;
     if (w.updateCheck_.startupTimer) w.updateCheck_.startupTimer->stop();
+    // The steps drive the Settings controls before they show the page.
+    if (w.typedPages_.settings) w.typedPages_.settings->EnsureBuilt();
     commandBar_ = true;
     w.visitedPages_.fill(false);
     colorsPanel_ = false;

@@ -9,13 +9,13 @@ namespace kavo::host::linux_client {
 // Reaches the window's identity, summon and Colours state from tests.
 struct AboutTestAccess {
     static LinuxSwitch* SummonSwitch(TaskManagerWindow& w) {
-        return SettingsPageTestPeer::SummonSwitch(*w.Settings());
+        return SettingsPageTestPeer::SummonSwitch(SettingsPageTestPeer::Built(w));
     }
     static QLabel* SummonStatusLabel(TaskManagerWindow& w) {
-        return SettingsPageTestPeer::SummonStatusLabel(*w.Settings());
+        return SettingsPageTestPeer::SummonStatusLabel(SettingsPageTestPeer::Built(w));
     }
     static QLabel* AboutTitle(TaskManagerWindow& w) {
-        return SettingsPageTestPeer::AboutTitle(*w.Settings());
+        return SettingsPageTestPeer::AboutTitle(SettingsPageTestPeer::Built(w));
     }
     static const ColorsPanelWidgets& ColorsPanel(TaskManagerWindow& w) { return w.colorsPanel_; }
     static QPushButton* ColorsButton(TaskManagerWindow& w) { return w.rail_.colorsButton; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -139,6 +140,33 @@ TEST(DisplayTintTest, MonoRetintTurnsGreenLabelToItsLumaGrey) {
     EXPECT_GE(ContrastRatio(shown, QColor(0xEC, 0xEC, 0xEC)), 4.5);
     metrics = saved;
     QApplication::setPalette(savedPalette);
+}
+
+// A tint that does not change the colour shown leaves the widget's style alone: a new style
+// sheet polishes it again and rebuilds its rule caches.
+TEST(DisplayTintTest, TheSameTintAgainDoesNotPolishTheWidgetAgain) {
+    struct StyleChanges : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::StyleChange) ++count;
+            return false;
+        }
+    } changes;
+    QWidget root;
+    auto* label = new QLabel(QStringLiteral("SMART: Healthy"), &root);
+    root.ensurePolished();
+    label->ensurePolished();
+    label->installEventFilter(&changes);
+    ApplyDisplayTint(label, QColor(0x36, 0xD3, 0x66));
+    const int first = changes.count;
+    EXPECT_GT(first, 0);
+    ApplyDisplayTint(label, QColor(0x36, 0xD3, 0x66));
+    EXPECT_EQ(changes.count, first);
+    ApplyDisplayTint(label, QColor(0xE8, 0x11, 0x23));
+    EXPECT_GT(changes.count, first);
+    EXPECT_EQ(label->styleSheet(),
+              QStringLiteral("color: %1")
+                  .arg(DisplayTextColor(QColor(0xE8, 0x11, 0x23)).name(QColor::HexRgb)));
 }
 
 // A container of a type of its own may draw something of its own.

@@ -185,6 +185,8 @@ TEST_F(PopoutHostTest, AReloadWithABrokenUserSkinSaysSoAndRebuilds) {
     ASSERT_TRUE(testing::WaitFor([&] { return before.isNull(); }));
     ASSERT_NE(window.Popout(), nullptr);
     EXPECT_TRUE(window.Popout()->isVisible());
+    // Settings, built after the reload, shows what it found.
+    window.Settings()->EnsureBuilt();
     QLabel* problems = nullptr;
     for (QLabel* label : window.findChildren<QLabel*>())
         if (label->text().startsWith(QStringLiteral("Some skins could not be loaded:\n")))

@@ -24,6 +24,7 @@
 
 #include "host/linux_client/app/program_entry.h"
 #include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/processes/process_tree_view.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
@@ -143,6 +144,7 @@ class TranslatedWindowTest : public testing::QuietWindowTest {
         QLabel* dot = TaskManagerWindowTestAccess::ProviderDot(window);
         shown.statusLine = {TaskManagerWindowTestAccess::StatusLabel(window)->text(),
                             dot->toolTip(), dot->accessibleName()};
+        window.Settings()->EnsureBuilt();
         shown.settings =
             VisibleTexts(TaskManagerWindowTestAccess::PageStack(window)->widget(kSettingsPage));
         return shown;

@@ -126,7 +126,7 @@ TEST_F(SettingsDockingTest, ASmallScreenShrinksAndCentresTheDialog) {
 
 TEST_F(SettingsDockingTest, TheInterludeListensOnlyWhileSettingsIsOnScreen) {
     auto& window = Open(false);
-    EXPECT_FALSE(window.Settings()->Content()->IsArmed());
+    EXPECT_FALSE(window.Settings()->ContentBuilt());
     window.ShowSettings();
     EXPECT_TRUE(window.Settings()->Content()->IsArmed());
     window.ShowPage(kSummaryPage);

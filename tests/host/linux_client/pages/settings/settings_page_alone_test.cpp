@@ -65,6 +65,7 @@ class SettingsPageAloneTest : public ::testing::Test, protected test::FakePageCo
 };
 
 TEST_F(SettingsPageAloneTest, BuildsRefreshesAndStoresEachChangeOnce) {
+    page_->EnsureBuilt();
     EXPECT_EQ(page_->Index(), kSettingsPage);
     EXPECT_EQ(saves_, 0) << "building the page changed a setting";
     page_->Refresh(core::SystemSnapshot{});
@@ -81,6 +82,7 @@ TEST_F(SettingsPageAloneTest, BuildsRefreshesAndStoresEachChangeOnce) {
 }
 
 TEST_F(SettingsPageAloneTest, InterludeListensWhileCurrentOrInTheDialog) {
+    page_->EnsureBuilt();
     SettingsInterlude* content = page_->Content();
     ASSERT_NE(content, nullptr);
     page_->SetCurrent(true);
@@ -100,6 +102,50 @@ TEST_F(SettingsPageAloneTest, InterludeListensWhileCurrentOrInTheDialog) {
     static_cast<QDialog*>(Peer::Dialog(*page_))->reject();
     EXPECT_EQ(content->parentWidget(), Peer::Page(*page_));
     EXPECT_FALSE(content->IsArmed());
+}
+
+// The cards are built the first time Settings is shown, on its page or in the dialog, once, and
+// show the settings of that moment; until then the window's mirrors find nothing to follow.
+TEST_F(SettingsPageAloneTest, CardsAreBuiltOnceWhenFirstShown) {
+    for (const bool asDialog : {false, true}) {
+        SCOPED_TRACE(asDialog ? "dialog" : "page");
+        if (asDialog) {
+            TearDown();
+            SetUp();
+        }
+        EXPECT_FALSE(page_->ContentBuilt());
+        EXPECT_TRUE(widget_->findChildren<QWidget*>().isEmpty());
+        page_->SyncTextSize(150);
+        page_->Popout().SyncControls();
+        page_->SetCurrent(false);
+        page_->Switching(kUsersPage, kSummaryPage);
+        EXPECT_FALSE(page_->ContentBuilt());
+
+        settings_.textSizePercent = 150;
+        settings_.visualFrameRate = 15;
+        settings_.showSettingsAsDialog = asDialog;
+        if (asDialog) {
+            current_ = kUsersPage;
+            page_->Show();
+        } else {
+            page_->SetCurrent(true);
+        }
+        ASSERT_TRUE(page_->ContentBuilt());
+        SettingsInterlude* content = page_->Content();
+        EXPECT_EQ(content->parentWidget(),
+                  asDialog ? Peer::Dialog(*page_) : static_cast<QWidget*>(widget_.get()));
+        EXPECT_TRUE(content->IsArmed());
+        EXPECT_EQ(Peer::TextSize(*page_)->currentData().toUInt(), 150u);
+        EXPECT_EQ(Peer::FrameRate(*page_)->currentData().toUInt(), 15u);
+
+        page_->SetCurrent(false);
+        page_->SetCurrent(true);
+        page_->EnsureBuilt();
+        EXPECT_EQ(page_->Content(), content);
+        const QWidget* holder = asDialog ? Peer::Dialog(*page_) : Peer::Page(*page_);
+        EXPECT_EQ(holder->findChildren<SettingsInterlude*>().size(), 1);
+        EXPECT_EQ(saves_, 0) << "building the cards changed a setting";
+    }
 }
 
 }  // namespace

@@ -65,6 +65,7 @@ class SettingsPageTest : public testing::TemporaryHome {
         return *window_;
     }
     LinuxSwitch* FindSwitch(const QString& text) {
+        window_->Settings()->EnsureBuilt();
         for (auto* toggle : window_->findChildren<LinuxSwitch*>()) {
             if (toggle->text() == text) return toggle;
         }
@@ -88,6 +89,34 @@ class SettingsPageTest : public testing::TemporaryHome {
     std::atomic<int> collects_{0};
     std::unique_ptr<TaskManagerWindow> window_;
 };
+
+// Settings read at start take effect before the cards exist; the cards, built when Settings is
+// first shown, show them.
+TEST_F(SettingsPageTest, StoredSettingsApplyAtStartAndTheCardsComeWithTheFirstShow) {
+    core::SettingsRecord record;
+    record.textSizePercent = 150;
+    record.visualFrameRate = 15;
+    auto& window = Open(record);
+    window.show();
+    EXPECT_EQ(CurrentDesignMetrics().uiScale, 1.5);
+    EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("SettingsContent")), nullptr);
+    EXPECT_FALSE(window.Settings()->ContentBuilt());
+
+    window.ShowPage(kSettingsPage);
+    auto* content = window.findChild<QWidget*>(QStringLiteral("SettingsContent"));
+    ASSERT_NE(content, nullptr);
+    EXPECT_TRUE(content->isVisible());
+    EXPECT_EQ(Peer::TextSize(window)->currentData().toUInt(), 150u);
+    EXPECT_EQ(Peer::FrameRate(window)->currentData().toUInt(), 15u);
+    // A card title is scaled as at any other time.
+    const auto* title = window.findChild<QLabel*>(QStringLiteral("SettingsCardTitle"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_NEAR(title->font().pointSizeF() - content->font().pointSizeF(), 0.75, 0.01);
+
+    window.ShowPage(kSummaryPage);
+    window.ShowPage(kSettingsPage);
+    EXPECT_EQ(window.findChildren<QWidget*>(QStringLiteral("SettingsContent")).size(), 1);
+}
 
 TEST_F(SettingsPageTest, ColumnKeepsItsDesignWidthOnAWideWindow) {
     auto& window = Open();
@@ -119,6 +148,7 @@ TEST_F(SettingsPageTest, WheelOverTheUnfocusedTextSizeBoxChangesNothing) {
 
 TEST_F(SettingsPageTest, CardTitleIsHalfAPointAboveBodyTextAtEveryTextSize) {
     auto& window = Open();
+    window.Settings()->EnsureBuilt();
     auto* content = window.findChild<QWidget*>(QStringLiteral("SettingsContent"));
     const auto titles = window.findChildren<QLabel*>(QStringLiteral("SettingsCardTitle"));
     ASSERT_EQ(titles.size(), 7);

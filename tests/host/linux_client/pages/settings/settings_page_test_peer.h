@@ -48,37 +48,37 @@ struct SettingsPageTestPeer {
     static void SetDialog(SettingsPage& p, QWidget* dialog) { p.dialog_ = dialog; }
     static void SetFrameRateBox(SettingsPage& p, QComboBox* box) { p.frameRateSelector_ = box; }
 
-    // The same on the window's page.
-    static QComboBox* Language(TaskManagerWindow& w) { return Language(*w.Settings()); }
-    static QComboBox* DisplayFont(TaskManagerWindow& w) { return DisplayFont(*w.Settings()); }
-    static QComboBox* TextSize(TaskManagerWindow& w) { return TextSize(*w.Settings()); }
-    static QComboBox* Temperature(TaskManagerWindow& w) { return Temperature(*w.Settings()); }
-    static QComboBox* FrameRate(TaskManagerWindow& w) { return FrameRate(*w.Settings()); }
-    static QComboBox* Throughput(TaskManagerWindow& w) { return Throughput(*w.Settings()); }
-    static QComboBox* PopoutSkin(TaskManagerWindow& w) { return PopoutSkin(*w.Settings()); }
-    static QSlider* PopoutOpacity(TaskManagerWindow& w) { return PopoutOpacity(*w.Settings()); }
-    static QLabel* PopoutOpacityLabel(TaskManagerWindow& w) {
-        return PopoutOpacityLabel(*w.Settings());
+    // The same on the window's page, whose cards are built first.
+    static SettingsPage& Built(TaskManagerWindow& w) {
+        w.Settings()->EnsureBuilt();
+        return *w.Settings();
     }
-    static LinuxSwitch* OpaqueOnHover(TaskManagerWindow& w) { return OpaqueOnHover(*w.Settings()); }
+    static QComboBox* Language(TaskManagerWindow& w) { return Language(Built(w)); }
+    static QComboBox* DisplayFont(TaskManagerWindow& w) { return DisplayFont(Built(w)); }
+    static QComboBox* TextSize(TaskManagerWindow& w) { return TextSize(Built(w)); }
+    static QComboBox* Temperature(TaskManagerWindow& w) { return Temperature(Built(w)); }
+    static QComboBox* FrameRate(TaskManagerWindow& w) { return FrameRate(Built(w)); }
+    static QComboBox* Throughput(TaskManagerWindow& w) { return Throughput(Built(w)); }
+    static QComboBox* PopoutSkin(TaskManagerWindow& w) { return PopoutSkin(Built(w)); }
+    static QSlider* PopoutOpacity(TaskManagerWindow& w) { return PopoutOpacity(Built(w)); }
+    static QLabel* PopoutOpacityLabel(TaskManagerWindow& w) { return PopoutOpacityLabel(Built(w)); }
+    static LinuxSwitch* OpaqueOnHover(TaskManagerWindow& w) { return OpaqueOnHover(Built(w)); }
     static LinuxSwitch* GraphSwitch(TaskManagerWindow& w, int i) {
-        return GraphSwitch(*w.Settings(), i);
+        return GraphSwitch(Built(w), i);
     }
-    static QSpinBox* HistoryMultiplier(TaskManagerWindow& w) {
-        return HistoryMultiplier(*w.Settings());
-    }
-    static QComboBox* UpdateSpeed(TaskManagerWindow& w) { return UpdateSpeed(*w.Settings()); }
-    static QComboBox* DefaultPage(TaskManagerWindow& w) { return DefaultPage(*w.Settings()); }
-    static LinuxSwitch* ShowSelf(TaskManagerWindow& w) { return ShowSelf(*w.Settings()); }
+    static QSpinBox* HistoryMultiplier(TaskManagerWindow& w) { return HistoryMultiplier(Built(w)); }
+    static QComboBox* UpdateSpeed(TaskManagerWindow& w) { return UpdateSpeed(Built(w)); }
+    static QComboBox* DefaultPage(TaskManagerWindow& w) { return DefaultPage(Built(w)); }
+    static LinuxSwitch* ShowSelf(TaskManagerWindow& w) { return ShowSelf(Built(w)); }
     static LinuxSwitch* HideKernelThreads(TaskManagerWindow& w) {
-        return HideKernelThreads(*w.Settings());
+        return HideKernelThreads(Built(w));
     }
-    static LinuxSwitch* TrayIcons(TaskManagerWindow& w) { return TrayIcons(*w.Settings()); }
-    static QPushButton* TrayItems(TaskManagerWindow& w) { return TrayItems(*w.Settings()); }
-    static QLabel* TrayHelp(TaskManagerWindow& w) { return TrayHelp(*w.Settings()); }
-    static LinuxSwitch* DialogSwitch(TaskManagerWindow& w) { return DialogSwitch(*w.Settings()); }
-    static QWidget* Dialog(TaskManagerWindow& w) { return Dialog(*w.Settings()); }
-    static QWidget* Page(TaskManagerWindow& w) { return Page(*w.Settings()); }
+    static LinuxSwitch* TrayIcons(TaskManagerWindow& w) { return TrayIcons(Built(w)); }
+    static QPushButton* TrayItems(TaskManagerWindow& w) { return TrayItems(Built(w)); }
+    static QLabel* TrayHelp(TaskManagerWindow& w) { return TrayHelp(Built(w)); }
+    static LinuxSwitch* DialogSwitch(TaskManagerWindow& w) { return DialogSwitch(Built(w)); }
+    static QWidget* Dialog(TaskManagerWindow& w) { return Dialog(Built(w)); }
+    static QWidget* Page(TaskManagerWindow& w) { return Page(Built(w)); }
     static PopoutSkinCatalog& SkinCatalog(TaskManagerWindow& w) { return w.popoutSkins_; }
     static void SetTemperatureAxis(TaskManagerWindow& w, QWidget* axis) {
         w.Summary()->Panels().summary_temperature_axis_ = axis;

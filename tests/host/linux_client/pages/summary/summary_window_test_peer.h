@@ -99,6 +99,7 @@ struct SummaryWindowTestPeer {
     }
     static QWidget* ProviderDot(TaskManagerWindow& window) { return window.status_.providerDot; }
     static QComboBox* FrameRateBox(TaskManagerWindow& window) {
+        window.Settings()->EnsureBuilt();
         return window.Settings()->FrameRateSelector();
     }
     static QStackedWidget* Stack(TaskManagerWindow& window) { return window.pageStack_; }

@@ -69,7 +69,10 @@ TEST_F(RemoteWindowTest, AnUnpermittedLaunchKeepsTheServerOffAndTheProbeRestores
         std::map<std::string, std::string> keys;
         if (value) keys["allowRemoteConnections"] = *value;
         Open(keys);
+        // The server is there from the start; its card comes with the Settings page.
         ASSERT_NE(Remote().Server(), nullptr);
+        EXPECT_EQ(Remote().Card(), nullptr);
+        window_->Settings()->EnsureBuilt();
         ASSERT_NE(Remote().Card(), nullptr);
         EXPECT_FALSE(Remote().Server()->IsEnabled());
         EXPECT_TRUE(window_->Modes().Remote().ProbeIdle());
@@ -93,6 +96,7 @@ TEST_F(RemoteWindowFixedPorts, SwitchingOnPublishesAtOnceAndClosingStopsTheServe
     window_->AllowRemoteServerStart();
     EXPECT_FALSE(Remote().Server()->IsEnabled());
     // The switch on the card drives the setting and the server.
+    window_->Settings()->EnsureBuilt();
     Remote().Card()->AllowSwitch()->click();
     EXPECT_EQ(Map()["allowRemoteConnections"], "true");
     EXPECT_TRUE(Remote().Server()->IsEnabled());
@@ -111,6 +115,14 @@ TEST_F(RemoteWindowFixedPorts, SwitchingOnPublishesAtOnceAndClosingStopsTheServe
     window_->Modes().Remote().Sync();
     EXPECT_FALSE(Remote().Server()->IsEnabled());
     EXPECT_FALSE(Remote().Server()->IsListening());
+}
+
+TEST_F(RemoteWindowFixedPorts, AnAllowedServerStartsWithoutTheSettingsPage) {
+    Open({{"allowRemoteConnections", "true"}});
+    window_->AllowRemoteServerStart();
+    EXPECT_TRUE(Remote().Server()->IsEnabled());
+    EXPECT_EQ(Remote().Card(), nullptr);
+    window_->ShutDown();
 }
 
 TEST_F(RemoteWindowTest, ViewersGetTheCombinedNetworkBeforeTheAdaptersAndNoEnergyOrThermals) {
@@ -147,11 +159,12 @@ TEST_F(RemoteWindowTest, TheViewerIndicatorOpensSettingsScrolledToTheCard) {
     auto* indicator = dynamic_cast<RemoteViewerIndicator*>(
         window_->findChild<QWidget*>(QStringLiteral("RemoteViewerIndicator")));
     ASSERT_NE(indicator, nullptr);
-    auto* area = window_->findChild<QScrollArea*>(QStringLiteral("SettingsScrollArea"));
-    ASSERT_NE(area, nullptr);
-    RemoteConnectionsCard* card = Remote().Card();
+    // Settings has not been shown: the click builds it.
+    EXPECT_EQ(window_->findChild<QScrollArea*>(QStringLiteral("SettingsScrollArea")), nullptr);
     const auto cardShown = [&] {
-        if (!card->isVisible()) return false;
+        auto* area = window_->findChild<QScrollArea*>(QStringLiteral("SettingsScrollArea"));
+        RemoteConnectionsCard* card = Remote().Card();
+        if (!area || !card || !card->isVisible()) return false;
         const QRect inViewport(card->mapTo(area->viewport(), QPoint()), card->size());
         return area->viewport()->rect().intersects(inViewport) && inViewport.top() >= 0;
     };
