@@ -61,6 +61,8 @@ SIMPLE_CALLS = [
      re.compile(r"(?<![\w.>])(?:core::)?WriteFileAtomically\s*\(")),
     ("core::RemoveFileIfPresent", "RemoveFileIfPresent",
      re.compile(r"(?<![\w.>])(?:core::)?RemoveFileIfPresent\s*\(")),
+    ("core::CreateParentFolders", "CreateParentFolders",
+     re.compile(r"(?<![\w.>])(?:core::)?CreateParentFolders\s*\(")),
     ("core::SaveSettingsFile", "SaveSettingsFile",
      re.compile(r"(?<![\w.>])(?:core::)?SaveSettingsFile\s*\(")),
     ("core::SaveFlightTrace", "SaveFlightTrace",
@@ -76,6 +78,7 @@ SIMPLE_CALLS = [
 HELPER_HOMES = {
     "core::WriteFileAtomically": "core/io/durable_files",
     "core::RemoveFileIfPresent": "core/io/durable_files",
+    "core::CreateParentFolders": "core/io/durable_files",
     "core::SaveSettingsFile": "core/settings/settings_file",
     "core::LoadSettingsFile": "core/settings/settings_file",
     "core::MoveSettingsFileAside": "core/settings/settings_file",
