@@ -22,6 +22,7 @@
 #include "host/linux_client/pages/installed_apps/installed_app_uninstaller.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/table_updates.h"
 #include "host/linux_client/widgets/wrapping_row.h"
 
 namespace kavo::host::linux_client {
@@ -289,8 +290,7 @@ void InstalledAppsWidget::Impl::RebuildTable() {
     std::optional<QString> topKey;
     if (const int top = table->rowAt(0); top >= 0 && table->item(top, 0))
         topKey = RowKeyOf(table->item(top, 0));
-    const bool autoScroll = table->hasAutoScroll();
-    table->setAutoScroll(false);
+    std::optional<AutoScrollPause> autoScrollPause(std::in_place, table);
     QHeaderView* header = table->horizontalHeader();
     const int sortSection = header->sortIndicatorSection();
     const Qt::SortOrder sortOrder = header->sortIndicatorOrder();
@@ -346,7 +346,7 @@ void InstalledAppsWidget::Impl::RebuildTable() {
         }
         SetColumnsFitted(header, true);
     }
-    table->setAutoScroll(autoScroll);
+    autoScrollPause.reset();
     // The selection signal was held back with the rest; the details follow the refill here.
     UpdateDetails();
 }
