@@ -22,6 +22,7 @@
 #include "host/linux_client/pages/installed_apps/installed_app_uninstaller.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/table_updates.h"
 #include "host/linux_client/widgets/wrapping_row.h"
 
@@ -133,9 +134,7 @@ InstalledAppsWidget::Impl::Impl(InstalledAppsWidget* owner, UninstallerSeams sea
     content = new QWidget(page);
     pageLayout->addWidget(content, 1);
 
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    auto* layout = MarginlessBox<QVBoxLayout>(content, 12);
 
     auto* cards = new QGridLayout();
     cards->setSpacing(10);

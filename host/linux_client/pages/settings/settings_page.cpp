@@ -19,6 +19,7 @@
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/fitting_combo_box.h"
+#include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/switch_widget.h"
 
 // The Settings page: a scrolling column of titled cards, each filled by its own builder, all
@@ -40,9 +41,7 @@ void SetSettingsRelativeFont(QWidget* widget, QFont font, double relativePoints)
 QFormLayout* MakeSettingsCard(QWidget* parent, QVBoxLayout* column, const QString& title,
                               const IconSpec& icon) {
     auto* section = new QWidget(parent);
-    auto* sectionLayout = new QVBoxLayout(section);
-    sectionLayout->setContentsMargins(0, 0, 0, 0);
-    sectionLayout->setSpacing(7);
+    auto* sectionLayout = MarginlessBox<QVBoxLayout>(section, 7);
 
     auto* header = new QWidget(section);
     auto* headerLayout = new QHBoxLayout(header);
