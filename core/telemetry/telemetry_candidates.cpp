@@ -210,13 +210,4 @@ void AddUnsignedTelemetryCandidate(TelemetryMetricMap& metrics, TelemetryReading
                    scope, ToDouble(value), updatePeriodNs, statisticsSupported);
 }
 
-void AddGaugeTelemetryCandidate(TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
-                                std::string_view deviceId, std::string_view metricId,
-                                std::string_view displayName, TelemetryMetricGroup group,
-                                TelemetryUnit unit, std::string_view scope,
-                                const ObservedValue<double>& value, std::uint64_t updatePeriodNs) {
-    AddTelemetryCandidate(metrics, readings, deviceId, metricId, displayName, group, unit,
-                          TelemetrySemantics::gauge, scope, value, updatePeriodNs, true);
-}
-
 }  // namespace kavo::core

@@ -72,10 +72,4 @@ void AddUnsignedTelemetryCandidate(TelemetryMetricMap& metrics, TelemetryReading
                                    const ObservedValue<std::uint64_t>& value,
                                    std::uint64_t updatePeriodNs, bool statisticsSupported);
 
-void AddGaugeTelemetryCandidate(TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
-                                std::string_view deviceId, std::string_view metricId,
-                                std::string_view displayName, TelemetryMetricGroup group,
-                                TelemetryUnit unit, std::string_view scope,
-                                const ObservedValue<double>& value, std::uint64_t updatePeriodNs);
-
 }  // namespace kavo::core

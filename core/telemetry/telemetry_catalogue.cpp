@@ -81,9 +81,6 @@ class CatalogueWriter {
             AddUnsignedTelemetryCandidate(metrics_, readings_, deviceId, metricId, displayName,
                                           def.group, def.unit, def.semantics, def.scope,
                                           *figure.asUnsigned, periodNs_, def.statistics);
-        } else if (def.semantics == S::gauge && def.statistics) {
-            AddGaugeTelemetryCandidate(metrics_, readings_, deviceId, metricId, displayName,
-                                       def.group, def.unit, def.scope, *figure.asDouble, periodNs_);
         } else {
             AddTelemetryCandidate(metrics_, readings_, deviceId, metricId, displayName, def.group,
                                   def.unit, def.semantics, def.scope, *figure.asDouble, periodNs_,

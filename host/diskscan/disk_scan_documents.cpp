@@ -232,8 +232,7 @@ const Members* ReadDocument(std::string_view text, std::optional<core::JsonValue
 }
 
 // The members a summary and a snapshot share, in the order they are checked.
-template <typename Record>
-bool ReadSummaryMembers(const Members& members, Record& record, std::string* error) {
+bool ReadSummaryMembers(const Members& members, DiskScanSummary& record, std::string* error) {
     if (!ReadString(members, "id", record.id, error)) return false;
     if (!IsDiskScanId(record.id)) return Fail(error, "\"id\" is not a UUID");
     if (!ReadString(members, "rootPath", record.rootPath, error) ||
@@ -261,8 +260,7 @@ void WriteCategoryTotals(core::JsonWriter& writer, std::string_view name,
     writer.EndObject();
 }
 
-template <typename Record>
-void WriteSummaryMembers(core::JsonWriter& writer, const Record& record) {
+void WriteSummaryMembers(core::JsonWriter& writer, const DiskScanSummary& record) {
     writer.StringMember("id", record.id);
     writer.StringMember("rootPath", record.rootPath);
     writer.StringMember("started", FormatIso8601Utc(record.started));
@@ -295,11 +293,7 @@ const char* DiskScanCategoryName(DiskScanCategory category) noexcept {
     return kCategoryNames[index];
 }
 
-DiskScanSummary SummaryOf(const DiskScanSnapshot& snapshot) {
-    return DiskScanSummary{
-        snapshot.id,         snapshot.rootPath,  snapshot.started,       snapshot.finished,
-        snapshot.totalBytes, snapshot.fileCount, snapshot.categoryBytes, snapshot.unreadableCount};
-}
+DiskScanSummary SummaryOf(const DiskScanSnapshot& snapshot) { return snapshot; }
 
 bool IsDiskScanId(std::string_view text) noexcept {
     if (text.size() != 36) return false;

@@ -26,24 +26,17 @@ struct DiskScanSummary {
     bool operator==(const DiskScanSummary&) const = default;
 };
 
-// The whole retained result of one scan, as its snapshot document holds it.
-struct DiskScanSnapshot {
-    std::string id;
-    std::string rootPath;
-    std::int64_t started = 0;
-    std::int64_t finished = 0;
-    std::uint64_t totalBytes = 0;
-    std::uint64_t fileCount = 0;
-    DiskScanCategoryTotals categoryBytes{};
+// The whole retained result of one scan, as its snapshot document holds it: its summary
+// header and what the summary file leaves out.
+struct DiskScanSnapshot : DiskScanSummary {
     DiskScanCategoryTotals categoryCounts{};
-    std::uint64_t unreadableCount = 0;
     std::vector<DiskScanFolderEntry> folders;
     std::vector<DiskScanFileEntry> files;
 
     bool operator==(const DiskScanSnapshot&) const = default;
 };
 
-// The summary a snapshot carries: its header members and its unreadable count.
+// The summary a snapshot carries.
 DiskScanSummary SummaryOf(const DiskScanSnapshot& snapshot);
 
 // A saved scan that could not be listed; an empty id stands for the whole folder.

@@ -258,11 +258,11 @@ std::optional<std::pair<std::string_view, InterfaceCounters>> ParseInterfaceCoun
     return std::pair{name, counters};
 }
 
-std::optional<InterfaceTotals> SumInterfaceCounters(std::string_view text,
-                                                    const InterfaceKindLookup& kind,
-                                                    const std::stop_token& stop) {
-    InterfaceTotals all{0, 0, true};
-    InterfaceTotals physical{0, 0, true};
+std::optional<MachineInterfaceTotals> SumInterfaceCounters(std::string_view text,
+                                                           const InterfaceKindLookup& kind,
+                                                           const std::stop_token& stop) {
+    MachineInterfaceTotals all{0, 0, true};
+    MachineInterfaceTotals physical{0, 0, true};
     bool anyPhysical = false;
     std::string_view line;
     while (NextLine(text, line)) {
@@ -289,11 +289,11 @@ InterfaceKind ReadInterfaceKind(const std::filesystem::path& sysRoot, std::strin
     return InterfaceKind{directory.Exists("device"), directory.HasEntry("", "lower_")};
 }
 
-std::optional<InterfaceTotals> ReadInterfaceTotals(const std::filesystem::path& procRoot,
-                                                   const std::filesystem::path& sysRoot,
-                                                   const std::stop_token& stop) {
+std::optional<MachineInterfaceTotals> ReadInterfaceTotals(const std::filesystem::path& procRoot,
+                                                          const std::filesystem::path& sysRoot,
+                                                          const std::stop_token& stop) {
     const BoundedFileRead read = ReadBoundedFile(procRoot / "net" / "dev", kNetDevCap);
-    if (!read.complete) return InterfaceTotals{};
+    if (!read.complete) return MachineInterfaceTotals{};
     return SumInterfaceCounters(
         read.contents,
         [&sysRoot](std::string_view name) { return ReadInterfaceKind(sysRoot, name); }, stop);

@@ -110,7 +110,7 @@ struct InterfaceCounters {
 };
 
 // The machine's byte totals over its interfaces other than "lo".
-struct InterfaceTotals {
+struct MachineInterfaceTotals {
     std::uint64_t receivedBytes = 0;
     std::uint64_t transmittedBytes = 0;
     bool valid = false;  // the counter file was read
@@ -126,17 +126,17 @@ using InterfaceKindLookup = std::function<InterfaceKind(std::string_view name)>;
 // Sums a /proc/net/dev text. When some interface is backed by a device and stacked on none, only
 // such interfaces count (bridges, tunnels and virtual pairs repeat their traffic); otherwise all
 // do. Empty when a stop is requested.
-std::optional<InterfaceTotals> SumInterfaceCounters(std::string_view text,
-                                                    const InterfaceKindLookup& kind,
-                                                    const std::stop_token& stop);
+std::optional<MachineInterfaceTotals> SumInterfaceCounters(std::string_view text,
+                                                           const InterfaceKindLookup& kind,
+                                                           const std::stop_token& stop);
 
 // The interface's kind from sysRoot/class/net/<name>.
 InterfaceKind ReadInterfaceKind(const std::filesystem::path& sysRoot, std::string_view name);
 
 // procRoot/net/dev summed with kinds from sysRoot; totals 0 and not valid when the file cannot
 // be read. Empty when a stop is requested.
-std::optional<InterfaceTotals> ReadInterfaceTotals(const std::filesystem::path& procRoot,
-                                                   const std::filesystem::path& sysRoot,
-                                                   const std::stop_token& stop);
+std::optional<MachineInterfaceTotals> ReadInterfaceTotals(const std::filesystem::path& procRoot,
+                                                          const std::filesystem::path& sysRoot,
+                                                          const std::stop_token& stop);
 
 }  // namespace kavo::providers

@@ -310,22 +310,6 @@ ProcessEnumerationResult EnumerateProcesses(
     return Outcome(true, false, 0, "procfs process table refreshed");
 }
 
-std::optional<SampledProcess> SampleProcess(const std::filesystem::path& procRoot, std::int32_t pid,
-                                            std::int64_t clockTicksPerSecond,
-                                            std::int64_t pageSizeBytes,
-                                            UserNameCache& userNameCache,
-                                            DescriptorCountCache& descriptorCountCache,
-                                            const core::SampleRequest& request,
-                                            std::uint64_t observationTime) {
-    ProcessSamplingBuffers buffers;
-    std::optional<SampledProcess> record(std::in_place);
-    if (!SampleProcessInto(procRoot, pid, clockTicksPerSecond, pageSizeBytes, userNameCache,
-                           descriptorCountCache, request, observationTime, buffers, *record)) {
-        record.reset();
-    }
-    return record;
-}
-
 bool SampleProcessInto(const std::filesystem::path& procRoot, std::int32_t pid,
                        std::int64_t clockTicksPerSecond, std::int64_t pageSizeBytes,
                        UserNameCache& userNameCache, DescriptorCountCache& descriptorCountCache,

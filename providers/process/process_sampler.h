@@ -58,15 +58,6 @@ ProcessEnumerationResult EnumerateProcesses(
     DescriptorCountCache& descriptorCountCache, UserNameCache& userNameCache,
     const core::SampleRequest& request, std::uint64_t observationTime);
 
-// Empty when the process cannot be read or changed identity while it was read.
-std::optional<SampledProcess> SampleProcess(const std::filesystem::path& procRoot, std::int32_t pid,
-                                            std::int64_t clockTicksPerSecond,
-                                            std::int64_t pageSizeBytes,
-                                            UserNameCache& userNameCache,
-                                            DescriptorCountCache& descriptorCountCache,
-                                            const core::SampleRequest& request,
-                                            std::uint64_t observationTime);
-
 // Fills a default-made `record` in place; false when it is to be dropped.
 bool SampleProcessInto(const std::filesystem::path& procRoot, std::int32_t pid,
                        std::int64_t clockTicksPerSecond, std::int64_t pageSizeBytes,

@@ -15,6 +15,7 @@
 
 #include "core/io/durable_files.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "providers/owned_fd.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -25,31 +26,7 @@ constexpr mode_t kUserFolderMode = 0700;
 constexpr int kUniqueNameTries = 100;
 constexpr char kNameCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
-class Descriptor {
-  public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            fd_ = std::exchange(other.fd_, -1);
-        }
-        return *this;
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() { Reset(); }
-    int get() const { return fd_; }
-    int release() { return std::exchange(fd_, -1); }
-    explicit operator bool() const { return fd_ >= 0; }
-
-  private:
-    void Reset() {
-        if (fd_ >= 0) ::close(fd_);
-        fd_ = -1;
-    }
-    int fd_;
-};
+using providers::OwnedFd;
 
 UserFileOutcome Failed(std::string message) { return {false, std::move(message), {}}; }
 
@@ -58,7 +35,7 @@ UserFileOutcome SystemFailure(const fs::path& path, int error) {
 }
 
 struct OpenedFolder {
-    Descriptor folder;
+    OwnedFd folder;
     UserFileOutcome outcome;
     // A component does not exist (and was not to be made).
     bool missing = false;
@@ -77,7 +54,7 @@ OpenedFolder OpenFolderForUser(const fs::path& folder, const UserFileOwner& owne
         result.outcome = Failed(folder.string() + ": not an absolute path");
         return result;
     }
-    Descriptor current(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    OwnedFd current(::open("/", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct stat currentStatus {};
     if (!current || ::fstat(current.get(), &currentStatus) != 0) {
         result.outcome = SystemFailure("/", errno);
@@ -113,7 +90,7 @@ OpenedFolder OpenFolderForUser(const fs::path& folder, const UserFileOwner& owne
             return result;
         }
         const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (trusted ? 0 : O_NOFOLLOW);
-        Descriptor next(::openat(current.get(), name.c_str(), flags));
+        OwnedFd next(::openat(current.get(), name.c_str(), flags));
         if (!next) {
             const int error = errno;
             result.outcome =
@@ -187,7 +164,7 @@ bool IsPlainName(const std::string& name) {
 OpenedFolder OpenFolderForNewFile(const fs::path& folder, const UserFileOwner& owner) {
     if (owner.active) return OpenFolderForUser(folder, owner, false);
     OpenedFolder opened;
-    opened.folder = Descriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    opened.folder = OwnedFd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     opened.outcome =
         opened.folder ? UserFileOutcome{true, {}, folder} : SystemFailure(folder, errno);
     return opened;
@@ -197,11 +174,11 @@ OpenedFolder OpenFolderForNewFile(const fs::path& folder, const UserFileOwner& o
 // over a file already there, trying again on a taken name. On success `name` and `file` hold it.
 template <typename MakeName>
 UserFileOutcome CreateFreshFile(int folder, const fs::path& shownFolder, std::uint32_t mode,
-                                MakeName makeName, std::string& name, Descriptor& file) {
+                                MakeName makeName, std::string& name, OwnedFd& file) {
     for (int attempt = 0; attempt < kUniqueNameTries && !file; ++attempt) {
         name = makeName();
-        file = Descriptor(::openat(folder, name.c_str(),
-                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        file = OwnedFd(::openat(folder, name.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
         if (!file && errno != EEXIST) return SystemFailure(shownFolder / name, errno);
     }
     if (!file) return SystemFailure(shownFolder / name, EEXIST);
@@ -209,8 +186,7 @@ UserFileOutcome CreateFreshFile(int folder, const fs::path& shownFolder, std::ui
 }
 
 // Fills and closes a file `CreateFreshFile` made; the failure's text, or empty.
-std::string FillAndCloseNewFile(Descriptor& file, std::string_view bytes,
-                                const UserFileOwner& owner) {
+std::string FillAndCloseNewFile(OwnedFd& file, std::string_view bytes, const UserFileOwner& owner) {
     std::string failure = FillNewFile(file.get(), bytes, owner);
     if (failure.empty() && ::close(file.release()) != 0)
         failure = "close failed: " + std::generic_category().message(errno);
@@ -218,7 +194,7 @@ std::string FillAndCloseNewFile(Descriptor& file, std::string_view bytes,
 }
 
 // Hands the folder open at `top` and what lies below it to the owner, never through a link.
-void HandTreeBelow(Descriptor top, const UserFileOwner& owner) {
+void HandTreeBelow(OwnedFd top, const UserFileOwner& owner) {
     struct stat topStatus {};
     if (::fstat(top.get(), &topStatus) == 0 && topStatus.st_uid == 0) {
         [[maybe_unused]] const int ignored = ::fchown(top.get(), owner.userId, owner.groupId);
@@ -308,7 +284,7 @@ UserFileOutcome WriteFileForInvokingUser(const fs::path& path, std::string_view 
     if (!opened.outcome.ok) return opened.outcome;
     const int folder = opened.folder.get();
     std::string temporary;
-    Descriptor file;
+    OwnedFd file;
     const UserFileOutcome created = CreateFreshFile(
         folder, path.parent_path(), mode, [&] { return name + ".tmp." + RandomName(12); },
         temporary, file);
@@ -330,12 +306,12 @@ UserFileOutcome WriteUniqueFileForInvokingUser(const fs::path& folder, std::stri
     const auto makeName = [&] { return std::string(prefix) + RandomName(6) + std::string(suffix); };
     OpenedFolder opened = OpenFolderForNewFile(folder, owner);
     if (!opened.outcome.ok) return opened.outcome;
-    const Descriptor directory = std::move(opened.folder);
+    const OwnedFd directory = std::move(opened.folder);
     // The random middle is letters and digits, so one name tells whether all would be plain.
     if (const std::string sample = makeName(); !IsPlainName(sample))
         return Failed((folder / sample).string() + ": not a file name");
     std::string name;
-    Descriptor file;
+    OwnedFd file;
     const UserFileOutcome created =
         CreateFreshFile(directory.get(), folder, mode, makeName, name, file);
     if (!created.ok) return created;
@@ -353,9 +329,9 @@ UserFileOutcome PublishNewFileForInvokingUser(const fs::path& path, std::string_
     if (!IsPlainName(name)) return Failed(path.string() + ": not a file name");
     OpenedFolder opened = OpenFolderForNewFile(path.parent_path(), owner);
     if (!opened.outcome.ok) return opened.outcome;
-    const Descriptor directory = std::move(opened.folder);
+    const OwnedFd directory = std::move(opened.folder);
     std::string temporary;
-    Descriptor file;
+    OwnedFd file;
     const UserFileOutcome created = CreateFreshFile(
         directory.get(), path.parent_path(), mode,
         [&] { return "." + name + "." + RandomName(12) + ".tmp"; }, temporary, file);

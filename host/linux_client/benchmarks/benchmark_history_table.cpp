@@ -26,6 +26,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/header_tool_tips.h"
+#include "host/linux_client/widgets/marginless_box.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -77,9 +78,7 @@ BenchmarkHistoryTableWidget::BenchmarkHistoryTableWidget(BenchmarkHistoryStore* 
       rightScale_(rightScale) {
     if (rightUnit_.isEmpty()) rightUnit_ = unit_;
 
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(6);
+    auto* box = MarginlessBox<QVBoxLayout>(this, 6);
 
     // In a narrow column the title gives way, ending in "…", so the button keeps its text.
     auto* heading = new QHBoxLayout;

@@ -55,13 +55,7 @@ void BubbleLayout::Sync() {
     };
 
     std::erase_if(bubbles_, [&](const Bubble& b) { return firstInput(b.key) == nullptr; });
-    for (Bubble& b : bubbles_) {
-        const BubbleInput& input = *firstInput(b.key);
-        b.label = input.label;
-        b.bytes = input.bytes;
-        b.colour = input.colour;
-        b.pattern = input.pattern;
-    }
+    for (Bubble& b : bubbles_) static_cast<BubbleInput&>(b) = *firstInput(b.key);
 
     const double s = std::max(1.0, fitScale_);
     const double spreadX = 0.8 * width_ / s;
@@ -73,12 +67,7 @@ void BubbleLayout::Sync() {
         const bool known = std::any_of(bubbles_.begin(), bubbles_.end(),
                                        [&](const Bubble& b) { return b.key == input.key; });
         if (known) continue;
-        Bubble b;
-        b.key = input.key;
-        b.label = input.label;
-        b.bytes = input.bytes;
-        b.colour = input.colour;
-        b.pattern = input.pattern;
+        Bubble b{input};
         const double u1 = double(NextRandom()) / 4294967295.0;
         const double u2 = double(NextRandom()) / 4294967295.0;
         b.position =

@@ -17,15 +17,11 @@ struct BubbleInput {
     std::int32_t pattern = 0;
 };
 
-struct Bubble {
-    QString key;
-    QString label;
-    std::uint64_t bytes = 0;
-    QColor colour;
-    std::int32_t pattern = 0;
-    QPointF position;  // layout units
-    QPointF velocity;  // layout units per second
-    double age = 0.0;  // seconds since the ball appeared
+// A ball on the canvas: its item as last given, and where the layout has it.
+struct Bubble : BubbleInput {
+    QPointF position{};  // layout units
+    QPointF velocity{};  // layout units per second
+    double age = 0.0;    // seconds since the ball appeared
     double radius = 0.0;
 
     // A new ball grows to its full size over its first quarter second.

@@ -3,6 +3,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "host/linux_client/widgets/marginless_box.h"
+
 namespace kavo::host::linux_client {
 
 LazyPage::LazyPage(std::unique_ptr<Page> inner) : inner_(std::move(inner)) {}
@@ -12,9 +14,7 @@ const char* LazyPage::Name() const { return inner_->Name(); }
 
 QWidget* LazyPage::Build() {
     holder_ = new QWidget;
-    auto* layout = new QVBoxLayout(holder_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = MarginlessBox<QVBoxLayout>(holder_, 0);
     return holder_;
 }
 

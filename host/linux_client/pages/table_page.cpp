@@ -10,6 +10,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
 #include "host/linux_client/widgets/focus_ring.h"
+#include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/painting.h"
 
 namespace kavo::host::linux_client {
@@ -63,9 +64,7 @@ QWidget* MakeTableWithDetails(QWidget* table, DetailPaneWidget* pane) {
     // An empty table, or one whose current row is out of sight, shows Tab's arrival no other way.
     AttachKeyboardFocusRing(table, 2);
     auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = MarginlessBox<QVBoxLayout>(page, 0);
     layout->addWidget(table, 1);
     layout->addWidget(pane, 0);
     return page;

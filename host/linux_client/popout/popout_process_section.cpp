@@ -14,6 +14,7 @@
 #include "host/linux_client/widgets/accessibility_factory.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/kept_text_label.h"
+#include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/plain_text.h"
 
@@ -64,9 +65,7 @@ void PopoutWindow::BuildProcessSection(QVBoxLayout* body) {
     headingRow->setEnabled(false);
     headingRow->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     MakeTransparentContainer(headingRow);
-    auto* headingBox = new QHBoxLayout(headingRow);
-    headingBox->setContentsMargins(0, 0, 0, 0);
-    headingBox->setSpacing(6);
+    auto* headingBox = MarginlessBox<QHBoxLayout>(headingRow, 6);
     processHeading_ = new QLabel(QWidget::tr("TOP 0 PROCESSES"), headingRow);
     processHeading_->setTextFormat(Qt::PlainText);
     auto* cpuHeading = new QLabel(QWidget::tr("CPU"), headingRow);
@@ -98,9 +97,7 @@ void PopoutWindow::AppendProcessRow() {
     PrepareRowSurface(row.surface);
     row.surface->setObjectName(QStringLiteral("PopoutProcessLine"));
     row.surface->setProperty("kavoAccessibleRowKey", QString());
-    auto* box = new QHBoxLayout(row.surface);
-    box->setContentsMargins(0, 0, 0, 0);
-    box->setSpacing(6);
+    auto* box = MarginlessBox<QHBoxLayout>(row.surface, 6);
 
     // Process names are anyone's text.
     row.nameLabel = new KeptTextLabel(row.surface);

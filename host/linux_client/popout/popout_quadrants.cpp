@@ -15,6 +15,7 @@
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
+#include "host/linux_client/widgets/marginless_box.h"
 
 // The popout's reading tiles, the auxiliary row under the process list, and the readout that
 // the main window hands over after every sample.
@@ -173,9 +174,7 @@ void PopoutWindow::BuildQuadrants(QVBoxLayout* body) {
         if (rows) {
             tile.label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             tile.valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            auto* box = new QHBoxLayout(tile.surface);
-            box->setContentsMargins(0, 0, 0, 0);
-            box->setSpacing(6);
+            auto* box = MarginlessBox<QHBoxLayout>(tile.surface, 6);
             SetDesignGeometry(tile.label, 4, 32);
             SetDesignGeometry(tile.meter, 5, 6);
             tile.meter->setMinimumWidth(40);
@@ -222,9 +221,7 @@ void PopoutWindow::BuildAuxiliaryRow(QVBoxLayout* body) {
     auto* row = new QWidget(body_);
     row->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     MakeTransparentContainer(row);
-    auto* rowBox = new QHBoxLayout(row);
-    rowBox->setContentsMargins(0, 0, 0, 0);
-    rowBox->setSpacing(6);
+    auto* rowBox = MarginlessBox<QHBoxLayout>(row, 6);
 
     for (const core::SkinChannel kind : kAuxiliaryKinds) {
         AuxiliaryCell cell;
@@ -237,9 +234,7 @@ void PopoutWindow::BuildAuxiliaryRow(QVBoxLayout* body) {
 
         auto* header = new QWidget(cell.surface);
         MakeTransparentContainer(header);
-        auto* headerBox = new QHBoxLayout(header);
-        headerBox->setContentsMargins(0, 0, 0, 0);
-        headerBox->setSpacing(2);
+        auto* headerBox = MarginlessBox<QHBoxLayout>(header, 2);
         cell.titleLabel = NewTileLabel(QuadrantShortLabel(kind), header);
         cell.titleLabel->setAlignment(Qt::AlignCenter);
         // The caption's width (with the disk's dot beside it) is what its cell asks of the row,

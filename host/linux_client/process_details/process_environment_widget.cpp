@@ -12,6 +12,7 @@
 #include <set>
 
 #include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/marginless_box.h"
 
 namespace kavo::host::linux_client {
 
@@ -37,9 +38,7 @@ ProcessEnvironmentWidget::ProcessEnvironmentWidget(QWidget* parent, const QStrin
                                                    const QString& variableHeader,
                                                    const QString& filterPlaceholder)
     : QWidget(parent), noneText(noneText) {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    auto* layout = MarginlessBox<QVBoxLayout>(this, 6);
 
     auto* bar = new QHBoxLayout();
     bar->setContentsMargins(0, 0, 0, 0);

@@ -13,6 +13,7 @@
 
 #include "core/remote/secret_bytes.h"
 #include "host/linux_client/app/invoking_user.h"
+#include "providers/owned_fd.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -27,35 +28,13 @@ enum class StoreLoadCode : std::int32_t { loaded = 0, missing = 1, rejected = 2,
 
 enum class PrivateDirectoryState { isPrivate = 0, missing = 1, insecure = 2, failed = 3 };
 
-class StoreFd {
-  public:
-    StoreFd() noexcept = default;
-    explicit StoreFd(int fd) noexcept : fd_(fd) {}
-    StoreFd(StoreFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    StoreFd& operator=(StoreFd&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            fd_ = std::exchange(other.fd_, -1);
-        }
-        return *this;
-    }
-    ~StoreFd() { Reset(); }
-    int get() const noexcept { return fd_; }
-    // Closes now and tells whether close succeeded.
-    bool Close() noexcept { return ::close(std::exchange(fd_, -1)) == 0; }
-
-  private:
-    void Reset() noexcept {
-        if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-    }
-    int fd_ = -1;
-};
+using providers::OwnedFd;
 
 // The folder, once found private, stays pinned by this descriptor: every later step works
 // relative to it, so a folder swapped for a link after the check is never written through.
 struct CheckedDirectory {
     PrivateDirectoryState state = PrivateDirectoryState::failed;
-    StoreFd fd;
+    OwnedFd fd;
 };
 
 bool HandsToOwner(const RemoteStoreOwner& owner) { return owner.uid != ::geteuid(); }
@@ -83,7 +62,7 @@ CheckedDirectory OpenForOwner(const std::filesystem::path& directory, const Remo
             folder.missing() ? PrivateDirectoryState::missing : PrivateDirectoryState::failed;
         return checked;
     }
-    StoreFd fd(::openat(folder.fd(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    OwnedFd fd(::openat(folder.fd(), ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() < 0) return checked;
     checked.state = StateOfHeldFolder(fd.get(), owner.uid);
     if (checked.state == PrivateDirectoryState::isPrivate) checked.fd = std::move(fd);
@@ -104,7 +83,7 @@ CheckedDirectory CheckPrivateDirectory(const std::filesystem::path& directory,
         checked.state = PrivateDirectoryState::insecure;
         return checked;
     }
-    StoreFd fd(::open(directory.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    OwnedFd fd(::open(directory.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     struct stat pinned {};
     if (fd.get() < 0 || ::fstat(fd.get(), &pinned) != 0) return checked;
     if (pinned.st_dev != seen.st_dev || pinned.st_ino != seen.st_ino) {
@@ -153,15 +132,15 @@ std::string TemporaryStateName() {
 }
 
 // A new temporary file in the folder, created exclusively and never through a link.
-StoreFd CreateTemporaryState(int directoryFd, std::string& name) {
+OwnedFd CreateTemporaryState(int directoryFd, std::string& name) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = TemporaryStateName();
         const int fd = ::openat(directoryFd, name.c_str(),
                                 O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (fd >= 0) return StoreFd(fd);
+        if (fd >= 0) return OwnedFd(fd);
         if (errno != EEXIST) break;
     }
-    return StoreFd();
+    return OwnedFd();
 }
 
 bool WriteAllState(int fd, std::string_view bytes) {
@@ -176,7 +155,7 @@ bool WriteAllState(int fd, std::string_view bytes) {
 
 bool WriteStateAtomically(int directoryFd, std::string_view bytes, const RemoteStoreOwner& owner) {
     std::string temporary;
-    StoreFd file = CreateTemporaryState(directoryFd, temporary);
+    OwnedFd file = CreateTemporaryState(directoryFd, temporary);
     if (file.get() < 0) return false;
     const bool written =
         ::fchmod(file.get(), 0600) == 0 &&
@@ -188,7 +167,7 @@ bool WriteStateAtomically(int directoryFd, std::string_view bytes, const RemoteS
         return false;
     }
     // The rename is durable only once the folder's entry is on disk.
-    StoreFd folder(::openat(directoryFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    OwnedFd folder(::openat(directoryFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     return folder.get() >= 0 && ::fsync(folder.get()) == 0;
 }
 
@@ -255,7 +234,7 @@ LoadResult LinuxRemoteStore::Load() {
     if (directory.state != PrivateDirectoryState::isPrivate) return code(StoreLoadCode::failed);
     // O_NONBLOCK: a FIFO put in place of the file must not hang the caller until fstat
     // rejects it.
-    StoreFd file(::openat(directory.fd.get(), kStateFileName,
+    OwnedFd file(::openat(directory.fd.get(), kStateFileName,
                           O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
     if (file.get() < 0) {
         if (errno == ENOENT) return code(StoreLoadCode::missing);

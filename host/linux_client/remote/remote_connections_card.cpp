@@ -20,6 +20,7 @@
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/widgets/switch_widget.h"
 
@@ -216,9 +217,7 @@ struct RemoteConnectionsCard::Impl {
 };
 
 void RemoteConnectionsCard::Impl::Build() {
-    auto* layout = new QVBoxLayout(card);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto* layout = MarginlessBox<QVBoxLayout>(card, 8);
     allowSwitch = new LinuxSwitch(
         QCoreApplication::translate("RemoteSettings", "Allow Remote Connections"), card);
     layout->addWidget(allowSwitch);
@@ -270,9 +269,7 @@ void RemoteConnectionsCard::Impl::Build() {
 
 void RemoteConnectionsCard::Impl::BuildPairRow(QVBoxLayout* layout) {
     pairRow = new QWidget(details);
-    auto* row = new QHBoxLayout(pairRow);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    auto* row = MarginlessBox<QHBoxLayout>(pairRow, 10);
     auto* pairButton =
         new QPushButton(QCoreApplication::translate("RemoteSettings", "Pair a Phone…"), pairRow);
     pairButton->setObjectName(QStringLiteral("RemotePairButton"));
@@ -292,9 +289,7 @@ void RemoteConnectionsCard::Impl::BuildPairRow(QVBoxLayout* layout) {
 
 void RemoteConnectionsCard::Impl::BuildWaitingRow(QVBoxLayout* layout) {
     waitingRow = new QWidget(details);
-    auto* row = new QHBoxLayout(waitingRow);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    auto* row = MarginlessBox<QHBoxLayout>(waitingRow, 10);
     auto* spinner = new PairingSpinner(waitingRow);
     SetDesignGeometry(spinner, 4, kSpinnerDesignSize);
     SetDesignGeometry(spinner, 5, kSpinnerDesignSize);
@@ -378,9 +373,7 @@ void RemoteConnectionsCard::Impl::BuildDetailsGrid(QVBoxLayout* layout) {
 
     heading(QCoreApplication::translate("RemoteSettings", "Status"), 0);
     auto* statusCell = new QWidget(details);
-    auto* statusColumn = new QVBoxLayout(statusCell);
-    statusColumn->setContentsMargins(0, 0, 0, 0);
-    statusColumn->setSpacing(6);
+    auto* statusColumn = MarginlessBox<QVBoxLayout>(statusCell, 6);
     statusLabel = MakeWrappedLabel(QString(), statusCell);
     statusLabel->setObjectName(QStringLiteral("RemoteStatus"));
     statusColumn->addWidget(statusLabel);

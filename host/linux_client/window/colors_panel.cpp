@@ -17,6 +17,7 @@
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/store_if_changed.h"
 #include "host/linux_client/window/task_manager_window.h"
 
@@ -39,9 +40,7 @@ int ColorsRoundHalfUp(double value) { return int(std::floor(value + 0.5)); }
 // A label, a stretch and the control, so every control lines up at the right edge.
 QWidget* ColorsRow(QWidget* panel, const QString& caption, QWidget* control) {
     auto* row = new QWidget(panel);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(8);
+    auto* layout = MarginlessBox<QHBoxLayout>(row, 8);
     layout->addWidget(new QLabel(caption, row));
     layout->addStretch();
     control->setParent(row);

@@ -18,6 +18,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/icon_descriptors.h"
 #include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/wrapping_row.h"
 #include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -299,9 +300,7 @@ void TaskManagerWindow::BuildNavigationRail(QWidget* parent) {
                          MakeGlyphIconSpec(kColorsGlyph, kIconGrey, 24), rail_.frame);
     auto* footer = new QWidget(rail_.frame);
     footer->setObjectName(QStringLiteral("SidebarFooter"));
-    auto* footerLayout = new QHBoxLayout(footer);
-    footerLayout->setContentsMargins(0, 0, 0, 0);
-    footerLayout->setSpacing(4);
+    auto* footerLayout = MarginlessBox<QHBoxLayout>(footer, 4);
     footerLayout->addWidget(rail_.settingsButton, 1);
     footerLayout->addWidget(rail_.colorsButton, 1);
     layout->addWidget(footer, 0);

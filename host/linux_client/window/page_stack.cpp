@@ -20,6 +20,7 @@
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -72,16 +73,12 @@ void TaskManagerWindow::InstallPage(int index, QWidget* page) {
 void TaskManagerWindow::BuildCentralWidget() {
     auto* root = new QWidget(this);
     root->setObjectName(QStringLiteral("CentralWidget"));
-    auto* rootLayout = new QHBoxLayout(root);
-    rootLayout->setContentsMargins(0, 0, 0, 0);
-    rootLayout->setSpacing(0);
+    auto* rootLayout = MarginlessBox<QHBoxLayout>(root, 0);
 
     BuildNavigationRail(root);
 
     auto* column = new QWidget(root);
-    auto* columnLayout = new QVBoxLayout(column);
-    columnLayout->setContentsMargins(0, 0, 0, 0);
-    columnLayout->setSpacing(0);
+    auto* columnLayout = MarginlessBox<QVBoxLayout>(column, 0);
     columnLayout->addWidget(BuildCommandBar(column), 0);
     auto* divider = new QFrame(column);
     divider->setFrameShape(QFrame::HLine);

@@ -277,9 +277,10 @@ TEST(TelemetryCandidatesTest, MetricTakesProvenanceAndFamilyDefaults) {
                                   "Graphics clock", TelemetryMetricGroup::clocks,
                                   TelemetryUnit::hertz, TelemetrySemantics::gauge, "GPU", huge, 0,
                                   false);
-    AddGaugeTelemetryCandidate(metrics, readings, "gpu:card0", "gpu.power.board_w", "Board power",
-                               TelemetryMetricGroup::powers, TelemetryUnit::watts, "GPU board",
-                               Value(ObservedValueStatus::valid, 80.0), 250);
+    AddTelemetryCandidate(metrics, readings, "gpu:card0", "gpu.power.board_w", "Board power",
+                          TelemetryMetricGroup::powers, TelemetryUnit::watts,
+                          TelemetrySemantics::gauge, "GPU board",
+                          Value(ObservedValueStatus::valid, 80.0), 250, true);
 
     const HardwareTelemetryMetric& clock =
         metrics.at(TelemetryMetricKey{"gpu:card0", "gpu.clock.graphics_hz"});

@@ -4,8 +4,10 @@
 
 #include <map>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "providers/network/network_interfaces.h"
 #include "tests/support/fixture_path.h"
 #include "tests/support/scratch_dir.h"
 
@@ -251,6 +253,16 @@ TEST(ParseInterfaceCountersLine, NeedsSixteenDecimalCounters) {
 std::string DevLine(const std::string& name, std::uint64_t received, std::uint64_t sent) {
     return name + ": " + std::to_string(received) + " 1 0 0 0 0 0 0 " + std::to_string(sent) +
            " 1 0 0 0 0 0 0\n";
+}
+
+// The connections page and the network collector both link into one program, so their two
+// totals records must be two types: one name for both breaks the one-definition rule.
+TEST(ReadInterfaceTotals, MachineTotalsAreNotTheCollectorsPerInterfaceTotals) {
+    static_assert(!std::is_same_v<MachineInterfaceTotals, InterfaceTotals>);
+    const MachineInterfaceTotals machine{1, 2, true};
+    const InterfaceTotals perInterface{};
+    EXPECT_EQ(machine.transmittedBytes, 2u);
+    EXPECT_EQ(perInterface.ifindex, 0u);
 }
 
 TEST(ReadInterfaceTotals, SumsPhysicalInterfacesWhenThereAreAny) {

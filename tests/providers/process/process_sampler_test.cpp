@@ -32,6 +32,22 @@ namespace fs = std::filesystem;
 using core::ObservedValueStatus;
 using S = core::ObservedValueStatus;
 
+// One process read on its own; empty when it cannot be read or changed identity while it was.
+std::optional<SampledProcess> SampleProcess(const fs::path& procRoot, std::int32_t pid,
+                                            std::int64_t clockTicksPerSecond,
+                                            std::int64_t pageSizeBytes, UserNameCache& users,
+                                            DescriptorCountCache& descriptors,
+                                            const core::SampleRequest& request,
+                                            std::uint64_t observationTime) {
+    ProcessSamplingBuffers buffers;
+    std::optional<SampledProcess> record(std::in_place);
+    if (!SampleProcessInto(procRoot, pid, clockTicksPerSecond, pageSizeBytes, users, descriptors,
+                           request, observationTime, buffers, *record)) {
+        record.reset();
+    }
+    return record;
+}
+
 const fs::path kBasic = fs::path(KAVO_FIXTURES_DIR) / "procfs" / "basic";
 const std::string kScope =
     "/user.slice/user-1000.slice/user@1000.service/app.slice/app-example-1234.scope";

@@ -21,6 +21,7 @@
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/marginless_box.h"
 
 namespace kavo::host::linux_client {
 
@@ -89,13 +90,9 @@ QStringList BenchmarkCategoryTitles() {
 
 QWidget* CreateBenchmarksPage(QWidget* parent, const BenchmarksPageOptions& options) {
     auto* page = new QWidget(parent);
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = MarginlessBox<QVBoxLayout>(page, 0);
     auto* body = new QWidget(page);
-    auto* bodyLayout = new QHBoxLayout(body);
-    bodyLayout->setContentsMargins(0, 0, 0, 0);
-    bodyLayout->setSpacing(0);
+    auto* bodyLayout = MarginlessBox<QHBoxLayout>(body, 0);
     layout->addWidget(body, 1);
 
     auto* list = new QListWidget(body);

@@ -47,7 +47,7 @@ std::shared_ptr<CollectionResult> RunCollectionPass(ConnectionCollectorState& st
 
     auto result = std::make_shared<CollectionResult>();
     result->limitReached = merged.limitReached || state.ownerCache.limitReached;
-    const std::optional<providers::InterfaceTotals> totals =
+    const std::optional<providers::MachineInterfaceTotals> totals =
         providers::ReadInterfaceTotals(procRoot, state.sources.sysRoot, stop);
     if (!totals || stop.stop_requested()) return nullptr;
     result->receivedBytes = totals->receivedBytes;

@@ -34,6 +34,22 @@ bool SameParts(const CachedSocketRow& cached, std::string_view first,
            std::string_view(cached.parts).substr(cached.split) == second;
 }
 
+// What a cached row is found by: the socket's inode and the two line parts its row is built
+// from.
+struct LineIdentity {
+    std::uint64_t inode;
+    std::string_view first;
+    std::string_view second;
+};
+
+LineIdentity IdentityOf(const providers::UnixLineParts& parts) {
+    return {parts.inode, parts.flagsTypeState, parts.path};
+}
+
+LineIdentity IdentityOf(const providers::SocketLineParts& parts) {
+    return {parts.inode, parts.endpointsAndState, parts.uid};
+}
+
 void AssignParts(CachedSocketRow& cached, std::string_view first, std::string_view second) {
     cached.parts.assign(first);
     cached.parts.append(second);
@@ -129,44 +145,38 @@ std::array<SocketTable, kSocketTableCount>& SocketTableReader::Read(
         meet(cached);
     };
 
+    // One table's lines: a line whose parts the cache holds keeps its row; any other is parsed,
+    // built and remembered under its parts.
+    const auto readTable = [&](SocketRowCache& cache, std::size_t i, auto split, auto parse,
+                               auto build) {
+        return ReadTableLines(
+            paths_[i], stop, mostRows, buffer_, tables_[i],
+            [&](std::string_view line, std::vector<SharedConnectionRow>& rows) {
+                const auto parts = split(line);
+                if (!parts) return;
+                const LineIdentity id = IdentityOf(*parts);
+                if (reuse(cache, id.inode, id.first, id.second, rows)) return;
+                const auto entry = parse(line);
+                if (!entry) return;
+                rows.push_back(std::make_shared<const ConnectionRow>(build(*entry)));
+                remember(cache, id.inode, id.first, id.second, rows.back());
+            });
+    };
+
     for (std::size_t i = 0; i < kSocketTableCount; ++i) {
         SocketRowCache& cache = cached_[i];
         met = 0;
-        bool complete = false;
-        if (i == kUnixTable) {
-            complete = ReadTableLines(
-                paths_[i], stop, mostRows, buffer_, tables_[i],
-                [&](std::string_view line, std::vector<SharedConnectionRow>& rows) {
-                    const auto parts = providers::SplitUnixSocketLine(line);
-                    if (!parts ||
-                        reuse(cache, parts->inode, parts->flagsTypeState, parts->path, rows)) {
-                        return;
-                    }
-                    const auto entry = providers::ParseUnixSocketLine(line);
-                    if (!entry) return;
-                    rows.push_back(
-                        std::make_shared<const ConnectionRow>(BuildUnixRow(*entry, texts)));
-                    remember(cache, parts->inode, parts->flagsTypeState, parts->path, rows.back());
-                });
-        } else {
-            const TableFile& file = kInetTables[i];
-            const QString& label = labels_[i];
-            complete = ReadTableLines(
-                paths_[i], stop, mostRows, buffer_, tables_[i],
-                [&](std::string_view line, std::vector<SharedConnectionRow>& rows) {
-                    const auto parts = providers::SplitSocketTableLine(line);
-                    if (!parts ||
-                        reuse(cache, parts->inode, parts->endpointsAndState, parts->uid, rows)) {
-                        return;
-                    }
-                    const auto entry = providers::ParseSocketTableLine(line, file.ipv6);
-                    if (!entry) return;
-                    rows.push_back(std::make_shared<const ConnectionRow>(
-                        BuildSocketRow(*entry, label, texts)));
-                    remember(cache, parts->inode, parts->endpointsAndState, parts->uid,
-                             rows.back());
-                });
-        }
+        const bool complete =
+            i == kUnixTable
+                ? readTable(cache, i, &providers::SplitUnixSocketLine,
+                            &providers::ParseUnixSocketLine,
+                            [&](const auto& entry) { return BuildUnixRow(entry, texts); })
+                : readTable(
+                      cache, i, &providers::SplitSocketTableLine,
+                      [&](std::string_view line) {
+                          return providers::ParseSocketTableLine(line, kInetTables[i].ipv6);
+                      },
+                      [&](const auto& entry) { return BuildSocketRow(entry, labels_[i], texts); });
         // Sockets gone from the table leave the cache; a stopped pass saw too little to tell.
         if (complete && met != cache.size()) {
             const auto gone = [this](const auto& item) { return item.second.pass != pass_; };

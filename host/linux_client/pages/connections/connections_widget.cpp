@@ -28,6 +28,7 @@
 #include "host/linux_client/pages/stat_card.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/marginless_box.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -102,9 +103,7 @@ ConnectionsWidget::ConnectionsWidget(QWidget* parent, ConnectionsWidgetSeams sea
     outer->setSpacing(12);
 
     d.content = new QWidget(this);
-    auto* contentLayout = new QVBoxLayout(d.content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->setSpacing(12);
+    auto* contentLayout = MarginlessBox<QVBoxLayout>(d.content, 12);
 
     auto* cards = new QGridLayout;
     cards->setSpacing(10);
@@ -124,9 +123,7 @@ ConnectionsWidget::ConnectionsWidget(QWidget* parent, ConnectionsWidgetSeams sea
     contentLayout->addLayout(cards);
 
     auto* scopeRow = new QWidget(d.content);
-    auto* scopeLayout = new QHBoxLayout(scopeRow);
-    scopeLayout->setContentsMargins(0, 0, 0, 0);
-    scopeLayout->setSpacing(0);
+    auto* scopeLayout = MarginlessBox<QHBoxLayout>(scopeRow, 0);
     d.scopeButtons = new QButtonGroup(scopeRow);
     d.scopeButtons->setExclusive(true);
     for (const ConnectionsScopeButton& row : kConnectionsScopeButtons) {

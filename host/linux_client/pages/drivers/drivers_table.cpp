@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "host/linux_client/pages/drivers/drivers_widget_impl.h"
+#include "host/linux_client/widgets/table_updates.h"
 
 // The module table: which rows the filter lets through, the totals above them, and the fill
 // that keeps the user's place (selection, top row, sort) across refills.
@@ -121,12 +122,7 @@ void DriversWidget::Impl::PopulateTable() {
     const QString topKey = ModuleKeyAt(table, table->rowAt(0));
 
     // Inserting rows must not scroll the view to them.
-    struct AutoScrollRestorer {
-        QTableWidget* table;
-        bool was;
-        ~AutoScrollRestorer() { table->setAutoScroll(was); }
-    } restorer{table, table->hasAutoScroll()};
-    table->setAutoScroll(false);
+    const AutoScrollPause autoScrollPause(table);
 
     QHeaderView* header = table->horizontalHeader();
     const int sortSection = header->sortIndicatorSection();

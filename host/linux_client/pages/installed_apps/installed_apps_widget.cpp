@@ -22,6 +22,8 @@
 #include "host/linux_client/pages/installed_apps/installed_app_uninstaller.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/marginless_box.h"
+#include "host/linux_client/widgets/table_updates.h"
 #include "host/linux_client/widgets/wrapping_row.h"
 
 namespace kavo::host::linux_client {
@@ -132,9 +134,7 @@ InstalledAppsWidget::Impl::Impl(InstalledAppsWidget* owner, UninstallerSeams sea
     content = new QWidget(page);
     pageLayout->addWidget(content, 1);
 
-    auto* layout = new QVBoxLayout(content);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(12);
+    auto* layout = MarginlessBox<QVBoxLayout>(content, 12);
 
     auto* cards = new QGridLayout();
     cards->setSpacing(10);
@@ -289,8 +289,7 @@ void InstalledAppsWidget::Impl::RebuildTable() {
     std::optional<QString> topKey;
     if (const int top = table->rowAt(0); top >= 0 && table->item(top, 0))
         topKey = RowKeyOf(table->item(top, 0));
-    const bool autoScroll = table->hasAutoScroll();
-    table->setAutoScroll(false);
+    std::optional<AutoScrollPause> autoScrollPause(std::in_place, table);
     QHeaderView* header = table->horizontalHeader();
     const int sortSection = header->sortIndicatorSection();
     const Qt::SortOrder sortOrder = header->sortIndicatorOrder();
@@ -346,7 +345,7 @@ void InstalledAppsWidget::Impl::RebuildTable() {
         }
         SetColumnsFitted(header, true);
     }
-    table->setAutoScroll(autoScroll);
+    autoScrollPause.reset();
     // The selection signal was held back with the rest; the details follow the refill here.
     UpdateDetails();
 }

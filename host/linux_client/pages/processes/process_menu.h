@@ -55,6 +55,9 @@ class ProcessMenu {
     void SetShowExited(bool enabled);
 
   private:
+    // Stores a View-menu option in the window's flags and the saved settings under `key`;
+    // false when it already was `enabled`.
+    bool StoreViewFlag(bool& flag, const char* key, bool enabled);
     void RunTreeCommand(bool force, const std::vector<core::ProcessKey>& keys);
     void QueueForSelection(core::ActionKind kind, const std::vector<core::ProcessKey>& keys,
                            const QString& displayText, std::optional<std::int32_t> priority = {},

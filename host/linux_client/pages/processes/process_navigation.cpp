@@ -69,25 +69,23 @@ bool ProcessesPage::OfferToReveal(const core::ProcessKey& key) {
     }
     // The Settings page's switch owns this option; turning it on from here has the same effect:
     // stored, saved and shown at once.
-    if (key.pid == static_cast<std::uint32_t>(::getpid()) && !Settings().showSelfInReports) {
-        if (!Ask(PromptKind::question, title,
-                 QMainWindow::tr(
-                     "KAVO does not list itself on Processes while Show KAVO in Report is off. "
-                     "Turn it on?")))
-            return false;
-        SaveSettings([](core::SettingsRecord& settings) { settings.showSelfInReports = true; });
+    const auto offerToList = [&](const QString& question, auto change) {
+        if (!Ask(PromptKind::question, title, question)) return false;
+        SaveSettings(change);
         links_.refreshFromLatest();
         return true;
+    };
+    if (key.pid == static_cast<std::uint32_t>(::getpid()) && !Settings().showSelfInReports) {
+        return offerToList(
+            QMainWindow::tr("KAVO does not list itself on Processes while Show KAVO in Report is "
+                            "off. Turn it on?"),
+            [](core::SettingsRecord& settings) { settings.showSelfInReports = true; });
     }
     if (process->kernelThread && Settings().hideKernelThreads) {
-        if (!Ask(PromptKind::question, title,
-                 QMainWindow::tr(
-                     "Processes does not list kernel threads while Hide Kernel Threads is on. "
-                     "Turn it off?")))
-            return false;
-        SaveSettings([](core::SettingsRecord& settings) { settings.hideKernelThreads = false; });
-        links_.refreshFromLatest();
-        return true;
+        return offerToList(
+            QMainWindow::tr("Processes does not list kernel threads while Hide Kernel Threads is "
+                            "on. Turn it off?"),
+            [](core::SettingsRecord& settings) { settings.hideKernelThreads = false; });
     }
     return false;
 }
@@ -122,31 +120,28 @@ void ProcessesPage::SetAllRowsExpanded(bool expand) {
     collapsedRows_ = std::move(rows);
 }
 
-void ProcessMenu::SetTreeEnabled(bool enabled) {
-    if (page_.Flags().processTreeEnabled == enabled) return;
-    page_.Flags().processTreeEnabled = enabled;
-    page_.SaveSettings([enabled](core::SettingsRecord& settings) {
-        settings.extraStrings["processTreeEnabled"] = ProcessFlagText(enabled);
+bool ProcessMenu::StoreViewFlag(bool& flag, const char* key, bool enabled) {
+    if (flag == enabled) return false;
+    flag = enabled;
+    page_.SaveSettings([key, enabled](core::SettingsRecord& settings) {
+        settings.extraStrings[key] = ProcessFlagText(enabled);
     });
+    return true;
+}
+
+void ProcessMenu::SetTreeEnabled(bool enabled) {
+    if (!StoreViewFlag(page_.Flags().processTreeEnabled, "processTreeEnabled", enabled)) return;
     if (page_.model_) page_.model_->SetTreeEnabled(enabled);
     page_.links_.refreshFromLatest();
 }
 
 void ProcessMenu::SetSmoothCpu(bool enabled) {
-    if (page_.Flags().smoothProcessCpu == enabled) return;
-    page_.Flags().smoothProcessCpu = enabled;
-    page_.SaveSettings([enabled](core::SettingsRecord& settings) {
-        settings.extraStrings["smoothProcessCPU"] = ProcessFlagText(enabled);
-    });
+    if (!StoreViewFlag(page_.Flags().smoothProcessCpu, "smoothProcessCPU", enabled)) return;
     if (page_.model_) page_.model_->SetSmoothCpu(enabled);
 }
 
 void ProcessMenu::SetShowExited(bool enabled) {
-    if (page_.Flags().showExitedProcesses == enabled) return;
-    page_.Flags().showExitedProcesses = enabled;
-    page_.SaveSettings([enabled](core::SettingsRecord& settings) {
-        settings.extraStrings["showExitedProcesses"] = ProcessFlagText(enabled);
-    });
+    if (!StoreViewFlag(page_.Flags().showExitedProcesses, "showExitedProcesses", enabled)) return;
     page_.links_.refreshFromLatest();
     if (page_.links_.exitedOptionChanged) page_.links_.exitedOptionChanged();
 }

@@ -5,6 +5,7 @@
 
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/processes/process_filter_proxy.h"
+#include "host/linux_client/widgets/table_updates.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -96,8 +97,7 @@ const CollapsedProcessRows& ProcessesPage::EffectiveCollapsedRows() const {
 void ProcessesPage::Refresh(const core::SystemSnapshot& snapshot) {
     if (!view_ || !model_ || !proxy_) return;
 
-    const bool autoScroll = view_->hasAutoScroll();
-    view_->setAutoScroll(false);
+    const AutoScrollPause autoScrollPause(view_);
     const auto currentKey = proxy_->ProcessKeyAt(view_->currentIndex());
 
     std::vector<core::ProcessKey> present;
@@ -165,7 +165,6 @@ void ProcessesPage::Refresh(const core::SystemSnapshot& snapshot) {
         }
     }
     if (currentKey && !proxy_->IndexOfProcess(*currentKey).isValid()) ForgetSelection(view_);
-    view_->setAutoScroll(autoScroll);
 }
 
 bool ProcessesPage::IsRowCollapsedByUser(const QModelIndex& index) const {

@@ -82,13 +82,8 @@ core::ServiceState ServicesPage::DisplayedState(const core::ServiceSnapshot& ser
 }
 
 void ServicesPage::StartWorkers() {
-    if (!context_.startWorker) return;
-    try {
-        worker_.thread =
-            context_.startWorker([this](std::stop_token stop) { WorkerBody(std::move(stop)); });
-    } catch (const std::exception&) {
-        worker_.accepting = false;
-    }
+    worker_.StartWith(context_.startWorker,
+                      [this](std::stop_token stop) { WorkerBody(std::move(stop)); });
 }
 
 }  // namespace kavo::host::linux_client

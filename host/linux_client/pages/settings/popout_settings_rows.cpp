@@ -16,6 +16,7 @@
 #include "host/linux_client/pages/settings/settings_rows.h"
 #include "host/linux_client/popout/user_skins_folder.h"
 #include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/switch_widget.h"
 
@@ -56,18 +57,14 @@ void PopoutSettingsRows::Build(QFormLayout* form) {
     PopulateSkinSelector();
 
     auto* buttons = new QWidget;
-    auto* buttonLayout = new QHBoxLayout(buttons);
-    buttonLayout->setContentsMargins(0, 0, 0, 0);
-    buttonLayout->setSpacing(6);
+    auto* buttonLayout = MarginlessBox<QHBoxLayout>(buttons, 6);
     auto* reload = new QPushButton(QMainWindow::tr("Reload"), buttons);
     auto* openFolder = new QPushButton(QMainWindow::tr("Open Skins Folder"), buttons);
     buttonLayout->addWidget(reload);
     buttonLayout->addWidget(openFolder);
 
     auto* opacityRow = new QWidget;
-    auto* opacityLayout = new QHBoxLayout(opacityRow);
-    opacityLayout->setContentsMargins(0, 0, 0, 0);
-    opacityLayout->setSpacing(8);
+    auto* opacityLayout = MarginlessBox<QHBoxLayout>(opacityRow, 8);
     const long percent = std::lround(100 * kit_.Settings().popoutOpacity);
     opacitySlider_ = new QSlider(Qt::Horizontal, opacityRow);
     opacitySlider_->setRange(15, 100);

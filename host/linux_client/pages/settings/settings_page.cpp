@@ -1,9 +1,7 @@
 #include "host/linux_client/pages/settings/settings_page.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -17,27 +15,17 @@
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/settings/settings_interlude.h"
 #include "host/linux_client/pages/settings/settings_rows.h"
+#include "host/linux_client/widgets/application_font.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/fitting_combo_box.h"
+#include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/switch_widget.h"
 
 // The Settings page: a scrolling column of titled cards, each filled by its own builder, all
 // wrapped in the interlude.
 namespace kavo::host::linux_client {
 namespace {
-
-// The system's general font at the application font's size: the page reads as body text.
-QFont SettingsBodyFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-    const QFont application = QApplication::font();
-    if (application.pointSizeF() > 0) {
-        font.setPointSizeF(application.pointSizeF());
-    } else if (application.pixelSize() > 0) {
-        font.setPixelSize(application.pixelSize());
-    }
-    return font;
-}
 
 // Gives `widget` body text moved by `relativePoints`, and remembers the offset so a change of
 // text size scales it again.
@@ -53,9 +41,7 @@ void SetSettingsRelativeFont(QWidget* widget, QFont font, double relativePoints)
 QFormLayout* MakeSettingsCard(QWidget* parent, QVBoxLayout* column, const QString& title,
                               const IconSpec& icon) {
     auto* section = new QWidget(parent);
-    auto* sectionLayout = new QVBoxLayout(section);
-    sectionLayout->setContentsMargins(0, 0, 0, 0);
-    sectionLayout->setSpacing(7);
+    auto* sectionLayout = MarginlessBox<QVBoxLayout>(section, 7);
 
     auto* header = new QWidget(section);
     auto* headerLayout = new QHBoxLayout(header);
@@ -65,7 +51,7 @@ QFormLayout* MakeSettingsCard(QWidget* parent, QVBoxLayout* column, const QStrin
     SetTintedLabelIcon(iconLabel, icon);
     auto* titleLabel = new QLabel(title, header);
     titleLabel->setObjectName(QStringLiteral("SettingsCardTitle"));
-    QFont titleFont = SettingsBodyFont();
+    QFont titleFont = SystemFontAtApplicationSize();
     titleFont.setWeight(QFont::Weight(600));
     SetSettingsRelativeFont(titleLabel, titleFont, 0.5);
     headerLayout->addWidget(iconLabel);
@@ -165,7 +151,7 @@ void SettingsPage::BuildContent() {
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("SettingsContent"));
     SetDesignGeometry(content, 2, 760);
-    SetSettingsRelativeFont(content, SettingsBodyFont(), 0.0);
+    SetSettingsRelativeFont(content, SystemFontAtApplicationSize(), 0.0);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(18);

@@ -1,11 +1,8 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <string>
 
 #include "core/settings/settings_record.h"
 #include "host/linux_client/pages/page.h"
@@ -14,10 +11,6 @@
 
 class QComboBox;
 class QFormLayout;
-class QLabel;
-class QPushButton;
-class QSlider;
-class QSpinBox;
 
 namespace kavo::host::linux_client {
 

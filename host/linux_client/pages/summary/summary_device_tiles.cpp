@@ -22,6 +22,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/focus_ring.h"
+#include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/vfd_meter.h"
@@ -343,22 +344,16 @@ SummaryTile SummaryTileStrip::BuildSummaryTile(const core::DeviceSnapshot& devic
 
     auto* heading = new QWidget;
     heading->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto* headingRow = new QHBoxLayout(heading);
-    headingRow->setContentsMargins(0, 0, 0, 0);
-    headingRow->setSpacing(8);
+    auto* headingRow = MarginlessBox<QHBoxLayout>(heading, 8);
     headingRow->addWidget(tile.titleLabel, 1);
     headingRow->addWidget(tile.valueLabel, 0);
 
     auto* content = new QWidget;
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
+    auto* column = MarginlessBox<QVBoxLayout>(content, 2);
     column->addWidget(heading);
     tile.detailRow = new QWidget;
     tile.detailRow->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    auto* detailRow = new QHBoxLayout(tile.detailRow);
-    detailRow->setContentsMargins(0, 0, 0, 0);
-    detailRow->setSpacing(6);
+    auto* detailRow = MarginlessBox<QHBoxLayout>(tile.detailRow, 6);
     detailRow->addWidget(tile.detailLabel, 1);
     detailRow->addWidget(tile.noteLabel, 0);
     column->addWidget(tile.detailRow);

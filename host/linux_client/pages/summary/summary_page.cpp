@@ -10,6 +10,7 @@
 
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/marginless_box.h"
 
 // The Summary page object: its frame (the waiting view, then the scrolling content), what it
 // registers with the window, and the window's names for its parts' work.
@@ -67,9 +68,7 @@ QWidget* SummaryPage::Build() {
     column->setSpacing(10);
 
     summaryTopRow_ = new QWidget(inner);
-    auto* topRow = new QHBoxLayout(summaryTopRow_);
-    topRow->setContentsMargins(0, 0, 0, 0);
-    topRow->setSpacing(10);
+    auto* topRow = MarginlessBox<QHBoxLayout>(summaryTopRow_, 10);
     topRow->addWidget(panels_.BuildSummaryMetersPanel(), 0);
     topRow->addWidget(panels_.BuildSummaryCpuOverviewPanel(), 2);
     topRow->addWidget(topLists_.BuildSummaryTopProcessesPanel(), 2);

@@ -11,6 +11,7 @@
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/history_graph.h"
+#include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/painting.h"
 
 namespace kavo::host::linux_client {
@@ -36,9 +37,7 @@ QFrame* MakePanelFrame(QWidget* content, const QString& title, QWidget* trailing
     layout->setSpacing(8);
     if (trailing || !title.isEmpty()) {
         auto* header = new QWidget(frame);
-        auto* row = new QHBoxLayout(header);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(6);
+        auto* row = MarginlessBox<QHBoxLayout>(header, 6);
         if (!icon.isEmpty()) {
             auto* iconLabel = new QLabel(header);
             SetTintedLabelIcon(iconLabel, icon);
@@ -60,9 +59,7 @@ QFrame* MakePanelFrame(QWidget* content, const QString& title, QWidget* trailing
 
 QWidget* MakeLegendEntry(const QString& text, int glyph, const QColor& colour, QLabel** textOut) {
     auto* entry = new QWidget;
-    auto* row = new QHBoxLayout(entry);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(4);
+    auto* row = MarginlessBox<QHBoxLayout>(entry, 4);
     auto* glyphLabel = new QLabel(entry);
     SetTintedLabelIcon(glyphLabel, MakeGlyphIconSpec(glyph, colour, 14));
     row->addWidget(glyphLabel);
@@ -96,9 +93,7 @@ QWidget* MakeGraphAxisLabels(const QStringList& labels, const QColor& colour,
 
 QWidget* MakeGraphCaptionRow(const std::vector<QLabel*>& labels) {
     auto* rowWidget = new QWidget;
-    auto* row = new QHBoxLayout(rowWidget);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(6);
+    auto* row = MarginlessBox<QHBoxLayout>(rowWidget, 6);
     for (std::size_t i = 0; i < labels.size(); ++i) {
         if (i > 0) row->addStretch(1);
         SummaryPartsSetSmallFont(labels[i], 8.0, 0);

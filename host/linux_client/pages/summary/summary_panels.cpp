@@ -19,6 +19,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 
@@ -126,9 +127,7 @@ QFrame* SummaryPanels::BuildSummaryMetersPanel() {
     summary_clock_readout_->setAccessibleName(QMainWindow::tr("CPU clock rate"));
 
     auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(7);
+    auto* layout = MarginlessBox<QVBoxLayout>(column, 7);
     layout->addWidget(summary_clock_readout_, 0);
     layout->addWidget(meterRow, 1);
     summary_meters_panel_ = MakePanelFrame(column, {}, nullptr, {}, nullptr);
@@ -154,9 +153,7 @@ QWidget* SummaryPanels::BuildSummaryCpuOverviewPanel() {
     FollowInspection(summary_cpu_graph_, page_.Inspector(), 0);
 
     auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(7);
+    auto* layout = MarginlessBox<QVBoxLayout>(column, 7);
 
     auto* legend = SummaryPanelRow(14);
     legend->addWidget(MakeLegendEntry(QMainWindow::tr("Utilization"), 2, kSummaryCpuColour,
@@ -240,9 +237,7 @@ QWidget* SummaryTopListPanel::BuildSummaryTopProcessesPanel() {
                                             QMainWindow::tr("Top %n CPU Processes", nullptr, 0));
 
     auto* column = new QWidget;
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(4);
+    auto* layout = MarginlessBox<QVBoxLayout>(column, 4);
     layout->addWidget(summary_top_title_readout_);
     layout->addWidget(summary_top_table_, 1);
 

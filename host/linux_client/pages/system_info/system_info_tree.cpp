@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "host/linux_client/widgets/table_updates.h"
+
 namespace kavo::host::linux_client {
 namespace {
 
@@ -66,10 +68,8 @@ void RebuildTreeKeepingSelection(QTreeWidget* tree, const std::function<void()>&
     rebuild();
     if (key.isEmpty()) return;
     if (QTreeWidgetItem* item = FindTreeItemByKey(tree, key)) {
-        const bool autoScroll = tree->hasAutoScroll();
-        tree->setAutoScroll(false);
+        const AutoScrollPause autoScrollPause(tree);
         tree->setCurrentItem(item);
-        tree->setAutoScroll(autoScroll);
     }
 }
 
