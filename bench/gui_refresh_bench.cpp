@@ -8,6 +8,8 @@
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -278,7 +280,16 @@ double RecordingFrameMs(kavo::host::linux_client::TaskManagerWindow& window,
                         const std::filesystem::path& home) {
     qputenv("HOME", QByteArray::fromStdString(home.string()));
     auto& recording = window.Modes().Recording();
-    if (!recording.Begin(kavo::host::linux_client::RecordingTarget::Summary)) return -1.0;
+    // A recording that cannot start here says why in a box nobody is there to close; the
+    // bench closes it and reports the frame as unmeasured (-1) instead of waiting forever.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) box->close();
+    });
+    closer.start(100);
+    const bool began = recording.Begin(kavo::host::linux_client::RecordingTarget::Summary);
+    closer.stop();
+    if (!began) return -1.0;
     QImage frame(1280, 720, QImage::Format_RGB32);
     constexpr int kFrames = 60;
     double best = 1e9;
@@ -371,7 +382,9 @@ int main(int argc, char** argv) {
         kavo::host::linux_client::TaskManagerWindowTestPeer::PopoutOwner(*window)->ReadoutsHanded();
     const double summaryPopoutMs = BuiltMsPerSample(*window, 1000, sampledAt);
     const std::uint64_t popoutReadouts =
-        kavo::host::linux_client::TaskManagerWindowTestPeer::PopoutOwner(*window)->ReadoutsHanded() - handedBefore;
+        kavo::host::linux_client::TaskManagerWindowTestPeer::PopoutOwner(*window)
+            ->ReadoutsHanded() -
+        handedBefore;
     window->SetPopoutMode(kavo::host::linux_client::PopoutMode::Off);
     const double summaryPopoutHiddenMs = BuiltMsPerSample(*window, 1000, sampledAt);
     std::printf(
