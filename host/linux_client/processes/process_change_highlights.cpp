@@ -7,6 +7,7 @@
 
 #include "host/linux_client/processes/process_table_model.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/display_color.h"
 
 namespace kavo::host::linux_client {
 
@@ -54,10 +55,59 @@ double PaintedExitStrength(std::int64_t stamp, std::int64_t now) {
     return std::max(0.0, 1.0 - static_cast<double>(steps) * kExitStepFraction);
 }
 
+// Strength of an exit fade whose stamp is `stamp`; none once it has run out.
+std::optional<double> ExitStampStrength(std::int64_t stamp, std::int64_t now) {
+    if (stamp >= now) return 1.0;
+    const double x = static_cast<double>(now - stamp) / 1000.0;
+    if (x <= 0.0) return 1.0;
+    if (x >= kExitFadeSeconds) return std::nullopt;
+    const double strength = 1.0 - x / kExitFadeSeconds;
+    if (!(strength > 0.0)) return std::nullopt;
+    return strength;
+}
+
 int ChangeAlpha(double strength) { return std::min(117, static_cast<int>(strength * 117.3 + 0.5)); }
 
 int ExitAlpha(double strength) {
     return std::min(77, static_cast<int>(strength * 0.3 * 255 + 0.5));
+}
+
+// Painted alpha of an exit fade: its steps while the fade lasts, 0 after.
+int ExitStampAlpha(std::int64_t stamp, std::int64_t now) {
+    return ExitStampStrength(stamp, now) ? ExitAlpha(PaintedExitStrength(stamp, now)) : 0;
+}
+
+bool SamePalette(const HighContrastPalette& a, const HighContrastPalette& b) {
+    return a.active == b.active && a.background == b.background && a.foreground == b.foreground &&
+           a.accent == b.accent && a.highlightedText == b.highlightedText && a.dim == b.dim &&
+           a.faint == b.faint;
+}
+
+// The change and exit colours as the display settings show them, worked out again only when
+// those settings change: every lit cell of every repaint asks for one.
+struct ShownHighlightColors {
+    QColor change;
+    QColor exit;
+    bool known = false;
+    int displayMode = 0;
+    double colorStrength = 0;
+    HighContrastPalette palette;
+};
+
+const ShownHighlightColors& HighlightColors() {
+    static ShownHighlightColors kept;
+    const DesignMetrics& metrics = CurrentDesignMetrics();
+    const HighContrastPalette& palette = CurrentHighContrastPalette();
+    if (!kept.known || kept.displayMode != metrics.displayMode ||
+        kept.colorStrength != metrics.colorStrength || !SamePalette(kept.palette, palette)) {
+        kept.change = AdjustColorForDisplay(QColor(87, 255, 115));
+        kept.exit = AdjustColorForDisplay(QColor(255, 87, 95));
+        kept.known = true;
+        kept.displayMode = metrics.displayMode;
+        kept.colorStrength = metrics.colorStrength;
+        kept.palette = palette;
+    }
+    return kept;
 }
 
 template <typename Map, typename AlphaOf>
@@ -183,7 +233,7 @@ ProcessHighlightChanges ProcessTableModel::CollectHighlights() {
     CollectPaintChanges(memory_highlights_, painted_memory_alpha_, changeAlpha, changes.memory);
     CollectPaintChanges(
         exit_stamps_, painted_exit_alpha_,
-        [&](const auto& entry) { return ExitFadeAlphaAt(entry.first, now); }, changes.exited);
+        [&](const auto& entry) { return ExitStampAlpha(entry.second, now); }, changes.exited);
     return changes;
 }
 
@@ -194,7 +244,7 @@ bool ProcessTableModel::HasHighlights() const {
 bool ProcessTableModel::HasRecentChanges() const {
     const std::int64_t now = Now();
     return std::any_of(exit_stamps_.begin(), exit_stamps_.end(), [&](const auto& entry) {
-        const auto strength = ExitFadeStrengthAt(entry.first, now);
+        const auto strength = ExitStampStrength(entry.second, now);
         return strength && *strength > 0.0;
     });
 }
@@ -203,13 +253,7 @@ std::optional<double> ProcessTableModel::ExitFadeStrengthAt(const ProcessKey& ke
                                                             std::int64_t now) const {
     const auto found = exit_stamps_.find(key);
     if (found == exit_stamps_.end()) return std::nullopt;
-    if (found->second >= now) return 1.0;
-    const double x = static_cast<double>(now - found->second) / 1000.0;
-    if (x <= 0.0) return 1.0;
-    if (x >= kExitFadeSeconds) return std::nullopt;
-    const double strength = 1.0 - x / kExitFadeSeconds;
-    if (!(strength > 0.0)) return std::nullopt;
-    return strength;
+    return ExitStampStrength(found->second, now);
 }
 
 std::optional<double> ProcessTableModel::ExitFadeStrength(const ProcessKey& key) const {
@@ -221,8 +265,8 @@ int ProcessTableModel::ExitFadeAlpha(const ProcessKey& key) const {
 }
 
 int ProcessTableModel::ExitFadeAlphaAt(const ProcessKey& key, std::int64_t now) const {
-    if (!ExitFadeStrengthAt(key, now)) return 0;
-    return ExitAlpha(PaintedExitStrength(exit_stamps_.at(key), now));
+    const auto found = exit_stamps_.find(key);
+    return found == exit_stamps_.end() ? 0 : ExitStampAlpha(found->second, now);
 }
 
 QColor ProcessTableModel::ChangeHighlightColor(const ProcessKey& key, int column) const {
@@ -235,7 +279,7 @@ QColor ProcessTableModel::ChangeHighlightColor(const ProcessKey& key, int column
     const int alpha =
         ChangeAlpha(PaintedChangeStrength(found->second.intensity, found->second.stamp, Now()));
     if (alpha == 0) return {};
-    QColor color = AdjustColorForDisplay(QColor(87, 255, 115));
+    QColor color = HighlightColors().change;
     color.setAlpha(alpha);
     return color;
 }
@@ -248,7 +292,7 @@ QVariant ProcessTableModel::BackgroundColor(const ProcessCellRecord& cell, int c
     }
     const int alpha = ExitFadeAlpha(cell.key);
     if (alpha == 0) return {};
-    QColor color = AdjustColorForDisplay(QColor(255, 87, 95));
+    QColor color = HighlightColors().exit;
     color.setAlpha(alpha);
     return color;
 }

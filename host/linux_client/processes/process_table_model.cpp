@@ -170,29 +170,45 @@ const ProcessCellRecord* ProcessTableModel::CellAt(const QModelIndex& index) con
 }
 
 QVariant ProcessTableModel::data(const QModelIndex& index, int role) const {
-    const ProcessCellRecord* cell = CellAt(index);
     const int column = index.column();
-    if (!cell || column >= kProcessColumnCount) return {};
-    return CellData(*cell, column, role);
+    if (!CellAt(index) || column >= kProcessColumnCount) return {};
+    return CellData(rows_[index.internalId()], column, role);
 }
 
 void ProcessTableModel::multiData(const QModelIndex& index, QModelRoleDataSpan roleDataSpan) const {
-    const ProcessCellRecord* cell = CellAt(index);
-    const int column = index.column();
+    const bool valid = CellAt(index) && index.column() < kProcessColumnCount;
     for (QModelRoleData& roleData : roleDataSpan) {
-        if (!cell || column >= kProcessColumnCount)
+        if (!valid)
             roleData.clearData();
         else
-            roleData.setData(CellData(*cell, column, roleData.role()));
+            roleData.setData(CellData(rows_[index.internalId()], index.column(), roleData.role()));
     }
 }
 
-QVariant ProcessTableModel::CellData(const ProcessCellRecord& cell, int column, int role) const {
+QString ProcessTableModel::KeptDisplayText(const ProcessTableRow& row, int column) const {
+    if (row.keptGeneration != text_generation_) {
+        row.keptColumns = 0;
+        row.keptGeneration = text_generation_;
+    }
+    const std::uint32_t bit = 1U << column;
+    QString& kept = row.keptTexts[static_cast<std::size_t>(column)];
+    if (!(row.keptColumns & bit)) {
+        kept = DisplayText(row.Shown(), column, Qt::DisplayRole);
+        row.keptColumns |= bit;
+    }
+    return kept;
+}
+
+QVariant ProcessTableModel::CellData(const ProcessTableRow& row, int column, int role) const {
+    const ProcessCellRecord& cell = row.Shown();
     if (cell.groupRow) return GroupRowData(cell, column, role);
     switch (role) {
         case kProcessSortRole:
             return SortValue(cell, column);
         case Qt::DisplayRole:
+            // The name is shown as it is kept, apart from the followed process's mark.
+            if (column == 0) return DisplayText(cell, column, role);
+            return KeptDisplayText(row, column);
         case Qt::AccessibleTextRole:
             return DisplayText(cell, column, role);
         case Qt::TextAlignmentRole:
@@ -429,6 +445,7 @@ void ProcessTableModel::SetShowPercents(bool enabled) {
     // Views and proxies expect the announcing signal before layoutChanged.
     emit layoutAboutToBeChanged();
     show_percents_ = enabled;
+    ForgetDisplayTexts();
     emit layoutChanged();
 }
 
@@ -436,6 +453,7 @@ void ProcessTableModel::SetCollapsedRows(const ProcessKeySet& collapsed) {
     if (collapsed == collapsed_) return;
     collapsed_ = collapsed;
     if (rows_.empty()) return;
+    ForgetDisplayTexts();
     // A subtree's total does not depend on which rows are collapsed, so only rows that start or
     // stop showing their total change. Signalling every row made the view measure every row
     // again each time a process arrived under a collapsed parent.
@@ -445,6 +463,7 @@ void ProcessTableModel::SetCollapsedRows(const ProcessKeySet& collapsed) {
         aggregatedBefore[slot] = rows_[slot].aggregated ? 1 : 0;
     RecomputeDisplayedValues();
     UpdateChangeHighlights();
+    ForgetDisplayTexts();
     for (std::size_t slot = 0; slot < rows_.size(); ++slot) {
         if (rows_[slot].free || (aggregatedBefore[slot] != 0) == rows_[slot].aggregated) continue;
         const auto position = rows_[slot].position;
@@ -659,7 +678,10 @@ bool ProcessTableModel::UpdateFromSnapshot(const core::SystemSnapshot& snapshot)
     if (const auto* value = core::UsableValue(snapshot.system.physicalMemoryTotalBytes)) {
         total = *value;
     }
-    return UpdateRows(snapshot.processes, total);
+    ForgetDisplayTexts();
+    const bool rebuilt = UpdateRows(snapshot.processes, total);
+    ForgetDisplayTexts();
+    return rebuilt;
 }
 
 bool ProcessTableModel::UpdateRows(std::span<const core::ProcessSnapshot> processes,

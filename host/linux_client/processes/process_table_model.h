@@ -3,6 +3,7 @@
 #include <QAbstractItemModel>
 #include <QColor>
 #include <QElapsedTimer>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -57,6 +58,12 @@ struct ProcessTableRow {
     std::int32_t position = 0;
     std::vector<std::int32_t> children;
     bool free = false;
+    // The display texts of the shown cell as last formatted, one bit per column, good while
+    // the model's text generation is still `keptGeneration`: a fading highlight repaints its
+    // cells many times between two samples.
+    mutable std::array<QString, kProcessColumnCount> keptTexts;
+    mutable std::uint32_t keptColumns = 0;
+    mutable std::uint64_t keptGeneration = 0;
 
     const ProcessCellRecord& Shown() const { return aggregated ? shown : own; }
 };
@@ -224,7 +231,11 @@ class ProcessTableModel : public QAbstractItemModel {
     QModelIndex IndexOfSlot(std::int32_t slot, int column) const;
 
     QVariant GroupRowData(const ProcessCellRecord& cell, int column, int role) const;
-    QVariant CellData(const ProcessCellRecord& cell, int column, int role) const;
+    QVariant CellData(const ProcessTableRow& row, int column, int role) const;
+    QString KeptDisplayText(const ProcessTableRow& row, int column) const;
+    // Every kept display text is out of date: called before and after anything that changes
+    // what rows show, so no text made in between outlives the change.
+    void ForgetDisplayTexts() { ++text_generation_; }
     QString DisplayText(const ProcessCellRecord& cell, int column, int role) const;
     QVariant SortValue(const ProcessCellRecord& cell, int column) const;
     QVariant BackgroundColor(const ProcessCellRecord& cell, int column) const;
@@ -248,6 +259,7 @@ class ProcessTableModel : public QAbstractItemModel {
         std::uint64_t sampledAt = 0;
     };
     std::unordered_map<core::ProcessKey, SmoothingEntry, ProcessKeyHash> cpu_history_;
+    std::uint64_t text_generation_ = 1;
     bool texts_initialised_ = false;
     bool highlight_updates_ = true;
     HighlightMap cpu_highlights_;

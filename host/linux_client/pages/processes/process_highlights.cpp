@@ -1,3 +1,4 @@
+#include <QEvent>
 #include <QRegion>
 #include <QTimer>
 #include <algorithm>
@@ -11,6 +12,36 @@
 #include "host/linux_client/processes/process_tree_view.h"
 
 namespace kavo::host::linux_client {
+
+namespace {
+
+// Tells the page when its table is shown or hidden (a page switch, the window hidden): the
+// highlight clock repaints nothing off screen, and a shown table is painted afresh anyway.
+class ShownWatcher final : public QObject {
+  public:
+    ShownWatcher(QObject* parent, std::function<void(bool)> changed)
+        : QObject(parent), changed_(std::move(changed)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Show) changed_(true);
+        if (event->type() == QEvent::Hide) changed_(false);
+        return false;
+    }
+
+  private:
+    std::function<void(bool)> changed_;
+};
+
+}  // namespace
+
+void ProcessesPage::WatchTableShown() {
+    // Owned by the page's lifetime object, so a view outliving the page tells nobody.
+    view_->installEventFilter(new ShownWatcher(&lifetime_, [this](bool shown) {
+        if (shown)
+            RepaintAnimatedCells();
+        else if (highlightTimer_)
+            highlightTimer_->stop();
+    }));
+}
 
 // Repaints only the cells and rows whose highlight changed, and keeps a clock running while
 // any highlight still fades.
@@ -46,7 +77,7 @@ void ProcessesPage::RepaintAnimatedCells() {
     }
 
     const std::uint32_t rate = Settings().visualFrameRate;
-    if (rate != 0 && links_.windowPresent() &&
+    if (rate != 0 && view_->isVisible() && links_.windowPresent() &&
         (model_->HasHighlights() || model_->HasRecentChanges())) {
         if (!highlightTimer_) {
             highlightTimer_ = new QTimer(&lifetime_);

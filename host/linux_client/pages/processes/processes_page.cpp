@@ -80,6 +80,7 @@ QWidget* ProcessesPage::Build() {
     proxy_ = new ProcessFilterProxyModel(model_, view_);
     view_->setModel(proxy_);
     view_->setItemDelegate(new ProcessCellDelegate(view_));
+    WatchTableShown();
 
     view_->setAlternatingRowColors(false);
     view_->setSelectionBehavior(QAbstractItemView::SelectRows);

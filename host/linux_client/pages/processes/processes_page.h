@@ -131,6 +131,8 @@ class ProcessesPage final : public Page {
     bool IsRowCollapsedByUser(const QModelIndex& index) const;
     const CollapsedProcessRows& EffectiveCollapsedRows() const;
     void CollectCollapsibleRows(const QModelIndex& parent, CollapsedProcessRows& rows) const;
+    // Stops the highlight clock while the table is off screen and restarts it on return.
+    void WatchTableShown();
 
     PageContext context_;
     ProcessesPageLinks links_;

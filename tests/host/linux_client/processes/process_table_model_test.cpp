@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -454,6 +455,62 @@ TEST(ProcessTableModelCells, TextsAreLookedUpInTheModelsContext) {
     EXPECT_EQ(f.model.index(1, 0).data().toString(), "ProcessTableModel|Background processes (1)");
     EXPECT_TRUE(f.Text(Key(2), 2).startsWith("ProcessTableModel|"))
         << f.Text(Key(2), 2).toStdString();
+}
+
+// Display texts are kept between repaints; every change of what a row shows reaches them, read
+// before the change or not. The accessible text is made afresh each time and is the same text.
+TEST(ProcessTableModelCells, KeptTextsFollowEveryChange) {
+    Fixture f;
+    f.model.SetSmoothCpu(false);
+    const auto visit = [&](const auto& each) {
+        std::function<void(const QModelIndex&)> walk = [&](const QModelIndex& parent) {
+            for (int row = 0; row < f.model.rowCount(parent); ++row) {
+                for (int column = 1; column < kProcessColumnCount; ++column)
+                    each(f.model.index(row, column, parent));
+                walk(f.model.index(row, 0, parent));
+            }
+        };
+        walk({});
+    };
+    SnapshotBuilder next = Family();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        ProcessKey key;
+        int column;
+        QString shown;
+    } steps[] = {
+        {"first sample", [&] { f.Update(Family()); }, Key(10), 4, "5.0%"},
+        {"figure moves",
+         [&] {
+             next.Mutable().processes[0].cpuPercent.value = 60.0;
+             f.Update(next);
+         },
+         Key(10), 4, "60.0%"},
+        {"percents", [&] { f.model.SetShowPercents(true); }, Key(10), 5, "10.0%"},
+        {"collapsed total", [&] { f.model.SetProcessCollapsed(Key(10), true); }, Key(10), 4,
+         "61.0%"},
+        {"expanded again", [&] { f.model.SetProcessCollapsed(Key(10), false); }, Key(10), 4,
+         "60.0%"},
+        {"exited",
+         [&] {
+             next.SampledAt(5'000'000'000).Process(30, "gone").Cpu(3).ExitedAt(4'000'000'000);
+             f.Update(next);
+         },
+         Key(30), 2, "Exited"},
+    };
+    for (const auto& step : steps) {
+        visit([](const QModelIndex& index) { index.data(Qt::DisplayRole); });
+        step.apply();
+        EXPECT_EQ(f.Text(step.key, step.column), step.shown) << step.change;
+        int cells = 0;
+        visit([&](const QModelIndex& index) {
+            ++cells;
+            EXPECT_EQ(index.data(Qt::DisplayRole), index.data(Qt::AccessibleTextRole))
+                << step.change << ", row " << index.row() << ", column " << index.column();
+        });
+        EXPECT_GT(cells, 0);
+    }
 }
 
 TEST(ProcessColumnIds, ConversionsIgnoreUnknownAndName) {

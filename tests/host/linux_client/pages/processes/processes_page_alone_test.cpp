@@ -7,14 +7,21 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/processes/processes_page.h"
+#include "host/linux_client/processes/process_table_model.h"
+#include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
+#include "host/linux_client/widgets/display_color.h"
 #include "tests/host/linux_client/support/fake_page_context.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
+#include "tests/host/linux_client/window/window_test_support.h"
 
 // The Processes page built and fed without a window: everything it reaches goes through the
 // context and links these tests hand it.
@@ -58,7 +65,7 @@ class ProcessesPageAloneTest : public ::testing::Test, protected test::FakePageC
             if (shown_) page_->Refresh(*shown_);
         };
         links.showPage = [this](int page) { shownPages_.push_back(page); };
-        links.windowPresent = [] { return false; };
+        links.windowPresent = [this] { return present_; };
         links.excludedOwnPid = [] { return std::optional<std::int32_t>(); };
         links.cpuPercentScale = [] { return 1.0; };
         links.actionsAvailable = [] { return true; };
@@ -85,6 +92,7 @@ class ProcessesPageAloneTest : public ::testing::Test, protected test::FakePageC
     }
 
     WindowTextMapState flags_;
+    bool present_ = false;
     std::vector<QString> asked_;
     std::vector<QString> askedTexts_;
     std::vector<int> menuSizes_;
@@ -267,6 +275,165 @@ TEST_F(ProcessesPageAloneTest, GroupRowsKeepTheirBackgroundUnderTheBranchMark) {
         }
     }
     QApplication::setPalette(saved);
+}
+
+// Remembers the region of every paint its object receives.
+class PaintRegions : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion region;
+};
+
+// A live process whose CPU figure changed at `now` and two processes that exited 1 s and 2 s
+// before it, all on screen, with the model on a clock the test moves.
+class ProcessesPageFadeTest : public ProcessesPageAloneTest {
+  protected:
+    void SetUp() override {
+        ProcessesPageAloneTest::SetUp();
+        page_->Model()->SetClockForTesting([this] { return now_; });
+        widget_->resize(1400, 600);
+        widget_->show();
+        test::SnapshotBuilder first;
+        first.SampledAt(9'000'000'000)
+            .Process(1, "worker")
+            .Cpu(5)
+            .Process(2, "make")
+            .Process(3, "cc1plus");
+        now_ = 9000;
+        page_->Refresh(first.Get());
+        test::SnapshotBuilder second;
+        second.SampledAt(10'000'000'000)
+            .Process(1, "worker")
+            .Cpu(60)
+            .Process(2, "make")
+            .ExitedAt(9'000'000'000)
+            .Process(3, "cc1plus")
+            .ExitedAt(8'000'000'000);
+        now_ = kLit;
+        page_->Refresh(second.Get());
+        page_->View()->expandAll();
+        page_->View()->selectionModel()->clear();
+        // Lets the layout and the first paints settle before frames are watched.
+        testing::WaitFor([] { return false; }, std::chrono::milliseconds(100));
+    }
+    QRect Cell(std::uint32_t pid, int column) const {
+        const QModelIndex index = page_->Proxy()->IndexOfProcess(Key(pid));
+        return index.isValid() ? page_->View()->visualRect(index.siblingAtColumn(column)) : QRect();
+    }
+    QRect Band(std::uint32_t pid) const {
+        const QRect cell = Cell(pid, 0);
+        return {0, cell.top(), page_->View()->viewport()->width(), cell.height()};
+    }
+    // The region repainted after moving the clock to `ms` and asking for a frame.
+    QRegion FrameAt(std::int64_t ms) {
+        now_ = ms;
+        PaintRegions paints;
+        page_->View()->viewport()->installEventFilter(&paints);
+        page_->RepaintAnimatedCells();
+        testing::WaitFor([&] { return !paints.region.isEmpty(); }, std::chrono::milliseconds(300));
+        page_->View()->viewport()->removeEventFilter(&paints);
+        return paints.region;
+    }
+
+    // On the painted steps' grid: a change highlight steps every 325 / 8 ms, an exit fade every
+    // fourth of those; 9750 ms lies on a line of both.
+    static constexpr std::int64_t kLit = 9750;
+    std::int64_t now_ = 0;
+};
+
+// A frame repaints the cells and rows whose painted step moved, and nothing else: one step of a
+// change highlight repaints its cell alone, while the exit fades wait for their own step.
+TEST_F(ProcessesPageFadeTest, AFrameRepaintsOnlyWhatChangedItsStep) {
+    ASSERT_TRUE(Cell(1, kCpuColumn).isValid());
+    ASSERT_TRUE(Cell(2, 0).isValid());
+    ASSERT_TRUE(Cell(3, 0).isValid());
+
+    EXPECT_TRUE(FrameAt(kLit + 20).isEmpty()) << "no step moved";
+
+    const QRegion cpuStep = FrameAt(kLit + 41);
+    EXPECT_TRUE(cpuStep.intersects(Cell(1, kCpuColumn)));
+    EXPECT_FALSE(cpuStep.intersects(Band(2)));
+    EXPECT_FALSE(cpuStep.intersects(Band(3)));
+    EXPECT_TRUE((cpuStep - Cell(1, kCpuColumn)).isEmpty());
+
+    const QRegion exitStep = FrameAt(kLit + 163);
+    EXPECT_TRUE(exitStep.intersects(Band(2)));
+    EXPECT_TRUE(exitStep.intersects(Band(3)));
+    EXPECT_TRUE((exitStep - Band(2) - Band(3) - Cell(1, kCpuColumn)).isEmpty());
+
+    // The older exit has run out by its 31st step, near 12.7 s: its row is repainted once to
+    // clear it, and left alone at the next step, which still moves the younger one.
+    FrameAt(12'600);
+    EXPECT_TRUE(FrameAt(12'700).intersects(Band(3)));
+    const QRegion after = FrameAt(12'870);
+    EXPECT_TRUE(after.intersects(Band(2)));
+    EXPECT_FALSE(after.intersects(Band(3)));
+}
+
+// A lit cell and an exited row mid-fade show their colour over the base, as the display colour
+// mode gives it, in every mode and again after switching modes.
+TEST_F(ProcessesPageFadeTest, FadingCellsAndRowsShowTheDisplayedColour) {
+    DesignMetrics& metrics = CurrentDesignMetrics();
+    const DesignMetrics saved = metrics;
+    now_ = kLit + 500;
+    const QColor base = page_->View()->viewport()->palette().color(QPalette::Base);
+    const auto over = [&](QColor color, int alpha) {
+        const auto mix = [&](int c, int b) { return (c * alpha + b * (255 - alpha)) / 255.0; };
+        return std::array<double, 3>{mix(color.red(), base.red()), mix(color.green(), base.green()),
+                                     mix(color.blue(), base.blue())};
+    };
+    const struct {
+        int mode;
+        double strength;
+    } cases[] = {{0, 1.0}, {3, 1.0}, {1, 1.0}, {0, 0.4}, {0, 1.0}};
+    for (const auto& c : cases) {
+        metrics.displayMode = c.mode;
+        metrics.colorStrength = c.strength;
+        const int changeAlpha = page_->Model()->ChangeHighlightColor(Key(1), kCpuColumn).alpha();
+        const int exitAlpha = page_->Model()->ExitFadeAlpha(Key(2));
+        ASSERT_GT(changeAlpha, 0);
+        ASSERT_GT(exitAlpha, 0);
+        page_->View()->viewport()->update();
+        const QImage image = page_->View()->viewport()->grab().toImage();
+        const struct {
+            QPoint at;
+            std::array<double, 3> expected;
+        } spots[] = {
+            // Left edges of right-aligned figures, clear of their text.
+            {Cell(1, kCpuColumn).topLeft() + QPoint(2, 2),
+             over(AdjustColorForDisplay(QColor(87, 255, 115)), changeAlpha)},
+            {Cell(2, 8).topLeft() + QPoint(2, 2),
+             over(AdjustColorForDisplay(QColor(255, 87, 95)), exitAlpha)},
+        };
+        for (const auto& spot : spots) {
+            const QColor shown = image.pixelColor(spot.at);
+            EXPECT_NEAR(shown.red(), spot.expected[0], 1.5) << "mode " << c.mode << c.strength;
+            EXPECT_NEAR(shown.green(), spot.expected[1], 1.5) << "mode " << c.mode << c.strength;
+            EXPECT_NEAR(shown.blue(), spot.expected[2], 1.5) << "mode " << c.mode << c.strength;
+        }
+    }
+    metrics = saved;
+}
+
+// The clock that repaints fading highlights runs only while the table is on screen: hiding
+// the page stops it, and showing it again restarts it while something still fades.
+TEST_F(ProcessesPageFadeTest, TheHighlightClockStopsWhileTheTableIsHidden) {
+    present_ = true;
+    page_->RepaintAnimatedCells();
+    ASSERT_NE(page_->HighlightClock(), nullptr);
+    EXPECT_TRUE(page_->HighlightClock()->isActive());
+    widget_->hide();
+    EXPECT_FALSE(page_->HighlightClock()->isActive());
+    page_->RepaintAnimatedCells();
+    EXPECT_FALSE(page_->HighlightClock()->isActive()) << "a frame while hidden restarts nothing";
+    widget_->show();
+    EXPECT_TRUE(page_->HighlightClock()->isActive());
+    now_ = 20'000;  // every fade has run out
+    page_->RepaintAnimatedCells();
+    EXPECT_FALSE(page_->HighlightClock()->isActive());
 }
 
 }  // namespace
