@@ -49,7 +49,7 @@ void ProcessesPage::RepaintAnimatedCells() {
     if (!view_ || !model_ || !proxy_) return;
     const ProcessHighlightChanges changes = model_->CollectHighlights();
     QWidget* viewport = view_->viewport();
-    // One region of the changed cells per frame. Finding a process's row walks the view's rows,
+    // One repaint of the changed cells per frame. Finding a process's row walks the view's rows,
     // so the rows on screen are walked once instead and looked up among the changes.
     const auto keysOf = [](const std::vector<core::ProcessKey>& keys) {
         return std::unordered_set<core::ProcessKey, ProcessKeyHash>(keys.begin(), keys.end());
@@ -57,7 +57,9 @@ void ProcessesPage::RepaintAnimatedCells() {
     const auto cpu = keysOf(changes.cpu), memory = keysOf(changes.memory),
                rows = keysOf(changes.exited);
     if (!cpu.empty() || !memory.empty() || !rows.empty()) {
-        QRegion changed;
+        QRegion bands;
+        QRegion cells;
+        QRect around;
         const int bottom = viewport->height();
         for (QModelIndex row = view_->indexAt(QPoint(0, 0)); row.isValid();
              row = view_->indexBelow(row)) {
@@ -66,14 +68,24 @@ void ProcessesPage::RepaintAnimatedCells() {
             const std::optional<core::ProcessKey> key = proxy_->ProcessKeyAt(row);
             if (!key) continue;
             if (rows.contains(*key)) {
-                changed += QRect(0, cell.top(), viewport->width(), cell.height());
+                bands += QRect(0, cell.top(), viewport->width(), cell.height());
                 continue;
             }
-            if (cpu.contains(*key)) changed += view_->visualRect(row.siblingAtColumn(kCpuColumn));
-            if (memory.contains(*key))
-                changed += view_->visualRect(row.siblingAtColumn(kMemoryColumn));
+            for (const auto& [keys, column] :
+                 {std::pair{&cpu, kCpuColumn}, {&memory, kMemoryColumn}}) {
+                if (!keys->contains(*key)) continue;
+                const QRect changed = view_->visualRect(row.siblingAtColumn(column));
+                cells += changed;
+                around |= changed;
+            }
         }
-        if (!changed.isEmpty()) viewport->update(changed);
+        // The tree paints every row of a many-part region across all its columns, so scattered
+        // cells go as the one rectangle around them, which it paints in their columns only.
+        // Exited rows' bands are whole rows anyway.
+        if (!bands.isEmpty())
+            viewport->update(bands + cells);
+        else if (!around.isEmpty())
+            viewport->update(around);
     }
 
     const std::uint32_t rate = Settings().visualFrameRate;

@@ -11,10 +11,12 @@
 #include <QRegion>
 #include <QTimer>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/processes/processes_page.h"
+#include "host/linux_client/processes/process_cell_delegate.h"
 #include "host/linux_client/processes/process_table_model.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
@@ -371,6 +373,51 @@ TEST_F(ProcessesPageFadeTest, AFrameRepaintsOnlyWhatChangedItsStep) {
     const QRegion after = FrameAt(12'870);
     EXPECT_TRUE(after.intersects(Band(2)));
     EXPECT_FALSE(after.intersects(Band(3)));
+}
+
+// Remembers the column of every cell it paints.
+class CountingDelegate : public ProcessCellDelegate {
+  public:
+    using ProcessCellDelegate::ProcessCellDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        columns.insert(index.column());
+        ++cells;
+        ProcessCellDelegate::paint(painter, option, index);
+    }
+    mutable std::set<int> columns;
+    mutable int cells = 0;
+};
+
+// Changed figures in every other row make one frame that paints their column alone, not every
+// column of each row they sit in.
+TEST_F(ProcessesPageAloneTest, ScatteredChangesRepaintOnlyTheirColumn) {
+    std::int64_t now = 9000;
+    page_->Model()->SetClockForTesting([&] { return now; });
+    widget_->resize(1400, 600);
+    widget_->show();
+    for (const double busy : {1.0, 50.0}) {
+        test::SnapshotBuilder b;
+        b.SampledAt(now * 1'000'000);
+        for (std::uint32_t pid = 1; pid <= 12; ++pid)
+            b.Process(pid, "worker").Memory(1000 * pid).Cpu(pid % 2 ? busy : 1.0);
+        page_->Refresh(b.Get());
+        now = 9750;  // on a step line of the painted fades
+    }
+    page_->View()->expandAll();
+    page_->View()->selectionModel()->clear();
+    auto* counting = new CountingDelegate(page_->View());
+    page_->View()->setItemDelegate(counting);
+    testing::WaitFor([] { return false; }, std::chrono::milliseconds(100));
+    counting->columns.clear();
+    counting->cells = 0;
+
+    now = 9791;  // one step later
+    page_->RepaintAnimatedCells();
+    ASSERT_TRUE(testing::WaitFor([&] { return counting->cells > 0; }));
+    EXPECT_EQ(counting->columns, std::set<int>{kCpuColumn});
+    EXPECT_LE(counting->cells, 12);
+    page_->Model()->SetClockForTesting({});
 }
 
 // A lit cell and an exited row mid-fade show their colour over the base, as the display colour
