@@ -67,10 +67,12 @@ SystemSnapshot Machine(int cores, int sensors, double level) {
     for (int i = 0; i < sensors; ++i) {
         const std::string metric = "temp" + std::to_string(100 + i);
         const auto value = MakeObservedDouble(Provenance(), 40 + level / 7 + i);
-        frame->metrics.emplace_back(TelemetryMetricKey{"cpu:package:0", metric},
-                                    "Core " + std::to_string(i), TelemetryMetricGroup::temperatures,
-                                    TelemetryUnit::celsius, TelemetrySemantics::gauge, "", value, 0,
-                                    true);
+        frame->metrics.emplace_back(
+            TelemetryMetricKey{"cpu:package:0", metric},
+            TelemetryMetricDescription{"Core " + std::to_string(i),
+                                       TelemetryMetricGroup::temperatures, TelemetryUnit::celsius,
+                                       TelemetrySemantics::gauge, "", 0, true},
+            value);
         HardwareTelemetryReading reading;
         reading.deviceId = "cpu:package:0";
         reading.metricId = metric;

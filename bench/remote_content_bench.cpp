@@ -56,10 +56,12 @@ std::shared_ptr<const HardwareTelemetryFrame> Frame() {
         char metricId[32];
         std::snprintf(metricId, sizeof metricId, "cpu.core%02d.temperature_c", m);
         const auto value = Valid(40.0 + m);
-        frame->metrics.emplace_back(TelemetryMetricKey{"cpu:package:0", metricId},
-                                    "Core " + std::to_string(m), TelemetryMetricGroup::temperatures,
-                                    TelemetryUnit::celsius, TelemetrySemantics::gauge, "core",
-                                    value, 0, true);
+        frame->metrics.emplace_back(
+            TelemetryMetricKey{"cpu:package:0", metricId},
+            TelemetryMetricDescription{"Core " + std::to_string(m),
+                                       TelemetryMetricGroup::temperatures, TelemetryUnit::celsius,
+                                       TelemetrySemantics::gauge, "core", 0, true},
+            value);
         HardwareTelemetryReading reading;
         reading.deviceId = "cpu:package:0";
         reading.metricId = metricId;

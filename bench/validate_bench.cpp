@@ -54,9 +54,12 @@ std::shared_ptr<const HardwareTelemetryFrame> Frame() {
         for (int m = 0; m < 8; ++m) {
             const auto value = MakeObservedDouble(Provenance(), 40.0 + m);
             const std::string metricId = "metric." + std::to_string(m);
-            frame->metrics.emplace_back(TelemetryMetricKey{id, metricId}, "Metric",
-                                        TelemetryMetricGroup::temperatures, TelemetryUnit::celsius,
-                                        TelemetrySemantics::gauge, "scope", value, 0, true);
+            frame->metrics.emplace_back(
+                TelemetryMetricKey{id, metricId},
+                TelemetryMetricDescription{"Metric", TelemetryMetricGroup::temperatures,
+                                           TelemetryUnit::celsius, TelemetrySemantics::gauge,
+                                           "scope", 0, true},
+                value);
             HardwareTelemetryReading reading;
             reading.deviceId = id;
             reading.metricId = metricId;

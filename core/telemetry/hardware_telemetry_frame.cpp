@@ -120,23 +120,24 @@ HardwareTelemetryDevice::HardwareTelemetryDevice(std::string id, TelemetryDevice
     if (this->id != kTelemetryRootDeviceId) parentId = std::string(kTelemetryRootDeviceId);
 }
 
-HardwareTelemetryMetric::HardwareTelemetryMetric(TelemetryMetricKey key, std::string displayName,
-                                                 TelemetryMetricGroup group, TelemetryUnit unit,
-                                                 TelemetrySemantics semantics, std::string scope,
-                                                 const ObservedValue<double>& value,
-                                                 std::uint64_t updatePeriodNs,
-                                                 bool statisticsSupported)
+HardwareTelemetryMetric::HardwareTelemetryMetric(TelemetryMetricKey key,
+                                                 const TelemetryMetricDescription& description)
     : deviceId(std::move(key.deviceId)),
       metricId(std::move(key.metricId)),
-      displayName(std::move(displayName)),
-      group(group),
-      unit(unit),
-      semantics(semantics),
-      scope(std::move(scope)),
-      sourceId(value.provenance.sourceId),
-      origin(metricId),
-      updatePeriodNs(updatePeriodNs),
-      statisticsSupported(statisticsSupported) {
+      displayName(description.displayName),
+      group(description.group),
+      unit(description.unit),
+      semantics(description.semantics),
+      scope(description.scope),
+      updatePeriodNs(description.updatePeriodNs),
+      statisticsSupported(description.statisticsSupported) {}
+
+HardwareTelemetryMetric::HardwareTelemetryMetric(TelemetryMetricKey key,
+                                                 const TelemetryMetricDescription& description,
+                                                 const ObservedValue<double>& value)
+    : HardwareTelemetryMetric(std::move(key), description) {
+    sourceId = value.provenance.sourceId;
+    origin = metricId;
     if (this->updatePeriodNs == 0) {
         this->updatePeriodNs =
             static_cast<std::uint64_t>(std::max<std::int64_t>(value.provenance.elapsedNs, 0));

@@ -109,6 +109,17 @@ struct HardwareTelemetryDevice {
                             std::string detail);
 };
 
+// What a metric shows and how it is kept, apart from its key and the value behind it.
+struct TelemetryMetricDescription {
+    std::string_view displayName;
+    TelemetryMetricGroup group = TelemetryMetricGroup::general;
+    TelemetryUnit unit = TelemetryUnit::none;
+    TelemetrySemantics semantics = TelemetrySemantics::gauge;
+    std::string_view scope;
+    std::uint64_t updatePeriodNs = 0;
+    bool statisticsSupported = true;
+};
+
 struct HardwareTelemetryMetric {
     std::string deviceId;
     std::string metricId;
@@ -125,13 +136,12 @@ struct HardwareTelemetryMetric {
     bool statisticsSupported = true;
 
     HardwareTelemetryMetric() = default;
-    // Source id, origin and (when updatePeriodNs is 0) the period come from the value's
-    // provenance.
-    HardwareTelemetryMetric(TelemetryMetricKey key, std::string displayName,
-                            TelemetryMetricGroup group, TelemetryUnit unit,
-                            TelemetrySemantics semantics, std::string scope,
-                            const ObservedValue<double>& value, std::uint64_t updatePeriodNs,
-                            bool statisticsSupported);
+    // Source, source id, version and origin are left for the caller.
+    HardwareTelemetryMetric(TelemetryMetricKey key, const TelemetryMetricDescription& description);
+    // Source id, origin and (when the description's period is 0) the period come from the
+    // value's provenance.
+    HardwareTelemetryMetric(TelemetryMetricKey key, const TelemetryMetricDescription& description,
+                            const ObservedValue<double>& value);
 
     friend bool operator==(const HardwareTelemetryMetric&,
                            const HardwareTelemetryMetric&) = default;

@@ -119,13 +119,9 @@ ObservedValue<double> ToDouble(const ObservedValue<std::uint64_t>& value) {
 // The shared body of the AddTelemetryCandidate family, for a figure that some collector touched.
 void StoreCandidate(TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
                     std::string_view deviceId, std::string_view metricId,
-                    std::string_view displayName, TelemetryMetricGroup group, TelemetryUnit unit,
-                    TelemetrySemantics semantics, std::string_view scope,
-                    ObservedValue<double> value, std::uint64_t updatePeriodNs,
-                    bool statisticsSupported) {
+                    const TelemetryMetricDescription& description, ObservedValue<double> value) {
     HardwareTelemetryMetric metric(TelemetryMetricKey{std::string(deviceId), std::string(metricId)},
-                                   std::string(displayName), group, unit, semantics,
-                                   std::string(scope), value, updatePeriodNs, statisticsSupported);
+                                   description, value);
     const TelemetryMetricKeyView key{deviceId, metricId};
     const auto heldMetric = metrics.find(key);
     const auto heldReading = readings.find(key);
@@ -185,29 +181,23 @@ void MergeTelemetryCandidate(TelemetryCandidateMap& candidates, TelemetryCandida
 
 void AddTelemetryCandidate(TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
                            std::string_view deviceId, std::string_view metricId,
-                           std::string_view displayName, TelemetryMetricGroup group,
-                           TelemetryUnit unit, TelemetrySemantics semantics, std::string_view scope,
-                           const ObservedValue<double>& value, std::uint64_t updatePeriodNs,
-                           bool statisticsSupported) {
+                           const TelemetryMetricDescription& description,
+                           const ObservedValue<double>& value) {
     if (IsUntouched(value)) {
         return;
     }
-    StoreCandidate(metrics, readings, deviceId, metricId, displayName, group, unit, semantics,
-                   scope, ObservedValue<double>(value), updatePeriodNs, statisticsSupported);
+    StoreCandidate(metrics, readings, deviceId, metricId, description,
+                   ObservedValue<double>(value));
 }
 
 void AddUnsignedTelemetryCandidate(TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
                                    std::string_view deviceId, std::string_view metricId,
-                                   std::string_view displayName, TelemetryMetricGroup group,
-                                   TelemetryUnit unit, TelemetrySemantics semantics,
-                                   std::string_view scope,
-                                   const ObservedValue<std::uint64_t>& value,
-                                   std::uint64_t updatePeriodNs, bool statisticsSupported) {
+                                   const TelemetryMetricDescription& description,
+                                   const ObservedValue<std::uint64_t>& value) {
     if (IsUntouched(value)) {
         return;
     }
-    StoreCandidate(metrics, readings, deviceId, metricId, displayName, group, unit, semantics,
-                   scope, ToDouble(value), updatePeriodNs, statisticsSupported);
+    StoreCandidate(metrics, readings, deviceId, metricId, description, ToDouble(value));
 }
 
 }  // namespace kavo::core

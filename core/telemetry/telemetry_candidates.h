@@ -59,17 +59,12 @@ void MergeTelemetryCandidate(TelemetryCandidateMap& candidates, TelemetryCandida
 // the key is replaced only when the new figure is preferred.
 void AddTelemetryCandidate(TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
                            std::string_view deviceId, std::string_view metricId,
-                           std::string_view displayName, TelemetryMetricGroup group,
-                           TelemetryUnit unit, TelemetrySemantics semantics, std::string_view scope,
-                           const ObservedValue<double>& value, std::uint64_t updatePeriodNs,
-                           bool statisticsSupported);
+                           const TelemetryMetricDescription& description,
+                           const ObservedValue<double>& value);
 
 void AddUnsignedTelemetryCandidate(TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
                                    std::string_view deviceId, std::string_view metricId,
-                                   std::string_view displayName, TelemetryMetricGroup group,
-                                   TelemetryUnit unit, TelemetrySemantics semantics,
-                                   std::string_view scope,
-                                   const ObservedValue<std::uint64_t>& value,
-                                   std::uint64_t updatePeriodNs, bool statisticsSupported);
+                                   const TelemetryMetricDescription& description,
+                                   const ObservedValue<std::uint64_t>& value);
 
 }  // namespace kavo::core

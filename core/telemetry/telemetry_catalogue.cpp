@@ -77,14 +77,14 @@ class CatalogueWriter {
 
     void AddAs(std::string_view deviceId, std::string_view metricId, std::string_view displayName,
                const CatalogueMetric& def, Figure figure) {
+        const TelemetryMetricDescription description{
+            displayName, def.group, def.unit, def.semantics, def.scope, periodNs_, def.statistics};
         if (figure.asUnsigned != nullptr) {
-            AddUnsignedTelemetryCandidate(metrics_, readings_, deviceId, metricId, displayName,
-                                          def.group, def.unit, def.semantics, def.scope,
-                                          *figure.asUnsigned, periodNs_, def.statistics);
+            AddUnsignedTelemetryCandidate(metrics_, readings_, deviceId, metricId, description,
+                                          *figure.asUnsigned);
         } else {
-            AddTelemetryCandidate(metrics_, readings_, deviceId, metricId, displayName, def.group,
-                                  def.unit, def.semantics, def.scope, *figure.asDouble, periodNs_,
-                                  def.statistics);
+            AddTelemetryCandidate(metrics_, readings_, deviceId, metricId, description,
+                                  *figure.asDouble);
         }
     }
 

@@ -31,10 +31,10 @@ void CollectLogicalProcessorClocks(
         const std::string number = std::to_string(processor.number);
         AddTelemetryReading(inventory, "cpu:logical:" + group + ":" + number,
                             "cpu.logical." + group + "." + number + ".frequency.reported_hz",
-                            "CPU " + number + " Clock", Group::clocks, Unit::hertz,
-                            Semantics::gauge, "logical processor " + number, "linux.cpu.cpufreq",
-                            "scaling_cur_freq", static_cast<double>(khz->second) * 1000.0,
-                            provenance, period, true);
+                            {"CPU " + number + " Clock", Group::clocks, Unit::hertz,
+                             Semantics::gauge, "logical processor " + number, period, true},
+                            {"linux.cpu.cpufreq", "scaling_cur_freq"},
+                            static_cast<double>(khz->second) * 1000.0, provenance);
     }
 }
 
@@ -97,11 +97,12 @@ void AddPackagePolicyReadings(const std::filesystem::path& processorDirectory,
         if (!first.present) {
             continue;
         }
-        AddTelemetryReading(inventory, packageId, row.metricId, row.displayName, Group::levels,
-                            row.unit, Semantics::policyValue, packageName, row.sourceId,
-                            "cpu" + std::to_string(first.logicalProcessor) + row.methodSuffix,
-                            static_cast<double>(first.value) * row.scale, provenance, period,
-                            false);
+        AddTelemetryReading(
+            inventory, packageId, row.metricId,
+            {row.displayName, Group::levels, row.unit, Semantics::policyValue, packageName, period,
+             false},
+            {row.sourceId, "cpu" + std::to_string(first.logicalProcessor) + row.methodSuffix},
+            static_cast<double>(first.value) * row.scale, provenance);
     }
 }
 

@@ -179,13 +179,15 @@ HwmonAttributeResult CollectHwmonAttribute(const HwmonChip& chip, const fs::path
     }
     const std::string metricId = HwmonMetricIdFor(chip, baseName, label.text, kind->group);
     const bool statisticsAllowed = kind->semantics != core::TelemetrySemantics::monotonicCounter;
+    const core::TelemetryMetricDescription description{
+        label.text,      kind->group,          kind->unit,       kind->semantics,
+        chip.deviceName, kHwmonUpdatePeriodNs, statisticsAllowed};
+    const TelemetryReadingOrigin origin{kHwmonSource, fileName};
     if (chip.deviceSuspended) {
         core::ObservedValue<double> pending;
         pending.status = core::ObservedValueStatus::notYetAvailable;
         pending.provenance = provenance;
-        AppendTelemetryMetric(inventory, chip.deviceId, metricId, label.text, kind->group,
-                              kind->unit, kind->semantics, chip.deviceName, kHwmonSource, fileName,
-                              pending, kHwmonUpdatePeriodNs, statisticsAllowed);
+        AppendTelemetryMetric(inventory, chip.deviceId, metricId, description, origin, pending);
         return HwmonAttributeResult::added;
     }
     const double value = static_cast<double>(*raw) * kind->scale;
@@ -193,9 +195,7 @@ HwmonAttributeResult CollectHwmonAttribute(const HwmonChip& chip, const fs::path
         (value < kLowestCelsius || value > kHighestCelsius)) {
         return HwmonAttributeResult::ignored;
     }
-    AddTelemetryReading(inventory, chip.deviceId, metricId, label.text, kind->group, kind->unit,
-                        kind->semantics, chip.deviceName, kHwmonSource, fileName, value, provenance,
-                        kHwmonUpdatePeriodNs, statisticsAllowed);
+    AddTelemetryReading(inventory, chip.deviceId, metricId, description, origin, value, provenance);
     return HwmonAttributeResult::added;
 }
 

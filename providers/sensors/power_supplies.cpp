@@ -130,10 +130,11 @@ void CollectBattery(const fs::path& directory, core::SystemSnapshot& snapshot,
     if (const auto capacity = ReadUnsignedFile(directory / "capacity");
         capacity && *capacity <= 100) {
         const auto percent = static_cast<double>(*capacity);
-        AddTelemetryReading(inventory, deviceId, "battery.charge_pct", "Charge",
-                            core::TelemetryMetricGroup::levels, core::TelemetryUnit::percent,
-                            core::TelemetrySemantics::gauge, "battery", kPowerSupplySource,
-                            "capacity", percent, provenance, period, true);
+        AddTelemetryReading(
+            inventory, deviceId, "battery.charge_pct",
+            {"Charge", core::TelemetryMetricGroup::levels, core::TelemetryUnit::percent,
+             core::TelemetrySemantics::gauge, "battery", period, true},
+            {kPowerSupplySource, "capacity"}, percent, provenance);
         if (!core::HasUsableFiniteValue(system.batteryChargePercent)) {
             system.batteryChargePercent = core::MakeObservedDouble(provenance, percent);
         }
@@ -145,11 +146,11 @@ void CollectBattery(const fs::path& directory, core::SystemSnapshot& snapshot,
             summary.dischargeWatts += *watts;
             summary.hasDischargeWatts = true;
         }
-        AddTelemetryReading(inventory, deviceId, "battery.power_w", "Power",
-                            core::TelemetryMetricGroup::powers, core::TelemetryUnit::watts,
-                            core::TelemetrySemantics::gauge, "battery", kPowerSupplySource,
-                            "power_now or voltage_now * current_now", *watts, provenance, period,
-                            true);
+        AddTelemetryReading(
+            inventory, deviceId, "battery.power_w",
+            {"Power", core::TelemetryMetricGroup::powers, core::TelemetryUnit::watts,
+             core::TelemetrySemantics::gauge, "battery", period, true},
+            {kPowerSupplySource, "power_now or voltage_now * current_now"}, *watts, provenance);
     }
 
     if (!status.empty() && !core::HasUsableValue(system.batteryIsCharging)) {

@@ -241,22 +241,23 @@ RaplZoneReadResult CollectRaplZone(TelemetryCollectorState& state, const fs::pat
     const std::uint64_t period = CadencePeriod(request);
 
     HardwareTelemetryInventory contribution;
-    AddTelemetryReading(contribution, deviceId, ids.energy, zoneName + " Energy",
-                        core::TelemetryMetricGroup::powers, core::TelemetryUnit::joules,
-                        core::TelemetrySemantics::monotonicCounter, zoneName, kPowercapSource,
-                        "energy_uj", static_cast<double>(counter) / 1'000'000.0, provenance, period,
-                        false);
+    AddTelemetryReading(
+        contribution, deviceId, ids.energy,
+        {zoneName + " Energy", core::TelemetryMetricGroup::powers, core::TelemetryUnit::joules,
+         core::TelemetrySemantics::monotonicCounter, zoneName, period, false},
+        {kPowercapSource, "energy_uj"}, static_cast<double>(counter) / 1'000'000.0, provenance);
     if (previous != nullptr && previous->sampledAt < sampleStamp) {
         const auto delta =
             RaplEnergyDelta(previous->energyMicrojoules, counter, previous->maxEnergyRange);
         const double seconds = static_cast<double>(sampleStamp - previous->sampledAt) / 1e9;
         if (delta && seconds > 0.0) {
             const double watts = (static_cast<double>(*delta) / 1'000'000.0) / seconds;
-            AddTelemetryReading(contribution, deviceId, ids.power, zoneName + " Power",
-                                core::TelemetryMetricGroup::powers, core::TelemetryUnit::watts,
-                                core::TelemetrySemantics::derivedRate, zoneName, kPowercapSource,
-                                "delta energy_uj / sample interval", watts, provenance, period,
-                                true);
+            AddTelemetryReading(contribution, deviceId, ids.power,
+                                {zoneName + " Power", core::TelemetryMetricGroup::powers,
+                                 core::TelemetryUnit::watts, core::TelemetrySemantics::derivedRate,
+                                 zoneName, period, true},
+                                {kPowercapSource, "delta energy_uj / sample interval"}, watts,
+                                provenance);
         }
     }
 

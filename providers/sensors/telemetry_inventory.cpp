@@ -23,42 +23,29 @@ using MetricKey = std::pair<std::string, std::string>;
 
 }  // namespace
 
-void AddTelemetryReading(HardwareTelemetryInventory& inventory, const std::string& deviceId,
-                         const std::string& metricId, const std::string& displayName,
-                         core::TelemetryMetricGroup group, core::TelemetryUnit unit,
-                         core::TelemetrySemantics semantics, const std::string& component,
-                         const std::string& sourceId, const std::string& method, double value,
-                         const core::ValueProvenance& provenance,
-                         std::uint64_t expectedUpdatePeriod, bool statisticsAllowed) {
+void AddTelemetryReading(HardwareTelemetryInventory& inventory, std::string_view deviceId,
+                         std::string_view metricId,
+                         const core::TelemetryMetricDescription& description,
+                         const TelemetryReadingOrigin& origin, double value,
+                         const core::ValueProvenance& provenance) {
     if (!std::isfinite(value)) {
         return;
     }
-    AppendTelemetryMetric(inventory, deviceId, metricId, displayName, group, unit, semantics,
-                          component, sourceId, method, core::MakeObservedDouble(provenance, value),
-                          expectedUpdatePeriod, statisticsAllowed);
+    AppendTelemetryMetric(inventory, deviceId, metricId, description, origin,
+                          core::MakeObservedDouble(provenance, value));
 }
 
-void AppendTelemetryMetric(HardwareTelemetryInventory& inventory, const std::string& deviceId,
-                           const std::string& metricId, const std::string& displayName,
-                           core::TelemetryMetricGroup group, core::TelemetryUnit unit,
-                           core::TelemetrySemantics semantics, const std::string& component,
-                           const std::string& sourceId, const std::string& method,
-                           const core::ObservedValue<double>& current,
-                           std::uint64_t expectedUpdatePeriod, bool statisticsAllowed) {
-    core::HardwareTelemetryMetric metric;
-    metric.deviceId = deviceId;
-    metric.metricId = metricId;
-    metric.displayName = displayName;
-    metric.group = group;
-    metric.unit = unit;
-    metric.semantics = semantics;
+void AppendTelemetryMetric(HardwareTelemetryInventory& inventory, std::string_view deviceId,
+                           std::string_view metricId,
+                           const core::TelemetryMetricDescription& description,
+                           const TelemetryReadingOrigin& origin,
+                           const core::ObservedValue<double>& current) {
+    core::HardwareTelemetryMetric metric({std::string(deviceId), std::string(metricId)},
+                                         description);
     metric.source = core::TelemetrySource::nativeOs;
-    metric.scope = component;
-    metric.sourceId = sourceId;
+    metric.sourceId = origin.sourceId;
     metric.sourceVersion = kSourceRevision;
-    metric.origin = method;
-    metric.updatePeriodNs = expectedUpdatePeriod;
-    metric.statisticsSupported = statisticsAllowed;
+    metric.origin = origin.method;
     inventory.metrics.push_back(std::move(metric));
 
     core::HardwareTelemetryReading reading;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/model/observed_value.h"
 #include "core/telemetry/frame_builder.h"
@@ -16,24 +17,26 @@ struct CombinedTelemetryInventory {
     bool readingsDropped = false;  // some older reading had no newer one with its key
 };
 
+// Which collector a reading comes from, and how that collector read it.
+struct TelemetryReadingOrigin {
+    std::string_view sourceId;
+    std::string_view method;
+};
+
 // Adds a metric with its reading; a non-finite value adds nothing, so a broken sensor is
 // simply absent from the sample.
-void AddTelemetryReading(HardwareTelemetryInventory& inventory, const std::string& deviceId,
-                         const std::string& metricId, const std::string& displayName,
-                         core::TelemetryMetricGroup group, core::TelemetryUnit unit,
-                         core::TelemetrySemantics semantics, const std::string& component,
-                         const std::string& sourceId, const std::string& method, double value,
-                         const core::ValueProvenance& provenance,
-                         std::uint64_t expectedUpdatePeriod, bool statisticsAllowed);
+void AddTelemetryReading(HardwareTelemetryInventory& inventory, std::string_view deviceId,
+                         std::string_view metricId,
+                         const core::TelemetryMetricDescription& description,
+                         const TelemetryReadingOrigin& origin, double value,
+                         const core::ValueProvenance& provenance);
 
 // As AddTelemetryReading with a ready current value of any status.
-void AppendTelemetryMetric(HardwareTelemetryInventory& inventory, const std::string& deviceId,
-                           const std::string& metricId, const std::string& displayName,
-                           core::TelemetryMetricGroup group, core::TelemetryUnit unit,
-                           core::TelemetrySemantics semantics, const std::string& component,
-                           const std::string& sourceId, const std::string& method,
-                           const core::ObservedValue<double>& current,
-                           std::uint64_t expectedUpdatePeriod, bool statisticsAllowed);
+void AppendTelemetryMetric(HardwareTelemetryInventory& inventory, std::string_view deviceId,
+                           std::string_view metricId,
+                           const core::TelemetryMetricDescription& description,
+                           const TelemetryReadingOrigin& origin,
+                           const core::ObservedValue<double>& current);
 
 // Appends the source behind the destination. With markStale, readings that hold a value
 // are carried as stale: the way a failed source keeps its last figures visible.

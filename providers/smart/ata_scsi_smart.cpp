@@ -139,10 +139,11 @@ void AddDriveSmartReading(const DriveRowContext& context, const std::string& met
                           const std::string& displayName, TelemetryMetricGroup group,
                           TelemetryUnit unit, TelemetrySemantics semantics, double value,
                           bool keepStatistics) {
-    AddTelemetryReading(context.target, context.deviceId, metricId, displayName, group, unit,
-                        semantics, context.texts.detail, context.texts.sourceId,
-                        context.texts.sourceText, value, context.provenance, kAtaScsiSmartPeriodNs,
-                        keepStatistics);
+    AddTelemetryReading(context.target, context.deviceId, metricId,
+                        {displayName, group, unit, semantics, context.texts.detail,
+                         kAtaScsiSmartPeriodNs, keepStatistics},
+                        {context.texts.sourceId, context.texts.sourceText}, value,
+                        context.provenance);
 }
 
 struct AtaCounter {

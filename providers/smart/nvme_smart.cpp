@@ -33,10 +33,11 @@ struct NvmeRowContext {
 void AddNvmeSmartReading(const NvmeRowContext& context, const std::string& metricId,
                          const std::string& displayName, TelemetryUnit unit, bool keepStatistics,
                          TelemetryMetricGroup group, double value, TelemetrySemantics semantics) {
-    AddTelemetryReading(context.target, context.deviceId, metricId, displayName, group, unit,
-                        semantics, "NVMe controller", kNvmeSourceId,
-                        "NVMe SMART / Health Information Log", value, context.provenance,
-                        kNvmeSmartPeriodNs, keepStatistics);
+    AddTelemetryReading(context.target, context.deviceId, metricId,
+                        {displayName, group, unit, semantics, "NVMe controller", kNvmeSmartPeriodNs,
+                         keepStatistics},
+                        {kNvmeSourceId, "NVMe SMART / Health Information Log"}, value,
+                        context.provenance);
 }
 
 void AddNvmeSmartCounter(const NvmeRowContext& context, const std::string& metricId,

@@ -331,9 +331,10 @@ void AddUdisksSmartReading(const UdisksMetricContext& context, const std::string
                            const std::string& detailText, double value,
                            const std::string& sourceText, bool keepStatistics,
                            TelemetryMetricGroup group, TelemetrySemantics semantics) {
-    AddTelemetryReading(context.target, context.deviceId, metricId, displayName, group, unit,
-                        semantics, detailText, kUdisksSourceId, sourceText, value, context.provenance,
-                        context.periodNs, keepStatistics);
+    AddTelemetryReading(
+        context.target, context.deviceId, metricId,
+        {displayName, group, unit, semantics, detailText, context.periodNs, keepStatistics},
+        {kUdisksSourceId, sourceText}, value, context.provenance);
 }
 
 template <typename T>

@@ -179,9 +179,11 @@ inline void AddTemperature(HardwareTelemetryFrame& frame, const std::string& dev
     if (frame.FindDevice(deviceId) == nullptr) {
         frame.devices.emplace_back(deviceId, kind, "Device " + deviceId, "");
     }
-    frame.metrics.emplace_back(TelemetryMetricKey{deviceId, metricId}, name,
-                               TelemetryMetricGroup::temperatures, TelemetryUnit::celsius,
-                               TelemetrySemantics::gauge, "", value, 0, true);
+    frame.metrics.emplace_back(
+        TelemetryMetricKey{deviceId, metricId},
+        TelemetryMetricDescription{name, TelemetryMetricGroup::temperatures, TelemetryUnit::celsius,
+                                   TelemetrySemantics::gauge, "", 0, true},
+        value);
     HardwareTelemetryReading reading;
     reading.deviceId = deviceId;
     reading.metricId = metricId;

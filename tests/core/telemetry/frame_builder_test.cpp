@@ -38,10 +38,11 @@ struct SensorShape {
 void AddSensor(HardwareTelemetryInventory& inventory, const SensorShape& shape,
                std::optional<ObservedValue<double>> value) {
     const ObservedValue<double> current = value.value_or(Observed(0.0, shape.sourceId));
-    HardwareTelemetryMetric metric(TelemetryMetricKey{shape.deviceId, shape.metricId},
-                                   shape.displayName, TelemetryMetricGroup::temperatures,
-                                   shape.unit, TelemetrySemantics::gauge, "Sensor", current,
-                                   3'000'000'000, true);
+    HardwareTelemetryMetric metric(
+        TelemetryMetricKey{shape.deviceId, shape.metricId},
+        {shape.displayName, TelemetryMetricGroup::temperatures, shape.unit,
+         TelemetrySemantics::gauge, "Sensor", 3'000'000'000, true},
+        current);
     metric.sourceId = shape.sourceId;
     metric.sourceVersion = "1";
     metric.origin = "temp1_input";
@@ -401,9 +402,10 @@ TEST(FrameBuilderTest, InventoryOverridesAndCompletesSnapshotFigures) {
                .sourceId = "linux.cpu"},
               Observed(33.0, "linux.cpu", 1));
     // A metric without its own source and period takes them from its value.
-    HardwareTelemetryMetric bare(
-        TelemetryMetricKey{"system", "system.fan_rpm"}, "Fan", TelemetryMetricGroup::speed,
-        TelemetryUnit::rpm, TelemetrySemantics::gauge, "Case", ObservedValue<double>{}, 0, true);
+    HardwareTelemetryMetric bare(TelemetryMetricKey{"system", "system.fan_rpm"},
+                                 {"Fan", TelemetryMetricGroup::speed, TelemetryUnit::rpm,
+                                  TelemetrySemantics::gauge, "Case", 0, true},
+                                 ObservedValue<double>{});
     bare.origin.clear();
     inventory.metrics.push_back(bare);
     HardwareTelemetryReading fan;

@@ -42,8 +42,11 @@ inline HardwareTelemetryReading& AddReading(
     double value, TelemetryMetricGroup group = TelemetryMetricGroup::general,
     TelemetryUnit unit = TelemetryUnit::none) {
     ObservedValue<double> current = MakeObservedDouble(FixtureProvenance(frame.generation), value);
-    frame.metrics.emplace_back(TelemetryMetricKey{deviceId, metricId}, "Metric " + metricId, group,
-                               unit, TelemetrySemantics::gauge, "scope", current, 0, true);
+    frame.metrics.emplace_back(
+        TelemetryMetricKey{deviceId, metricId},
+        TelemetryMetricDescription{"Metric " + metricId, group, unit, TelemetrySemantics::gauge,
+                                   "scope", 0, true},
+        current);
     HardwareTelemetryReading reading;
     reading.deviceId = deviceId;
     reading.metricId = metricId;

@@ -253,9 +253,10 @@ TEST(HardwareTelemetryFrameTest, ConstructorsDeriveParentSourceAndPeriod) {
         ValueProvenance provenance = FixtureProvenance();
         provenance.sourceId = c.sourceId;
         const HardwareTelemetryMetric metric(
-            TelemetryMetricKey{"gpu:0", "gpu.temperature.main_c"}, "GPU temperature",
-            TelemetryMetricGroup::temperatures, TelemetryUnit::celsius, TelemetrySemantics::gauge,
-            "GPU main sensor", MakeObservedDouble(provenance, 50), 0, false);
+            TelemetryMetricKey{"gpu:0", "gpu.temperature.main_c"},
+            {"GPU temperature", TelemetryMetricGroup::temperatures, TelemetryUnit::celsius,
+             TelemetrySemantics::gauge, "GPU main sensor", 0, false},
+            MakeObservedDouble(provenance, 50));
         EXPECT_EQ(metric.source, c.expected) << c.sourceId;
         EXPECT_EQ(metric.sourceId, c.sourceId);
         EXPECT_EQ(metric.origin, "gpu.temperature.main_c");
@@ -264,8 +265,10 @@ TEST(HardwareTelemetryFrameTest, ConstructorsDeriveParentSourceAndPeriod) {
         EXPECT_FALSE(metric.statisticsSupported);
     }
     const HardwareTelemetryMetric withPeriod(
-        TelemetryMetricKey{"d", "m"}, "M", TelemetryMetricGroup::general, TelemetryUnit::none,
-        TelemetrySemantics::gauge, "", MakeObservedDouble(FixtureProvenance(), 1), 7, true);
+        TelemetryMetricKey{"d", "m"},
+        {"M", TelemetryMetricGroup::general, TelemetryUnit::none, TelemetrySemantics::gauge, "", 7,
+         true},
+        MakeObservedDouble(FixtureProvenance(), 1));
     EXPECT_EQ(withPeriod.updatePeriodNs, 7u);
     HardwareTelemetryMetric copy = withPeriod;
     EXPECT_EQ(copy, withPeriod);

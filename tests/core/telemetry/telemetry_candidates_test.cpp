@@ -34,9 +34,10 @@ TelemetryCandidate BaseCandidate() {
     TelemetryCandidate candidate;
     const ObservedValue<double> current = Value(ObservedValueStatus::valid, 50.0);
     candidate.metric = HardwareTelemetryMetric(
-        TelemetryMetricKey{"cpu:package:0", "cpu.package.temperature_c"}, "Temperature",
-        TelemetryMetricGroup::temperatures, TelemetryUnit::celsius, TelemetrySemantics::gauge,
-        "CPU package", current, 1'000'000'000, true);
+        TelemetryMetricKey{"cpu:package:0", "cpu.package.temperature_c"},
+        {"Temperature", TelemetryMetricGroup::temperatures, TelemetryUnit::celsius,
+         TelemetrySemantics::gauge, "CPU package", 1'000'000'000, true},
+        current);
     candidate.reading.deviceId = "cpu:package:0";
     candidate.reading.metricId = "cpu.package.temperature_c";
     candidate.reading.current = current;
@@ -215,9 +216,10 @@ struct Maps {
     TelemetryReadingMap readings;
 
     void Add(const ObservedValue<double>& value) {
-        AddTelemetryCandidate(metrics, readings, "dev", "m", "Metric", TelemetryMetricGroup::levels,
-                              TelemetryUnit::percent, TelemetrySemantics::gauge, "Scope", value, 0,
-                              true);
+        AddTelemetryCandidate(metrics, readings, "dev", "m",
+                              {"Metric", TelemetryMetricGroup::levels, TelemetryUnit::percent,
+                               TelemetrySemantics::gauge, "Scope", 0, true},
+                              value);
     }
     const HardwareTelemetryReading* Reading() const {
         const auto it = readings.find(TelemetryMetricKeyView{"dev", "m"});
@@ -273,14 +275,15 @@ TEST(TelemetryCandidatesTest, MetricTakesProvenanceAndFamilyDefaults) {
     huge.status = ObservedValueStatus::valid;
     huge.value = std::numeric_limits<std::uint64_t>::max();
     huge.provenance = Provenance("linux.gpu.nvml");
-    AddUnsignedTelemetryCandidate(metrics, readings, "gpu:card0", "gpu.clock.graphics_hz",
-                                  "Graphics clock", TelemetryMetricGroup::clocks,
-                                  TelemetryUnit::hertz, TelemetrySemantics::gauge, "GPU", huge, 0,
-                                  false);
-    AddTelemetryCandidate(metrics, readings, "gpu:card0", "gpu.power.board_w", "Board power",
-                          TelemetryMetricGroup::powers, TelemetryUnit::watts,
-                          TelemetrySemantics::gauge, "GPU board",
-                          Value(ObservedValueStatus::valid, 80.0), 250, true);
+    AddUnsignedTelemetryCandidate(
+        metrics, readings, "gpu:card0", "gpu.clock.graphics_hz",
+        {"Graphics clock", TelemetryMetricGroup::clocks, TelemetryUnit::hertz,
+         TelemetrySemantics::gauge, "GPU", 0, false},
+        huge);
+    AddTelemetryCandidate(metrics, readings, "gpu:card0", "gpu.power.board_w",
+                          {"Board power", TelemetryMetricGroup::powers, TelemetryUnit::watts,
+                           TelemetrySemantics::gauge, "GPU board", 250, true},
+                          Value(ObservedValueStatus::valid, 80.0));
 
     const HardwareTelemetryMetric& clock =
         metrics.at(TelemetryMetricKey{"gpu:card0", "gpu.clock.graphics_hz"});

@@ -65,10 +65,12 @@ inline std::shared_ptr<const HardwareTelemetryFrame> MatchingFrame() {
     frame->devices.emplace_back("cpu:package:0", TelemetryDeviceKind::cpuPackage, "CPU", "");
     frame->devices.emplace_back("system", TelemetryDeviceKind::system, "This computer", "");
     const ObservedValue<double> temperature = Percent(48);
-    frame->metrics.emplace_back(TelemetryMetricKey{"cpu:package:0", "cpu.package.temperature_c"},
-                                "Package", TelemetryMetricGroup::temperatures,
-                                TelemetryUnit::celsius, TelemetrySemantics::gauge, "CPU package",
-                                temperature, 0, true);
+    frame->metrics.emplace_back(
+        TelemetryMetricKey{"cpu:package:0", "cpu.package.temperature_c"},
+        TelemetryMetricDescription{"Package", TelemetryMetricGroup::temperatures,
+                                   TelemetryUnit::celsius, TelemetrySemantics::gauge, "CPU package",
+                                   0, true},
+        temperature);
     HardwareTelemetryReading reading;
     reading.deviceId = "cpu:package:0";
     reading.metricId = "cpu.package.temperature_c";

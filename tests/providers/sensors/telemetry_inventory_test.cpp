@@ -20,9 +20,10 @@ core::ValueProvenance Provenance() {
 
 void Add(HardwareTelemetryInventory& inventory, const std::string& device,
          const std::string& metric, double value) {
-    AddTelemetryReading(inventory, device, metric, "Name", core::TelemetryMetricGroup::powers,
-                        core::TelemetryUnit::watts, core::TelemetrySemantics::gauge, "component",
-                        "linux.test", "method", value, Provenance(), 1000, true);
+    AddTelemetryReading(inventory, device, metric,
+                        {"Name", core::TelemetryMetricGroup::powers, core::TelemetryUnit::watts,
+                         core::TelemetrySemantics::gauge, "component", 1000, true},
+                        {"linux.test", "method"}, value, Provenance());
 }
 
 core::HardwareTelemetryReading ReadingWith(ObservedValueStatus status,
@@ -61,6 +62,10 @@ TEST(AddTelemetryReading, DropsNonFiniteAndMarksZero) {
     EXPECT_EQ(metric.origin, "method");
     EXPECT_EQ(metric.scope, "component");
     EXPECT_EQ(metric.updatePeriodNs, 1000U);
+    EXPECT_EQ(metric.sourceId, "linux.test");
+    EXPECT_EQ(metric.displayName, "Name");
+    EXPECT_EQ(metric.unit, core::TelemetryUnit::watts);
+    EXPECT_TRUE(metric.statisticsSupported);
 }
 
 TEST(MergeTelemetryInventory, MarksOnlyHeldValuesStale) {
