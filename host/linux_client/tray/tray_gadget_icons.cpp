@@ -238,8 +238,9 @@ QString TrayGadgetToolTip(TrayGadget gadget, const TrayGadgetReadings& readings)
     return QMainWindow::tr("%1 \u2014 %2%").arg(name, QString::number(whole));
 }
 
-QIcon RenderTrayGadgetIcon(TrayGadget gadget, const TrayGadgetReadings& readings) {
-    QIcon icon;
+std::vector<QImage> PaintTrayGadgetImages(TrayGadget gadget, const TrayGadgetReadings& readings) {
+    std::vector<QImage> images;
+    images.reserve(kTrayIconSizes.size());
     for (const int size : kTrayIconSizes) {
         QImage image(size, size, QImage::Format_ARGB32);
         if (image.isNull()) continue;
@@ -247,9 +248,20 @@ QIcon RenderTrayGadgetIcon(TrayGadget gadget, const TrayGadgetReadings& readings
         auto* words = reinterpret_cast<std::uint32_t*>(image.bits());
         PaintTrayGadgetPixels(words, std::size_t(size) * std::size_t(size), size, size, gadget,
                               readings);
-        icon.addPixmap(QPixmap::fromImage(image), QIcon::Normal, QIcon::Off);
+        images.push_back(std::move(image));
     }
+    return images;
+}
+
+QIcon TrayGadgetIconOf(const std::vector<QImage>& images) {
+    QIcon icon;
+    for (const QImage& image : images)
+        icon.addPixmap(QPixmap::fromImage(image), QIcon::Normal, QIcon::Off);
     return icon;
+}
+
+QIcon RenderTrayGadgetIcon(TrayGadget gadget, const TrayGadgetReadings& readings) {
+    return TrayGadgetIconOf(PaintTrayGadgetImages(gadget, readings));
 }
 
 }  // namespace kavo::host::linux_client

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QImage>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -54,7 +55,10 @@ std::vector<TrayGadgetCoreCell> BucketCoreCells(const std::vector<TrayGadgetCore
 
 QString TrayGadgetToolTip(TrayGadget gadget, const TrayGadgetReadings& readings);
 
-// The picture in every size a notification area may ask for; the platform picks one.
+// The picture in every size a notification area may ask for, smallest first.
+std::vector<QImage> PaintTrayGadgetImages(TrayGadget gadget, const TrayGadgetReadings& readings);
+// An icon of those pictures; the platform picks the size it shows.
+QIcon TrayGadgetIconOf(const std::vector<QImage>& images);
 QIcon RenderTrayGadgetIcon(TrayGadget gadget, const TrayGadgetReadings& readings);
 
 }  // namespace kavo::host::linux_client

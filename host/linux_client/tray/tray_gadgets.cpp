@@ -116,6 +116,9 @@ struct TrayGadgets::Impl {
     std::array<QAction*, kTrayGadgetCount> meterActions{};
     QSystemTrayIcon* applicationIcon = nullptr;
     std::array<QSystemTrayIcon*, kTrayGadgetCount> meterIcons{};
+    // The pictures each meter icon was last given. Handing an icon to the notification area
+    // costs both it and this program a redraw, so an unchanged picture is not handed again.
+    std::array<std::vector<QImage>, kTrayGadgetCount> shownImages;
     QTimer* availabilityTimer = nullptr;
 };
 
@@ -156,7 +159,8 @@ TrayGadgets::Impl::Impl(TrayGadgetCallbacks movedCallbacks, TrayGadgetSeams move
     const TrayGadgetReadings empty;
     for (int i = 0; i < kTrayGadgetCount; ++i) {
         const auto gadget = TrayGadget(i);
-        auto* icon = new QSystemTrayIcon(RenderTrayGadgetIcon(gadget, empty));
+        shownImages[std::size_t(i)] = PaintTrayGadgetImages(gadget, empty);
+        auto* icon = new QSystemTrayIcon(TrayGadgetIconOf(shownImages[std::size_t(i)]));
         icon->setToolTip(TrayGadgetToolTip(gadget, empty));
         icon->setContextMenu(contextMenu);
         const core::DeviceKind kind = kTrayMeterRows[std::size_t(i)].opens;
@@ -200,8 +204,13 @@ void TrayGadgets::Impl::DrawChosenMeters() {
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         if (!chosen[i]) continue;
         const auto gadget = TrayGadget(i);
-        meterIcons[i]->setIcon(RenderTrayGadgetIcon(gadget, readings));
-        meterIcons[i]->setToolTip(TrayGadgetToolTip(gadget, readings));
+        std::vector<QImage> images = PaintTrayGadgetImages(gadget, readings);
+        if (images != shownImages[i]) {
+            meterIcons[i]->setIcon(TrayGadgetIconOf(images));
+            shownImages[i] = std::move(images);
+        }
+        const QString tip = TrayGadgetToolTip(gadget, readings);
+        if (meterIcons[i]->toolTip() != tip) meterIcons[i]->setToolTip(tip);
     }
 }
 

@@ -250,6 +250,30 @@ TEST_F(TrayGadgetsTest, UpdateDerivesTheFiguresFromUsableValuesOnly) {
     EXPECT_EQ(r.rootFreePercent, 100.0);
 }
 
+// Every sample repaints the pictures, but an icon is handed over again only when its picture
+// changed: the cache key of the icon it holds tells whether it was.
+TEST_F(TrayGadgetsTest, AnIconIsSetAgainOnlyWhenItsPictureChanged) {
+    TrayGadgets& tray = Make({{"liveTrayIcon", "true"}});
+    const auto snapshot = [](double cpu) {
+        return test::SnapshotBuilder().CpuDevice(cpu).MemoryFigures(8000, 2000).Get();
+    };
+    const auto key = [&tray](TrayGadget g) { return tray.MeterIcon(g)->icon().cacheKey(); };
+    tray.Update(snapshot(40.0));
+    const qint64 cpu = key(CpuMeter);
+    const qint64 memory = key(MemoryUsed);
+
+    tray.Update(snapshot(40.0));
+    EXPECT_EQ(key(CpuMeter), cpu);
+    EXPECT_EQ(key(MemoryUsed), memory);
+
+    tray.Update(snapshot(90.0));
+    EXPECT_NE(key(CpuMeter), cpu);
+    EXPECT_EQ(key(MemoryUsed), memory);  // its figure stayed
+    EXPECT_EQ(tray.MeterIcon(CpuMeter)->toolTip(), QStringLiteral("CPU Meter \u2014 90%"));
+    EXPECT_EQ(tray.MeterIcon(CpuMeter)->icon().pixmap(16, 16).toImage(),
+              RenderTrayGadgetIcon(CpuMeter, tray.Readings()).pixmap(16, 16).toImage());
+}
+
 TEST_F(TrayGadgetsTest, GpuHistoryKeepsSixtyFourSamplesAndEmptiesWithoutAFigure) {
     TrayGadgets& tray = Make({{"liveTrayIcon", "true"}});
     for (int i = 0; i < 65; ++i)
