@@ -1,5 +1,6 @@
 #include "providers/process/process_record_pool.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -36,23 +37,67 @@ std::shared_ptr<core::SystemSnapshot> MakePooledSnapshot(std::shared_ptr<Process
                                                  ReturnTable{std::move(pool)});
 }
 
+// A field added to the record must be added here too, or a refilled record could carry the
+// figure of the process that had it before. This size check points there.
+static_assert(sizeof(core::ProcessSnapshot) == 2848,
+              "ClearKeepingCapacity must clear every field of ProcessSnapshot");
+
 void ClearKeepingCapacity(core::ProcessSnapshot& process) {
-    core::ProcessSnapshot cleared;
-    const auto keep = [](std::string& from, std::string& to) {
-        from.clear();
-        to.swap(from);
+    // Cleared in place rather than replaced: the record is large, and most of it is written
+    // again by sampling anyway.
+    process.key = core::ProcessKey{};
+    process.parent.reset();
+    process.parentPid = 0;
+    process.name.clear();
+    process.executablePath.text.clear();
+    process.executablePath.status = core::ObservedValueStatus::notYetAvailable;
+    process.userName.text.clear();
+    process.userName.status = core::ObservedValueStatus::notYetAvailable;
+    process.processClass = core::ProcessClass::background;
+    process.detailText.clear();
+    process.searchText.clear();
+    process.sessionId.reset();
+    process.state = core::ProcessState::unknown;
+    process.architecture = core::ProcessArchitecture::unknown;
+    process.architectureStatus = core::ObservedValueStatus::notYetAvailable;
+    process.threadCount = 0;
+    const auto clear = [](auto& figure) {
+        figure.status = core::ObservedValueStatus::notYetAvailable;
+        figure.value.reset();
+        figure.provenance.sourceId.clear();
+        figure.provenance.generation = 0;
+        figure.provenance.sampledAtNs = 0;
+        figure.provenance.elapsedNs = 0;
+        figure.provenance.quality = core::ValueQuality::unknown;
     };
-    keep(process.name, cleared.name);
-    keep(process.executablePath.text, cleared.executablePath.text);
-    keep(process.userName.text, cleared.userName.text);
-    cleared.linuxCgroup.value.emplace();
-    if (process.linuxCgroup.value) keep(*process.linuxCgroup.value, *cleared.linuxCgroup.value);
-    // Source ids too long to be kept inside the string itself.
-    keep(process.residentMemoryBytes.provenance.sourceId,
-         cleared.residentMemoryBytes.provenance.sourceId);
-    keep(process.networkBytesPerSecond.provenance.sourceId,
-         cleared.networkBytesPerSecond.provenance.sourceId);
-    process = std::move(cleared);
+    using P = core::ProcessSnapshot;
+    for (auto member :
+         {&P::cpuTimeNs, &P::userCpuTimeNs, &P::kernelCpuTimeNs, &P::residentMemoryBytes,
+          &P::peakResidentMemoryBytes, &P::privateMemoryBytes, &P::commitMemoryBytes,
+          &P::pageFaultCount, &P::handleCount, &P::ioReadOperations, &P::ioWriteOperations,
+          &P::ioOtherOperations, &P::ioReadBytes, &P::ioWriteBytes, &P::ioOtherBytes,
+          &P::linuxVirtualMemoryBytes, &P::linuxSharedMemoryBytes, &P::linuxSwapMemoryBytes,
+          &P::linuxFileDescriptorCount}) {
+        clear(process.*member);
+    }
+    for (auto member : {&P::cpuPercent, &P::diskReadBytesPerSecond, &P::diskWriteBytesPerSecond,
+                        &P::networkBytesPerSecond, &P::gpuPercent, &P::npuPercent}) {
+        clear(process.*member);
+    }
+    for (auto member : {&P::priority, &P::basePriority, &P::linuxNiceValue}) {
+        clear(process.*member);
+    }
+    // The text stays present but empty, keeping its room: sampling sets this figure on every
+    // record.
+    std::optional<std::string> text = std::move(process.linuxCgroup.value);
+    clear(process.linuxCgroup);
+    if (text) {
+        text->clear();
+    } else {
+        text.emplace();
+    }
+    process.linuxCgroup.value = std::move(text);
+    process.kernelThread = false;
 }
 
 }  // namespace kavo::providers
