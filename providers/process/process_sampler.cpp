@@ -200,12 +200,13 @@ void ReadExecutableOnce(const ProcessDirectory& directory, const ProcessStat& st
 // taken in table order, which is pid order as here, so a process that lives on mostly gets
 // its own record back, with room for its own strings.
 SampledProcess& NewRecord(std::vector<SampledProcess>& samples, ProcessSamplingBuffers& buffers) {
-    SampledProcess& record = samples.emplace_back();
     if (buffers.nextSpare < buffers.spareRecords.size()) {
-        record.process = std::move(buffers.spareRecords[buffers.nextSpare++]);
-        ClearKeepingCapacity(record.process);
+        core::ProcessSnapshot& spare = buffers.spareRecords[buffers.nextSpare++];
+        ClearKeepingCapacity(spare);
+        // Built from the spare in place: the record is large, and this moves it only once.
+        return samples.emplace_back(std::move(spare));
     }
-    return record;
+    return samples.emplace_back();
 }
 
 // Takes the last record off the list, giving a spare it was made from back.
