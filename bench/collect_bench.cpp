@@ -4,7 +4,9 @@
 // turns, so that both see the same machine load. CPU time is the sampling thread's own: the
 // background readers the pass starts (service lists, unit-file census, accounts, NVIDIA) run on
 // threads of their own and are left out. The first pass, in which every inventory stage is
-// due, has a line of its own. The last line is the summary that tooling reads.
+// due, has a line of its own. Every allocation of the program is counted (the replaced global
+// operator new below), so the passes also show how many allocations each makes. The last line
+// is the summary that tooling reads.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -15,17 +17,43 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/model/system_snapshot.h"
 #include "providers/linux_platform_services.h"
+
+namespace {
+std::atomic<std::uint64_t> allocations{0};
+}  // namespace
+
+// Counted in every thread: the passes' own figure is taken around the Collect call only, and
+// the background readers a warm pass leaves alone are idle then.
+void* operator new(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return ::operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size == 0 ? 1 : size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return ::operator new(size, tag);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -130,6 +158,7 @@ struct Figures {
     double wallMs = 0;
     double floorMs = 0;
     double faults = 0;
+    double allocations = 0;  // operator new calls, the snapshot's release included
 };
 
 class Bench {
@@ -154,6 +183,7 @@ class Bench {
             if (cold) services_.ResetBaselines();
             const kavo::core::SampleRequest request = Next();
             const long faults0 = PageFaults();
+            const std::uint64_t allocations0 = allocations.load(std::memory_order_relaxed);
             const double cpu0 = ClockMs(CLOCK_THREAD_CPUTIME_ID);
             const double wall0 = ClockMs(CLOCK_MONOTONIC);
             std::shared_ptr<kavo::core::SystemSnapshot> snapshot = services_.Collect(request);
@@ -162,6 +192,8 @@ class Bench {
             figures.faults += static_cast<double>(PageFaults() - faults0);
             if (snapshot) figures.processes = snapshot->processes.size();
             snapshot.reset();
+            figures.allocations +=
+                static_cast<double>(allocations.load(std::memory_order_relaxed) - allocations0);
             if (floor != nullptr) {
                 const double floor0 = ClockMs(CLOCK_THREAD_CPUTIME_ID);
                 floor->Pass();
@@ -172,6 +204,7 @@ class Bench {
         figures.wallMs /= passes;
         figures.floorMs /= passes;
         figures.faults /= passes;
+        figures.allocations /= passes;
         return figures;
     }
 
@@ -241,8 +274,9 @@ int main() {
         cold.processes, cold.cpuMs, cold.wallMs);
     std::printf(
         "passes 1 s apart: processes=%zu cpu_ms_per_pass=%.3f wall_ms_per_pass=%.3f "
-        "floor_ms_per_pass=%.3f faults_per_pass=%.1f\n",
-        spaced.processes, spaced.cpuMs, spaced.wallMs, spaced.floorMs, spaced.faults);
+        "floor_ms_per_pass=%.3f faults_per_pass=%.1f allocations_per_pass=%.1f\n",
+        spaced.processes, spaced.cpuMs, spaced.wallMs, spaced.floorMs, spaced.faults,
+        spaced.allocations);
     if (top41 >= 0 && top1 >= 0) {
         const double topPerRefresh = (top41 - top1) / 40;
         std::printf("top -b -d 0.1 -n 41: cpu_ms_per_refresh=%.3f; warm pass / top refresh=%.2f\n",
@@ -250,11 +284,13 @@ int main() {
     } else {
         std::printf("top -b -d 0.1 -n 41: could not be run\n");
     }
-    std::printf("bars: cpu / floor = %.2f (at most 1.25), warm faults per pass = %.1f (0)\n",
-                warm.floorMs > 0 ? warm.cpuMs / warm.floorMs : 0.0, warm.faults);
+    std::printf(
+        "bars: cpu / floor = %.2f (at most 1.25), warm faults per pass = %.1f (0), "
+        "warm allocations per pass = %.1f (0)\n",
+        warm.floorMs > 0 ? warm.cpuMs / warm.floorMs : 0.0, warm.faults, warm.allocations);
     std::printf(
         "processes=%zu cpu_ms_per_pass=%.3f wall_ms_per_pass=%.3f floor_ms_per_pass=%.3f "
-        "faults_per_pass=%.1f\n",
-        warm.processes, warm.cpuMs, warm.wallMs, warm.floorMs, warm.faults);
+        "faults_per_pass=%.1f allocations_per_pass=%.1f\n",
+        warm.processes, warm.cpuMs, warm.wallMs, warm.floorMs, warm.faults, warm.allocations);
     return children.size() == kIdleChildren ? EXIT_SUCCESS : EXIT_FAILURE;
 }

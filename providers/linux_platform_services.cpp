@@ -520,7 +520,7 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
         ResetBaselines();
     }
 
-    auto snapshot = std::make_shared<core::SystemSnapshot>();
+    std::shared_ptr<core::SystemSnapshot> snapshot = MakePooledSnapshot(state.processes.recordPool);
     ApplyDefaultCapabilities(state, *snapshot);
     snapshot->generation = generation;
     snapshot->sampledAt = sampledAt;

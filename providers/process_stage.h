@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include "core/engine/snapshot_source.h"
 #include "core/model/system_snapshot.h"
 #include "providers/collector_outcome.h"
 #include "providers/pass_times.h"
+#include "providers/process/process_record_pool.h"
 #include "providers/process/process_sampler.h"
 #include "providers/process/process_table.h"
 #include "providers/process/sampled_process.h"
@@ -23,6 +25,8 @@ struct ProcessStageState {
     PidIndex pidIndex;
     DescriptorCountCache descriptorCounts;
     UserNameCache userNames;
+    // Where the tables of released snapshots come back, to be refilled by later passes.
+    std::shared_ptr<ProcessRecordPool> recordPool = std::make_shared<ProcessRecordPool>();
 
     // Forgets every rate baseline, so that no rate spans a gap in the table.
     void ResetBaselines() noexcept;
@@ -40,7 +44,8 @@ StageOutcome EnumerateProcessStage(ProcessStageState& state, const ProcessStageS
                                    const core::SampleRequest& request, const PassTimes& times);
 
 // Turns the samples into the snapshot's process table and leaves the pid index filled for the
-// later stages; then empties the sample list.
+// later stages; then empties the sample list. The snapshot's table, if it has none yet, reuses
+// the storage of a returned one.
 void FinishProcessStage(ProcessStageState& state, core::SystemSnapshot& snapshot,
                         const core::SampleRequest& request, const PassTimes& times);
 

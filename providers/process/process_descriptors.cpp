@@ -241,8 +241,8 @@ bool ApplyProcessCgroup(const ProcessDirectory& directory,
     const BufferedFileRead read = directory.ReadFile("cgroup", kCgroupCap, buffer);
     const std::string_view cgroup = read.complete ? SelectCgroupPath(read.contents) : "";
     if (cgroup.empty()) {
-        record.process.linuxCgroup = MakeUnavailableValue<std::string>(
-            core::ObservedValueStatus::notYetAvailable, procfsProvenance);
+        SetUnavailableValue(record.process.linuxCgroup, core::ObservedValueStatus::notYetAvailable,
+                            procfsProvenance);
         return read.complete;
     }
     const std::size_t marker = cgroup.find(kScopeMarker);
@@ -260,7 +260,15 @@ bool ApplyProcessCgroup(const ProcessDirectory& directory,
             record.applicationGroupId.append(cgroup.substr(0, unitEnd));
         }
     }
-    record.process.linuxCgroup = MakeObservedText(std::string(cgroup), procfsProvenance);
+    // Written into the text the record kept from an earlier pass, if any.
+    core::ObservedValue<std::string>& figure = record.process.linuxCgroup;
+    if (figure.value) {
+        figure.value->assign(cgroup);
+    } else {
+        figure.value.emplace(cgroup);
+    }
+    figure.status = core::ObservedValueStatus::valid;
+    figure.provenance = procfsProvenance;
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "providers/process/process_descriptors.h"
+#include "providers/process/process_record_pool.h"
 #include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/observed_arithmetic.h"
 #include "providers/procfs/text_parsers.h"
@@ -123,9 +124,11 @@ constexpr std::array<std::string_view, kIoKeys> kIoKeyNames = {"syscr", "syscw",
 void SetKilobytes(core::ObservedValue<std::uint64_t>& figure,
                   const std::optional<std::uint64_t>& kilobytes, ObservedValueStatus missing,
                   const ValueProvenance& provenance) {
-    figure = kilobytes
-                 ? MakeObservedInteger<std::uint64_t>(provenance, KilobytesToBytes(*kilobytes))
-                 : MakeUnavailableValue<std::uint64_t>(missing, provenance);
+    if (kilobytes) {
+        SetObservedInteger<std::uint64_t>(figure, provenance, KilobytesToBytes(*kilobytes));
+    } else {
+        SetUnavailableValue(figure, missing, provenance);
+    }
 }
 
 bool StopRequested(const core::SampleRequest& request) noexcept {
@@ -191,6 +194,27 @@ void ReadExecutableOnce(const ProcessDirectory& directory, const ProcessStat& st
     known.status = path.status;
     // The record's name is the comm unless the link gave the file's name.
     known.name = record.process.name != stat.comm ? record.process.name : std::string();
+}
+
+// A record for the next process, made from the next spare one when there is one. Spares are
+// taken in table order, which is pid order as here, so a process that lives on mostly gets
+// its own record back, with room for its own strings.
+SampledProcess& NewRecord(std::vector<SampledProcess>& samples, ProcessSamplingBuffers& buffers) {
+    if (buffers.nextSpare < buffers.spareRecords.size()) {
+        core::ProcessSnapshot& spare = buffers.spareRecords[buffers.nextSpare++];
+        ClearKeepingCapacity(spare);
+        // Built from the spare in place: the record is large, and this moves it only once.
+        return samples.emplace_back(std::move(spare));
+    }
+    return samples.emplace_back();
+}
+
+// Takes the last record off the list, giving a spare it was made from back.
+void DropRecord(std::vector<SampledProcess>& samples, ProcessSamplingBuffers& buffers) {
+    if (buffers.nextSpare > 0) {
+        buffers.spareRecords[--buffers.nextSpare] = std::move(samples.back().process);
+    }
+    samples.pop_back();
 }
 
 }  // namespace
@@ -274,7 +298,7 @@ ProcessEnumerationResult EnumerateProcesses(
         }
         const auto id = static_cast<std::uint32_t>(pid);
         // Built where it will stay; a process that cannot be kept gives its slot back.
-        SampledProcess* record = &samples.emplace_back();
+        SampledProcess* record = &NewRecord(samples, buffers);
         bool kept = false;
         if (ProcessHandles handles = held.Take(id); handles.directory >= 0) {
             ProcessDirectory directory(std::move(handles));
@@ -285,8 +309,8 @@ ProcessEnumerationResult EnumerateProcesses(
                 held.Keep(directory.Release());
             } else {
                 // The process the handles were opened for is gone; the pid may name a new one.
-                samples.pop_back();
-                record = &samples.emplace_back();
+                DropRecord(samples, buffers);
+                record = &NewRecord(samples, buffers);
             }
         }
         if (!kept) {
@@ -299,7 +323,7 @@ ProcessEnumerationResult EnumerateProcesses(
             }
         }
         if (!kept) {
-            samples.pop_back();
+            DropRecord(samples, buffers);
         }
     }
     held.EndPass(true);
@@ -365,8 +389,8 @@ bool SampleThroughDirectory(const ProcessDirectory& directory, std::int64_t cloc
     const ObservedValueStatus missing =
         status.complete ? ObservedValueStatus::notYetAvailable : StatusForReadError(status.error);
     if (const auto& vmRss = figures[StatusKey::vmRss]) {
-        process.residentMemoryBytes =
-            MakeObservedInteger<std::uint64_t>(processProvenance, KilobytesToBytes(*vmRss));
+        SetObservedInteger<std::uint64_t>(process.residentMemoryBytes, processProvenance,
+                                          KilobytesToBytes(*vmRss));
     } else {
         std::uint64_t bytes = 0;
         if (stat->rss > 0 && pageSizeBytes > 0 &&
@@ -374,40 +398,34 @@ bool SampleThroughDirectory(const ProcessDirectory& directory, std::int64_t cloc
                                    static_cast<std::uint64_t>(pageSizeBytes), &bytes)) {
             bytes = kNoLimit;
         }
-        process.residentMemoryBytes =
-            MakeObservedInteger<std::uint64_t>(provenances.statRss, bytes);
+        SetObservedInteger<std::uint64_t>(process.residentMemoryBytes, provenances.statRss, bytes);
     }
     SetKilobytes(process.peakResidentMemoryBytes, figures[StatusKey::vmHwm], missing,
                  processProvenance);
-    process.privateMemoryBytes =
-        MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, processProvenance);
-    process.commitMemoryBytes =
-        MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, processProvenance);
+    SetUnavailableValue(process.privateMemoryBytes, ObservedValueStatus::unsupported,
+                        processProvenance);
+    SetUnavailableValue(process.commitMemoryBytes, ObservedValueStatus::unsupported,
+                        processProvenance);
     const auto& rssFile = figures[StatusKey::rssFile];
     const auto& rssShmem = figures[StatusKey::rssShmem];
     if (rssFile || rssShmem) {
         const std::uint64_t shared = AddOrNoLimit(KilobytesToBytes(rssFile.value_or(0)),
                                                   KilobytesToBytes(rssShmem.value_or(0)));
-        process.linuxSharedMemoryBytes =
-            MakeObservedInteger<std::uint64_t>(procfsProvenance, shared);
+        SetObservedInteger<std::uint64_t>(process.linuxSharedMemoryBytes, procfsProvenance, shared);
     } else {
-        process.linuxSharedMemoryBytes =
-            MakeUnavailableValue<std::uint64_t>(missing, procfsProvenance);
+        SetUnavailableValue(process.linuxSharedMemoryBytes, missing, procfsProvenance);
     }
     SetKilobytes(process.linuxSwapMemoryBytes, figures[StatusKey::vmSwap], missing,
                  procfsProvenance);
-    process.handleCount =
-        MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, processProvenance);
+    SetUnavailableValue(process.handleCount, ObservedValueStatus::unsupported, processProvenance);
 
     CountProcessDescriptors(directory, descriptorCountCache, request, observationTime, record);
     ApplyProcessIoCounters(directory, processProvenance, buffers.file, record);
 
-    process.networkBytesPerSecond =
-        MakeUnavailableValue<double>(ObservedValueStatus::unsupported, provenances.network);
-    process.gpuPercent =
-        MakeUnavailableValue<double>(ObservedValueStatus::unsupported, provenances.gpu);
-    process.npuPercent =
-        MakeUnavailableValue<double>(ObservedValueStatus::unsupported, provenances.npu);
+    SetUnavailableValue(process.networkBytesPerSecond, ObservedValueStatus::unsupported,
+                        provenances.network);
+    SetUnavailableValue(process.gpuPercent, ObservedValueStatus::unsupported, provenances.gpu);
+    SetUnavailableValue(process.npuPercent, ObservedValueStatus::unsupported, provenances.npu);
 
     const bool cgroupRead = ApplyProcessCgroup(directory, procfsProvenance, buffers.file, record);
 
@@ -429,7 +447,11 @@ void FillProcessFromStat(const ProcessStat& stat, std::int32_t pid,
     process.key.startIdentity = stat.starttime;
     process.key.extraIdentity.reset();
     process.parentPid = stat.ppid;
-    process.name = stat.comm.empty() ? std::to_string(pid) : stat.comm;
+    if (stat.comm.empty()) {
+        process.name = std::to_string(pid);
+    } else {
+        process.name = stat.comm;  // into the room the record kept
+    }
     process.state = StateFromLetter(stat.state);
     process.processClass = core::ProcessClass::background;
     process.kernelThread = (stat.flags & kKernelThreadFlag) != 0;
@@ -440,21 +462,20 @@ void FillProcessFromStat(const ProcessStat& stat, std::int32_t pid,
 
     record.cpuUserNs = ClockTicksToNs(stat.utime, clockTicksPerSecond);
     record.cpuKernelNs = ClockTicksToNs(stat.stime, clockTicksPerSecond);
-    process.cpuTimeNs = MakeObservedInteger<std::uint64_t>(
-        processProvenance, AddOrNoLimit(record.cpuUserNs, record.cpuKernelNs));
-    process.userCpuTimeNs = MakeObservedInteger<std::uint64_t>(processProvenance, record.cpuUserNs);
-    process.kernelCpuTimeNs =
-        MakeObservedInteger<std::uint64_t>(processProvenance, record.cpuKernelNs);
-    process.linuxVirtualMemoryBytes =
-        MakeObservedInteger<std::uint64_t>(procfsProvenance, stat.vsize);
-    process.pageFaultCount = MakeObservedInteger<std::uint64_t>(
-        processProvenance, AddOrNoLimit(stat.minflt, stat.majflt));
-    process.priority =
-        MakeObservedInteger<std::int32_t>(processProvenance, ClampToInt32(stat.nice));
-    process.basePriority =
-        MakeObservedInteger<std::int32_t>(processProvenance, ClampToInt32(stat.priority));
-    process.linuxNiceValue =
-        MakeObservedInteger<std::int32_t>(procfsProvenance, ClampToInt32(stat.nice));
+    SetObservedInteger<std::uint64_t>(process.cpuTimeNs, processProvenance,
+                                      AddOrNoLimit(record.cpuUserNs, record.cpuKernelNs));
+    SetObservedInteger<std::uint64_t>(process.userCpuTimeNs, processProvenance, record.cpuUserNs);
+    SetObservedInteger<std::uint64_t>(process.kernelCpuTimeNs, processProvenance,
+                                      record.cpuKernelNs);
+    SetObservedInteger<std::uint64_t>(process.linuxVirtualMemoryBytes, procfsProvenance,
+                                      stat.vsize);
+    SetObservedInteger<std::uint64_t>(process.pageFaultCount, processProvenance,
+                                      AddOrNoLimit(stat.minflt, stat.majflt));
+    SetObservedInteger<std::int32_t>(process.priority, processProvenance, ClampToInt32(stat.nice));
+    SetObservedInteger<std::int32_t>(process.basePriority, processProvenance,
+                                     ClampToInt32(stat.priority));
+    SetObservedInteger<std::int32_t>(process.linuxNiceValue, procfsProvenance,
+                                     ClampToInt32(stat.nice));
 }
 
 std::string UserNameForUid(std::uint32_t uid, UserNameCache& cache,
@@ -570,23 +591,22 @@ void ApplyProcessIoCounters(const ProcessDirectory& directory,
         record.diskCountersStatus = ObservedValueStatus::valid;
         record.diskReadBytes = counters->read_bytes;
         record.diskWriteBytes = counters->write_bytes;
-        process.ioReadOperations = MakeObservedInteger(processProvenance, counters->syscr);
-        process.ioWriteOperations = MakeObservedInteger(processProvenance, counters->syscw);
-        process.ioReadBytes = MakeObservedInteger(processProvenance, counters->read_bytes);
-        process.ioWriteBytes = MakeObservedInteger(processProvenance, counters->write_bytes);
+        SetObservedInteger(process.ioReadOperations, processProvenance, counters->syscr);
+        SetObservedInteger(process.ioWriteOperations, processProvenance, counters->syscw);
+        SetObservedInteger(process.ioReadBytes, processProvenance, counters->read_bytes);
+        SetObservedInteger(process.ioWriteBytes, processProvenance, counters->write_bytes);
     } else {
         const ObservedValueStatus status = StatusForReadError(static_cast<std::int32_t>(error));
         record.diskCountersRead = false;
         record.diskCountersStatus = status;
         for (auto* figure : {&process.ioReadOperations, &process.ioWriteOperations,
                              &process.ioReadBytes, &process.ioWriteBytes}) {
-            *figure = MakeUnavailableValue<std::uint64_t>(status, processProvenance);
+            SetUnavailableValue(*figure, status, processProvenance);
         }
     }
-    process.ioOtherOperations =
-        MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, processProvenance);
-    process.ioOtherBytes =
-        MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, processProvenance);
+    SetUnavailableValue(process.ioOtherOperations, ObservedValueStatus::unsupported,
+                        processProvenance);
+    SetUnavailableValue(process.ioOtherBytes, ObservedValueStatus::unsupported, processProvenance);
 }
 
 }  // namespace kavo::providers

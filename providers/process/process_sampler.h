@@ -42,6 +42,10 @@ struct ProcessSamplingBuffers {
     std::vector<std::int32_t> pids;
     std::vector<char> file;  // every per-process file in turn
     HeldProcessDirectories directories;
+    // Records of an earlier table, refilled for new samples so that their strings keep their
+    // room.
+    std::vector<core::ProcessSnapshot> spareRecords;
+    std::size_t nextSpare = 0;  // first of `spareRecords` not handed out
 };
 
 // Samples every process under `procRoot` in ascending pid order and appends one record per

@@ -43,6 +43,24 @@ ObservedValue<T> MakeObservedInteger(ValueProvenance provenance, T value) {
     return result;
 }
 
+// The same two, written into a figure that is kept from pass to pass: its source id keeps its
+// room, so a long one is not allocated again.
+template <typename T>
+void SetUnavailableValue(ObservedValue<T>& figure, ObservedValueStatus status,
+                         const ValueProvenance& provenance) {
+    figure.status = status;
+    figure.value.reset();
+    figure.provenance = provenance;
+}
+
+template <typename T>
+void SetObservedInteger(ObservedValue<T>& figure, const ValueProvenance& provenance, T value) {
+    static_assert(std::is_integral_v<T>);
+    figure.status = value == 0 ? ObservedValueStatus::zero : ObservedValueStatus::valid;
+    figure.value = value;
+    figure.provenance = provenance;
+}
+
 // A text that is always present; zero when empty. The caller's string is taken over.
 ObservedValue<std::string> MakeObservedText(std::string&& text, ValueProvenance provenance);
 // The text when there is one, else unsupported.

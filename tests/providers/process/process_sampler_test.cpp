@@ -230,6 +230,77 @@ TEST_F(ProcessSampling, TableLevelFailures) {
     EXPECT_TRUE(samples_.empty());
 }
 
+// Every figure sampling fills, for telling two records apart.
+void ExpectSameRecord(const core::ProcessSnapshot& a, const core::ProcessSnapshot& b) {
+    SCOPED_TRACE("pid " + std::to_string(a.key.pid));
+    EXPECT_EQ(a.key, b.key);
+    EXPECT_EQ(a.key.extraIdentity, b.key.extraIdentity);
+    EXPECT_EQ(a.parent.has_value(), b.parent.has_value());
+    EXPECT_EQ(a.parentPid, b.parentPid);
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.executablePath, b.executablePath);
+    EXPECT_EQ(a.userName, b.userName);
+    EXPECT_EQ(a.processClass, b.processClass);
+    EXPECT_EQ(a.detailText, b.detailText);
+    EXPECT_EQ(a.searchText, b.searchText);
+    EXPECT_EQ(a.sessionId, b.sessionId);
+    EXPECT_EQ(a.state, b.state);
+    EXPECT_EQ(a.architecture, b.architecture);
+    EXPECT_EQ(a.architectureStatus, b.architectureStatus);
+    EXPECT_EQ(a.threadCount, b.threadCount);
+    EXPECT_EQ(a.kernelThread, b.kernelThread);
+    using P = core::ProcessSnapshot;
+    for (auto member :
+         {&P::cpuTimeNs, &P::userCpuTimeNs, &P::kernelCpuTimeNs, &P::residentMemoryBytes,
+          &P::peakResidentMemoryBytes, &P::privateMemoryBytes, &P::commitMemoryBytes,
+          &P::pageFaultCount, &P::handleCount, &P::ioReadOperations, &P::ioWriteOperations,
+          &P::ioOtherOperations, &P::ioReadBytes, &P::ioWriteBytes, &P::ioOtherBytes,
+          &P::linuxVirtualMemoryBytes, &P::linuxSharedMemoryBytes, &P::linuxSwapMemoryBytes,
+          &P::linuxFileDescriptorCount}) {
+        EXPECT_EQ(a.*member, b.*member);
+    }
+    for (auto member : {&P::cpuPercent, &P::diskReadBytesPerSecond, &P::diskWriteBytesPerSecond,
+                        &P::networkBytesPerSecond, &P::gpuPercent, &P::npuPercent}) {
+        EXPECT_EQ(a.*member, b.*member);
+    }
+    for (auto member : {&P::priority, &P::basePriority, &P::linuxNiceValue}) {
+        EXPECT_EQ(a.*member, b.*member);
+    }
+    EXPECT_EQ(a.linuxCgroup, b.linuxCgroup);
+}
+
+// Records refilled from an earlier table carry nothing over: a pass gives the same samples
+// whether its records are new or were another process's, with every figure set.
+TEST_F(ProcessSampling, RefilledRecordsGiveTheSameSamplesAsNewOnes) {
+    ASSERT_TRUE(Enumerate(kBasic).ok);
+    ProcessSamplingBuffers buffers;
+    // In reverse, so that each pid gets another process's record; one spare more than needed.
+    for (auto it = samples_.rbegin(); it != samples_.rend(); ++it) {
+        core::ProcessSnapshot spare = it->process;
+        spare.parent = core::ProcessKey{9, 9, 9};
+        spare.detailText = spare.searchText = "left over from an earlier table";
+        spare.sessionId = 7;
+        spare.cpuPercent = core::ObservedValue<double>{S::valid, 1.5, {}};
+        spare.executablePath = {"/usr/lib/a/path/long/enough/to/sit/on/the/heap", S::valid};
+        spare.linuxCgroup.value = "/a/cgroup/path/long/enough/to/sit/on/the/heap";
+        spare.linuxCgroup.status = S::valid;
+        buffers.spareRecords.push_back(std::move(spare));
+    }
+    buffers.spareRecords.push_back(buffers.spareRecords.front());
+    std::vector<SampledProcess> refilled;
+    DescriptorCountCache descriptors;
+    ASSERT_TRUE(EnumerateProcesses(kBasic, refilled, 100, 4096, descriptors, users_, Request(),
+                                   5'000'000'000, buffers)
+                    .ok);
+    ASSERT_EQ(refilled.size(), samples_.size());
+    EXPECT_EQ(buffers.nextSpare, samples_.size());
+    for (std::size_t i = 0; i < refilled.size(); ++i) {
+        ExpectSameRecord(refilled[i].process, samples_[i].process);
+        EXPECT_EQ(refilled[i].applicationGroupId, samples_[i].applicationGroupId);
+        EXPECT_EQ(refilled[i].applicationGroupName, samples_[i].applicationGroupName);
+    }
+}
+
 TEST(ClockTicks, ConvertsRemaindersExactly) {
     EXPECT_EQ(ClockTicksToNs(250, 100), 2'500'000'000U);
     EXPECT_EQ(ClockTicksToNs(255, 100), 2'550'000'000U);
