@@ -38,9 +38,12 @@ std::shared_ptr<core::SystemSnapshot> MakePooledSnapshot(std::shared_ptr<Process
 }
 
 // A field added to the record must be added here too, or a refilled record could carry the
-// figure of the process that had it before. This size check points there.
+// figure of the process that had it before. This size check points there; the size is the one
+// x86-64 with libstdc++ gives, so other targets build without it.
+#if defined(__x86_64__) && defined(__GLIBCXX__)
 static_assert(sizeof(core::ProcessSnapshot) == 2848,
               "ClearKeepingCapacity must clear every field of ProcessSnapshot");
+#endif
 
 void ClearKeepingCapacity(core::ProcessSnapshot& process) {
     // Cleared in place rather than replaced: the record is large, and most of it is written
