@@ -16,6 +16,71 @@
 
 namespace kavo::host::linux_client {
 
+void MixPixelRow(QRgb* out, const QRgb* x, std::uint32_t a, const QRgb* y, std::uint32_t b,
+                 int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i weightX = _mm_set1_epi16(short(a));
+    const __m128i weightY = _mm_set1_epi16(short(b));
+    const __m128i half = _mm_set1_epi16(0x80);
+    const auto mix = [&](__m128i px, __m128i py) {
+        // Each channel's x * a + y * b fits 16 bits; (t + (t >> 8) + 0x80) >> 8 divides by 255.
+        __m128i t = _mm_add_epi16(_mm_mullo_epi16(px, weightX), _mm_mullo_epi16(py, weightY));
+        t = _mm_add_epi16(t, _mm_add_epi16(_mm_srli_epi16(t, 8), half));
+        return _mm_srli_epi16(t, 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + i));
+        const __m128i py = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + i));
+        const __m128i low = mix(_mm_unpacklo_epi8(px, zero), _mm_unpacklo_epi8(py, zero));
+        const __m128i high = mix(_mm_unpackhi_epi8(px, zero), _mm_unpackhi_epi8(py, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; i < count; ++i) out[i] = MixPixels(x[i], a, y[i], b);
+}
+
+void GlowMixRows::Build(const QImage& full, const QImage& none, int firstRow, int rows) {
+    // Shorter stretches cost less mixed than split off.
+    constexpr int kLeastPlainRun = 8;
+    runs_.clear();
+    rowStarts_.assign(1, 0);
+    firstRow_ = firstRow;
+    const int width = std::min(full.width(), none.width());
+    for (int row = 0; row < rows; ++row) {
+        const auto* f = reinterpret_cast<const QRgb*>(full.constScanLine(firstRow + row));
+        const auto* n = reinterpret_cast<const QRgb*>(none.constScanLine(firstRow + row));
+        int mixedFrom = 0;
+        for (int x = 0; x < width;) {
+            int end = x + 1;
+            while (end < width && f[end] == f[x] && n[end] == n[x]) ++end;
+            if (end - x >= kLeastPlainRun) {
+                if (x > mixedFrom) runs_.push_back({mixedFrom, x - mixedFrom, false, 0, 0});
+                runs_.push_back({x, end - x, true, f[x], n[x]});
+                mixedFrom = end;
+            }
+            x = end;
+        }
+        if (width > mixedFrom) runs_.push_back({mixedFrom, width - mixedFrom, false, 0, 0});
+        rowStarts_.push_back(int(runs_.size()));
+    }
+}
+
+void GlowMixRows::MixRow(QRgb* out, const QImage& full, const QImage& none, int row,
+                         std::uint32_t a) const {
+    const auto* f = reinterpret_cast<const QRgb*>(full.constScanLine(firstRow_ + row));
+    const auto* n = reinterpret_cast<const QRgb*>(none.constScanLine(firstRow_ + row));
+    const std::uint32_t b = 255 - a;
+    for (int i = rowStarts_[std::size_t(row)]; i < rowStarts_[std::size_t(row) + 1]; ++i) {
+        const Run& run = runs_[std::size_t(i)];
+        if (run.plain)
+            std::fill_n(out + run.start, run.length, MixPixels(run.full, a, run.none, b));
+        else
+            MixPixelRow(out + run.start, f + run.start, a, n + run.start, b, run.length);
+    }
+}
+
 void DrawGlowingPath(QPainter* painter, const QPainterPath& path, const QColor& color, double size,
                      double strength) {
     if (!painter || path.isEmpty()) return;

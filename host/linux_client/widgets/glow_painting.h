@@ -23,6 +23,43 @@ inline QRgb GlowScalePixel(QRgb x, std::uint32_t a) {
     return u | t;
 }
 
+// `x` times `a` plus `y` times `b`, over 255, channel by channel and rounded as Qt's raster
+// engine rounds, two channels per multiply; `a` + `b` is at most 255.
+inline QRgb MixPixels(QRgb x, std::uint32_t a, QRgb y, std::uint32_t b) {
+    std::uint32_t t = (x & 0xff00ffu) * a + (y & 0xff00ffu) * b;
+    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
+    std::uint32_t u = ((x >> 8) & 0xff00ffu) * a + ((y >> 8) & 0xff00ffu) * b;
+    u = (u + ((u >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
+    return u | t;
+}
+
+// `MixPixels` over a row of `count` pixels, four at a time where the processor allows.
+void MixPixelRow(QRgb* out, const QRgb* x, std::uint32_t a, const QRgb* y, std::uint32_t b,
+                 int count);
+
+// Rows of two same-sized renderings of a glowing cell, one with its band fully opaque
+// (`full`) and one without (`none`), mixed at a glow alpha on every step of a fade. Where both
+// keep one colour along a stretch of a row (the ground, the band's plain middle) the mix is one
+// colour there too and is filled; only the rest (text, the band's rounded ends) is mixed pixel
+// by pixel. The same pixels as `MixPixelRow` over the whole row.
+class GlowMixRows {
+  public:
+    // Finds the stretches of rows `firstRow` to `firstRow + rows - 1`.
+    void Build(const QImage& full, const QImage& none, int firstRow, int rows);
+    // Writes row `firstRow + row` of `full` at `a` plus `none` at 255 - `a` to `out`.
+    void MixRow(QRgb* out, const QImage& full, const QImage& none, int row, std::uint32_t a) const;
+
+  private:
+    struct Run {
+        int start = 0, length = 0;
+        bool plain = false;  // one colour in each rendering along the run
+        QRgb full = 0, none = 0;
+    };
+    std::vector<Run> runs_;
+    std::vector<int> rowStarts_;  // index of each row's first run, and one past the last
+    int firstRow_ = 0;
+};
+
 // Strokes `path` as a 1 px line with a soft glow below it: two translucent, wider strokes
 // shifted down, whose alpha follows `strength` and whose width and offset follow `size`.
 void DrawGlowingPath(QPainter* painter, const QPainterPath& path, const QColor& color, double size,

@@ -15,10 +15,6 @@
 #include <algorithm>
 #include <cmath>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/glow_painting.h"
@@ -30,42 +26,6 @@ namespace {
 
 // Corner radius of the rank glow's band.
 constexpr int kBandRadius = 3;
-
-// `x` times `a` plus `y` times `b`, over 255, channel by channel and rounded as Qt's raster
-// engine rounds, two channels per multiply; `a` + `b` is at most 255.
-inline QRgb MixPixels(QRgb x, std::uint32_t a, QRgb y, std::uint32_t b) {
-    std::uint32_t t = (x & 0xff00ffu) * a + (y & 0xff00ffu) * b;
-    t = ((t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8) & 0xff00ffu;
-    std::uint32_t u = ((x >> 8) & 0xff00ffu) * a + ((y >> 8) & 0xff00ffu) * b;
-    u = (u + ((u >> 8) & 0xff00ffu) + 0x800080u) & 0xff00ff00u;
-    return u | t;
-}
-
-// `MixPixels` over a row of `count` pixels, four at a time where the processor allows.
-void MixPixelRow(QRgb* out, const QRgb* x, std::uint32_t a, const QRgb* y, std::uint32_t b,
-                 int count) {
-    int i = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i weightX = _mm_set1_epi16(short(a));
-    const __m128i weightY = _mm_set1_epi16(short(b));
-    const __m128i half = _mm_set1_epi16(0x80);
-    const auto mix = [&](__m128i px, __m128i py) {
-        // Each channel's x * a + y * b fits 16 bits; (t + (t >> 8) + 0x80) >> 8 divides by 255.
-        __m128i t = _mm_add_epi16(_mm_mullo_epi16(px, weightX), _mm_mullo_epi16(py, weightY));
-        t = _mm_add_epi16(t, _mm_add_epi16(_mm_srli_epi16(t, 8), half));
-        return _mm_srli_epi16(t, 8);
-    };
-    for (; i + 4 <= count; i += 4) {
-        const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(x + i));
-        const __m128i py = _mm_loadu_si128(reinterpret_cast<const __m128i*>(y + i));
-        const __m128i low = mix(_mm_unpacklo_epi8(px, zero), _mm_unpacklo_epi8(py, zero));
-        const __m128i high = mix(_mm_unpackhi_epi8(px, zero), _mm_unpackhi_epi8(py, zero));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(low, high));
-    }
-#endif
-    for (; i < count; ++i) out[i] = MixPixels(x[i], a, y[i], b);
-}
 
 // A cell's place in the kept glowing cells: its row and column.
 quint64 GlowCellKey(const QModelIndex& index) {
@@ -646,6 +606,7 @@ bool RankGlowDelegate::PaintMixedGlowCell(QPainter* painter, const QStyleOptionV
             }
         }
         cell.rows = std::max(0, lastRow + 1 - cell.firstRow);
+        cell.mixRows.Build(cell.full, cell.none, cell.firstRow, cell.rows);
     }
     if (cell.rows == 0) return true;
 
@@ -658,16 +619,12 @@ void RankGlowDelegate::DrawMixed(QPainter* painter, const GlowCell& cell, const 
     // Each pixel mixed as Qt composes the band's colour at the glow's alpha over what lies
     // under it.
     const std::uint32_t weight = std::uint32_t(std::clamp(alpha, 0, 255));
-    const std::uint32_t rest = 255 - weight;
     const int width = cell.none.width();
     const QPoint top(at.x(), at.y() + cell.firstRow);
     const auto mixRows = [&](QImage& out) {
         for (int y = 0; y < cell.rows; ++y)
-            MixPixelRow(reinterpret_cast<QRgb*>(out.scanLine(y)),
-                        reinterpret_cast<const QRgb*>(cell.full.constScanLine(cell.firstRow + y)),
-                        weight,
-                        reinterpret_cast<const QRgb*>(cell.none.constScanLine(cell.firstRow + y)),
-                        rest, width);
+            cell.mixRows.MixRow(reinterpret_cast<QRgb*>(out.scanLine(y)), cell.full, cell.none, y,
+                                weight);
     };
     // The mixed pixels are opaque: where the whole cell is being repainted they go straight
     // onto the surface.

@@ -209,6 +209,7 @@ class RankGlowDelegate : public QStyledItemDelegate {
         // The rows where the two differ or hold more than the ground: the others are the
         // viewport's ground, which lies there already.
         int firstRow = 0, rows = 0;
+        GlowMixRows mixRows;
         // What the view handed the cell and the model's change count when it was drawn.
         std::uint64_t modelChanges = 0;
         QStyle::State state;

@@ -133,9 +133,20 @@ void SummaryCpuVfdLabel::paintEvent(QPaintEvent*) {
     Announce();
 }
 
+void SummaryCpuVfdLabel::SetReadoutProperty(const char* name, const QVariant& value) {
+    if (property(name) == value) return;
+    setProperty(name, value);
+    update();
+}
+
 void SummaryCpuVfdLabel::Render(QPainter& painter) {
     const double scale = CurrentDesignMetrics().uiScale;
-    const LedDigitMetrics metrics = MeasureLedDigits(kSummaryReadoutPixelSize * scale);
+    const double pixelSize = kSummaryReadoutPixelSize * scale;
+    if (digitPixelSize_ != pixelSize) {
+        digitMetrics_ = MeasureLedDigits(pixelSize);
+        digitPixelSize_ = pixelSize;
+    }
+    const LedDigitMetrics& metrics = digitMetrics_;
     const int width = this->width();
     const int height = this->height();
     const double advance = metrics.cellAdvance;

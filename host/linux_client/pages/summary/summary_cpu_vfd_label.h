@@ -8,6 +8,8 @@
 #include <QtGlobal>
 #include <array>
 
+#include "host/linux_client/widgets/led_readout.h"
+
 // The dot-matrix readout of the Summary page: a row of character cells with the title at the
 // left, the value at the right and an optional phosphor glow.
 namespace kavo::host::linux_client {
@@ -55,6 +57,11 @@ class SummaryCpuVfdLabel : public QLabel {
     const QImage& CachedBackground() const { return cachedBackground_; }
     const VfdRenderParameters& CachedParameters() const { return cachedParameters_; }
 
+    // Sets one of the readout's properties ("vfdTitle", "vfdValueCells",
+    // "vfdBloomMultiplier"), repainting only when it changed: the refresh sets them on every
+    // sample.
+    void SetReadoutProperty(const char* name, const QVariant& value);
+
     // Draws the readout; paintEvent does this on the widget itself.
     void Render(QPainter& painter);
 
@@ -72,6 +79,9 @@ class SummaryCpuVfdLabel : public QLabel {
     int hintCells_ = 17;
     VfdRenderParameters cachedParameters_;
     QImage cachedBackground_;
+    // Measured again only when the pixel size changes: every paint needs them.
+    LedDigitMetrics digitMetrics_;
+    double digitPixelSize_ = -1;
 };
 
 }  // namespace kavo::host::linux_client

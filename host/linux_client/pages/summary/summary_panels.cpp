@@ -365,11 +365,8 @@ void SummaryPanels::UpdateSummaryCpuGraphLegend() {
 }
 
 void SummaryPanels::SetReadoutBloom(double multiplier) {
-    for (QWidget* label : {summary_clock_readout_, summary_cpu_readout_}) {
-        if (!label) continue;
-        label->setProperty("vfdBloomMultiplier", multiplier);
-        label->update();
-    }
+    for (SummaryCpuVfdLabel* label : {summary_clock_readout_, summary_cpu_readout_})
+        if (label) label->SetReadoutProperty("vfdBloomMultiplier", multiplier);
 }
 
 void SummaryPanels::RelabelTemperatureAxis() {

@@ -213,15 +213,14 @@ void SummaryPanels::RefreshSummaryCpuReadout() {
         }
     }
     const double full = 100.0 * page_.CpuScale();
-    summary_cpu_readout_->setProperty("vfdTitle", title);
-    summary_cpu_readout_->setProperty("vfdValueCells",
-                                      std::max<int>(4, int(FormatScorePercent(full).size())));
+    summary_cpu_readout_->SetReadoutProperty("vfdTitle", title);
+    summary_cpu_readout_->SetReadoutProperty(
+        "vfdValueCells", std::max<int>(4, int(FormatScorePercent(full).size())));
     const QString text =
         x && std::isfinite(*x)
             ? FormatScorePercent(std::min(full, std::max(0.0, *x * page_.CpuScale())))
             : kSummaryRefreshDash;
-    summary_cpu_readout_->setText(text);
-    summary_cpu_readout_->update();
+    if (summary_cpu_readout_->text() != text) summary_cpu_readout_->setText(text);
 }
 
 void SummaryPanels::RefreshMemoryPanel(const core::SystemSnapshot& snapshot,

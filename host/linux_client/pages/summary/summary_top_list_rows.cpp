@@ -80,9 +80,8 @@ void SummaryTopListPanel::RefreshSummaryTopLists(const core::SystemSnapshot& dis
     table->setRowCount(n);
     const QTableWidgetItem* firstBefore = table->item(0, 0);
     if (summary_top_title_readout_) {
-        summary_top_title_readout_->setProperty("vfdTitle",
-                                                TopListTitle(range, inspecting, series, n));
-        summary_top_title_readout_->update();
+        summary_top_title_readout_->SetReadoutProperty("vfdTitle",
+                                                       TopListTitle(range, inspecting, series, n));
     }
     for (int i = 0; i < n; ++i) FillTopProcessRow(i, rows[std::size_t(i)]);
     if (RankedListChangedHook && QAccessible::isActive()) RankedListChangedHook(table);
@@ -153,8 +152,7 @@ void SummaryTopListPanel::FillTopProcessRow(int row, const ProcessAttributionRow
 
 void SummaryTopListPanel::SetTitleBloom(double multiplier) {
     if (!summary_top_title_readout_) return;
-    summary_top_title_readout_->setProperty("vfdBloomMultiplier", multiplier);
-    summary_top_title_readout_->update();
+    summary_top_title_readout_->SetReadoutProperty("vfdBloomMultiplier", multiplier);
 }
 
 void SummaryTopListPanel::RefitSummaryTopLists() {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "host/linux_client/widgets/display_color.h"
 
@@ -394,6 +395,49 @@ TEST(ValueCaretStampsTest, KeptUntilSizeColoursRatioOrPlaceChange) {
     EXPECT_EQ(draw(plain, {60.5, 20.25}, 6), 5u);
     CurrentHighContrastPalette() = savedContrast;
     EXPECT_EQ(draw(plain, {60.5, 20.25}, 6), 5u);  // still kept
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
+
+namespace kavo::host::linux_client {
+namespace {
+
+// A glowing cell's two renderings: a rounded band with text over a ground. The rows mixed
+// stretch by stretch are the rows mixed pixel by pixel, at every alpha, for stretches of every
+// length (a one-pixel gap between words, runs just under and over the shortest filled one).
+TEST(GlowMixRowsTest, MixesAsPixelByPixel) {
+    const QSize size(97, 18);
+    const QColor ground(30, 34, 40);
+    const auto render = [&](bool band) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(ground);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        if (band) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(QColor(0x57, 0xFF, 0x73));
+            painter.drawRoundedRect(QRectF(-3, 2, 90, 14), 3, 3);
+        }
+        painter.setPen(QColor(220, 230, 240));
+        for (const int x : {2, 40, 49, 58, 66, 75}) painter.fillRect(x, 6, 1 + x % 9, 5, Qt::white);
+        painter.drawText(QRectF(10, 0, 30, 18), Qt::AlignCenter, QStringLiteral("fire fox"));
+        return image;
+    };
+    const QImage full = render(true), none = render(false);
+    GlowMixRows rows;
+    rows.Build(full, none, 1, size.height() - 2);
+    std::vector<QRgb> expected(std::size_t(size.width())), mixed(std::size_t(size.width()));
+    for (const std::uint32_t alpha : {0u, 1u, 29u, 117u, 200u, 255u}) {
+        for (int row = 0; row < size.height() - 2; ++row) {
+            MixPixelRow(expected.data(), reinterpret_cast<const QRgb*>(full.constScanLine(row + 1)),
+                        alpha, reinterpret_cast<const QRgb*>(none.constScanLine(row + 1)),
+                        255 - alpha, size.width());
+            std::fill(mixed.begin(), mixed.end(), 0u);
+            rows.MixRow(mixed.data(), full, none, row, alpha);
+            ASSERT_EQ(mixed, expected) << "alpha " << alpha << " row " << row;
+        }
+    }
 }
 
 }  // namespace

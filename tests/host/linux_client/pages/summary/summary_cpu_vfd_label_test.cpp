@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <cmath>
 
 #include "host/linux_client/widgets/design_metrics.h"
@@ -153,6 +154,31 @@ TEST(SummaryReadoutTest, CharactersWithoutADotMatrixGlyphShowWholeInTheirCells) 
     }
     EXPECT_EQ(inkIn(first(3), last(3) + 1), 0) << "the blank between the words";
     EXPECT_EQ(inkIn(first(6), image.width()), 0) << "the cells after the title";
+}
+
+// The refresh sets the properties on every sample; only a change repaints the readout.
+TEST(SummaryReadoutTest, UnchangedPropertiesDoNotRepaint) {
+    SummaryCpuVfdLabel label;
+    label.resize(200, 30);
+    label.SetReadoutProperty("vfdTitle", QStringLiteral("Top 5 CPU Processes"));
+    label.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
+    QCoreApplication::processEvents();
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    label.installEventFilter(&counter);
+    label.SetReadoutProperty("vfdTitle", QStringLiteral("Top 5 CPU Processes"));
+    label.SetReadoutProperty("vfdBloomMultiplier", QVariant());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    label.SetReadoutProperty("vfdTitle", QStringLiteral("Top 6 CPU Processes"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1);
 }
 
 TEST(SummaryReadoutTest, AnnouncesBlankAsUnavailableAndEmptyNotAtAll) {
