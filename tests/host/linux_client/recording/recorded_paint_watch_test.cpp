@@ -18,7 +18,14 @@ constexpr int kWaitMs = 10000 * test_support::kSanitizerSlowdown;
 
 // Waits until the watched widgets stop painting, so each step starts from a quiet page.
 bool Settled(RecordedPaintWatch& watch) {
-    return QTest::qWaitFor([&] { return !watch.TakeChanged(); }, kWaitMs);
+    // Quiet across a turn of the event loop: a paint may follow the event that asked for it.
+    return QTest::qWaitFor(
+        [&] {
+            const bool changed = watch.TakeChanged();
+            QTest::qWait(30);
+            return !changed && !watch.TakeChanged();
+        },
+        kWaitMs);
 }
 
 TEST(RecordedPaintWatch, SaysWhetherTheFilmedWidgetsPaintedSinceTheLastFrame) {

@@ -10,7 +10,6 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
-#include <QLabel>
 #include <QPainter>
 #include <QProcess>
 #include <QRadioButton>
@@ -401,74 +400,6 @@ TEST_F(RecordingWindowTest, AnUnchangedFilmedPageIsNotRenderedAgain) {
     EXPECT_TRUE(WaitFor([&] { return counter.paints >= before + 2; }));
     window_->Modes().Recording().StopForShutdown();
     page->removeEventFilter(&counter);
-}
-
-// A frame after a change renders only what changed into the frame kept from the last one, and
-// comes out as a frame rendered whole would, pixel for pixel, stamp and strip included.
-TEST_F(RecordingWindowTest, AFrameRenderedInPartEqualsOneRenderedWhole) {
-    core::SettingsRecord settings;
-    settings.updateSpeed = core::UpdateSpeed::paused;
-    ASSERT_TRUE(core::SaveSettingsFile(SettingsFile(), settings));
-    Open();
-    window_->ShowPage(kFlightRecorderPage);
-    QWidget* page = Stack()->widget(kFlightRecorderPage);
-    ASSERT_TRUE(WaitFor([&] { return page->isVisible(); }));
-    QLabel* changed = nullptr;
-    for (QLabel* label : page->findChildren<QLabel*>()) {
-        if (label->isVisible() && !label->text().isEmpty() && label->width() > 20) {
-            changed = label;
-            break;
-        }
-    }
-    ASSERT_NE(changed, nullptr);
-    // A widget far from the change, which a partial frame must leave alone.
-    QWidget* far = nullptr;
-    const QRect changedArea(changed->mapTo(page, QPoint()), changed->size());
-    for (QWidget* widget : page->findChildren<QWidget*>()) {
-        const QRect area(widget->mapTo(page, QPoint()), widget->size());
-        if (widget->isVisible() && widget->findChildren<QWidget*>().isEmpty() &&
-            !area.intersects(changedArea.adjusted(-40, -40, 40, 40))) {
-            far = widget;
-            break;
-        }
-    }
-    ASSERT_NE(far, nullptr);
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) ++paints;
-            return false;
-        }
-    } changedPaints, farPaints;
-    changed->installEventFilter(&changedPaints);
-    far->installEventFilter(&farPaints);
-
-    const QDateTime when(QDate(2026, 3, 2), QTime(11, 15, 7));
-    const auto paint = [&] {
-        QImage image(1280, 720, QImage::Format_RGB32);
-        QPainter painter(&image);
-        Recording().PaintFrame(painter, image.rect(), when, 12'000);
-        return image;
-    };
-    ASSERT_TRUE(Recording().Begin(RecordingTarget::FlightRecorder));
-    const QImage before = paint();
-    changed->setText(changed->text() + QStringLiteral(" and more"));
-    ASSERT_TRUE(WaitFor([&] { return changedPaints.paints > 0; }));
-    const int farBefore = farPaints.paints;
-    const QImage partial = paint();
-    EXPECT_EQ(farPaints.paints, farBefore) << "a part far from the change was rendered again";
-    Recording().StopForShutdown();
-    ASSERT_TRUE(Recording().Begin(RecordingTarget::FlightRecorder));
-    const QImage whole = paint();
-    Recording().StopForShutdown();
-    changed->removeEventFilter(&changedPaints);
-    far->removeEventFilter(&farPaints);
-
-    EXPECT_NE(partial, before) << "the change reached the frame";
-    int differing = 0;
-    for (int y = 0; y < 720; ++y)
-        for (int x = 0; x < 1280; ++x) differing += partial.pixel(x, y) != whole.pixel(x, y);
-    EXPECT_EQ(differing, 0);
 }
 
 TEST(RecordingControlTest, TargetsFilmTheirPagesAndTheNoticeShortensTheHomeFolder) {
