@@ -2,25 +2,28 @@
 
 #include <QObject>
 #include <QPointer>
-#include <vector>
+#include <QRegion>
 
 class QWidget;
 
 namespace kavo::host::linux_client {
 
-// Whether the widgets a recording films have painted since the last frame, for
-// `ScreenRecordingSession::contentChanged`. Qt repaints a widget on screen whenever what it
-// shows changes, so a frame with no paint since the last one would draw the same picture. A
-// watched widget that is not on screen (hidden, or its window not exposed) is painted only by
-// the recording itself, so it always counts as changed.
+// Where the widget a recording films has changed since the last frame, so a frame re-renders
+// only that part. Qt repaints a widget on screen whenever what it shows changes, so the paints
+// since the last frame, mapped to the filmed widget, cover every change; moves, resizes, shows
+// and hides add the geometry they uncover. A filmed widget that is not on screen (hidden, or its
+// window not exposed) is painted only by the recording itself, so all of it counts as changed.
 class RecordedPaintWatch : public QObject {
   public:
     explicit RecordedPaintWatch(QObject* parent = nullptr);
 
-    // Watches `root` and its descendants, present and future.
+    // Watches `root` and its descendants, present and future; all of it counts as changed until
+    // the first take.
     void Watch(QWidget* root);
-    // True when a watched widget painted since the last call, or when that cannot be known.
-    bool TakeChanged();
+    // The changed part of the root, in its coordinates, since the last take; clears it.
+    QRegion TakeChangedRegion();
+    // Whether anything changed since the last take; clears it.
+    bool TakeChanged() { return !TakeChangedRegion().isEmpty(); }
 
     // While one lives, paints are the frame's own rendering and change nothing.
     class Rendering {
@@ -39,9 +42,14 @@ class RecordedPaintWatch : public QObject {
 
   private:
     void WatchTree(QWidget* widget);
+    void MarkWhole();
+    // Adds `region`, given in `widget`'s coordinates, mapped to the root; ignored for a widget
+    // outside the root's tree or in a window of its own.
+    void Mark(const QWidget* widget, const QRegion& region);
 
-    std::vector<QPointer<QWidget>> roots_;
-    bool painted_ = true;
+    QPointer<QWidget> root_;
+    QRegion changed_;
+    bool whole_ = true;
     int rendering_ = 0;
 };
 

@@ -43,12 +43,39 @@ constexpr int kStampMargin = 15;
 constexpr int kStampBandPadding = 6;
 constexpr QWidget::RenderFlags kRenderFlags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
 
-// Renders `widget` at its own size into `buffer`, to be drawn scaled: text drawn through a scaled
-// painter would go through paths, several times slower.
-void RenderWidget(QWidget& widget, QImage& buffer) {
-    if (buffer.size() != widget.size()) buffer = QImage(widget.size(), QImage::Format_RGB32);
-    if (buffer.isNull()) return;
-    widget.render(&buffer, QPoint(), QRegion(), kRenderFlags);
+// Renders `region` of `widget` into `buffer`, which holds the widget at its own size, to be drawn
+// scaled: text drawn through a scaled painter would go through paths, several times slower. A
+// buffer of another size is made anew and rendered whole. Returns the part rendered.
+QRegion RenderChanged(QWidget& widget, QImage& buffer, QRegion region, RecordedPaintWatch* watch) {
+    if (buffer.size() != widget.size()) {
+        buffer = QImage(widget.size(), QImage::Format_RGB32);
+        region = widget.rect();
+    }
+    region &= widget.rect();
+    if (buffer.isNull() || region.isEmpty()) return {};
+    // The widget's paints for this rendering are the recording's own, not a change.
+    std::optional<RecordedPaintWatch::Rendering> rendering;
+    if (watch) rendering.emplace(*watch);
+    // The region's top-left lands on the offset: the buffer keeps the widget's coordinates.
+    widget.render(&buffer, region.boundingRect().topLeft(), region, kRenderFlags);
+    return region;
+}
+
+// The frame pixels within `whole` that `source` pixels reach when drawn at `scale` from
+// `topLeft`: smooth scaling blends each frame pixel from the source pixels around it, hence the
+// margins. Below half size Qt filters from a source area that follows the clip, so only the whole
+// image comes out exactly as a full drawing does.
+QRegion ScaledFootprint(const QRegion& source, QPoint topLeft, double scale, const QRect& whole) {
+    if (scale < 0.5) return whole;
+    const int margin = 2 + int(std::ceil(1.0 / scale));
+    QRegion footprint;
+    for (const QRect& r : source) {
+        const QRectF reach(topLeft.x() + (r.left() - margin) * scale,
+                           topLeft.y() + (r.top() - margin) * scale,
+                           (r.width() + 2 * margin) * scale, (r.height() + 2 * margin) * scale);
+        footprint += reach.toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    return footprint & whole;
 }
 
 void DrawScaled(QPainter& painter, const QImage& buffer, QPoint topLeft, double scale) {
@@ -209,18 +236,22 @@ bool ScreenRecordingControl::Begin(RecordingTarget target) {
     session->onFrameCaptured = [this](std::int64_t frames) {
         if (transport_) transport_->SetElapsedFrames(frames);
     };
-    // Only the page's own paints count: the status bar changes every second (its clock, the
-    // disk lights) and is drawn afresh whenever a frame is painted.
+    // Only the page's paints make a new frame: the status bar changes every second (its clock,
+    // the disk lights), and its changes reach the next frame painted for the page or the stamp.
+    EndWatching();
     paintWatch_ = std::make_unique<RecordedPaintWatch>();
     paintWatch_->Watch(TargetPage(target));
-    pageChanged_ = true;
+    if (QWidget* bar = links_.statusBar ? links_.statusBar() : nullptr) {
+        barWatch_ = std::make_unique<RecordedPaintWatch>();
+        barWatch_->Watch(bar);
+    }
     lastStamp_.clear();
     session->contentChanged = [this] { return FrameContentChanged(); };
     // Watched from before the file exists, so no signal can end the program mid-file.
     WatchForTheEnd();
     QString error;
     if (!session->Start(error)) {
-        paintWatch_.reset();
+        EndWatching();
         signalRelay_.reset();
         QObject::disconnect(sessionEnd_);
         target_.reset();
@@ -284,7 +315,7 @@ void ScreenRecordingControl::Finished(bool saved, const QString& message, const 
     ChownToInvokingUser(LocalPath(path));
     // Called from inside the session's own timer: it goes once that has returned.
     if (session_) session_.release()->deleteLater();
-    paintWatch_.reset();
+    EndWatching();
     outputPath_.clear();
     UpdateAction();
     const QString failure = message.isEmpty()
@@ -355,7 +386,7 @@ void ScreenRecordingControl::StopForShutdown() {
         session_->Abort();
         ChownToInvokingUser(LocalPath(outputPath_));
         session_.reset();
-        paintWatch_.reset();
+        EndWatching();
         finishing_ = false;
         outputPath_.clear();
     }
@@ -376,20 +407,88 @@ void ScreenRecordingControl::StartCommandLine() {
     QTimer::singleShot(seconds < 2 ? 1000 : seconds * 1000, links_.window, [this] { Stop(false); });
 }
 
+void ScreenRecordingControl::EndWatching() {
+    paintWatch_.reset();
+    barWatch_.reset();
+    pageChanged_ = QRegion();
+    keptLayout_.reset();
+    keptFrame_ = QImage();
+    pageImage_ = QImage();
+    barImage_ = QImage();
+}
+
 bool ScreenRecordingControl::FrameContentChanged() {
-    if (paintWatch_ && paintWatch_->TakeChanged()) pageChanged_ = true;
-    if (pageChanged_ || !session_) return true;
-    // The stamp counts seconds: it alone makes a new frame once a second, drawn over the page
-    // kept from the last rendering.
+    if (paintWatch_) pageChanged_ += paintWatch_->TakeChangedRegion();
+    if (!pageChanged_.isEmpty() || !paintWatch_ || !session_) return true;
+    // The stamp counts seconds: it alone makes a new frame once a second, drawn over the frame
+    // kept from the last one.
     return RecordingStampText(QDateTime::currentDateTime(), session_->ElapsedMs() / 1000) !=
            lastStamp_;
 }
 
+void ScreenRecordingControl::UpdateKeptFrame(const QRect& frame, QWidget* bar, QWidget* page,
+                                             int strip, const QRect& pageRect) {
+    const QPalette& palette = links_.window->palette();
+    const KeptLayout layout{frame,
+                            pageRect,
+                            strip,
+                            page ? page->size() : QSize(),
+                            bar ? bar->size() : QSize(),
+                            palette.color(QPalette::Window).rgb(),
+                            palette.color(QPalette::Mid).rgb()};
+    const bool afresh = keptLayout_ != layout || keptFrame_.size() != frame.size();
+    if (keptFrame_.size() != frame.size()) keptFrame_ = QImage(frame.size(), QImage::Format_RGB32);
+    keptLayout_ = layout;
+
+    // Without a watch, or when the kept frame is drawn afresh, everything is rendered.
+    QRegion barRegion = bar ? QRegion(bar->rect()) : QRegion();
+    if (bar && barWatch_) {
+        const QRegion changed = barWatch_->TakeChangedRegion();
+        if (!afresh) barRegion = changed;
+    }
+    QRegion pageRegion = page ? QRegion(page->rect()) : QRegion();
+    if (page && paintWatch_) {
+        const QRegion changed = pageChanged_ + paintWatch_->TakeChangedRegion();
+        if (!afresh) pageRegion = changed;
+    }
+    pageChanged_ = QRegion();
+    const QRegion barDrawn =
+        bar ? RenderChanged(*bar, barImage_, barRegion, barWatch_.get()) : QRegion();
+    const QRegion pageDrawn =
+        page ? RenderChanged(*page, pageImage_, pageRegion, paintWatch_.get()) : QRegion();
+
+    QPainter kept(&keptFrame_);
+    kept.translate(-frame.topLeft());
+    if (afresh) kept.fillRect(frame, palette.color(QPalette::Window));
+    const int contentBottom = frame.bottom() - strip;
+    if (!barDrawn.isEmpty()) {
+        const double scale = double(frame.width()) / bar->width();
+        const QPoint topLeft(frame.left(), contentBottom + 1);
+        kept.save();
+        if (!afresh)
+            kept.setClipRegion(
+                ScaledFootprint(barDrawn, topLeft, scale, QRect(topLeft, frame.bottomRight())));
+        DrawScaled(kept, barImage_, topLeft, scale);
+        kept.restore();
+    }
+    if (!pageDrawn.isEmpty()) {
+        const double scale = double(pageRect.width()) / page->width();
+        kept.save();
+        kept.setClipRegion(afresh
+                               ? QRegion(pageRect)
+                               : ScaledFootprint(pageDrawn, pageRect.topLeft(), scale, pageRect));
+        DrawScaled(kept, pageImage_, pageRect.topLeft(), scale);
+        kept.restore();
+    }
+    // Drawn after the page, which may fill the content area down to its last row.
+    if (bar) {
+        kept.setPen(QPen(palette.color(QPalette::Mid), 1));
+        kept.drawLine(frame.left(), contentBottom, frame.right(), contentBottom);
+    }
+}
+
 void ScreenRecordingControl::PaintFrame(QPainter& painter, const QRect& frame, const QDateTime& now,
                                         std::int64_t elapsedMs) {
-    const QPalette& palette = links_.window->palette();
-    painter.fillRect(frame, palette.color(QPalette::Window));
-
     QWidget* bar = links_.statusBar ? links_.statusBar() : nullptr;
     // Shown in the window, whether or not the window itself is on screen just now.
     const bool barShown = bar && bar->isVisibleTo(links_.window) && !bar->size().isEmpty();
@@ -413,31 +512,8 @@ void ScreenRecordingControl::PaintFrame(QPainter& painter, const QRect& frame, c
     const RecordingFrameLayout layout =
         LayOutRecordingFrame(frame, strip, page ? page->size() : QSize(), pillSize);
 
-    if (barShown) {
-        RenderWidget(*bar, barImage_);
-        DrawScaled(painter, barImage_, QPoint(frame.left(), layout.content.bottom() + 1), barScale);
-    }
-    if (page) {
-        if (pageChanged_ || !paintWatch_ || pageImage_.size() != page->size()) {
-            // The page's paints for this rendering are the recording's own, not a change.
-            std::optional<RecordedPaintWatch::Rendering> rendering;
-            if (paintWatch_) rendering.emplace(*paintWatch_);
-            RenderWidget(*page, pageImage_);
-            pageChanged_ = false;
-        }
-        painter.save();
-        painter.setClipRect(layout.page);
-        DrawScaled(painter, pageImage_, layout.page.topLeft(),
-                   double(layout.page.width()) / page->width());
-        painter.restore();
-    }
-
-    // Drawn after the page, which may fill the content area down to its last row.
-    if (barShown) {
-        painter.setPen(QPen(palette.color(QPalette::Mid), 1));
-        painter.drawLine(frame.left(), layout.content.bottom(), frame.right(),
-                         layout.content.bottom());
-    }
+    UpdateKeptFrame(frame, barShown ? bar : nullptr, page, strip, layout.page);
+    painter.drawImage(frame.topLeft(), keptFrame_);
 
     painter.save();
     painter.setFont(font);

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
+#include <QRegion>
 #include <QString>
 #include <QTimer>
 #include <cstdint>
@@ -67,6 +68,8 @@ class ScreenRecordingControl {
     void Post(std::function<void()> step);
     QWidget* TargetPage(RecordingTarget target) const;
     bool FrameContentChanged();
+    // Drops the watches and the kept images when a recording ends.
+    void EndWatching();
 
     const WindowModeLinks& links_;
     QPointer<RecordingTransportWidget> transport_;
@@ -82,13 +85,34 @@ class ScreenRecordingControl {
     QMetaObject::Connection sessionEnd_;
     bool quitWhenFinished_ = false;
     QString outputPath_;
-    // Each frame's page and status bar at their own size, kept for the next frame.
+    // Re-renders what changed since the last frame into the kept frame (page, status strip and
+    // separator; the stamp is drawn over a copy of it).
+    void UpdateKeptFrame(const QRect& frame, QWidget* bar, QWidget* page, int strip,
+                         const QRect& pageRect);
+
+    // The page and status bar at their own size, and the frame drawn from them, kept for the
+    // next frame: a frame re-renders only what the watches saw change.
     QImage pageImage_;
     QImage barImage_;
-    // Whether the filmed page painted since its last rendering: an unchanged page is drawn
-    // from pageImage_, and a frame whose stamp has not changed either is not painted at all.
+    QImage keptFrame_;
+    // What the kept frame was laid out for; any difference draws it afresh.
+    struct KeptLayout {
+        QRect frame;
+        QRect page;
+        int strip = 0;
+        QSize pageSize;
+        QSize barSize;
+        QRgb window = 0;
+        QRgb mid = 0;
+        bool operator==(const KeptLayout&) const = default;
+    };
+    std::optional<KeptLayout> keptLayout_;
+    // Where the filmed page and the status bar painted since their last rendering. An unchanged
+    // page is not rendered again, and a frame whose stamp has not changed either is not painted
+    // at all; the status bar alone makes no new frame.
     std::unique_ptr<RecordedPaintWatch> paintWatch_;
-    bool pageChanged_ = true;
+    std::unique_ptr<RecordedPaintWatch> barWatch_;
+    QRegion pageChanged_;
     QString lastStamp_;
 };
 

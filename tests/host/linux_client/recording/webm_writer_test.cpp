@@ -351,6 +351,56 @@ TEST(ConvertBgraToI420, AveragesEachTwoByTwoBlockForChroma) {
     EXPECT_EQ(untouched, 7);
 }
 
+// Wide rows of noise through padded strides, an odd width and odd height included, against the
+// limited-range BT.601 formulas at every sample: a fast path that mishandles a row's tail, the
+// padding or a block's averaging shows here.
+TEST(ConvertBgraToI420, NoisyWideFramesFollowTheFormulasEverywhere) {
+    const struct {
+        int width, height, padding;
+    } sizes[] = {{1280, 4, 0}, {1283, 5, 12}, {37, 3, 4}};
+    std::mt19937 random(601);
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(size.width);
+        const int stride = 4 * size.width + size.padding;
+        std::vector<std::uint8_t> source(std::size_t(stride) * size.height);
+        for (std::uint8_t& byte : source) byte = std::uint8_t(random());
+        const int yStride = size.width + 3, cStride = size.width / 2 + 5;
+        std::vector<std::uint8_t> y(std::size_t(yStride) * size.height);
+        std::vector<std::uint8_t> u(std::size_t(cStride) * (size.height / 2));
+        std::vector<std::uint8_t> v(u.size());
+        ConvertBgraToI420(source.data(), stride, size.width, size.height, y.data(), yStride,
+                          u.data(), cStride, v.data(), cStride);
+        const auto at = [&](int x, int row, int channel) {
+            return int(source[std::size_t(row) * stride + 4 * x + channel]);
+        };
+        int wrong = 0;
+        for (int row = 0; row < size.height; ++row) {
+            for (int x = 0; x < size.width; ++x) {
+                const int luma =
+                    ((66 * at(x, row, 2) + 129 * at(x, row, 1) + 25 * at(x, row, 0) + 128) >> 8) +
+                    16;
+                wrong += y[std::size_t(row) * yStride + x] != luma;
+            }
+        }
+        for (int j = 0; j < size.height / 2; ++j) {
+            for (int k = 0; k < size.width / 2; ++k) {
+                const auto mean = [&](int channel) {
+                    return (at(2 * k, 2 * j, channel) + at(2 * k + 1, 2 * j, channel) +
+                            at(2 * k, 2 * j + 1, channel) + at(2 * k + 1, 2 * j + 1, channel) +
+                            2) >>
+                           2;
+                };
+                const int b = mean(0), g = mean(1), r = mean(2);
+                wrong += u[std::size_t(j) * cStride + k] !=
+                         ((112 * b - 74 * g - 38 * r + 128) >> 8) + 128;
+                wrong += v[std::size_t(j) * cStride + k] !=
+                         ((112 * r - 94 * g - 18 * b + 128) >> 8) + 128;
+            }
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 TEST_F(WebmWriterTest, ThreeSecondsDecodeBackAsOneVp9TrackAPlayerCanSeek) {
     const std::string path = PathOf("card.webm");
     std::string error;
