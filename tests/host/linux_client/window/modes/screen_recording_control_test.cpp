@@ -15,7 +15,9 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTimer>
+#include <cmath>
 #include <csignal>
 
 #include "core/settings/settings_file.h"
@@ -400,6 +402,62 @@ TEST_F(RecordingWindowTest, AnUnchangedFilmedPageIsNotRenderedAgain) {
     EXPECT_TRUE(WaitFor([&] { return counter.paints >= before + 2; }));
     window_->Modes().Recording().StopForShutdown();
     page->removeEventFilter(&counter);
+}
+
+// A frame after a change renders only what changed into the frame kept from the last one, and
+// must come out as a frame rendered whole would, pixel for pixel.
+TEST_F(RecordingWindowTest, AFrameRenderedInPartEqualsOneRenderedWhole) {
+    core::SettingsRecord settings;
+    settings.updateSpeed = core::UpdateSpeed::paused;
+    ASSERT_TRUE(core::SaveSettingsFile(SettingsFile(), settings));
+    Open();
+    window_->ShowPage(kFlightRecorderPage);
+    QWidget* page = Stack()->widget(kFlightRecorderPage);
+    ASSERT_TRUE(WaitFor([&] { return page->isVisible(); }));
+    // A patch of the test's own colour over the page's corner; a style sheet cannot restyle it.
+    struct Patch : QWidget {
+        using QWidget::QWidget;
+        QColor colour{20, 160, 40};
+        int paints = 0;
+        void paintEvent(QPaintEvent*) override {
+            ++paints;
+            QPainter(this).fillRect(rect(), colour);
+        }
+    };
+    auto* patch = new Patch(page);
+    patch->setGeometry(40, 40, 90, 30);
+    patch->show();
+    ASSERT_TRUE(WaitFor([&] { return patch->paints > 0; }));
+
+    const QDateTime when(QDate(2026, 3, 2), QTime(11, 15, 7));
+    const auto paint = [&] {
+        QImage image(1280, 720, QImage::Format_RGB32);
+        QPainter painter(&image);
+        Recording().PaintFrame(painter, image.rect(), when, 12'000);
+        return image;
+    };
+    ASSERT_TRUE(Recording().Begin(RecordingTarget::FlightRecorder));
+    const QImage before = paint();
+    const int paintsBefore = patch->paints;
+    patch->colour = QColor(220, 30, 30);
+    patch->update();
+    ASSERT_TRUE(WaitFor([&] { return patch->paints > paintsBefore; }));
+    const QImage partial = paint();
+    Recording().StopForShutdown();
+    ASSERT_TRUE(Recording().Begin(RecordingTarget::FlightRecorder));
+    const QImage whole = paint();
+    Recording().StopForShutdown();
+    delete patch;
+
+    EXPECT_NE(partial, before) << "the change reached the frame";
+    // The status strip is left out: the second recording's transport shows its own time.
+    const QStatusBar* bar = window_->statusBar();
+    const int strip = int(std::ceil(bar->height() * double(whole.width()) / bar->width())) + 2;
+    int differing = 0;
+    for (int y = 0; y < whole.height() - strip; ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            differing += partial.pixel(x, y) != whole.pixel(x, y);
+    EXPECT_EQ(differing, 0);
 }
 
 TEST(RecordingControlTest, TargetsFilmTheirPagesAndTheNoticeShortensTheHomeFolder) {
