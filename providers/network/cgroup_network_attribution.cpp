@@ -80,7 +80,7 @@ CgroupBpfCollectOutcome InactiveCourse(const CgroupBpfNetworkAccounting& account
         status = CapabilityStatus::unsupported;
     }
     for (SampledProcess& sample : processes) {
-        sample.process.networkBytesPerSecond = Unavailable(figure, provenance);
+        SetUnavailableValue(sample.process.networkBytesPerSecond, figure, provenance);
     }
     CgroupBpfCollectOutcome outcome;
     outcome.capability =
@@ -145,15 +145,15 @@ bool GroupProcessesByCgroup(std::vector<SampledProcess>& processes,
         core::ProcessSnapshot& process = sample.process;
         const std::string* candidate = core::UsableValue(process.linuxCgroup);
         if (candidate == nullptr) {
-            process.networkBytesPerSecond =
-                Unavailable(ObservedValueStatus::notYetAvailable, provenance);
+            SetUnavailableValue(process.networkBytesPerSecond, ObservedValueStatus::notYetAvailable,
+                                provenance);
             unusable = true;
             continue;
         }
         std::optional<std::string> path = NormalizeCgroupPath(*candidate);
         if (!path) {
-            process.networkBytesPerSecond =
-                Unavailable(ObservedValueStatus::transientError, provenance);
+            SetUnavailableValue(process.networkBytesPerSecond, ObservedValueStatus::transientError,
+                                provenance);
             unusable = true;
             continue;
         }
@@ -248,7 +248,10 @@ void AttributeCgroupRatesToProcesses(CgroupMembers& members, const CgroupRates& 
             if (i == 0 || !counted) {
                 target = figure;
             } else {
-                target = core::ObservedValue<double>{ObservedValueStatus::zero, 0.0, provenance};
+                // Assigned field by field so the kept record's source id keeps its room.
+                target.status = ObservedValueStatus::zero;
+                target.value = 0.0;
+                target.provenance = provenance;
             }
         }
     }
@@ -291,8 +294,8 @@ CgroupBpfCollectOutcome CollectCgroupBpfNetwork(CgroupBpfNetworkAccounting& acco
     if (truncated) {
         for (auto it = members.find(*wanted.rbegin()); ++it != members.end();) {
             for (SampledProcess* sample : it->second) {
-                sample->process.networkBytesPerSecond =
-                    Unavailable(ObservedValueStatus::transientError, provenance);
+                SetUnavailableValue(sample->process.networkBytesPerSecond,
+                                    ObservedValueStatus::transientError, provenance);
             }
         }
     }
