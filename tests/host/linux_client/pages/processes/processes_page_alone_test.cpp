@@ -408,6 +408,9 @@ TEST_F(ProcessesPageAloneTest, ScatteredChangesRepaintOnlyTheirColumn) {
     page_->View()->selectionModel()->clear();
     auto* counting = new CountingDelegate(page_->View());
     page_->View()->setItemDelegate(counting);
+    // The new delegate repaints the whole table; that paint must be over before counting, however
+    // late a loaded machine delivers it.
+    ASSERT_TRUE(testing::WaitFor([&] { return counting->cells > 0; }));
     testing::WaitFor([] { return false; }, std::chrono::milliseconds(100));
     counting->columns.clear();
     counting->cells = 0;
