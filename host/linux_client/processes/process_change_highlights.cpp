@@ -77,12 +77,6 @@ int ExitStampAlpha(std::int64_t stamp, std::int64_t now) {
     return ExitStampStrength(stamp, now) ? ExitAlpha(PaintedExitStrength(stamp, now)) : 0;
 }
 
-bool SamePalette(const HighContrastPalette& a, const HighContrastPalette& b) {
-    return a.active == b.active && a.background == b.background && a.foreground == b.foreground &&
-           a.accent == b.accent && a.highlightedText == b.highlightedText && a.dim == b.dim &&
-           a.faint == b.faint;
-}
-
 // The change and exit colours as the display settings show them, worked out again only when
 // those settings change: every lit cell of every repaint asks for one.
 struct ShownHighlightColors {
@@ -99,7 +93,7 @@ const ShownHighlightColors& HighlightColors() {
     const DesignMetrics& metrics = CurrentDesignMetrics();
     const HighContrastPalette& palette = CurrentHighContrastPalette();
     if (!kept.known || kept.displayMode != metrics.displayMode ||
-        kept.colorStrength != metrics.colorStrength || !SamePalette(kept.palette, palette)) {
+        kept.colorStrength != metrics.colorStrength || kept.palette != palette) {
         kept.change = AdjustColorForDisplay(QColor(87, 255, 115));
         kept.exit = AdjustColorForDisplay(QColor(255, 87, 95));
         kept.known = true;

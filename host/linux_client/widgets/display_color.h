@@ -14,6 +14,8 @@ struct HighContrastPalette {
     QColor dim;
     QColor faint;
     bool active = false;
+
+    bool operator==(const HighContrastPalette&) const = default;
 };
 
 // Process-wide, GUI thread only; written by the main window.
