@@ -72,6 +72,19 @@ class RecordingWindowTest : public testing::TemporaryHome {
         return nullptr;
     }
     QStackedWidget* Stack() const { return window_->findChild<QStackedWidget*>(); }
+    // The window with sampling paused, on the Flight Recorder page once that is on screen:
+    // nothing repaints it but the test.
+    QWidget* OpenPausedOnFlightRecorder() {
+        core::SettingsRecord settings;
+        settings.updateSpeed = core::UpdateSpeed::paused;
+        EXPECT_TRUE(core::SaveSettingsFile(SettingsFile(), settings));
+        Open();
+        window_->ShowPage(kFlightRecorderPage);
+        QWidget* page = Stack()->widget(kFlightRecorderPage);
+        EXPECT_EQ(Stack()->currentWidget(), page);
+        EXPECT_TRUE(WaitFor([&] { return page->isVisible(); }));
+        return page;
+    }
     std::filesystem::path Folder() const { return root_ / "Documents/KAVO"; }
 
     QByteArray savedHome_;
@@ -371,14 +384,8 @@ TEST_F(RecordingWindowTest, TheStampIsDrawnClearOfThePage) {
 // A filmed page that has not painted since the last frame is drawn from the last rendering: with
 // sampling paused, the Flight Recorder page on screen is rendered again only once it repaints.
 TEST_F(RecordingWindowTest, AnUnchangedFilmedPageIsNotRenderedAgain) {
-    core::SettingsRecord settings;
-    settings.updateSpeed = core::UpdateSpeed::paused;
-    ASSERT_TRUE(core::SaveSettingsFile(SettingsFile(), settings));
-    Open();
-    window_->ShowPage(kFlightRecorderPage);
-    QWidget* page = Stack()->widget(kFlightRecorderPage);
-    ASSERT_EQ(Stack()->currentWidget(), page);
-    ASSERT_TRUE(WaitFor([&] { return page->isVisible(); }));
+    QWidget* page = OpenPausedOnFlightRecorder();
+    ASSERT_FALSE(HasFailure());
     struct PaintCounter : QObject {
         int paints = 0;
         bool eventFilter(QObject*, QEvent* event) override {
@@ -407,13 +414,8 @@ TEST_F(RecordingWindowTest, AnUnchangedFilmedPageIsNotRenderedAgain) {
 // A frame after a change renders only what changed into the frame kept from the last one, and
 // must come out as a frame rendered whole would, pixel for pixel.
 TEST_F(RecordingWindowTest, AFrameRenderedInPartEqualsOneRenderedWhole) {
-    core::SettingsRecord settings;
-    settings.updateSpeed = core::UpdateSpeed::paused;
-    ASSERT_TRUE(core::SaveSettingsFile(SettingsFile(), settings));
-    Open();
-    window_->ShowPage(kFlightRecorderPage);
-    QWidget* page = Stack()->widget(kFlightRecorderPage);
-    ASSERT_TRUE(WaitFor([&] { return page->isVisible(); }));
+    QWidget* page = OpenPausedOnFlightRecorder();
+    ASSERT_FALSE(HasFailure());
     // A patch of the test's own colour over the page's corner; a style sheet cannot restyle it.
     struct Patch : QWidget {
         using QWidget::QWidget;
