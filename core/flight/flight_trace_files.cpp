@@ -10,6 +10,7 @@
 
 #include "core/flight/flight_trace_json.h"
 #include "core/flight/flight_trace_validation.h"
+#include "core/io/write_all.h"
 
 namespace kavo::core {
 
@@ -36,17 +37,6 @@ fs::path TraceTemporaryPath(const fs::path& target, const FlightTraceFileSeams& 
                                          .count();
     return target.parent_path() /
            ("." + target.filename().string() + "." + std::to_string(count) + ".tmp");
-}
-
-bool WriteWholeTrace(int fd, std::string_view text) {
-    std::size_t written = 0;
-    while (written < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // Reads until `buffer` is full or the file ends; the count read, or -1 on a read error.
@@ -91,7 +81,7 @@ std::optional<std::string> SaveFlightTrace(const FlightTrace& trace, const fs::p
     const int fd =
         ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) return "The recording could not be created.";
-    const bool written = WriteWholeTrace(fd, text);
+    const bool written = WriteAll(fd, text).complete;
     // A failed close can be the write's own failure reported late; such a file is not kept.
     if (::close(fd) != 0 || !written) {
         ::unlink(temporary.c_str());

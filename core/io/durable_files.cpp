@@ -12,6 +12,8 @@
 #include <system_error>
 #include <utility>
 
+#include "core/io/write_all.h"
+
 namespace kavo::core {
 
 namespace fs = std::filesystem;
@@ -33,16 +35,11 @@ fs::path NextTemporaryPath(const fs::path& target) {
 }
 
 // Empty on success, else the reason in the words WriteFileAtomically documents.
-std::string WriteAll(int fd, std::string_view content) {
-    std::size_t written = 0;
-    while (written < content.size()) {
-        const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return "write failed: " + std::to_string(errno);
-        if (n == 0) return "write made no progress";
-        written += static_cast<std::size_t>(n);
-    }
-    return {};
+std::string WriteContent(int fd, std::string_view content) {
+    const WriteAllResult written = WriteAll(fd, content);
+    if (written.complete) return {};
+    if (written.error != 0) return "write failed: " + std::to_string(written.error);
+    return "write made no progress";
 }
 
 void SyncDirectory(const fs::path& directory) {
@@ -97,7 +94,7 @@ bool WriteFileAtomically(const fs::path& target, std::string_view content,
     // A name this call could not claim is someone else's and is left alone.
     if (fd < 0) return fail("open failed: " + std::to_string(errno));
 
-    std::string failure = WriteAll(fd, content);
+    std::string failure = WriteContent(fd, content);
     if (failure.empty() && ::fsync(fd) != 0) failure = "fsync failed: " + std::to_string(errno);
     if (::close(fd) != 0 && failure.empty()) failure = "close failed: " + std::to_string(errno);
     if (failure.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) {
@@ -213,7 +210,8 @@ FileReadResult ReadWholeFileAt(int folder, const fs::path& path, std::uint64_t m
 }
 
 std::optional<std::vector<fs::path>> ListRegularFiles(const fs::path& directory,
-                                                      std::uint64_t maxEntries) {
+                                                      std::uint64_t maxEntries,
+                                                      UnreadableEntry unreadable) {
     if (directory.empty()) return std::nullopt;
     std::error_code error;
     const fs::file_status status = fs::status(directory, error);
@@ -233,6 +231,7 @@ std::optional<std::vector<fs::path>> ListRegularFiles(const fs::path& directory,
         // it must not spoil the listing of the others.
         std::error_code entryError;
         const fs::file_status entryStatus = fs::status(it->path(), entryError);
+        if (entryError && unreadable == UnreadableEntry::failListing) return std::nullopt;
         if (entryError) continue;
         if (entryStatus.type() == fs::file_type::regular) files.push_back(it->path());
     }

@@ -77,9 +77,18 @@ FileReadResult ReadWholeFile(const std::filesystem::path& path, std::uint64_t ma
 FileReadResult ReadWholeFileAt(int folder, const std::filesystem::path& path,
                                std::uint64_t maxBytes);
 
+// What a listing does with an entry whose status cannot be read (a dangling link, a link into
+// a folder this user may not search).
+enum class UnreadableEntry : std::int32_t {
+    skip = 0,
+    failListing = 1,
+};
+
 // The regular files of `directory` (links to one included), unsorted; absent on failure
-// or when the directory holds more than `maxEntries` entries of any kind.
+// or when the directory holds more than `maxEntries` entries of any kind. A missing
+// directory lists as empty.
 std::optional<std::vector<std::filesystem::path>> ListRegularFiles(
-    const std::filesystem::path& directory, std::uint64_t maxEntries);
+    const std::filesystem::path& directory, std::uint64_t maxEntries,
+    UnreadableEntry unreadable = UnreadableEntry::skip);
 
 }  // namespace kavo::core

@@ -83,25 +83,7 @@ bool DiskScanStore::WriteFileAtomicallyDefault(const fs::path& path, std::string
 
 std::optional<std::vector<fs::path>> DiskScanStore::ListScanFolderFiles(const fs::path& folder,
                                                                         std::uint64_t maxEntries) {
-    if (folder.empty()) return std::nullopt;
-    std::error_code error;
-    const fs::file_status status = fs::status(folder, error);
-    if (status.type() == fs::file_type::not_found) return std::vector<fs::path>{};
-    if (error || status.type() != fs::file_type::directory) return std::nullopt;
-
-    std::vector<fs::path> files;
-    std::uint64_t count = 0;
-    fs::directory_iterator it(folder, error);
-    if (error) return std::nullopt;
-    for (; it != fs::directory_iterator(); it.increment(error)) {
-        if (error) return std::nullopt;
-        if (++count > maxEntries) return std::nullopt;
-        const fs::file_status entryStatus = fs::status(it->path(), error);
-        if (error) return std::nullopt;
-        if (entryStatus.type() == fs::file_type::regular) files.push_back(it->path());
-    }
-    if (error) return std::nullopt;
-    return files;
+    return core::ListRegularFiles(folder, maxEntries, core::UnreadableEntry::failListing);
 }
 
 fs::path SnapshotPathFor(const DiskScanStore& store, std::string_view id) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/io/durable_files.h"
+#include "core/io/write_all.h"
 #include "host/linux_client/app/invoking_user.h"
 #include "providers/owned_fd.h"
 
@@ -142,14 +143,10 @@ std::string RandomName(std::size_t length) {
 
 // Writes, hands over (when elevated) and flushes a file this process has just created.
 std::string FillNewFile(int fd, std::string_view bytes, const UserFileOwner& owner) {
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return "write failed: " + std::generic_category().message(errno);
-        if (n == 0) return "write made no progress";
-        written += static_cast<std::size_t>(n);
-    }
+    const core::WriteAllResult written = core::WriteAll(fd, bytes);
+    if (written.error != 0)
+        return "write failed: " + std::generic_category().message(written.error);
+    if (!written.complete) return "write made no progress";
     if (owner.active && ::fchown(fd, owner.userId, owner.groupId) != 0)
         return "handing over failed: " + std::generic_category().message(errno);
     if (::fsync(fd) != 0) return "fsync failed: " + std::generic_category().message(errno);

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "core/io/write_all.h"
+
 namespace kavo::host::linux_client {
 namespace {
 
@@ -56,14 +58,7 @@ struct InvokingUserLaunch {
 };
 
 [[noreturn]] void WriteErrorAndLeave(int descriptor, int error) {
-    const char* bytes = reinterpret_cast<const char*>(&error);
-    std::size_t done = 0;
-    while (done < sizeof error) {
-        const ssize_t written = ::write(descriptor, bytes + done, sizeof error - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) break;
-        done += static_cast<std::size_t>(written);
-    }
+    core::WriteAll(descriptor, &error, sizeof error);
     ::_exit(127);
 }
 

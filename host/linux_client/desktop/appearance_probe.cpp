@@ -14,6 +14,7 @@
 #include <cstring>
 #include <vector>
 
+#include "core/io/write_all.h"
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/desktop/portal_settings.h"
 #include "providers/dbus/sd_bus_binding.h"
@@ -58,14 +59,7 @@ int ProbeCountThreads() {
             providers::SdBusUnref(bus);
         }
     }
-    const std::string reply = FormatAppearanceProbeReply(report);
-    std::size_t written = 0;
-    while (written < reply.size()) {
-        const ssize_t n = ::write(writeEnd, reply.data() + written, reply.size() - written);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        written += static_cast<std::size_t>(n);
-    }
+    core::WriteAll(writeEnd, FormatAppearanceProbeReply(report));
     ::_exit(0);
 }
 

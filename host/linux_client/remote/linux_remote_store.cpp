@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "core/io/write_all.h"
 #include "core/remote/secret_bytes.h"
 #include "host/linux_client/app/invoking_user.h"
 #include "providers/owned_fd.h"
@@ -143,16 +144,6 @@ OwnedFd CreateTemporaryState(int directoryFd, std::string& name) {
     return OwnedFd();
 }
 
-bool WriteAllState(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
 bool WriteStateAtomically(int directoryFd, std::string_view bytes, const RemoteStoreOwner& owner) {
     std::string temporary;
     OwnedFd file = CreateTemporaryState(directoryFd, temporary);
@@ -160,7 +151,7 @@ bool WriteStateAtomically(int directoryFd, std::string_view bytes, const RemoteS
     const bool written =
         ::fchmod(file.get(), 0600) == 0 &&
         (!HandsToOwner(owner) || ::fchown(file.get(), owner.uid, owner.gid) == 0) &&
-        WriteAllState(file.get(), bytes) && ::fsync(file.get()) == 0;
+        core::WriteAll(file.get(), bytes).complete && ::fsync(file.get()) == 0;
     if (!written || !file.Close() ||
         ::renameat(directoryFd, temporary.c_str(), directoryFd, kStateFileName) != 0) {
         ::unlinkat(directoryFd, temporary.c_str(), 0);

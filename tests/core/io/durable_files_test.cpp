@@ -297,5 +297,25 @@ TEST(ListRegularFilesTest, SkipsEntriesThatCannotBeExamined) {
     EXPECT_EQ(*code, 0);
 }
 
+// The same dangling link is passed over by a tolerant listing and fails a strict one.
+TEST(ListRegularFilesTest, AnUnreadableEntryIsSkippedOrFailsTheListingAsAsked) {
+    ScratchDir scratch;
+    WriteFile(scratch / "kept", "1");
+    fs::create_symlink(scratch / "nowhere", scratch / "dangling");
+
+    const auto tolerant = ListRegularFiles(scratch.path(), 4, UnreadableEntry::skip);
+    ASSERT_TRUE(tolerant);
+    EXPECT_EQ(*tolerant, std::vector<fs::path>{scratch / "kept"});
+    EXPECT_FALSE(ListRegularFiles(scratch.path(), 4, UnreadableEntry::failListing));
+
+    fs::remove(scratch / "dangling");
+    const auto strict = ListRegularFiles(scratch.path(), 4, UnreadableEntry::failListing);
+    ASSERT_TRUE(strict);
+    EXPECT_EQ(*strict, std::vector<fs::path>{scratch / "kept"});
+    const auto missing = ListRegularFiles(scratch / "missing", 4, UnreadableEntry::failListing);
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->empty());
+}
+
 }  // namespace
 }  // namespace kavo::core

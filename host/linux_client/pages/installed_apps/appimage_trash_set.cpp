@@ -16,6 +16,7 @@
 #include <stop_token>
 #include <system_error>
 
+#include "core/io/write_all.h"
 #include "providers/apps/desktop_entry_census.h"
 
 namespace kavo::host::linux_client::installed_apps {
@@ -103,18 +104,6 @@ TrashPreparedMove PrepareTrashMove(const std::vector<fs::path>& paths, const fs:
     return prepared;
 }
 
-bool WriteAllToTrashPipe(int fd, const void* data, std::size_t size) {
-    const char* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t n = ::write(fd, bytes, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        bytes += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // The freedesktop order: the info file claims the name first, then the file takes it.
 TrashChildReport MoveOneToTrash(const TrashPreparedItem& item) {
     for (std::size_t attempt = 0; attempt < item.infoPaths.size(); ++attempt) {
@@ -125,7 +114,7 @@ TrashChildReport MoveOneToTrash(const TrashPreparedItem& item) {
             if (errno == EEXIST) continue;
             return {TrashChildStage::trash, errno};
         }
-        const bool written = WriteAllToTrashPipe(fd, item.infoText.data(), item.infoText.size());
+        const bool written = core::WriteAll(fd, item.infoText).complete;
         const int writeError = errno;
         if (::close(fd) != 0 || !written) {
             const int error = written ? errno : writeError;
@@ -167,7 +156,7 @@ TrashChildReport MoveOneToTrash(const TrashPreparedItem& item) {
     for (const TrashPreparedItem& item : prepared.items) {
         const TrashChildReport report =
             shared.stage == TrashChildStage::moved ? MoveOneToTrash(item) : shared;
-        if (!WriteAllToTrashPipe(out, &report, sizeof report)) ::_exit(1);
+        if (!core::WriteAll(out, &report, sizeof report).complete) ::_exit(1);
     }
     ::_exit(0);
 }
