@@ -236,6 +236,8 @@ int SdBusMatchSignalAsync(sd_bus* bus, sd_bus_slot** slot, const char* sender, c
              : kSdBusMissing;
 }
 
+int SdBusIgnoreMessage(sd_bus_message*, void*, sd_bus_error*) { return 0; }
+
 sd_bus_slot* SdBusSlotUnref(sd_bus_slot* slot) {
     const auto f = Resolved<"sd_bus_slot_unref", sd_bus_slot* (*)(sd_bus_slot*)>();
     return f ? f(slot) : nullptr;

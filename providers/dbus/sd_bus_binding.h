@@ -73,6 +73,9 @@ int SdBusMatchSignalAsync(sd_bus* bus, sd_bus_slot** slot, const char* sender, c
                           const char* interface, const char* member,
                           sd_bus_message_handler_t callback,
                           sd_bus_message_handler_t installCallback, void* userData);
+// A handler that takes a message and does nothing with it: for a reply nobody waits for, or a
+// match's installation, whose failure would otherwise end the connection.
+int SdBusIgnoreMessage(sd_bus_message* message, void* userData, sd_bus_error* error);
 sd_bus_slot* SdBusSlotUnref(sd_bus_slot* slot);
 int SdBusMessageNewMethodCall(sd_bus* bus, sd_bus_message** message, const char* destination,
                               const char* path, const char* interface, const char* member);

@@ -36,7 +36,6 @@ class PortalSettingsWatcher : public QObject {
 
   private:
     static int OnSettingChanged(sd_bus_message* message, void* userData, sd_bus_error*);
-    static int IgnoreInstall(sd_bus_message*, void*, sd_bus_error*) { return 0; }
 
     std::function<void(std::optional<bool>)> onColorScheme_;
     std::function<void(bool)> onContrast_;
@@ -54,8 +53,8 @@ void PortalSettingsWatcher::Start() {
     // the same signal on the same path.
     if (SdBusMatchSignalAsync(bus_, &match_, kPortalService, kPortalObject,
                               "org.freedesktop.portal.Settings", "SettingChanged",
-                              &PortalSettingsWatcher::OnSettingChanged,
-                              &PortalSettingsWatcher::IgnoreInstall, this) < 0) {
+                              &PortalSettingsWatcher::OnSettingChanged, &SdBusIgnoreMessage,
+                              this) < 0) {
         match_ = nullptr;
         return;
     }

@@ -20,8 +20,6 @@ constexpr const char* kLockLogindService = "org.freedesktop.login1";
 constexpr const char* kLockSessionInterface = "org.freedesktop.login1.Session";
 constexpr const char* kLockedHint = "LockedHint";
 
-int LockIgnoreInstall(sd_bus_message*, void*, sd_bus_error*) { return 0; }
-
 }  // namespace
 
 class LogindLockWatcher : public QObject {
@@ -102,7 +100,7 @@ int LogindLockWatcher::OnGetSession(sd_bus_message* reply, void* userData, sd_bu
     if (SdBusMatchSignalAsync(self->bus_, &self->propertiesSlot_, kLockLogindService,
                               self->sessionPath_.c_str(), "org.freedesktop.DBus.Properties",
                               "PropertiesChanged", &LogindLockWatcher::OnPropertiesChanged,
-                              &LockIgnoreInstall, self) < 0) {
+                              &SdBusIgnoreMessage, self) < 0) {
         self->propertiesSlot_ = nullptr;
         return 0;
     }

@@ -27,8 +27,6 @@ int& SummonTimeoutMs() {
     return timeout;
 }
 
-int SummonIgnore(sd_bus_message*, void*, sd_bus_error*) { return 0; }
-
 struct ShortcutsResponse {
     std::uint32_t response = 2;
     bool found = false;
@@ -172,6 +170,15 @@ class SummonShortcutRegistrar : public QObject {
             (self->*Failure)();
         return 0;
     }
+    // Watches for the portal's response under `token`, then sends `member`; a request that
+    // could not be sent fails as its refusal would.
+    template <void (SummonShortcutRegistrar::*Failure)(), bool whileEnabled>
+    void Request(sd_bus_slot*& slot, const std::string& token, sd_bus_message_handler_t onResponse,
+                 const char* member, const std::function<bool(sd_bus_message*)>& fill) {
+        const bool sent = AddResponseMatch(slot, token, onResponse) &&
+                          SendRequest(member, fill, &OnReply<Failure, whileEnabled>);
+        if (!sent && (!whileEnabled || enabled_)) (this->*Failure)();
+    }
     static int OnCreateResponse(sd_bus_message* message, void* userData, sd_bus_error*);
     static int OnListResponse(sd_bus_message* message, void* userData, sd_bus_error*);
     static int OnBindResponse(sd_bus_message* message, void* userData, sd_bus_error*);
@@ -212,9 +219,9 @@ void SummonShortcutRegistrar::Start() {
     senderElement_ = SummonSenderElement(unique);
     // Activations and request outcomes count only from the portal itself; any other client
     // could send the same signals on the same paths.
-    if (SdBusMatchSignalAsync(bus_, &activatedSlot_, kPortalService, kPortalObject,
-                              kSummonShortcutsInterface, "Activated",
-                              &SummonShortcutRegistrar::OnActivated, &SummonIgnore, this) < 0) {
+    if (SdBusMatchSignalAsync(
+            bus_, &activatedSlot_, kPortalService, kPortalObject, kSummonShortcutsInterface,
+            "Activated", &SummonShortcutRegistrar::OnActivated, &SdBusIgnoreMessage, this) < 0) {
         activatedSlot_ = nullptr;
         return;
     }
@@ -237,8 +244,8 @@ bool SummonShortcutRegistrar::AddResponseMatch(sd_bus_slot*& slot, const std::st
     slot = SdBusSlotUnref(slot);
     const std::string path = PortalRequestPath(senderElement_, token);
     if (SdBusMatchSignalAsync(bus_, &slot, kPortalService, path.c_str(),
-                              "org.freedesktop.portal.Request", "Response", handler, &SummonIgnore,
-                              this) < 0) {
+                              "org.freedesktop.portal.Request", "Response", handler,
+                              &SdBusIgnoreMessage, this) < 0) {
         slot = nullptr;
         return false;
     }
@@ -259,7 +266,7 @@ bool SummonShortcutRegistrar::SendRequest(const char* member,
 
 void SummonShortcutRegistrar::CloseSession(const std::string& handle) {
     SdBusCallMethodAsync(bus_, nullptr, kPortalService, handle.c_str(),
-                         "org.freedesktop.portal.Session", "Close", &SummonIgnore, nullptr,
+                         "org.freedesktop.portal.Session", "Close", &SdBusIgnoreMessage, nullptr,
                          nullptr);
 }
 
@@ -268,18 +275,12 @@ void SummonShortcutRegistrar::BeginCreateSession() {
     const std::string requestToken = MakeHandleToken("kavo_summon_create", tokenSerial_);
     previousSessionHandle_ = sessionHandle_;
     sessionHandle_ = PortalSessionPath(senderElement_, sessionToken);
-    const bool sent =
-        AddResponseMatch(createResponseSlot_, requestToken,
-                         &SummonShortcutRegistrar::OnCreateResponse) &&
-        SendRequest(
-            "CreateSession",
-            [&](sd_bus_message* call) {
-                return SdBusMessageAppend(call, "a{sv}", 2, "handle_token", "s",
-                                          requestToken.c_str(), "session_handle_token", "s",
-                                          sessionToken.c_str()) >= 0;
-            },
-            &SummonShortcutRegistrar::OnReply<&SummonShortcutRegistrar::SessionFailure, true>);
-    if (!sent && enabled_) SessionFailure();
+    Request<&SummonShortcutRegistrar::SessionFailure, true>(
+        createResponseSlot_, requestToken, &SummonShortcutRegistrar::OnCreateResponse,
+        "CreateSession", [&](sd_bus_message* call) {
+            return SdBusMessageAppend(call, "a{sv}", 2, "handle_token", "s", requestToken.c_str(),
+                                      "session_handle_token", "s", sessionToken.c_str()) >= 0;
+        });
 }
 
 void SummonShortcutRegistrar::SessionFailure() {
@@ -316,16 +317,12 @@ int SummonShortcutRegistrar::OnCreateResponse(sd_bus_message* message, void* use
 
 void SummonShortcutRegistrar::BeginListShortcuts() {
     const std::string token = MakeHandleToken("kavo_summon_list", tokenSerial_);
-    const bool sent =
-        AddResponseMatch(listResponseSlot_, token, &SummonShortcutRegistrar::OnListResponse) &&
-        SendRequest(
-            "ListShortcuts",
-            [&](sd_bus_message* call) {
-                return SdBusMessageAppend(call, "oa{sv}", sessionHandle_.c_str(), 1, "handle_token",
-                                          "s", token.c_str()) >= 0;
-            },
-            &SummonShortcutRegistrar::OnReply<&SummonShortcutRegistrar::ListFailure, true>);
-    if (!sent && enabled_) ListFailure();
+    Request<&SummonShortcutRegistrar::ListFailure, true>(
+        listResponseSlot_, token, &SummonShortcutRegistrar::OnListResponse, "ListShortcuts",
+        [&](sd_bus_message* call) {
+            return SdBusMessageAppend(call, "oa{sv}", sessionHandle_.c_str(), 1, "handle_token",
+                                      "s", token.c_str()) >= 0;
+        });
 }
 
 void SummonShortcutRegistrar::ListFailure() {
@@ -356,24 +353,19 @@ int SummonShortcutRegistrar::OnListResponse(sd_bus_message* message, void* userD
 
 void SummonShortcutRegistrar::BeginBindShortcuts() {
     const std::string token = MakeHandleToken("kavo_summon_bind", tokenSerial_);
-    const bool sent =
-        AddResponseMatch(bindResponseSlot_, token, &SummonShortcutRegistrar::OnBindResponse) &&
-        SendRequest(
-            "BindShortcuts",
-            [&](sd_bus_message* call) {
-                return SdBusMessageAppend(call, "o", sessionHandle_.c_str()) >= 0 &&
-                       SdBusMessageOpenContainer(call, 'a', "(sa{sv})") >= 0 &&
-                       SdBusMessageOpenContainer(call, 'r', "sa{sv}") >= 0 &&
-                       SdBusMessageAppend(call, "sa{sv}", kSummonShortcutId, 2, "description", "s",
-                                          "Summon KAVO", "preferred_trigger", "s",
-                                          "CTRL+SHIFT+Escape") >= 0 &&
-                       SdBusMessageCloseContainer(call) >= 0 &&
-                       SdBusMessageCloseContainer(call) >= 0 &&
-                       SdBusMessageAppend(call, "sa{sv}", "", 1, "handle_token", "s",
-                                          token.c_str()) >= 0;
-            },
-            &SummonShortcutRegistrar::OnReply<&SummonShortcutRegistrar::BindFailure, false>);
-    if (!sent) BindFailure();
+    Request<&SummonShortcutRegistrar::BindFailure, false>(
+        bindResponseSlot_, token, &SummonShortcutRegistrar::OnBindResponse, "BindShortcuts",
+        [&](sd_bus_message* call) {
+            return SdBusMessageAppend(call, "o", sessionHandle_.c_str()) >= 0 &&
+                   SdBusMessageOpenContainer(call, 'a', "(sa{sv})") >= 0 &&
+                   SdBusMessageOpenContainer(call, 'r', "sa{sv}") >= 0 &&
+                   SdBusMessageAppend(call, "sa{sv}", kSummonShortcutId, 2, "description", "s",
+                                      "Summon KAVO", "preferred_trigger", "s",
+                                      "CTRL+SHIFT+Escape") >= 0 &&
+                   SdBusMessageCloseContainer(call) >= 0 && SdBusMessageCloseContainer(call) >= 0 &&
+                   SdBusMessageAppend(call, "sa{sv}", "", 1, "handle_token", "s", token.c_str()) >=
+                       0;
+        });
 }
 
 void SummonShortcutRegistrar::BindFailure() { Settle(SummonShortcutState::Failed); }

@@ -27,8 +27,6 @@ constexpr std::int32_t kGroupStateCount = 5;
 
 enum class AvahiActionKind { newGroup, addService, reset, alternativeName, free };
 
-int IgnoreAvahiMatchInstall(sd_bus_message*, void*, sd_bus_error*) { return 0; }
-
 bool AvahiNameHasPrefix(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }
@@ -208,7 +206,7 @@ struct LinuxRemoteAvahi::Impl {
             // client of the system bus would otherwise drive rename and reset loops.
             SdBusMatchSignalAsync(bus, &stateMatch, kAvahiService, path.c_str(),
                                   kAvahiGroupInterface, "StateChanged", &OnStateChanged,
-                                  &IgnoreAvahiMatchInstall, this);
+                                  &SdBusIgnoreMessage, this);
         }
         addServiceCall = SdBusSlotUnref(addServiceCall);
         commitCall = SdBusSlotUnref(commitCall);
