@@ -6,6 +6,7 @@
 
 #include "core/crypto/sha256.h"
 #include "core/telemetry/hardware_telemetry_frame.h"
+#include "core/text/ascii.h"
 
 namespace kavo::core {
 
@@ -66,10 +67,7 @@ std::string CoreLabel(const LogicalProcessorSnapshot& processor) {
 }
 
 bool IsMediaEngineName(std::string_view name) {
-    std::string lowered(name);
-    for (char& c : lowered) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    const std::string lowered = ToLowerAscii(name);
     for (const std::string_view word : {"video", "encode", "decode", "codec", "media", "prores"}) {
         if (lowered.find(word) != std::string::npos) return true;
     }

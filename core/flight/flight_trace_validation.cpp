@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/text/ascii.h"
+
 namespace kavo::core {
 
 namespace {
@@ -75,14 +77,8 @@ std::optional<std::string> ValidateTraceSample(const FlightTraceSample& sample,
 }  // namespace
 
 bool IsKnownTracePlatform(std::string_view text) noexcept {
-    if (text.size() > 7) return false;
-    char lowered[8] = {};
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        lowered[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    const std::string_view folded(lowered, text.size());
-    return folded.empty() || folded == "macos" || folded == "windows" || folded == "linux";
+    return text.empty() || EqualsIgnoringAsciiCase(text, "macos") ||
+           EqualsIgnoringAsciiCase(text, "windows") || EqualsIgnoringAsciiCase(text, "linux");
 }
 
 std::optional<std::string> ValidateFlightTraceHeader(const FlightTraceHeader& header) {

@@ -8,19 +8,13 @@
 
 #include "core/json/json_escapes.h"
 #include "core/json/utf8.h"
+#include "core/text/ascii.h"
 
 namespace kavo::core {
 
 namespace {
 
 bool IsDigit(unsigned char byte) noexcept { return byte >= '0' && byte <= '9'; }
-
-int HexValue(unsigned char byte) noexcept {
-    if (byte >= '0' && byte <= '9') return byte - '0';
-    if (byte >= 'a' && byte <= 'f') return byte - 'a' + 10;
-    if (byte >= 'A' && byte <= 'F') return byte - 'A' + 10;
-    return -1;
-}
 
 class JsonParser {
   public:
@@ -148,7 +142,7 @@ class JsonParser {
         }
         unit = 0;
         for (int i = 0; i < 4; ++i) {
-            const int digit = HexValue(Peek());
+            const int digit = HexDigitValue(static_cast<char>(Peek()));
             ++position_;
             if (digit < 0) return Fail(JsonErrorKind::syntax, "invalid unicode escape");
             unit = unit * 16 + static_cast<std::uint32_t>(digit);

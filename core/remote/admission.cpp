@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "core/text/ascii.h"
+
 namespace kavo::core::remote {
 
 namespace {
@@ -10,8 +12,6 @@ namespace {
 bool IsDecimalDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 bool IsLowerHexDigit(char c) noexcept { return IsDecimalDigit(c) || (c >= 'a' && c <= 'f'); }
-
-bool IsHexDigit(char c) noexcept { return IsLowerHexDigit(c) || (c >= 'A' && c <= 'F'); }
 
 bool AllDigits(std::string_view text) noexcept {
     return std::all_of(text.begin(), text.end(), IsDecimalDigit);
@@ -26,11 +26,7 @@ std::uint32_t DecimalValue(std::string_view digits) noexcept {
 
 std::uint16_t HexValue(std::string_view digits) noexcept {
     std::uint16_t value = 0;
-    for (char c : digits) {
-        const char lower = (c >= 'A' && c <= 'F') ? static_cast<char>(c - 'A' + 'a') : c;
-        const int digit = IsDecimalDigit(lower) ? lower - '0' : lower - 'a' + 10;
-        value = static_cast<std::uint16_t>(value * 16 + digit);
-    }
+    for (char c : digits) value = static_cast<std::uint16_t>(value * 16 + HexDigitValue(c));
     return value;
 }
 
@@ -285,14 +281,6 @@ std::vector<std::string_view> SplitDottedFields(std::string_view text) {
         start = dot + 1;
     }
     return fields;
-}
-
-std::string ToLowerAscii(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return lower;
 }
 
 std::string_view TrimEndpointSpace(std::string_view text) {

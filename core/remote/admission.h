@@ -53,7 +53,6 @@ std::optional<std::vector<std::uint16_t>> ParseIpv6Groups(std::string_view text,
 Ipv4Address ParseIpv4Text(std::string_view text);
 std::string FormatIpv4(const std::array<std::uint8_t, 4>& bytes);
 std::vector<std::string_view> SplitDottedFields(std::string_view text);
-std::string ToLowerAscii(std::string_view text);
 std::string_view TrimEndpointSpace(std::string_view text);
 
 // Viewer side: "host", "host:port", "[v6]:port"; the default port when none is usable.

@@ -10,6 +10,7 @@
 #include "core/remote/display_text.h"
 #include "core/remote/observed_figures.h"
 #include "core/telemetry/hardware_telemetry_frame.h"
+#include "core/text/ascii.h"
 
 namespace kavo::core::remote {
 namespace {
@@ -20,11 +21,6 @@ constexpr double kMinSensorCelsius = -40.0;
 constexpr double kMaxSensorCelsius = 150.0;
 
 bool IsAsciiDigit(char c) noexcept { return c >= '0' && c <= '9'; }
-
-unsigned char AsciiLower(char c) noexcept {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
-}
 
 // The significant digits of the run at `position`: leading zeros are skipped while another
 // digit follows, so 007 reads as 7 and 000 as 0. Moves `position` past the run.
@@ -385,9 +381,8 @@ int NaturalCompare(std::string_view a, std::string_view b) noexcept {
             if (const int c = runA.compare(runB); c != 0) return c < 0 ? -1 : 1;
             continue;
         }
-        const unsigned char x =
-            IsAsciiDigit(a[i]) ? static_cast<unsigned char>(a[i]) : AsciiLower(a[i]);
-        const unsigned char y = AsciiLower(b[j]);
+        const auto x = static_cast<unsigned char>(IsAsciiDigit(a[i]) ? a[i] : AsciiLower(a[i]));
+        const auto y = static_cast<unsigned char>(AsciiLower(b[j]));
         if (x != y) return x < y ? -1 : 1;
         ++i;
         ++j;
@@ -396,9 +391,7 @@ int NaturalCompare(std::string_view a, std::string_view b) noexcept {
 }
 
 std::string ThermalStateKey(std::string_view text) {
-    std::string lower;
-    lower.reserve(text.size());
-    for (const char c : text) lower.push_back(static_cast<char>(AsciiLower(c)));
+    const std::string lower = ToLowerAscii(text);
     if (lower == "nominal" || lower == "normal") return "Thermals nominal";
     if (lower == "fair" || lower == "elevated") return "Thermals elevated";
     if (lower == "serious") return "Thermals serious";

@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "core/remote/display_text.h"
+#include "core/text/ascii.h"
 
 namespace kavo::core::remote {
 namespace {
@@ -44,14 +45,10 @@ void KeepFirstDistinct(std::vector<Element>& elements, std::size_t limit, Key&& 
     elements = std::move(kept);
 }
 
-char LowerAscii(char c) noexcept {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool EqualsLowerCased(std::string_view mixed, std::string_view lower) noexcept {
     if (mixed.size() != lower.size()) return false;
     for (std::size_t i = 0; i < mixed.size(); ++i) {
-        if (LowerAscii(mixed[i]) != lower[i]) return false;
+        if (AsciiLower(mixed[i]) != lower[i]) return false;
     }
     return true;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/json/json_reader.h"
+#include "core/text/ascii.h"
 
 namespace kavo::core {
 
@@ -16,8 +17,6 @@ namespace {
 using SkinMembers = std::vector<JsonMember>;
 
 constexpr std::size_t kMaxPathPoints = 64;
-
-char LowerAscii(char c) noexcept { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; }
 
 // Index of the word that equals `text` ignoring ASCII case, or nothing.
 template <std::size_t N>
@@ -82,13 +81,6 @@ void ReadFlag(const SkinMembers& members, std::string_view key, bool& field) {
     if (const bool* flag = value != nullptr ? value->AsBool() : nullptr) field = *flag;
 }
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    const char lower = LowerAscii(c);
-    if (lower >= 'a' && lower <= 'f') return lower - 'a' + 10;
-    return -1;
-}
-
 std::optional<SkinColor> ParseColorText(std::string_view text) {
     if (EqualsIgnoringAsciiCase(text, "clear")) return SkinColor{0, 0, 0, 0};
     if (text.empty() || text.front() != '#') return std::nullopt;
@@ -97,7 +89,7 @@ std::optional<SkinColor> ParseColorText(std::string_view text) {
     if (count != 3 && count != 4 && count != 6 && count != 8) return std::nullopt;
     std::array<int, 8> digits{};
     for (std::size_t index = 0; index < count; ++index) {
-        digits[index] = HexDigit(digitsText[index]);
+        digits[index] = HexDigitValue(digitsText[index]);
         if (digits[index] < 0) return std::nullopt;
     }
     // Short forms double every digit: "#1AF" is "#11AAFF".
@@ -523,14 +515,6 @@ bool IsDeviceName(std::string_view stem) {
 }
 
 }  // namespace
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept {
-    if (a.size() != b.size()) return false;
-    for (std::size_t index = 0; index < a.size(); ++index) {
-        if (LowerAscii(a[index]) != LowerAscii(b[index])) return false;
-    }
-    return true;
-}
 
 bool IsPortableFileName(std::string_view name) {
     if (name.empty() || name.size() > 128) return false;

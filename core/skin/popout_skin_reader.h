@@ -40,7 +40,4 @@ std::optional<PopoutSkin> ParsePopoutSkin(const JsonValue& root, bool picturesAl
 // separators or reserved characters, no leading dot, no device name as its stem.
 bool IsPortableFileName(std::string_view name);
 
-// Equal lengths and equal bytes once ASCII capitals are made small; other bytes as they are.
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept;
-
 }  // namespace kavo::core

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/json/json_reader.h"
+#include "core/text/ascii.h"
 #include "core/update/update_site.h"
 
 namespace kavo::core {
@@ -27,24 +28,9 @@ std::string ReleaseStringOrNumberMember(const std::vector<JsonMember>& members,
     return {};
 }
 
-bool ReleaseEqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        auto lower = [](char c) {
-            return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
 bool IsReleasePathByte(unsigned char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' ' ||
            c == '+' || c == '-' || c == '.' || c == '/' || c == '_';
-}
-
-bool IsHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
 }
 
 // The artifact as a path on the update site: a full address of the site loses its scheme
@@ -113,10 +99,10 @@ std::optional<ReleaseManifest> ParseReleaseManifest(std::string_view text,
         manifest.schemaVersion = *value;
     }
     manifest.platform = ReleaseStringMember(*root, "platform");
-    if (!ReleaseEqualsIgnoringAsciiCase(manifest.platform, expectedPlatform)) return std::nullopt;
+    if (!EqualsIgnoringAsciiCase(manifest.platform, expectedPlatform)) return std::nullopt;
     manifest.architecture = ReleaseStringMember(*root, "architecture");
     if (!expectedArchitecture.empty() && !manifest.architecture.empty() &&
-        !ReleaseEqualsIgnoringAsciiCase(manifest.architecture, expectedArchitecture)) {
+        !EqualsIgnoringAsciiCase(manifest.architecture, expectedArchitecture)) {
         return std::nullopt;
     }
 

@@ -4,6 +4,7 @@
 
 #include <system_error>
 
+#include "core/text/ascii.h"
 #include "providers/apps/census_files.h"
 
 namespace kavo::providers {
@@ -19,24 +20,6 @@ std::optional<std::filesystem::path> Canonical(const std::filesystem::path& path
     return canonical;
 }
 
-bool EndsWithAppImage(std::string_view text) {
-    constexpr std::string_view kSuffix = ".appimage";
-    if (text.size() < kSuffix.size()) {
-        return false;
-    }
-    const std::string_view tail = text.substr(text.size() - kSuffix.size());
-    for (std::size_t i = 0; i < kSuffix.size(); ++i) {
-        char c = tail[i];
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-        if (c != kSuffix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool AttachToDpkg(InstalledAppRowSet& rows, const std::string& path,
                   const DesktopApplicationEntry& entry, const DpkgInventory& dpkg,
                   const core::ValueProvenance& provenance) {
@@ -47,6 +30,10 @@ bool AttachToDpkg(InstalledAppRowSet& rows, const std::string& path,
 }
 
 }  // namespace
+
+bool EndsWithAppImage(std::string_view text) {
+    return core::EndsWithIgnoringAsciiCase(text, ".appimage");
+}
 
 std::optional<std::string> DesktopExecProgram(std::string_view exec) {
     std::size_t at = 0;

@@ -37,6 +37,9 @@ std::string SnapNameForDesktopEntry(const DesktopApplicationEntry& entry,
 // The program an Exec line starts: "env" and assignments skipped, double quotes honoured.
 std::optional<std::string> DesktopExecProgram(std::string_view exec);
 
+// A name ending in ".AppImage", in any case.
+bool EndsWithAppImage(std::string_view text);
+
 // The AppImage file the program names, or nothing.
 std::optional<std::string> AppImagePathForProgram(const std::string& program,
                                                   std::string_view searchPath);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "core/text/ascii.h"
 #include "providers/apps/census_files.h"
 #include "providers/procfs/text_parsers.h"
 
@@ -252,12 +253,7 @@ std::optional<std::map<std::string, std::string>> ReadDesktopEntryGroup(
 }
 
 bool ParseDesktopBoolean(std::string_view text) {
-    std::string value = TrimSpaceTabCrLf(text);
-    for (char& c : value) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
+    const std::string value = core::ToLowerAscii(TrimSpaceTabCrLf(text));
     return value == "true" || value == "1" || value == "yes";
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <utility>
 
+#include "core/text/ascii.h"
 #include "host/linux_client/desktop/desktop_bus_pump.h"
 #include "host/linux_client/desktop/portal_names.h"
 #include "providers/dbus/sd_bus_binding.h"
@@ -166,13 +167,7 @@ QString ReadUserConfigIniValue(const QString& relativePath, const QString& key) 
 
 bool MentionsHighContrast(std::string_view text) {
     const auto matchesAt = [text](std::size_t at, std::string_view word) {
-        if (text.size() - at < word.size()) return false;
-        for (std::size_t i = 0; i < word.size(); ++i) {
-            char c = text[at + i];
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-            if (c != word[i]) return false;
-        }
-        return true;
+        return core::EqualsIgnoringAsciiCase(text.substr(at, word.size()), word);
     };
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (!matchesAt(at, "high")) continue;

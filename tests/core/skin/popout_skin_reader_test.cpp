@@ -406,14 +406,6 @@ TEST(PopoutSkinReaderTest, PortableFileNames) {
     for (const auto& c : cases) EXPECT_EQ(IsPortableFileName(c.name), c.portable) << c.name;
 }
 
-TEST(PopoutSkinReaderTest, EqualsIgnoringAsciiCaseFoldsOnlyAsciiLetters) {
-    EXPECT_TRUE(EqualsIgnoringAsciiCase("Neon.KavoSkin", "neon.kavoskin"));
-    EXPECT_TRUE(EqualsIgnoringAsciiCase("", ""));
-    EXPECT_FALSE(EqualsIgnoringAsciiCase("abc", "abcd"));
-    EXPECT_FALSE(EqualsIgnoringAsciiCase("\xC3\x89", "\xC3\xA9"));  // É and é
-    EXPECT_FALSE(EqualsIgnoringAsciiCase("@", "`"));
-}
-
 TEST(PopoutSkinReaderTest, ParseRefusesARootThatIsNotAnObject) {
     const auto array = ParseJson(R"([{"id":"a","name":"A"}])");
     ASSERT_TRUE(array.value.has_value());

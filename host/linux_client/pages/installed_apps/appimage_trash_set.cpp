@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "core/io/write_all.h"
+#include "providers/apps/desktop_entry_attribution.h"
 #include "providers/apps/desktop_entry_census.h"
 
 namespace kavo::host::linux_client::installed_apps {
@@ -24,20 +25,6 @@ namespace kavo::host::linux_client::installed_apps {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool EndsWithAppImageSuffix(std::string_view text) {
-    constexpr std::string_view kSuffix = ".appimage";
-    if (text.size() < kSuffix.size()) return false;
-    const std::string_view tail = text.substr(text.size() - kSuffix.size());
-    for (std::size_t i = 0; i < kSuffix.size(); ++i) {
-        char c = tail[i];
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-        if (c != kSuffix[i]) return false;
-    }
-    return true;
-}
-
-bool IsExecBlank(char c) { return c == ' ' || c == '\t'; }
 
 // Names tried in the Trash for one file before giving up: "name", then "stem-1.ext" and on.
 constexpr int kTrashNameTries = 100;
@@ -172,30 +159,12 @@ QString DescribeTrashReport(const TrashChildReport& report, const QString& trash
 }  // namespace
 
 std::optional<std::string> LauncherProgram(std::string_view exec) {
-    std::size_t at = 0;
-    while (true) {
-        while (at < exec.size() && IsExecBlank(exec[at])) ++at;
-        if (at == exec.size()) return std::nullopt;
-        std::string_view word;
-        if (exec[at] == '"') {
-            const std::size_t close = exec.find('"', at + 1);
-            if (close == std::string_view::npos) return std::nullopt;
-            word = exec.substr(at + 1, close - at - 1);
-            at = close + 1;
-        } else {
-            std::size_t end = at;
-            while (end < exec.size() && !IsExecBlank(exec[end])) ++end;
-            word = exec.substr(at, end - at);
-            at = end;
-        }
-        if (word == "env" || word.find('=') != std::string_view::npos) continue;
-        if (word.empty()) return std::nullopt;
-        if (EndsWithAppImageSuffix(word)) return std::string(word);
-        std::error_code error;
-        const std::filesystem::path resolved = std::filesystem::canonical(word, error);
-        if (error || !EndsWithAppImageSuffix(resolved.native())) return std::nullopt;
-        return resolved.native();
-    }
+    std::optional<std::string> program = providers::DesktopExecProgram(exec);
+    if (!program || providers::EndsWithAppImage(*program)) return program;
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::canonical(*program, error);
+    if (error || !providers::EndsWithAppImage(resolved.native())) return std::nullopt;
+    return resolved.native();
 }
 
 std::vector<std::filesystem::path> FindAppImageTrashPaths(

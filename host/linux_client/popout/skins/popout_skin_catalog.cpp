@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/skin/popout_skin_reader.h"
+#include "core/text/ascii.h"
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/popout/skins/skin_files.h"
 

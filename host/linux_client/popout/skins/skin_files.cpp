@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/skin/popout_skin_reader.h"
+#include "core/text/ascii.h"
 #include "host/linux_client/popout/skins/picture_structure.h"
 
 namespace kavo::host::linux_client {
