@@ -23,7 +23,24 @@ int LastVisibleSection(const QHeaderView* header) {
 
 SortableTableHeader::SortableTableHeader(ColumnTable table, QTableWidget* view,
                                          const PageContext& context, std::function<void()> resort)
-    : table_(table), view_(view), context_(context), resort_(std::move(resort)) {}
+    : table_(table), view_(view), context_(context), resort_(std::move(resort)) {
+    WatchContents();
+}
+
+void SortableTableHeader::WatchContents() {
+    if (!view_ || !view_->model()) return;
+    const QAbstractItemModel* model = view_->model();
+    const auto changed = [this] { contentsChanged_ = true; };
+    QObject::connect(model, &QAbstractItemModel::dataChanged, &lifetime_, changed);
+    QObject::connect(model, &QAbstractItemModel::headerDataChanged, &lifetime_, changed);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, &lifetime_, changed);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, &lifetime_, changed);
+    QObject::connect(model, &QAbstractItemModel::rowsMoved, &lifetime_, changed);
+    QObject::connect(model, &QAbstractItemModel::columnsInserted, &lifetime_, changed);
+    QObject::connect(model, &QAbstractItemModel::columnsRemoved, &lifetime_, changed);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, &lifetime_, changed);
+    QObject::connect(model, &QAbstractItemModel::modelReset, &lifetime_, changed);
+}
 
 std::unique_ptr<SortableTableHeader> SortableTableHeader::ForPage(
     ColumnTable table, QTableWidget* view, const PageContext& context, Page& page,
@@ -82,6 +99,7 @@ void SortableTableHeader::ApplyStoredLayout() {
     header->setStretchLastSection(spec.stretchColumn >= 0 && spec.stretchColumn < count &&
                                   header->isSectionHidden(spec.stretchColumn));
     adjusting_ = false;
+    contentsChanged_ = true;
     FitColumns();
 }
 
@@ -90,16 +108,37 @@ void SortableTableHeader::FitColumns() {
     const QHeaderView* header = view_->horizontalHeader();
     const int lastVisible = header->stretchLastSection() ? LastVisibleSection(header) : -1;
     const core::SettingsRecord& settings = context_.settings();
+    FitInputs inputs;
+    inputs.columns = header->count();
+    inputs.fitted.resize(std::size_t(inputs.columns));
+    for (int column = 0; column < inputs.columns; ++column) {
+        inputs.fitted[std::size_t(column)] =
+            !header->isSectionHidden(column) &&
+            header->sectionResizeMode(column) != QHeaderView::Stretch && column != lastVisible &&
+            !HasStoredColumnWidth(table_, column, settings);
+    }
+    const int rows = view_->rowCount();
+    inputs.hiddenRows.resize(std::size_t(rows));
+    for (int row = 0; row < rows; ++row)
+        inputs.hiddenRows[std::size_t(row)] = view_->isRowHidden(row);
+    // The view measures the rows around those on screen, so a scroll can change the widths.
+    inputs.firstRowShown = view_->verticalHeader()->visualIndexAt(0);
+    inputs.viewport = view_->viewport()->size();
+    inputs.visible = view_->isVisible();
+    inputs.sortColumn = sort_.column;
+    inputs.sortOrder = int(sort_.order);
+    inputs.font = view_->font();
+    inputs.headerFont = header->font();
+    inputs.style = view_->style();
+    if (!contentsChanged_ && inputs == fitted_) return;
+
     adjusting_ = true;
-    for (int column = 0; column < header->count(); ++column) {
-        if (header->isSectionHidden(column) ||
-            header->sectionResizeMode(column) == QHeaderView::Stretch || column == lastVisible ||
-            HasStoredColumnWidth(table_, column, settings)) {
-            continue;
-        }
-        view_->resizeColumnToContents(column);
+    for (int column = 0; column < inputs.columns; ++column) {
+        if (inputs.fitted[std::size_t(column)]) view_->resizeColumnToContents(column);
     }
     adjusting_ = false;
+    contentsChanged_ = false;
+    fitted_ = std::move(inputs);
 }
 
 void SortableTableHeader::OnSectionResized(int column, int oldSize, int newSize) {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/table_columns.h"
@@ -36,7 +39,9 @@ class SortableTableHeader {
     // Lays the stored columns out and connects the header's clicks, drags and menu.
     void Configure();
     void ApplyStoredLayout();
-    // Sizes each column without a stored width to its contents.
+    // Sizes each column without a stored width to its contents. Measuring every cell costs
+    // more than the rest of a refresh, so nothing is measured when neither the table's contents
+    // nor what the widths depend on changed since the last fit.
     void FitColumns();
     void OnSectionResized(int column, int oldSize, int newSize);
     void OnSortIndicatorChanged(int column, Qt::SortOrder order);
@@ -45,12 +50,33 @@ class SortableTableHeader {
     void SetColumnHidden(int column, bool hidden);
 
   private:
+    // What the fitted widths depend on besides the cells' data.
+    struct FitInputs {
+        std::vector<bool> fitted;
+        std::vector<bool> hiddenRows;
+        int columns = 0;
+        int firstRowShown = 0;
+        QSize viewport;
+        bool visible = false;
+        int sortColumn = -1;
+        int sortOrder = 0;
+        QFont font;
+        QFont headerFont;
+        const void* style = nullptr;
+
+        bool operator==(const FitInputs&) const = default;
+    };
+    void WatchContents();
+
     ColumnTable table_;
     QTableWidget* view_;
     PageContext context_;
     std::function<void()> resort_;
     TableSortState sort_;
     bool adjusting_ = false;
+    // Set by any change of the cells or headers; cleared by a fit.
+    bool contentsChanged_ = true;
+    FitInputs fitted_;
     // Carries the header's connections, so none outlives this object.
     QObject lifetime_;
 };

@@ -13,6 +13,20 @@
 #include "host/linux_client/widgets/store_if_changed.h"
 
 namespace kavo::host::linux_client {
+namespace {
+
+// Whether two texts differ at most in which digits they hold: all digits come from one font
+// and stand on one line, so such texts lay out to the same height.
+bool SameButDigits(const QString& a, const QString& b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        const QChar x = a[i], y = b[i];
+        if (x != y && !(x.isDigit() && y.isDigit())) return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 StatusLine::StatusLine(QWidget* parent) : QWidget(parent) {
     // The line takes the room the bar's fixed parts leave and fits itself into it.
@@ -57,6 +71,7 @@ void StatusLine::SetMarkup(const QString& markup) {
 
 void StatusLine::SetTail(const QString& text) {
     if (!StoreIfChanged(tail_text_, text)) return;
+    tail_advance_ = -1;
     tail_->setText(text);
     Fit();
     AnnounceSizeHint();
@@ -79,15 +94,33 @@ void StatusLine::ForgetMeasures() {
     elided_room_ = -1;
 }
 
+void StatusLine::ForgetFontMeasures() {
+    ForgetMeasures();
+    tail_advance_ = -1;
+    hint_height_ = -1;
+}
+
 int StatusLine::HeadAdvance() const {
     if (head_advance_ < 0) head_advance_ = Advance(plain_);
     return head_advance_;
 }
 
-QSize StatusLine::sizeHint() const {
-    const int height = std::max(label_->sizeHint().height(), tail_->sizeHint().height());
-    return {HeadAdvance() + Advance(tail_text_), height};
+int StatusLine::TailAdvance() const {
+    if (tail_advance_ < 0) tail_advance_ = Advance(tail_text_);
+    return tail_advance_;
 }
+
+int StatusLine::HintHeight() const {
+    if (hint_height_ < 0 || !SameButDigits(label_->text(), measured_label_) ||
+        !SameButDigits(tail_->text(), measured_tail_)) {
+        hint_height_ = std::max(label_->sizeHint().height(), tail_->sizeHint().height());
+        measured_label_ = label_->text();
+        measured_tail_ = tail_->text();
+    }
+    return hint_height_;
+}
+
+QSize StatusLine::sizeHint() const { return {HeadAdvance() + TailAdvance(), HintHeight()}; }
 
 QSize StatusLine::minimumSizeHint() const { return {0, label_->minimumSizeHint().height()}; }
 
@@ -113,7 +146,7 @@ void StatusLine::Fit() {
     // Before the bar is laid out its width means nothing: the line shows whole.
     const int room = isVisible() ? width() : INT_MAX;
     const int head = HeadAdvance();
-    const int tail = Advance(tail_text_);
+    const int tail = TailAdvance();
     const bool tailShown = !tail_text_.isEmpty() && head <= room - tail;
     QString shown = markup_;
     int headWidth = head;
@@ -141,7 +174,7 @@ void StatusLine::Fit() {
 bool StatusLine::event(QEvent* event) {
     const bool handled = QWidget::event(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        head_advance_ = -1;
+        ForgetFontMeasures();
     if (event->type() == QEvent::Show || event->type() == QEvent::FontChange ||
         event->type() == QEvent::StyleChange)
         Fit();
@@ -150,7 +183,7 @@ bool StatusLine::event(QEvent* event) {
 
 bool StatusLine::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        ForgetMeasures();
+        ForgetFontMeasures();
         Fit();
         updateGeometry();
     }

@@ -48,7 +48,13 @@ class StatusLine : public QWidget {
     // The markup's width, measured once per text and font: a new generation each sample
     // measures only the tail.
     int HeadAdvance() const;
+    int TailAdvance() const;
+    // The labels' height: measured again only when a text changes in more than its digits or
+    // the font changes, since laying the rich text out for it costs more than the new text.
+    int HintHeight() const;
     void ForgetMeasures();
+    // Forgets what depends on the font as well as on the text.
+    void ForgetFontMeasures();
     // Asks the bar for a new layout only when the size hint moved.
     void AnnounceSizeHint();
     QString ElidedMarkup(int width) const;
@@ -62,6 +68,11 @@ class StatusLine : public QWidget {
     std::vector<Run> runs_;
     bool cut_ = false;
     mutable int head_advance_ = -1;
+    mutable int tail_advance_ = -1;
+    mutable int hint_height_ = -1;
+    // The labels' texts when `hint_height_` was measured.
+    mutable QString measured_label_;
+    mutable QString measured_tail_;
     QSize announced_hint_;
     // The cut markup and the room it was cut for, kept while text and font stay.
     QString elided_;

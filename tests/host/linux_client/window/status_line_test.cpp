@@ -4,8 +4,10 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <algorithm>
 
 namespace kavo::host::linux_client {
 namespace {
@@ -58,6 +60,43 @@ TEST(StatusLineTest, RelaysOutTheBarOnlyWhenItsSizeHintChanges) {
     EXPECT_GT(requests.count, 0);
     EXPECT_EQ(line->FullText(),
               QStringLiteral("2 provider(s) degraded • 251 processes • Generation 123456"));
+}
+
+// The height is kept while only digits change, but follows a text of another shape and a new
+// font, as the labels themselves measure them.
+TEST(StatusLineTest, HeightFollowsTheLabelsBeyondNewDigits) {
+    QWidget bar;
+    auto* layout = new QHBoxLayout(&bar);
+    auto* line = new StatusLine(&bar);
+    layout->addWidget(line);
+    bar.resize(900, 80);
+    bar.show();
+    const auto labelsHeight = [line] {
+        return std::max(line->Label()->sizeHint().height(), line->Tail()->sizeHint().height());
+    };
+    line->SetMarkup(QStringLiteral("Native providers healthy • 250 processes"));
+    line->SetTail(QStringLiteral(" • Generation 12"));
+    const int oneLine = line->sizeHint().height();
+    EXPECT_EQ(oneLine, labelsHeight());
+
+    line->SetMarkup(QStringLiteral("Native providers healthy • 251 processes"));
+    line->SetTail(QStringLiteral(" • Generation 13"));
+    EXPECT_EQ(line->sizeHint().height(), oneLine);
+
+    line->SetMarkup(QStringLiteral("Native providers<br>healthy"));
+    EXPECT_GT(line->sizeHint().height(), oneLine);
+    EXPECT_EQ(line->sizeHint().height(), labelsHeight());
+
+    line->SetMarkup(QStringLiteral("Native providers healthy • 252 processes"));
+    EXPECT_EQ(line->sizeHint().height(), oneLine);
+    // Set on the labels themselves, which a style sheet left by another test cannot override.
+    QFont larger = line->Label()->font();
+    larger.setPixelSize(QFontInfo(larger).pixelSize() * 2);
+    line->Label()->setFont(larger);
+    line->Tail()->setFont(larger);
+    QApplication::processEvents();
+    EXPECT_GT(line->sizeHint().height(), oneLine);
+    EXPECT_EQ(line->sizeHint().height(), labelsHeight());
 }
 
 }  // namespace
