@@ -7,7 +7,9 @@
 #include <climits>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "core/text/ascii.h"
 #include "host/linux_client/disk_lights/disk_lights.h"
 #include "host/linux_client/disk_lights/disk_lights_strip.h"
 #include "host/linux_client/pages/page_index.h"
@@ -53,10 +55,8 @@ StatusLine* LineOf(QLabel* label) {
     return label ? dynamic_cast<StatusLine*>(label->parentWidget()) : nullptr;
 }
 
-bool IsUsableIpv6(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    }
+bool IsUsableIpv6(std::string_view address) {
+    const std::string text = core::ToLowerAscii(address);
     if (text.size() > 4 && text.starts_with("fe80:")) return false;
     return text != "::" && text != "::1";
 }

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <charconv>
 
+#include "core/text/ascii.h"
+
 namespace kavo::host::linux_client {
 
 namespace {
@@ -50,16 +52,6 @@ constexpr std::array<const char*, kConnectionExposureCount> kExposureNames = {
 };
 
 bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
-
-bool EqualsIgnoringAsciiCase(std::string_view text, std::string_view lower) noexcept {
-    if (text.size() != lower.size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-        if (c != lower[i]) return false;
-    }
-    return true;
-}
 
 AddressScope ClassifyIpv4(const std::array<std::uint8_t, 4>& b) noexcept {
     if (b[0] == 0 && b[1] == 0 && b[2] == 0 && b[3] == 0) return AddressScope::unspecified;
@@ -277,7 +269,7 @@ AddressScope ClassifyAddress(std::string_view address) noexcept {
     address = address.substr(0, address.find('%'));
     if (address.empty()) return AddressScope::invalid;
     if (address == "*") return AddressScope::unspecified;
-    if (EqualsIgnoringAsciiCase(address, "localhost")) return AddressScope::loopback;
+    if (core::EqualsIgnoringAsciiCase(address, "localhost")) return AddressScope::loopback;
     if (const auto v4 = ParseDottedIpv4(address)) return ClassifyIpv4(*v4);
     const auto v6 = ParseIpv6Address(address);
     if (!v6) return AddressScope::invalid;
