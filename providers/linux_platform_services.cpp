@@ -219,6 +219,17 @@ void AssignCollectorStatusRows(std::map<std::string, core::CollectorStatus>& map
     map.erase(out, map.end());
 }
 
+// Writes the row `id` of a pass into the text room the row already has. The ids are kept as
+// strings so that finding a row makes no key.
+void WriteRow(core::SystemSnapshot& snapshot, const std::string& id,
+              const core::CollectorStatus& row) {
+    snapshot.collectorStatus[id] = row;
+}
+
+const std::string kSmbiosRowId = kSmbiosCapabilityId;
+const std::string kCpuPowerRowId = "cpu.power";
+const std::string kNetworkInterfaceRowId = "network.interface";
+
 void ApplyDefaultCapabilities(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot) {
     const InstalledAppsStageState& apps = state.installedApps;
     if (!state.defaultRowsMade || state.defaultRowsAppsOk != apps.lastOk ||
@@ -255,7 +266,7 @@ SystemOutcome RunSystemRecordStage(LinuxPlatformServices::State& state,
         RefreshSmbiosMemoryProbe(stage.smbios, times.passStart, state.options.sysRoot);
     const SystemRecordStageResult result = CollectSystemRecord(
         stage, snapshot.system, request, static_cast<std::uint64_t>(times.sampledAt), probe);
-    snapshot.collectorStatus[kSmbiosCapabilityId] = SmbiosCapabilityRow(probe);
+    WriteRow(snapshot, kSmbiosRowId, SmbiosCapabilityRow(probe));
     return SystemOutcome{result.processorTimesRead, result.processorTimesError, result.memoryRead,
                          result.memoryError};
 }
@@ -321,8 +332,8 @@ void RunHardwareTelemetryStage(LinuxPlatformServices::State& state, core::System
     const core::HardwareTelemetryInventory inventory = CollectHardwareTelemetryInventory(
         state.telemetry, snapshot, request, static_cast<std::uint64_t>(sampledAt),
         state.systemRecord.currentFrequencyKhzByProcessor, state.systemRecord.packageOfProcessor);
-    snapshot.collectorStatus["cpu.power"] =
-        ToCollectorStatus(RaplCapabilityRow(state.telemetry.raplAvailability));
+    AssignCollectorStatus(snapshot.collectorStatus[kCpuPowerRowId],
+                          RaplCapabilityRow(state.telemetry.raplAvailability));
     PublishSmartStatus(state.telemetry.smart.routes, snapshot);
     snapshot.hardwareTelemetry =
         core::BuildHardwareTelemetryFrame(state.telemetryHistory, snapshot, inventory);
@@ -630,9 +641,8 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
         snapshot->system.networkSendBytesPerSecond =
             MakeUnavailableValue<double>(core::ObservedValueStatus::transientError, provenance);
     }
-    snapshot->collectorStatus.insert_or_assign(
-        "network.interface",
-        ToCollectorStatus(DescribeNetworkCapability(state.wifiLinks.published)));
+    AssignCollectorStatus(snapshot->collectorStatus[kNetworkInterfaceRowId],
+                          DescribeNetworkCapability(state.wifiLinks.published));
 
     if (RefreshStartupItems(state.startup, state.Counters(Provider::startup), *snapshot, request,
                             times) ||
