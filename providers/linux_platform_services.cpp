@@ -137,6 +137,16 @@ struct LinuxPlatformServices::State {
     NetworkCollectorState network;
     WifiLinkCache wifiLinks;
     CgroupBpfNetworkAccounting cgroupNetworkAccounting;
+    // Made once from the options, so that no pass copies their paths again.
+    BlockDeviceSources diskSources;
+    NetworkSources networkSources;
+    const ShutdownEvidence* shutdownEvidence = nullptr;  // read on the first pass
+    // The default capability rows, made again only when the census state they show changes.
+    CapabilityMap defaultRows;
+    bool defaultRowsMade = false;
+    bool defaultRowsAppsOk = false;
+    bool defaultRowsAppsHeld = false;
+    std::string defaultRowsAppsStatus;
 
     explicit State(std::shared_ptr<detail::NvmlBinding> nvmlBinding)
         : graphics(nvmlBinding ? std::move(nvmlBinding) : detail::MakeSystemNvmlBinding()) {}
@@ -182,16 +192,66 @@ CapabilityMap DefaultCapabilityRows(const LinuxPlatformServices::State& state) {
         InstalledAppsCapabilityRow(apps.lastOk, apps.held.has_value(), apps.status));
 }
 
+// Makes `status` ToCollectorStatus(row), writing into the room its texts already have.
+void AssignCollectorStatus(core::CollectorStatus& status, const CapabilityReportRow& row) {
+    status.status = row.status;
+    status.source.assign(row.source);
+    status.failureClass = row.capabilityImpact.failureClass;
+    status.impact.assign(row.capabilityImpact.impact);
+    status.detail.assign(row.capabilityImpact.remedy);
+}
+
+// Makes `map` ToCollectorStatusMap(rows) in place: the rows a returned snapshot had keep their
+// nodes and texts, rows it lacks are added and rows it has beyond these are dropped.
+void AssignCollectorStatusRows(std::map<std::string, core::CollectorStatus>& map,
+                               const CapabilityMap& rows) {
+    auto out = map.begin();
+    for (const auto& [id, row] : rows) {
+        while (out != map.end() && out->first < id) {
+            out = map.erase(out);
+        }
+        if (out == map.end() || out->first != id) {
+            out = map.emplace_hint(out, id, core::CollectorStatus{});
+        }
+        AssignCollectorStatus(out->second, row);
+        ++out;
+    }
+    map.erase(out, map.end());
+}
+
+// Writes the row `id` of a pass into the text room the row already has. The ids are kept as
+// strings so that finding a row makes no key.
+void WriteRow(core::SystemSnapshot& snapshot, const std::string& id,
+              const core::CollectorStatus& row) {
+    snapshot.collectorStatus[id] = row;
+}
+
+const std::string kSmbiosRowId = kSmbiosCapabilityId;
+const std::string kCpuPowerRowId = "cpu.power";
+const std::string kNetworkInterfaceRowId = "network.interface";
+
 void ApplyDefaultCapabilities(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot) {
-    snapshot.collectorStatus = ToCollectorStatusMap(DefaultCapabilityRows(state));
+    const InstalledAppsStageState& apps = state.installedApps;
+    if (!state.defaultRowsMade || state.defaultRowsAppsOk != apps.lastOk ||
+        state.defaultRowsAppsHeld != apps.held.has_value() ||
+        state.defaultRowsAppsStatus != apps.status) {
+        state.defaultRows = DefaultCapabilityRows(state);
+        state.defaultRowsMade = true;
+        state.defaultRowsAppsOk = apps.lastOk;
+        state.defaultRowsAppsHeld = apps.held.has_value();
+        state.defaultRowsAppsStatus = apps.status;
+    }
+    snapshot.collectorStatus = state.processes.recordPool->TakeCollectorStatus();
+    AssignCollectorStatusRows(snapshot.collectorStatus, state.defaultRows);
 }
 
 // Reason for the previous shutdown, read once per program run.
 void ApplyPreviousBootReason(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot) {
-    const ShutdownEvidence& evidence =
-        ProcessShutdownEvidence(state.options.sysRoot / "fs" / "pstore");
+    if (state.shutdownEvidence == nullptr) {
+        state.shutdownEvidence = &ProcessShutdownEvidence(state.options.sysRoot / "fs" / "pstore");
+    }
     snapshot.system.lastBootReason =
-        LastBootReasonValue(evidence, MakeSampleProvenance({}, snapshot));
+        LastBootReasonValue(*state.shutdownEvidence, MakeSampleProvenance({}, snapshot));
 }
 
 // Processor, memory and operating-system figures of the system record: refresh the SMBIOS
@@ -202,13 +262,11 @@ SystemOutcome RunSystemRecordStage(LinuxPlatformServices::State& state,
                                    core::SystemSnapshot& snapshot,
                                    const core::SampleRequest& request, const PassTimes& times) {
     SystemRecordStageState& stage = state.systemRecord;
-    stage.sources.procRoot = state.options.procRoot;
-    stage.sources.sysRoot = state.options.sysRoot;
     const SmbiosMemoryProbe& probe =
         RefreshSmbiosMemoryProbe(stage.smbios, times.passStart, state.options.sysRoot);
     const SystemRecordStageResult result = CollectSystemRecord(
         stage, snapshot.system, request, static_cast<std::uint64_t>(times.sampledAt), probe);
-    snapshot.collectorStatus[kSmbiosCapabilityId] = SmbiosCapabilityRow(probe);
+    WriteRow(snapshot, kSmbiosRowId, SmbiosCapabilityRow(probe));
     return SystemOutcome{result.processorTimesRead, result.processorTimesError, result.memoryRead,
                          result.memoryError};
 }
@@ -236,21 +294,15 @@ void ClearProcessNetworkTable(LinuxPlatformServices::State& state) {
 // Block devices and their rates.
 StageOutcome RunDiskStage(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot,
                           const core::SampleRequest& request, std::int64_t sampledAt) {
-    const LinuxPlatformOptions& options = state.options;
-    return CollectBlockDevices(
-        snapshot.devices, state.disks, request, static_cast<std::uint64_t>(sampledAt),
-        BlockDeviceSources{options.procRoot, options.sysRoot, options.devRoot, options.rootDevice});
+    return CollectBlockDevices(snapshot.devices, state.disks, request,
+                               static_cast<std::uint64_t>(sampledAt), state.diskSources);
 }
 
 // Network interfaces with their Wi-Fi links, and the machine's network rates.
 StageOutcome RunNetworkStage(LinuxPlatformServices::State& state, core::SystemSnapshot& snapshot,
                              const core::SampleRequest& request, std::int64_t sampledAt) {
-    const LinuxPlatformOptions& options = state.options;
-    return CollectNetworkInterfaces(
-        snapshot.devices, state.network, snapshot.system, request,
-        static_cast<std::uint64_t>(sampledAt),
-        NetworkSources{
-            options.procRoot, options.sysRoot, options.routeProbe, {}, &state.wifiLinks});
+    return CollectNetworkInterfaces(snapshot.devices, state.network, snapshot.system, request,
+                                    static_cast<std::uint64_t>(sampledAt), state.networkSources);
 }
 
 // Sessions: refreshes the held inventory and publishes a copy into the snapshot.
@@ -280,8 +332,8 @@ void RunHardwareTelemetryStage(LinuxPlatformServices::State& state, core::System
     const core::HardwareTelemetryInventory inventory = CollectHardwareTelemetryInventory(
         state.telemetry, snapshot, request, static_cast<std::uint64_t>(sampledAt),
         state.systemRecord.currentFrequencyKhzByProcessor, state.systemRecord.packageOfProcessor);
-    snapshot.collectorStatus["cpu.power"] =
-        ToCollectorStatus(RaplCapabilityRow(state.telemetry.raplAvailability));
+    AssignCollectorStatus(snapshot.collectorStatus[kCpuPowerRowId],
+                          RaplCapabilityRow(state.telemetry.raplAvailability));
     PublishSmartStatus(state.telemetry.smart.routes, snapshot);
     snapshot.hardwareTelemetry =
         core::BuildHardwareTelemetryFrame(state.telemetryHistory, snapshot, inventory);
@@ -451,6 +503,12 @@ LinuxPlatformServices::LinuxPlatformServices(LinuxPlatformOptions options)
                                    ? state_->options.wifiLinkReader
                                    : WifiLinkReader(ReadNetworkManagerWifiLinks);
     state_->cgroupNetworkAccounting.cgroupRoot = state_->options.cgroupRoot;
+    state_->systemRecord.sources.procRoot = given.procRoot;
+    state_->systemRecord.sources.sysRoot = given.sysRoot;
+    state_->diskSources =
+        BlockDeviceSources{given.procRoot, given.sysRoot, given.devRoot, given.rootDevice};
+    state_->networkSources =
+        NetworkSources{given.procRoot, given.sysRoot, given.routeProbe, {}, &state_->wifiLinks};
 }
 
 // Readers still running keep their mailboxes alive and find them closed; nothing is joined.
@@ -583,9 +641,8 @@ std::shared_ptr<core::SystemSnapshot> LinuxPlatformServices::Collect(
         snapshot->system.networkSendBytesPerSecond =
             MakeUnavailableValue<double>(core::ObservedValueStatus::transientError, provenance);
     }
-    snapshot->collectorStatus.insert_or_assign(
-        "network.interface",
-        ToCollectorStatus(DescribeNetworkCapability(state.wifiLinks.published)));
+    AssignCollectorStatus(snapshot->collectorStatus[kNetworkInterfaceRowId],
+                          DescribeNetworkCapability(state.wifiLinks.published));
 
     if (RefreshStartupItems(state.startup, state.Counters(Provider::startup), *snapshot, request,
                             times) ||

@@ -17,6 +17,7 @@ namespace kavo::providers {
 // gives it a new code segment and a new name.
 struct KnownExecutable {
     bool known = false;
+    bool kernelThread = false;
     std::uint64_t startcode = 0;
     std::uint64_t endcode = 0;
     std::string comm;

@@ -21,12 +21,28 @@ std::vector<core::ProcessSnapshot> ProcessRecordPool::Take() {
     return taken;
 }
 
+void ProcessRecordPool::ReturnCollectorStatus(CollectorStatusMap&& rows) {
+    if (rows.empty()) return;
+    CollectorStatusMap older;  // freed after the lock is let go
+    const std::lock_guard lock(mutex_);
+    older.swap(returnedRows_);
+    returnedRows_ = std::move(rows);
+}
+
+ProcessRecordPool::CollectorStatusMap ProcessRecordPool::TakeCollectorStatus() {
+    CollectorStatusMap taken;
+    const std::lock_guard lock(mutex_);
+    taken.swap(returnedRows_);
+    return taken;
+}
+
 std::shared_ptr<core::SystemSnapshot> MakePooledSnapshot(std::shared_ptr<ProcessRecordPool> pool) {
     struct ReturnTable {
         std::shared_ptr<ProcessRecordPool> pool;
         void operator()(core::SystemSnapshot* snapshot) const noexcept {
             try {
                 pool->Return(std::move(snapshot->processes));
+                pool->ReturnCollectorStatus(std::move(snapshot->collectorStatus));
             } catch (...) {
                 // A table that cannot be kept is freed with its snapshot.
             }

@@ -139,27 +139,6 @@ ProcessEnumerationResult Outcome(bool ok, bool cancelled, std::int32_t error, co
     return ProcessEnumerationResult{ok, cancelled, error, message};
 }
 
-// The provenances every process of one pass shares, made once per pass rather than once per
-// process and figure.
-struct PassProvenances {
-    PassProvenances(const core::SampleRequest& request, std::uint64_t observationTime)
-        : process(MakeSampleProvenance("linux.process", request, observationTime)),
-          procfs(MakeSampleProvenance("linux.procfs", request, observationTime)),
-          statRss(MakeSampleProvenance("linux.procfs.stat-rss", request, observationTime)),
-          network(MakeSampleProvenance("linux.process.network", request, observationTime)),
-          gpu(MakeSampleProvenance("linux.gpu", request, observationTime)),
-          npu(MakeSampleProvenance("linux.npu", request, observationTime)) {
-        statRss.quality = core::ValueQuality::fallback;
-    }
-
-    ValueProvenance process;
-    ValueProvenance procfs;
-    ValueProvenance statRss;
-    ValueProvenance network;
-    ValueProvenance gpu;
-    ValueProvenance npu;
-};
-
 bool SampleThroughDirectory(const ProcessDirectory& directory, std::int64_t clockTicksPerSecond,
                             std::int64_t pageSizeBytes, UserNameCache& userNameCache,
                             DescriptorCountCache& descriptorCountCache,
@@ -170,15 +149,17 @@ bool SampleThroughDirectory(const ProcessDirectory& directory, std::int64_t cloc
 // The executable as ReadProcessExecutable gives it, read once per program image: while the
 // process keeps its code segment and its name it runs what it ran at the last read. A process
 // whose code segment is not shown (no access to it, or no memory) is read every time; a kernel
-// thread never runs a file.
+// thread never runs a file, whatever its name says (a kernel worker renames itself after the
+// work it runs), so its absent link is read once for as long as the handle holds the thread.
 void ReadExecutableOnce(const ProcessDirectory& directory, const ProcessStat& stat,
                         SampledProcess& record) {
     KnownExecutable& known = directory.Executable();
-    const bool identified =
-        (stat.flags & kKernelThreadFlag) != 0 || stat.startcode != 0 || stat.endcode != 0;
+    const bool kernelThread = (stat.flags & kKernelThreadFlag) != 0;
+    const bool identified = kernelThread || stat.startcode != 0 || stat.endcode != 0;
     core::ObservedText& path = record.process.executablePath;
-    if (known.known && identified && known.startcode == stat.startcode &&
-        known.endcode == stat.endcode && known.comm == stat.comm) {
+    if (known.known && identified && known.kernelThread == kernelThread &&
+        known.startcode == stat.startcode && known.endcode == stat.endcode &&
+        (kernelThread || known.comm == stat.comm)) {
         path.text = known.path;
         path.status = known.status;
         if (!known.name.empty()) record.process.name = known.name;
@@ -187,6 +168,7 @@ void ReadExecutableOnce(const ProcessDirectory& directory, const ProcessStat& st
     ReadProcessExecutable(directory, record);
     known.known = identified;
     if (!identified) return;
+    known.kernelThread = kernelThread;
     known.startcode = stat.startcode;
     known.endcode = stat.endcode;
     known.comm = stat.comm;
@@ -225,6 +207,25 @@ std::uint64_t ClockTicksToNs(std::uint64_t ticks, std::int64_t clockTicksPerSeco
     const unsigned __int128 ns = static_cast<unsigned __int128>(ticks) / hz * 1'000'000'000U +
                                  static_cast<unsigned __int128>(ticks) % hz * 1'000'000'000U / hz;
     return ns > kNoLimit ? kNoLimit : static_cast<std::uint64_t>(ns);
+}
+
+PassProvenances::PassProvenances()
+    : process{"linux.process"},
+      procfs{"linux.procfs"},
+      statRss{"linux.procfs.stat-rss"},
+      network{"linux.process.network"},
+      gpu{"linux.gpu"},
+      npu{"linux.npu"} {}
+
+void PassProvenances::Stamp(const core::SampleRequest& request, std::uint64_t observationTime) {
+    const ValueProvenance stamps = MakeSampleProvenance({}, request, observationTime);
+    for (ValueProvenance* provenance : {&process, &procfs, &statRss, &network, &gpu, &npu}) {
+        provenance->generation = stamps.generation;
+        provenance->sampledAtNs = stamps.sampledAtNs;
+        provenance->elapsedNs = stamps.elapsedNs;
+        provenance->quality = core::ValueQuality::authoritative;
+    }
+    statRss.quality = core::ValueQuality::fallback;
 }
 
 ProcessEnumerationResult EnumerateProcesses(
@@ -288,7 +289,8 @@ ProcessEnumerationResult EnumerateProcesses(
     if (samples.capacity() < samples.size() + pids.size()) {
         samples.reserve(samples.size() + pids.size() + pids.size() / 2);
     }
-    const PassProvenances provenances(request, observationTime);
+    buffers.provenances.Stamp(request, observationTime);
+    const PassProvenances& provenances = buffers.provenances;
     HeldProcessDirectories& held = buffers.directories;
     held.BeginPass();
     for (const std::int32_t pid : pids) {
@@ -340,9 +342,10 @@ bool SampleProcessInto(const std::filesystem::path& procRoot, std::int32_t pid,
                        const core::SampleRequest& request, std::uint64_t observationTime,
                        ProcessSamplingBuffers& buffers, SampledProcess& record) {
     const ProcessDirectory directory(procRoot, static_cast<std::uint32_t>(pid));
+    buffers.provenances.Stamp(request, observationTime);
     return SampleThroughDirectory(directory, clockTicksPerSecond, pageSizeBytes, userNameCache,
                                   descriptorCountCache, request, observationTime,
-                                  PassProvenances(request, observationTime), buffers, record);
+                                  buffers.provenances, buffers, record);
 }
 
 namespace {
@@ -354,10 +357,10 @@ bool SampleThroughDirectory(const ProcessDirectory& directory, std::int64_t cloc
                             const PassProvenances& provenances, ProcessSamplingBuffers& buffers,
                             SampledProcess& record) {
     const auto pid = static_cast<std::int32_t>(directory.Pid());
-    const std::optional<ProcessStat> stat = ReadProcessStat(directory, buffers.file, nullptr);
-    if (!stat) {
+    if (!ReadProcessStat(directory, buffers.file, buffers.stat, nullptr)) {
         return false;
     }
+    const ProcessStat* const stat = &buffers.stat;
     core::ProcessSnapshot& process = record.process;
     process.processClass = core::ProcessClass::background;
     process.state = core::ProcessState::unknown;

@@ -38,9 +38,25 @@ using UserNameCache = std::map<std::uint32_t, UserNameCacheEntry>;
 
 // Working memory of the process stage, kept from pass to pass so that a warm pass allocates
 // nothing for the listing or the file reads.
+// The provenances every process of one pass shares, kept from pass to pass so that only their
+// stamps are written again.
+struct PassProvenances {
+    PassProvenances();
+    void Stamp(const core::SampleRequest& request, std::uint64_t observationTime);
+
+    core::ValueProvenance process;
+    core::ValueProvenance procfs;
+    core::ValueProvenance statRss;  // fallback quality
+    core::ValueProvenance network;
+    core::ValueProvenance gpu;
+    core::ValueProvenance npu;
+};
+
 struct ProcessSamplingBuffers {
     std::vector<std::int32_t> pids;
     std::vector<char> file;  // every per-process file in turn
+    ProcessStat stat;        // every stat line in turn; its name keeps its room
+    PassProvenances provenances;
     HeldProcessDirectories directories;
     // Records of an earlier table, refilled for new samples so that their strings keep their
     // room.

@@ -42,16 +42,24 @@ constexpr std::size_t Field(std::size_t number) noexcept { return number - 4; }
 }  // namespace
 
 std::optional<ProcessStat> ParseProcessStat(std::string_view text) {
+    ProcessStat stat;
+    if (!ParseProcessStat(text, stat)) {
+        return std::nullopt;
+    }
+    return stat;
+}
+
+bool ParseProcessStat(std::string_view text, ProcessStat& stat) {
     const std::size_t open = text.find('(');
     if (open == std::string_view::npos) {
-        return std::nullopt;
+        return false;
     }
     std::uint32_t pid = 0;
     if (!ParseTrimmedUInt32(text.substr(0, open), &pid) || pid == 0) {
-        return std::nullopt;
+        return false;
     }
     if (open + 1 >= text.size()) {
-        return std::nullopt;
+        return false;
     }
     std::size_t close = std::string_view::npos;
     for (std::size_t c = text.size() - 1; c > open; --c) {
@@ -71,7 +79,7 @@ std::optional<ProcessStat> ParseProcessStat(std::string_view text) {
         }
     }
     if (close == std::string_view::npos) {
-        return std::nullopt;
+        return false;
     }
 
     std::array<std::string_view, kWantedTokens> tokens;
@@ -82,10 +90,9 @@ std::optional<ProcessStat> ParseProcessStat(std::string_view text) {
         tokens[count++] = word;
     }
     if (count < kNeededTokens) {
-        return std::nullopt;
+        return false;
     }
 
-    ProcessStat stat;
     stat.pid = static_cast<std::int32_t>(pid);
     stat.state = text[close + 2];
     const bool parsed = ParseTrimmedUInt32(tokens[Field(4)], &stat.ppid) &&
@@ -101,14 +108,15 @@ std::optional<ProcessStat> ParseProcessStat(std::string_view text) {
                         ParseTrimmedUInt64(tokens[Field(23)], &stat.vsize) &&
                         ParseTrimmedInt64(tokens[Field(24)], &stat.rss);
     if (!parsed || stat.starttime == 0) {
-        return std::nullopt;
+        return false;
     }
-    if (count == kWantedTokens && (!ParseTrimmedUInt64(tokens[Field(26)], &stat.startcode) ||
-                                   !ParseTrimmedUInt64(tokens[Field(27)], &stat.endcode))) {
+    // Every field is written, as the record may hold another process's line.
+    if (count < kWantedTokens || !ParseTrimmedUInt64(tokens[Field(26)], &stat.startcode) ||
+        !ParseTrimmedUInt64(tokens[Field(27)], &stat.endcode)) {
         stat.startcode = stat.endcode = 0;
     }
     stat.comm.assign(text.substr(open + 1, close - open - 1));
-    return stat;
+    return true;
 }
 
 namespace {
@@ -153,6 +161,20 @@ std::optional<ProcessStat> ReadProcessStat(const ProcessDirectory& directory, st
 std::optional<ProcessStat> ReadProcessStat(const ProcessDirectory& directory,
                                            std::vector<char>& buffer, std::int32_t* error) {
     return ParseRead(directory.ReadFile("stat", kStatCap, buffer), directory.Pid(), error);
+}
+
+bool ReadProcessStat(const ProcessDirectory& directory, std::vector<char>& buffer,
+                     ProcessStat& stat, std::int32_t* error) {
+    const BufferedFileRead read = directory.ReadFile("stat", kStatCap, buffer);
+    std::int32_t outcome = read.complete ? 0 : read.error;
+    if (read.complete && (!ParseProcessStat(read.contents, stat) ||
+                          static_cast<std::uint32_t>(stat.pid) != directory.Pid())) {
+        outcome = kMalformedContentError;
+    }
+    if (error != nullptr) {
+        *error = outcome;
+    }
+    return outcome == 0;
 }
 
 std::optional<core::ProcessKey> ReadProcessKey(const std::filesystem::path& procRoot,

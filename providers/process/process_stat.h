@@ -37,6 +37,9 @@ struct ProcessStat {
 // Empty when the line is malformed. The name may hold blanks and parentheses: it ends at the
 // last ')' that is followed by a blank, a state letter and a blank.
 std::optional<ProcessStat> ParseProcessStat(std::string_view text);
+// The same into `stat`, whose name keeps its room; false (and `stat` unspecified) when the
+// line is malformed.
+bool ParseProcessStat(std::string_view text, ProcessStat& stat);
 
 // Reads <procRoot>/<pid>/stat. `error` (optional) receives 0, the read's error number, or 71
 // when the text is malformed or names another process.
@@ -50,6 +53,9 @@ std::optional<ProcessStat> ReadProcessStat(const ProcessDirectory& directory, st
 // The same through a read buffer the caller reuses.
 std::optional<ProcessStat> ReadProcessStat(const ProcessDirectory& directory,
                                            std::vector<char>& buffer, std::int32_t* error);
+// The same into a record the caller reuses; false when there is none.
+bool ReadProcessStat(const ProcessDirectory& directory, std::vector<char>& buffer,
+                     ProcessStat& stat, std::int32_t* error);
 
 // The process's identity: its pid and stat start time. Errors as for ReadProcessStat.
 std::optional<core::ProcessKey> ReadProcessKey(const std::filesystem::path& procRoot,

@@ -10,6 +10,8 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stop_token>
 #include <string>
@@ -280,6 +282,22 @@ TEST_F(PlatformServicesFixture, RowsOfCollectorsNotBuiltYetSaySoInTheirHealthRec
                            "thermal.sensors"}) {
         EXPECT_EQ(snapshot->collectorStatus.at(id), ToCollectorStatus(defaults.at(id))) << id;
     }
+}
+
+TEST_F(PlatformServicesFixture, CapabilityRowsOfAReleasedSnapshotDoNotCarryIntoTheNext) {
+    std::shared_ptr<core::SystemSnapshot> first = services_->Collect(Request(1));
+    ASSERT_TRUE(first);
+    const std::map<std::string, core::CollectorStatus> rows = first->collectorStatus;
+    // The next pass refills this snapshot's rows: whatever they hold now must not survive.
+    first->collectorStatus["stale.row"].source = "left over from an earlier pass";
+    first->collectorStatus.at("system.cpu").source = "a text no pass writes";
+    first->collectorStatus.at("system.cpu").detail = "a remedy no pass writes";
+    first->collectorStatus.erase("process.telemetry");
+    first.reset();
+
+    const auto second = services_->Collect(Request(2));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->collectorStatus, rows);
 }
 
 TEST(PlatformServicesPure, DbusBudget) {

@@ -54,6 +54,18 @@ TEST(ProcessRecordPool, KeepsOnlyTheLatestTableAndOutlivesItsOwner) {
     last.reset();
 }
 
+TEST(ProcessRecordPool, ReleasedSnapshotHandsItsCapabilityRowsBack) {
+    auto pool = std::make_shared<ProcessRecordPool>();
+    std::shared_ptr<core::SystemSnapshot> snapshot = MakePooledSnapshot(pool);
+    snapshot->collectorStatus["system.cpu"].source = "a source text longer than the inline room";
+    const std::string* text = &snapshot->collectorStatus["system.cpu"].source;
+    snapshot.reset();
+    ProcessRecordPool::CollectorStatusMap taken = pool->TakeCollectorStatus();
+    ASSERT_EQ(taken.size(), 1U);
+    EXPECT_EQ(&taken.at("system.cpu").source, text) << "the node itself comes back";
+    EXPECT_TRUE(pool->TakeCollectorStatus().empty());
+}
+
 TEST(ProcessRecordPool, ClearingKeepsRoomButNoFigure) {
     core::ProcessSnapshot record = Record(4);
     record.executablePath = {"/usr/bin/a-program-with-a-rather-long-path",

@@ -404,16 +404,16 @@ TEST(HeldProcessDirectories, ExecutableIsReadAgainOnlyAfterAnExec) {
     const fs::path root = scratch.path();
     ASSERT_FALSE(root.empty());
     const auto write = [&](std::uint32_t pid, const std::string& comm, std::uint64_t startcode,
-                           const std::string& target) {
+                           const std::string& target, std::uint64_t flags = 4194560) {
         const fs::path dir = root / std::to_string(pid);
         fs::create_directories(dir);
         std::ofstream(dir / "stat")
-            << pid << " (" << comm << ") S 1 " << pid << ' ' << pid
-            << " 0 -1 4194560 100 0 5 0 250 255 0 0 20 0 1 0 777"
+            << pid << " (" << comm << ") S 1 " << pid << ' ' << pid << " 0 -1 " << flags
+            << " 100 0 5 0 250 255 0 0 20 0 1 0 777"
             << " 1000000 300 0 " << startcode << ' ' << (startcode == 0 ? 0 : startcode + 4096)
             << " 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n";
         fs::remove(dir / "exe");
-        fs::create_symlink(target, dir / "exe");
+        if (!target.empty()) fs::create_symlink(target, dir / "exe");
     };
     ProcessSamplingBuffers buffers;
     std::vector<SampledProcess> samples;
@@ -455,6 +455,14 @@ TEST(HeldProcessDirectories, ExecutableIsReadAgainOnlyAfterAnExec) {
         write(10, exec.comm, exec.startcode, shown.substr(0, shown.find(' ')));
         EXPECT_EQ(pass()[10], shown) << exec.name;
     }
+
+    // A kernel worker renames itself after the work it runs, but never runs a program: its
+    // name follows its comm, and its absent link is not looked up again.
+    constexpr std::uint64_t kKernelThreadFlags = 69238880;
+    write(30, "kworker/1:0-events", 0, "", kKernelThreadFlags);
+    EXPECT_EQ(pass()[30], " kworker/1:0-events");
+    write(30, "kworker/1:0-mm_percpu_wq", 0, "/usr/bin/not-read", kKernelThreadFlags);
+    EXPECT_EQ(pass()[30], " kworker/1:0-mm_percpu_wq");
 }
 
 TEST(HeldProcessDirectories, LimitListingAndCancelledPasses) {

@@ -120,6 +120,27 @@ TEST(ProcessStatParse, FieldCountAndValueRules) {
     }
 }
 
+TEST(ProcessStatParse, AKeptRecordTakesNothingFromTheLineBefore) {
+    // Code bounds are fields 26 and 27; the second line has none, or ones that do not parse.
+    const std::string withBounds =
+        "9 (a rather long kernel thread name) S " + kTail + " 0 4096 8192 0";
+    ProcessStat kept;
+    for (const std::string& next :
+         {Line("42 (sh) R "), "42 (sh) R " + kTail + " 7 x 8192", std::string("42 (")}) {
+        ASSERT_TRUE(ParseProcessStat(withBounds, kept));
+        ASSERT_EQ(kept.startcode, 4096U);
+        const std::optional<ProcessStat> fresh = ParseProcessStat(next);
+        ASSERT_EQ(ParseProcessStat(next, kept), fresh.has_value()) << next;
+        if (!fresh) continue;
+        EXPECT_EQ(kept.comm, fresh->comm) << next;
+        EXPECT_EQ(kept.pid, 42);
+        EXPECT_EQ(kept.state, 'R');
+        EXPECT_EQ(kept.startcode, 0U) << next;
+        EXPECT_EQ(kept.endcode, 0U) << next;
+        EXPECT_EQ(kept.starttime, fresh->starttime);
+    }
+}
+
 class ProcessStatRead : public ::testing::Test {
   protected:
     void SetUp() override {
