@@ -88,8 +88,9 @@ SystemRecordStageResult CollectSystemRecord(SystemRecordStageState& state,
     result.processorTimesError = times.error;
 
     const std::filesystem::path cpuDirectory = sources.sysRoot / "devices/system/cpu";
-    const CurrentFrequencySum frequencies = ReadCpuCurrentFrequencies(
-        times.processorNumbers, cpuDirectory, &state.currentFrequencyKhzByProcessor);
+    const CurrentFrequencySum frequencies =
+        ReadCpuCurrentFrequencies(times.processorNumbers, cpuDirectory, state.currentFrequencyFiles,
+                                  &state.currentFrequencyKhzByProcessor);
 
     const std::int64_t now = sources.steadyNowNs != nullptr ? sources.steadyNowNs() : SteadyNowNs();
     if (CpuIdentityDue(state.cpuIdentityCache, times.processorNumbers, now)) {

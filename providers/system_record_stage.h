@@ -40,6 +40,7 @@ struct SystemRecordStageState {
     CpuTimesBaseline cpuTimes;
     ProcCpuInfo cpuIdentityCache;
     std::map<std::uint32_t, std::uint64_t> currentFrequencyKhzByProcessor;
+    CpuAttributeFiles currentFrequencyFiles;
     // Copy of the identity's map for the telemetry assembly, refreshed every sample.
     std::map<std::uint32_t, std::int64_t> packageOfProcessor;
     OsFactsCache osFacts;
