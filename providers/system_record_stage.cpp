@@ -104,8 +104,9 @@ SystemRecordStageResult CollectSystemRecord(SystemRecordStageState& state,
     StoreCoreCounts(record, state.cpuIdentityCache,
                     MakeSampleProvenance("linux.cpu.metadata", request, sampledAt));
 
-    result.memoryRead = CollectMemoryInfo(record, request, sampledAt, result.memoryError,
-                                          MemorySources{sources.procRoot, sources.sysRoot});
+    result.memoryRead =
+        CollectMemoryInfo(record, request, sampledAt, result.memoryError,
+                          MemorySources{sources.procRoot, sources.sysRoot}, state.memory);
 
     StoreSystemProbeValues(record, smbiosProbe,
                            MakeSampleProvenance("linux.memory.smbios", request, sampledAt));

@@ -1,16 +1,15 @@
 #include "providers/cpu/cpu_attribute_files.h"
 
-#include <fcntl.h>
-
 #include <charconv>
 
+#include "providers/kept_file.h"
 #include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/text_parsers.h"
 
 namespace kavo::providers {
 namespace {
 
-constexpr std::uint64_t kNumberCap = 4096;
+constexpr std::uint64_t kAttributeCap = 4096;
 
 }  // namespace
 
@@ -36,8 +35,8 @@ void CpuAttributeFiles::Track(const std::filesystem::path& cpuDirectory,
     directory_ = cpuDirectory.native();
     processors_ = processors;
     for (auto& files : files_) {
-        for (OwnedFd& file : files) {
-            file = OwnedFd();
+        for (KeptFd& file : files) {
+            file = KeptFd();
         }
     }
 }
@@ -47,18 +46,11 @@ std::optional<std::uint64_t> CpuAttributeFiles::ReadUnsigned(std::uint32_t proce
     if (files_.size() <= processor) {
         files_.resize(static_cast<std::size_t>(processor) + 1);
     }
-    OwnedFd& file = files_[processor][static_cast<std::size_t>(attribute)];
-    BufferedFileRead read;
-    if (file) {
-        read = ReadKeptFileInto(file.get(), kNumberCap, PieceEnd::shortPiece, buffer_);
-    }
-    if (!read.complete) {
-        file = OwnedFd(Open(processor, attribute));
-        if (!file) {
-            return std::nullopt;
-        }
-        read = ReadKeptFileInto(file.get(), kNumberCap, PieceEnd::shortPiece, buffer_);
-    }
+    KeptFd& file = files_[processor][static_cast<std::size_t>(attribute)];
+    // Built every time, into kept room: a failed read of an open file opens it again.
+    BuildPath(processor, attribute);
+    const BufferedFileRead read =
+        ReadKeptOrReopen(file, path_.c_str(), kAttributeCap, PieceEnd::shortPiece, buffer_);
     std::uint64_t value = 0;
     if (!read.complete || !ParseTrimmedUInt64(read.contents, &value)) {
         return std::nullopt;
@@ -66,7 +58,7 @@ std::optional<std::uint64_t> CpuAttributeFiles::ReadUnsigned(std::uint32_t proce
     return value;
 }
 
-int CpuAttributeFiles::Open(std::uint32_t processor, CpuAttribute attribute) {
+void CpuAttributeFiles::BuildPath(std::uint32_t processor, CpuAttribute attribute) {
     char number[16];
     const auto end = std::to_chars(number, number + sizeof number, processor).ptr;
     path_.assign(directory_)
@@ -74,7 +66,6 @@ int CpuAttributeFiles::Open(std::uint32_t processor, CpuAttribute attribute) {
         .append(number, end)
         .append("/")
         .append(CpuAttributePath(attribute));
-    return ::open(path_.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
 }
 
 }  // namespace kavo::providers

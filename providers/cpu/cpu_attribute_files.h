@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "providers/owned_fd.h"
+#include "providers/kept_file.h"
 
 namespace kavo::providers {
 
@@ -39,11 +39,11 @@ class CpuAttributeFiles {
     std::optional<std::uint64_t> ReadUnsigned(std::uint32_t processor, CpuAttribute attribute);
 
   private:
-    int Open(std::uint32_t processor, CpuAttribute attribute);
+    void BuildPath(std::uint32_t processor, CpuAttribute attribute);
 
     std::string directory_;
     std::vector<std::uint32_t> processors_;
-    std::vector<std::array<OwnedFd, kCpuAttributeCount>> files_;  // by processor number
+    std::vector<std::array<KeptFd, kCpuAttributeCount>> files_;  // by processor number
     std::vector<char> buffer_;
     std::string path_;
 };
