@@ -56,9 +56,12 @@ BufferedFileRead KeptFile::Read(const std::filesystem::path& directory, const ch
     return ReadKeptOrReopen(file_, path_.c_str(), cap, end, buffer);
 }
 
-KeptDirectory::~KeptDirectory() {
+KeptDirectory::~KeptDirectory() { Close(); }
+
+void KeptDirectory::Close() {
     if (directory_ != nullptr) {
         ::closedir(static_cast<DIR*>(directory_));
+        directory_ = nullptr;
     }
 }
 

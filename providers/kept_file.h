@@ -48,6 +48,8 @@ class KeptDirectory {
     KeptDirectory& operator=(const KeptDirectory&) = delete;
     ~KeptDirectory();
 
+    void Close();
+
     // Calls `visit(name)` for every entry but "." and ".."; false when the directory cannot
     // be opened.
     template <typename Visit>
