@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/model/system_snapshot.h"
 #include "core/telemetry/telemetry_catalogue.h"
@@ -91,13 +92,40 @@ void AddInventoryCandidates(const HardwareTelemetryInventory& inventory,
     }
 }
 
+// Appends in key order, into a node of the map's last contents when one is left: its key
+// strings keep their room, so a warm frame does not allocate them again.
+template <typename Map, typename Value>
+void AppendReusingNode(Map& map, std::vector<typename Map::node_type>& spare,
+                       const TelemetryMetricKey& key, Value&& value) {
+    if (spare.empty()) {
+        map.emplace_hint(map.end(), key, std::forward<Value>(value));
+        return;
+    }
+    typename Map::node_type node = std::move(spare.back());
+    spare.pop_back();
+    node.key().deviceId.assign(key.deviceId);
+    node.key().metricId.assign(key.metricId);
+    node.mapped() = std::forward<Value>(value);
+    map.insert(map.end(), std::move(node));
+}
+
+template <typename Map>
+std::vector<typename Map::node_type> TakeNodes(Map& map) {
+    std::vector<typename Map::node_type> nodes;
+    nodes.reserve(map.size());
+    while (!map.empty()) {
+        nodes.push_back(map.extract(map.begin()));
+    }
+    return nodes;
+}
+
 void RefillFromCandidates(TelemetryCandidateMap& candidates, TelemetryMetricMap& metrics,
                           TelemetryReadingMap& readings) {
-    metrics.clear();
-    readings.clear();
+    auto spareMetrics = TakeNodes(metrics);
+    auto spareReadings = TakeNodes(readings);
     for (auto& [key, candidate] : candidates) {
-        metrics.emplace_hint(metrics.end(), key, std::move(candidate.metric));
-        readings.emplace_hint(readings.end(), key, std::move(candidate.reading));
+        AppendReusingNode(metrics, spareMetrics, key, std::move(candidate.metric));
+        AppendReusingNode(readings, spareReadings, key, std::move(candidate.reading));
     }
 }
 
@@ -293,8 +321,9 @@ std::shared_ptr<const HardwareTelemetryFrame> BuildHardwareTelemetryFrame(
     TelemetryDeviceMap devices;
     TelemetryMetricMap metrics;
     TelemetryReadingMap readings;
-    devices.emplace(kTelemetryRootDeviceId, HardwareTelemetryDevice(std::string(kTelemetryRootDeviceId),
-                                                     TelemetryDeviceKind::system, "System", ""));
+    devices.emplace(kTelemetryRootDeviceId,
+                    HardwareTelemetryDevice(std::string(kTelemetryRootDeviceId),
+                                            TelemetryDeviceKind::system, "System", ""));
     AddSnapshotSystemTelemetry(snapshot, devices, metrics, readings);
     AddSnapshotDeviceTelemetry(snapshot, devices, metrics, readings);
     AddInventoryDevices(inventory, devices);
