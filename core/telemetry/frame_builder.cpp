@@ -94,35 +94,40 @@ void AddInventoryCandidates(const HardwareTelemetryInventory& inventory,
 
 // Appends in key order, into a node of the map's last contents when one is left: its key
 // strings keep their room, so a warm frame does not allocate them again.
+// Appends in key order, into a node of the map's last contents when one is left: its key
+// strings keep their room, so a warm frame does not allocate them again. The nodes are taken
+// in their own key order, so that most of them get back the key they held.
+template <typename Map>
+struct SpareNodes {
+    std::vector<typename Map::node_type> nodes;
+    std::size_t next = 0;
+
+    explicit SpareNodes(Map& map) {
+        nodes.reserve(map.size());
+        while (!map.empty()) {
+            nodes.push_back(map.extract(map.begin()));
+        }
+    }
+};
+
 template <typename Map, typename Value>
-void AppendReusingNode(Map& map, std::vector<typename Map::node_type>& spare,
-                       const TelemetryMetricKey& key, Value&& value) {
-    if (spare.empty()) {
+void AppendReusingNode(Map& map, SpareNodes<Map>& spare, const TelemetryMetricKey& key,
+                       Value&& value) {
+    if (spare.next == spare.nodes.size()) {
         map.emplace_hint(map.end(), key, std::forward<Value>(value));
         return;
     }
-    typename Map::node_type node = std::move(spare.back());
-    spare.pop_back();
+    typename Map::node_type& node = spare.nodes[spare.next++];
     node.key().deviceId.assign(key.deviceId);
     node.key().metricId.assign(key.metricId);
     node.mapped() = std::forward<Value>(value);
     map.insert(map.end(), std::move(node));
 }
 
-template <typename Map>
-std::vector<typename Map::node_type> TakeNodes(Map& map) {
-    std::vector<typename Map::node_type> nodes;
-    nodes.reserve(map.size());
-    while (!map.empty()) {
-        nodes.push_back(map.extract(map.begin()));
-    }
-    return nodes;
-}
-
 void RefillFromCandidates(TelemetryCandidateMap& candidates, TelemetryMetricMap& metrics,
                           TelemetryReadingMap& readings) {
-    auto spareMetrics = TakeNodes(metrics);
-    auto spareReadings = TakeNodes(readings);
+    SpareNodes<TelemetryMetricMap> spareMetrics(metrics);
+    SpareNodes<TelemetryReadingMap> spareReadings(readings);
     for (auto& [key, candidate] : candidates) {
         AppendReusingNode(metrics, spareMetrics, key, std::move(candidate.metric));
         AppendReusingNode(readings, spareReadings, key, std::move(candidate.reading));
