@@ -88,8 +88,9 @@ SystemRecordStageResult CollectSystemRecord(SystemRecordStageState& state,
     result.processorTimesError = times.error;
 
     const std::filesystem::path cpuDirectory = sources.sysRoot / "devices/system/cpu";
-    const CurrentFrequencySum frequencies = ReadCpuCurrentFrequencies(
-        times.processorNumbers, cpuDirectory, &state.currentFrequencyKhzByProcessor);
+    const CurrentFrequencySum frequencies =
+        ReadCpuCurrentFrequencies(times.processorNumbers, cpuDirectory, state.currentFrequencyFiles,
+                                  &state.currentFrequencyKhzByProcessor);
 
     const std::int64_t now = sources.steadyNowNs != nullptr ? sources.steadyNowNs() : SteadyNowNs();
     if (CpuIdentityDue(state.cpuIdentityCache, times.processorNumbers, now)) {
@@ -103,8 +104,9 @@ SystemRecordStageResult CollectSystemRecord(SystemRecordStageState& state,
     StoreCoreCounts(record, state.cpuIdentityCache,
                     MakeSampleProvenance("linux.cpu.metadata", request, sampledAt));
 
-    result.memoryRead = CollectMemoryInfo(record, request, sampledAt, result.memoryError,
-                                          MemorySources{sources.procRoot, sources.sysRoot});
+    result.memoryRead =
+        CollectMemoryInfo(record, request, sampledAt, result.memoryError,
+                          MemorySources{sources.procRoot, sources.sysRoot}, state.memory);
 
     StoreSystemProbeValues(record, smbiosProbe,
                            MakeSampleProvenance("linux.memory.smbios", request, sampledAt));

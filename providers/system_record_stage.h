@@ -11,6 +11,7 @@
 #include "core/model/system_record.h"
 #include "providers/cpu/cpu_identity.h"
 #include "providers/cpu/cpu_times.h"
+#include "providers/memory/memory_info.h"
 #include "providers/memory/smbios_memory.h"
 #include "providers/os/os_facts.h"
 #include "providers/os/os_release.h"
@@ -40,6 +41,8 @@ struct SystemRecordStageState {
     CpuTimesBaseline cpuTimes;
     ProcCpuInfo cpuIdentityCache;
     std::map<std::uint32_t, std::uint64_t> currentFrequencyKhzByProcessor;
+    CpuAttributeFiles currentFrequencyFiles;
+    MemoryReadState memory;
     // Copy of the identity's map for the telemetry assembly, refreshed every sample.
     std::map<std::uint32_t, std::int64_t> packageOfProcessor;
     OsFactsCache osFacts;

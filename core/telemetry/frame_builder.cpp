@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/model/system_snapshot.h"
 #include "core/telemetry/telemetry_catalogue.h"
@@ -91,13 +92,45 @@ void AddInventoryCandidates(const HardwareTelemetryInventory& inventory,
     }
 }
 
+// Appends in key order, into a node of the map's last contents when one is left: its key
+// strings keep their room, so a warm frame does not allocate them again.
+// Appends in key order, into a node of the map's last contents when one is left: its key
+// strings keep their room, so a warm frame does not allocate them again. The nodes are taken
+// in their own key order, so that most of them get back the key they held.
+template <typename Map>
+struct SpareNodes {
+    std::vector<typename Map::node_type> nodes;
+    std::size_t next = 0;
+
+    explicit SpareNodes(Map& map) {
+        nodes.reserve(map.size());
+        while (!map.empty()) {
+            nodes.push_back(map.extract(map.begin()));
+        }
+    }
+};
+
+template <typename Map, typename Value>
+void AppendReusingNode(Map& map, SpareNodes<Map>& spare, const TelemetryMetricKey& key,
+                       Value&& value) {
+    if (spare.next == spare.nodes.size()) {
+        map.emplace_hint(map.end(), key, std::forward<Value>(value));
+        return;
+    }
+    typename Map::node_type& node = spare.nodes[spare.next++];
+    node.key().deviceId.assign(key.deviceId);
+    node.key().metricId.assign(key.metricId);
+    node.mapped() = std::forward<Value>(value);
+    map.insert(map.end(), std::move(node));
+}
+
 void RefillFromCandidates(TelemetryCandidateMap& candidates, TelemetryMetricMap& metrics,
                           TelemetryReadingMap& readings) {
-    metrics.clear();
-    readings.clear();
+    SpareNodes<TelemetryMetricMap> spareMetrics(metrics);
+    SpareNodes<TelemetryReadingMap> spareReadings(readings);
     for (auto& [key, candidate] : candidates) {
-        metrics.emplace_hint(metrics.end(), key, std::move(candidate.metric));
-        readings.emplace_hint(readings.end(), key, std::move(candidate.reading));
+        AppendReusingNode(metrics, spareMetrics, key, std::move(candidate.metric));
+        AppendReusingNode(readings, spareReadings, key, std::move(candidate.reading));
     }
 }
 
@@ -293,8 +326,9 @@ std::shared_ptr<const HardwareTelemetryFrame> BuildHardwareTelemetryFrame(
     TelemetryDeviceMap devices;
     TelemetryMetricMap metrics;
     TelemetryReadingMap readings;
-    devices.emplace(kTelemetryRootDeviceId, HardwareTelemetryDevice(std::string(kTelemetryRootDeviceId),
-                                                     TelemetryDeviceKind::system, "System", ""));
+    devices.emplace(kTelemetryRootDeviceId,
+                    HardwareTelemetryDevice(std::string(kTelemetryRootDeviceId),
+                                            TelemetryDeviceKind::system, "System", ""));
     AddSnapshotSystemTelemetry(snapshot, devices, metrics, readings);
     AddSnapshotDeviceTelemetry(snapshot, devices, metrics, readings);
     AddInventoryDevices(inventory, devices);

@@ -1,12 +1,15 @@
 #include "providers/cpu/cpu_identity.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
 #include <system_error>
 #include <tuple>
 
+#include "providers/cpu/cpu_attribute_files.h"
 #include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/observed_arithmetic.h"
 #include "providers/procfs/text_parsers.h"
@@ -179,16 +182,37 @@ CpuCacheTotals ReadCpuCacheTotals(const std::vector<std::uint32_t>& processorNum
 CurrentFrequencySum ReadCpuCurrentFrequencies(
     const std::vector<std::uint32_t>& processorNumbers, const std::filesystem::path& cpuDirectory,
     std::map<std::uint32_t, std::uint64_t>* perProcessor) {
-    if (perProcessor != nullptr) perProcessor->clear();
+    CpuAttributeFiles files;
+    return ReadCpuCurrentFrequencies(processorNumbers, cpuDirectory, files, perProcessor);
+}
+
+CurrentFrequencySum ReadCpuCurrentFrequencies(
+    const std::vector<std::uint32_t>& processorNumbers, const std::filesystem::path& cpuDirectory,
+    CpuAttributeFiles& files, std::map<std::uint32_t, std::uint64_t>* perProcessor) {
+    files.Track(cpuDirectory, processorNumbers);
+    const bool ascending = std::adjacent_find(processorNumbers.begin(), processorNumbers.end(),
+                                              std::greater_equal<>()) == processorNumbers.end();
+    if (perProcessor != nullptr && !ascending) perProcessor->clear();
+    // The map is brought to this sample's clocks in place, so that a steady processor set
+    // keeps its entries instead of making them again.
+    auto held = perProcessor != nullptr ? perProcessor->begin()
+                                        : std::map<std::uint32_t, std::uint64_t>::iterator();
     CurrentFrequencySum sum;
     for (std::uint32_t n : processorNumbers) {
-        const auto khz =
-            ReadUnsignedFile(ProcessorDirectory(cpuDirectory, n) / "cpufreq/scaling_cur_freq");
+        const auto khz = files.ReadUnsigned(n, CpuAttribute::currentFrequency);
         if (!khz) continue;
         sum.sumKhz = *khz > kSaturated - sum.sumKhz ? kSaturated : sum.sumKhz + *khz;
         ++sum.count;
-        if (perProcessor != nullptr) perProcessor->emplace_hint(perProcessor->end(), n, *khz);
+        if (perProcessor == nullptr) continue;
+        while (held != perProcessor->end() && held->first < n) held = perProcessor->erase(held);
+        if (held != perProcessor->end() && held->first == n) {
+            held->second = *khz;
+            ++held;
+        } else {
+            perProcessor->emplace_hint(held, n, *khz);
+        }
     }
+    if (perProcessor != nullptr) perProcessor->erase(held, perProcessor->end());
     return sum;
 }
 

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "providers/cpu/cpu_attribute_files.h"
+
 namespace kavo::providers {
 
 inline constexpr const char* kVirtualizationSupported = "Hardware virtualization supported";
@@ -75,6 +77,11 @@ CpuCacheTotals ReadCpuCacheTotals(const std::vector<std::uint32_t>& processorNum
 // Sums this sample's clocks; when `perProcessor` is given it is refilled with them.
 CurrentFrequencySum ReadCpuCurrentFrequencies(const std::vector<std::uint32_t>& processorNumbers,
                                               const std::filesystem::path& cpuDirectory,
+                                              std::map<std::uint32_t, std::uint64_t>* perProcessor);
+// The same through files kept open between samples.
+CurrentFrequencySum ReadCpuCurrentFrequencies(const std::vector<std::uint32_t>& processorNumbers,
+                                              const std::filesystem::path& cpuDirectory,
+                                              CpuAttributeFiles& files,
                                               std::map<std::uint32_t, std::uint64_t>* perProcessor);
 
 // Reads the identity afresh; facts this read misses are carried over from `previous` when it

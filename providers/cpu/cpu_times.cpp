@@ -49,14 +49,15 @@ bool IsCpuName(std::string_view name) {
 }  // namespace
 
 int ParseProcStatCpuCounters(std::string_view line, ProcStatCpuCounters& counters) {
-    const std::vector<std::string_view> tokens = SplitWhitespace(line);
-    if (tokens.size() < 5 || !IsCpuName(tokens[0])) return kCpuLineMalformed;
-
     CpuTimeCounters parsed;
     std::array<std::uint64_t*, 8> fields{&parsed.user,    &parsed.nice,   &parsed.system,
                                          &parsed.idle,    &parsed.iowait, &parsed.irq,
                                          &parsed.softirq, &parsed.steal};
-    const std::size_t columns = std::min(fields.size(), tokens.size() - 1);
+    // The name and the columns read; later columns are not looked at.
+    std::array<std::string_view, 1 + fields.size()> tokens;
+    const std::size_t found = SplitLeadingWords(line, tokens);
+    if (found < 5 || !IsCpuName(tokens[0])) return kCpuLineMalformed;
+    const std::size_t columns = found - 1;
     for (std::size_t i = 0; i < columns; ++i) {
         if (!ParseTrimmedUInt64(tokens[i + 1], fields[i])) return kCpuLineMalformed;
     }
@@ -121,7 +122,8 @@ ProcessorTimesOutcome CollectProcessorTimes(CpuTimesBaseline& baseline, core::Sy
                                             const std::filesystem::path& sysRoot) {
     ProcessorTimesOutcome outcome;
     ProcStatCpuCounters counters;
-    BoundedFileRead read = ReadBoundedFile(procRoot / "stat", kProcStatCap);
+    const BufferedFileRead read = baseline.procStat.Read(procRoot, "stat", kProcStatCap,
+                                                         PieceEnd::shortPiece, baseline.buffer);
     outcome.error = read.complete ? ParseProcStatText(read.contents, counters) : read.error;
     record.logicalProcessors.clear();
 

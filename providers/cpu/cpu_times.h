@@ -8,6 +8,7 @@
 
 #include "core/model/observed_value.h"
 #include "core/model/system_record.h"
+#include "providers/kept_file.h"
 
 namespace kavo::providers {
 
@@ -64,6 +65,9 @@ struct CpuTimesBaseline {
     CpuTimeCounters previousCpuTimes;
     bool previousCpuTimesPresent = false;
     std::map<std::uint32_t, CpuTimeCounters> previousProcessorCpuTimes;
+    // /proc/stat stays open and is read again from its start into the kept buffer.
+    KeptFile procStat;
+    std::vector<char> buffer;
 
     void Reset() noexcept {
         previousCpuTimesPresent = false;

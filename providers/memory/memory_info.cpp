@@ -1,7 +1,9 @@
 #include "providers/memory/memory_info.h"
 
+#include <algorithm>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/observed_arithmetic.h"
@@ -23,39 +25,30 @@ std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
     return a > kSaturated - b ? kSaturated : a + b;
 }
 
-std::uint64_t ValueOrZero(const MeminfoTable& table, std::string_view key) {
-    return MeminfoValue(table, key).value_or(0);
+std::optional<std::uint64_t> Lookup(const MeminfoTable& table, std::string_view key) {
+    return MeminfoValue(table, key);
+}
+
+std::optional<std::uint64_t> Lookup(const MeminfoFigures& figures, std::string_view key) {
+    return figures.Value(key);
+}
+
+template <typename Table>
+std::uint64_t ValueOrZero(const Table& table, std::string_view key) {
+    return Lookup(table, key).value_or(0);
 }
 
 enum class ZswapState { unknown, enabled, disabled };
 
-ZswapState ReadZswapState(const std::filesystem::path& sysRoot) {
-    BoundedFileRead read =
-        ReadBoundedFile(sysRoot / "module/zswap/parameters/enabled", kZswapSwitchCap);
+ZswapState ReadZswapState(const std::filesystem::path& sysRoot, MemoryReadState& state) {
+    const BufferedFileRead read =
+        state.zswapSwitch.Read(sysRoot, "module/zswap/parameters/enabled", kZswapSwitchCap,
+                               PieceEnd::shortPiece, state.buffer);
     if (!read.complete) return ZswapState::unknown;
     const std::string_view text = TrimAsciiWhitespace(read.contents);
     if (text == "Y" || text == "1") return ZswapState::enabled;
     if (text == "N" || text == "0") return ZswapState::disabled;
     return ZswapState::unknown;
-}
-
-core::ObservedValue<std::uint64_t> CompressedMemory(const MeminfoTable& table,
-                                                    const std::filesystem::path& sysRoot,
-                                                    const core::ValueProvenance& memory,
-                                                    const core::ValueProvenance& meminfo) {
-    const std::optional<std::uint64_t> zswap = MeminfoValue(table, "Zswap");
-    const ZswapState state = zswap ? ReadZswapState(sysRoot) : ZswapState::unknown;
-    const ZramUsage zram = SumZramMemoryUsed(sysRoot);
-
-    const bool noZswap = !zswap || (*zswap == 0 && state == ZswapState::disabled);
-    if (noZswap) {
-        if (!zram.present)
-            return MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, memory);
-        return MakeObservedInteger(meminfo, zram.bytes);
-    }
-    if (*zswap == 0) return MakeObservedInteger(meminfo, zram.present ? zram.bytes : 0);
-    return MakeObservedInteger(
-        meminfo, SaturatingAdd(KibibytesToBytes(*zswap), zram.present ? zram.bytes : 0));
 }
 
 // The avg10 figure of the "some" line, when it is a plain decimal between 0 and 100.
@@ -73,6 +66,103 @@ std::optional<double> ParseSomeAvg10(std::string_view text) {
     return percent;
 }
 
+void SetCompressedMemory(core::ObservedValue<std::uint64_t>& figure, const MeminfoFigures& table,
+                         const std::filesystem::path& sysRoot, const core::ValueProvenance& memory,
+                         const core::ValueProvenance& meminfo, MemoryReadState& kept) {
+    const std::optional<std::uint64_t> zswap = table.Value("Zswap");
+    const ZswapState state = zswap ? ReadZswapState(sysRoot, kept) : ZswapState::unknown;
+    const ZramUsage zram = SumZramMemoryUsed(sysRoot, kept);
+
+    const bool noZswap = !zswap || (*zswap == 0 && state == ZswapState::disabled);
+    if (noZswap) {
+        if (!zram.present) {
+            SetUnavailableValue(figure, ObservedValueStatus::unsupported, memory);
+            return;
+        }
+        SetObservedInteger(figure, meminfo, zram.bytes);
+        return;
+    }
+    if (*zswap == 0) {
+        SetObservedInteger(figure, meminfo, zram.present ? zram.bytes : std::uint64_t{0});
+        return;
+    }
+    SetObservedInteger(figure, meminfo,
+                       SaturatingAdd(KibibytesToBytes(*zswap), zram.present ? zram.bytes : 0));
+}
+
+template <typename Table>
+void SetMeminfoReading(core::ObservedValue<std::uint64_t>& figure, const Table& table,
+                       std::string_view key, const core::ValueProvenance& provenance,
+                       ObservedValueStatus missingStatus) {
+    const auto kibibytes = Lookup(table, key);
+    if (!kibibytes) {
+        SetUnavailableValue(figure, missingStatus, provenance);
+        return;
+    }
+    SetObservedInteger(figure, provenance, KibibytesToBytes(*kibibytes));
+}
+
+void SetMemoryReadingFailed(core::SystemRecord& record, const core::ValueProvenance& provenance) {
+    SetUnavailableValue(record.physicalMemoryTotalBytes, ObservedValueStatus::transientError,
+                        provenance);
+    SetUnavailableValue(record.physicalMemoryAvailableBytes, ObservedValueStatus::transientError,
+                        provenance);
+    SetUnavailableValue(record.physicalMemoryInUseBytes, ObservedValueStatus::transientError,
+                        provenance);
+}
+
+void SetMemoryPressure(core::SystemRecord& record, const core::ValueProvenance& provenance,
+                       const BufferedFileRead& read) {
+    auto& figure = record.linuxMemoryPsiSomeAvg10Percent;
+    if (!read.complete) {
+        SetUnavailableValue(figure, StatusForSystemReadError(read.error), provenance);
+        return;
+    }
+    const auto avg10 = ParseSomeAvg10(read.contents);
+    if (!avg10) {
+        SetUnavailableValue(figure, ObservedValueStatus::notYetAvailable, provenance);
+        return;
+    }
+    figure.status = *avg10 == 0.0 ? ObservedValueStatus::zero : ObservedValueStatus::valid;
+    figure.value = *avg10;
+    figure.provenance = provenance;
+}
+
+void SetSwapPageCounts(core::SystemRecord& record, const core::ValueProvenance& provenance,
+                       const BufferedFileRead& read) {
+    std::optional<std::uint64_t> pageIns;
+    std::optional<std::uint64_t> pageOuts;
+    if (read.complete) {
+        std::string_view rest = read.contents;
+        std::string_view line;
+        while (!(pageIns && pageOuts) && NextLine(rest, line)) {
+            line = TrimAsciiWhitespace(line);
+            const auto separator = line.find_first_of(" \t");
+            if (separator == std::string_view::npos) continue;
+            const std::string_view name = line.substr(0, separator);
+            std::optional<std::uint64_t>* slot = name == "pswpin"    ? &pageIns
+                                                 : name == "pswpout" ? &pageOuts
+                                                                     : nullptr;
+            if (slot != nullptr) {
+                std::uint64_t count = 0;
+                if (ParseFirstWordUInt64(line.substr(separator + 1), &count)) *slot = count;
+            }
+        }
+    }
+    for (auto [figure, count] :
+         {std::pair{&record.pageIns, pageIns}, std::pair{&record.pageOuts, pageOuts}}) {
+        if (count) {
+            SetObservedInteger(*figure, provenance, *count);
+        } else {
+            SetUnavailableValue(*figure, ObservedValueStatus::notYetAvailable, provenance);
+        }
+    }
+}
+
+BufferedFileRead Buffered(const BoundedFileRead& read) {
+    return BufferedFileRead{read.contents, read.complete, read.error};
+}
+
 }  // namespace
 
 std::uint64_t KibibytesToBytes(std::uint64_t kibibytes) noexcept {
@@ -81,13 +171,29 @@ std::uint64_t KibibytesToBytes(std::uint64_t kibibytes) noexcept {
 
 MeminfoTable ParseMeminfo(std::string_view text) {
     MeminfoTable table;
-    ForEachKeyedLine(text, ':', [&table](std::string_view key, std::string_view value) {
-        const auto words = SplitWhitespace(value);
-        std::uint64_t number = 0;
-        if (words.empty() || !ParseTrimmedUInt64(words.front(), &number)) return;
+    ForEachMeminfoNumber(text, [&table](std::string_view key, std::uint64_t number) {
         table.insert_or_assign(std::string(key), number);
     });
     return table;
+}
+
+void MeminfoFigures::Parse(std::string_view text) {
+    for (auto& value : values_) value.reset();
+    ForEachMeminfoNumber(text, [this](std::string_view key, std::uint64_t number) {
+        for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+            if (kKeys[i] == key) {
+                values_[i] = number;
+                return;
+            }
+        }
+    });
+}
+
+std::optional<std::uint64_t> MeminfoFigures::Value(std::string_view key) const {
+    for (std::size_t i = 0; i < std::size(kKeys); ++i) {
+        if (kKeys[i] == key) return values_[i];
+    }
+    return std::nullopt;
 }
 
 std::optional<std::uint64_t> MeminfoValue(const MeminfoTable& table, std::string_view key) {
@@ -114,23 +220,39 @@ void MarkMemoryReadingFailed(core::SystemRecord& record, const core::ValueProven
 }
 
 ZramUsage SumZramMemoryUsed(const std::filesystem::path& sysRoot) {
+    MemoryReadState state;
+    return SumZramMemoryUsed(sysRoot, state);
+}
+
+ZramUsage SumZramMemoryUsed(const std::filesystem::path& sysRoot, MemoryReadState& state) {
     ZramUsage usage;
-    std::error_code error;
-    std::filesystem::directory_iterator it(sysRoot / "block", error);
-    if (error) return usage;
+    for (auto& device : state.zram) device.listed = false;
     std::size_t examined = 0;
-    for (; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        if (++examined > kMaxBlockEntries) break;
-        const std::string name = it->path().filename().string();
-        if (name.size() < 4 || name.compare(0, 4, "zram") != 0) continue;
-        BoundedFileRead read = ReadBoundedFile(it->path() / "mm_stat", kZramStatCap);
-        if (!read.complete) continue;
-        const auto words = SplitWhitespace(read.contents);
+    state.path.assign(sysRoot.native()).append("/block");
+    state.blockDirectory.ForEachEntry(state.path, [&](const char* entry) {
+        if (++examined > kMaxBlockEntries) return;
+        const std::string_view name(entry);
+        if (name.size() < 4 || name.compare(0, 4, "zram") != 0) return;
+        auto device = std::find_if(state.zram.begin(), state.zram.end(),
+                                   [&](const auto& kept) { return kept.name == name; });
+        if (device == state.zram.end()) {
+            device = state.zram.insert(state.zram.end(), {std::string(name), KeptFd(), false});
+        }
+        device->listed = true;
+        state.path.assign(sysRoot.native()).append("/block/").append(name).append("/mm_stat");
+        const BufferedFileRead read = ReadKeptOrReopen(
+            device->file, state.path.c_str(), kZramStatCap, PieceEnd::shortPiece, state.buffer);
+        if (!read.complete) return;
+        std::string_view words[3];
         std::uint64_t used = 0;
-        if (words.size() < 3 || !ParseTrimmedUInt64(words[2], &used)) continue;
+        if (SplitLeadingWords(read.contents, words) < 3 || !ParseTrimmedUInt64(words[2], &used)) {
+            return;
+        }
         usage.bytes = SaturatingAdd(usage.bytes, used);
         usage.present = true;
-    }
+    });
+    // A device that went away takes its file with it, so that one made again is opened anew.
+    std::erase_if(state.zram, [](const auto& device) { return !device.listed; });
     return usage;
 }
 
@@ -138,110 +260,92 @@ void CollectMemoryPressure(core::SystemRecord& record, const core::SampleRequest
                            std::uint64_t sampledAt, const std::filesystem::path& procRoot) {
     const core::ValueProvenance provenance =
         MakeSampleProvenance("linux.psi.memory", request, sampledAt);
-    BoundedFileRead read = ReadBoundedFile(procRoot / "pressure/memory", kPressureCap);
-    if (!read.complete) {
-        record.linuxMemoryPsiSomeAvg10Percent =
-            MakeUnavailableValue<double>(StatusForSystemReadError(read.error), provenance);
-        return;
-    }
-    const auto avg10 = ParseSomeAvg10(read.contents);
-    record.linuxMemoryPsiSomeAvg10Percent =
-        avg10 ? core::MakeObservedDouble(provenance, *avg10)
-              : MakeUnavailableValue<double>(ObservedValueStatus::notYetAvailable, provenance);
+    SetMemoryPressure(record, provenance,
+                      Buffered(ReadBoundedFile(procRoot / "pressure/memory", kPressureCap)));
 }
 
 void CollectSwapPageCounts(core::SystemRecord& record, const core::ValueProvenance& provenance,
                            const std::filesystem::path& procRoot) {
-    std::optional<std::uint64_t> pageIns;
-    std::optional<std::uint64_t> pageOuts;
-    BoundedFileRead read = ReadBoundedFile(procRoot / "vmstat", kVmstatCap);
-    if (read.complete) {
-        std::string_view rest = read.contents;
-        std::string_view line;
-        while (!(pageIns && pageOuts) && NextLine(rest, line)) {
-            line = TrimAsciiWhitespace(line);
-            const auto separator = line.find_first_of(" \t");
-            if (separator == std::string_view::npos) continue;
-            const std::string_view name = line.substr(0, separator);
-            std::optional<std::uint64_t>* slot = name == "pswpin"    ? &pageIns
-                                                 : name == "pswpout" ? &pageOuts
-                                                                     : nullptr;
-            if (slot != nullptr) {
-                std::uint64_t count = 0;
-                if (ParseFirstWordUInt64(line.substr(separator + 1), &count)) *slot = count;
-            }
-        }
-    }
-    record.pageIns = pageIns ? MakeObservedInteger(provenance, *pageIns)
-                             : MakeUnavailableValue<std::uint64_t>(
-                                   ObservedValueStatus::notYetAvailable, provenance);
-    record.pageOuts = pageOuts ? MakeObservedInteger(provenance, *pageOuts)
-                               : MakeUnavailableValue<std::uint64_t>(
-                                     ObservedValueStatus::notYetAvailable, provenance);
+    SetSwapPageCounts(record, provenance,
+                      Buffered(ReadBoundedFile(procRoot / "vmstat", kVmstatCap)));
 }
 
 bool CollectMemoryInfo(core::SystemRecord& record, const core::SampleRequest& request,
                        std::uint64_t sampledAt, std::int32_t& error, const MemorySources& sources) {
-    const core::ValueProvenance memory = MakeSampleProvenance("linux.memory", request, sampledAt);
-    const core::ValueProvenance meminfo =
-        MakeSampleProvenance("linux.procfs.meminfo", request, sampledAt);
+    MemoryReadState state;
+    return CollectMemoryInfo(record, request, sampledAt, error, sources, state);
+}
 
-    BoundedFileRead read = ReadBoundedFile(sources.procRoot / "meminfo", kMeminfoCap);
+bool CollectMemoryInfo(core::SystemRecord& record, const core::SampleRequest& request,
+                       std::uint64_t sampledAt, std::int32_t& error, const MemorySources& sources,
+                       MemoryReadState& state) {
+    core::ValueProvenance& memory = state.memoryProvenance;
+    core::ValueProvenance& meminfo = state.meminfoProvenance;
+    StampSampleProvenance(memory, "linux.memory", request, sampledAt);
+    StampSampleProvenance(meminfo, "linux.procfs.meminfo", request, sampledAt);
+
+    const BufferedFileRead read = state.meminfo.Read(sources.procRoot, "meminfo", kMeminfoCap,
+                                                     PieceEnd::shortPiece, state.buffer);
     if (!read.complete) {
         error = read.error;
-        MarkMemoryReadingFailed(record, memory);
+        SetMemoryReadingFailed(record, memory);
         return false;
     }
-    const MeminfoTable table = ParseMeminfo(read.contents);
-    const auto total = MeminfoValue(table, "MemTotal");
-    const auto available = MeminfoValue(table, "MemAvailable");
+    MeminfoFigures& table = state.figures;
+    table.Parse(read.contents);
+    const auto total = table.Value("MemTotal");
+    const auto available = table.Value("MemAvailable");
     if (!total || !available || *total < *available) {
         error = kMalformed;
-        MarkMemoryReadingFailed(record, memory);
+        SetMemoryReadingFailed(record, memory);
         return false;
     }
 
     const std::uint64_t totalBytes = KibibytesToBytes(*total);
     const std::uint64_t availableBytes = KibibytesToBytes(*available);
-    record.physicalMemoryTotalBytes = MakeObservedInteger(memory, totalBytes);
-    record.physicalMemoryAvailableBytes = MakeObservedInteger(memory, availableBytes);
-    record.physicalMemoryInUseBytes = MakeObservedInteger(memory, totalBytes - availableBytes);
-    record.applicationMemoryBytes = MakeObservedInteger(
-        meminfo, KibibytesToBytes(
-                     SaturatingAdd(ValueOrZero(table, "Shmem"), ValueOrZero(table, "AnonPages"))));
-    record.wiredMemoryBytes =
-        MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, memory);
-    record.compressedMemoryBytes = CompressedMemory(table, sources.sysRoot, memory, meminfo);
-    record.cachedMemoryBytes = MakeObservedInteger(
-        meminfo, KibibytesToBytes(SaturatingAdd(SaturatingAdd(ValueOrZero(table, "Buffers"),
-                                                              ValueOrZero(table, "SReclaimable")),
-                                                ValueOrZero(table, "Cached"))));
-    record.memoryPressureLevel =
-        MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::unsupported, memory);
-    record.memoryPressurePercent =
-        MakeUnavailableValue<double>(ObservedValueStatus::unsupported, memory);
+    SetObservedInteger(record.physicalMemoryTotalBytes, memory, totalBytes);
+    SetObservedInteger(record.physicalMemoryAvailableBytes, memory, availableBytes);
+    SetObservedInteger(record.physicalMemoryInUseBytes, memory, totalBytes - availableBytes);
+    SetObservedInteger(record.applicationMemoryBytes, meminfo,
+                       KibibytesToBytes(SaturatingAdd(ValueOrZero(table, "Shmem"),
+                                                      ValueOrZero(table, "AnonPages"))));
+    SetUnavailableValue(record.wiredMemoryBytes, ObservedValueStatus::unsupported, memory);
+    SetCompressedMemory(record.compressedMemoryBytes, table, sources.sysRoot, memory, meminfo,
+                        state);
+    SetObservedInteger(
+        record.cachedMemoryBytes, meminfo,
+        KibibytesToBytes(SaturatingAdd(
+            SaturatingAdd(ValueOrZero(table, "Buffers"), ValueOrZero(table, "SReclaimable")),
+            ValueOrZero(table, "Cached"))));
+    SetUnavailableValue(record.memoryPressureLevel, ObservedValueStatus::unsupported, memory);
+    SetUnavailableValue(record.memoryPressurePercent, ObservedValueStatus::unsupported, memory);
 
     const std::uint64_t swapTotal = ValueOrZero(table, "SwapTotal");
     const std::uint64_t swapFree = std::min(ValueOrZero(table, "SwapFree"), swapTotal);
-    record.swapTotalBytes = MakeObservedInteger(meminfo, KibibytesToBytes(swapTotal));
-    record.swapUsedBytes = MakeObservedInteger(meminfo, KibibytesToBytes(swapTotal - swapFree));
+    SetObservedInteger(record.swapTotalBytes, meminfo, KibibytesToBytes(swapTotal));
+    SetObservedInteger(record.swapUsedBytes, meminfo, KibibytesToBytes(swapTotal - swapFree));
 
-    record.memoryDetails.committedBytes =
-        MeminfoReading(table, "Committed_AS", meminfo, ObservedValueStatus::notYetAvailable);
-    record.memoryDetails.commitLimitBytes =
-        MeminfoReading(table, "CommitLimit", meminfo, ObservedValueStatus::notYetAvailable);
-    record.linuxBufferMemoryBytes =
-        MeminfoReading(table, "Buffers", meminfo, ObservedValueStatus::notYetAvailable);
-    record.linuxSharedMemoryBytes =
-        MeminfoReading(table, "Shmem", meminfo, ObservedValueStatus::notYetAvailable);
-    const auto slab = MeminfoValue(table, "Slab");
-    record.linuxSlabMemoryBytes = MakeObservedInteger(
-        meminfo, KibibytesToBytes(slab ? *slab
-                                       : SaturatingAdd(ValueOrZero(table, "SUnreclaim"),
-                                                       ValueOrZero(table, "SReclaimable"))));
+    SetMeminfoReading(record.memoryDetails.committedBytes, table, "Committed_AS", meminfo,
+                      ObservedValueStatus::notYetAvailable);
+    SetMeminfoReading(record.memoryDetails.commitLimitBytes, table, "CommitLimit", meminfo,
+                      ObservedValueStatus::notYetAvailable);
+    SetMeminfoReading(record.linuxBufferMemoryBytes, table, "Buffers", meminfo,
+                      ObservedValueStatus::notYetAvailable);
+    SetMeminfoReading(record.linuxSharedMemoryBytes, table, "Shmem", meminfo,
+                      ObservedValueStatus::notYetAvailable);
+    const auto slab = table.Value("Slab");
+    SetObservedInteger(record.linuxSlabMemoryBytes, meminfo,
+                       KibibytesToBytes(slab ? *slab
+                                             : SaturatingAdd(ValueOrZero(table, "SUnreclaim"),
+                                                             ValueOrZero(table, "SReclaimable"))));
 
-    CollectMemoryPressure(record, request, sampledAt, sources.procRoot);
-    CollectSwapPageCounts(record, meminfo, sources.procRoot);
+    StampSampleProvenance(state.pressureProvenance, "linux.psi.memory", request, sampledAt);
+    SetMemoryPressure(record, state.pressureProvenance,
+                      state.pressure.Read(sources.procRoot, "pressure/memory", kPressureCap,
+                                          PieceEnd::shortPiece, state.buffer));
+    SetSwapPageCounts(record, meminfo,
+                      state.vmstat.Read(sources.procRoot, "vmstat", kVmstatCap,
+                                        PieceEnd::shortPiece, state.buffer));
     error = 0;
     return true;
 }

@@ -33,9 +33,8 @@ core::ObservedValue<std::string> TextOrNotYet(std::string text,
     return MakeObservedText(std::move(text), provenance);
 }
 
-core::ObservedValue<std::uint64_t> LinkSpeed(const SysfsDirectory& directory,
+core::ObservedValue<std::uint64_t> LinkSpeed(const std::optional<std::uint64_t>& megabits,
                                              const core::ValueProvenance& provenance) {
-    const std::optional<std::uint64_t> megabits = directory.ReadUnsigned("speed");
     if (!megabits) {
         return MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::notYetAvailable,
                                                    provenance);
@@ -47,24 +46,46 @@ core::ObservedValue<std::uint64_t> LinkSpeed(const SysfsDirectory& directory,
     return MakeObservedInteger(provenance, bits);
 }
 
-void FillNetworkInterfaceDetails(const InterfaceRecord& record, const WifiLinkReading* wifiLink,
-                                 const core::ValueProvenance& provenance,
-                                 core::NetworkDetails& details) {
+// The attributes the details read, through the kept files when there are some.
+struct InterfaceAttributes {
+    std::string address;
+    std::optional<std::uint64_t> speed;
+    std::optional<std::uint64_t> mtu;
+    std::string operstate;
+};
+
+InterfaceAttributes ReadInterfaceAttributes(const InterfaceRecord& record, KeptInterface* kept) {
+    InterfaceAttributes attributes;
+    attributes.address = record.hardwareAddress;
+    if (kept != nullptr) {
+        attributes.speed = kept->ReadUnsigned(kept->speed, "speed");
+        attributes.mtu = kept->ReadUnsigned(kept->mtu, "mtu");
+        attributes.operstate = kept->ReadTrimmedText(kept->operstate, "operstate");
+        return attributes;
+    }
     const SysfsDirectory directory(record.sysfsDirectory);
+    attributes.speed = directory.ReadUnsigned("speed");
+    attributes.mtu = directory.ReadUnsigned("mtu");
+    attributes.operstate = directory.ReadTrimmedText("operstate");
+    return attributes;
+}
+
+void FillNetworkInterfaceDetails(const InterfaceRecord& record, const WifiLinkReading* wifiLink,
+                                 const core::ValueProvenance& provenance, KeptInterface* kept,
+                                 core::NetworkDetails& details) {
+    InterfaceAttributes attributes = ReadInterfaceAttributes(record, kept);
     details.connectionType = MakeObservedText(record.isWireless  ? "Wi-Fi"
                                               : record.hasDevice ? "Ethernet"
                                                                  : "Virtual",
                                               provenance);
-    details.hardwareAddress = TextOrNotYet(record.hardwareAddress, provenance);
+    details.hardwareAddress = TextOrNotYet(std::move(attributes.address), provenance);
     FillWifiLinkDetails(wifiLink, record.isWireless, provenance, details);
-    details.linuxLinkSpeedBitsPerSecond = LinkSpeed(directory, provenance);
+    details.linuxLinkSpeedBitsPerSecond = LinkSpeed(attributes.speed, provenance);
     details.linkSpeedBitsPerSecond = details.linuxLinkSpeedBitsPerSecond;
-    const std::optional<std::uint64_t> mtu = directory.ReadUnsigned("mtu");
-    details.linuxMtuBytes =
-        mtu ? MakeObservedInteger(provenance, *mtu)
-            : MakeUnavailableValue<std::uint64_t>(ObservedValueStatus::notYetAvailable, provenance);
-    details.linuxOperationalState =
-        TextOrNotYet(directory.ReadTrimmedText("operstate"), provenance);
+    details.linuxMtuBytes = attributes.mtu ? MakeObservedInteger(provenance, *attributes.mtu)
+                                           : MakeUnavailableValue<std::uint64_t>(
+                                                 ObservedValueStatus::notYetAvailable, provenance);
+    details.linuxOperationalState = TextOrNotYet(std::move(attributes.operstate), provenance);
 }
 
 void FillInterfaceAddresses(const InterfaceRecord& record, const InterfaceAddressMap& addresses,
@@ -117,6 +138,14 @@ core::DeviceSnapshot BuildNetworkDevice(const InterfaceRecord& record, const Int
                                         const std::string& primaryRouteInterface,
                                         const WifiLinkReading* wifiLink,
                                         const core::ValueProvenance& provenance) {
+    return BuildNetworkDevice(record, rates, discriminator, addresses, primaryRouteInterface,
+                              wifiLink, provenance, nullptr);
+}
+
+core::DeviceSnapshot BuildNetworkDevice(
+    const InterfaceRecord& record, const InterfaceRates& rates, std::uint64_t discriminator,
+    const InterfaceAddressMap& addresses, const std::string& primaryRouteInterface,
+    const WifiLinkReading* wifiLink, const core::ValueProvenance& provenance, KeptInterface* kept) {
     core::DeviceSnapshot device;
     device.key = core::DeviceKey{core::DeviceKind::network, record.deviceId, discriminator};
     device.name = record.name;
@@ -137,7 +166,7 @@ core::DeviceSnapshot BuildNetworkDevice(const InterfaceRecord& record, const Int
     details.totalReceivedBytes = MakeObservedInteger(provenance, rates.totalReceived);
     details.totalSentBytes = MakeObservedInteger(provenance, rates.totalSent);
     details.interfaceName = MakeObservedText(std::string(record.name), provenance);
-    FillNetworkInterfaceDetails(record, wifiLink, provenance, details);
+    FillNetworkInterfaceDetails(record, wifiLink, provenance, kept, details);
     FillInterfaceAddresses(record, addresses, primaryRouteInterface, provenance, details);
     return device;
 }
@@ -166,14 +195,19 @@ CollectorOutcome CollectNetworkInterfaces(std::vector<core::DeviceSnapshot>& dev
 
     std::vector<InterfaceRecord> records;
     records.reserve(counters.size());
+    std::vector<KeptInterface*> kept;
+    kept.reserve(counters.size());
     std::set<std::string> ids;
     bool physicalPresent = false;
+    state.sysfsFiles.StartRun(sources.sysRoot);
     for (const NetDevCounters& entry : counters) {
-        records.push_back(ReadInterfaceSysfs(entry, sources.sysRoot));
+        kept.push_back(&state.sysfsFiles.Find(entry.name));
+        records.push_back(ReadInterfaceSysfs(entry, *kept.back()));
         const InterfaceRecord& record = records.back();
         ids.insert(record.deviceId);
         physicalPresent = physicalPresent || (record.hasDevice && !record.hasLowerLink);
     }
+    state.sysfsFiles.EndRun();
     const std::map<std::string, std::uint64_t> ordinals = AssignDeviceOrdinals(state.registry, ids);
     const WifiLinkReadings* wifiReadings = nullptr;
     if (sources.wifiLinks != nullptr) {
@@ -194,7 +228,8 @@ CollectorOutcome CollectNetworkInterfaces(std::vector<core::DeviceSnapshot>& dev
     std::vector<core::ObservedValue<double>> sent;
     NetworkCounterMap nextCounters;
     devices.reserve(devices.size() + records.size());
-    for (const InterfaceRecord& record : records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const InterfaceRecord& record = records[i];
         if (request.stopToken.stop_requested()) {
             return CollectorOutcome{false, true, 0, {}};
         }
@@ -221,7 +256,7 @@ CollectorOutcome CollectNetworkInterfaces(std::vector<core::DeviceSnapshot>& dev
             if (found != wifiReadings->end()) wifiLink = &found->second;
         }
         devices.push_back(BuildNetworkDevice(record, rates, ordinals.at(record.deviceId), addresses,
-                                             primary, wifiLink, provenance));
+                                             primary, wifiLink, provenance, kept[i]));
         if (!physicalPresent || (record.hasDevice && !record.hasLowerLink)) {
             received.push_back(std::move(rates.receiveRate));
             sent.push_back(std::move(rates.sendRate));

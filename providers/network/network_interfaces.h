@@ -37,6 +37,7 @@ struct NetworkCollectorState {
     NetworkCounterMap previousCounters;                      // emptied by a baseline reset
     std::map<std::string, InterfaceTotals> interfaceTotals;  // kept across resets
     DeviceOrdinalRegistry registry;
+    InterfaceSysfsFiles sysfsFiles;  // kept across resets: open files, not baselines
 };
 
 using InterfaceAddressMap = std::map<std::string, InterfaceAddressTexts>;
@@ -65,6 +66,11 @@ core::DeviceSnapshot BuildNetworkDevice(const InterfaceRecord& record, const Int
                                         const std::string& primaryRouteInterface,
                                         const WifiLinkReading* wifiLink,
                                         const core::ValueProvenance& provenance);
+// The same, reading the interface's attributes through its kept files when `kept` is given.
+core::DeviceSnapshot BuildNetworkDevice(
+    const InterfaceRecord& record, const InterfaceRates& rates, std::uint64_t discriminator,
+    const InterfaceAddressMap& addresses, const std::string& primaryRouteInterface,
+    const WifiLinkReading* wifiLink, const core::ValueProvenance& provenance, KeptInterface* kept);
 
 // Appends one device per interface except "lo" and writes the machine's receive and send
 // rates. Virtual interfaces (bridges, veths, VLANs, tunnels) stay out of the machine's rates

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "core/engine/snapshot_source.h"
@@ -28,6 +29,17 @@ inline core::ValueProvenance MakeSampleProvenance(std::string sourceId,
     return core::ValueProvenance{std::move(sourceId), request.sequence,
                                  static_cast<std::int64_t>(sampledAt), SampleElapsedNs(request),
                                  core::ValueQuality::authoritative};
+}
+
+// The same, written into a provenance kept from pass to pass: its source id keeps its room,
+// so a long one is not allocated again.
+inline void StampSampleProvenance(core::ValueProvenance& provenance, std::string_view sourceId,
+                                  const core::SampleRequest& request, std::uint64_t sampledAt) {
+    provenance.sourceId.assign(sourceId);
+    provenance.generation = request.sequence;
+    provenance.sampledAtNs = static_cast<std::int64_t>(sampledAt);
+    provenance.elapsedNs = SampleElapsedNs(request);
+    provenance.quality = core::ValueQuality::authoritative;
 }
 
 // The same stamps taken from a snapshot whose header the pass has already filled.

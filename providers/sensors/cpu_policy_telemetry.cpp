@@ -44,36 +44,72 @@ void CollectCpuPolicyTelemetry(const core::SystemSnapshot& snapshot,
                                const core::SampleRequest& request,
                                const core::ValueProvenance& provenance,
                                HardwareTelemetryInventory& inventory) {
+    CpuPolicyFiles kept;
+    CollectCpuPolicyTelemetry(snapshot, packageMap, processorDirectory, request, provenance, kept,
+                              inventory);
+}
+
+void CollectCpuPolicyTelemetry(const core::SystemSnapshot& snapshot,
+                               const std::optional<CpuPackageMap>& packageMap,
+                               const std::filesystem::path& processorDirectory,
+                               const core::SampleRequest& request,
+                               const core::ValueProvenance& provenance, CpuPolicyFiles& kept,
+                               HardwareTelemetryInventory& inventory) {
+    // The lists are refilled in place, so that a steady processor set keeps their room.
+    std::size_t packageCount = 0;
     if (!packageMap) {
         const auto& processors = snapshot.system.logicalProcessors;
         if (processors.empty()) {
             return;
         }
-        AddPackagePolicyReadings(processorDirectory, {processors.front().number}, "cpu:package:0",
+        packageCount = 1;
+    } else {
+        packageCount = packageMap->packageIds.size();
+    }
+    if (kept.packages.size() < packageCount) {
+        kept.packages.resize(packageCount);
+    }
+    for (auto& package : kept.packages) {
+        package.clear();
+    }
+    if (!packageMap) {
+        kept.packages[0].push_back(snapshot.system.logicalProcessors.front().number);
+    } else {
+        for (const auto& entry : packageMap->cpus) {
+            if (entry.packageOrdinal < packageCount) {
+                kept.packages[entry.packageOrdinal].push_back(entry.logicalProcessor);
+            }
+        }
+    }
+    kept.processors.clear();
+    for (std::size_t ordinal = 0; ordinal < packageCount; ++ordinal) {
+        kept.processors.insert(kept.processors.end(), kept.packages[ordinal].begin(),
+                               kept.packages[ordinal].end());
+    }
+    kept.files.Track(processorDirectory, kept.processors);
+
+    if (!packageMap) {
+        AddPackagePolicyReadings(kept.files, kept.packages[0], "cpu:package:0",
                                  "CPU package policy", request, provenance, inventory);
         return;
     }
-    std::vector<std::vector<std::uint32_t>> packages(packageMap->packageIds.size());
-    for (const auto& entry : packageMap->cpus) {
-        if (entry.packageOrdinal < packages.size()) {
-            packages[entry.packageOrdinal].push_back(entry.logicalProcessor);
-        }
-    }
-    for (std::size_t ordinal = 0; ordinal < packages.size(); ++ordinal) {
+    for (std::size_t ordinal = 0; ordinal < packageCount; ++ordinal) {
         const std::string text = std::to_string(ordinal);
-        AddPackagePolicyReadings(processorDirectory, packages[ordinal], "cpu:package:" + text,
+        AddPackagePolicyReadings(kept.files, kept.packages[ordinal], "cpu:package:" + text,
                                  "CPU package " + text + " policy", request, provenance, inventory);
     }
 }
 
-void AddPackagePolicyReadings(const std::filesystem::path& processorDirectory,
-                              const std::vector<std::uint32_t>& processors,
-                              const std::string& packageId, const std::string& packageName,
-                              const core::SampleRequest& request,
-                              const core::ValueProvenance& provenance,
-                              HardwareTelemetryInventory& inventory) {
+namespace {
+
+// The three policy rows, read through `read(processors, attribute)`.
+template <typename ReadFirst>
+void AddPolicyRows(ReadFirst&& read, const std::vector<std::uint32_t>& processors,
+                   const std::string& packageId, const std::string& packageName,
+                   const core::SampleRequest& request, const core::ValueProvenance& provenance,
+                   HardwareTelemetryInventory& inventory) {
     struct PolicyRow {
-        const char* attribute;
+        CpuAttribute attribute;
         const char* metricId;
         const char* displayName;
         Unit unit;
@@ -82,18 +118,19 @@ void AddPackagePolicyReadings(const std::filesystem::path& processorDirectory,
         const char* methodSuffix;
     };
     static const PolicyRow kRows[] = {
-        {"cpufreq/scaling_min_freq", "cpu.policy.minimum_frequency_hz", "Minimum requested clock",
-         Unit::hertz, 1000.0, "linux.cpu.cpufreq", "/cpufreq/scaling_min_freq"},
-        {"cpufreq/scaling_max_freq", "cpu.policy.maximum_frequency_hz", "Maximum requested clock",
-         Unit::hertz, 1000.0, "linux.cpu.cpufreq", "/cpufreq/scaling_max_freq"},
-        {"power/energy_perf_bias", "cpu.policy.energy_performance_bias", "Energy performance bias",
-         Unit::none, 1.0, "linux.cpu.sysfs",
+        {CpuAttribute::minimumFrequency, "cpu.policy.minimum_frequency_hz",
+         "Minimum requested clock", Unit::hertz, 1000.0, "linux.cpu.cpufreq",
+         "/cpufreq/scaling_min_freq"},
+        {CpuAttribute::maximumFrequency, "cpu.policy.maximum_frequency_hz",
+         "Maximum requested clock", Unit::hertz, 1000.0, "linux.cpu.cpufreq",
+         "/cpufreq/scaling_max_freq"},
+        {CpuAttribute::energyPerfBias, "cpu.policy.energy_performance_bias",
+         "Energy performance bias", Unit::none, 1.0, "linux.cpu.sysfs",
          "/power/energy_perf_bias; 0 is performance, 15 is energy saving"},
     };
     const std::uint64_t period = CadencePeriod(request);
     for (const auto& row : kRows) {
-        const FirstProcessorValue first =
-            ReadFirstProcessorValue(processorDirectory, processors, row.attribute);
+        const FirstProcessorValue first = read(processors, row.attribute);
         if (!first.present) {
             continue;
         }
@@ -106,6 +143,34 @@ void AddPackagePolicyReadings(const std::filesystem::path& processorDirectory,
     }
 }
 
+}  // namespace
+
+void AddPackagePolicyReadings(const std::filesystem::path& processorDirectory,
+                              const std::vector<std::uint32_t>& processors,
+                              const std::string& packageId, const std::string& packageName,
+                              const core::SampleRequest& request,
+                              const core::ValueProvenance& provenance,
+                              HardwareTelemetryInventory& inventory) {
+    AddPolicyRows(
+        [&](const std::vector<std::uint32_t>& list, CpuAttribute attribute) {
+            return ReadFirstProcessorValue(processorDirectory, list, CpuAttributePath(attribute));
+        },
+        processors, packageId, packageName, request, provenance, inventory);
+}
+
+void AddPackagePolicyReadings(CpuAttributeFiles& files,
+                              const std::vector<std::uint32_t>& processors,
+                              const std::string& packageId, const std::string& packageName,
+                              const core::SampleRequest& request,
+                              const core::ValueProvenance& provenance,
+                              HardwareTelemetryInventory& inventory) {
+    AddPolicyRows(
+        [&](const std::vector<std::uint32_t>& list, CpuAttribute attribute) {
+            return ReadFirstProcessorValue(files, list, attribute);
+        },
+        processors, packageId, packageName, request, provenance, inventory);
+}
+
 FirstProcessorValue ReadFirstProcessorValue(const std::filesystem::path& processorDirectory,
                                             const std::vector<std::uint32_t>& processors,
                                             const std::filesystem::path& attribute) {
@@ -115,6 +180,17 @@ FirstProcessorValue ReadFirstProcessorValue(const std::filesystem::path& process
         std::uint64_t value = 0;
         if (read.complete && ParseTrimmedUInt64(read.contents, &value)) {
             return {value, processor, true};
+        }
+    }
+    return {};
+}
+
+FirstProcessorValue ReadFirstProcessorValue(CpuAttributeFiles& files,
+                                            const std::vector<std::uint32_t>& processors,
+                                            CpuAttribute attribute) {
+    for (const std::uint32_t processor : processors) {
+        if (const auto value = files.ReadUnsigned(processor, attribute)) {
+            return {*value, processor, true};
         }
     }
     return {};

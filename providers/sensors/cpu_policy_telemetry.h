@@ -9,6 +9,7 @@
 
 #include "core/engine/snapshot_source.h"
 #include "core/model/observed_value.h"
+#include "providers/cpu/cpu_attribute_files.h"
 #include "providers/sensors/cpu_package_map.h"
 #include "providers/sensors/telemetry_inventory.h"
 
@@ -39,7 +40,30 @@ void CollectCpuPolicyTelemetry(const core::SystemSnapshot& snapshot,
                                const core::ValueProvenance& provenance,
                                HardwareTelemetryInventory& inventory);
 
+// What the policy reads keep between samples: the open attribute files and the package lists.
+struct CpuPolicyFiles {
+    CpuAttributeFiles files;
+    std::vector<std::vector<std::uint32_t>> packages;
+    std::vector<std::uint32_t> processors;
+};
+
+// The same through files kept open between samples.
+void CollectCpuPolicyTelemetry(const core::SystemSnapshot& snapshot,
+                               const std::optional<CpuPackageMap>& packageMap,
+                               const std::filesystem::path& processorDirectory,
+                               const core::SampleRequest& request,
+                               const core::ValueProvenance& provenance, CpuPolicyFiles& kept,
+                               HardwareTelemetryInventory& inventory);
+
 void AddPackagePolicyReadings(const std::filesystem::path& processorDirectory,
+                              const std::vector<std::uint32_t>& processors,
+                              const std::string& packageId, const std::string& packageName,
+                              const core::SampleRequest& request,
+                              const core::ValueProvenance& provenance,
+                              HardwareTelemetryInventory& inventory);
+
+// As above, through files kept open between samples.
+void AddPackagePolicyReadings(CpuAttributeFiles& files,
                               const std::vector<std::uint32_t>& processors,
                               const std::string& packageId, const std::string& packageName,
                               const core::SampleRequest& request,
@@ -49,5 +73,8 @@ void AddPackagePolicyReadings(const std::filesystem::path& processorDirectory,
 FirstProcessorValue ReadFirstProcessorValue(const std::filesystem::path& processorDirectory,
                                             const std::vector<std::uint32_t>& processors,
                                             const std::filesystem::path& attribute);
+FirstProcessorValue ReadFirstProcessorValue(CpuAttributeFiles& files,
+                                            const std::vector<std::uint32_t>& processors,
+                                            CpuAttribute attribute);
 
 }  // namespace kavo::providers

@@ -141,7 +141,7 @@ HardwareTelemetryInventory CollectHardwareTelemetryInventory(
     CollectLogicalProcessorClocks(snapshot, currentFrequencyKhzByProcessor, request,
                                   cpufreqProvenance, inventory);
     CollectCpuPolicyTelemetry(snapshot, packageMap, processorDirectory, request, cpufreqProvenance,
-                              inventory);
+                              state.cpuPolicy, inventory);
 
     CollectHwmonTelemetryCached(state, snapshot, request, sampleStamp, packageMap, inventory);
     CollectRaplTelemetry(state, snapshot, request, sampleStamp, packageMap, inventory);

@@ -9,6 +9,7 @@
 
 #include "core/engine/snapshot_source.h"
 #include "providers/sensors/cpu_package_map.h"
+#include "providers/sensors/cpu_policy_telemetry.h"
 #include "providers/sensors/hwmon_sensors.h"
 #include "providers/sensors/rapl_telemetry.h"
 #include "providers/sensors/telemetry_inventory.h"
@@ -36,6 +37,7 @@ struct TelemetryCollectorState {
     RaplAvailability raplAvailability = RaplAvailability::noZoneRead;
     std::filesystem::path sysfsRoot = "/sys";
     SmartCollectorState smart;
+    CpuPolicyFiles cpuPolicy;
 };
 
 // Forgets every kept reading and listing so that the next sample starts afresh; the sysfs

@@ -272,5 +272,54 @@ TEST(CollectSwapPageCounts, TakesEachCounterWhenPresent) {
     EXPECT_EQ(record.pageOuts.value, 7U);
 }
 
+// One kept state across passes, as the stage holds it: every figure follows the files as they
+// change, and a zram device that goes and comes back is read from its new file.
+TEST(CollectMemoryInfo, KeptFilesFollowChangesBetweenPasses) {
+    ScratchDir tree;
+    const MemorySources sources{tree.path() / "proc", tree.path() / "sys"};
+    MemoryReadState state;
+    core::SystemRecord record;
+    std::int32_t error = -1;
+    const auto pass = [&] {
+        return CollectMemoryInfo(record, Request(), 0, error, sources, state);
+    };
+
+    tree.Write("proc/meminfo", "MemTotal: 10 kB\nMemAvailable: 4 kB\nZswap: 1 kB\n");
+    tree.Write("proc/pressure/memory", "some avg10=1.50 avg60=0 avg300=0 total=0\n");
+    tree.Write("proc/vmstat", "pswpin 3\npswpout 4\n");
+    tree.Write("sys/module/zswap/parameters/enabled", "Y\n");
+    tree.Write("sys/block/zram0/mm_stat", "0 0 1024\n");
+    ASSERT_TRUE(pass());
+    EXPECT_EQ(record.physicalMemoryInUseBytes.value, 6U * 1024);
+    EXPECT_EQ(record.compressedMemoryBytes.value, 2048U);
+    EXPECT_EQ(record.linuxMemoryPsiSomeAvg10Percent.value, 1.5);
+    EXPECT_EQ(record.pageIns.value, 3U);
+
+    tree.Write("proc/meminfo", "MemTotal: 10 kB\nMemAvailable: 9 kB\nZswap: 0 kB\n");
+    tree.Write("proc/pressure/memory", "some avg10=0.00 avg60=0 avg300=0 total=0\n");
+    tree.Write("proc/vmstat", "pswpin 5\n");
+    tree.Write("sys/module/zswap/parameters/enabled", "N\n");
+    tree.Remove("sys/block/zram0");
+    ASSERT_TRUE(pass());
+    EXPECT_EQ(record.physicalMemoryInUseBytes.value, 1U * 1024);
+    EXPECT_EQ(record.compressedMemoryBytes.status, ObservedValueStatus::unsupported);
+    EXPECT_EQ(record.linuxMemoryPsiSomeAvg10Percent.status, ObservedValueStatus::zero);
+    EXPECT_EQ(record.pageIns.value, 5U);
+    EXPECT_EQ(record.pageOuts.status, ObservedValueStatus::notYetAvailable);
+
+    tree.Write("sys/block/zram0/mm_stat", "0 0 4096\n");
+    ASSERT_TRUE(pass());
+    EXPECT_EQ(record.compressedMemoryBytes.value, 4096U);
+
+    tree.Remove("sys/block");
+    tree.Write("sys/block/zram1/mm_stat", "0 0 512\n");
+    ASSERT_TRUE(pass());
+    EXPECT_EQ(record.compressedMemoryBytes.value, 512U) << "the block listing is made again";
+
+    tree.Remove("proc/meminfo");
+    EXPECT_FALSE(pass()) << "a vanished meminfo is a failed read, not the last text";
+    EXPECT_EQ(record.physicalMemoryTotalBytes.status, ObservedValueStatus::transientError);
+}
+
 }  // namespace
 }  // namespace kavo::providers

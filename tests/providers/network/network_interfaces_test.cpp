@@ -199,6 +199,34 @@ TEST_F(NetworkInterfacesTest, ANewIfindexStartsANewDevice) {
     EXPECT_EQ(Device("eth0").key.id, "linux-net:eth0:aa:bb:cc:dd:ee:ff");
 }
 
+// The attribute files stay open from run to run: each run still shows the file's current
+// text, and an interface made again under the same name is described afresh.
+TEST_F(NetworkInterfacesTest, KeptAttributesFollowTheInterfaceAcrossRuns) {
+    const std::string vlan = "sys/devices/virtual/net/eth0.10/";
+    SetCounters({{"eth0.10", 70, 7}});
+    ASSERT_TRUE(Collect(1).ok);
+    EXPECT_EQ(Device("eth0.10").networkDetails.connectionType.value, "Virtual");
+
+    machine_.Write(vlan + "operstate", "lowerlayerdown\n");
+    machine_.Write(vlan + "mtu", "9000\n");
+    ASSERT_TRUE(Collect(2).ok);
+    EXPECT_EQ(Device("eth0.10").networkDetails.linuxOperationalState.value, "lowerlayerdown");
+    EXPECT_EQ(Device("eth0.10").networkDetails.linuxMtuBytes.value, 9000U);
+
+    machine_.Remove(vlan);
+    machine_.Write(vlan + "ifindex", "40\n");
+    machine_.Write(vlan + "address", "02:00:00:00:00:40\n");
+    machine_.Write(vlan + "operstate", "up\n");
+    machine_.Write(vlan + "wireless/placeholder", "");
+    ASSERT_TRUE(Collect(3).ok);
+    const core::DeviceSnapshot& remade = Device("eth0.10");
+    EXPECT_EQ(remade.key.id, "linux-net:40:02:00:00:00:00:40");
+    EXPECT_EQ(remade.networkDetails.connectionType.value, "Wi-Fi");
+    EXPECT_EQ(remade.networkDetails.linuxOperationalState.value, "up");
+    EXPECT_EQ(remade.networkDetails.linuxMtuBytes.status, S::notYetAvailable)
+        << "the removed interface's mtu file is not read";
+}
+
 TEST_F(NetworkInterfacesTest, RouteFallsBackToIpv6AndAStopKeepsTheBaselines) {
     route4_.clear();
     route6_ = "wlan0";
