@@ -20,7 +20,8 @@
 #include "host/linux_client/widgets/plain_text.h"
 
 // What the Connections page does with each collector result on the GUI thread: stamp, count,
-// filter, sort and install the rows without disturbing the view, and describe the selection.
+// filter, sort and hand the rows to the model without disturbing the view, and describe the
+// selection.
 namespace kavo::host::linux_client {
 namespace {
 
@@ -237,31 +238,34 @@ void ConnectionsWidget::Impl::RefreshVisibleRows() {
             std::stable_sort(visible.begin(), visible.end(), lessRow);
         }
     }
+    // Where each shown row stood in the model, so the model finds most rows without a lookup.
+    std::vector<int> hints(visible.size(), -1);
+    if (shownAt.size() == rows.size()) {
+        for (std::size_t at = 0; at < visible.size(); ++at) {
+            hints[at] = shownAt[static_cast<std::size_t>(visible[at] - rows.data())];
+        }
+    }
     shownInputs = inputs;
     shownAt.assign(rows.size(), -1);
     for (std::size_t at = 0; at < visible.size(); ++at) {
         shownAt[static_cast<std::size_t>(visible[at] - rows.data())] = static_cast<int>(at);
     }
-    const bool unchanged =
-        visible.size() == model->rows.size() &&
-        std::equal(visible.begin(), visible.end(), model->rows.begin(),
-                   [](const ConnectionRow* a, const ConnectionRow& b) { return *a == b; });
-    if (unchanged) return;
+    if (!model->ShowRows(visible, hints)) return;
 
-    model->beginResetModel();
-    model->rows.clear();
-    model->rows.reserve(visible.size());
-    for (const ConnectionRow* row : visible) model->rows.push_back(*row);
-    model->endResetModel();
-
-    int select = model->rows.empty() ? -1 : 0;
-    if (!selectedKey.isEmpty()) {
-        const auto found =
-            std::find_if(model->rows.begin(), model->rows.end(),
-                         [&](const ConnectionRow& row) { return row.key == selectedKey; });
-        if (found != model->rows.end()) select = static_cast<int>(found - model->rows.begin());
+    // The selection model follows rows that stayed; one that left or moved is found by its key.
+    const QModelIndex now = table->currentIndex();
+    const bool kept = !selectedKey.isEmpty() && now.isValid() &&
+                      model->rows[static_cast<std::size_t>(now.row())].key == selectedKey;
+    if (!kept) {
+        int select = model->rows.empty() ? -1 : 0;
+        if (!selectedKey.isEmpty()) {
+            const auto found =
+                std::find_if(model->rows.begin(), model->rows.end(),
+                             [&](const ConnectionRow& row) { return row.key == selectedKey; });
+            if (found != model->rows.end()) select = static_cast<int>(found - model->rows.begin());
+        }
+        if (select >= 0) table->selectRow(select);
     }
-    if (select >= 0) table->selectRow(select);
     scrollBar->setValue(scrollValue);
     UpdateSelectedConnection();
 }

@@ -1,8 +1,10 @@
 #include "host/linux_client/pages/connections/connections_table_model.h"
 
 #include <QCoreApplication>
+#include <QMultiHash>
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -27,6 +29,34 @@ constexpr std::array<QString ConnectionRow::*, kConnectionColumnCount> kColumnFi
 };
 
 bool IsColumn(int column) { return column >= 0 && column < kConnectionColumnCount; }
+
+// Past this many separate runs of removed and inserted rows, one reset costs the view less than
+// the row signals, each of which shifts every row after it.
+constexpr std::size_t kMostRowRuns = 64;
+
+// Keeps in `from` the longest run of places that rises, and sets every other place to -1.
+void KeepLongestRisingPlaces(std::vector<int>& from) {
+    std::vector<std::size_t> tails;  // per length, the index of the least place ending one
+    std::vector<std::size_t> before(from.size(), from.size());
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (from[i] < 0) continue;
+        const auto slot =
+            std::lower_bound(tails.begin(), tails.end(), from[i],
+                             [&from](std::size_t index, int place) { return from[index] < place; });
+        if (slot != tails.begin()) before[i] = *std::prev(slot);
+        if (slot == tails.end()) {
+            tails.push_back(i);
+        } else {
+            *slot = i;
+        }
+    }
+    std::vector<bool> kept(from.size(), false);
+    for (std::size_t i = tails.empty() ? from.size() : tails.back(); i < from.size(); i = before[i])
+        kept[i] = true;
+    for (std::size_t i = 0; i < from.size(); ++i) {
+        if (!kept[i]) from[i] = -1;
+    }
+}
 
 }  // namespace
 
@@ -101,6 +131,142 @@ void ConnectionsTableModel::sort(int column, Qt::SortOrder order) {
     }
     changePersistentIndexList(before, after);
     emit layoutChanged();
+}
+
+bool ConnectionsTableModel::ShowRows(const std::vector<const ConnectionRow*>& next,
+                                     const std::vector<int>& hints) {
+    const std::size_t shown = rows.size();
+    // Where each row of `next` stands now, or -1 for a key that arrives.
+    std::vector<int> from(next.size(), -1);
+    std::vector<bool> claimed(shown, false);
+    bool unresolved = false;
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        const int hint = i < hints.size() ? hints[i] : -1;
+        const auto at = static_cast<std::size_t>(hint);
+        if (hint >= 0 && at < shown && !claimed[at] && rows[at].key == next[i]->key) {
+            claimed[at] = true;
+            from[i] = hint;
+        } else {
+            unresolved = true;
+        }
+    }
+    if (unresolved) {
+        // Filled from the end, so a key held twice is found at its first place first.
+        QMultiHash<QString, int> free;
+        for (std::size_t at = shown; at-- > 0;) {
+            if (!claimed[at]) free.insert(rows[at].key, static_cast<int>(at));
+        }
+        for (std::size_t i = 0; i < next.size() && !free.isEmpty(); ++i) {
+            if (from[i] >= 0) continue;
+            const auto found = free.find(next[i]->key);
+            if (found == free.end()) continue;
+            from[i] = found.value();
+            free.erase(found);
+        }
+    }
+    // Rows that stay keep their order among themselves; those that moved go out and come back.
+    int last = -1;
+    for (const int place : from) {
+        if (place < 0) continue;
+        if (place < last) {
+            KeepLongestRisingPlaces(from);
+            break;
+        }
+        last = place;
+    }
+    std::vector<bool> kept(shown, false);
+    std::size_t keptCount = 0;
+    for (const int place : from) {
+        if (place < 0) continue;
+        kept[static_cast<std::size_t>(place)] = true;
+        ++keptCount;
+    }
+
+    std::size_t runs = 0;
+    for (std::size_t at = 0; at < shown; ++at) {
+        if (!kept[at] && (at == 0 || kept[at - 1])) ++runs;
+    }
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        if (from[i] < 0 && (i == 0 || from[i - 1] >= 0)) ++runs;
+    }
+    if (runs > kMostRowRuns) {
+        beginResetModel();
+        rows.clear();
+        rows.reserve(next.size());
+        for (const ConnectionRow* row : next) rows.push_back(*row);
+        endResetModel();
+        return true;
+    }
+
+    bool changed = keptCount != shown || keptCount != next.size();
+    for (std::size_t end = shown; end > 0;) {
+        if (kept[end - 1]) {
+            --end;
+            continue;
+        }
+        std::size_t first = end - 1;
+        while (first > 0 && !kept[first - 1]) --first;
+        beginRemoveRows(QModelIndex(), static_cast<int>(first), static_cast<int>(end - 1));
+        rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(first),
+                   rows.begin() + static_cast<std::ptrdiff_t>(end));
+        endRemoveRows();
+        end = first;
+    }
+
+    // Changed cells of adjacent rows go out as one rectangle.
+    int firstRow = -1;
+    int lastRow = -1;
+    int firstColumn = kConnectionColumnCount;
+    int lastColumn = -1;
+    const auto flush = [&] {
+        if (firstRow < 0) return;
+        emit dataChanged(index(firstRow, firstColumn), index(lastRow, lastColumn));
+        firstRow = -1;
+        firstColumn = kConnectionColumnCount;
+        lastColumn = -1;
+    };
+    for (std::size_t i = 0; i < next.size();) {
+        if (from[i] < 0) {
+            std::size_t end = i + 1;
+            while (end < next.size() && from[end] < 0) ++end;
+            std::vector<ConnectionRow> arriving;
+            arriving.reserve(end - i);
+            for (std::size_t k = i; k < end; ++k) arriving.push_back(*next[k]);
+            beginInsertRows(QModelIndex(), static_cast<int>(i), static_cast<int>(end - 1));
+            rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(i),
+                        std::make_move_iterator(arriving.begin()),
+                        std::make_move_iterator(arriving.end()));
+            endInsertRows();
+            i = end;
+            continue;
+        }
+        ConnectionRow& row = rows[i];
+        const ConnectionRow& wanted = *next[i];
+        if (!(row == wanted)) {
+            changed = true;
+            int rowFirst = -1;
+            int rowLast = -1;
+            for (int column = 0; column < kConnectionColumnCount; ++column) {
+                const auto field = kColumnFields[static_cast<std::size_t>(column)];
+                if (row.*field == wanted.*field) continue;
+                if (rowFirst < 0) rowFirst = column;
+                rowLast = column;
+            }
+            row = wanted;
+            // Fields no cell shows (owners, stamps) change no text the view could repaint.
+            if (rowFirst >= 0) {
+                const int at = static_cast<int>(i);
+                if (firstRow >= 0 && lastRow + 1 != at) flush();
+                if (firstRow < 0) firstRow = at;
+                lastRow = at;
+                firstColumn = std::min(firstColumn, rowFirst);
+                lastColumn = std::max(lastColumn, rowLast);
+            }
+        }
+        ++i;
+    }
+    flush();
+    return changed;
 }
 
 }  // namespace kavo::host::linux_client::connections_detail

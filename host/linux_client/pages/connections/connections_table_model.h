@@ -26,12 +26,12 @@ struct ConnectionRowLess {
     bool operator()(const ConnectionRow& a, const ConnectionRow& b) const;
 };
 
-// The socket table behind the Connections page. It never filters or fetches: the page replaces
-// `rows` between beginResetModel() and endResetModel().
+// The socket table behind the Connections page. It never filters or fetches: the page hands it
+// each new list through ShowRows().
 class ConnectionsTableModel : public QAbstractTableModel {
   public:
     using QAbstractTableModel::QAbstractTableModel;
-    // The page brackets every replacement of `rows` with these.
+    // For tests that install a list outright.
     using QAbstractTableModel::beginResetModel;
     using QAbstractTableModel::endResetModel;
     ~ConnectionsTableModel() override;
@@ -43,6 +43,14 @@ class ConnectionsTableModel : public QAbstractTableModel {
                         int role = Qt::DisplayRole) const override;
     // Stable; persistent indexes follow their row's key.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
+
+    // Makes `rows` copies of `next`, in its order, telling the view only what changed: rows whose
+    // key left are removed and rows whose key arrived inserted where they stand; a row that kept
+    // its key is updated in place, with dataChanged over the cells whose text changed. A kept row
+    // that moved against the others is removed and inserted again. `hints[i]`, when not -1, is
+    // where next[i] stood in `rows`; a stale hint costs only a lookup by key. Many scattered
+    // runs (a new filter) reset the model instead. Returns whether `rows` changed.
+    bool ShowRows(const std::vector<const ConnectionRow*>& next, const std::vector<int>& hints);
 
     std::vector<ConnectionRow> rows;
 };

@@ -9,6 +9,9 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/connections/connections_artwork.h"
@@ -104,10 +107,11 @@ TEST_F(ResultsPage, AnUnchangedResultKeepsModelSelectionAndScroll) {
     EXPECT_EQ(CurrentKey(), QStringLiteral("k250"));
     EXPECT_EQ(d().table->verticalScrollBar()->value(), scroll);
 
-    // A changed result resets once and keeps the selected socket, now at another row.
+    // A changed result removes the rows that ended and keeps the selected socket, now at
+    // another row.
     rebuilt.erase(rebuilt.begin(), rebuilt.begin() + 10);
     Apply(rebuilt);
-    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(CurrentKey(), QStringLiteral("k250"));
     EXPECT_EQ(d().table->currentIndex().row(), 240);
 
@@ -116,6 +120,70 @@ TEST_F(ResultsPage, AnUnchangedResultKeepsModelSelectionAndScroll) {
     Apply(rebuilt);
     EXPECT_EQ(d().table->currentIndex().row(), 0);
     EXPECT_EQ(CurrentKey(), QStringLiteral("k010"));
+}
+
+// A result that differs in a few sockets reaches the view as those rows' changes alone, and the
+// selected socket stays selected wherever it goes.
+TEST_F(ResultsPage, AChangedResultSendsRowChangesAndKeepsTheSelection) {
+    std::vector<SharedConnectionRow> rows;
+    for (int i = 0; i < 10; ++i) {
+        const std::string key = "k" + std::to_string(i);
+        rows.push_back(std::make_shared<ConnectionRow>(MakeRow({key.c_str(), "app"})));
+    }
+    Apply(rows);
+    d().table->selectRow(5);
+    QSignalSpy resets(d().model, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(d().model, &QAbstractItemModel::dataChanged);
+    QSignalSpy inserts(d().model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removes(d().model, &QAbstractItemModel::rowsRemoved);
+    const auto selectedRows = [&] {
+        std::vector<int> selected;
+        for (const QModelIndex& index : d().table->selectionModel()->selectedRows())
+            selected.push_back(index.row());
+        return selected;
+    };
+
+    // One socket changes state: only its state cell is reported.
+    auto closing = std::make_shared<ConnectionRow>(*rows[3]);
+    closing->state = QStringLiteral("Close wait");
+    rows[3] = closing;
+    Apply(rows);
+    ASSERT_EQ(changes.count(), 1);
+    const QModelIndex topLeft = changes[0][0].value<QModelIndex>();
+    const QModelIndex bottomRight = changes[0][1].value<QModelIndex>();
+    EXPECT_EQ(std::make_pair(topLeft.row(), bottomRight.row()), std::make_pair(3, 3));
+    EXPECT_EQ(std::make_pair(topLeft.column(), bottomRight.column()), std::make_pair(2, 2));
+    EXPECT_EQ(d().model->data(topLeft).toString(), QStringLiteral("Close wait"));
+    EXPECT_EQ(inserts.count() + removes.count(), 0);
+    EXPECT_EQ(CurrentKey(), QStringLiteral("k5"));
+    EXPECT_EQ(selectedRows(), std::vector<int>{5});
+
+    // One ends above the selection and one arrives below it, each at its place.
+    rows.erase(rows.begin() + 2);
+    rows.insert(rows.begin() + 7, std::make_shared<ConnectionRow>(MakeRow({"new", "app"})));
+    Apply(rows);
+    ASSERT_EQ(removes.count(), 1);
+    EXPECT_EQ(std::make_pair(removes[0][1].toInt(), removes[0][2].toInt()), std::make_pair(2, 2));
+    ASSERT_EQ(inserts.count(), 1);
+    EXPECT_EQ(std::make_pair(inserts[0][1].toInt(), inserts[0][2].toInt()), std::make_pair(7, 7));
+    EXPECT_EQ(Shown(),
+              (std::vector<QString>{"k0", "k1", "k3", "k4", "k5", "k6", "k7", "new", "k8", "k9"}));
+    EXPECT_EQ(CurrentKey(), QStringLiteral("k5"));
+    EXPECT_EQ(selectedRows(), std::vector<int>{4});
+    EXPECT_EQ(d().artwork->selectedRow->key, QStringLiteral("k5"));
+
+    // Sorted by state, the selected socket's new state moves it: it stays selected there.
+    d().table->sortByColumn(2, Qt::AscendingOrder);
+    Apply(rows);
+    auto moved = std::make_shared<ConnectionRow>(*rows[4]);
+    moved->state = QStringLiteral("Aa first");
+    rows[4] = moved;
+    Apply(rows);
+    EXPECT_EQ(Shown().front(), QStringLiteral("k5"));
+    EXPECT_EQ(CurrentKey(), QStringLiteral("k5"));
+    EXPECT_EQ(selectedRows(), std::vector<int>{0});
+    EXPECT_EQ(d().artwork->selectedRow->state, QStringLiteral("Aa first"));
+    EXPECT_EQ(resets.count(), 0);
 }
 
 TEST_F(ResultsPage, ASocketKeepsItsFirstStampWhileEveryResultHoldsIt) {

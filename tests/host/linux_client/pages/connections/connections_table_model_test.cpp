@@ -5,6 +5,10 @@
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
 #include <QSignalSpy>
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace kavo::host::linux_client::connections_detail {
 namespace {
@@ -128,6 +132,139 @@ TEST_F(ModelFixture, PersistentIndexesFollowTheirSocket) {
     EXPECT_EQ(model.rows[static_cast<std::size_t>(remote.row())].key, "k1");
     EXPECT_EQ(model.rows[static_cast<std::size_t>(owner.row())].key, "k3");
     EXPECT_EQ(owner.column(), 0);
+}
+
+// Every change signal the model sends, in order: "-first..last", "+first..last",
+// "~row..row:column..column", "reset".
+struct SignalLog {
+    std::vector<std::string> events;
+    QObject connections;  // ends them with the log
+
+    explicit SignalLog(ConnectionsTableModel& model) {
+        const auto range = [](int first, int last) {
+            return std::to_string(first) + ".." + std::to_string(last);
+        };
+        QObject::connect(&model, &QAbstractItemModel::rowsRemoved, &connections,
+                         [=, this](const QModelIndex&, int first, int last) {
+                             events.push_back("-" + range(first, last));
+                         });
+        QObject::connect(&model, &QAbstractItemModel::rowsInserted, &connections,
+                         [=, this](const QModelIndex&, int first, int last) {
+                             events.push_back("+" + range(first, last));
+                         });
+        QObject::connect(&model, &QAbstractItemModel::dataChanged, &connections,
+                         [=, this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                             events.push_back("~" + range(topLeft.row(), bottomRight.row()) + ":" +
+                                              range(topLeft.column(), bottomRight.column()));
+                         });
+        QObject::connect(&model, &QAbstractItemModel::modelReset, &connections,
+                         [this] { events.push_back("reset"); });
+    }
+};
+
+// "key" or "key=owner"; the owner defaults to the key.
+std::vector<ConnectionRow> Rows(std::initializer_list<const char*> specs) {
+    std::vector<ConnectionRow> rows;
+    for (const char* spec : specs) {
+        const QString text = QString::fromUtf8(spec);
+        const qsizetype split = text.indexOf(QLatin1Char('='));
+        const QString key = split < 0 ? text : text.left(split);
+        const QString owner = split < 0 ? text : text.mid(split + 1);
+        rows.push_back(Row(key.toUtf8().constData(), owner.toUtf8().constData()));
+    }
+    return rows;
+}
+
+std::vector<const ConnectionRow*> Pointers(const std::vector<ConnectionRow>& rows) {
+    std::vector<const ConnectionRow*> pointers;
+    for (const ConnectionRow& row : rows) pointers.push_back(&row);
+    return pointers;
+}
+
+TEST_F(ModelFixture, ShowRowsSendsOnlyTheChangesAViewNeeds) {
+    struct Case {
+        const char* what;
+        std::vector<ConnectionRow> shown;
+        std::vector<ConnectionRow> next;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"one owner text changed",
+         Rows({"a", "b", "c"}),
+         Rows({"a", "b=other", "c"}),
+         {"~1..1:0..0"}},
+        {"adjacent rows changed go as one rectangle",
+         Rows({"a", "b", "c", "d"}),
+         Rows({"a", "b=x", "c=y", "d"}),
+         {"~1..2:0..0"}},
+        {"one socket ended, one arrived",
+         Rows({"a", "b", "c", "d"}),
+         Rows({"a", "c", "x", "d"}),
+         {"-1..1", "+2..2"}},
+        {"arrivals at both ends",
+         Rows({"b", "c"}),
+         Rows({"a", "b", "c", "d", "e"}),
+         {"+0..0", "+3..4"}},
+        {"a row that moved goes out and back",
+         Rows({"a", "b", "c", "d"}),
+         Rows({"b", "c", "d", "a"}),
+         {"-0..0", "+3..3"}},
+        {"reversed keeps one row",
+         Rows({"a", "b", "c"}),
+         Rows({"c", "b", "a"}),
+         {"-1..2", "+0..1"}},
+        {"a key held twice matches in order",
+         Rows({"a", "k", "k"}),
+         Rows({"a", "k", "k=x"}),
+         {"~2..2:0..0"}},
+        {"everything ended", Rows({"a", "b"}), {}, {"-0..1"}},
+        {"nothing changed", Rows({"a", "b"}), Rows({"a", "b"}), {}},
+    };
+    for (const Case& c : cases) {
+        Install(c.shown);
+        SignalLog log(model);
+        // No hints, stale hints and true hints all give the same signals.
+        std::vector<int> trueHints;
+        for (const ConnectionRow& row : c.next) {
+            const auto found =
+                std::find_if(c.shown.begin(), c.shown.end(),
+                             [&](const ConnectionRow& r) { return r.key == row.key; });
+            trueHints.push_back(found == c.shown.end() ? -1 : int(found - c.shown.begin()));
+        }
+        const std::vector<int> staleHints(c.next.size(), 0);
+        for (const std::vector<int>& hints : {std::vector<int>{}, staleHints, trueHints}) {
+            Install(c.shown);
+            log.events.clear();
+            EXPECT_EQ(model.ShowRows(Pointers(c.next), hints), !c.events.empty()) << c.what;
+            EXPECT_EQ(log.events, c.events) << c.what;
+            EXPECT_EQ(model.rows, c.next) << c.what;
+        }
+    }
+}
+
+TEST_F(ModelFixture, ShowRowsKeepsPersistentIndexesAndResetsOnlyForScatteredRuns) {
+    Install(Rows({"a", "b", "c"}));
+    const QPersistentModelIndex c(model.index(2, 3));
+    SignalLog log(model);
+    // An owner list no cell shows changes the row and sends nothing.
+    std::vector<ConnectionRow> next = Rows({"x", "c"});
+    next[1].owners = {{7, "c", 1}};
+    EXPECT_TRUE(model.ShowRows(Pointers(next), {}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"-0..1", "+0..0"}));
+    EXPECT_EQ(c.row(), 1);
+    EXPECT_EQ(c.column(), 3);
+    EXPECT_EQ(model.rows, next);
+
+    // Every other row of many ending is too many runs to send one by one.
+    std::vector<ConnectionRow> many;
+    for (int i = 0; i < 300; ++i) many.push_back(Row(std::to_string(i).c_str(), "o"));
+    Install(many);
+    log.events.clear();
+    std::vector<ConnectionRow> half;
+    for (int i = 0; i < 300; i += 2) half.push_back(many[std::size_t(i)]);
+    EXPECT_TRUE(model.ShowRows(Pointers(half), {}));
+    EXPECT_EQ(log.events, std::vector<std::string>{"reset"});
+    EXPECT_EQ(model.rows, half);
 }
 
 TEST(ConnectionRow, EqualityCoversEveryFieldAndTheOwners) {
