@@ -36,7 +36,8 @@ constexpr std::size_t kMostRowRuns = 64;
 
 // Keeps in `from` the longest run of places that rises, and sets every other place to -1.
 void KeepLongestRisingPlaces(std::vector<int>& from) {
-    std::vector<std::size_t> tails;  // per length, the index of the least place ending one
+    // tails[n]: the row ending a rising run of n + 1 places whose last place is least.
+    std::vector<std::size_t> tails;
     std::vector<std::size_t> before(from.size(), from.size());
     for (std::size_t i = 0; i < from.size(); ++i) {
         if (from[i] < 0) continue;
