@@ -70,7 +70,11 @@ void AddInventoryCandidates(const HardwareTelemetryInventory& inventory,
         byKey.push_back(&metric);
     }
     const auto less = [](const auto* a, const auto* b) { return TelemetryKeyLess{}(*a, *b); };
-    std::stable_sort(byKey.begin(), byKey.end(), less);
+    // Equal keys stay in inventory order, as a stable sort would keep them, without the buffer
+    // a stable sort allocates.
+    std::sort(byKey.begin(), byKey.end(), [&less](const auto* a, const auto* b) {
+        return less(a, b) || (!less(b, a) && a < b);
+    });
 
     for (const HardwareTelemetryReading& reading : inventory.readings) {
         const auto [first, last] = std::equal_range(byKey.begin(), byKey.end(), &reading, less);
