@@ -1,6 +1,7 @@
 #include "core/telemetry/frame_builder.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -37,41 +38,43 @@ bool ReconcileSourceIds(HardwareTelemetryMetric& metric, HardwareTelemetryReadin
 
 std::uint64_t NonNegative(std::int64_t ns) { return ns > 0 ? static_cast<std::uint64_t>(ns) : 0; }
 
-void AddInventoryDevices(const HardwareTelemetryInventory& inventory, TelemetryDeviceMap& devices) {
+void AddInventoryDevices(const HardwareTelemetryInventory& inventory, TelemetryBuilderWork& work) {
     for (const HardwareTelemetryDevice& device : inventory.devices) {
-        const auto held = devices.find(device.id);
-        if (held != devices.end()) {
-            held->second = device;
-        } else {
-            devices.emplace(device.id, device);
-        }
+        work.stock.devices.Slot(work.devices, std::string_view(device.id)).first->second = device;
     }
 }
 
-void AddSnapshotCandidates(TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
-                           TelemetryCandidateMap& candidates) {
-    for (auto& [key, reading] : readings) {
-        const auto metric = metrics.find(key);
-        if (metric == metrics.end()) {
+// Candidates are copied, not moved, between the working maps, so that every node keeps the room
+// of its strings for the next frame.
+void AddSnapshotCandidates(TelemetryBuilderWork& work) {
+    TelemetryCandidate& candidate = work.stock.offer;
+    for (const auto& [key, reading] : work.readings) {
+        const auto metric = work.metrics.find(key);
+        if (metric == work.metrics.end()) {
             continue;
         }
-        // Both maps are rebuilt from the candidates, so their entries can be moved out.
-        TelemetryCandidate candidate{std::move(metric->second), std::move(reading), true};
+        candidate.metric = metric->second;
+        candidate.reading = reading;
+        candidate.fromSnapshotFigures = true;
         if (ReconcileSourceIds(candidate.metric, candidate.reading)) {
-            MergeTelemetryCandidate(candidates, std::move(candidate));
+            MergeTelemetryCandidate(work.candidates, candidate, work.stock.candidates);
         }
     }
 }
 
 void AddInventoryCandidates(const HardwareTelemetryInventory& inventory,
-                            TelemetryCandidateMap& candidates) {
-    std::vector<const HardwareTelemetryMetric*> byKey;
-    byKey.reserve(inventory.metrics.size());
+                            TelemetryBuilderWork& work) {
+    std::vector<const HardwareTelemetryMetric*>& byKey = work.inventoryByKey;
+    byKey.clear();
     for (const HardwareTelemetryMetric& metric : inventory.metrics) {
         byKey.push_back(&metric);
     }
     const auto less = [](const auto* a, const auto* b) { return TelemetryKeyLess{}(*a, *b); };
-    std::stable_sort(byKey.begin(), byKey.end(), less);
+    // Equal keys stay in inventory order, as a stable sort would keep them, without the buffer
+    // a stable sort allocates.
+    std::sort(byKey.begin(), byKey.end(), [&less](const auto* a, const auto* b) {
+        return less(a, b) || (!less(b, a) && a < b);
+    });
 
     for (const HardwareTelemetryReading& reading : inventory.readings) {
         const auto [first, last] = std::equal_range(byKey.begin(), byKey.end(), &reading, less);
@@ -80,67 +83,39 @@ void AddInventoryCandidates(const HardwareTelemetryInventory& inventory,
             if (SourceIdsConflict(metric, reading)) {
                 continue;
             }
-            TelemetryCandidate candidate{metric, reading, false};
+            TelemetryCandidate& candidate = work.stock.offer;
+            candidate.metric = metric;
+            candidate.reading = reading;
+            candidate.fromSnapshotFigures = false;
             candidate.reading.minimum.reset();
             candidate.reading.maximum.reset();
             candidate.reading.average.reset();
             candidate.reading.sampleCount = 0;
             candidate.reading.statisticsEpoch = 0;
             ReconcileSourceIds(candidate.metric, candidate.reading);
-            MergeTelemetryCandidate(candidates, std::move(candidate));
+            MergeTelemetryCandidate(work.candidates, candidate, work.stock.candidates);
         }
     }
 }
 
-// Appends in key order, into a node of the map's last contents when one is left: its key
-// strings keep their room, so a warm frame does not allocate them again.
-// Appends in key order, into a node of the map's last contents when one is left: its key
-// strings keep their room, so a warm frame does not allocate them again. The nodes are taken
-// in their own key order, so that most of them get back the key they held.
-template <typename Map>
-struct SpareNodes {
-    std::vector<typename Map::node_type> nodes;
-    std::size_t next = 0;
-
-    explicit SpareNodes(Map& map) {
-        nodes.reserve(map.size());
-        while (!map.empty()) {
-            nodes.push_back(map.extract(map.begin()));
-        }
-    }
-};
-
-template <typename Map, typename Value>
-void AppendReusingNode(Map& map, SpareNodes<Map>& spare, const TelemetryMetricKey& key,
-                       Value&& value) {
-    if (spare.next == spare.nodes.size()) {
-        map.emplace_hint(map.end(), key, std::forward<Value>(value));
-        return;
-    }
-    typename Map::node_type& node = spare.nodes[spare.next++];
-    node.key().deviceId.assign(key.deviceId);
-    node.key().metricId.assign(key.metricId);
-    node.mapped() = std::forward<Value>(value);
-    map.insert(map.end(), std::move(node));
-}
-
-void RefillFromCandidates(TelemetryCandidateMap& candidates, TelemetryMetricMap& metrics,
-                          TelemetryReadingMap& readings) {
-    SpareNodes<TelemetryMetricMap> spareMetrics(metrics);
-    SpareNodes<TelemetryReadingMap> spareReadings(readings);
-    for (auto& [key, candidate] : candidates) {
-        AppendReusingNode(metrics, spareMetrics, key, std::move(candidate.metric));
-        AppendReusingNode(readings, spareReadings, key, std::move(candidate.reading));
+void RefillFromCandidates(TelemetryBuilderWork& work) {
+    work.stock.metrics.Stock(work.metrics);
+    work.stock.readings.Stock(work.readings);
+    for (const auto& [key, candidate] : work.candidates) {
+        work.stock.metrics.Slot(work.metrics, key).first->second = candidate.metric;
+        work.stock.readings.Slot(work.readings, key).first->second = candidate.reading;
     }
 }
 
 // Inventory metrics that no reading backs still describe what a sensor offers.
 void AddMetricsWithoutReadings(const HardwareTelemetryInventory& inventory,
-                               TelemetryMetricMap& metrics, const TelemetryReadingMap& readings) {
+                               TelemetryBuilderWork& work) {
+    TelemetryMetricMap& metrics = work.metrics;
+    const TelemetryReadingMap& readings = work.readings;
     for (const HardwareTelemetryMetric& metric : inventory.metrics) {
         const auto held = metrics.find(metric);
         if (held == metrics.end()) {
-            metrics.emplace(TelemetryMetricKey{metric.deviceId, metric.metricId}, metric);
+            work.stock.metrics.Slot(metrics, metric).first->second = metric;
         } else if (!readings.contains(metric) && MetricDefinitionLess(metric, held->second)) {
             held->second = metric;
         }
@@ -296,7 +271,6 @@ void ApplyStatistics(HardwareTelemetryHistory& history, std::uint64_t generation
 }
 
 void ApplyHistory(HardwareTelemetryHistory& history, HardwareTelemetryFrame& frame) {
-    const std::lock_guard lock(history.mutex);
     const std::vector<std::string_view> appearanceChanges =
         AppearanceChanges(frame, history.previousDevices);
     const std::vector<TelemetryMetricKeyView> definitionChanges =
@@ -318,48 +292,71 @@ void ApplyHistory(HardwareTelemetryHistory& history, HardwareTelemetryFrame& fra
     }
 }
 
+// A kept frame that no snapshot holds any more, else a new one, kept while there is room.
+std::shared_ptr<HardwareTelemetryFrame> FreeFrame(TelemetryBuilderWork& work) {
+    constexpr std::size_t kKeptFrames = 3;
+    for (const std::shared_ptr<HardwareTelemetryFrame>& frame : work.frames) {
+        if (frame.use_count() == 1) {
+            // The last reader's release is seen before the frame is written again.
+            std::atomic_thread_fence(std::memory_order_acquire);
+            return frame;
+        }
+    }
+    auto frame = std::make_shared<HardwareTelemetryFrame>();
+    if (work.frames.size() < kKeptFrames) {
+        work.frames.push_back(frame);
+    }
+    return frame;
+}
+
+// Copies over the records already in `into`, so their strings keep their room.
+template <typename Map, typename Record>
+void CopyValues(const Map& map, std::vector<Record>& into) {
+    into.resize(map.size());
+    auto out = into.begin();
+    for (const auto& entry : map) {
+        *out++ = entry.second;
+    }
+}
+
 }  // namespace
 
 std::shared_ptr<const HardwareTelemetryFrame> BuildHardwareTelemetryFrame(
     HardwareTelemetryHistory& history, const SystemSnapshot& snapshot,
     const HardwareTelemetryInventory& inventory) {
-    TelemetryDeviceMap devices;
-    TelemetryMetricMap metrics;
-    TelemetryReadingMap readings;
-    devices.emplace(kTelemetryRootDeviceId,
-                    HardwareTelemetryDevice(std::string(kTelemetryRootDeviceId),
-                                            TelemetryDeviceKind::system, "System", ""));
-    AddSnapshotSystemTelemetry(snapshot, devices, metrics, readings);
-    AddSnapshotDeviceTelemetry(snapshot, devices, metrics, readings);
-    AddInventoryDevices(inventory, devices);
+    const std::lock_guard lock(history.mutex);
+    TelemetryBuilderWork& work = history.work;
+    TelemetryWorkingStock& stock = work.stock;
+    stock.devices.Stock(work.devices);
+    stock.metrics.Stock(work.metrics);
+    stock.readings.Stock(work.readings);
+    stock.candidates.Stock(work.candidates);
+    stock.devices.Slot(work.devices, kTelemetryRootDeviceId).first->second =
+        HardwareTelemetryDevice(std::string(kTelemetryRootDeviceId), TelemetryDeviceKind::system,
+                                "System", "");
+    AddSnapshotSystemTelemetry(snapshot, work.devices, work.metrics, work.readings, &stock);
+    AddSnapshotDeviceTelemetry(snapshot, work.devices, work.metrics, work.readings, &stock);
+    AddInventoryDevices(inventory, work);
 
-    TelemetryCandidateMap candidates;
-    AddSnapshotCandidates(metrics, readings, candidates);
-    AddInventoryCandidates(inventory, candidates);
-    RefillFromCandidates(candidates, metrics, readings);
-    AddMetricsWithoutReadings(inventory, metrics, readings);
-    CompleteMetrics(metrics, readings, snapshot.cadenceNs);
+    AddSnapshotCandidates(work);
+    AddInventoryCandidates(inventory, work);
+    RefillFromCandidates(work);
+    AddMetricsWithoutReadings(inventory, work);
+    CompleteMetrics(work.metrics, work.readings, snapshot.cadenceNs);
 
-    auto frame = std::make_shared<HardwareTelemetryFrame>();
+    std::shared_ptr<HardwareTelemetryFrame> frame = FreeFrame(work);
     frame->schemaVersion = 1;
     frame->generation = snapshot.generation;
     frame->sampledAt = snapshot.sampledAt;
-    frame->devices.reserve(devices.size());
-    for (auto& [id, device] : devices) {
-        frame->devices.push_back(std::move(device));
-    }
-    frame->metrics.reserve(metrics.size());
-    for (auto& [key, metric] : metrics) {
-        frame->metrics.push_back(std::move(metric));
-    }
-    frame->readings.reserve(readings.size());
-    for (auto& [key, reading] : readings) {
-        frame->readings.push_back(std::move(reading));
-        HardwareTelemetryReading& added = frame->readings.back();
-        added.minimum.reset();
-        added.maximum.reset();
-        added.average.reset();
-        added.sampleCount = 0;
+    frame->inventoryGeneration = 0;
+    CopyValues(work.devices, frame->devices);
+    CopyValues(work.metrics, frame->metrics);
+    CopyValues(work.readings, frame->readings);
+    for (HardwareTelemetryReading& reading : frame->readings) {
+        reading.minimum.reset();
+        reading.maximum.reset();
+        reading.average.reset();
+        reading.sampleCount = 0;
     }
     ApplyHistory(history, *frame);
     return frame;

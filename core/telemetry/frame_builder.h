@@ -8,6 +8,7 @@
 
 #include "core/telemetry/hardware_telemetry_frame.h"
 #include "core/telemetry/telemetry_candidates.h"
+#include "core/telemetry/telemetry_node_stock.h"
 
 namespace kavo::core {
 
@@ -30,6 +31,20 @@ struct TelemetryStatisticsEntry {
     std::uint64_t statisticsEpoch = 0;
 };
 
+// The builder's working maps and the frames it made, kept so that a warm frame refills what the
+// last one used instead of allocating it again.
+struct TelemetryBuilderWork {
+    TelemetryDeviceMap devices;
+    TelemetryMetricMap metrics;
+    TelemetryReadingMap readings;
+    TelemetryCandidateMap candidates;
+    TelemetryWorkingStock stock;
+    std::vector<const HardwareTelemetryMetric*> inventoryByKey;
+    // Published frames may be read by several snapshots, so one is refilled only once the
+    // builder is its only owner again.
+    std::vector<std::shared_ptr<HardwareTelemetryFrame>> frames;
+};
+
 // What one frame hands to the next: running statistics and the last stored inventory. One per
 // platform-services instance; only BuildHardwareTelemetryFrame touches it.
 struct HardwareTelemetryHistory {
@@ -39,6 +54,7 @@ struct HardwareTelemetryHistory {
     std::vector<HardwareTelemetryMetric> previousMetrics;  // sorted by key
     std::uint64_t inventoryGeneration = 0;
     std::uint64_t statisticsEpoch = 1;
+    TelemetryBuilderWork work;
 };
 
 // The sensor tree of one sample: the snapshot's own figures and devices, overlaid by the sensor

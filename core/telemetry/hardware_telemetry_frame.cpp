@@ -134,12 +134,27 @@ HardwareTelemetryMetric::HardwareTelemetryMetric(TelemetryMetricKey key,
 
 HardwareTelemetryMetric::HardwareTelemetryMetric(TelemetryMetricKey key,
                                                  const TelemetryMetricDescription& description,
-                                                 const ObservedValue<double>& value)
-    : HardwareTelemetryMetric(std::move(key), description) {
-    sourceId = value.provenance.sourceId;
-    origin = metricId;
-    if (this->updatePeriodNs == 0) {
-        this->updatePeriodNs =
+                                                 const ObservedValue<double>& value) {
+    Assign(key.deviceId, key.metricId, description, value);
+}
+
+void HardwareTelemetryMetric::Assign(std::string_view newDeviceId, std::string_view newMetricId,
+                                     const TelemetryMetricDescription& description,
+                                     const ObservedValue<double>& value) {
+    deviceId.assign(newDeviceId);
+    metricId.assign(newMetricId);
+    displayName.assign(description.displayName);
+    group = description.group;
+    unit = description.unit;
+    semantics = description.semantics;
+    scope.assign(description.scope);
+    sourceId.assign(value.provenance.sourceId);
+    sourceVersion.clear();
+    origin.assign(metricId);
+    updatePeriodNs = description.updatePeriodNs;
+    statisticsSupported = description.statisticsSupported;
+    if (updatePeriodNs == 0) {
+        updatePeriodNs =
             static_cast<std::uint64_t>(std::max<std::int64_t>(value.provenance.elapsedNs, 0));
     }
     const std::string_view id = sourceId;

@@ -143,6 +143,10 @@ struct HardwareTelemetryMetric {
     HardwareTelemetryMetric(TelemetryMetricKey key, const TelemetryMetricDescription& description,
                             const ObservedValue<double>& value);
 
+    // Makes this what the constructor above makes, refilling the strings already held.
+    void Assign(std::string_view newDeviceId, std::string_view newMetricId,
+                const TelemetryMetricDescription& description, const ObservedValue<double>& value);
+
     friend bool operator==(const HardwareTelemetryMetric&,
                            const HardwareTelemetryMetric&) = default;
 };

@@ -5,6 +5,8 @@
 #include <tuple>
 #include <utility>
 
+#include "core/telemetry/telemetry_node_stock.h"
+
 namespace kavo::core {
 namespace {
 
@@ -106,22 +108,26 @@ bool Prefer(const HardwareTelemetryMetric& offeredMetric, const ObservedValue<do
     return CompareCurrentValues(offered, held) > 0;
 }
 
-ObservedValue<double> ToDouble(const ObservedValue<std::uint64_t>& value) {
-    ObservedValue<double> converted;
+void ToDouble(const ObservedValue<std::uint64_t>& value, ObservedValue<double>& converted) {
     converted.status = value.status;
+    converted.value.reset();
     if (value.value.has_value()) {
         converted.value = static_cast<double>(*value.value);
     }
     converted.provenance = value.provenance;
-    return converted;
 }
 
 // The shared body of the AddTelemetryCandidate family, for a figure that some collector touched.
+// The offer is weighed in the stock's spare candidate and copied into nodes the stock keeps, so
+// that refilling the maps frame after frame reuses their strings.
 void StoreCandidate(TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
                     std::string_view deviceId, std::string_view metricId,
-                    const TelemetryMetricDescription& description, ObservedValue<double> value) {
-    HardwareTelemetryMetric metric(TelemetryMetricKey{std::string(deviceId), std::string(metricId)},
-                                   description, value);
+                    const TelemetryMetricDescription& description,
+                    const ObservedValue<double>& value, TelemetryWorkingStock* stock) {
+    TelemetryWorkingStock unstocked;
+    TelemetryWorkingStock& nodes = stock != nullptr ? *stock : unstocked;
+    HardwareTelemetryMetric& metric = nodes.offer.metric;
+    metric.Assign(deviceId, metricId, description, value);
     const TelemetryMetricKeyView key{deviceId, metricId};
     const auto heldMetric = metrics.find(key);
     const auto heldReading = readings.find(key);
@@ -130,22 +136,16 @@ void StoreCandidate(TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
         !Prefer(metric, value, true, heldMetric->second, heldReading->second.current, true)) {
         return;
     }
-    HardwareTelemetryReading reading;
-    reading.deviceId = deviceId;
-    reading.metricId = metricId;
-    reading.current = std::move(value);
-    if (heldMetric != metrics.end()) {
-        heldMetric->second = std::move(metric);
-    } else {
-        metrics.emplace(TelemetryMetricKey{std::string(deviceId), std::string(metricId)},
-                        std::move(metric));
-    }
-    if (heldReading != readings.end()) {
-        heldReading->second = std::move(reading);
-    } else {
-        readings.emplace(TelemetryMetricKey{std::string(deviceId), std::string(metricId)},
-                         std::move(reading));
-    }
+    nodes.metrics.Slot(metrics, key).first->second = metric;
+    HardwareTelemetryReading& reading = nodes.readings.Slot(readings, key).first->second;
+    reading.deviceId.assign(deviceId);
+    reading.metricId.assign(metricId);
+    reading.current = value;
+    reading.minimum.reset();
+    reading.maximum.reset();
+    reading.average.reset();
+    reading.sampleCount = 0;
+    reading.statisticsEpoch = 0;
 }
 
 }  // namespace
@@ -179,25 +179,37 @@ void MergeTelemetryCandidate(TelemetryCandidateMap& candidates, TelemetryCandida
     }
 }
 
+void MergeTelemetryCandidate(TelemetryCandidateMap& candidates, const TelemetryCandidate& candidate,
+                             TelemetryNodeStock<TelemetryCandidateMap>& stock) {
+    const TelemetryMetricKeyView key{candidate.metric.deviceId, candidate.metric.metricId};
+    const auto [slot, made] = stock.Slot(candidates, key);
+    if (made || PreferTelemetryCandidate(candidate, slot->second)) {
+        slot->second = candidate;
+    }
+}
+
 void AddTelemetryCandidate(TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
                            std::string_view deviceId, std::string_view metricId,
                            const TelemetryMetricDescription& description,
-                           const ObservedValue<double>& value) {
+                           const ObservedValue<double>& value, TelemetryWorkingStock* stock) {
     if (IsUntouched(value)) {
         return;
     }
-    StoreCandidate(metrics, readings, deviceId, metricId, description,
-                   ObservedValue<double>(value));
+    StoreCandidate(metrics, readings, deviceId, metricId, description, value, stock);
 }
 
 void AddUnsignedTelemetryCandidate(TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
                                    std::string_view deviceId, std::string_view metricId,
                                    const TelemetryMetricDescription& description,
-                                   const ObservedValue<std::uint64_t>& value) {
+                                   const ObservedValue<std::uint64_t>& value,
+                                   TelemetryWorkingStock* stock) {
     if (IsUntouched(value)) {
         return;
     }
-    StoreCandidate(metrics, readings, deviceId, metricId, description, ToDouble(value));
+    TelemetryWorkingStock unstocked;
+    ObservedValue<double>& converted = (stock != nullptr ? *stock : unstocked).converted;
+    ToDouble(value, converted);
+    StoreCandidate(metrics, readings, deviceId, metricId, description, converted, stock);
 }
 
 }  // namespace kavo::core

@@ -55,16 +55,27 @@ bool MetricDefinitionLess(const HardwareTelemetryMetric& a, const HardwareTeleme
 
 void MergeTelemetryCandidate(TelemetryCandidateMap& candidates, TelemetryCandidate candidate);
 
+template <typename Map>
+struct TelemetryNodeStock;
+struct TelemetryWorkingStock;
+
+// The same, copying the candidate into a node from `stock` (or the one that holds its key).
+void MergeTelemetryCandidate(TelemetryCandidateMap& candidates, const TelemetryCandidate& candidate,
+                             TelemetryNodeStock<TelemetryCandidateMap>& stock);
+
 // Add one figure to the working maps unless no collector attempted it; an entry already held under
-// the key is replaced only when the new figure is preferred.
+// the key is replaced only when the new figure is preferred. With a stock, new entries take its
+// spare nodes.
 void AddTelemetryCandidate(TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
                            std::string_view deviceId, std::string_view metricId,
                            const TelemetryMetricDescription& description,
-                           const ObservedValue<double>& value);
+                           const ObservedValue<double>& value,
+                           TelemetryWorkingStock* stock = nullptr);
 
 void AddUnsignedTelemetryCandidate(TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
                                    std::string_view deviceId, std::string_view metricId,
                                    const TelemetryMetricDescription& description,
-                                   const ObservedValue<std::uint64_t>& value);
+                                   const ObservedValue<std::uint64_t>& value,
+                                   TelemetryWorkingStock* stock = nullptr);
 
 }  // namespace kavo::core

@@ -10,6 +10,7 @@
 #include "core/model/device_snapshot.h"
 #include "core/model/enumeration_words.h"
 #include "core/model/system_snapshot.h"
+#include "core/telemetry/telemetry_node_stock.h"
 
 namespace kavo::core {
 namespace {
@@ -53,15 +54,22 @@ struct Row {
 class CatalogueWriter {
   public:
     CatalogueWriter(const SystemSnapshot& snapshot, TelemetryDeviceMap& devices,
-                    TelemetryMetricMap& metrics, TelemetryReadingMap& readings)
+                    TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
+                    TelemetryWorkingStock* stock)
         : devices_(devices),
           metrics_(metrics),
           readings_(readings),
+          stock_(stock),
           periodNs_(snapshot.cadenceNs > 0 ? static_cast<std::uint64_t>(snapshot.cadenceNs) : 0) {}
 
     TelemetryDeviceMap& Devices() { return devices_; }
 
     void PutDevice(HardwareTelemetryDevice device) {
+        if (stock_ != nullptr) {
+            stock_->devices.Slot(devices_, std::string_view(device.id)).first->second =
+                std::move(device);
+            return;
+        }
         const auto held = devices_.find(device.id);
         if (held != devices_.end()) {
             held->second = std::move(device);
@@ -81,10 +89,10 @@ class CatalogueWriter {
             displayName, def.group, def.unit, def.semantics, def.scope, periodNs_, def.statistics};
         if (figure.asUnsigned != nullptr) {
             AddUnsignedTelemetryCandidate(metrics_, readings_, deviceId, metricId, description,
-                                          *figure.asUnsigned);
+                                          *figure.asUnsigned, stock_);
         } else {
             AddTelemetryCandidate(metrics_, readings_, deviceId, metricId, description,
-                                  *figure.asDouble);
+                                  *figure.asDouble, stock_);
         }
     }
 
@@ -98,6 +106,7 @@ class CatalogueWriter {
     TelemetryDeviceMap& devices_;
     TelemetryMetricMap& metrics_;
     TelemetryReadingMap& readings_;
+    TelemetryWorkingStock* stock_;
     std::uint64_t periodNs_;
 };
 
@@ -579,8 +588,9 @@ std::string TelemetryDeviceIdFor(const DeviceSnapshot& device) {
 }
 
 void AddSnapshotSystemTelemetry(const SystemSnapshot& snapshot, TelemetryDeviceMap& devices,
-                                TelemetryMetricMap& metrics, TelemetryReadingMap& readings) {
-    CatalogueWriter out(snapshot, devices, metrics, readings);
+                                TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
+                                TelemetryWorkingStock* stock) {
+    CatalogueWriter out(snapshot, devices, metrics, readings, stock);
     const SystemRecord& s = snapshot.system;
     AddProcessorPackage(s, out);
     AddLogicalProcessors(s, out);
@@ -590,8 +600,9 @@ void AddSnapshotSystemTelemetry(const SystemSnapshot& snapshot, TelemetryDeviceM
 }
 
 void AddSnapshotDeviceTelemetry(const SystemSnapshot& snapshot, TelemetryDeviceMap& devices,
-                                TelemetryMetricMap& metrics, TelemetryReadingMap& readings) {
-    CatalogueWriter out(snapshot, devices, metrics, readings);
+                                TelemetryMetricMap& metrics, TelemetryReadingMap& readings,
+                                TelemetryWorkingStock* stock) {
+    CatalogueWriter out(snapshot, devices, metrics, readings, stock);
     for (const DeviceSnapshot& device : snapshot.devices) {
         AddDevice(device, out);
     }

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -461,6 +463,89 @@ TEST(FrameBuilderTest, CollectionsSharingOneHistoryStayCoherent) {
     EXPECT_GE(busy.sampleCount, 50u);
     EXPECT_LE(busy.sampleCount, 100u);
     EXPECT_EQ(history.inventoryGeneration, 1u);
+}
+
+// Everything a frame shows, one line per record, so two frames can be compared whole.
+std::vector<std::string> FrameLines(const HardwareTelemetryFrame& frame) {
+    std::vector<std::string> lines;
+    std::ostringstream header;
+    header << frame.generation << " " << frame.sampledAt << " " << frame.inventoryGeneration;
+    lines.push_back(header.str());
+    for (const HardwareTelemetryDevice& device : frame.devices) {
+        std::ostringstream line;
+        line << device.id << " " << device.parentId.value_or("-") << " "
+             << static_cast<int>(device.kind) << " " << device.displayName << " " << device.detail;
+        for (const auto& [name, value] : device.properties) {
+            line << " " << name << "=" << value;
+        }
+        lines.push_back(line.str());
+    }
+    for (const HardwareTelemetryMetric& metric : frame.metrics) {
+        std::ostringstream line;
+        line << metric.deviceId << " " << metric.metricId << " " << metric.displayName << " "
+             << static_cast<int>(metric.source) << " " << metric.scope << " " << metric.sourceId
+             << " " << metric.sourceVersion << " " << metric.origin << " " << metric.updatePeriodNs
+             << " " << metric.statisticsSupported;
+        lines.push_back(line.str());
+    }
+    for (const HardwareTelemetryReading& reading : frame.readings) {
+        std::ostringstream line;
+        line << reading.deviceId << " " << reading.metricId << " "
+             << static_cast<int>(reading.current.status) << " "
+             << reading.current.value.value_or(-1) << " " << reading.current.provenance.sourceId
+             << " " << reading.minimum.value_or(-1) << " " << reading.maximum.value_or(-1) << " "
+             << reading.average.value_or(-1) << " " << reading.sampleCount << " "
+             << reading.statisticsEpoch;
+        lines.push_back(line.str());
+    }
+    return lines;
+}
+
+// Samples whose devices, metrics and readings come and go from one to the next.
+std::vector<std::pair<SystemSnapshot, HardwareTelemetryInventory>> ChangingSamples() {
+    std::vector<std::pair<SystemSnapshot, HardwareTelemetryInventory>> samples;
+    samples.emplace_back(FixtureSnapshot(1), FixtureInventory(1));
+
+    SystemSnapshot fewer = FixtureSnapshot(2);
+    fewer.devices.erase(fewer.devices.begin() + 2);  // the disk is gone
+    fewer.system.logicalProcessors.pop_back();
+    fewer.system.networkReceiveBytesPerSecond = {};
+    HardwareTelemetryInventory sensors;
+    sensors.devices.push_back(Motherboard());
+    AddSensor(sensors, SensorShape{.metricId = "motherboard.fan1_rpm", .displayName = "Fan 1"},
+              Observed(900.0, "linux.hwmon", 2));
+    samples.emplace_back(std::move(fewer), std::move(sensors));
+
+    samples.emplace_back(FixtureSnapshot(3), FixtureInventory(3));
+    samples.emplace_back(EmptySnapshot(4), HardwareTelemetryInventory{});
+    samples.emplace_back(FixtureSnapshot(5), FixtureInventory(5));
+    return samples;
+}
+
+TEST(FrameBuilderTest, RefilledFramesShowOnlyTheirOwnSample) {
+    // One history drops each frame before the next, so its frames and working maps are refilled;
+    // the other keeps every frame and starts each with empty working maps.
+    HardwareTelemetryHistory refilled;
+    HardwareTelemetryHistory fresh;
+    std::vector<std::shared_ptr<const HardwareTelemetryFrame>> kept;
+    std::vector<std::vector<std::string>> keptLines;
+    const HardwareTelemetryFrame* firstAddress = nullptr;
+    for (const auto& [snapshot, inventory] : ChangingSamples()) {
+        const auto frame = BuildHardwareTelemetryFrame(refilled, snapshot, inventory);
+        fresh.work = TelemetryBuilderWork{};
+        kept.push_back(BuildHardwareTelemetryFrame(fresh, snapshot, inventory));
+        keptLines.push_back(FrameLines(*kept.back()));
+        EXPECT_EQ(FrameLines(*frame), keptLines.back()) << "sample " << snapshot.generation;
+        EXPECT_EQ(ValidateHardwareTelemetry(*frame), "");
+        if (firstAddress == nullptr) {
+            firstAddress = frame.get();
+        } else {
+            EXPECT_EQ(frame.get(), firstAddress) << "a dropped frame is refilled";
+        }
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(FrameLines(*kept[i]), keptLines[i]) << "a held frame never changes";
+    }
 }
 
 }  // namespace
