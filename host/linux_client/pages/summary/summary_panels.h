@@ -42,6 +42,12 @@ class SummaryPanels {
     void RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
                               const core::SystemSnapshot& snapshot);
     void RefreshSummaryMeters(const core::SystemSnapshot& snapshot);
+    // The two steps above for a sample nobody sees: the graphs and the clock meter's range
+    // follow it; texts, meters and graph ranges wait for ShowSummaryPanels.
+    void FollowHiddenSample(std::int64_t sampledAt, bool gap, const core::SystemSnapshot& snapshot);
+    // Brings texts, meters and ranges up to `snapshot` when hidden samples left them behind.
+    void ShowSummaryPanels(const core::SystemSnapshot& snapshot);
+    bool DisplayBehind() const { return displayBehind_; }
     // The CPU readout from the live figure or the inspected history sample.
     void RefreshSummaryCpuReadout();
     // The memory graph's range and notes for the snapshot; `total` is the usable total memory.
@@ -68,6 +74,14 @@ class SummaryPanels {
     VfdMeterWidget* CpuMeter() const { return summary_cpu_meter_; }
 
   private:
+    // The steps above on a system record the telemetry overlay already made.
+    void AppendGraphSamples(std::int64_t sampledAt, bool gap, const core::SystemSnapshot& snapshot,
+                            const core::SystemRecord& system);
+    void ShowGraphScales();
+    void ShowPanelFigures(const core::SystemRecord& system);
+    void ShowMemoryPanel(const core::SystemRecord& system, std::optional<std::uint64_t> total);
+    void ShowMeters(const core::SystemSnapshot& snapshot, const core::SystemRecord& system);
+
     friend class SelfTestRun;
     friend struct SettingsPageTestPeer;
     friend struct SummaryPageTestPeer;
@@ -105,6 +119,8 @@ class SummaryPanels {
     std::deque<std::int64_t> summary_sample_times_;
     // Whether the last sample clock step extends the graph histories.
     bool historyAppendDue_ = false;
+    // Whether a hidden sample came since the texts and meters were last set.
+    bool displayBehind_ = false;
     std::optional<double> summary_cpu_utilization_;
     // Lowest and highest non-zero clock seen since the page was built.
     std::optional<std::uint64_t> summary_clock_min_hz_;

@@ -101,8 +101,14 @@ std::optional<std::int64_t> SummaryPanels::OldestAdmittedSample() const {
 void SummaryPanels::AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
                                               const core::SystemSnapshot& snapshot) {
     if (!historyAppendDue_ || !summary_cpu_graph_ || !summary_memory_graph_) return;
+    AppendGraphSamples(sampledAt, gap, snapshot, OverlaySystemTelemetry(snapshot));
+}
+
+void SummaryPanels::AppendGraphSamples(std::int64_t sampledAt, bool gap,
+                                       const core::SystemSnapshot& snapshot,
+                                       const core::SystemRecord& system) {
+    if (!historyAppendDue_ || !summary_cpu_graph_ || !summary_memory_graph_) return;
     const auto t = quint64(sampledAt);
-    const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
     const auto append = [&](GraphWidget* graph, int series, const core::ObservedValue<double>& v) {
         graph->AppendSeriesSample(series, t, SummaryRefreshPointValid(v), gap,
                                   v.value.value_or(0.0));
@@ -120,8 +126,37 @@ void SummaryPanels::AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
     summary_memory_graph_->AppendSeriesSample(0, t, memoryValid, gap, memory);
 }
 
+// The telemetry overlay copies the whole system record, so each step below makes it once.
 void SummaryPanels::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
                                          const core::SystemSnapshot& snapshot) {
+    const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
+    ShowGraphScales();
+    AppendGraphSamples(sampledAt, gap, snapshot, system);
+    ShowPanelFigures(system);
+    displayBehind_ = false;
+}
+
+void SummaryPanels::FollowHiddenSample(std::int64_t sampledAt, bool gap,
+                                       const core::SystemSnapshot& snapshot) {
+    const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
+    AppendGraphSamples(sampledAt, gap, snapshot, system);
+    // The clock meter's range widens with every sample, seen or not.
+    SummaryClockFill(SummaryRefreshUsable(system.cpuDetails.currentFrequencyHz),
+                     summary_clock_min_hz_, summary_clock_max_hz_);
+    displayBehind_ = true;
+}
+
+void SummaryPanels::ShowSummaryPanels(const core::SystemSnapshot& snapshot) {
+    if (!displayBehind_) return;
+    const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
+    ShowGraphScales();
+    ShowPanelFigures(system);
+    // The clock range already holds this sample, so the meters take it without widening it.
+    ShowMeters(snapshot, system);
+    displayBehind_ = false;
+}
+
+void SummaryPanels::ShowGraphScales() {
     if (summary_cpu_graph_) {
         summary_cpu_graph_->SetMaximum(100);
         summary_cpu_graph_->SetSeriesMaximum(2, 100);
@@ -139,9 +174,9 @@ void SummaryPanels::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
                 summary_cpu_axis_->setFixedWidth(widest);
         }
     }
-    AppendSummaryGraphSamples(sampledAt, gap, snapshot);
+}
 
-    const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
+void SummaryPanels::ShowPanelFigures(const core::SystemRecord& system) {
     SummaryRefreshSetText(
         summary_logical_processors_label_,
         QMainWindow::tr("%n logical processors", nullptr, int(system.logicalProcessorCount)));
@@ -173,7 +208,7 @@ void SummaryPanels::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
         summary_memory_value_label_,
         QMainWindow::tr("%1 / %2").arg(FormatByteSizeReading(system.physicalMemoryInUseBytes),
                                        FormatByteSizeReading(system.physicalMemoryTotalBytes)));
-    RefreshMemoryPanel(snapshot, usableTotal);
+    ShowMemoryPanel(system, usableTotal);
 }
 
 void SummaryPanels::RefreshSummaryCpuReadout() {
@@ -225,8 +260,12 @@ void SummaryPanels::RefreshSummaryCpuReadout() {
 
 void SummaryPanels::RefreshMemoryPanel(const core::SystemSnapshot& snapshot,
                                        std::optional<std::uint64_t> total) {
+    if (summary_memory_graph_) ShowMemoryPanel(OverlaySystemTelemetry(snapshot), total);
+}
+
+void SummaryPanels::ShowMemoryPanel(const core::SystemRecord& system,
+                                    std::optional<std::uint64_t> total) {
     if (!summary_memory_graph_) return;
-    const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
     if (memory_graph_fixed_scale_)
         summary_memory_graph_->SetRange(0, 100);
     else
@@ -258,7 +297,11 @@ void SummaryPanels::RefreshMemoryPanel(const core::SystemSnapshot& snapshot,
 }
 
 void SummaryPanels::RefreshSummaryMeters(const core::SystemSnapshot& snapshot) {
-    const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
+    ShowMeters(snapshot, OverlaySystemTelemetry(snapshot));
+}
+
+void SummaryPanels::ShowMeters(const core::SystemSnapshot& snapshot,
+                               const core::SystemRecord& system) {
     if (summary_cpu_meter_) {
         const std::optional<double> cpu = SummaryRefreshUsable(system.cpuPercent);
         summary_cpu_meter_->SetValue(cpu);

@@ -27,17 +27,22 @@ void SummaryPage::TakeSample(const PageSample& pass) {
     // Decides whether this sample extends any history, so it runs before any is fed.
     pass.Note(Refreshed::SummarySampleClock);
     const SummaryClockStep step = AdvanceClock(*this, links_, s);
+    // Nothing unseen is formatted, measured or laid out; showing the page catches up.
+    const bool seen = pass.Follows(Index());
     pass.Note(Refreshed::SummaryPanels);
-    panels_.RefreshSummaryPanels(s.sampledAt, step.gap, s);
+    if (seen)
+        panels_.RefreshSummaryPanels(s.sampledAt, step.gap, s);
+    else
+        panels_.FollowHiddenSample(s.sampledAt, step.gap, s);
     pass.Note(Refreshed::SummaryMeters);
-    panels_.RefreshSummaryMeters(s);
-    if (pass.Follows(Index())) {
+    // Unseen, the meters' one lasting figure, the clock range, came with the graphs.
+    if (seen) panels_.RefreshSummaryMeters(s);
+    if (seen) {
         pass.Note(Refreshed::SummaryTiles);
         RefreshSummaryTiles(s);
         FitWindowToSummary();
         RelayoutSummary();
     } else if (pass.live) {
-        // Nothing unseen is measured or laid out; showing the page refreshes the tiles.
         pass.Note(Refreshed::SummaryTiles);
         tiles_.FollowHiddenSample(s);
     }
@@ -56,6 +61,7 @@ void SummaryPage::TakeSkippedSample(const core::SystemSnapshot& skipped) {
 }
 
 void SummaryPage::RefreshShown(const PageSample& shown) {
+    panels_.ShowSummaryPanels(shown.displayed);
     shown.NoteShown("summaryTiles");
     RefreshSummaryTiles(shown.displayed);
     FitWindowToSummary();

@@ -9,8 +9,10 @@
 
 #include "host/linux_client/page_kit/surface_registry.h"
 #include "host/linux_client/pages/page_index.h"
+#include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/pages/summary/summary_tiles.h"
 #include "host/linux_client/processes/process_history.h"
+#include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/window/device_list.h"
 #include "tests/host/linux_client/support/fake_page_context.h"
@@ -128,6 +130,146 @@ TEST_F(SummaryPageAloneTest, CardsLeadThroughTheLinks) {
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(shownPages_, (std::vector<int>{kProcessesPage}));
 }
+
+// What the panels show: every label's text and every meter's fill and readout, in child order.
+struct PanelDisplay {
+    QStringList texts;
+    std::vector<std::optional<double>> fills;
+    QStringList readouts;
+    bool operator==(const PanelDisplay&) const = default;
+};
+
+PanelDisplay ShownOnPanels(SummaryPanels& panels) {
+    PanelDisplay shown;
+    for (QWidget* panel :
+         {static_cast<QWidget*>(panels.MetersPanel()), static_cast<QWidget*>(panels.CpuPanel()),
+          static_cast<QWidget*>(panels.MemoryPanel())}) {
+        for (const QLabel* label : panel->findChildren<QLabel*>()) {
+            shown.texts << label->text();
+            if (const auto* readout = dynamic_cast<const SummaryCpuVfdLabel*>(label))
+                shown.texts << readout->property("vfdTitle").toString();
+        }
+        // The meter class has no meta-object of its own, so the search takes every widget.
+        for (const QWidget* child : panel->findChildren<QWidget*>()) {
+            if (const auto* meter = dynamic_cast<const VfdMeterWidget*>(child)) {
+                shown.fills.push_back(meter->Value());
+                shown.readouts << meter->ValueText();
+            }
+        }
+    }
+    return shown;
+}
+
+std::vector<std::size_t> GraphSampleCounts(SummaryPanels& panels) {
+    const auto [cpu, memory] = panels.Graphs();
+    return {cpu->SeriesSampleCount(0), cpu->SeriesSampleCount(1), cpu->SeriesSampleCount(2),
+            memory->SeriesSampleCount(0)};
+}
+
+struct HiddenCase {
+    const char* what;
+    int currentPage;
+    bool live;
+};
+
+// The page unseen (another page current, or the window off screen) beside a twin shown all
+// along: both take the same samples through the window's pass.
+class SummaryPageHiddenTest : public SummaryPageAloneTest,
+                              public ::testing::WithParamInterface<HiddenCase> {
+  protected:
+    void SetUp() override {
+        SummaryPageAloneTest::SetUp();
+        shownTwin_ = std::make_unique<SummaryPage>(MakeContext(), TwinViews(), TwinLinks());
+        twinWidget_.reset(shownTwin_->Build());
+    }
+
+    DeviceViews TwinViews() {
+        DeviceViews views;
+        views.devices = [this]() -> const std::vector<core::DeviceSnapshot>& { return devices_; };
+        views.histories = [this]() -> const WindowSampleHistories& { return histories_; };
+        views.cpuPercentScale = [] { return 1.0; };
+        return views;
+    }
+    SummaryPageLinks TwinLinks() {
+        SummaryPageLinks links;
+        links.processHistory = [this]() -> const ProcessHistory& { return processHistory_; };
+        links.processHidden = [](const core::ProcessSnapshot&) { return false; };
+        links.showExitedProcesses = [] { return false; };
+        links.combinedNetwork = [this]() -> const std::optional<core::DeviceSnapshot>& {
+            return networkSummary_;
+        };
+        return links;
+    }
+
+    // One pass at `second`: `busy` percent CPU, `inUse` GiB of 16 in use, the clock at `ghz`.
+    void Pass(std::int64_t second, double busy, std::uint64_t inUse, double ghz, int current,
+              bool live) {
+        test::SnapshotBuilder builder;
+        builder.SampledAt(second * kSecond)
+            .Cadence(kSecond)
+            .LogicalProcessors(4)
+            .CpuDevice(busy)
+            .MemoryFigures(16 * kGiB, inUse * kGiB);
+        auto snapshot = std::make_shared<core::SystemSnapshot>(*builder.Share());
+        snapshot->system.cpuDetails.currentFrequencyHz =
+            test::SnapshotBuilder::Valid(std::uint64_t(ghz * 1e9));
+        shown_ = snapshot;
+        BuildWindowDeviceList(*shown_, {}, devices_, networkSummary_);
+        PageSample pass{*shown_, *shown_};
+        pass.currentPage = current;
+        pass.live = live;
+        page_->TakeSample(pass);
+        pass.currentPage = kSummaryPage;
+        pass.live = true;
+        shownTwin_->TakeSample(pass);
+    }
+    void ShowSummary() {
+        PageSample shown{*shown_, *shown_};
+        shown.currentPage = kSummaryPage;
+        shown.live = true;
+        page_->RefreshShown(shown);
+    }
+
+    std::unique_ptr<SummaryPage> shownTwin_;
+    std::unique_ptr<QWidget> twinWidget_;
+};
+
+TEST_P(SummaryPageHiddenTest, UnseenSamplesSetNothingShownButFeedGraphsAndClockRange) {
+    Pass(1, 20, 4, 2.0, kSummaryPage, true);
+    const PanelDisplay before = ShownOnPanels(page_->Panels());
+    ASSERT_EQ(before, ShownOnPanels(shownTwin_->Panels()));
+    ASSERT_TRUE(before.texts.contains(QStringLiteral("2.0GHZ")));
+
+    // The 3.6 GHz sample widens the clock range although no one sees it.
+    Pass(2, 70, 9, 3.6, GetParam().currentPage, GetParam().live);
+    Pass(3, 45, 6, 1.2, GetParam().currentPage, GetParam().live);
+    EXPECT_EQ(ShownOnPanels(page_->Panels()), before);
+    EXPECT_TRUE(page_->Panels().DisplayBehind());
+    EXPECT_EQ(GraphSampleCounts(page_->Panels()), GraphSampleCounts(shownTwin_->Panels()));
+    EXPECT_EQ(GraphSampleCounts(page_->Panels()), (std::vector<std::size_t>{3, 3, 3, 3}));
+
+    ShowSummary();
+    const PanelDisplay shown = ShownOnPanels(page_->Panels());
+    EXPECT_EQ(shown, ShownOnPanels(shownTwin_->Panels()));
+    EXPECT_TRUE(shown.texts.contains(QStringLiteral("1.2GHZ")));
+    EXPECT_FALSE(page_->Panels().DisplayBehind());
+    const auto [cpu, memory] = page_->Panels().Graphs();
+    const auto [twinCpu, twinMemory] = shownTwin_->Panels().Graphs();
+    EXPECT_EQ(memory->Minimum(), twinMemory->Minimum());
+    EXPECT_EQ(memory->Maximum(), twinMemory->Maximum());
+
+    // Shown again with nothing new, the panels are not set a second time.
+    ShowSummary();
+    EXPECT_EQ(ShownOnPanels(page_->Panels()), shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Unseen, SummaryPageHiddenTest,
+                         ::testing::Values(HiddenCase{"another page current", kServicesPage, true},
+                                           HiddenCase{"window off screen", kSummaryPage, false}),
+                         [](const ::testing::TestParamInfo<HiddenCase>& info) {
+                             return info.param.live ? std::string("AnotherPageCurrent")
+                                                    : std::string("OffScreen");
+                         });
 
 }  // namespace
 }  // namespace kavo::host::linux_client
