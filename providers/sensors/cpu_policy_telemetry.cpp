@@ -1,14 +1,10 @@
 #include "providers/sensors/cpu_policy_telemetry.h"
 
 #include "core/model/system_snapshot.h"
-#include "providers/procfs/bounded_readers.h"
-#include "providers/procfs/text_parsers.h"
 #include "providers/provenance/sample_provenance.h"
 
 namespace kavo::providers {
 namespace {
-
-constexpr std::uint64_t kPolicyReadCap = 4096;
 
 using Group = core::TelemetryMetricGroup;
 using Unit = core::TelemetryUnit;
@@ -100,14 +96,12 @@ void CollectCpuPolicyTelemetry(const core::SystemSnapshot& snapshot,
     }
 }
 
-namespace {
-
-// The three policy rows, read through `read(processors, attribute)`.
-template <typename ReadFirst>
-void AddPolicyRows(ReadFirst&& read, const std::vector<std::uint32_t>& processors,
-                   const std::string& packageId, const std::string& packageName,
-                   const core::SampleRequest& request, const core::ValueProvenance& provenance,
-                   HardwareTelemetryInventory& inventory) {
+void AddPackagePolicyReadings(CpuAttributeFiles& files,
+                              const std::vector<std::uint32_t>& processors,
+                              const std::string& packageId, const std::string& packageName,
+                              const core::SampleRequest& request,
+                              const core::ValueProvenance& provenance,
+                              HardwareTelemetryInventory& inventory) {
     struct PolicyRow {
         CpuAttribute attribute;
         const char* metricId;
@@ -130,7 +124,7 @@ void AddPolicyRows(ReadFirst&& read, const std::vector<std::uint32_t>& processor
     };
     const std::uint64_t period = CadencePeriod(request);
     for (const auto& row : kRows) {
-        const FirstProcessorValue first = read(processors, row.attribute);
+        const FirstProcessorValue first = ReadFirstProcessorValue(files, processors, row.attribute);
         if (!first.present) {
             continue;
         }
@@ -141,48 +135,6 @@ void AddPolicyRows(ReadFirst&& read, const std::vector<std::uint32_t>& processor
             {row.sourceId, "cpu" + std::to_string(first.logicalProcessor) + row.methodSuffix},
             static_cast<double>(first.value) * row.scale, provenance);
     }
-}
-
-}  // namespace
-
-void AddPackagePolicyReadings(const std::filesystem::path& processorDirectory,
-                              const std::vector<std::uint32_t>& processors,
-                              const std::string& packageId, const std::string& packageName,
-                              const core::SampleRequest& request,
-                              const core::ValueProvenance& provenance,
-                              HardwareTelemetryInventory& inventory) {
-    AddPolicyRows(
-        [&](const std::vector<std::uint32_t>& list, CpuAttribute attribute) {
-            return ReadFirstProcessorValue(processorDirectory, list, CpuAttributePath(attribute));
-        },
-        processors, packageId, packageName, request, provenance, inventory);
-}
-
-void AddPackagePolicyReadings(CpuAttributeFiles& files,
-                              const std::vector<std::uint32_t>& processors,
-                              const std::string& packageId, const std::string& packageName,
-                              const core::SampleRequest& request,
-                              const core::ValueProvenance& provenance,
-                              HardwareTelemetryInventory& inventory) {
-    AddPolicyRows(
-        [&](const std::vector<std::uint32_t>& list, CpuAttribute attribute) {
-            return ReadFirstProcessorValue(files, list, attribute);
-        },
-        processors, packageId, packageName, request, provenance, inventory);
-}
-
-FirstProcessorValue ReadFirstProcessorValue(const std::filesystem::path& processorDirectory,
-                                            const std::vector<std::uint32_t>& processors,
-                                            const std::filesystem::path& attribute) {
-    for (const std::uint32_t processor : processors) {
-        const BoundedFileRead read = ReadBoundedFile(
-            processorDirectory / ("cpu" + std::to_string(processor)) / attribute, kPolicyReadCap);
-        std::uint64_t value = 0;
-        if (read.complete && ParseTrimmedUInt64(read.contents, &value)) {
-            return {value, processor, true};
-        }
-    }
-    return {};
 }
 
 FirstProcessorValue ReadFirstProcessorValue(CpuAttributeFiles& files,

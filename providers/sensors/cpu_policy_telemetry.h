@@ -55,14 +55,8 @@ void CollectCpuPolicyTelemetry(const core::SystemSnapshot& snapshot,
                                const core::ValueProvenance& provenance, CpuPolicyFiles& kept,
                                HardwareTelemetryInventory& inventory);
 
-void AddPackagePolicyReadings(const std::filesystem::path& processorDirectory,
-                              const std::vector<std::uint32_t>& processors,
-                              const std::string& packageId, const std::string& packageName,
-                              const core::SampleRequest& request,
-                              const core::ValueProvenance& provenance,
-                              HardwareTelemetryInventory& inventory);
-
-// As above, through files kept open between samples.
+// The package's minimum and maximum requested clock and energy bias, from the first of its
+// processors that has each file, read through files kept open between samples.
 void AddPackagePolicyReadings(CpuAttributeFiles& files,
                               const std::vector<std::uint32_t>& processors,
                               const std::string& packageId, const std::string& packageName,
@@ -70,9 +64,6 @@ void AddPackagePolicyReadings(CpuAttributeFiles& files,
                               const core::ValueProvenance& provenance,
                               HardwareTelemetryInventory& inventory);
 
-FirstProcessorValue ReadFirstProcessorValue(const std::filesystem::path& processorDirectory,
-                                            const std::vector<std::uint32_t>& processors,
-                                            const std::filesystem::path& attribute);
 FirstProcessorValue ReadFirstProcessorValue(CpuAttributeFiles& files,
                                             const std::vector<std::uint32_t>& processors,
                                             CpuAttribute attribute);
