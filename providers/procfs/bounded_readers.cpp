@@ -18,6 +18,8 @@ constexpr std::uint64_t kTextCap = 65536;
 constexpr std::uint64_t kNumberCap = 4096;
 constexpr std::size_t kLinkFirstBuffer = 4096;
 constexpr std::size_t kLinkLargestBuffer = 4194304;
+// A thread's read buffer is kept up to this size; a larger file's room is given back.
+constexpr std::size_t kKeptReadBufferBytes = 65536;
 
 std::int32_t ErrnoOr(std::int32_t fallback) noexcept {
     return errno != 0 ? static_cast<std::int32_t>(errno) : fallback;
@@ -78,9 +80,29 @@ BufferedFileRead ReadOpenFileInto(int fd, std::uint64_t cap, PieceEnd end,
     return ReadFromStartInto(file.get(), false, cap, end, buffer);
 }
 
+// The readers below use the text they read before they read again, so one buffer per thread
+// serves them all and a small file costs no allocation beyond the text it returns.
+class ThreadReadBuffer {
+  public:
+    ThreadReadBuffer() : buffer_(Buffer()) {}
+    ~ThreadReadBuffer() {
+        if (buffer_.capacity() > kKeptReadBufferBytes) std::vector<char>().swap(buffer_);
+    }
+    ThreadReadBuffer(const ThreadReadBuffer&) = delete;
+    ThreadReadBuffer& operator=(const ThreadReadBuffer&) = delete;
+    std::vector<char>& get() { return buffer_; }
+
+  private:
+    static std::vector<char>& Buffer() {
+        thread_local std::vector<char> buffer;
+        return buffer;
+    }
+    std::vector<char>& buffer_;
+};
+
 BoundedFileRead ReadOpenFile(int fd, std::uint64_t cap, PieceEnd end) {
-    std::vector<char> buffer;
-    const BufferedFileRead read = ReadOpenFileInto(fd, cap, end, buffer);
+    ThreadReadBuffer buffer;
+    const BufferedFileRead read = ReadOpenFileInto(fd, cap, end, buffer.get());
     return BoundedFileRead{std::string(read.contents), read.complete, read.error};
 }
 
@@ -116,21 +138,32 @@ BufferedFileRead ReadKeptFileInto(int fd, std::uint64_t cap, PieceEnd end,
     return ReadFromStartInto(fd, true, cap, end, buffer);
 }
 
-std::string ReadTrimmedTextFile(const std::filesystem::path& path) {
-    BoundedFileRead read = ReadBoundedFile(path, kTextCap);
+std::string ReadTrimmedTextAt(int directoryFd, const char* name, std::uint64_t cap, PieceEnd end) {
+    ThreadReadBuffer buffer;
+    const BufferedFileRead read = ReadBoundedFileAtInto(directoryFd, name, cap, end, buffer.get());
     if (!read.complete) {
         return {};
     }
     return std::string(TrimAsciiWhitespace(read.contents));
 }
 
-std::optional<std::uint64_t> ReadUnsignedFile(const std::filesystem::path& path) {
-    const BoundedFileRead read = ReadBoundedFile(path, kNumberCap);
+std::optional<std::uint64_t> ReadUnsignedAt(int directoryFd, const char* name, std::uint64_t cap,
+                                            PieceEnd end) {
+    ThreadReadBuffer buffer;
+    const BufferedFileRead read = ReadBoundedFileAtInto(directoryFd, name, cap, end, buffer.get());
     std::uint64_t value = 0;
     if (!read.complete || !ParseTrimmedUInt64(read.contents, &value)) {
         return std::nullopt;
     }
     return value;
+}
+
+std::string ReadTrimmedTextFile(const std::filesystem::path& path) {
+    return ReadTrimmedTextAt(AT_FDCWD, path.c_str(), kTextCap, PieceEnd::emptyRead);
+}
+
+std::optional<std::uint64_t> ReadUnsignedFile(const std::filesystem::path& path) {
+    return ReadUnsignedAt(AT_FDCWD, path.c_str(), kNumberCap, PieceEnd::emptyRead);
 }
 
 std::optional<std::int64_t> ReadSignedFile(const std::filesystem::path& path) {

@@ -63,6 +63,12 @@ std::string ReadTrimmedTextFile(const std::filesystem::path& path);
 // One unsigned decimal (cap 4096 bytes).
 std::optional<std::uint64_t> ReadUnsignedFile(const std::filesystem::path& path);
 
+// As ReadTrimmedTextFile and ReadUnsignedFile for `name` relative to an open directory, with the
+// cap and end given; both read through a buffer the thread keeps.
+std::string ReadTrimmedTextAt(int directoryFd, const char* name, std::uint64_t cap, PieceEnd end);
+std::optional<std::uint64_t> ReadUnsignedAt(int directoryFd, const char* name, std::uint64_t cap,
+                                            PieceEnd end);
+
 // One signed decimal (cap 64 KiB).
 std::optional<std::int64_t> ReadSignedFile(const std::filesystem::path& path);
 

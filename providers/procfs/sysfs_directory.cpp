@@ -8,8 +8,6 @@
 #include <cerrno>
 #include <memory>
 
-#include "providers/procfs/text_parsers.h"
-
 namespace kavo::providers {
 
 namespace {
@@ -32,16 +30,13 @@ BoundedFileRead SysfsDirectory::ReadFile(const char* name, std::uint64_t cap) co
 }
 
 std::string SysfsDirectory::ReadTrimmedText(const char* name) const {
-    const BoundedFileRead read = ReadFile(name, kSysfsTextCap);
-    if (!read.complete) return {};
-    return std::string(TrimAsciiWhitespace(read.contents));
+    if (fd_ < 0) return {};
+    return ReadTrimmedTextAt(fd_, name, kSysfsTextCap, PieceEnd::shortPiece);
 }
 
 std::optional<std::uint64_t> SysfsDirectory::ReadUnsigned(const char* name) const {
-    const BoundedFileRead read = ReadFile(name, kSysfsNumberCap);
-    std::uint64_t value = 0;
-    if (!read.complete || !ParseTrimmedUInt64(read.contents, &value)) return std::nullopt;
-    return value;
+    if (fd_ < 0) return std::nullopt;
+    return ReadUnsignedAt(fd_, name, kSysfsNumberCap, PieceEnd::shortPiece);
 }
 
 int SysfsDirectory::StatusError(const char* name) const noexcept {

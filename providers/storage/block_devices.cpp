@@ -68,27 +68,39 @@ CollectorOutcome EnumerateBlockDevices(const std::filesystem::path& sysRoot,
                                        const core::SampleRequest& request,
                                        std::vector<BlockDeviceEntry>& entries,
                                        std::set<std::string>& ids) {
-    std::error_code error;
-    std::filesystem::directory_iterator it(
-        sysRoot / "class" / "block", std::filesystem::directory_options::skip_permission_denied,
-        error);
-    if (error) {
-        return Failure(error.value(), "sysfs block-device enumeration failed");
-    }
-    for (; it != std::filesystem::directory_iterator(); it.increment(error)) {
-        if (error) {
-            return Failure(error.value(), "sysfs block-device iteration failed");
-        }
+    KeptDirectory listing;
+    return EnumerateBlockDevices(sysRoot, stats, request, entries, ids, listing);
+}
+
+CollectorOutcome EnumerateBlockDevices(const std::filesystem::path& sysRoot,
+                                       const DiskStatsMap& stats,
+                                       const core::SampleRequest& request,
+                                       std::vector<BlockDeviceEntry>& entries,
+                                       std::set<std::string>& ids, KeptDirectory& listing) {
+    const std::filesystem::path classBlock = sysRoot / "class" / "block";
+    CollectorOutcome outcome{true, false, 0, {}};
+    bool done = false;
+    std::string name;
+    errno = 0;
+    const bool listed = listing.ForEachEntry(classBlock, [&](const char* entryName) {
+        if (done) return;
         if (request.stopToken.stop_requested()) {
-            return CollectorOutcome{false, true, 0, {}};
+            outcome = CollectorOutcome{false, true, 0, {}};
+            done = true;
+            return;
         }
-        const std::filesystem::path& path = it->path();
-        const std::string name = path.filename().native();
-        if (name.empty()) continue;
+        name.assign(entryName);
         const auto record = stats.find(name);
-        if (record == stats.end() || !IsWholeBlockDisk(path, name)) continue;
+        if (record == stats.end()) return;
+        // Most entries are loop and ram devices: they are turned away before a path is built.
+        for (const char* prefix : kExcludedPrefixes)
+            if (StartsWith(name, prefix)) return;
+        const std::filesystem::path path = classBlock / name;
+        if (!IsWholeBlockDisk(path, name)) return;
         if (entries.size() > kMostDisks - 1) {
-            return Failure(kOverCapError, "Block-device count exceeded safety limit");
+            outcome = Failure(kOverCapError, "Block-device count exceeded safety limit");
+            done = true;
+            return;
         }
         std::string id = BlockDeviceStableId(path, name);
         if (!ids.insert(id).second) {
@@ -101,11 +113,15 @@ CollectorOutcome EnumerateBlockDevices(const std::filesystem::path& sysRoot,
             ids.insert(id);
         }
         entries.push_back(BlockDeviceEntry{name, std::move(id), record->second});
+    });
+    if (!listed) {
+        // As a listing that skips what it may not read: a refused directory lists nothing.
+        const int error = errno;
+        if (error == EACCES) return outcome;
+        return Failure(error != 0 ? error : kReadFailedError,
+                       "sysfs block-device enumeration failed");
     }
-    if (error) {
-        return Failure(error.value(), "sysfs block-device iteration failed");
-    }
-    return CollectorOutcome{true, false, 0, {}};
+    return outcome;
 }
 
 void ReadBlockQueueDetails(const SysfsDirectory& device, const core::ValueProvenance& provenance,
@@ -184,7 +200,7 @@ CollectorOutcome CollectBlockDevices(std::vector<core::DeviceSnapshot>& devices,
     std::vector<BlockDeviceEntry> entries;
     std::set<std::string> ids;
     const CollectorOutcome listed =
-        EnumerateBlockDevices(sources.sysRoot, stats, request, entries, ids);
+        EnumerateBlockDevices(sources.sysRoot, stats, request, entries, ids, state.classBlock);
     if (!listed.ok) {
         return listed;
     }

@@ -13,6 +13,7 @@
 #include "core/model/device_snapshot.h"
 #include "providers/collector_outcome.h"
 #include "providers/device_ordinals.h"
+#include "providers/kept_file.h"
 #include "providers/procfs/sysfs_directory.h"
 #include "providers/storage/block_device_identity.h"
 #include "providers/storage/disk_stats.h"
@@ -33,6 +34,7 @@ using DiskBaselines = std::map<std::string, DiskStatRecord>;
 struct BlockDeviceCollectorState {
     DiskBaselines baselines;         // emptied by a baseline reset
     DeviceOrdinalRegistry registry;  // kept across resets, so discriminators survive them
+    KeptDirectory classBlock;        // sysRoot/class/block, listed again every pass
 };
 
 // Where the disk collector reads from; the program passes the running system's.
@@ -57,6 +59,12 @@ CollectorOutcome EnumerateBlockDevices(const std::filesystem::path& sysRoot,
                                        const core::SampleRequest& request,
                                        std::vector<BlockDeviceEntry>& entries,
                                        std::set<std::string>& ids);
+// The same through a listing kept open between passes.
+CollectorOutcome EnumerateBlockDevices(const std::filesystem::path& sysRoot,
+                                       const DiskStatsMap& stats,
+                                       const core::SampleRequest& request,
+                                       std::vector<BlockDeviceEntry>& entries,
+                                       std::set<std::string>& ids, KeptDirectory& listing);
 
 // Type, rotational flag, logical block size and active scheduler from the disk's queue.
 void ReadBlockQueueDetails(const SysfsDirectory& device, const core::ValueProvenance& provenance,

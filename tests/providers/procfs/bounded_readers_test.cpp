@@ -86,6 +86,13 @@ TEST_F(BoundedReaders, NumberAndTextConveniences) {
     EXPECT_FALSE(ReadSignedFile(Write("s3", "5 mV")).has_value());
 }
 
+TEST_F(BoundedReaders, AShortFileReadAfterALongOneShowsOnlyItsOwnBytes) {
+    EXPECT_EQ(ReadTrimmedTextFile(Write("long", std::string(40000, 'x') + "1234")).size(), 40004U);
+    EXPECT_EQ(ReadUnsignedFile(Write("short", "56")), 56U);
+    EXPECT_EQ(ReadTrimmedTextFile(Write("short", "ab\n")), "ab");
+    EXPECT_EQ(ReadBoundedFile(dir_ / "short", 10).contents, "ab\n");
+}
+
 TEST_F(BoundedReaders, RuntimeSuspendedStates) {
     Write("a/power/runtime_status", "suspended\n");
     Write("b/power/runtime_status", "suspending");

@@ -186,6 +186,21 @@ TEST_F(BlockDevicesTest, UnlistableBlockClassFails) {
     EXPECT_EQ(outcome.message, "sysfs block-device enumeration failed");
 }
 
+TEST_F(BlockDevicesTest, TheKeptListingFollowsDisksAndTheDirectoryGoingAway) {
+    SetStats({StatLine("sda"), StatLine("nvme0n1")});
+    ASSERT_TRUE(Collect(1).ok);
+    EXPECT_EQ(devices_.size(), 2U);
+    machine_.Remove("sys/class/block/nvme0n1");
+    ASSERT_TRUE(Collect(2).ok);
+    ASSERT_EQ(devices_.size(), 1U);
+    EXPECT_EQ(devices_[0].name, "sda");
+    machine_.Remove("sys/class/block");
+    const CollectorOutcome gone = Collect(3);
+    EXPECT_FALSE(gone.ok);
+    EXPECT_EQ(gone.error, 2);
+    EXPECT_TRUE(devices_.empty());
+}
+
 TEST(AssignDeviceOrdinals, HoldsAtTheLargestDiscriminator) {
     DeviceOrdinalRegistry registry;
     registry.lastOrdinal = std::numeric_limits<std::uint64_t>::max() - 1;
