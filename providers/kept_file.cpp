@@ -87,13 +87,19 @@ bool KeptDirectory::Rewind(const std::filesystem::path& path) {
 }
 
 const char* KeptDirectory::NextName() {
-    while (const dirent* entry = ::readdir(static_cast<DIR*>(directory_))) {
+    for (;;) {
+        // readdir tells its end from a failure only through errno.
+        errno = 0;
+        const dirent* entry = ::readdir(static_cast<DIR*>(directory_));
+        if (entry == nullptr) {
+            readFailed_ = errno != 0;
+            return nullptr;
+        }
         const char* name = entry->d_name;
         if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) {
             return name;
         }
     }
-    return nullptr;
 }
 
 }  // namespace kavo::providers

@@ -50,18 +50,20 @@ class KeptDirectory {
 
     void Close();
 
-    // Calls `visit(name)` for every entry but "." and ".."; false when the directory cannot
-    // be opened.
+    // Calls `visit(name)` for every entry but "." and ".."; false, with errno set, when the
+    // directory cannot be opened or a read of it fails part way (then `ReadFailed`).
     template <typename Visit>
     bool ForEachEntry(const std::filesystem::path& path, Visit&& visit) {
+        readFailed_ = false;
         if (!Rewind(path)) {
             return false;
         }
         while (const char* name = NextName()) {
             visit(name);
         }
-        return true;
+        return !readFailed_;
     }
+    bool ReadFailed() const { return readFailed_; }
 
   private:
     bool Rewind(const std::filesystem::path& path);
@@ -70,6 +72,7 @@ class KeptDirectory {
     std::string path_;
     void* directory_ = nullptr;  // DIR*
     bool checkRemoved_ = false;
+    bool readFailed_ = false;
 };
 
 }  // namespace kavo::providers

@@ -114,14 +114,12 @@ CollectorOutcome EnumerateBlockDevices(const std::filesystem::path& sysRoot,
         }
         entries.push_back(BlockDeviceEntry{name, std::move(id), record->second});
     });
-    if (!listed) {
-        // As a listing that skips what it may not read: a refused directory lists nothing.
-        const int error = errno;
-        if (error == EACCES) return outcome;
-        return Failure(error != 0 ? error : kReadFailedError,
-                       "sysfs block-device enumeration failed");
-    }
-    return outcome;
+    if (done || listed) return outcome;
+    const int error = errno != 0 ? errno : kReadFailedError;
+    if (listing.ReadFailed()) return Failure(error, "sysfs block-device iteration failed");
+    // As a listing that skips what it may not read: a refused directory lists nothing.
+    if (error == EACCES) return outcome;
+    return Failure(error, "sysfs block-device enumeration failed");
 }
 
 void ReadBlockQueueDetails(const SysfsDirectory& device, const core::ValueProvenance& provenance,
