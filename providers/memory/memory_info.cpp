@@ -25,10 +25,6 @@ std::uint64_t SaturatingAdd(std::uint64_t a, std::uint64_t b) {
     return a > kSaturated - b ? kSaturated : a + b;
 }
 
-std::optional<std::uint64_t> Lookup(const MeminfoTable& table, std::string_view key) {
-    return MeminfoValue(table, key);
-}
-
 std::optional<std::uint64_t> Lookup(const MeminfoFigures& figures, std::string_view key) {
     return figures.Value(key);
 }
