@@ -67,15 +67,6 @@ CollectorOutcome EnumerateBlockDevices(const std::filesystem::path& sysRoot,
                                        const DiskStatsMap& stats,
                                        const core::SampleRequest& request,
                                        std::vector<BlockDeviceEntry>& entries,
-                                       std::set<std::string>& ids) {
-    KeptDirectory listing;
-    return EnumerateBlockDevices(sysRoot, stats, request, entries, ids, listing);
-}
-
-CollectorOutcome EnumerateBlockDevices(const std::filesystem::path& sysRoot,
-                                       const DiskStatsMap& stats,
-                                       const core::SampleRequest& request,
-                                       std::vector<BlockDeviceEntry>& entries,
                                        std::set<std::string>& ids, KeptDirectory& listing) {
     const std::filesystem::path classBlock = sysRoot / "class" / "block";
     CollectorOutcome outcome{true, false, 0, {}};

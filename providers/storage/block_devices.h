@@ -53,13 +53,8 @@ bool IsWholeBlockDisk(const std::filesystem::path& entry, std::string_view name)
 
 // Lists the whole disks of sysRoot/class/block that have statistics: no partitions, no
 // loop, ram, floppy, optical or zram devices, nothing stacked on other devices. `ids`
-// receives every id handed out. Stops between entries when a stop is requested.
-CollectorOutcome EnumerateBlockDevices(const std::filesystem::path& sysRoot,
-                                       const DiskStatsMap& stats,
-                                       const core::SampleRequest& request,
-                                       std::vector<BlockDeviceEntry>& entries,
-                                       std::set<std::string>& ids);
-// The same through a listing kept open between passes.
+// receives every id handed out. Stops between entries when a stop is requested. The
+// listing is kept open between passes.
 CollectorOutcome EnumerateBlockDevices(const std::filesystem::path& sysRoot,
                                        const DiskStatsMap& stats,
                                        const core::SampleRequest& request,
