@@ -297,7 +297,13 @@ TEST_F(PlatformServicesFixture, CapabilityRowsOfAReleasedSnapshotDoNotCarryIntoT
 
     const auto second = services_->Collect(Request(2));
     ASSERT_TRUE(second);
-    EXPECT_EQ(second->collectorStatus, rows);
+    // Rows of stages that learn between passes (rates, GPU baselines) may change on a live
+    // machine; the rows tampered with here are defaults that every pass writes the same.
+    EXPECT_FALSE(second->collectorStatus.contains("stale.row"));
+    for (const char* id : {"system.cpu", "process.telemetry"}) {
+        ASSERT_TRUE(second->collectorStatus.contains(id)) << id;
+        EXPECT_EQ(second->collectorStatus.at(id), rows.at(id)) << id;
+    }
 }
 
 TEST(PlatformServicesPure, DbusBudget) {
