@@ -7,6 +7,7 @@
 
 #include "core/model/device_snapshot.h"
 #include "core/model/system_snapshot.h"
+#include "core/text/ascii.h"
 
 namespace kavo::core {
 
@@ -224,23 +225,7 @@ ObservedValue<double> FindThermalHotspot(const SystemSnapshot& snapshot) {
 }
 
 std::string PercentEncodeTelemetryId(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                           (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' ||
-                           byte == ':' || byte == '_';
-        if (plain) {
-            out.push_back(c);
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[byte >> 4]);
-            out.push_back(kHex[byte & 0x0F]);
-        }
-    }
-    return out;
+    return EscapeBytesAsHex(text, "-.:_", '%', HexDigitCase::upper);
 }
 
 void SetTelemetryDeviceFlag(HardwareTelemetryDevice& device, std::string_view name,

@@ -26,4 +26,11 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) noexcept;
 
 bool EndsWithIgnoringAsciiCase(std::string_view text, std::string_view suffix) noexcept;
 
+enum class HexDigitCase { lower, upper };
+
+// Keeps ASCII letters, digits and the bytes of `alsoPlain`; every other byte becomes `marker`
+// followed by its two hexadecimal digits, as percent-encoding and D-Bus object paths escape.
+std::string EscapeBytesAsHex(std::string_view text, std::string_view alsoPlain, char marker,
+                             HexDigitCase digitCase);
+
 }  // namespace kavo::core

@@ -160,21 +160,7 @@ std::optional<std::string> BuildReleaseDownloadUrl(const ReleaseEntry& entry,
 }
 
 std::string PercentEncodeQueryValue(std::string_view bytes) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(bytes.size() * 3);
-    for (const char c : bytes) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-            (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_') {
-            out += c;
-        } else {
-            out += '%';
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0x0F];
-        }
-    }
-    return out;
+    return EscapeBytesAsHex(bytes, "-._", '%', HexDigitCase::upper);
 }
 
 }  // namespace kavo::core

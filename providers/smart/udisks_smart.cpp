@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/telemetry/hardware_telemetry_frame.h"
+#include "core/text/ascii.h"
 #include "providers/dbus/sd_bus_binding.h"
 #include "providers/provenance/sample_provenance.h"
 
@@ -430,20 +431,7 @@ UdisksErrorClass ClassifyUdisksError(const char* errorName) {
 }
 
 std::string UdisksBlockObjectPath(const std::string& name) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string path = kBlockPrefix;
-    for (const char c : name) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-            (byte >= '0' && byte <= '9')) {
-            path += c;
-        } else {
-            path += '_';
-            path += kHex[byte >> 4];
-            path += kHex[byte & 0x0f];
-        }
-    }
-    return path;
+    return kBlockPrefix + core::EscapeBytesAsHex(name, "", '_', core::HexDigitCase::lower);
 }
 
 std::optional<UdisksAtaSmart> ReadUdisksAtaSmart(sd_bus* bus, const char* drivePath,

@@ -45,5 +45,25 @@ TEST(AsciiTest, EndsWithIgnoringAsciiCase) {
     }
 }
 
+// The neighbours of the letter and digit ranges, a NUL and a byte above 0x7F are escaped unless
+// named; the marker and the digit case are the caller's.
+TEST(AsciiTest, EscapesEveryByteOutsideThePlainSet) {
+    struct Case {
+        std::string_view alsoPlain;
+        char marker;
+        HexDigitCase digitCase;
+        std::string expected;
+    } const cases[] = {
+        {"", '_', HexDigitCase::lower, "aZ09_2f_40_5b_60_7b_3a_00_c3"},
+        {"/:", '%', HexDigitCase::upper, "aZ09/%40%5B%60%7B:%00%C3"},
+    };
+    const std::string text("aZ09/@[`{:\0\xC3", 12);
+    for (const Case& c : cases) {
+        EXPECT_EQ(EscapeBytesAsHex(text, c.alsoPlain, c.marker, c.digitCase), c.expected)
+            << c.marker;
+    }
+    EXPECT_EQ(EscapeBytesAsHex("", "", '%', HexDigitCase::upper), "");
+}
+
 }  // namespace
 }  // namespace kavo::core
