@@ -168,10 +168,11 @@ DrmEngineUse ComputeDrmEngineUse(DrmFdinfoState& state, int procFd,
         for (const auto& [adapter, engines] : adapters) {
             highest = std::max(highest, BusiestPercent(engines));
         }
-        state.processGpuPercent[pid] = highest;
+        state.scan.processGpuPercent[pid] = highest;
     }
     for (const std::uint32_t pid : newClientPids) {
-        if (!state.processGpuPercent.contains(pid)) state.processesAwaitingBaseline.insert(pid);
+        if (!state.scan.processGpuPercent.contains(pid))
+            state.scan.processesAwaitingBaseline.insert(pid);
     }
     return use;
 }
@@ -297,12 +298,7 @@ std::map<std::string, DrmFdinfoAdapterUse> CollectDrmFdinfoUse(
             state.engineStatisticsSupport.emplace(entry.adapterId, *answer);
         }
     }
-    state.someAdapterHasEngineStatistics = false;
-    state.everyAdapterHasEngineStatistics = false;
-    state.examinedProcesses.clear();
-    state.drmHolders.clear();
-    state.processGpuPercent.clear();
-    state.processesAwaitingBaseline.clear();
+    state.scan = GpuDrmFdinfoScan{};
 
     auto supported = [&](const DrmFdinfoAdapterEntry& entry) {
         const auto found = state.engineStatisticsSupport.find(entry.adapterId);
@@ -334,15 +330,16 @@ std::map<std::string, DrmFdinfoAdapterUse> CollectDrmFdinfoUse(
         if (!ParseTrimmedUInt32(entry->d_name, &pid)) continue;
         if (ScanProcessDrmDescriptors(procFd, entry->d_name, pid, listing, descriptors) &&
             descriptors.size() <= kMostDescriptors - 1) {
-            state.examinedProcesses.insert(pid);
+            state.scan.examinedProcesses.insert(pid);
         }
     }
     for (const DrmFdinfoDescriptor& descriptor : descriptors)
-        state.drmHolders.insert(descriptor.pid);
+        state.scan.drmHolders.insert(descriptor.pid);
     const DrmEngineUse use =
         ComputeDrmEngineUse(state, proc ? procFd : -1, entries, descriptors, collectedAtNs);
-    state.someAdapterHasEngineStatistics = std::any_of(entries.begin(), entries.end(), supported);
-    state.everyAdapterHasEngineStatistics =
+    state.scan.someAdapterHasEngineStatistics =
+        std::any_of(entries.begin(), entries.end(), supported);
+    state.scan.everyAdapterHasEngineStatistics =
         !entries.empty() && std::all_of(entries.begin(), entries.end(), supported);
     return BuildDrmFdinfoAdapterUse(state, entries, use);
 }
@@ -371,12 +368,7 @@ std::map<std::string, DrmFdinfoAdapterUse> ReadDrmFdinfo(DrmFdinfoState& state,
     if (entries.empty()) return {};
     std::map<std::string, DrmFdinfoAdapterUse> result =
         CollectDrmFdinfoUse(state, entries, request.stopToken, collectedAtNs);
-    scan.someAdapterHasEngineStatistics = state.someAdapterHasEngineStatistics;
-    scan.everyAdapterHasEngineStatistics = state.everyAdapterHasEngineStatistics;
-    scan.examinedProcesses = state.examinedProcesses;
-    scan.drmHolders = state.drmHolders;
-    scan.processGpuPercent = state.processGpuPercent;
-    scan.processesAwaitingBaseline = state.processesAwaitingBaseline;
+    scan = state.scan;
     return result;
 }
 

@@ -44,12 +44,7 @@ struct DrmFdinfoState {
     std::map<DrmClientKey, DrmClientSample> clientBaselines;  // emptied by a baseline reset
     std::set<std::string> trackedAdapters;                    // emptied by a baseline reset
     std::map<std::string, bool> engineStatisticsSupport;      // only grows
-    bool someAdapterHasEngineStatistics = false;
-    bool everyAdapterHasEngineStatistics = false;
-    std::set<std::uint32_t> examinedProcesses;
-    std::set<std::uint32_t> drmHolders;
-    std::map<std::uint32_t, double> processGpuPercent;
-    std::set<std::uint32_t> processesAwaitingBaseline;
+    GpuDrmFdinfoScan scan;  // what the last collection found, emptied as each one starts
 };
 
 struct DrmFdinfoRecord {
@@ -69,7 +64,7 @@ struct DrmFdinfoAdapterEntry {
 
 struct DrmFdinfoDescriptor {
     std::string fdinfoName;  // "<pid>/fdinfo/<fd>" below the proc root
-    std::string nodeName;  // renderD128, card0
+    std::string nodeName;    // renderD128, card0
     std::uint32_t pid = 0;
 };
 
