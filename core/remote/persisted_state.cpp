@@ -62,12 +62,6 @@ std::optional<std::string> EncodePersistedServerState(const PersistedServerState
     });
     w.EndObject();
     w.EndObject();
-    if (!out.allNumbersFinite) {
-        // The refused text still holds the key in base64.
-        std::string refused = w.Finish();
-        WipeText(refused);
-        return std::nullopt;
-    }
     return out.Finish();
 }
 

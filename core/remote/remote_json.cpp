@@ -11,6 +11,7 @@
 #include <stdexcept>
 
 #include "core/remote/base64.h"
+#include "core/remote/secret_bytes.h"
 
 namespace kavo::core::remote {
 namespace {
@@ -293,7 +294,11 @@ void RemoteJsonWriter::WriteNumberArray(const std::vector<std::optional<double>>
 
 std::optional<std::string> RemoteJsonWriter::Finish() {
     std::string text = writer.Finish();
-    if (!allNumbersFinite) return std::nullopt;
+    if (!allNumbersFinite) {
+        // Refused text may hold a key or a token in base64, so it is wiped before it is freed.
+        SecureWipe(text.data(), text.size());
+        return std::nullopt;
+    }
     return text;
 }
 

@@ -200,7 +200,8 @@ void WriteBytesMember(JsonWriter& writer, std::string_view key,
                       const std::vector<std::uint8_t>& bytes);
 
 // A message holding a number that is not finite is never sent in part: the number is written
-// as null so the document stays well formed, and Finish then gives nothing.
+// as null so the document stays well formed, and Finish then gives nothing and wipes what was
+// written.
 class RemoteJsonWriter {
   public:
     RemoteJsonWriter();

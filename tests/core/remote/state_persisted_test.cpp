@@ -181,6 +181,11 @@ TEST(HostPairingRecord, RoundTripsAndValidates) {
     ASSERT_TRUE(text);
     EXPECT_EQ(DecodeHostPairingRecord(*text), record);
 
+    // A time that JSON cannot hold refuses the whole record rather than writing a broken file.
+    HostPairingRecord endless = record;
+    endless.pairedAt = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(EncodeHostPairingRecord(endless));
+
     HostPairingRecord shortKey = record;
     shortKey.identityPublicKey.pop_back();
     EXPECT_FALSE(IsValidHostPairingRecord(shortKey));
