@@ -93,6 +93,13 @@ QString FormatFrequency(std::uint64_t hertz);
 QString FormatUptime(std::uint64_t nanoseconds);
 // Microseconds below a millisecond, then milliseconds, then seconds.
 QString FormatDurationNs(std::uint64_t nanoseconds);
+// The display units the Settings page chose. They live on the application object, so any text
+// reads them without reaching the settings; without an application they are Celsius and bytes.
+bool ShowsFahrenheit();
+bool ShowsThroughputInBits();
+void SetShowsFahrenheit(bool fahrenheit);
+void SetShowsThroughputInBits(bool bits);
+
 // "%1 °%2" in Celsius, or Fahrenheit when the application's temperature unit says so.
 QString FormatTemperature(double celsius, int decimals);
 QString DeviceKindLabel(core::DeviceKind kind);

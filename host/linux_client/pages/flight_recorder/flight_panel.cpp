@@ -311,8 +311,7 @@ void UpdatePanel(FlightPanel& panel, const core::FlightTraceHeader& header,
 QString FormatFlightValue(bool isTemperature, double value) {
     if (!isTemperature) return QObject::tr("%1%").arg(value, 0, 'f', 1);
     QString unit = QStringLiteral("C");
-    if (QCoreApplication* application = QCoreApplication::instance();
-        application && application->property("kavoTemperatureUnit").toBool()) {
+    if (ShowsFahrenheit()) {
         value = value * 9.0 / 5.0 + 32.0;
         unit = QStringLiteral("F");
     }
