@@ -174,6 +174,14 @@ QString FormatTemperature(double celsius, int decimals) {
                                         fahrenheit ? QStringLiteral("F") : QStringLiteral("C"));
 }
 
+QString TranslatedWord(const char* context, std::span<const char* const> words, std::int64_t index,
+                       const char* fallback) {
+    const char* word =
+        index >= 0 && std::size_t(index) < words.size() ? words[std::size_t(index)] : nullptr;
+    if (!word) word = fallback;
+    return word ? QCoreApplication::translate(context, word) : QString();
+}
+
 QString DeviceKindLabel(core::DeviceKind kind) {
     // Indexed by DeviceKind.
     static constexpr const char* kLabels[] = {
@@ -187,10 +195,8 @@ QString DeviceKindLabel(core::DeviceKind kind) {
         QT_TRANSLATE_NOOP("QMainWindow", "Energy"),
         QT_TRANSLATE_NOOP("QMainWindow", "Thermals"),
     };
-    const auto index = static_cast<std::int32_t>(kind);
-    const bool known = index >= 0 && index < static_cast<std::int32_t>(std::size(kLabels));
-    return QCoreApplication::translate(
-        "QMainWindow", known ? kLabels[index] : kLabels[int(core::DeviceKind::other)]);
+    return TranslatedWord("QMainWindow", kLabels, static_cast<std::int32_t>(kind),
+                          kLabels[int(core::DeviceKind::other)]);
 }
 
 bool IsCombinedDevice(const core::DeviceSnapshot& device) {

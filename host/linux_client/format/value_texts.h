@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -102,6 +103,10 @@ void SetShowsThroughputInBits(bool bits);
 
 // "%1 °%2" in Celsius, or Fahrenheit when the application's temperature unit says so.
 QString FormatTemperature(double celsius, int decimals);
+// words[index] translated in `context`; `fallback`, translated likewise (empty when null), for an
+// index outside the table or a null entry. Word tables indexed by an enumeration read through here.
+QString TranslatedWord(const char* context, std::span<const char* const> words, std::int64_t index,
+                       const char* fallback = nullptr);
 QString DeviceKindLabel(core::DeviceKind kind);
 
 // A merged device the window builds from several disks, interfaces or GPUs.

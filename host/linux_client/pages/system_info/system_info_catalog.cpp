@@ -270,9 +270,8 @@ constexpr CategoryEntry kCategories[] = {
 }  // namespace
 
 QString CatalogWord(std::span<const char* const> words, std::int64_t index) {
-    if (index < 0 || std::size_t(index) >= words.size())
-        return QCoreApplication::translate("SystemInfoCatalog", "Unknown");
-    return QCoreApplication::translate("SystemInfoCatalog", words[std::size_t(index)]);
+    return TranslatedWord("SystemInfoCatalog", words, index,
+                          QT_TRANSLATE_NOOP("SystemInfoCatalog", "Unknown"));
 }
 
 QString CapabilityStatusWord(core::CapabilityStatus status) {
