@@ -120,9 +120,7 @@ QString FailureActionText(core::FailureClass failureClass) {
         QT_TRANSLATE_NOOP("SystemInfoCatalog",
                           "Nothing to install or grant; report it if it persists"),
     };
-    const auto index = static_cast<std::int32_t>(failureClass);
-    if (index < 1 || index > 6) return {};
-    return QCoreApplication::translate("SystemInfoCatalog", kActions[index]);
+    return TranslatedWord("SystemInfoCatalog", kActions, static_cast<std::int32_t>(failureClass));
 }
 
 void AppendRemedyRows(SystemInfoRows& rows, core::FailureClass failureClass,

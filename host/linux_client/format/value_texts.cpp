@@ -20,9 +20,17 @@ constexpr std::string_view kCombinedPrefix = "kavo.combined.";
 
 QString EmDash() { return QString(QChar(0x2014)); }
 
-bool NetworkInBits() {
+constexpr const char* kFahrenheitProperty = "kavoTemperatureUnit";
+constexpr const char* kThroughputBitsProperty = "kavoNetworkThroughputBits";
+
+bool ApplicationFlag(const char* property) {
     const QCoreApplication* application = QCoreApplication::instance();
-    return application && application->property("kavoNetworkThroughputBits").toBool();
+    return application && application->property(property).toBool();
+}
+
+void SetApplicationFlag(const char* property, bool on) {
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->setProperty(property, on);
 }
 
 }  // namespace
@@ -111,7 +119,7 @@ QString FormatByteRate(double bytesPerSecond) {
 }
 
 QString FormatThroughput(double bytesPerSecond) {
-    if (!NetworkInBits()) return FormatByteRate(bytesPerSecond);
+    if (!ShowsThroughputInBits()) return FormatByteRate(bytesPerSecond);
     double bits = 0.0;
     if (std::isfinite(bytesPerSecond) && bytesPerSecond > 0.0) {
         bits = bytesPerSecond * 8.0;
@@ -151,12 +159,27 @@ QString FormatDurationNs(std::uint64_t nanoseconds) {
     return NumberAndUnit(value / 1e9, 1, "s");
 }
 
+bool ShowsFahrenheit() { return ApplicationFlag(kFahrenheitProperty); }
+
+bool ShowsThroughputInBits() { return ApplicationFlag(kThroughputBitsProperty); }
+
+void SetShowsFahrenheit(bool fahrenheit) { SetApplicationFlag(kFahrenheitProperty, fahrenheit); }
+
+void SetShowsThroughputInBits(bool bits) { SetApplicationFlag(kThroughputBitsProperty, bits); }
+
 QString FormatTemperature(double celsius, int decimals) {
-    const QCoreApplication* application = QCoreApplication::instance();
-    const bool fahrenheit = application && application->property("kavoTemperatureUnit").toBool();
+    const bool fahrenheit = ShowsFahrenheit();
     const double value = fahrenheit ? celsius * 9.0 / 5.0 + 32.0 : celsius;
     return QStringLiteral("%1 °%2").arg(QString::number(value, 'f', decimals),
                                         fahrenheit ? QStringLiteral("F") : QStringLiteral("C"));
+}
+
+QString TranslatedWord(const char* context, std::span<const char* const> words, std::int64_t index,
+                       const char* fallback) {
+    const char* word =
+        index >= 0 && std::size_t(index) < words.size() ? words[std::size_t(index)] : nullptr;
+    if (!word) word = fallback;
+    return word ? QCoreApplication::translate(context, word) : QString();
 }
 
 QString DeviceKindLabel(core::DeviceKind kind) {
@@ -172,10 +195,8 @@ QString DeviceKindLabel(core::DeviceKind kind) {
         QT_TRANSLATE_NOOP("QMainWindow", "Energy"),
         QT_TRANSLATE_NOOP("QMainWindow", "Thermals"),
     };
-    const auto index = static_cast<std::int32_t>(kind);
-    const bool known = index >= 0 && index < static_cast<std::int32_t>(std::size(kLabels));
-    return QCoreApplication::translate(
-        "QMainWindow", known ? kLabels[index] : kLabels[int(core::DeviceKind::other)]);
+    return TranslatedWord("QMainWindow", kLabels, static_cast<std::int32_t>(kind),
+                          kLabels[int(core::DeviceKind::other)]);
 }
 
 bool IsCombinedDevice(const core::DeviceSnapshot& device) {

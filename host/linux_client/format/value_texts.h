@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -93,8 +94,19 @@ QString FormatFrequency(std::uint64_t hertz);
 QString FormatUptime(std::uint64_t nanoseconds);
 // Microseconds below a millisecond, then milliseconds, then seconds.
 QString FormatDurationNs(std::uint64_t nanoseconds);
+// The display units the Settings page chose. They live on the application object, so any text
+// reads them without reaching the settings; without an application they are Celsius and bytes.
+bool ShowsFahrenheit();
+bool ShowsThroughputInBits();
+void SetShowsFahrenheit(bool fahrenheit);
+void SetShowsThroughputInBits(bool bits);
+
 // "%1 °%2" in Celsius, or Fahrenheit when the application's temperature unit says so.
 QString FormatTemperature(double celsius, int decimals);
+// words[index] translated in `context`; `fallback`, translated likewise (empty when null), for an
+// index outside the table or a null entry. Word tables indexed by an enumeration read through here.
+QString TranslatedWord(const char* context, std::span<const char* const> words, std::int64_t index,
+                       const char* fallback = nullptr);
 QString DeviceKindLabel(core::DeviceKind kind);
 
 // A merged device the window builds from several disks, interfaces or GPUs.

@@ -108,9 +108,8 @@ QString ProcessStatusWord(std::int32_t state, bool exited) {
         QT_TRANSLATE_NOOP("ProcessTableModel", "Not responding"),
     };
     if (exited) return QCoreApplication::translate("ProcessTableModel", "Exited");
-    if (state < 0 || state >= static_cast<std::int32_t>(std::size(kStateWords)))
-        return QCoreApplication::translate("ProcessTableModel", "Unknown");
-    return QCoreApplication::translate("ProcessTableModel", kStateWords[state]);
+    return TranslatedWord("ProcessTableModel", kStateWords, state,
+                          QT_TRANSLATE_NOOP("ProcessTableModel", "Unknown"));
 }
 
 // The Processes table's columns, in display order (their stored ids are in process_cell.cpp):

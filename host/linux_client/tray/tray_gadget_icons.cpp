@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 
+#include "host/linux_client/format/value_texts.h"
+
 namespace kavo::host::linux_client {
 namespace {
 
@@ -106,8 +108,7 @@ QString TrayGadgetDisplayName(TrayGadget gadget) {
         QT_TRANSLATE_NOOP("QMainWindow", "GPU History"),
         QT_TRANSLATE_NOOP("QMainWindow", "Memory Used"),
     };
-    const int index = static_cast<int>(gadget);
-    return index >= 0 && index < kTrayGadgetCount ? QMainWindow::tr(kNames[index]) : QString();
+    return TranslatedWord("QMainWindow", kNames, static_cast<int>(gadget));
 }
 
 std::vector<TrayGadgetCoreCell> BucketCoreCells(const std::vector<TrayGadgetCoreCell>& cells,

@@ -96,13 +96,7 @@ void FillPopoutTemperatureReadout(const core::SystemSnapshot& snapshot, PopoutRe
         thermal.text = MissingReadingText(hotspot.status);
         return;
     }
-    const bool fahrenheit =
-        QCoreApplication::instance() && qApp->property("kavoTemperatureUnit").toBool();
-    const double shown = fahrenheit ? *celsius * 9 / 5 + 32 : *celsius;
-    thermal.text = AppendStaleSuffix(QStringLiteral("%1 \u00b0%2")
-                                         .arg(shown, 0, 'f', 0)
-                                         .arg(fahrenheit ? QLatin1Char('F') : QLatin1Char('C')),
-                                     hotspot.status);
+    thermal.text = AppendStaleSuffix(FormatTemperature(*celsius, 0), hotspot.status);
     // Full at 110 °C whatever unit the text uses.
     thermal.value = std::clamp(*celsius / 110 * 100, 0.0, 100.0);
 }

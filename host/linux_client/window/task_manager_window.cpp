@@ -23,6 +23,7 @@
 #include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/desktop/portal_settings.h"
 #include "host/linux_client/desktop/screen_lock_watcher.h"
+#include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/benchmarks/benchmarks_page.h"
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/power/power_page.h"
@@ -64,12 +65,9 @@ TaskManagerWindow::TaskManagerWindow(QWidget* parent, const StartupOptions& opti
     BuildPopoutSkins();
     ApplyLaunchAppearanceOverrides();
     RestoreWindowGeometry();
-    if (QCoreApplication::instance()) {
-        qApp->setProperty("kavoTemperatureUnit",
-                          liveSettings_.temperatureUnit == core::TemperatureUnit::fahrenheit);
-        qApp->setProperty("kavoNetworkThroughputBits", liveSettings_.networkThroughputUnit ==
-                                                           core::ThroughputUnit::bitsPerSecond);
-    }
+    SetShowsFahrenheit(liveSettings_.temperatureUnit == core::TemperatureUnit::fahrenheit);
+    SetShowsThroughputInBits(liveSettings_.networkThroughputUnit ==
+                             core::ThroughputUnit::bitsPerSecond);
     desktop_.palette = QGuiApplication::palette();
     InitializeSystemDarkPreference();
     lastAppliedDesignScale_ = CurrentDesignMetrics().uiScale;

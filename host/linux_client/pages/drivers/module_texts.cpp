@@ -18,9 +18,7 @@ QString ModuleStateText(KernelModuleState state) {
         QT_TRANSLATE_NOOP("DriversWidget", "Not loaded"),
         QT_TRANSLATE_NOOP("DriversWidget", "Unknown"),
     };
-    const auto index = std::size_t(state);
-    if (index >= std::size(kWords)) return QString();
-    return QCoreApplication::translate("DriversWidget", kWords[index]);
+    return TranslatedWord("DriversWidget", kWords, static_cast<std::int64_t>(state));
 }
 
 QString ModuleSourceText(const KernelModuleRow& row) {

@@ -309,14 +309,8 @@ void UpdatePanel(FlightPanel& panel, const core::FlightTraceHeader& header,
 }
 
 QString FormatFlightValue(bool isTemperature, double value) {
-    if (!isTemperature) return QObject::tr("%1%").arg(value, 0, 'f', 1);
-    QString unit = QStringLiteral("C");
-    if (QCoreApplication* application = QCoreApplication::instance();
-        application && application->property("kavoTemperatureUnit").toBool()) {
-        value = value * 9.0 / 5.0 + 32.0;
-        unit = QStringLiteral("F");
-    }
-    return QObject::tr("%1 °%2").arg(QString::number(value, 'f', 1), unit);
+    if (isTemperature) return FormatTemperature(value, 1);
+    return QObject::tr("%1%").arg(value, 0, 'f', 1);
 }
 
 int FlightGlowAlpha(double displaySaturation, double panelSaturation) {

@@ -175,11 +175,6 @@ QString SensorNumberText(int unit, bool fahrenheit, double value) {
     return QString::fromStdString(FormatMetricValue(unit, fahrenheit ? 1 : 0, value));
 }
 
-bool ReadFahrenheitSetting() {
-    const QCoreApplication* application = QCoreApplication::instance();
-    return application && application->property("kavoTemperatureUnit").toBool();
-}
-
 void FillReadingTexts(const core::HardwareTelemetryFrame& frame, bool fahrenheit,
                       SensorTreeRow& row, const HardwareTelemetryMetric& metric) {
     const int unit = int(metric.unit);
@@ -368,12 +363,12 @@ bool IsSensorDeviceShown(const HardwareTelemetryDevice& device) {
 }
 
 QString FormatSensorValue(int unit, double value) {
-    return SensorNumberText(unit, std::isfinite(value) && ReadFahrenheitSetting(), value);
+    return SensorNumberText(unit, std::isfinite(value) && ShowsFahrenheit(), value);
 }
 
 void FillSensorReadingTexts(const core::HardwareTelemetryFrame& frame, SensorTreeRow& row,
                             const HardwareTelemetryMetric& metric) {
-    FillReadingTexts(frame, ReadFahrenheitSetting(), row, metric);
+    FillReadingTexts(frame, ShowsFahrenheit(), row, metric);
 }
 
 GroupedSensorMetrics GroupSensorMetrics(const core::HardwareTelemetryFrame& frame,
@@ -497,7 +492,7 @@ SensorTreeRow BuildSensorDeviceRow(const SensorBuildContext& context,
 
 std::vector<SensorTreeRow> BuildSensorRows(const core::HardwareTelemetryFrame& frame,
                                            const QPalette& palette) {
-    SensorBuildContext context{frame, palette, {}, {}, {}, {}, ReadFahrenheitSetting()};
+    SensorBuildContext context{frame, palette, {}, {}, {}, {}, ShowsFahrenheit()};
     for (const HardwareTelemetryDevice& device : frame.devices)
         if (IsSensorDeviceShown(device)) context.shown.emplace(device.id, &device);
 

@@ -80,7 +80,7 @@ GroupedSensorMetrics GroupSensorMetrics(const core::HardwareTelemetryFrame& fram
 void FillSensorReadingTexts(const core::HardwareTelemetryFrame& frame, SensorTreeRow& row,
                             const core::HardwareTelemetryMetric& metric);
 
-// One number by its unit code, in the temperature unit of the "kavoTemperatureUnit" property;
+// One number by its unit code, in the temperature unit the display shows (ShowsFahrenheit);
 // "Unavailable" for NaN and the infinities.
 QString FormatSensorValue(int unit, double value);
 

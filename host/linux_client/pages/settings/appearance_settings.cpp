@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 
+#include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/pages/settings/settings_rows.h"
 #include "host/linux_client/widgets/design_geometry.h"
@@ -176,7 +177,7 @@ void SettingsPage::OnNetworkThroughputChanged(int index) {
         settings.networkThroughputUnit =
             bits ? core::ThroughputUnit::bitsPerSecond : core::ThroughputUnit::bytesPerSecond;
     });
-    if (QCoreApplication::instance()) qApp->setProperty("kavoNetworkThroughputBits", bits);
+    SetShowsThroughputInBits(bits);
     if (links_.appliers.refreshForUnitChange) links_.appliers.refreshForUnitChange();
 }
 
@@ -186,7 +187,7 @@ void SettingsPage::OnTemperatureUnitChanged(int index) {
         settings.temperatureUnit =
             fahrenheit ? core::TemperatureUnit::fahrenheit : core::TemperatureUnit::celsius;
     });
-    if (QCoreApplication::instance()) qApp->setProperty("kavoTemperatureUnit", fahrenheit);
+    SetShowsFahrenheit(fahrenheit);
     if (links_.appliers.relabelTemperatureAxis) links_.appliers.relabelTemperatureAxis();
     if (links_.appliers.refreshForUnitChange) links_.appliers.refreshForUnitChange();
 }

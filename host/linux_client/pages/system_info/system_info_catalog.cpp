@@ -55,7 +55,8 @@ SystemInfoRows OverviewRows(const core::SystemSnapshot& snapshot) {
     return rows;
 }
 
-SystemInfoRows ProcessorRows(const core::SystemRecord& system) {
+SystemInfoRows ProcessorRows(const core::SystemSnapshot& snapshot) {
+    const core::SystemRecord& system = snapshot.system;
     const core::CpuDetails& cpu = system.cpuDetails;
     SystemInfoRows rows;
     AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Model"), cpu.modelName);
@@ -96,7 +97,8 @@ SystemInfoRows ProcessorRows(const core::SystemRecord& system) {
     return rows;
 }
 
-SystemInfoRows MemoryRows(const core::SystemRecord& system) {
+SystemInfoRows MemoryRows(const core::SystemSnapshot& snapshot) {
+    const core::SystemRecord& system = snapshot.system;
     const core::MemoryDetails& memory = system.memoryDetails;
     SystemInfoRows rows;
     AppendBytesRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Physical memory"),
@@ -142,7 +144,8 @@ SystemInfoRows MemoryRows(const core::SystemRecord& system) {
     return rows;
 }
 
-SystemInfoRows PowerRows(const core::SystemRecord& system) {
+SystemInfoRows PowerRows(const core::SystemSnapshot& snapshot) {
+    const core::SystemRecord& system = snapshot.system;
     SystemInfoRows rows;
     AppendTextRow(rows, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Power source"), system.powerSource);
     const bool* socOnly = core::ShownValue(system.systemPowerIsSocOnly);
@@ -205,80 +208,70 @@ void AppendDiskActivityRows(SystemInfoRows& rows, const core::DeviceSnapshot& de
                           device.writeBytesPerSecond, showGaps);
 }
 
-using OrderedDevices = std::vector<core::DeviceSnapshot>;
+// A category that lists every device of one kind, each under its name.
+struct DeviceCategory {
+    core::DeviceKind kind = core::DeviceKind::cpu;
+    const char* fallbackCaption = nullptr;
+    SystemInfoRows (*builder)(const core::DeviceSnapshot&) = nullptr;
+};
 
-SystemInfoRows DeviceCategoryRows(const OrderedDevices& ordered, core::DeviceKind kind,
-                                  const char* fallbackCaption,
-                                  SystemInfoRows (*builder)(const core::DeviceSnapshot&)) {
-    SystemInfoRows rows;
-    AppendDeviceRows(rows, ordered, kind, fallbackCaption, builder);
-    return rows;
+SystemInfoRows OperatingSystemRows(const core::SystemSnapshot& snapshot) {
+    return BuildOperatingSystemRows(snapshot, RunningAsDescription());
 }
 
-// The sections and categories in display order, each with the builder of its rows. The
-// device categories walk the catalogue's ordered copy of the device list.
+constexpr const char* kHardwareSection = QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware");
+constexpr const char* kNetworkSection = QT_TRANSLATE_NOOP("SystemInfoCatalog", "Network");
+constexpr const char* kSoftwareSection = QT_TRANSLATE_NOOP("SystemInfoCatalog", "Software");
+constexpr const char* kDiagnosticsSection = QT_TRANSLATE_NOOP("SystemInfoCatalog", "Diagnostics");
+
+// The sections and categories in display order, each with the builder of its rows or, for a
+// device category, the kind it lists from the catalogue's ordered copy of the device list.
 struct CategoryEntry {
     const char* section;
     const char* id;
     const char* title;
-    SystemInfoRows (*rows)(const core::SystemSnapshot& snapshot, const OrderedDevices& ordered);
+    SystemInfoRows (*rows)(const core::SystemSnapshot& snapshot) = nullptr;
+    DeviceCategory devices{};
 };
 
 constexpr CategoryEntry kCategories[] = {
-    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "hardware-overview",
-     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware Overview"),
-     [](const core::SystemSnapshot& s, const OrderedDevices&) { return OverviewRows(s); }},
-    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "processor",
-     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Processor"),
-     [](const core::SystemSnapshot& s, const OrderedDevices&) { return ProcessorRows(s.system); }},
-    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "memory",
-     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Memory"),
-     [](const core::SystemSnapshot& s, const OrderedDevices&) { return MemoryRows(s.system); }},
-    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "graphics",
+    {kHardwareSection, "hardware-overview",
+     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware Overview"), OverviewRows},
+    {kHardwareSection, "processor", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Processor"),
+     ProcessorRows},
+    {kHardwareSection, "memory", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Memory"), MemoryRows},
+    {kHardwareSection,
+     "graphics",
      QT_TRANSLATE_NOOP("SystemInfoCatalog", "Graphics"),
-     [](const core::SystemSnapshot&, const OrderedDevices& ordered) {
-         return DeviceCategoryRows(ordered, core::DeviceKind::gpu,
-                                   QT_TRANSLATE_NOOP("SystemInfoCatalog", "Graphics"),
-                                   BuildGpuRows);
-     }},
-    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "storage",
+     nullptr,
+     {core::DeviceKind::gpu, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Graphics"), BuildGpuRows}},
+    {kHardwareSection,
+     "storage",
      QT_TRANSLATE_NOOP("SystemInfoCatalog", "Storage"),
-     [](const core::SystemSnapshot&, const OrderedDevices& ordered) {
-         return DeviceCategoryRows(ordered, core::DeviceKind::disk,
-                                   QT_TRANSLATE_NOOP("SystemInfoCatalog", "Disk"), BuildDiskRows);
-     }},
-    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Hardware"), "power",
-     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Power"),
-     [](const core::SystemSnapshot& s, const OrderedDevices&) { return PowerRows(s.system); }},
-    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Network"), "network",
+     nullptr,
+     {core::DeviceKind::disk, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Disk"), BuildDiskRows}},
+    {kHardwareSection, "power", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Power"), PowerRows},
+    {kNetworkSection,
+     "network",
      QT_TRANSLATE_NOOP("SystemInfoCatalog", "Network"),
-     [](const core::SystemSnapshot&, const OrderedDevices& ordered) {
-         return DeviceCategoryRows(ordered, core::DeviceKind::network,
-                                   QT_TRANSLATE_NOOP("SystemInfoCatalog", "Interface"),
-                                   BuildNetworkInterfaceRows);
-     }},
-    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Software"), "operating-system",
-     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Operating System"),
-     [](const core::SystemSnapshot& s, const OrderedDevices&) {
-         return BuildOperatingSystemRows(s, RunningAsDescription());
-     }},
-    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Diagnostics"), "providers",
-     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Native Providers"),
-     [](const core::SystemSnapshot& s, const OrderedDevices&) { return BuildProviderRows(s); }},
-    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Diagnostics"), "capabilities",
-     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Capabilities"),
-     [](const core::SystemSnapshot& s, const OrderedDevices&) { return BuildCapabilityRows(s); }},
-    {QT_TRANSLATE_NOOP("SystemInfoCatalog", "Diagnostics"), "snapshot",
-     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Snapshot"),
-     [](const core::SystemSnapshot& s, const OrderedDevices&) { return BuildSnapshotRows(s); }},
+     nullptr,
+     {core::DeviceKind::network, QT_TRANSLATE_NOOP("SystemInfoCatalog", "Interface"),
+      BuildNetworkInterfaceRows}},
+    {kSoftwareSection, "operating-system",
+     QT_TRANSLATE_NOOP("SystemInfoCatalog", "Operating System"), OperatingSystemRows},
+    {kDiagnosticsSection, "providers", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Native Providers"),
+     BuildProviderRows},
+    {kDiagnosticsSection, "capabilities", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Capabilities"),
+     BuildCapabilityRows},
+    {kDiagnosticsSection, "snapshot", QT_TRANSLATE_NOOP("SystemInfoCatalog", "Snapshot"),
+     BuildSnapshotRows},
 };
 
 }  // namespace
 
 QString CatalogWord(std::span<const char* const> words, std::int64_t index) {
-    if (index < 0 || std::size_t(index) >= words.size())
-        return QCoreApplication::translate("SystemInfoCatalog", "Unknown");
-    return QCoreApplication::translate("SystemInfoCatalog", words[std::size_t(index)]);
+    return TranslatedWord("SystemInfoCatalog", words, index,
+                          QT_TRANSLATE_NOOP("SystemInfoCatalog", "Unknown"));
 }
 
 QString CapabilityStatusWord(core::CapabilityStatus status) {
@@ -374,7 +367,13 @@ std::vector<SystemInfoSection> BuildSystemInfoCatalog(const core::SystemSnapshot
     std::vector<SystemInfoSection> sections;
     const char* lastSection = nullptr;
     for (const CategoryEntry& entry : kCategories) {
-        SystemInfoRows rows = entry.rows(snapshot, ordered);
+        SystemInfoRows rows;
+        if (entry.rows) {
+            rows = entry.rows(snapshot);
+        } else {
+            AppendDeviceRows(rows, ordered, entry.devices.kind, entry.devices.fallbackCaption,
+                             entry.devices.builder);
+        }
         if (rows.empty()) continue;
         if (!lastSection || std::strcmp(lastSection, entry.section) != 0) {
             sections.push_back(

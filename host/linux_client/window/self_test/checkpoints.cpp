@@ -23,6 +23,7 @@
 #include "host/linux_client/benchmarks/adaptive_gauge.h"
 #include "host/linux_client/benchmarks/benchmark_widget_base.h"
 #include "host/linux_client/diskspace/disk_space_page.h"
+#include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/benchmarks/benchmarks_page.h"
 #include "host/linux_client/pages/disk_space/disk_space_page_object.h"
 #include "host/linux_client/pages/page_index.h"
@@ -158,7 +159,7 @@ bool SelfTestRun::CheckEnergyAndThermals() {
     PerformancePage* page = w.typedPages_.performance;
     if (!page || !page->performance_meter_) return false;
     w.ShowPage(kPerformancePage);
-    const bool fahrenheit = qApp->property("kavoTemperatureUnit").toBool();
+    const bool fahrenheit = ShowsFahrenheit();
     bool passed = true;
     for (const auto& [kind, header, unit] :
          {std::tuple{core::DeviceKind::energy, QMainWindow::tr("Power consumption"),

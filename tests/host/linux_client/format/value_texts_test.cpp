@@ -127,6 +127,23 @@ TEST(ValueTexts, FrequenciesUptimesAndKinds) {
     EXPECT_EQ(DeviceKindLabel(core::DeviceKind::network), "Network interface");
 }
 
+// Word tables fall back differently: a word of their own, a translated "Unknown", or nothing,
+// and a null entry counts as missing.
+TEST(ValueTexts, TranslatedWordFallsBackOutsideTheTable) {
+    static constexpr const char* kWords[] = {nullptr, "Loaded", "Built-in"};
+    const struct {
+        std::int64_t index;
+        const char* fallback;
+        const char* text;
+    } cases[] = {
+        {1, nullptr, "Loaded"},     {2, "Unknown", "Built-in"}, {3, "Unknown", "Unknown"},
+        {-1, "Unknown", "Unknown"}, {0, "Unknown", "Unknown"},  {0, nullptr, ""},
+        {99, nullptr, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TranslatedWord("QMainWindow", kWords, c.index, c.fallback), c.text) << c.index;
+}
+
 TEST(ValueTexts, StatusWordsAndReadings) {
     const struct {
         ObservedValueStatus status;
