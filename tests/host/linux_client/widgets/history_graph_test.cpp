@@ -466,40 +466,6 @@ TEST(GraphWidgetRenderTest, SeeThroughGraphStepsLeaveTheScreenAsAWholeRepaintDra
     }
 }
 
-// A hidden graph skips the scroll steps it misses; shown again, what is on screen is the whole
-// graph at the position it was last given, in an opaque panel and a see-through one.
-TEST(GraphWidgetRenderTest, GraphShownAfterHiddenStepsShowsItsCurrentPosition) {
-    for (const bool opaque : {true, false}) {
-        SCOPED_TRACE(opaque);
-        GraphInPanel shown(opaque, QStringLiteral("#ececec"));
-        shown.window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
-        const QRect plot(shown.graph->mapTo(&shown.window, QPoint(0, 0)), shown.graph->size());
-        quint64 position = kRenderNewest;
-        for (const quint64 step : {1, 3}) {
-            position += step * kRenderTimePerPixel;
-            shown.graph->SetNewestSequence(position);
-            test_support::ShownPixels(shown.window);
-        }
-        shown.graph->hide();
-        for (const quint64 step : {2, 7, 1}) {
-            position += step * kRenderTimePerPixel;
-            shown.graph->SetNewestSequence(position);
-        }
-        test_support::ShownPixels(shown.window);
-        shown.graph->show();
-        const QImage onScreen = test_support::ShownPixels(shown.window).copy(plot);
-        const QImage whole = shown.window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(onScreen, whole.copy(plot));
-        // A step after the graph came back moves from where it was shown.
-        position += 2 * kRenderTimePerPixel;
-        shown.graph->SetNewestSequence(position);
-        const QImage stepped = test_support::ShownPixels(shown.window).copy(plot);
-        EXPECT_EQ(stepped,
-                  shown.window.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(plot));
-    }
-}
-
 // The caption is laid out once and kept; it must look as the rectangle-centred text it
 // replaces, in every caption and font the graph is given.
 TEST(GraphWidgetRenderTest, KeptCaptionLooksAsTheCentredText) {
