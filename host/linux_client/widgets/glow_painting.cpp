@@ -417,19 +417,21 @@ void GlowStrokeRasterizer::CoverBand(int pass, double radius, double offset, int
     }
 }
 
-void GlowStrokeRasterizer::PrepareRowColors(const QBrush& opaqueBrush, QPoint deviceOrigin,
-                                            double dpr, int height) {
+const QRgb* GlowStrokeRasterizer::PrepareRowColors(const QBrush& opaqueBrush, QPoint deviceOrigin,
+                                                   double dpr, int height) {
+    if (opaqueBrush.style() == Qt::SolidPattern) {
+        // Kept apart from the gradient's colours: a graph strokes a keyed curve and plain ones
+        // in turn on every paint, and the gradient's would be drawn afresh each time.
+        solidRowColors_.assign(std::size_t(height), opaqueBrush.color().rgb());
+        return solidRowColors_.data();
+    }
     if (rowColors_.size() == std::size_t(height) && rowColorsBrush_ == opaqueBrush &&
         rowColorsOrigin_ == deviceOrigin && rowColorsDpr_ == dpr)
-        return;
+        return rowColors_.data();
     rowColors_.resize(std::size_t(height));
     rowColorsBrush_ = opaqueBrush;
     rowColorsOrigin_ = deviceOrigin;
     rowColorsDpr_ = dpr;
-    if (opaqueBrush.style() == Qt::SolidPattern) {
-        std::fill(rowColors_.begin(), rowColors_.end(), opaqueBrush.color().rgb());
-        return;
-    }
     // The brush's colour per row, from Qt's own fill so gradients match stroked ones exactly.
     if (brushStrip_.size() != QSize(1, height))
         brushStrip_ = QImage(1, height, QImage::Format_ARGB32_Premultiplied);
@@ -446,6 +448,7 @@ void GlowStrokeRasterizer::PrepareRowColors(const QBrush& opaqueBrush, QPoint de
     for (int y = 0; y < height; ++y)
         rowColors_[std::size_t(y)] =
             reinterpret_cast<const QRgb*>(brushStrip_.constScanLine(y))[0] | 0xff000000u;
+    return rowColors_.data();
 }
 
 void GlowStrokeRasterizer::Composite(QImage& layer, QPoint deviceOrigin, const QPainterPath& path,
@@ -486,7 +489,7 @@ void GlowStrokeRasterizer::Composite(QImage& layer, QPoint deviceOrigin, const Q
             if (active[std::size_t(p)])
                 CoverBand(p, radius[std::size_t(p)], offset[std::size_t(p)], height);
     }
-    PrepareRowColors(opaqueBrush, deviceOrigin, dpr, height);
+    const QRgb* colors = PrepareRowColors(opaqueBrush, deviceOrigin, dpr, height);
 
     // Two translucent strokes of one colour, one over the other.
     const int a1 = std::clamp(passes[0].alpha, 0, 255), a2 = std::clamp(passes[1].alpha, 0, 255);
@@ -497,7 +500,6 @@ void GlowStrokeRasterizer::Composite(QImage& layer, QPoint deviceOrigin, const Q
     }
     const qsizetype stride = layer.bytesPerLine() / qsizetype(sizeof(QRgb));
     QRgb* pixels = reinterpret_cast<QRgb*>(layer.bits());
-    const QRgb* colors = rowColors_.data();
     for (int px = 0; px < width; ++px) {
         const std::size_t column = std::size_t(px);
         const int rowFirst = std::min(firstRow_[0][column], firstRow_[1][column]);

@@ -125,7 +125,9 @@ class GlowStrokeRasterizer {
     void Flatten(const QPainterPath& path, double dpr, QPoint deviceOrigin);
     bool TraceRun(std::size_t first, std::size_t end, int width);
     void CoverBand(int pass, double radius, double offset, int height);
-    void PrepareRowColors(const QBrush& opaqueBrush, QPoint deviceOrigin, double dpr, int height);
+    // The brush's colour on each row of the layer.
+    const QRgb* PrepareRowColors(const QBrush& opaqueBrush, QPoint deviceOrigin, double dpr,
+                                 int height);
 
     std::vector<QPointF> points_;         // flattened subpaths, device pixels of the layer
     std::vector<std::size_t> runStarts_;  // index in points_ where each subpath begins
@@ -140,6 +142,7 @@ class GlowStrokeRasterizer {
     std::array<std::vector<int>, 2> firstRow_,
         lastRow_;  // per pass and column; empty when first > last
     std::vector<QRgb> rowColors_;
+    std::vector<QRgb> solidRowColors_;
     // The brush's colours are kept while the brush and the layer's placement stay the same.
     QBrush rowColorsBrush_;
     QPoint rowColorsOrigin_;

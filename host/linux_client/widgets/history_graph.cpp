@@ -283,6 +283,8 @@ void GraphWidget::SetTimePerPixel(quint64 timePerPixel) {
 
 void GraphWidget::SetNewestSequence(quint64 position) {
     if (!StoreIfChanged(impl_->newest, position)) return;
+    // A hidden graph is painted whole when it is shown again: no step to work out for it.
+    if (!isVisible()) return;
     const Impl& d = *impl_;
     if (d.readoutVisible || d.inspection || d.inspected || d.hover || d.rangeEnd) {
         update();

@@ -236,6 +236,8 @@ QRegion MiniGraphDelegate::TimelineRegion(const QAbstractItemView& view) const {
 }
 
 void RepaintTimeline(QAbstractItemView& view) {
+    // A hidden view is painted whole when it is shown again.
+    if (!view.isVisible()) return;
     if (const auto* rows = dynamic_cast<const MiniGraphDelegate*>(view.itemDelegate())) {
         view.viewport()->update(rows->TimelineRegion(view));
         return;

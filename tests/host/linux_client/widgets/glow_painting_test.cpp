@@ -166,7 +166,8 @@ TEST(GlowStrokeRasterizerTest, CompositesOverWhatTheLayerHolds) {
     EXPECT_EQ(qAlpha(edge), 255);
 }
 
-// The brush's colours are kept between calls; a new brush or a moved layer must not reuse them.
+// The brush's colours are kept between calls; a new brush or a moved layer must not reuse them,
+// and a plain brush between two uses of a gradient must not spoil the gradient's.
 TEST(GlowStrokeRasterizerTest, EachCallTakesItsOwnBrushAndPlacement) {
     GlowStrokeRasterizer rasterizer;
     QPainterPath path;
@@ -183,7 +184,11 @@ TEST(GlowStrokeRasterizerTest, EachCallTakesItsOwnBrushAndPlacement) {
     } calls[] = {{QBrush(QColor(255, 0, 0)), {0, 0}},
                  {QBrush(QColor(0, 0, 255)), {0, 0}},
                  {QBrush(gradient), {0, 0}},
-                 {QBrush(gradient), {0, 10}}};
+                 {QBrush(gradient), {0, 10}},
+                 // A keyed curve and a plain one in turn, as a graph's series are.
+                 {QBrush(QColor(0, 0, 255)), {0, 10}},
+                 {QBrush(gradient), {0, 10}},
+                 {QBrush(gradient), {0, 0}}};
     for (const auto& call : calls) {
         QImage layer = TransparentLayer(QSize(60, 40), 1);
         rasterizer.Composite(layer, call.origin, path, call.brush, opaque);
