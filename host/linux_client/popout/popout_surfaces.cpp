@@ -33,6 +33,13 @@ void PopoutActionSurface::SetOverlayColor(const QColor& color) {
     if (StoreIfChanged(overlayColor_, color)) update();
 }
 
+// A row repainted under its fading glow many times a second is a flat, empty, idle button in
+// a transparent container, which the style draws as nothing; it is not asked to.
+bool PopoutActionSurface::DrawsNothingPlain() const {
+    return isFlat() && text().isEmpty() && icon().isNull() && !menu() && !isDown() &&
+           !isChecked() && !isDefault() && !hasFocus() && !underMouse();
+}
+
 void PopoutActionSurface::mousePressEvent(QMouseEvent* event) { event->ignore(); }
 void PopoutActionSurface::mouseReleaseEvent(QMouseEvent* event) { event->ignore(); }
 void PopoutActionSurface::mouseDoubleClickEvent(QMouseEvent* event) { event->ignore(); }
@@ -51,7 +58,7 @@ void PopoutActionSurface::keyPressEvent(QKeyEvent* event) {
 void PopoutActionSurface::paintEvent(QPaintEvent* event) {
     if (skin_) {
         PaintSkinTile(this, *skin_);
-    } else {
+    } else if (!DrawsNothingPlain()) {
         QPushButton::paintEvent(event);
     }
     if (!(overlayColor_.isValid() && overlayColor_.alpha() > 0) && !hasFocus()) return;

@@ -46,6 +46,8 @@ class PopoutActionSurface : public QPushButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    bool DrawsNothingPlain() const;
+
     const core::PopoutSkin* skin_;
     QColor overlayColor_;
 };

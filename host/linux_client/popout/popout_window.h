@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -23,6 +24,7 @@
 #include "host/linux_client/widgets/surface_presence.h"
 
 class QGridLayout;
+class QPainter;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -215,6 +217,8 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     int CoreBlockHeight(int width) const;
     void ShowPlacementMenu();
     void ApplySkinStyle();
+    // The window's own paint: its glow, fill, pictures, header and outline.
+    void PaintFrame(QPainter& painter);
     void UpdateShapeMask();
     int GlowBand() const;
     int FixedWidth() const;
@@ -233,6 +237,13 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     LinuxPopoutSkin skin_;
     SkinPictureCache windowArtCache_;
     SkinPictureCache headerArtCache_;
+    // PaintFrame's result and what it was painted for.
+    QImage frame_;
+    bool frameStale_ = true;
+    QRect frameHeaderRect_;
+    bool frameHighContrast_ = false;
+    QRgb frameStrokeRgba_ = 0;
+    QRgb frameFillRgba_ = 0;
     std::vector<PopoutSkinChoice> skinChoices_;
 
     QLabel* titleLabel_ = nullptr;

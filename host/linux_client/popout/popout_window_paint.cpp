@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPathStroker>
@@ -61,6 +62,7 @@ QPen OutlinePen(const QColor& color, double width) {
 }  // namespace
 
 void PopoutWindow::ApplySkinStyle() {
+    frameStale_ = true;
     core::PopoutSkin& skin = skin_.skin;
     if (skin.id == kDefaultPopoutSkinId) FollowDesktopPalette(skin);
     const core::SkinColor& ground = skin.windowFill.first;
@@ -140,10 +142,38 @@ void PopoutWindow::StyleProcessHeading() {
     ApplySkinGlow(processHeading_, skin_.skin.textGlow, accent);
 }
 
+// The frame changes only with the size, the look and the header's place, while the rows'
+// glow repaints small parts of the window many times a second: the frame is painted once
+// into a kept picture, and each repaint copies only its part.
 void PopoutWindow::paintEvent(QPaintEvent*) {
+    const qreal ratio = devicePixelRatio();
+    const QRect headerRect = header_ ? header_->geometry() : QRect();
+    const bool highContrast = CurrentHighContrastPalette().active;
+    const QRgb strokeRgba = SkinColorToQColor(skin_.skin.windowStroke).rgba();
+    const QRgb fillRgba = SkinColorToQColor(skin_.skin.windowFill.first).rgba();
+    if (frameStale_ || frame_.size() != size() * ratio || frame_.devicePixelRatio() != ratio ||
+        frameHeaderRect_ != headerRect || frameHighContrast_ != highContrast ||
+        frameStrokeRgba_ != strokeRgba || frameFillRgba_ != fillRgba) {
+        frame_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        frame_.setDevicePixelRatio(ratio);
+        frame_.fill(Qt::transparent);
+        QPainter painter(&frame_);
+        PaintFrame(painter);
+        frameStale_ = false;
+        frameHeaderRect_ = headerRect;
+        frameHighContrast_ = highContrast;
+        frameStrokeRgba_ = strokeRgba;
+        frameFillRgba_ = fillRgba;
+    }
+    // The region is cleared to transparent before painting, so laying the picture over it
+    // gives the very pixels the frame painted there.
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), frame_);
+}
+
+void PopoutWindow::PaintFrame(QPainter& painter) {
     const core::PopoutSkin& skin = skin_.skin;
     const bool highContrast = CurrentHighContrastPalette().active;
-    QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const double g = skin.windowGlow ? skin.windowGlow->radius : 0.0;
     const QRectF rect(g, g, width() - 2 * g, height() - 2 * g);

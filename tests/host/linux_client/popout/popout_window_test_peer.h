@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -40,6 +41,8 @@ class PopoutWindowTestPeer {
     static QLabel* ProcessHeading(PopoutWindow& w) { return w.processHeading_; }
     static int VisibleRows(PopoutWindow& w) { return w.visibleProcessRows_; }
     static void Reflow(PopoutWindow& w) { w.ReflowForSize(); }
+    static void PaintFrame(PopoutWindow& w, QPainter& painter) { w.PaintFrame(painter); }
+    static void AnimationTick(PopoutWindow& w) { w.AnimationTick(); }
     // Highlight strength per process id.
     static std::map<std::uint32_t, double> Highlights(PopoutWindow& w) {
         std::map<std::uint32_t, double> strengths;

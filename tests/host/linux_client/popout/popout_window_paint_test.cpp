@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "host/linux_client/popout/popout_readout.h"
+#include "host/linux_client/popout/popout_skin_style.h"
+#include "host/linux_client/popout/popout_window.h"
+#include "tests/host/linux_client/popout/popout_window_test_peer.h"
+
+namespace kavo::host::linux_client {
+namespace {
+
+using Peer = PopoutWindowTestPeer;
+using test_support::ShippedSkin;
+using test_support::SkinFrom;
+
+QImage Premultiplied(const QImage& image) {
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Pixels that differ between `a` and `b` inside `region` (all of them when it is empty).
+int DifferingPixels(const QImage& a, const QImage& b, const QRegion& region = QRegion()) {
+    if (a.size() != b.size()) return -1;
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if ((region.isEmpty() || region.contains(QPoint(x, y))) &&
+                a.pixel(x, y) != b.pixel(x, y)) {
+                ++differing;
+            }
+    return differing;
+}
+
+// The window's own paint only, as the kept picture lays it down inside `region`.
+QImage RenderFrame(PopoutWindow& popout, const QRegion& region = QRegion()) {
+    QImage image(popout.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    popout.render(&image, region.boundingRect().topLeft(), region, QWidget::RenderFlags());
+    return image;
+}
+
+// The frame painted straight onto the device, as every repaint once did, inside the
+// window's shape.
+QImage PaintedFrame(PopoutWindow& popout) {
+    QImage painted(popout.size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    {
+        QPainter painter(&painted);
+        Peer::PaintFrame(popout, painter);
+    }
+    QImage image(popout.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    if (!popout.mask().isEmpty()) painter.setClipRegion(popout.mask());
+    painter.drawImage(QPoint(0, 0), painted);
+    return image;
+}
+
+core::PopoutSkin DecoratedSkin() {
+    core::PopoutSkin skin = ShippedSkin("retro").skin;
+    skin.windowGlow = core::SkinGlow{core::SkinColor{40, 200, 255, 255}, 4.0F};
+    skin.headerRule = core::SkinColor{255, 255, 255, 160};
+    skin.borderWidth = 1.5F;
+    skin.windowStroke = core::SkinColor{200, 120, 40, 255};
+    skin.cornerRadius = 11.0F;
+    return skin;
+}
+
+TEST(PopoutWindowPaintTest, TheKeptFrameLaysDownTheFramePixelForPixel) {
+    struct Case {
+        std::string name;
+        LinuxPopoutSkin skin;
+    };
+    std::vector<Case> cases = {{"console", ShippedSkin("com.kavo.console")},
+                               {"heritage", ShippedSkin("com.kavo.heritage")},
+                               {"decorated", SkinFrom(DecoratedSkin())}};
+    core::PopoutSkin circle = DecoratedSkin();
+    circle.shape = core::SkinShape::circle;
+    cases.push_back({"circle", SkinFrom(circle)});
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PopoutWindow popout(std::move(c.skin), {});
+        // The first render delivers the pending resize events, which set the window's shape.
+        RenderFrame(popout);
+        const QImage painted = PaintedFrame(popout);
+        EXPECT_EQ(DifferingPixels(RenderFrame(popout), painted), 0);
+
+        // A part repainted alone gets the frame's pixels there and nothing elsewhere.
+        const QRect part(popout.width() / 4, popout.height() / 3, popout.width() / 2, 23);
+        const QImage partial = RenderFrame(popout, part);
+        EXPECT_EQ(partial.copy(part), painted.copy(part));
+        QImage outside = partial;
+        {
+            QPainter painter(&outside);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.fillRect(part, Qt::transparent);
+        }
+        QImage blank(outside.size(), outside.format());
+        blank.fill(Qt::transparent);
+        EXPECT_EQ(outside, blank);
+
+        // A new size paints the frame anew.
+        if (!popout.IsResizable()) continue;
+        popout.resize(popout.width() + 30, popout.height() + 20);
+        RenderFrame(popout);
+        EXPECT_EQ(DifferingPixels(RenderFrame(popout), PaintedFrame(popout)), 0);
+    }
+}
+
+TEST(PopoutWindowPaintTest, TheFrameFollowsAChangeOfLook) {
+    core::PopoutSkin skin = DecoratedSkin();
+    PopoutWindow popout(SkinFrom(skin), {});
+    const QImage before = RenderFrame(popout);
+    SkinContrastBackground() = QColor(Qt::black);
+    // The skin is copied into the window: change what the frame reads through a re-styling.
+    const_cast<core::PopoutSkin&>(popout.Skin()).headerRule = core::SkinColor{255, 0, 0, 255};
+    popout.ReapplySkin();
+    const QImage after = RenderFrame(popout);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, PaintedFrame(popout));
+}
+
+// Processes named by their pid, ranked in the order given.
+PopoutReadout Ranked(const std::vector<std::uint32_t>& pids) {
+    PopoutReadout readout;
+    for (const std::uint32_t pid : pids) {
+        PopoutProcessRow row;
+        row.name = QStringLiteral("process %1").arg(pid);
+        row.cpuText = QStringLiteral("%1%").arg(pid);
+        row.key.pid = pid;
+        row.key.startIdentity = 1000 + pid;
+        readout.processes.push_back(row);
+    }
+    return readout;
+}
+
+// Paints the window's own repaint regions collect.
+class PaintRegions : public QObject {
+  public:
+    QRegion region;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// A glow step repaints the glowing rows alone, and the process section on screen is then
+// exactly what a repaint of the whole window shows there.
+TEST(PopoutWindowPaintTest, AGlowStepRepaintsOnlyTheGlowingRowsAndMatchesAFullRepaint) {
+    for (const char* id : {"com.kavo.console", "retro"}) {
+        SCOPED_TRACE(id);
+        std::int64_t now = 50'000;
+        PopoutWindow popout(ShippedSkin(id), {});
+        PopoutSeams seams;
+        seams.monotonicMs = [&now] { return now; };
+        popout.SetSeams(seams);
+        popout.SetVisualFrameRate(30);
+        popout.ApplyReadout(Ranked({1, 2, 3, 4, 5}));
+        popout.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&popout));
+        QApplication::processEvents();
+
+        // Rows 1 and 2 trade places; rows 3 to 5 stay dark.
+        popout.ApplyReadout(Ranked({2, 1, 3, 4, 5}));
+        QApplication::processEvents();
+        const auto& rows = Peer::ProcessRows(popout);
+        QRegion glowing;
+        for (std::size_t i = 0; i < 2; ++i)
+            glowing +=
+                QRect(rows[i].surface->mapTo(&popout, QPoint(0, 0)), rows[i].surface->size());
+
+        QWidget* processTile = Peer::ProcessTile(popout);
+        const QRegion tile(QRect(processTile->mapTo(&popout, QPoint(0, 0)), processTile->size()));
+        PaintRegions regions;
+        popout.installEventFilter(&regions);
+        for (const int step : {100, 400, 800, 1200}) {
+            SCOPED_TRACE(step);
+            now = 50'000 + step;
+            regions.region = QRegion();
+            Peer::AnimationTick(popout);
+            QApplication::processEvents();
+            EXPECT_FALSE(regions.region.isEmpty());
+            EXPECT_TRUE((regions.region - glowing).isEmpty())
+                << "repainted beyond the glowing rows";
+            ASSERT_TRUE(rows[0].surface->OverlayColor().isValid());
+            const QImage shown =
+                Premultiplied(popout.screen()->grabWindow(popout.winId()).toImage());
+            const QImage full = Premultiplied(popout.grab().toImage());
+            EXPECT_EQ(DifferingPixels(shown, full, tile), 0);
+        }
+        popout.removeEventFilter(&regions);
+    }
+}
+
+// The rows skip the plain button paint, which is only right while it draws nothing.
+TEST(PopoutWindowPaintTest, AFlatEmptyButtonInATransparentContainerDrawsNothing) {
+    QWidget container;
+    container.setAttribute(Qt::WA_TranslucentBackground);
+    MakeTransparentContainer(&container);
+    container.resize(120, 24);
+    for (const bool enabled : {true, false}) {
+        auto* button = new QPushButton(&container);
+        button->setFlat(true);
+        button->setAttribute(Qt::WA_TranslucentBackground);
+        button->setFocusPolicy(Qt::NoFocus);
+        MakeTransparentContainer(button);
+        button->setEnabled(enabled);
+        button->setGeometry(0, 0, 120, 24);
+        QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        button->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        QImage blank(image.size(), image.format());
+        blank.fill(Qt::transparent);
+        EXPECT_EQ(image, blank) << (enabled ? "enabled" : "disabled");
+        delete button;
+    }
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
