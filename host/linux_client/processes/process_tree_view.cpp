@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <vector>
 
@@ -12,7 +13,42 @@ namespace {
 constexpr qint64 kTypeaheadTimeoutMs = 1200;
 }
 
-ProcessTreeView::ProcessTreeView(QWidget* parent) : QTreeView(parent) {}
+ProcessTreeView::ProcessTreeView(QWidget* parent) : QTreeView(parent) { KeepGroundOpaque(); }
+
+void ProcessTreeView::KeepGroundOpaque() {
+    // A style sheet that gives the table a ground of its own turns the viewport's own filling
+    // off, and every row the highlight clock repaints then repaints the table's frame and each
+    // widget behind it as well. The viewport paints that same ground itself instead and says it
+    // is opaque, so a row's repaint stops at the viewport. A ground that is not opaque must let
+    // what lies behind it show, and is left to the widgets behind.
+    QWidget* area = viewport();
+    const bool opaque = area->palette().brush(area->backgroundRole()).isOpaque();
+    if (area->testAttribute(Qt::WA_OpaquePaintEvent) != opaque)
+        area->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+bool ProcessTreeView::viewportEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::Polish:
+            KeepGroundOpaque();
+            break;
+        default:
+            break;
+    }
+    return QTreeView::viewportEvent(event);
+}
+
+void ProcessTreeView::paintEvent(QPaintEvent* event) {
+    QWidget* area = viewport();
+    if (area->testAttribute(Qt::WA_OpaquePaintEvent)) {
+        QPainter painter(area);
+        const QBrush ground = area->palette().brush(area->backgroundRole());
+        for (const QRect& rect : event->region()) painter.fillRect(rect, ground);
+    }
+    QTreeView::paintEvent(event);
+}
 
 ProcessTreeView::~ProcessTreeView() = default;
 

@@ -21,10 +21,15 @@ class ProcessTreeView : public QTreeView {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void drawBranches(QPainter* painter, const QRect& rect,
                       const QModelIndex& index) const override;
 
   private:
+    // Marks the viewport opaque while its ground is, and fills that ground in `paintEvent`.
+    void KeepGroundOpaque();
+
     QString typeahead_text_;
     QElapsedTimer typeahead_clock_;
     std::function<qint64()> test_clock_;
