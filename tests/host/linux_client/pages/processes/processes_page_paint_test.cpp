@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPixmap>
+#include <QRegion>
+#include <QScreen>
+#include <memory>
+
+#include "host/linux_client/pages/page_index.h"
+#include "host/linux_client/pages/processes/processes_page.h"
+#include "host/linux_client/processes/process_filter_proxy.h"
+#include "host/linux_client/processes/process_table_model.h"
+#include "host/linux_client/processes/process_tree_view.h"
+#include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/support/make_window.h"
+#include "tests/host/linux_client/support/snapshot_builder.h"
+#include "tests/host/linux_client/window/window_test_support.h"
+
+// The process table in the window, under the application's style sheet: what a frame of the
+// highlight clock repaints, and that it leaves the picture a full repaint would.
+namespace kavo::host::linux_client {
+namespace {
+
+// Remembers the region of every paint its object receives.
+class PaintRegions : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion region;
+};
+
+class ProcessesPagePaintTest : public testing::TemporaryHome {
+  protected:
+    void SetUp() override {
+        TemporaryHome::SetUp();
+        window_ = testing::MakeWindow();
+        window_->resize(1200, 700);
+        window_->ShowPage(kProcessesPage);
+        window_->show();
+        ASSERT_TRUE(testing::WaitFor([&] { return window_->IsWindowPresent(); }));
+        page_ = window_->Processes();
+        ASSERT_NE(page_, nullptr);
+        page_->Model()->SetClockForTesting([this] { return now_; });
+        // Live rows, and one that exited a second before the sample and fades out.
+        test::SnapshotBuilder b;
+        b.SampledAt(10'000'000'000);
+        for (std::uint32_t pid = 1; pid <= 20; ++pid) b.Process(pid, "worker").Cpu(pid);
+        b.Process(30, "make").ExitedAt(9'000'000'000);
+        now_ = 9750;  // on a step line of the painted fades
+        page_->Refresh(b.Get());
+        page_->View()->expandAll();
+        page_->View()->selectionModel()->clear();
+        testing::WaitFor([] { return false; }, std::chrono::milliseconds(100));
+    }
+    void TearDown() override {
+        page_->Model()->SetClockForTesting({});
+        window_.reset();
+    }
+    QWidget* Viewport() const { return page_->View()->viewport(); }
+    // What the window shows over the table's viewport, as the screen has it.
+    QImage Shown() const {
+        const QPoint at = Viewport()->mapTo(window_.get(), QPoint());
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(window_->winId(), at.x(), at.y(), Viewport()->width(),
+                         Viewport()->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+    QImage FullyRepainted() const {
+        window_->repaint();
+        return Shown();
+    }
+    QRect ExitedBand() const {
+        const QModelIndex index = page_->Proxy()->IndexOfProcess({30, 1, std::nullopt});
+        const QRect cell = page_->View()->visualRect(index);
+        return {0, cell.top(), Viewport()->width(), cell.height()};
+    }
+
+    std::unique_ptr<TaskManagerWindow> window_;
+    ProcessesPage* page_ = nullptr;
+    std::int64_t now_ = 0;
+};
+
+// A frame's repaint stops at the table: neither the table's frame nor any widget behind it is
+// painted again, and the rows it repainted show what a repaint of the whole window shows.
+TEST_F(ProcessesPagePaintTest, AFrameRepaintsTheTableAloneAndAsAFullRepaintWould) {
+    ASSERT_TRUE(ExitedBand().isValid());
+    ASSERT_FALSE(qApp->styleSheet().isEmpty());
+    const QImage before = FullyRepainted();
+
+    // Other widgets of the window animate on their own and may paint meanwhile, elsewhere.
+    PaintRegions table, window;
+    page_->View()->installEventFilter(&table);
+    window_->installEventFilter(&window);
+    PaintRegions rows;
+    Viewport()->installEventFilter(&rows);
+    now_ = 9750 + 163;  // the exit fade's next step
+    page_->RepaintAnimatedCells();
+    ASSERT_TRUE(testing::WaitFor([&] { return !rows.region.isEmpty(); }));
+    const QRect area(Viewport()->mapTo(window_.get(), QPoint()), Viewport()->size());
+    EXPECT_TRUE(table.region.isEmpty());
+    EXPECT_FALSE(window.region.intersects(area));
+    const QImage stepped = Shown();
+    Viewport()->removeEventFilter(&rows);
+    page_->View()->removeEventFilter(&table);
+    window_->removeEventFilter(&window);
+
+    EXPECT_NE(stepped.copy(ExitedBand()), before.copy(ExitedBand())) << "the fade moved a step";
+    EXPECT_EQ(stepped, FullyRepainted());
+}
+
+// The table's own ground is the one the widgets behind it would paint there.
+TEST_F(ProcessesPagePaintTest, TheTablesGroundMatchesWhatLiesBehindIt) {
+    ASSERT_TRUE(Viewport()->testAttribute(Qt::WA_OpaquePaintEvent));
+    const QImage own = FullyRepainted();
+    Viewport()->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    const QImage behind = FullyRepainted();
+    Viewport()->setAttribute(Qt::WA_OpaquePaintEvent, true);
+    EXPECT_EQ(own, behind);
+}
+
+}  // namespace
+}  // namespace kavo::host::linux_client
