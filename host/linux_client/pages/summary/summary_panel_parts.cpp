@@ -1,6 +1,5 @@
 #include "host/linux_client/pages/summary/summary_panel_parts.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -104,11 +103,6 @@ QWidget* MakeGraphCaptionRow(const std::vector<QLabel*>& labels) {
 }
 
 QString SummaryPercentText(double value) { return QString::asprintf("%.1f%%", value); }
-
-bool TemperatureInFahrenheit() {
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && app->property("kavoTemperatureUnit").toBool();
-}
 
 QString SummaryTemperatureText(double celsius) { return FormatTemperature(celsius, 1); }
 

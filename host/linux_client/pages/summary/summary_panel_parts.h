@@ -34,7 +34,5 @@ QWidget* MakeGraphCaptionRow(const std::vector<QLabel*>& labels);
 QString SummaryPercentText(double value);
 // "50.0 °C", or in Fahrenheit while the application asks for it.
 QString SummaryTemperatureText(double celsius);
-// Whether the application shows temperatures in Fahrenheit.
-bool TemperatureInFahrenheit();
 
 }  // namespace kavo::host::linux_client

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/page_kit/surface_registry.h"
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
@@ -173,7 +174,7 @@ QWidget* SummaryPanels::BuildSummaryCpuOverviewPanel() {
                             kSummaryCpuColour, Qt::AlignRight);
     graphRow->addWidget(summary_cpu_axis_);
     graphRow->addWidget(summary_cpu_graph_, 1);
-    const bool fahrenheit = TemperatureInFahrenheit();
+    const bool fahrenheit = ShowsFahrenheit();
     QStringList degrees;
     for (int value : fahrenheit ? std::array{230, 131, 32} : std::array{110, 55, 0})
         degrees << QStringLiteral("%1\u00B0").arg(value);
@@ -371,7 +372,7 @@ void SummaryPanels::SetReadoutBloom(double multiplier) {
 
 void SummaryPanels::RelabelTemperatureAxis() {
     if (!summary_temperature_axis_) return;
-    const bool fahrenheit = TemperatureInFahrenheit();
+    const bool fahrenheit = ShowsFahrenheit();
     const QList<QLabel*> labels = summary_temperature_axis_->findChildren<QLabel*>();
     constexpr double kDegrees[] = {110, 55, 0};
     for (int i = 0; i < std::min<int>(3, int(labels.size())); ++i) {

@@ -329,7 +329,7 @@ void SummaryPanels::ShowMeters(const core::SystemSnapshot& snapshot,
             SummaryRefreshUsable(core::FindThermalHotspot(snapshot));
         if (hotspot) {
             summary_temp_meter_->SetValue(std::clamp(*hotspot / 110.0 * 100.0, 0.0, 100.0));
-            const double shown = TemperatureInFahrenheit() ? *hotspot * 9 / 5 + 32 : *hotspot;
+            const double shown = ShowsFahrenheit() ? *hotspot * 9 / 5 + 32 : *hotspot;
             summary_temp_meter_->SetValueText(QString::number(shown, 'f', 0) + QChar(0x00B0));
         } else {
             summary_temp_meter_->SetValue(std::nullopt);
