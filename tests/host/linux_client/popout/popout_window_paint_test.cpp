@@ -14,6 +14,7 @@
 #include "host/linux_client/popout/popout_skin_style.h"
 #include "host/linux_client/popout/popout_window.h"
 #include "tests/host/linux_client/popout/popout_window_test_peer.h"
+#include "tests/host/linux_client/support/paint_regions.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -142,18 +143,6 @@ PopoutReadout Ranked(const std::vector<std::uint32_t>& pids) {
     return readout;
 }
 
-// Paints the window's own repaint regions collect.
-class PaintRegions : public QObject {
-  public:
-    QRegion region;
-
-  protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
-
 // A glow step repaints the glowing rows alone, and the process section on screen is then
 // exactly what a repaint of the whole window shows there.
 TEST(PopoutWindowPaintTest, AGlowStepRepaintsOnlyTheGlowingRowsAndMatchesAFullRepaint) {
@@ -181,7 +170,7 @@ TEST(PopoutWindowPaintTest, AGlowStepRepaintsOnlyTheGlowingRowsAndMatchesAFullRe
 
         QWidget* processTile = Peer::ProcessTile(popout);
         const QRegion tile(QRect(processTile->mapTo(&popout, QPoint(0, 0)), processTile->size()));
-        PaintRegions regions;
+        test::PaintRegions regions;
         popout.installEventFilter(&regions);
         for (const int step : {100, 400, 800, 1200}) {
             SCOPED_TRACE(step);

@@ -12,6 +12,7 @@
 #include "host/linux_client/processes/process_tree_view.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
+#include "tests/host/linux_client/support/paint_regions.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
@@ -113,16 +114,6 @@ TEST_F(ProcessDisplayTest, HighlightClockRunsOnlyWithFramesAndAPresentWindow) {
     delete view;
 }
 
-// Remembers the region of every paint its object receives.
-class PaintRegions : public QObject {
-  public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-    QRegion region;
-};
-
 // Many changed figures at once still repaint only their cells: one region per frame, made of
 // the visible rows' changed cells, never the whole view.
 TEST_F(ProcessDisplayTest, ManyChangedCellsRepaintOnlyThoseCells) {
@@ -145,7 +136,7 @@ TEST_F(ProcessDisplayTest, ManyChangedCellsRepaintOnlyThoseCells) {
     }
     view->expandAll();  // the processes sit below their group's row
     QCoreApplication::processEvents();
-    PaintRegions paints;
+    test::PaintRegions paints;
     view->viewport()->installEventFilter(&paints);
     window_->LiveSettings().visualFrameRate = 30;
     window_->RepaintAnimatedProcessCells();

@@ -22,6 +22,7 @@
 #include "host/linux_client/widgets/detail_pane_widget.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "tests/host/linux_client/support/fake_page_context.h"
+#include "tests/host/linux_client/support/paint_regions.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
@@ -279,16 +280,6 @@ TEST_F(ProcessesPageAloneTest, GroupRowsKeepTheirBackgroundUnderTheBranchMark) {
     QApplication::setPalette(saved);
 }
 
-// Remembers the region of every paint its object receives.
-class PaintRegions : public QObject {
-  public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-    QRegion region;
-};
-
 // A live process whose CPU figure changed at `now` and two processes that exited 1 s and 2 s
 // before it, all on screen, with the model on a clock the test moves.
 class ProcessesPageFadeTest : public ProcessesPageAloneTest {
@@ -332,7 +323,7 @@ class ProcessesPageFadeTest : public ProcessesPageAloneTest {
     // The region repainted after moving the clock to `ms` and asking for a frame.
     QRegion FrameAt(std::int64_t ms) {
         now_ = ms;
-        PaintRegions paints;
+        test::PaintRegions paints;
         page_->View()->viewport()->installEventFilter(&paints);
         page_->RepaintAnimatedCells();
         testing::WaitFor([&] { return !paints.region.isEmpty(); }, std::chrono::milliseconds(300));

@@ -16,6 +16,7 @@
 #include "host/linux_client/processes/process_tree_view.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
+#include "tests/host/linux_client/support/paint_regions.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
@@ -23,16 +24,6 @@
 // highlight clock repaints, and that it leaves the picture a full repaint would.
 namespace kavo::host::linux_client {
 namespace {
-
-// Remembers the region of every paint its object receives.
-class PaintRegions : public QObject {
-  public:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-    QRegion region;
-};
 
 class ProcessesPagePaintTest : public testing::TemporaryHome {
   protected:
@@ -94,10 +85,10 @@ TEST_F(ProcessesPagePaintTest, AFrameRepaintsTheTableAloneAndAsAFullRepaintWould
     const QImage before = FullyRepainted();
 
     // Other widgets of the window animate on their own and may paint meanwhile, elsewhere.
-    PaintRegions table, window;
+    test::PaintRegions table, window;
     page_->View()->installEventFilter(&table);
     window_->installEventFilter(&window);
-    PaintRegions rows;
+    test::PaintRegions rows;
     Viewport()->installEventFilter(&rows);
     now_ = 9750 + 163;  // the exit fade's next step
     page_->RepaintAnimatedCells();
