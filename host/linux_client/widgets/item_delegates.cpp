@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QHeaderView>
+#include <QListView>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -58,7 +59,7 @@ void ClipToRect(QPainter* painter, const QRectF& rect) {
 }
 
 // Which of a plot grid's horizontal lines to draw.
-enum class GridRows { all, firstOnly, allButFirst };
+enum class GridRows { all, firstOnly, allButFirst, none };
 
 // Vertical lines at the given x positions and horizontal lines every 18 px from the top; the
 // spacing is deliberately unscaled so the grid keeps its density at any text size. The painter
@@ -70,7 +71,9 @@ void DrawPlotGrid(QPainter* painter, const QRectF& plot, const std::vector<doubl
     const auto rows = [&](auto line) {
         bool first = true;
         for (double y = plot.top(); y <= plot.top() + plot.height(); y += 18) {
-            if (which == GridRows::all || first == (which == GridRows::firstOnly)) line(y);
+            if (which == GridRows::all ||
+                (which != GridRows::none && first == (which == GridRows::firstOnly)))
+                line(y);
             first = false;
         }
     };
@@ -96,6 +99,27 @@ void DrawPlotGrid(QPainter* painter, const QRectF& plot, const std::vector<doubl
     which = GridRows::all;
     for (double x : gridX) painter->drawLine(QPointF(x, plot.top()), QPointF(x, plot.bottom()));
     rows([&](double y) { painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y)); });
+}
+
+// Writes the plot's vertical grid lines straight into the pixels being repainted, as
+// DrawPlotGrid's aliased fill would leave them: an opaque colour over whole device pixels
+// replaces what lies there, and a call through the painter costs a tile more than its lines.
+// False, having drawn nothing, when the paint does not allow it.
+bool WriteGridColumns(QPainter* painter, const QRectF& plot, const std::vector<double>& gridX,
+                      const QColor& color) {
+    const QRect pixels = plot.toRect();
+    if (color.alpha() != 255 || QRectF(pixels) != plot || !PaintsWholeDevicePixels(painter) ||
+        painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+        painter->opacity() != 1.0)
+        return false;
+    if (gridX.empty()) return true;
+    QImage area = SurfaceArea(*painter, pixels);
+    if (area.isNull()) return false;
+    thread_local std::vector<std::pair<double, QColor>> lines;
+    lines.clear();
+    for (double x : gridX) lines.emplace_back(x, color);
+    WriteVerticalHairlines(area, pixels.left(), lines);
+    return true;
 }
 
 }  // namespace
@@ -218,21 +242,69 @@ bool MiniGraphDelegate::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+void ModelChangeCounter::Follow(const QAbstractItemModel* model, QObject* receiver) {
+    if (followed_ == model) return;
+    if (followed_) QObject::disconnect(followed_, nullptr, receiver, nullptr);
+    followed_ = model;
+    ++count_;
+    if (!model) return;
+    const auto changed = [this] { ++count_; };
+    QObject::connect(model, &QAbstractItemModel::dataChanged, receiver, changed);
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, receiver, changed);
+    QObject::connect(model, &QAbstractItemModel::modelReset, receiver, changed);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, receiver, changed);
+    QObject::connect(model, &QAbstractItemModel::rowsRemoved, receiver, changed);
+    QObject::connect(model, &QAbstractItemModel::rowsMoved, receiver, changed);
+    QObject::connect(model, &QAbstractItemModel::columnsInserted, receiver, changed);
+    QObject::connect(model, &QAbstractItemModel::columnsRemoved, receiver, changed);
+    QObject::connect(model, &QAbstractItemModel::columnsMoved, receiver, changed);
+}
+
 QRegion MiniGraphDelegate::TimelineRegion(const QAbstractItemView& view) const {
+    const QAbstractItemModel* model = view.model();
+    if (!model) return QRect();
+    modelChanges_.Follow(model, const_cast<MiniGraphDelegate*>(this));
+    // The rows' places change with the model, the viewport and the scroll, not with the
+    // timeline: asking the view for each row's rectangle on every step costs more than the
+    // rest of the step outside the paint.
+    const auto* list = qobject_cast<const QListView*>(&view);
+    bool hidden = false;
+    const int rows = model->rowCount(view.rootIndex());
+    for (int row = 0; list && row < rows && !hidden; ++row) hidden = list->isRowHidden(row);
+    const auto key = [&] {
+        return TimelineKey{
+            &view,
+            view.rootIndex(),
+            rows,
+            modelChanges_.Count(),
+            view.viewport()->rect(),
+            QPoint(view.horizontalScrollBar()->value(), view.verticalScrollBar()->value()),
+            list ? list->spacing() : 0,
+            UiScale()};
+    };
+    if (!hidden && timelineKey_ && *timelineKey_ == key()) return timelineColumn_;
+    // A pending layout runs with the first row's rectangle and may bring or take a scroll bar:
+    // the viewport is read after it.
+    thread_local std::vector<QRect> rects;
+    rects.clear();
+    for (int row = 0; row < rows; ++row)
+        rects.push_back(view.visualRect(model->index(row, 0, view.rootIndex())));
     // One rectangle over the graphs' column: under a clip of several rectangles Qt takes its
     // slower paths for every antialiased stroke and blend, which costs more than repainting
     // the row ground between the graphs.
     QRect column;
-    const QAbstractItemModel* model = view.model();
-    if (!model) return column;
     const QRect visible = view.viewport()->rect();
-    for (int row = 0; row < model->rowCount(view.rootIndex()); ++row) {
-        const QRect rect = view.visualRect(model->index(row, 0, view.rootIndex()));
+    for (const QRect& rect : rects) {
         if (!rect.isValid() || !rect.intersects(visible)) continue;
         // A caret sits on the graph's right edge and reaches past its top and bottom.
         column |= DeviceRowGraphRect(rect).adjusted(-1, -8, 1, 8).toAlignedRect();
     }
-    return column.intersected(visible);
+    timelineColumn_ = column.intersected(visible);
+    if (hidden)
+        timelineKey_.reset();
+    else
+        timelineKey_ = key();
+    return timelineColumn_;
 }
 
 void RepaintTimeline(QAbstractItemView& view) {
@@ -417,36 +489,18 @@ int RankGlowDelegate::BandInset(int rowHeight, int textHeight) {
     return std::max(0, int(std::floor((rowHeight - (textHeight + 2)) / 2.0)));
 }
 
-void RankGlowDelegate::FollowModel(const QAbstractItemModel* model) const {
-    if (followed_ == model) return;
-    auto* self = const_cast<RankGlowDelegate*>(this);
-    if (followed_) QObject::disconnect(followed_, nullptr, self, nullptr);
-    followed_ = model;
-    ++modelChanges_;
-    if (!model) return;
-    const auto changed = [this] { ++modelChanges_; };
-    connect(model, &QAbstractItemModel::dataChanged, self, changed);
-    connect(model, &QAbstractItemModel::layoutChanged, self, changed);
-    connect(model, &QAbstractItemModel::modelReset, self, changed);
-    connect(model, &QAbstractItemModel::rowsInserted, self, changed);
-    connect(model, &QAbstractItemModel::rowsRemoved, self, changed);
-    connect(model, &QAbstractItemModel::rowsMoved, self, changed);
-    connect(model, &QAbstractItemModel::columnsInserted, self, changed);
-    connect(model, &QAbstractItemModel::columnsRemoved, self, changed);
-    connect(model, &QAbstractItemModel::columnsMoved, self, changed);
-}
-
 bool RankGlowDelegate::PaintKeptGlowCell(QPainter* painter, const QStyleOptionViewItem& option,
                                          const QModelIndex& index) const {
-    FollowModel(index.model());
+    modelChanges_.Follow(index.model(), const_cast<RankGlowDelegate*>(this));
     if (glowCells_.isEmpty()) return false;
     const auto found = glowCells_.constFind(GlowCellKey(index));
     if (found == glowCells_.cend() || !found->keyed) return false;
     const GlowCell& cell = *found;
-    if (!followed_ || cell.modelChanges != modelChanges_ || cell.size != option.rect.size() ||
-        cell.state != option.state || cell.features != option.features ||
-        cell.paletteKey != option.palette.cacheKey() || !(cell.viewFont == option.font) ||
-        option.direction != Qt::LeftToRight || !PaintsWholeDevicePixels(painter))
+    if (!modelChanges_.Followed() || cell.modelChanges != modelChanges_.Count() ||
+        cell.size != option.rect.size() || cell.state != option.state ||
+        cell.features != option.features || cell.paletteKey != option.palette.cacheKey() ||
+        !(cell.viewFont == option.font) || option.direction != Qt::LeftToRight ||
+        !PaintsWholeDevicePixels(painter))
         return false;
     const QColor glow = glowColor_(index.row());
     if (!glow.isValid() || glow.alpha() == 0 || glow.rgb() != cell.glow) return false;
@@ -476,7 +530,7 @@ void RankGlowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const QRectF whole = RowBand(item, item.fontMetrics.height());
         if (glow.isValid() && PaintMixedGlowCell(painter, item, index, glow, whole)) {
             GlowCell& cell = glowCells_[cellKey];
-            cell.modelChanges = modelChanges_;
+            cell.modelChanges = modelChanges_.Count();
             cell.state = option.state;
             cell.features = option.features;
             cell.paletteKey = option.palette.cacheKey();
@@ -710,7 +764,7 @@ bool RankGlowDelegate::PaintGlowStep(QPainter& painter, const QRegion& region,
     const QAbstractItemModel* model = view.model();
     // A render into a picture of its own starts from nothing; the window's surface holds the
     // last frame, of which only the bands change.
-    if (!model || model != followed_ || glowCells_.isEmpty() || view.showGrid() ||
+    if (!model || model != modelChanges_.Followed() || glowCells_.isEmpty() || view.showGrid() ||
         view.isRightToLeft() || !PaintsOnWindowSurface(painter) ||
         !PaintsWholeDevicePixels(&painter))
         return false;
@@ -746,7 +800,7 @@ bool RankGlowDelegate::PaintGlowStep(QPainter& painter, const QRegion& region,
             const GlowCell& cell = *found;
             // What else the cell was drawn from changes only with a repaint of the whole cell,
             // which goes through the view.
-            if (cell.modelChanges != modelChanges_ || cell.size != rect.size() ||
+            if (cell.modelChanges != modelChanges_.Count() || cell.size != rect.size() ||
                 cell.glow != glow.rgb() || cell.ground != ground.rgba() ||
                 cell.paletteKey != paletteKey || !(cell.viewFont == view.font()) ||
                 view.rowSpan(row, column) != 1 || view.columnSpan(row, column) != 1)
@@ -849,28 +903,33 @@ void CpuCoreGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     // out, as the title's clip reaches down onto it and the line is drawn over the title.
     const bool rowsKept = ground.isValid() && grid.alpha() == 255 &&
                           PaintsWholeDevicePixels(painter) && dpr == std::floor(dpr);
-    DrawImageInBands(
-        painter, option.rect.topLeft(),
-        Frame(option.rect, tile, dpr, fill, outline, ground, plot, rowsKept ? grid : QColor()));
-    painter->setRenderHint(QPainter::Antialiasing, true);
+    const QImage& frame =
+        Frame(option.rect, tile, dpr, fill, outline, ground, plot, rowsKept ? grid : QColor());
+    const TileTitle* title = nullptr;
+    QRectF titleArea;
     if (header && !graph.title.isEmpty()) {
-        const QFont font = MakeDisplayFont(8);
-        const TileTitle& title =
-            Title(index.row(), graph.title, int(tile.width() - 8), font, device);
-        const QRectF area(tile.x() + 4, tile.y() + 1, tile.width() - 8, headerHeight);
-        ClipToRect(painter, area);
-        painter->setFont(title.font);
-        painter->setPen(palette.color(QPalette::PlaceholderText));
-        // Placed as the header's vertical centring would place the line.
-        if (title.kept)
-            painter->drawStaticText(
-                QPointF(area.left(), area.top() + (area.height() - title.lineHeight) / 2),
-                title.laidOut);
-        else
-            painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, title.laidOut.text());
+        title = &Title(index.row(), graph.title, int(tile.width() - 8), MakeDisplayFont(8), device);
+        titleArea = QRectF(tile.x() + 4, tile.y() + 1, tile.width() - 8, headerHeight);
     }
-    ClipToRect(painter, plot);
-    DrawPlotGrid(painter, plot, graph.grid_x, grid, rowsKept ? GridRows::firstOnly : GridRows::all);
+    const QColor titleColor = palette.color(QPalette::PlaceholderText);
+    // Over that ground the title and the first grid line do not move either: the frame is kept
+    // with them drawn on it, per tile, and only the moving grid lines are drawn on each paint.
+    const QImage* look = rowsKept ? Look(index.row(), option.rect, frame, title, titleArea,
+                                         titleColor, plot, grid, device)
+                                  : nullptr;
+    DrawImageInBands(painter, option.rect.topLeft(), look ? *look : frame);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    if (!look) {
+        if (title) DrawTitle(painter, *title, titleArea, titleColor);
+        ClipToRect(painter, plot);
+        DrawPlotGrid(painter, plot, graph.grid_x, grid,
+                     rowsKept ? GridRows::firstOnly : GridRows::all);
+    } else if (WriteGridColumns(painter, plot, graph.grid_x, grid)) {
+        ClipToRect(painter, plot);
+    } else {
+        ClipToRect(painter, plot);
+        DrawPlotGrid(painter, plot, graph.grid_x, grid, GridRows::none);
+    }
     painter->setRenderHint(QPainter::Antialiasing, true);
     const double glowSize = std::clamp(plot.height() / 160, 0.4, 1.0);
     const double glow = GlowStrengthFactor(CurrentDesignMetrics().colorStrength) * graph.glow * 1.5;
@@ -965,6 +1024,64 @@ const CpuCoreGridDelegate::TileTitle& CpuCoreGridDelegate::Title(int row, const 
     if (entry.kept) entry.laidOut.prepare(QTransform(), font);
     entry.lineHeight = device ? QFontMetricsF(font, device).height() : QFontMetricsF(font).height();
     return entry;
+}
+
+void CpuCoreGridDelegate::DrawTitle(QPainter* painter, const TileTitle& title, const QRectF& area,
+                                    const QColor& color) {
+    ClipToRect(painter, area);
+    painter->setFont(title.font);
+    painter->setPen(color);
+    // Placed as the header's vertical centring would place the line.
+    if (title.kept)
+        painter->drawStaticText(
+            QPointF(area.left(), area.top() + (area.height() - title.lineHeight) / 2),
+            title.laidOut);
+    else
+        painter->drawText(area, Qt::AlignLeft | Qt::AlignVCenter, title.laidOut.text());
+}
+
+const QImage* CpuCoreGridDelegate::Look(int row, const QRect& cell, const QImage& frame,
+                                        const TileTitle* title, const QRectF& titleArea,
+                                        const QColor& titleColor, const QRectF& plot,
+                                        const QColor& grid, const QPaintDevice* device) const {
+    // Text drawn on the kept image takes that image's resolution for its size.
+    if (title && (!device || device->logicalDpiX() != frame.logicalDpiX() ||
+                  device->logicalDpiY() != frame.logicalDpiY()))
+        return nullptr;
+    if (row < 0) row = 0;
+    if (std::size_t(row) >= looks_.size()) looks_.resize(std::size_t(row) + 1);
+    TileLook& look = looks_[std::size_t(row)];
+    const QPointF origin = cell.topLeft();
+    const bool same =
+        look.frameKey == frame.cacheKey() && look.titled == (title != nullptr) &&
+        look.plot == plot.translated(-origin) && look.grid == grid &&
+        (!title ||
+         (look.text == title->laidOut.text() && look.font == title->font &&
+          look.keptText == title->kept && look.lineHeight == title->lineHeight &&
+          look.titleColor == titleColor && look.titleArea == titleArea.translated(-origin)));
+    if (same) return &look.image;
+    ++tileLookBuilds_;
+    look.frameKey = frame.cacheKey();
+    look.titled = title != nullptr;
+    look.plot = plot.translated(-origin);
+    look.grid = grid;
+    look.text = title ? title->laidOut.text() : QString();
+    look.font = title ? title->font : QFont();
+    look.keptText = title && title->kept;
+    look.lineHeight = title ? title->lineHeight : 0;
+    look.titleColor = titleColor;
+    look.titleArea = titleArea.translated(-origin);
+    look.image = frame.copy();
+    // As the paint would draw them over the frame: antialiased, the title under its clip, then
+    // the first grid line under the plot's.
+    QPainter over(&look.image);
+    over.translate(-origin);
+    over.setRenderHint(QPainter::Antialiasing, true);
+    if (title) DrawTitle(&over, *title, titleArea, titleColor);
+    ClipToRect(&over, plot);
+    DrawPlotGrid(&over, plot, {}, grid, GridRows::firstOnly);
+    over.end();
+    return &look.image;
 }
 
 }  // namespace kavo::host::linux_client

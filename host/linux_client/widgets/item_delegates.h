@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QPainterPath>
+#include <QPersistentModelIndex>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
@@ -16,6 +17,7 @@
 #include <QStyledItemDelegate>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "host/linux_client/widgets/cached_item_text.h"
@@ -53,6 +55,20 @@ struct CoreTileGraph {
     QString title;
     std::vector<double> grid_x;
     double glow = 1.0;
+};
+
+// Counts every change a model announces, from when it is first followed; following another
+// model counts as one. Kept drawings compare the count to tell whether they still hold.
+class ModelChangeCounter {
+  public:
+    // Follows `model`, with `receiver` owning the connections.
+    void Follow(const QAbstractItemModel* model, QObject* receiver);
+    std::uint64_t Count() const { return count_; }
+    const QAbstractItemModel* Followed() const { return followed_; }
+
+  private:
+    QPointer<const QAbstractItemModel> followed_;
+    std::uint64_t count_ = 0;
 };
 
 // Rows of the navigation rail, painted the standard way.
@@ -122,6 +138,18 @@ class MiniGraphDelegate : public QStyledItemDelegate {
     };
     const RowTexts& Texts(int row, const DeviceRowGraph& item, double width, const QFont& titleFont,
                           const QFont& detailFont) const;
+    // What the timeline column was found for.
+    struct TimelineKey {
+        const QAbstractItemView* view = nullptr;
+        QPersistentModelIndex root;
+        int rows = 0;
+        std::uint64_t modelChanges = 0;
+        QRect viewport;
+        QPoint scroll;
+        int spacing = 0;
+        double scale = 0;
+        bool operator==(const TimelineKey&) const = default;
+    };
 
     RowGraph rowGraph_;
     QPointer<QWidget> viewport_;
@@ -131,6 +159,10 @@ class MiniGraphDelegate : public QStyledItemDelegate {
     mutable ValueCaretStamps carets_;
     mutable std::vector<RowTexts> rowTexts_;
     mutable std::size_t textLayouts_ = 0;
+    // Any change the model announces may move or resize a row.
+    mutable ModelChangeCounter modelChanges_;
+    mutable std::optional<TimelineKey> timelineKey_;
+    mutable QRect timelineColumn_;
 };
 
 // A row of the Summary top table with a rounded band behind it while its rank glows.
@@ -192,8 +224,6 @@ class RankGlowDelegate : public QStyledItemDelegate {
                            const QModelIndex& index) const;
     // The row's band behind a cell of `table`, from the columns' places and the text's height.
     static QRectF RowBand(const QStyleOptionViewItem& option, int textHeight);
-    // Counts every change the model announces, from the first cell painted on.
-    void FollowModel(const QAbstractItemModel* model) const;
 
     // A glowing cell painted over its ground with no band and with the band fully opaque.
     // Every pixel of the cell at a band strength in between lies on the line between the two,
@@ -228,8 +258,8 @@ class RankGlowDelegate : public QStyledItemDelegate {
     // By row and column; a cell leaves when it stops glowing.
     mutable QHash<quint64, GlowCell> glowCells_;
     mutable QImage mixed_;
-    mutable QPointer<const QAbstractItemModel> followed_;
-    mutable std::uint64_t modelChanges_ = 0;
+    // Counts from the first cell painted on.
+    mutable ModelChangeCounter modelChanges_;
     mutable std::size_t keptGlowPaints_ = 0;
     mutable std::size_t mixedInPlace_ = 0;
     QPointer<QTableView> view_;
@@ -254,6 +284,8 @@ class CpuCoreGridDelegate : public QStyledItemDelegate {
 
     // How many times a tile's ground and outline were drawn afresh rather than reused.
     std::size_t TileFrameBuildCount() const { return tileFrameBuilds_; }
+    // How many times a tile's frame with its title and first grid line was drawn afresh.
+    std::size_t TileLookBuildCount() const { return tileLookBuilds_; }
 
   private:
     // A tile's rounded ground and outline, which change only with its size and colours.
@@ -285,6 +317,27 @@ class CpuCoreGridDelegate : public QStyledItemDelegate {
                         const QRectF& plot, const QColor& gridRows) const;
     const TileTitle& Title(int row, const QString& title, int width, const QFont& font,
                            const QPaintDevice* device) const;
+    static void DrawTitle(QPainter* painter, const TileTitle& title, const QRectF& area,
+                          const QColor& color);
+    // A tile's kept frame over a solid ground with what else on it does not move: its title
+    // and the plot's first grid line. Null when the title cannot be drawn there as on the
+    // surface painted.
+    struct TileLook {
+        qint64 frameKey = 0;
+        bool titled = false;
+        QRectF plot;  // relative to the cell, as the title's area
+        QColor grid;
+        QString text;
+        QFont font;
+        bool keptText = false;
+        double lineHeight = 0;
+        QColor titleColor;
+        QRectF titleArea;
+        QImage image;
+    };
+    const QImage* Look(int row, const QRect& cell, const QImage& frame, const TileTitle* title,
+                       const QRectF& titleArea, const QColor& titleColor, const QRectF& plot,
+                       const QColor& grid, const QPaintDevice* device) const;
 
     TileGraph tileGraph_;
     // Every tile's graph repaints with the timeline, many times a second; its frame and title
@@ -293,7 +346,9 @@ class CpuCoreGridDelegate : public QStyledItemDelegate {
     mutable ValueCaretStamps carets_;
     mutable std::vector<TileFrame> frames_;
     mutable std::vector<TileTitle> titles_;
+    mutable std::vector<TileLook> looks_;
     mutable std::size_t tileFrameBuilds_ = 0;
+    mutable std::size_t tileLookBuilds_ = 0;
 };
 
 // The switch binding of the Services table: a click on the current row's box runs `toggle`;

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -216,6 +217,66 @@ TEST_F(ItemDelegatesTest, TileFrameOverTheViewportGroundLooksAsBlended) {
     }
 }
 
+// On the window, each tile's title and first grid line are kept with its frame and the moving
+// grid lines are written straight into the surface; the grid looks exactly as when every part
+// is drawn through the painter, and the kept tile follows a new title.
+TEST_F(ItemDelegatesTest, TileLookOnTheWindowMatchesTheTileDrawnThroughThePainter) {
+    UseDarkPalette();
+    QListWidget list;
+    list.setFrameShape(QFrame::NoFrame);
+    const QColor ground(14, 19, 25);
+    QPalette palette = list.palette();
+    palette.setColor(QPalette::Base, ground);
+    palette.setColor(QPalette::Window, ground);
+    list.setPalette(palette);
+    list.setFlow(QListView::LeftToRight);
+    list.resize(300, 120);
+    for (int i = 0; i < 3; ++i) {
+        auto* item = new QListWidgetItem(&list);
+        item->setSizeHint(QSize(i == 2 ? 97 : 90, 104));
+    }
+    QString name = QStringLiteral("CPU %1 gjpqy");
+    double phase = 0.25;
+    auto* delegate = new CpuCoreGridDelegate(&list, [&](int row, const QRectF& plot) {
+        CoreTileGraph graph;
+        graph.series_color = QColor(0x31, 0xD1, 0xFF);
+        graph.title = name.arg(row);
+        graph.series_path.moveTo(plot.left(), plot.bottom() - 3 * row);
+        graph.series_path.lineTo(plot.right(), plot.top() + 9);
+        // The first and last lie on the plot's edges, one just outside it.
+        graph.grid_x = {plot.left() + phase, plot.left() + 30.5 + phase, plot.right() - 1 + phase,
+                        plot.right() + phase};
+        return graph;
+    });
+    list.setItemDelegate(delegate);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+
+    const auto throughThePainter = [&] {
+        list.viewport()->setAutoFillBackground(false);
+        const QImage image = list.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        list.viewport()->setAutoFillBackground(true);
+        return image;
+    };
+    const auto onTheWindow = [&] {
+        list.viewport()->update();
+        return test_support::ShownPixels(list);
+    };
+    list.viewport()->setAutoFillBackground(true);
+    for (const double p : {0.25, 0.0, 0.75}) {
+        SCOPED_TRACE(p);
+        phase = p;
+        const QImage shown = onTheWindow();
+        EXPECT_EQ(shown, throughThePainter());
+    }
+    EXPECT_EQ(delegate->TileLookBuildCount(), 3u) << "one per tile, kept while it holds";
+
+    name = QStringLiteral("Kern %1");
+    const QImage renamed = onTheWindow();
+    EXPECT_EQ(renamed, throughThePainter());
+    EXPECT_EQ(delegate->TileLookBuildCount(), 6u);
+}
+
 TEST_F(ItemDelegatesTest, CaretsAreSmallBelowThirtyPixelTiles) {
     UseDarkPalette();
     for (const auto& [tileHeight, large] : {std::pair{29, false}, {30, true}}) {
@@ -418,6 +479,51 @@ TEST_F(ItemDelegatesTest, DeviceListTimelineRepaintLeavesIconAndTextsAlone) {
     // Painted anywhere but in its viewport, a row is drawn whole.
     const QImage alone = Paint(*delegate, QRect(0, 0, 400, 70), list.model()->index(0, 0));
     EXPECT_TRUE(HasInk(alone, QRect(10, 0, 120, 70)));
+}
+
+// The timeline's column is kept between steps and follows whatever moves the rows: new or
+// removed rows, a row's new size, the viewport's size and the scroll.
+TEST_F(ItemDelegatesTest, DeviceListTimelineColumnFollowsTheRows) {
+    QListWidget list;
+    list.setSpacing(3);
+    list.resize(420, 200);
+    auto* delegate =
+        new MiniGraphDelegate(&list, [](int, const QRectF&) { return DeviceRowGraph{}; });
+    list.setItemDelegate(delegate);
+    const auto addRow = [&] {
+        auto* item = new QListWidgetItem(&list);
+        item->setSizeHint(QSize(400, 62));
+    };
+    for (int row = 0; row < 2; ++row) addRow();
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    QApplication::processEvents();
+
+    // Found afresh by a delegate that has kept nothing.
+    const auto expected = [&] { return MiniGraphDelegate(nullptr, {}).TimelineRegion(list); };
+    const auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const QRegion kept = delegate->TimelineRegion(list);
+        EXPECT_EQ(kept, expected());
+        EXPECT_FALSE(kept.isEmpty());
+    };
+    check("first");
+    check("kept");
+    const QRect twoRows = delegate->TimelineRegion(list).boundingRect();
+    addRow();
+    addRow();
+    check("rows added");
+    EXPECT_GT(delegate->TimelineRegion(list).boundingRect().bottom(), twoRows.bottom());
+    list.item(0)->setSizeHint(QSize(400, 90));
+    check("row resized");
+    list.resize(360, 150);
+    QApplication::processEvents();
+    check("viewport resized");
+    list.verticalScrollBar()->setValue(list.verticalScrollBar()->maximum());
+    check("scrolled");
+    delete list.takeItem(3);
+    delete list.takeItem(2);
+    check("rows removed");
 }
 
 TEST_F(ItemDelegatesTest, SwitchCellDrawsBoxTickOrDash) {
