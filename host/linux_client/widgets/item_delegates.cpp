@@ -15,6 +15,7 @@
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
@@ -101,24 +102,39 @@ void DrawPlotGrid(QPainter* painter, const QRectF& plot, const std::vector<doubl
     rows([&](double y) { painter->drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y)); });
 }
 
-// Writes the plot's vertical grid lines straight into the pixels being repainted, as
-// DrawPlotGrid's aliased fill would leave them: an opaque colour over whole device pixels
-// replaces what lies there, and a call through the painter costs a tile more than its lines.
-// False, having drawn nothing, when the paint does not allow it.
-bool WriteGridColumns(QPainter* painter, const QRectF& plot, const std::vector<double>& gridX,
-                      const QColor& color) {
+// Copies a tile's kept look onto the surface being repainted with the plot's vertical grid
+// lines written into it, row by row while each row is in the cache, as DrawImageInBands and
+// DrawPlotGrid's aliased fill would leave them: the look's pixels are opaque and so is the
+// lines' colour, and on whole device pixels each replaces what lies there. A call through the
+// painter costs a tile more than its few lines. False, having drawn nothing, when the paint
+// does not allow it.
+bool CopyLookWithGridColumns(QPainter* painter, const QPoint& at, const QImage& look,
+                             const QRectF& plot, const std::vector<double>& gridX,
+                             const QColor& color) {
     const QRect pixels = plot.toRect();
-    if (color.alpha() != 255 || QRectF(pixels) != plot || !PaintsWholeDevicePixels(painter) ||
+    if (look.format() != QImage::Format_RGB32 || look.devicePixelRatio() != 1 ||
+        color.alpha() != 255 || QRectF(pixels) != plot ||
         painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
         painter->opacity() != 1.0)
         return false;
-    if (gridX.empty()) return true;
-    QImage area = SurfaceArea(*painter, pixels);
-    if (area.isNull()) return false;
-    thread_local std::vector<std::pair<double, QColor>> lines;
-    lines.clear();
-    for (double x : gridX) lines.emplace_back(x, color);
-    WriteVerticalHairlines(area, pixels.left(), lines);
+    QImage surface = SurfaceArea(*painter, QRect(at, look.size()));
+    if (surface.isNull()) return false;
+    const QRect plotInLook = pixels.translated(-at) & look.rect();
+    thread_local std::vector<int> columns;
+    columns.clear();
+    for (double x : gridX) {
+        const double column = std::floor(x) - at.x();
+        if (column >= plotInLook.left() && column <= plotInLook.right())
+            columns.push_back(int(column));
+    }
+    const QRgb line = color.rgba();
+    const std::size_t bytes = std::size_t(look.width()) * sizeof(QRgb);
+    for (int row = 0; row < look.height(); ++row) {
+        auto* out = reinterpret_cast<QRgb*>(surface.scanLine(row));
+        std::memcpy(out, look.constScanLine(row), bytes);
+        if (row < plotInLook.top() || row > plotInLook.bottom()) continue;
+        for (const int column : columns) out[column] = line;
+    }
     return true;
 }
 
@@ -917,18 +933,19 @@ void CpuCoreGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const QImage* look = rowsKept ? Look(index.row(), option.rect, frame, title, titleArea,
                                          titleColor, plot, grid, device)
                                   : nullptr;
-    DrawImageInBands(painter, option.rect.topLeft(), look ? *look : frame);
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    if (!look) {
-        if (title) DrawTitle(painter, *title, titleArea, titleColor);
-        ClipToRect(painter, plot);
-        DrawPlotGrid(painter, plot, graph.grid_x, grid,
-                     rowsKept ? GridRows::firstOnly : GridRows::all);
-    } else if (WriteGridColumns(painter, plot, graph.grid_x, grid)) {
+    if (look &&
+        CopyLookWithGridColumns(painter, option.rect.topLeft(), *look, plot, graph.grid_x, grid)) {
+        painter->setRenderHint(QPainter::Antialiasing, true);
         ClipToRect(painter, plot);
     } else {
+        DrawImageInBands(painter, option.rect.topLeft(), look ? *look : frame);
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        if (title && !look) DrawTitle(painter, *title, titleArea, titleColor);
         ClipToRect(painter, plot);
-        DrawPlotGrid(painter, plot, graph.grid_x, grid, GridRows::none);
+        DrawPlotGrid(painter, plot, graph.grid_x, grid,
+                     look       ? GridRows::none
+                     : rowsKept ? GridRows::firstOnly
+                                : GridRows::all);
     }
     painter->setRenderHint(QPainter::Antialiasing, true);
     const double glowSize = std::clamp(plot.height() / 160, 0.4, 1.0);
