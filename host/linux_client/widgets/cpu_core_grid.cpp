@@ -142,11 +142,7 @@ bool CpuCoreGridWidget::TilesCoverTheirCells() const {
            ViewportFillColor(viewport()).isValid();
 }
 
-void CpuCoreGridWidget::PaintGroundBesideTiles(const QRegion& repainted, bool tilesCover) {
-    if (!tilesCover) {
-        FillGround(repainted);
-        return;
-    }
+const QRegion& CpuCoreGridWidget::ShownCells() {
     // The tiles' cells move only with the layout: kept for the tile count, tile size and
     // viewport size they were found for.
     std::vector<bool>& hidden = tileCells_.hiddenNow;
@@ -163,7 +159,22 @@ void CpuCoreGridWidget::PaintGroundBesideTiles(const QRegion& repainted, bool ti
             if (!tileCells_.hidden[std::size_t(i)])
                 tileCells_.cells += visualRect(indexFromItem(item(i)));
     }
-    FillGround(repainted - tileCells_.cells);
+    return tileCells_.cells;
+}
+
+QRect CpuCoreGridWidget::TimelineRect() {
+    // One rectangle: the shown tiles fill whole rows but perhaps the last, and under a clip of
+    // several rectangles Qt takes slower paths for every antialiased stroke and blend. The
+    // ground beside the tiles does not move.
+    return ShownCells().boundingRect() & viewport()->rect();
+}
+
+void CpuCoreGridWidget::PaintGroundBesideTiles(const QRegion& repainted, bool tilesCover) {
+    if (!tilesCover) {
+        FillGround(repainted);
+        return;
+    }
+    FillGround(repainted - ShownCells());
 }
 
 void CpuCoreGridWidget::FillGround(const QRegion& area) {

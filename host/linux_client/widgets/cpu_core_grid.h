@@ -40,6 +40,9 @@ class CpuCoreGridWidget : public QListWidget, public AccessibleCellGrid {
     // is drawn.
     QRect HoverLabelRect() const;
 
+    // What moves with the timeline, in viewport coordinates: the shown tiles.
+    QRect TimelineRect();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -53,6 +56,8 @@ class CpuCoreGridWidget : public QListWidget, public AccessibleCellGrid {
     // `tilesCover`.
     void PaintGroundBesideTiles(const QRegion& repainted, bool tilesCover);
     void FillGround(const QRegion& area);
+    // The shown tiles' cells, in viewport coordinates.
+    const QRegion& ShownCells();
     void SetHoveredRow(int row);
     QString HoverText() const;
 

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "host/linux_client/widgets/cpu_core_grid.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/glow_painting.h"
@@ -328,6 +329,10 @@ void RepaintTimeline(QAbstractItemView& view) {
     if (!view.isVisible()) return;
     if (const auto* rows = dynamic_cast<const MiniGraphDelegate*>(view.itemDelegate())) {
         view.viewport()->update(rows->TimelineRegion(view));
+        return;
+    }
+    if (auto* grid = dynamic_cast<CpuCoreGridWidget*>(&view)) {
+        grid->viewport()->update(grid->TimelineRect());
         return;
     }
     view.viewport()->update();

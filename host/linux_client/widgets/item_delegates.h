@@ -356,8 +356,8 @@ class CpuCoreGridDelegate : public QStyledItemDelegate {
 std::function<void(int row)> ToggleWhenCurrentRow(const QAbstractItemView* view,
                                                   std::function<void()> toggle);
 
-// Repaints what moves with the timeline in `view`: the graphs of a device list, the whole
-// viewport of any other view.
+// Repaints what moves with the timeline in `view`: the graphs of a device list, the tiles of a
+// core grid, the whole viewport of any other view.
 void RepaintTimeline(QAbstractItemView& view);
 
 // How strongly graph glows follow the colour strength: linear to 1, then at most 20 % more.

@@ -12,6 +12,8 @@
 #include "host/linux_client/widgets/accessibility_factory.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/item_delegates.h"
+#include "tests/host/linux_client/support/paint_regions.h"
+#include "tests/host/linux_client/widgets/shown_pixels.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -130,6 +132,51 @@ TEST(CpuCoreGridTest, FillsTheGroundOnlyBesideOpaqueTiles) {
     render();
     QApplication::processEvents();
     EXPECT_FALSE(viewport->testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+// A step of the timeline repaints the shown tiles' cells and no more, and leaves the window as
+// a repaint of the whole grid would.
+TEST(CpuCoreGridTest, TimelineRepaintsTheTilesAlone) {
+    CurrentDesignMetrics() = DesignMetrics{};
+    BareGrid bare(5);  // three columns on two rows: the sixth cell stays empty
+    double phase = 0;
+    bare.grid.setItemDelegate(new CpuCoreGridDelegate(&bare.grid, [&](int row, const QRectF& plot) {
+        CoreTileGraph graph;
+        graph.series_color = QColor(0x30, 0xA0, 0xFF);
+        graph.series_path.moveTo(plot.left() + phase, plot.bottom() - row * 5);
+        graph.series_path.lineTo(plot.right(), plot.top() + row * 3 + phase);
+        graph.grid_x = {plot.left() + 20 - phase};
+        graph.caret = QPointF(plot.right(), plot.bottom());
+        graph.caret_visible = true;
+        return graph;
+    }));
+    QWidget* viewport = bare.grid.viewport();
+    QPalette palette = viewport->palette();
+    palette.setColor(viewport->backgroundRole(), QColor(0x12, 0x34, 0x56));
+    viewport->setPalette(palette);
+    viewport->setAutoFillBackground(true);
+    bare.grid.resize(211, 140);
+    bare.grid.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bare.grid));
+    bare.grid.UpdateCellLayout();
+    QApplication::processEvents();
+    ASSERT_EQ(bare.grid.gridSize(), QSize(70, 70));
+    EXPECT_EQ(bare.grid.TimelineRect(), QRect(0, 0, 210, 140));
+
+    test_support::ShownPixels(bare.grid);  // the first paint marks the viewport opaque
+    test::PaintRegions painted;
+    viewport->installEventFilter(&painted);
+    for (const double step : {0.4, 1.7}) {
+        SCOPED_TRACE(step);
+        phase = step;
+        painted.region = QRegion();
+        RepaintTimeline(bare.grid);
+        const QImage stepped = test_support::ShownPixels(bare.grid);
+        EXPECT_EQ(painted.region, QRegion(0, 0, 210, 140));
+        viewport->update();
+        EXPECT_EQ(stepped, test_support::ShownPixels(bare.grid));
+    }
+    viewport->removeEventFilter(&painted);
 }
 
 class CpuCoreGridHoverTest : public ::testing::Test {
