@@ -9,10 +9,12 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/painting.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -22,6 +24,19 @@ constexpr int kFixedHeightKind = 5;
 
 QColor Dimmed(const QColor& color) {
     return QColor(int(color.red() * 0.3), int(color.green() * 0.3), int(color.blue() * 0.3), 255);
+}
+
+// The solid colour the strip shows where no light is drawn: its own styled ground when it has
+// one, else the ground that shows through it. Empty when that is not one known solid colour.
+std::optional<QColor> GroundShownBy(const QWidget* strip) {
+    if (strip->testAttribute(Qt::WA_StyledBackground)) {
+        const QBrush& own = strip->palette().brush(strip->backgroundRole());
+        if (own.style() == Qt::SolidPattern && own.color().alpha() == 255) return own.color();
+        const bool seeThrough = own.style() == Qt::NoBrush ||
+                                (own.style() == Qt::SolidPattern && own.color().alpha() == 0);
+        if (!seeThrough) return std::nullopt;
+    }
+    return SolidGroundUnder(strip);
 }
 
 QRectF DiscRect(std::size_t index, int cell) {
@@ -228,9 +243,16 @@ const QImage& DiskLightsStripWidget::LightImage(const DiskLight& light, int cell
     return kept->second;
 }
 
-void DiskLightsStripWidget::paintEvent(QPaintEvent*) {
-    if (lights_.empty()) return;
+void DiskLightsStripWidget::paintEvent(QPaintEvent* event) {
+    // A light flashes up to twenty times a second. Over a known solid ground the strip fills
+    // that ground itself and says it is opaque, so a flash repaints the strip alone instead of
+    // the status bar and the window under it first.
+    const std::optional<QColor> ground = GroundShownBy(this);
+    KeepOpaquePaint(this, ground.has_value());
     QPainter painter(this);
+    if (ground && testAttribute(Qt::WA_OpaquePaintEvent))
+        for (const QRect& rect : event->region()) painter.fillRect(rect, *ground);
+    if (lights_.empty()) return;
     painter.setRenderHint(QPainter::Antialiasing, true);
     const int cell = CellSize();
     const qreal ratio = devicePixelRatioF();

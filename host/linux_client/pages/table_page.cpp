@@ -39,6 +39,7 @@ void ConfigureSortingTable(QTableView* view) {
     view->setSortingEnabled(true);
     view->verticalHeader()->hide();
     view->horizontalHeader()->setSectionsMovable(true);
+    KeepViewportGroundOpaque(view);
 }
 
 QTableWidget* MakeCatalogueTable(const QStringList& labels) {

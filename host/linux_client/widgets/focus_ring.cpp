@@ -2,9 +2,17 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 
 namespace kavo::host::linux_client {
+namespace {
+
+// The ring's two pixels of pen and the pixel its smoothing touches inside them.
+constexpr int kRingReach = 3;
+
+}  // namespace
 
 KeyboardFocusRing::KeyboardFocusRing(QWidget* target, int radius)
     : QWidget(target), target_(target), radius_(radius) {
@@ -40,7 +48,13 @@ bool KeyboardFocusRing::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void KeyboardFocusRing::paintEvent(QPaintEvent*) {
+void KeyboardFocusRing::paintEvent(QPaintEvent* event) {
+    // The ring runs along the edges, its corners within their radius of them. A repaint of the
+    // target's inside, such as a few table cells a sample changed, leaves it as it was.
+    const int reach = kRingReach + radius_;
+    if (!event->region().intersects(
+            QRegion(rect()).subtracted(rect().adjusted(reach, reach, -reach, -reach))))
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QGuiApplication::palette().color(QPalette::Highlight), 2));

@@ -273,16 +273,22 @@ void ConnectionsWidget::Impl::RefreshVisibleRows() {
 void ConnectionsWidget::Impl::UpdateSelectedConnection() {
     const QModelIndex current = table->currentIndex();
     const int row = current.isValid() ? current.row() : -1;
+    // Each refresh that changes any row lands here; the pane is repainted only when the socket
+    // it shows changed, as it is drawn from that socket alone.
     if (row < 0 || row >= model->rowCount()) {
-        if (artwork->selectedRow) artwork->selectedRow.reset();
-        artwork->update();
+        if (artwork->selectedRow) {
+            artwork->selectedRow.reset();
+            artwork->update();
+        }
         artwork->setAccessibleDescription(QString());
         artwork->setToolTip(QString());
         return;
     }
     const ConnectionRow& selected = model->rows[static_cast<std::size_t>(row)];
-    artwork->selectedRow = selected;
-    artwork->update();
+    if (artwork->selectedRow != selected) {
+        artwork->selectedRow = selected;
+        artwork->update();
+    }
 
     QString owners;
     if (selected.owners.empty()) {

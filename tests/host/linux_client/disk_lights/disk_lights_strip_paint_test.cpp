@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <memory>
+
+#include "host/linux_client/disk_lights/disk_lights_strip.h"
+#include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/support/make_window.h"
+#include "tests/host/linux_client/support/paint_regions.h"
+#include "tests/host/linux_client/window/window_test_support.h"
+
+// The status bar's disk lights in the window, under the application's style sheet: a flash
+// repaints the strip alone and leaves the picture the see-through strip gave.
+namespace kavo::host::linux_client {
+namespace {
+
+struct ThemeCase {
+    const char* name;
+    int theme;
+};
+
+class DiskLightsStripPaintTest : public testing::TemporaryHome,
+                                 public ::testing::WithParamInterface<ThemeCase> {
+  protected:
+    void SetUp() override {
+        TemporaryHome::SetUp();
+        StartupOptions options;
+        options.theme = GetParam().theme;
+        window_ = testing::MakeWindow(options);
+        window_->resize(1100, 650);
+        window_->show();
+        ASSERT_TRUE(testing::WaitFor([&] { return window_->IsWindowPresent(); }));
+        strip_ = window_->findChild<DiskLightsStripWidget*>();
+        ASSERT_NE(strip_, nullptr);
+        strip_->SetDisks(
+            {{"sda", false, DiskLightColor::green}, {"nvme0n1", true, DiskLightColor::blue}});
+        ASSERT_TRUE(testing::WaitFor([&] { return strip_->isVisible() && strip_->width() > 0; }));
+        // Let the first paints and the opaque mark they queue settle.
+        testing::WaitFor([] { return false; }, std::chrono::milliseconds(100));
+    }
+    void TearDown() override { window_.reset(); }
+
+    // The strip and a margin of the status bar around it, as on screen.
+    QImage Shown() const {
+        const QRect area(strip_->mapTo(window_.get(), QPoint()), strip_->size());
+        const QRect around = area.adjusted(-6, -4, 6, 4);
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(window_->winId(), around.x(), around.y(), around.width(), around.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::unique_ptr<TaskManagerWindow> window_;
+    DiskLightsStripWidget* strip_ = nullptr;
+};
+
+TEST_P(DiskLightsStripPaintTest, AFlashRepaintsTheStripAloneAndLooksAsTheSeeThroughStrip) {
+    ASSERT_FALSE(qApp->styleSheet().isEmpty());
+    ASSERT_TRUE(strip_->testAttribute(Qt::WA_OpaquePaintEvent));
+    window_->repaint();
+    const QImage own = Shown();
+
+    // The strip as it painted before it filled its own ground: the widgets under it paint first.
+    strip_->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    window_->repaint();
+    const QImage seeThrough = Shown();
+    EXPECT_EQ(own, seeThrough);
+    ASSERT_TRUE(testing::WaitFor([&] { return strip_->testAttribute(Qt::WA_OpaquePaintEvent); }));
+    window_->repaint();
+
+    test::PaintRegions behind, lights;
+    strip_->parentWidget()->installEventFilter(&behind);
+    window_->installEventFilter(&behind);
+    strip_->installEventFilter(&lights);
+    strip_->SetDiskActive("sda", true);
+    ASSERT_TRUE(testing::WaitFor([&] { return !lights.region.isEmpty(); }));
+    strip_->removeEventFilter(&lights);
+    window_->removeEventFilter(&behind);
+    strip_->parentWidget()->removeEventFilter(&behind);
+    EXPECT_TRUE(behind.region.isEmpty());
+
+    // And the flashed light looks as a full repaint of the window draws it.
+    const QImage flashed = Shown();
+    EXPECT_NE(flashed, own);
+    window_->repaint();
+    EXPECT_EQ(flashed, Shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, DiskLightsStripPaintTest,
+                         ::testing::Values(ThemeCase{"Light", 1}, ThemeCase{"Dark", 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kavo::host::linux_client
