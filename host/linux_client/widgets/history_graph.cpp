@@ -11,6 +11,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
@@ -89,6 +93,17 @@ void MarkPathReach(TouchedStrips& touched, const QPainterPath& path, QPoint orig
                 .toAlignedRect()
                 .translated(-origin));
     }
+}
+
+// `count` pixels of `colour` from `pixels`, four at a time where the processor allows: the
+// compiler leaves the plain loop one pixel a store, slower than the copy it replaces.
+void FillPixels(QRgb* pixels, int count, QRgb colour) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(int(colour));
+    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), four);
+#endif
+    for (; i < count; ++i) pixels[i] = colour;
 }
 
 // Each row's one colour of `area` of `ground` into `rows`; false, leaving `rows` empty, when
@@ -715,7 +730,7 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
         const auto layGround = [&](int row, int left, int columns) {
             auto* pixels = reinterpret_cast<QRgb*>(bits + row * stride) + left;
             if (rowColors)
-                std::fill_n(pixels, columns, rowColors[row]);
+                FillPixels(pixels, columns, rowColors[row]);
             else
                 std::memcpy(pixels, groundRow(row) + left * sizeof(QRgb),
                             std::size_t(columns) * sizeof(QRgb));
