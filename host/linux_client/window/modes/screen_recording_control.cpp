@@ -1,6 +1,7 @@
 #include "host/linux_client/window/modes/screen_recording_control.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -43,9 +45,47 @@ constexpr int kStampMargin = 15;
 constexpr int kStampBandPadding = 6;
 constexpr QWidget::RenderFlags kRenderFlags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
 
-// Renders `region` of `widget` into `buffer`, which holds the widget at its own size, to be drawn
+// Whether another widget of the window may lie over part of `widget`, or an ancestor clips it:
+// then the window's pixels there are not the widget's.
+bool CoveredInWindow(const QWidget& widget) {
+    for (const QWidget* w = &widget; !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        if (!parent || !parent->rect().contains(w->geometry())) return true;
+        const QObjectList& siblings = parent->children();
+        // Later children are stacked above earlier ones.
+        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+            if (above && !above->isWindow() && !above->isHidden() &&
+                above->geometry().intersects(w->geometry()))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The window's backing store, when it holds `widget` exactly as render() would draw it: the
+// window is on screen, so Qt's own repaint has already painted every change the watch reports
+// into it, at one device pixel per pixel, and nothing else of the window covers the widget.
+// Null otherwise; the caller renders.
+const QImage* PaintedWindowImage(const QWidget& widget, QPoint& offset) {
+    if (!widget.isVisible()) return nullptr;
+    QWidget* top = widget.window();
+    const QWindow* handle = top->windowHandle();
+    if (!handle || !handle->isExposed() || top->isMinimized()) return nullptr;
+    QBackingStore* store = top->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    const auto* image = static_cast<const QImage*>(device);
+    if (image->devicePixelRatio() != 1.0 || image->depth() != 32) return nullptr;
+    offset = widget.mapTo(top, QPoint());
+    if (!image->rect().contains(QRect(offset, widget.size())) || CoveredInWindow(widget))
+        return nullptr;
+    return image;
+}
+
+// Brings `region` of `widget` into `buffer`, which holds the widget at its own size, to be drawn
 // scaled: text drawn through a scaled painter would go through paths, several times slower. A
-// buffer of another size is made anew and rendered whole. Returns the part rendered.
+// buffer of another size is made anew and filled whole. Returns the part brought in.
 QRegion RenderChanged(QWidget& widget, QImage& buffer, QRegion region, RecordedPaintWatch* watch) {
     if (buffer.size() != widget.size()) {
         buffer = QImage(widget.size(), QImage::Format_RGB32);
@@ -53,6 +93,19 @@ QRegion RenderChanged(QWidget& widget, QImage& buffer, QRegion region, RecordedP
     }
     region &= widget.rect();
     if (buffer.isNull() || region.isEmpty()) return {};
+    // On screen the window's repaint has just painted these pixels: copying them spares painting
+    // the widget a second time, which is most of a frame's cost on the GUI thread. The whole
+    // widget is rendered: that is the first frame, or a show or resize whose repaint may still be
+    // to come.
+    QPoint offset;
+    const QImage* painted =
+        region != QRegion(widget.rect()) ? PaintedWindowImage(widget, offset) : nullptr;
+    if (painted) {
+        QPainter copy(&buffer);
+        copy.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : region) copy.drawImage(r.topLeft(), *painted, r.translated(offset));
+        return region;
+    }
     // The widget's paints for this rendering are the recording's own, not a change.
     std::optional<RecordedPaintWatch::Rendering> rendering;
     if (watch) rendering.emplace(*watch);
