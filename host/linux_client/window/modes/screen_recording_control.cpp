@@ -86,24 +86,23 @@ const QImage* PaintedWindowImage(const QWidget& widget, QPoint& offset) {
 // Brings `region` of `widget` into `buffer`, which holds the widget at its own size, to be drawn
 // scaled: text drawn through a scaled painter would go through paths, several times slower. A
 // buffer of another size is made anew and filled whole. Returns the part brought in.
-QRegion RenderChanged(QWidget& widget, QImage& buffer, QRegion region, RecordedPaintWatch* watch) {
+// `painted` says that Qt's repaint has painted all of `region` into the window.
+QRegion RenderChanged(QWidget& widget, QImage& buffer, QRegion region, bool painted,
+                      RecordedPaintWatch* watch) {
     if (buffer.size() != widget.size()) {
         buffer = QImage(widget.size(), QImage::Format_RGB32);
         region = widget.rect();
+        painted = false;
     }
     region &= widget.rect();
     if (buffer.isNull() || region.isEmpty()) return {};
     // On screen the window's repaint has just painted these pixels: copying them spares painting
-    // the widget a second time, which is most of a frame's cost on the GUI thread. The whole
-    // widget is rendered: that is the first frame, or a show or resize whose repaint may still be
-    // to come.
+    // the widget a second time, which is most of a frame's cost on the GUI thread.
     QPoint offset;
-    const QImage* painted =
-        region != QRegion(widget.rect()) ? PaintedWindowImage(widget, offset) : nullptr;
-    if (painted) {
+    if (const QImage* window = painted ? PaintedWindowImage(widget, offset) : nullptr) {
         QPainter copy(&buffer);
         copy.setCompositionMode(QPainter::CompositionMode_Source);
-        for (const QRect& r : region) copy.drawImage(r.topLeft(), *painted, r.translated(offset));
+        for (const QRect& r : region) copy.drawImage(r.topLeft(), *window, r.translated(offset));
         return region;
     }
     // The widget's paints for this rendering are the recording's own, not a change.
@@ -464,6 +463,7 @@ void ScreenRecordingControl::EndWatching() {
     paintWatch_.reset();
     barWatch_.reset();
     pageChanged_ = QRegion();
+    pageUnpainted_ = false;
     keptLayout_.reset();
     keptFrame_ = QImage();
     pageImage_ = QImage();
@@ -471,7 +471,10 @@ void ScreenRecordingControl::EndWatching() {
 }
 
 bool ScreenRecordingControl::FrameContentChanged() {
-    if (paintWatch_) pageChanged_ += paintWatch_->TakeChangedRegion();
+    if (paintWatch_) {
+        pageChanged_ += paintWatch_->TakeChangedRegion();
+        pageUnpainted_ = pageUnpainted_ || paintWatch_->LastTakeWasWhole();
+    }
     if (!pageChanged_.isEmpty() || !paintWatch_ || !session_) return true;
     // The stamp counts seconds: it alone makes a new frame once a second, drawn over the frame
     // kept from the last one.
@@ -494,21 +497,28 @@ void ScreenRecordingControl::UpdateKeptFrame(const QRect& frame, QWidget* bar, Q
     keptLayout_ = layout;
 
     // Without a watch, or when the kept frame is drawn afresh, everything is rendered.
+    // Only what the watches saw Qt paint is in the window already.
     QRegion barRegion = bar ? QRegion(bar->rect()) : QRegion();
+    bool barPainted = false;
     if (bar && barWatch_) {
         const QRegion changed = barWatch_->TakeChangedRegion();
+        barPainted = !afresh && !barWatch_->LastTakeWasWhole();
         if (!afresh) barRegion = changed;
     }
     QRegion pageRegion = page ? QRegion(page->rect()) : QRegion();
+    bool pagePainted = false;
     if (page && paintWatch_) {
         const QRegion changed = pageChanged_ + paintWatch_->TakeChangedRegion();
+        pagePainted = !afresh && !pageUnpainted_ && !paintWatch_->LastTakeWasWhole();
         if (!afresh) pageRegion = changed;
     }
     pageChanged_ = QRegion();
+    pageUnpainted_ = false;
     const QRegion barDrawn =
-        bar ? RenderChanged(*bar, barImage_, barRegion, barWatch_.get()) : QRegion();
+        bar ? RenderChanged(*bar, barImage_, barRegion, barPainted, barWatch_.get()) : QRegion();
     const QRegion pageDrawn =
-        page ? RenderChanged(*page, pageImage_, pageRegion, paintWatch_.get()) : QRegion();
+        page ? RenderChanged(*page, pageImage_, pageRegion, pagePainted, paintWatch_.get())
+             : QRegion();
 
     QPainter kept(&keptFrame_);
     kept.translate(-frame.topLeft());

@@ -403,10 +403,11 @@ TEST_F(RecordingWindowTest, AnUnchangedFilmedPageIsNotRenderedAgain) {
     EXPECT_LE(counter.paints - settled, 2)
         << "frames: " << Recording().Transport()->ElapsedFrames() - from;
 
-    // A repaint of the page reaches the next frame: Qt's paint, then the recording's rendering.
+    // A repaint of the page reaches the next frame through Qt's paint: the page is on screen, so
+    // the recording takes it from the window.
     const int before = counter.paints;
     page->update();
-    EXPECT_TRUE(WaitFor([&] { return counter.paints >= before + 2; }));
+    EXPECT_TRUE(WaitFor([&] { return counter.paints >= before + 1; }));
     window_->Modes().Recording().StopForShutdown();
     page->removeEventFilter(&counter);
 }
@@ -484,7 +485,11 @@ TEST_F(RecordingWindowTest, APageCopiedFromTheWindowEqualsThePageRendered) {
     };
     ASSERT_TRUE(Recording().Begin(RecordingTarget::FlightRecorder));
     paint();
-    WaitFor([] { return false; }, 100ms);  // Qt's own paint of the shown page settles
+    // Qt's own paints of the shown page, and the recording's renderings of them, settle.
+    for (int seen = -1, i = 0; seen != counter.paints && i < 20; ++i) {
+        seen = counter.paints;
+        WaitFor([] { return false; }, 300ms);
+    }
     // All of the page but its last row repaints: the frames that follow take nearly all of it
     // from the window, and only Qt paints it.
     const int painted = counter.paints;
@@ -494,8 +499,8 @@ TEST_F(RecordingWindowTest, APageCopiedFromTheWindowEqualsThePageRendered) {
     const QImage copied = paint();
     EXPECT_EQ(counter.paints, painted + 1) << "the on-screen page was painted again";
     Recording().StopForShutdown();
-    ASSERT_TRUE(Recording().Begin(RecordingTarget::FlightRecorder));
     const int beforeRender = counter.paints;
+    ASSERT_TRUE(Recording().Begin(RecordingTarget::FlightRecorder));
     const QImage rendered = paint();
     EXPECT_GT(counter.paints, beforeRender) << "a first frame renders the page";
     Recording().StopForShutdown();
