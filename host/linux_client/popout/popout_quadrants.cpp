@@ -139,8 +139,10 @@ void PopoutWindow::BuildQuadrants(QVBoxLayout* body) {
 
     // The rows style draws the whole strip as one tile; the others draw a tile per reading.
     if (rows) {
-        meterStrip_ = new SkinTile(&skin_.skin, body_);
-        meterStrip_->setAttribute(Qt::WA_TranslucentBackground);
+        auto* strip = new SkinTile(&skin_.skin, body_);
+        strip->setAttribute(Qt::WA_TranslucentBackground);
+        strip->SetBackdrop({&frame_, &frameVersion_, &windowPaints_});
+        meterStrip_ = strip;
     } else {
         meterStrip_ = new QWidget(body_);
         MakeTransparentContainer(meterStrip_);

@@ -185,10 +185,14 @@ QPainterPath SkinWindowPath(const core::PopoutSkin& skin, const QRectF& rect) {
 
 void PaintSkinTile(QWidget* widget, const core::PopoutSkin& skin) {
     QPainter painter(widget);
+    PaintSkinTile(painter, widget->size(), skin);
+}
+
+void PaintSkinTile(QPainter& painter, const QSize& size, const core::PopoutSkin& skin) {
     painter.setRenderHint(QPainter::Antialiasing);
     const bool highContrast = CurrentHighContrastPalette().active;
     const double inset = skin.tileGlow ? std::max(0.75, 0.5 * skin.tileGlow->radius + 0.75) : 0.75;
-    const QRectF rect(inset, inset, widget->width() - 2 * inset, widget->height() - 2 * inset);
+    const QRectF rect(inset, inset, size.width() - 2 * inset, size.height() - 2 * inset);
     QPainterPath path;
     path.addRoundedRect(rect, skin.tileCornerRadius, skin.tileCornerRadius);
 

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRectF>
+#include <QSize>
 #include <optional>
 
 #include "core/skin/popout_skin.h"
@@ -53,6 +54,7 @@ QPainterPath SkinWindowPath(const core::PopoutSkin& skin, const QRectF& rect);
 
 // A tile's fill, glow, gloss and stroke over the widget's rectangle.
 void PaintSkinTile(QWidget* widget, const core::PopoutSkin& skin);
+void PaintSkinTile(QPainter& painter, const QSize& size, const core::PopoutSkin& skin);
 
 // A plain container that lets the skin's paint behind it show through.
 void MakeTransparentContainer(QWidget* widget);

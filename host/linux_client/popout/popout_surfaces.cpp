@@ -10,6 +10,7 @@
 
 #include "host/linux_client/popout/popout_skin_style.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/store_if_changed.h"
 
 namespace kavo::host::linux_client {
@@ -17,7 +18,39 @@ namespace kavo::host::linux_client {
 SkinTile::SkinTile(const core::PopoutSkin* skin, QWidget* parent) : QFrame(parent), skin_(skin) {}
 SkinTile::~SkinTile() = default;
 
-void SkinTile::paintEvent(QPaintEvent*) { PaintSkinTile(this, *skin_); }
+void SkinTile::paintEvent(QPaintEvent*) {
+    if (!PaintOverBackdrop()) PaintSkinTile(this, *skin_);
+}
+
+// A glow step repaints rows on this tile many times a second; stroking and filling the
+// tile's whole outline for a few rows' worth of pixels cost more than the rows themselves.
+// The tile is painted once over the window's frame beneath it, and each repaint copies its
+// part. Qt paints the window into the same region just before the tile, so the copy gives
+// the pixels a paint straight onto the window's frame gives.
+bool SkinTile::PaintOverBackdrop() {
+    if (!backdrop_.frame || !backdrop_.frameVersion || !backdrop_.windowPaints) return false;
+    // Painted on its own (a grab of the tile alone), the window's frame is not beneath it.
+    const std::uint64_t windowPaints = *backdrop_.windowPaints;
+    if (windowPaints == windowPaintsSeen_) return false;
+    windowPaintsSeen_ = windowPaints;
+    const QImage& frame = *backdrop_.frame;
+    if (devicePixelRatio() != 1.0 || frame.devicePixelRatio() != 1.0) return false;
+    const QRect place(mapTo(window(), QPoint(0, 0)), size());
+    if (!frame.rect().contains(place)) return false;
+    const KeptFor keptFor{*backdrop_.frameVersion, place, CurrentHighContrastPalette().active,
+                          SkinColorToQColor(skin_->tileFill.first).rgba(),
+                          SkinColorToQColor(skin_->tileStroke).rgba()};
+    if (kept_.isNull() || !(keptFor == keptFor_)) {
+        kept_ = frame.copy(place);
+        QPainter painter(&kept_);
+        PaintSkinTile(painter, size(), *skin_);
+        keptFor_ = keptFor;
+    }
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), kept_);
+    return true;
+}
 
 PopoutActionSurface::PopoutActionSurface(const core::PopoutSkin* skin, QWidget* parent)
     : QPushButton(parent), skin_(skin) {}
@@ -63,19 +96,41 @@ void PopoutActionSurface::paintEvent(QPaintEvent* event) {
     }
     if (!(overlayColor_.isValid() && overlayColor_.alpha() > 0) && !hasFocus()) return;
     QPainter painter(this);
-    if (overlayColor_.isValid() && overlayColor_.alpha() > 0) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(overlayColor_);
-        const double radius = 3 * CurrentDesignMetrics().uiScale;
-        painter.drawRoundedRect(QRectF(0, 0, width(), height()), radius, radius);
-    }
+    if (overlayColor_.isValid() && overlayColor_.alpha() > 0) PaintOverlay(painter);
     if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
         option.rect = rect().adjusted(2, 2, -2, -2);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
+}
+
+// The glow takes a new colour on every animation step while its shape stays. The shape is
+// rasterised once per size, and each step tints a copy of it: a pixel the fill covers by c
+// then holds the colour scaled by c, and laying it over the row blends exactly as the
+// antialiased fill of the shape in that colour does.
+void PopoutActionSurface::PaintOverlay(QPainter& painter) {
+    const double radius = 3 * CurrentDesignMetrics().uiScale;
+    const qreal ratio = devicePixelRatio();
+    if (overlayShape_.size() != size() * ratio || overlayShape_.devicePixelRatio() != ratio ||
+        overlayShapeRadius_ != radius) {
+        overlayShape_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        overlayShape_.setDevicePixelRatio(ratio);
+        overlayShape_.fill(Qt::transparent);
+        QPainter shape(&overlayShape_);
+        shape.setRenderHint(QPainter::Antialiasing);
+        shape.setPen(Qt::NoPen);
+        shape.setBrush(Qt::white);
+        shape.drawRoundedRect(QRectF(0, 0, width(), height()), radius, radius);
+        overlayShapeRadius_ = radius;
+    }
+    QImage tinted = overlayShape_.copy();
+    {
+        QPainter tint(&tinted);
+        tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        tint.fillRect(QRectF(0, 0, width(), height()), overlayColor_);
+    }
+    painter.drawImage(QPoint(0, 0), tinted);
 }
 
 void DropAccessibleInterface(QObject* object) {

@@ -2,7 +2,10 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QImage>
 #include <QPushButton>
+#include <QRect>
+#include <cstdint>
 
 #include "core/skin/popout_skin.h"
 
@@ -10,17 +13,44 @@
 // popout window owns it and outlives them.
 namespace kavo::host::linux_client {
 
+// What the window lays down behind a tile that sits on it with only transparent containers
+// between: its kept frame picture, a count of the times that picture was made, and a count of
+// the window's own paints. All three belong to the window, which outlives its tiles.
+struct TileBackdrop {
+    const QImage* frame = nullptr;
+    const std::uint64_t* frameVersion = nullptr;
+    const std::uint64_t* windowPaints = nullptr;
+};
+
 // A tile drawn in the skin's tile paint.
 class SkinTile : public QFrame {
   public:
     SkinTile(const core::PopoutSkin* skin, QWidget* parent);
     ~SkinTile() override;
 
+    void SetBackdrop(const TileBackdrop& backdrop) { backdrop_ = backdrop; }
+    bool HasKeptPaint() const { return !kept_.isNull(); }
+
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    bool PaintOverBackdrop();
+
     const core::PopoutSkin* skin_;
+    TileBackdrop backdrop_;
+    // The window's frame under the tile with the tile painted over it, and what it was made
+    // from.
+    QImage kept_;
+    struct KeptFor {
+        std::uint64_t frameVersion = 0;
+        QRect place;
+        bool highContrast = false;
+        QRgb fillRgba = 0;
+        QRgb strokeRgba = 0;
+        bool operator==(const KeptFor&) const = default;
+    } keptFor_;
+    std::uint64_t windowPaintsSeen_ = 0;
 };
 
 // A clickable reading. The pointer never presses it: its mouse events go on to the popout
@@ -47,9 +77,13 @@ class PopoutActionSurface : public QPushButton {
 
   private:
     bool DrawsNothingPlain() const;
+    void PaintOverlay(QPainter& painter);
 
     const core::PopoutSkin* skin_;
     QColor overlayColor_;
+    // The overlay's rounded rectangle in white, as its antialiased fill covers each pixel.
+    QImage overlayShape_;
+    double overlayShapeRadius_ = 0;
 };
 
 // Drops the accessible interface made for `object` so far, so that the next request makes

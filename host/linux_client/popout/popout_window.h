@@ -240,6 +240,9 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     // PaintFrame's result and what it was painted for.
     QImage frame_;
     bool frameStale_ = true;
+    // Read by the tiles that keep their paint over the frame (TileBackdrop).
+    std::uint64_t frameVersion_ = 0;
+    std::uint64_t windowPaints_ = 0;
     QRect frameHeaderRect_;
     bool frameHighContrast_ = false;
     QRgb frameStrokeRgba_ = 0;

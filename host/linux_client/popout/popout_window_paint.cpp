@@ -160,6 +160,7 @@ void PopoutWindow::paintEvent(QPaintEvent*) {
         QPainter painter(&frame_);
         PaintFrame(painter);
         frameStale_ = false;
+        ++frameVersion_;
         frameHeaderRect_ = headerRect;
         frameHighContrast_ = highContrast;
         frameStrokeRgba_ = strokeRgba;
@@ -169,6 +170,7 @@ void PopoutWindow::paintEvent(QPaintEvent*) {
     // gives the very pixels the frame painted there.
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), frame_);
+    ++windowPaints_;
 }
 
 void PopoutWindow::PaintFrame(QPainter& painter) {

@@ -69,10 +69,12 @@ void RecordedPaintWatch::Mark(const QWidget* widget, const QRegion& region) {
 }
 
 QRegion RecordedPaintWatch::TakeChangedRegion() {
+    lastTakeWhole_ = false;
     if (!root_) return {};
     const QRect all = root_->rect();
     if (std::exchange(whole_, false) || !OnScreen(*root_)) {
         changed_ = QRegion();
+        lastTakeWhole_ = true;
         return all;
     }
     return std::exchange(changed_, QRegion()) & all;

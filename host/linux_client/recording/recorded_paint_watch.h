@@ -22,6 +22,10 @@ class RecordedPaintWatch : public QObject {
     void Watch(QWidget* root);
     // The changed part of the root, in its coordinates, since the last take; clears it.
     QRegion TakeChangedRegion();
+    // Whether the last take was all of the root because its paints were not followed (the first
+    // take, the root shown, resized or given children, or off screen): the window may not show
+    // it yet.
+    bool LastTakeWasWhole() const { return lastTakeWhole_; }
     // Whether anything changed since the last take; clears it.
     bool TakeChanged() { return !TakeChangedRegion().isEmpty(); }
 
@@ -50,6 +54,7 @@ class RecordedPaintWatch : public QObject {
     QPointer<QWidget> root_;
     QRegion changed_;
     bool whole_ = true;
+    bool lastTakeWhole_ = false;
     int rendering_ = 0;
 };
 

@@ -16,9 +16,49 @@
 
 namespace kavo::host::linux_client {
 
+#if defined(__x86_64__) || defined(__i386__)
+namespace {
+
+// The same sums as below, sixteen channels a multiply: each step of a fade mixes every
+// glowing cell's text, and most processors running this have the wider registers.
+__attribute__((target("avx2"))) inline __m256i MixWideChannels(__m256i px, __m256i py,
+                                                               __m256i weightX, __m256i weightY) {
+    const __m256i half = _mm256_set1_epi16(0x80);
+    __m256i t = _mm256_add_epi16(_mm256_mullo_epi16(px, weightX), _mm256_mullo_epi16(py, weightY));
+    t = _mm256_add_epi16(t, _mm256_add_epi16(_mm256_srli_epi16(t, 8), half));
+    return _mm256_srli_epi16(t, 8);
+}
+
+__attribute__((target("avx2"))) int MixPixelRowWide(QRgb* out, const QRgb* x, std::uint32_t a,
+                                                    const QRgb* y, std::uint32_t b, int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i weightX = _mm256_set1_epi16(short(a));
+    const __m256i weightY = _mm256_set1_epi16(short(b));
+    int i = 0;
+    // Unpacking and packing both work within each 128-bit half, so the pixels keep their order.
+    for (; i + 8 <= count; i += 8) {
+        const __m256i px = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x + i));
+        const __m256i py = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y + i));
+        const __m256i low = MixWideChannels(_mm256_unpacklo_epi8(px, zero),
+                                            _mm256_unpacklo_epi8(py, zero), weightX, weightY);
+        const __m256i high = MixWideChannels(_mm256_unpackhi_epi8(px, zero),
+                                             _mm256_unpackhi_epi8(py, zero), weightX, weightY);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
+    }
+    _mm256_zeroupper();
+    return i;
+}
+
+}  // namespace
+#endif
+
 void MixPixelRow(QRgb* out, const QRgb* x, std::uint32_t a, const QRgb* y, std::uint32_t b,
                  int count) {
     int i = 0;
+#if defined(__x86_64__) || defined(__i386__)
+    static const bool hasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    if (hasAvx2 && count >= 8) i = MixPixelRowWide(out, x, a, y, b, count);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i weightX = _mm_set1_epi16(short(a));

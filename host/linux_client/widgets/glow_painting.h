@@ -33,7 +33,7 @@ inline QRgb MixPixels(QRgb x, std::uint32_t a, QRgb y, std::uint32_t b) {
     return u | t;
 }
 
-// `MixPixels` over a row of `count` pixels, four at a time where the processor allows.
+// `MixPixels` over a row of `count` pixels, eight or four at a time where the processor allows.
 void MixPixelRow(QRgb* out, const QRgb* x, std::uint32_t a, const QRgb* y, std::uint32_t b,
                  int count);
 

@@ -11,6 +11,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
@@ -89,6 +93,35 @@ void MarkPathReach(TouchedStrips& touched, const QPainterPath& path, QPoint orig
                 .toAlignedRect()
                 .translated(-origin));
     }
+}
+
+// `count` pixels of `colour` from `pixels`, four at a time where the processor allows: the
+// compiler leaves the plain loop one pixel a store, slower than the copy it replaces.
+void FillPixels(QRgb* pixels, int count, QRgb colour) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(int(colour));
+    for (; i + 4 <= count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), four);
+#endif
+    for (; i < count; ++i) pixels[i] = colour;
+}
+
+// Each row's one colour of `area` of `ground` into `rows`; false, leaving `rows` empty, when
+// the area leaves the image or a row holds more than one colour.
+bool FindUniformRows(const QImage& ground, const QRect& area, std::vector<QRgb>& rows) {
+    rows.clear();
+    if (area.isEmpty() || !ground.rect().contains(area) || ground.depth() != 32) return false;
+    rows.reserve(std::size_t(area.height()));
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(ground.constScanLine(y)) + area.left();
+        const QRgb first = pixels[0];
+        if (!std::all_of(pixels, pixels + area.width(), [first](QRgb p) { return p == first; })) {
+            rows.clear();
+            return false;
+        }
+        rows.push_back(first);
+    }
+    return true;
 }
 
 // The time grid's lines that fall on a layer of `width` columns starting at device x
@@ -682,11 +715,25 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
         d.touchedAt == inPlace.constBits() && d.touchedStride == inPlace.bytesPerLine() &&
         d.touched.Size() == size && d.touchedLayerBuild == d.staticLayerBuilds;
     if (ground) {
+        if (d.groundRowsBuild != d.staticLayerBuilds || d.groundRowsArea != area) {
+            d.groundRowsBuild = d.staticLayerBuilds;
+            d.groundRowsArea = area;
+            FindUniformRows(*ground, area, d.groundRows);
+        }
+        const QRgb* rowColors = d.groundRows.empty() ? nullptr : d.groundRows.data();
         // Both are 32-bit pixels, and opaque ones look the same with or without alpha.
         uchar* const bits = layer.bits();
         const qsizetype stride = layer.bytesPerLine();
         const auto groundRow = [&](int row) {
             return ground->constScanLine(origin.y() + row) + origin.x() * sizeof(QRgb);
+        };
+        const auto layGround = [&](int row, int left, int columns) {
+            auto* pixels = reinterpret_cast<QRgb*>(bits + row * stride) + left;
+            if (rowColors)
+                FillPixels(pixels, columns, rowColors[row]);
+            else
+                std::memcpy(pixels, groundRow(row) + left * sizeof(QRgb),
+                            std::size_t(columns) * sizeof(QRgb));
         };
         if (groundOnlyUnderMarks) {
             static const std::vector<std::pair<double, QColor>> kNoLines;
@@ -696,8 +743,7 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
             const std::vector<std::pair<int, QRgb>>& kept = split.keptLines;
             d.touched.ForEachRun([&](int row, int left, int columns) {
                 auto* pixels = reinterpret_cast<QRgb*>(bits + row * stride);
-                std::memcpy(pixels + left, groundRow(row) + left * sizeof(QRgb),
-                            std::size_t(columns) * sizeof(QRgb));
+                layGround(row, left, columns);
                 d.groundPixelsLaid += std::size_t(columns);
                 // Kept lines run right to left, as the grid does.
                 auto line = std::lower_bound(
@@ -711,15 +757,13 @@ void GraphWidget::PaintCurves(QPainter& painter, const QRectF& plot, bool highCo
             // written; a line that stayed keeps its pixels.
             d.groundPixelsLaid += split.movedColumns.size() * std::size_t(size.height());
             WriteVerticalHairlines(layer, origin.x(), split.movedLines,
-                                   HairlineGround{ground, origin, &split.movedColumns});
+                                   HairlineGround{ground, origin, &split.movedColumns, rowColors});
         } else {
             // The time grid goes onto each band of rows just copied, while it is in the cache.
             constexpr int kBand = 16;
-            const qsizetype rowBytes = qsizetype(size.width()) * qsizetype(sizeof(QRgb));
             for (int band = 0; band < size.height(); band += kBand) {
                 const int rows = std::min(kBand, size.height() - band);
-                for (int row = band; row < band + rows; ++row)
-                    std::memcpy(bits + row * stride, groundRow(row), std::size_t(rowBytes));
+                for (int row = band; row < band + rows; ++row) layGround(row, 0, size.width());
                 if (gridLines) WriteVerticalHairlines(layer, origin.x(), *gridLines, band, rows);
             }
             d.groundPixelsLaid += std::size_t(size.width()) * std::size_t(size.height());

@@ -89,6 +89,13 @@ struct GraphWidget::Impl {
     const uchar* touchedAt = nullptr;
     qsizetype touchedStride = 0;
     std::size_t touchedLayerBuild = 0;
+    // The kept ground's colour on each row of the curves' layer, when each of those rows is
+    // one colour (the plot's ground crossed by the horizontal grid): the ground is then laid
+    // again by filling rows, not by reading the kept layer, which a scroll step finds out of
+    // the cache. Empty when a row holds more than one colour; found once per kept layer.
+    std::vector<QRgb> groundRows;
+    std::size_t groundRowsBuild = 0;
+    QRect groundRowsArea;
     // What scroll steps asked to repaint since the last paint: a paint of more may find the
     // surface under it changed.
     QRegion requestedStep;

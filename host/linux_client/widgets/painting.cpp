@@ -224,7 +224,10 @@ void WriteHairlines(QImage& layer, int originX, const std::vector<std::pair<doub
         // Row by row, so each row of the layer is read once while it is in the cache.
         for (int row = firstRow; row < endRow; ++row) {
             QRgb* pixels = reinterpret_cast<QRgb*>(bits + row * stride);
-            if (restore) {
+            if (restore && restore->rowColors) {
+                const QRgb under = restore->rowColors[row];
+                for (const int column : *restore->columns) pixels[column] = under;
+            } else if (restore) {
                 const auto* under = reinterpret_cast<const QRgb*>(restore->ground->constScanLine(
                                         restore->groundOrigin.y() + row)) +
                                     restore->groundOrigin.x();
@@ -259,7 +262,8 @@ void WriteVerticalHairlines(QImage& layer, int originX,
 void WriteVerticalHairlines(QImage& layer, int originX,
                             const std::vector<std::pair<double, QColor>>& lines,
                             const HairlineGround& restore) {
-    const bool restoring = restore.ground && restore.columns && !restore.columns->empty();
+    const bool restoring =
+        (restore.ground || restore.rowColors) && restore.columns && !restore.columns->empty();
     WriteHairlines(layer, originX, lines, 0, -1, restoring ? &restore : nullptr);
 }
 

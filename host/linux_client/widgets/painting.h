@@ -101,11 +101,13 @@ QRgb HairlinePixel(const QColor& colour);
 QRgb OverHairline(QRgb pixel, QRgb source);
 
 // Columns of a layer to give back their ground before new hairlines are written: the ground's
-// row for a layer row is `ground` at (groundOrigin.x, groundOrigin.y + row).
+// row for a layer row is `ground` at (groundOrigin.x, groundOrigin.y + row), or, where
+// `rowColors` is given, that row's one colour `rowColors[row]`.
 struct HairlineGround {
     const QImage* ground = nullptr;
     QPoint groundOrigin;
     const std::vector<int>* columns = nullptr;
+    const QRgb* rowColors = nullptr;
 };
 // The same, first laying the ground again under `restore`'s columns, row by row in the same
 // pass: the old lines and the new lie in the same few bytes of each row.

@@ -1,6 +1,7 @@
 #include "host/linux_client/window/modes/screen_recording_control.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -17,6 +18,7 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QWindow>
 #include <cmath>
 #include <cstdio>
 #include <optional>
@@ -43,16 +45,66 @@ constexpr int kStampMargin = 15;
 constexpr int kStampBandPadding = 6;
 constexpr QWidget::RenderFlags kRenderFlags = QWidget::DrawWindowBackground | QWidget::DrawChildren;
 
-// Renders `region` of `widget` into `buffer`, which holds the widget at its own size, to be drawn
+// Whether another widget of the window may lie over part of `widget`, or an ancestor clips it:
+// then the window's pixels there are not the widget's.
+bool CoveredInWindow(const QWidget& widget) {
+    for (const QWidget* w = &widget; !w->isWindow(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        if (!parent || !parent->rect().contains(w->geometry())) return true;
+        const QObjectList& siblings = parent->children();
+        // Later children are stacked above earlier ones.
+        for (qsizetype i = siblings.indexOf(w) + 1; i < siblings.size(); ++i) {
+            const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+            if (above && !above->isWindow() && !above->isHidden() &&
+                above->geometry().intersects(w->geometry()))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The window's backing store, when it holds `widget` exactly as render() would draw it: the
+// window is on screen, so Qt's own repaint has already painted every change the watch reports
+// into it, at one device pixel per pixel, and nothing else of the window covers the widget.
+// Null otherwise; the caller renders.
+const QImage* PaintedWindowImage(const QWidget& widget, QPoint& offset) {
+    if (!widget.isVisible()) return nullptr;
+    QWidget* top = widget.window();
+    const QWindow* handle = top->windowHandle();
+    if (!handle || !handle->isExposed() || top->isMinimized()) return nullptr;
+    QBackingStore* store = top->backingStore();
+    QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image) return nullptr;
+    const auto* image = static_cast<const QImage*>(device);
+    if (image->devicePixelRatio() != 1.0 || image->depth() != 32) return nullptr;
+    offset = widget.mapTo(top, QPoint());
+    if (!image->rect().contains(QRect(offset, widget.size())) || CoveredInWindow(widget))
+        return nullptr;
+    return image;
+}
+
+// Brings `region` of `widget` into `buffer`, which holds the widget at its own size, to be drawn
 // scaled: text drawn through a scaled painter would go through paths, several times slower. A
-// buffer of another size is made anew and rendered whole. Returns the part rendered.
-QRegion RenderChanged(QWidget& widget, QImage& buffer, QRegion region, RecordedPaintWatch* watch) {
+// buffer of another size is made anew and filled whole. Returns the part brought in.
+// `painted` says that Qt's repaint has painted all of `region` into the window.
+QRegion RenderChanged(QWidget& widget, QImage& buffer, QRegion region, bool painted,
+                      RecordedPaintWatch* watch) {
     if (buffer.size() != widget.size()) {
         buffer = QImage(widget.size(), QImage::Format_RGB32);
         region = widget.rect();
+        painted = false;
     }
     region &= widget.rect();
     if (buffer.isNull() || region.isEmpty()) return {};
+    // On screen the window's repaint has just painted these pixels: copying them spares painting
+    // the widget a second time, which is most of a frame's cost on the GUI thread.
+    QPoint offset;
+    if (const QImage* window = painted ? PaintedWindowImage(widget, offset) : nullptr) {
+        QPainter copy(&buffer);
+        copy.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : region) copy.drawImage(r.topLeft(), *window, r.translated(offset));
+        return region;
+    }
     // The widget's paints for this rendering are the recording's own, not a change.
     std::optional<RecordedPaintWatch::Rendering> rendering;
     if (watch) rendering.emplace(*watch);
@@ -411,6 +463,7 @@ void ScreenRecordingControl::EndWatching() {
     paintWatch_.reset();
     barWatch_.reset();
     pageChanged_ = QRegion();
+    pageUnpainted_ = false;
     keptLayout_.reset();
     keptFrame_ = QImage();
     pageImage_ = QImage();
@@ -418,7 +471,10 @@ void ScreenRecordingControl::EndWatching() {
 }
 
 bool ScreenRecordingControl::FrameContentChanged() {
-    if (paintWatch_) pageChanged_ += paintWatch_->TakeChangedRegion();
+    if (paintWatch_) {
+        pageChanged_ += paintWatch_->TakeChangedRegion();
+        pageUnpainted_ = pageUnpainted_ || paintWatch_->LastTakeWasWhole();
+    }
     if (!pageChanged_.isEmpty() || !paintWatch_ || !session_) return true;
     // The stamp counts seconds: it alone makes a new frame once a second, drawn over the frame
     // kept from the last one.
@@ -441,21 +497,28 @@ void ScreenRecordingControl::UpdateKeptFrame(const QRect& frame, QWidget* bar, Q
     keptLayout_ = layout;
 
     // Without a watch, or when the kept frame is drawn afresh, everything is rendered.
+    // Only what the watches saw Qt paint is in the window already.
     QRegion barRegion = bar ? QRegion(bar->rect()) : QRegion();
+    bool barPainted = false;
     if (bar && barWatch_) {
         const QRegion changed = barWatch_->TakeChangedRegion();
+        barPainted = !afresh && !barWatch_->LastTakeWasWhole();
         if (!afresh) barRegion = changed;
     }
     QRegion pageRegion = page ? QRegion(page->rect()) : QRegion();
+    bool pagePainted = false;
     if (page && paintWatch_) {
         const QRegion changed = pageChanged_ + paintWatch_->TakeChangedRegion();
+        pagePainted = !afresh && !pageUnpainted_ && !paintWatch_->LastTakeWasWhole();
         if (!afresh) pageRegion = changed;
     }
     pageChanged_ = QRegion();
+    pageUnpainted_ = false;
     const QRegion barDrawn =
-        bar ? RenderChanged(*bar, barImage_, barRegion, barWatch_.get()) : QRegion();
+        bar ? RenderChanged(*bar, barImage_, barRegion, barPainted, barWatch_.get()) : QRegion();
     const QRegion pageDrawn =
-        page ? RenderChanged(*page, pageImage_, pageRegion, paintWatch_.get()) : QRegion();
+        page ? RenderChanged(*page, pageImage_, pageRegion, pagePainted, paintWatch_.get())
+             : QRegion();
 
     QPainter kept(&keptFrame_);
     kept.translate(-frame.topLeft());

@@ -113,6 +113,8 @@ class ScreenRecordingControl {
     std::unique_ptr<RecordedPaintWatch> paintWatch_;
     std::unique_ptr<RecordedPaintWatch> barWatch_;
     QRegion pageChanged_;
+    // Part of pageChanged_ came from a take the window may not show yet.
+    bool pageUnpainted_ = false;
     QString lastStamp_;
 };
 

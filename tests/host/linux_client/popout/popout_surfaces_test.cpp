@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QVBoxLayout>
+
+#include "host/linux_client/widgets/design_metrics.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -58,6 +61,34 @@ TEST(PopoutSurfacesTest, TheSurfaceLetsThePointerThroughAndShowsItsOverlay) {
     EXPECT_EQ(QColor(Render(surface).pixel(30, 15)), QColor(0, 255, 0));
     surface.SetOverlayColor(QColor());
     EXPECT_EQ(QColor(Render(surface).pixel(30, 15)), QColor(0, 0, 255));
+}
+
+// The overlay is laid down from its kept shape; the pixels are those of filling the rounded
+// rectangle straight over the tile, at every glow strength and after a resize.
+TEST(PopoutSurfacesTest, TheKeptOverlayShapeBlendsAsAFillOfTheShape) {
+    core::PopoutSkin skin = TileSkin();
+    skin.tileCornerRadius = 4;
+    skin.tileFill = core::SkinFill::Gradient({10, 40, 200, 180}, {200, 30, 60, 90});
+    PopoutActionSurface surface(&skin, nullptr);
+    for (const QSize size : {QSize(61, 17), QSize(203, 23)}) {
+        surface.resize(size);
+        for (const QColor& glow : {QColor(87, 255, 115, 117), QColor(87, 255, 115, 29),
+                                   QColor(255, 87, 95, 77), QColor(87, 255, 115, 255)}) {
+            SCOPED_TRACE(glow.name(QColor::HexArgb).toStdString());
+            surface.SetOverlayColor(QColor());
+            QImage expected = Render(surface);
+            {
+                QPainter painter(&expected);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(glow);
+                const double radius = 3 * CurrentDesignMetrics().uiScale;
+                painter.drawRoundedRect(QRectF(QPointF(0, 0), size), radius, radius);
+            }
+            surface.SetOverlayColor(glow);
+            EXPECT_EQ(Render(surface), expected);
+        }
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -12,6 +13,7 @@
 
 #include "host/linux_client/popout/popout_readout.h"
 #include "host/linux_client/popout/popout_skin_style.h"
+#include "host/linux_client/popout/popout_surfaces.h"
 #include "host/linux_client/popout/popout_window.h"
 #include "tests/host/linux_client/popout/popout_window_test_peer.h"
 #include "tests/host/linux_client/support/paint_regions.h"
@@ -188,6 +190,30 @@ TEST(PopoutWindowPaintTest, AGlowStepRepaintsOnlyTheGlowingRowsAndMatchesAFullRe
             EXPECT_EQ(DifferingPixels(shown, full, tile), 0);
         }
         popout.removeEventFilter(&regions);
+    }
+}
+
+// The tiles on the frame keep their paint over it; the window shows what painting each tile
+// straight onto the frame shows, and a tile painted alone still paints over nothing.
+TEST(PopoutWindowPaintTest, TilesKeptOverTheFrameGiveTheDirectlyPaintedPixels) {
+    for (const char* id : {"com.kavo.console", "retro"}) {
+        SCOPED_TRACE(id);
+        PopoutWindow popout(ShippedSkin(id), {});
+        popout.ApplyReadout(Ranked({1, 2, 3, 4, 5}));
+        std::vector<SkinTile*> tiles;
+        for (QFrame* frame : popout.findChildren<QFrame*>())
+            if (auto* tile = dynamic_cast<SkinTile*>(frame)) tiles.push_back(tile);
+        ASSERT_FALSE(tiles.empty());
+        const auto direct = [&tiles] {
+            for (SkinTile* tile : tiles) tile->SetBackdrop({});
+        };
+        popout.grab();
+        const QImage kept = Premultiplied(popout.grab().toImage());
+        const QImage tileAlone = Premultiplied(tiles.front()->grab().toImage());
+        for (SkinTile* tile : tiles) EXPECT_TRUE(tile->HasKeptPaint()) << "painted directly";
+        direct();
+        EXPECT_EQ(DifferingPixels(kept, Premultiplied(popout.grab().toImage())), 0);
+        EXPECT_EQ(DifferingPixels(tileAlone, Premultiplied(tiles.front()->grab().toImage())), 0);
     }
 }
 

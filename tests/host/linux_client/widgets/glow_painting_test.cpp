@@ -408,6 +408,37 @@ TEST(ValueCaretStampsTest, KeptUntilSizeColoursRatioOrPlaceChange) {
 namespace kavo::host::linux_client {
 namespace {
 
+// A row mixed in wide steps, narrow steps and one by one, at every split of a row's length
+// among them and at both ends of the weights, gives each pixel as MixPixels does.
+TEST(GlowMixRowsTest, RowMixMatchesPixelMixAtEveryLength) {
+    std::vector<QRgb> x(40), y(40);
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        // Premultiplied pixels: no channel above the alpha.
+        const auto premultiplied = [](std::uint32_t v) {
+            const std::uint32_t a = v >> 24;
+            const auto c = [a](std::uint32_t ch) { return a ? (ch & 0xff) % (a + 1) : 0; };
+            return qRgba(int(c(v >> 16)), int(c(v >> 8)), int(c(v)), int(a));
+        };
+        x[i] = i % 5 == 0 ? 0xffffffffu : premultiplied(next());
+        y[i] = i % 7 == 0 ? 0xff000000u : premultiplied(next());
+    }
+    for (const std::uint32_t a : {0u, 1u, 117u, 128u, 254u, 255u}) {
+        for (int count = 0; count <= int(x.size()); ++count) {
+            std::vector<QRgb> out(x.size(), 0x12345678u);
+            MixPixelRow(out.data(), x.data(), a, y.data(), 255 - a, count);
+            for (int i = 0; i < int(x.size()); ++i) {
+                const QRgb expected =
+                    i < count ? MixPixels(x[std::size_t(i)], a, y[std::size_t(i)], 255 - a)
+                              : 0x12345678u;
+                ASSERT_EQ(out[std::size_t(i)], expected)
+                    << "alpha " << a << " count " << count << " pixel " << i;
+            }
+        }
+    }
+}
+
 // A glowing cell's two renderings: a rounded band with text over a ground. The rows mixed
 // stretch by stretch are the rows mixed pixel by pixel, at every alpha, for stretches of every
 // length (a one-pixel gap between words, runs just under and over the shortest filled one).

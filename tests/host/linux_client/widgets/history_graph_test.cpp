@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "host/linux_client/widgets/display_color.h"
@@ -403,6 +404,56 @@ TEST(GraphWidgetRenderTest, ScrollStepsRewriteOnlyTheGridLinesThatMoved) {
         graph.SetNewestSequence(position);
         const QImage stepped = onScreen();
         EXPECT_EQ(stepped, graph.grab().toImage().convertToFormat(QImage::Format_RGB32));
+    }
+}
+
+// Where a scroll step lays the plot's ground again (under the curve's old place and the time
+// grid's old columns) it is the ground the graph shows before it has a timeline, which is its
+// kept layer drawn as it is: the curve's end retreats over the ground step by step, in the light
+// and the dark appearance, and away from the grid, the curve and the carets every pixel matches.
+TEST(GraphWidgetRenderTest, StepsLayTheKeptGroundAgain) {
+    for (const bool darkAppearance : {false, true}) {
+        SCOPED_TRACE(darkAppearance);
+        std::optional<DarkPalette> dark;
+        if (darkAppearance) dark.emplace();
+        GraphWidget graph;
+        graph.resize(400, 150);
+        graph.SetColor(QColor(255, 128, 0));
+        graph.SetHistoryCompression(false, 15);
+        graph.SetTimePerPixel(kRenderTimePerPixel);
+        graph.SetRange(0, 128);
+        graph.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&graph));
+        const QImage bare = test_support::ShownPixels(graph);
+        const QRectF plot = graph.PlotRect();
+        const auto nearAny = [](const std::vector<double>& xs, int x) {
+            return std::any_of(xs.begin(), xs.end(), [x](double l) { return std::abs(l - x) < 2; });
+        };
+        const auto bareLines = TimeGridLinePositions(plot, 0, kRenderTimePerPixel, false, 15);
+        FillSeries(graph, 0, 64);
+        quint64 position = kRenderNewest;
+        graph.SetNewestSequence(position);
+        test_support::ShownPixels(graph);
+        int compared = 0;
+        for (const quint64 step : {1, 2, 5, 10, 20, 40}) {
+            SCOPED_TRACE(step);
+            position += step * kRenderTimePerPixel;
+            graph.SetNewestSequence(position);
+            const QImage shown = test_support::ShownPixels(graph);
+            ASSERT_EQ(shown.size(), bare.size());
+            const auto lines =
+                TimeGridLinePositions(plot, position, kRenderTimePerPixel, false, 15);
+            const double curveEnd =
+                TimelineXOfPosition(kRenderNewest, plot, position, kRenderTimePerPixel, false, 15);
+            for (int x = int(plot.left()) + 1; x < int(plot.right()) - 12; ++x) {
+                if (x <= curveEnd + 12 || nearAny(lines, x) || nearAny(bareLines, x)) continue;
+                for (int y = int(plot.top()) + 1; y < int(plot.bottom()); ++y) {
+                    ASSERT_EQ(shown.pixel(x, y), bare.pixel(x, y)) << x << "," << y;
+                    ++compared;
+                }
+            }
+        }
+        EXPECT_GT(compared, 1000);
     }
 }
 

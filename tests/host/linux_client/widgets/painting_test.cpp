@@ -314,6 +314,33 @@ TEST(WriteVerticalHairlinesTest, SamePixelsAsAliasedLinesUnderAClip) {
     }
 }
 
+// Old lines' columns laid again from a ground of one colour a row, read from the ground's
+// image or given as the rows' colours, leave the same pixels: the new lines over the ground and
+// the old columns back to it, the ground's rows offset from the layer's.
+TEST(WriteVerticalHairlinesTest, RestoresColumnsFromRowColoursAsFromTheGround) {
+    const QRect area(5, 3, 50, 30);
+    QImage ground(64, 40, QImage::Format_RGB32);
+    std::vector<QRgb> rows;
+    for (int y = 0; y < ground.height(); ++y) {
+        const QRgb colour = y % 6 == 0 ? qRgb(45, 57, 68) : qRgb(14, 19 + y, 25);
+        std::fill_n(reinterpret_cast<QRgb*>(ground.scanLine(y)), ground.width(), colour);
+        if (y >= area.top() && y <= area.bottom()) rows.push_back(colour);
+    }
+    QImage start(area.size(), QImage::Format_ARGB32_Premultiplied);
+    start.fill(qRgb(200, 10, 10));  // what the old lines left
+    const std::vector<int> oldColumns = {0, 7, 8, 30, 49};
+    const std::vector<std::pair<double, QColor>> lines = {
+        {area.left() + 6.4, QColor(40, 200, 120, 90)}, {area.left() + 29.9, QColor(40, 200, 120)}};
+    QImage fromGround = start, fromRows = start;
+    WriteVerticalHairlines(fromGround, area.left(), lines,
+                           HairlineGround{&ground, area.topLeft(), &oldColumns});
+    WriteVerticalHairlines(fromRows, area.left(), lines,
+                           HairlineGround{nullptr, area.topLeft(), &oldColumns, rows.data()});
+    EXPECT_EQ(fromRows, fromGround);
+    EXPECT_EQ(fromRows.pixel(49, 4), ground.pixel(area.left() + 49, area.top() + 4));
+    EXPECT_EQ(fromRows.pixel(1, 4), start.pixel(1, 4));
+}
+
 // The image goes everywhere but the hole, whose pixels keep what was there, for holes inside,
 // touching an edge, reaching outside and empty; images taller than one band included.
 TEST(DrawImageAroundTest, DrawsEverythingButTheHole) {

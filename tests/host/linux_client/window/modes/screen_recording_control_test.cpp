@@ -403,10 +403,11 @@ TEST_F(RecordingWindowTest, AnUnchangedFilmedPageIsNotRenderedAgain) {
     EXPECT_LE(counter.paints - settled, 2)
         << "frames: " << Recording().Transport()->ElapsedFrames() - from;
 
-    // A repaint of the page reaches the next frame: Qt's paint, then the recording's rendering.
+    // A repaint of the page reaches the next frame through Qt's paint: the page is on screen, so
+    // the recording takes it from the window.
     const int before = counter.paints;
     page->update();
-    EXPECT_TRUE(WaitFor([&] { return counter.paints >= before + 2; }));
+    EXPECT_TRUE(WaitFor([&] { return counter.paints >= before + 1; }));
     window_->Modes().Recording().StopForShutdown();
     page->removeEventFilter(&counter);
 }
@@ -459,6 +460,58 @@ TEST_F(RecordingWindowTest, AFrameRenderedInPartEqualsOneRenderedWhole) {
     for (int y = 0; y < whole.height() - strip; ++y)
         for (int x = 0; x < whole.width(); ++x)
             differing += partial.pixel(x, y) != whole.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+// On screen, a changed part of the page is copied from what the window's repaint painted rather
+// than painted again, and must come out as the page rendered whole does, pixel for pixel.
+TEST_F(RecordingWindowTest, APageCopiedFromTheWindowEqualsThePageRendered) {
+    QWidget* page = OpenPausedOnFlightRecorder();
+    ASSERT_FALSE(HasFailure());
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++paints;
+            return false;
+        }
+    } counter;
+    page->installEventFilter(&counter);
+    const QDateTime when(QDate(2026, 3, 2), QTime(11, 15, 7));
+    const auto paint = [&] {
+        QImage image(1280, 720, QImage::Format_RGB32);
+        QPainter painter(&image);
+        Recording().PaintFrame(painter, image.rect(), when, 12'000);
+        return image;
+    };
+    ASSERT_TRUE(Recording().Begin(RecordingTarget::FlightRecorder));
+    paint();
+    // Qt's own paints of the shown page, and the recording's renderings of them, settle.
+    for (int seen = -1, i = 0; seen != counter.paints && i < 20; ++i) {
+        seen = counter.paints;
+        WaitFor([] { return false; }, 300ms);
+    }
+    // All of the page but its last row repaints: the frames that follow take nearly all of it
+    // from the window, and only Qt paints it.
+    const int painted = counter.paints;
+    page->update(QRect(0, 0, page->width(), page->height() - 1));
+    ASSERT_TRUE(WaitFor([&] { return counter.paints > painted; }));
+    WaitFor([] { return false; }, 200ms);
+    const QImage copied = paint();
+    EXPECT_EQ(counter.paints, painted + 1) << "the on-screen page was painted again";
+    Recording().StopForShutdown();
+    const int beforeRender = counter.paints;
+    ASSERT_TRUE(Recording().Begin(RecordingTarget::FlightRecorder));
+    const QImage rendered = paint();
+    EXPECT_GT(counter.paints, beforeRender) << "a first frame renders the page";
+    Recording().StopForShutdown();
+    page->removeEventFilter(&counter);
+
+    const QStatusBar* bar = window_->statusBar();
+    const int strip = int(std::ceil(bar->height() * double(rendered.width()) / bar->width())) + 2;
+    int differing = 0;
+    for (int y = 0; y < rendered.height() - strip; ++y)
+        for (int x = 0; x < rendered.width(); ++x)
+            differing += copied.pixel(x, y) != rendered.pixel(x, y);
     EXPECT_EQ(differing, 0);
 }
 
