@@ -34,7 +34,10 @@ class DiskLightsStripPaintTest : public testing::TemporaryHome,
         window_->resize(1100, 650);
         window_->show();
         ASSERT_TRUE(testing::WaitFor([&] { return window_->IsWindowPresent(); }));
-        strip_ = window_->findChild<DiskLightsStripWidget*>();
+        // The strip has no meta-object of its own, so findChild would take any widget for it.
+        for (QWidget* widget : window_->findChildren<QWidget*>()) {
+            if ((strip_ = dynamic_cast<DiskLightsStripWidget*>(widget))) break;
+        }
         ASSERT_NE(strip_, nullptr);
         strip_->SetDisks(
             {{"sda", false, DiskLightColor::green}, {"nvme0n1", true, DiskLightColor::blue}});
