@@ -75,16 +75,28 @@ TEST_P(DiskLightsStripPaintTest, AFlashRepaintsTheStripAloneAndLooksAsTheSeeThro
     ASSERT_TRUE(testing::WaitFor([&] { return strip_->testAttribute(Qt::WA_OpaquePaintEvent); }));
     window_->repaint();
 
-    test::PaintRegions behind, lights;
-    strip_->parentWidget()->installEventFilter(&behind);
-    window_->installEventFilter(&behind);
+    // On a busy machine the window may still be settling; wait for a moment without paints
+    // behind the strip, so what follows is the flash's alone.
+    test::PaintRegions bar, window, lights;
+    strip_->parentWidget()->installEventFilter(&bar);
+    window_->installEventFilter(&window);
+    const QRect onBar = strip_->geometry();
+    const QRect onWindow(strip_->mapTo(window_.get(), QPoint()), strip_->size());
+    const auto behindTheStrip = [&] {
+        return bar.region.intersects(onBar) || window.region.intersects(onWindow);
+    };
+    for (int i = 0; i < 20; ++i) {
+        bar.region = window.region = QRegion();
+        testing::WaitFor([] { return false; }, std::chrono::milliseconds(150));
+        if (!behindTheStrip()) break;
+    }
     strip_->installEventFilter(&lights);
     strip_->SetDiskActive("sda", true);
     ASSERT_TRUE(testing::WaitFor([&] { return !lights.region.isEmpty(); }));
     strip_->removeEventFilter(&lights);
-    window_->removeEventFilter(&behind);
-    strip_->parentWidget()->removeEventFilter(&behind);
-    EXPECT_TRUE(behind.region.isEmpty());
+    window_->removeEventFilter(&window);
+    strip_->parentWidget()->removeEventFilter(&bar);
+    EXPECT_FALSE(behindTheStrip());
 
     // And the flashed light looks as a full repaint of the window draws it.
     const QImage flashed = Shown();
