@@ -50,11 +50,7 @@ class DiskLightsStripPaintTest : public testing::TemporaryHome,
     // The strip and a margin of the status bar around it, as on screen.
     QImage Shown() const {
         const QRect area(strip_->mapTo(window_.get(), QPoint()), strip_->size());
-        const QRect around = area.adjusted(-6, -4, 6, 4);
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(window_->winId(), around.x(), around.y(), around.width(), around.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        return test::ShownOnScreen(*window_, area.adjusted(-6, -4, 6, 4));
     }
 
     std::unique_ptr<TaskManagerWindow> window_;

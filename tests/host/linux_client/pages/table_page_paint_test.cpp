@@ -52,12 +52,8 @@ class TablePagePaintTest : public testing::TemporaryHome,
     }
     QWidget* Viewport() const { return view_->viewport(); }
     QImage Shown() const {
-        const QPoint at = Viewport()->mapTo(window_.get(), QPoint());
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(window_->winId(), at.x(), at.y(), Viewport()->width(),
-                         Viewport()->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        return test::ShownOnScreen(
+            *window_, QRect(Viewport()->mapTo(window_.get(), QPoint()), Viewport()->size()));
     }
     QImage FullyRepainted() const {
         window_->repaint();

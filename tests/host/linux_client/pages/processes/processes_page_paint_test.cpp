@@ -55,12 +55,8 @@ class ProcessesPagePaintTest : public testing::TemporaryHome {
     QWidget* Viewport() const { return page_->View()->viewport(); }
     // What the window shows over the table's viewport, as the screen has it.
     QImage Shown() const {
-        const QPoint at = Viewport()->mapTo(window_.get(), QPoint());
-        return QGuiApplication::primaryScreen()
-            ->grabWindow(window_->winId(), at.x(), at.y(), Viewport()->width(),
-                         Viewport()->height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
+        return test::ShownOnScreen(
+            *window_, QRect(Viewport()->mapTo(window_.get(), QPoint()), Viewport()->size()));
     }
     QImage FullyRepainted() const {
         window_->repaint();

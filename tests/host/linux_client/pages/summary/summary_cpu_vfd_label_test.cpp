@@ -10,6 +10,7 @@
 
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/led_readout.h"
+#include "tests/host/linux_client/support/paint_regions.h"
 #include "tests/host/linux_client/widgets/accessibility_recorder.h"
 
 namespace kavo::host::linux_client {
@@ -164,13 +165,7 @@ TEST(SummaryReadoutTest, UnchangedPropertiesDoNotRepaint) {
     label.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
     QCoreApplication::processEvents();
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) ++paints;
-            return false;
-        }
-    } counter;
+    kavo::test::PaintCount counter;
     label.installEventFilter(&counter);
     label.SetReadoutProperty("vfdTitle", QStringLiteral("Top 5 CPU Processes"));
     label.SetReadoutProperty("vfdBloomMultiplier", QVariant());

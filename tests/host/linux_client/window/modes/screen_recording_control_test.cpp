@@ -31,6 +31,7 @@
 #include "tests/host/linux_client/recording/file_size_limit.h"
 #include "tests/host/linux_client/recording/webm_readback.h"
 #include "tests/host/linux_client/support/make_window.h"
+#include "tests/host/linux_client/support/paint_regions.h"
 #include "tests/host/linux_client/window/modes/message_box_catcher.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 #include "tests/support/unprivileged.h"
@@ -386,13 +387,7 @@ TEST_F(RecordingWindowTest, TheStampIsDrawnClearOfThePage) {
 TEST_F(RecordingWindowTest, AnUnchangedFilmedPageIsNotRenderedAgain) {
     QWidget* page = OpenPausedOnFlightRecorder();
     ASSERT_FALSE(HasFailure());
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) ++paints;
-            return false;
-        }
-    } counter;
+    test::PaintCount counter;
     page->installEventFilter(&counter);
     ASSERT_TRUE(Recording().Begin(RecordingTarget::FlightRecorder));
     ASSERT_TRUE(WaitFor([&] { return Recording().Transport()->ElapsedFrames() > 3; }));
@@ -468,13 +463,7 @@ TEST_F(RecordingWindowTest, AFrameRenderedInPartEqualsOneRenderedWhole) {
 TEST_F(RecordingWindowTest, APageCopiedFromTheWindowEqualsThePageRendered) {
     QWidget* page = OpenPausedOnFlightRecorder();
     ASSERT_FALSE(HasFailure());
-    struct PaintCounter : QObject {
-        int paints = 0;
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) ++paints;
-            return false;
-        }
-    } counter;
+    test::PaintCount counter;
     page->installEventFilter(&counter);
     const QDateTime when(QDate(2026, 3, 2), QTime(11, 15, 7));
     const auto paint = [&] {
