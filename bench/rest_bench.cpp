@@ -16,7 +16,7 @@
 // starts a screen recording of Summary (--record=summary) and measures while it records; the
 // recording is then stopped with SIGTERM and its file deleted. The first two need an X display
 // and skip with a line saying so without one. After the pages, a tour (--cycle-pages) shows
-// every page once, and the resident memory is read just before the tour's run ends. The
+// every page once, and the largest resident memory read while it runs is its figure. The
 // recording and the tour are automation runs, which refresh every page on every sample.
 //
 // Peer column: when htop is installed (/usr/bin/htop), it runs as `htop -d 10` in a
@@ -490,21 +490,22 @@ PageFigures MeasurePage(const std::string& program, const std::string& id, doubl
 }
 
 // Resident memory after every page has been shown once: --cycle-pages shows them one after
-// another and then ends the run, so the last reading before its end is the figure. 0 when the
-// run gave none.
+// another and then ends the run. The largest reading is the figure: the last one may already
+// fall in the program's teardown, which lets go of its windows and fonts first, and would
+// then read a few megabytes below what the user had. 0 when the run gave none.
 double TourResidentMiB(const std::string& program) {
     const fs::path home = MakeScratchHome();
     const pid_t pid = StartProgram(program, home, {"--cycle-pages"});
-    double last = 0;
+    double largest = 0;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     while (std::chrono::steady_clock::now() < until) {
         const double resident = ResidentMiB(pid);
         if (::waitpid(pid, nullptr, WNOHANG) == pid) {
             std::error_code error;
             fs::remove_all(home, error);
-            return last;
+            return largest;
         }
-        if (resident > 0) last = resident;
+        largest = std::max(largest, resident);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     std::fprintf(stderr, "kavo-bench-rest: the tour did not end; see %s\n",
