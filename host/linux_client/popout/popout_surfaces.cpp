@@ -124,13 +124,17 @@ void PopoutActionSurface::PaintOverlay(QPainter& painter) {
         shape.drawRoundedRect(QRectF(0, 0, width(), height()), radius, radius);
         overlayShapeRadius_ = radius;
     }
-    QImage tinted = overlayShape_.copy();
+    if (overlayTinted_.size() != overlayShape_.size())
+        overlayTinted_ = QImage(overlayShape_.size(), QImage::Format_ARGB32_Premultiplied);
+    overlayTinted_.setDevicePixelRatio(ratio);
     {
-        QPainter tint(&tinted);
+        QPainter tint(&overlayTinted_);
+        tint.setCompositionMode(QPainter::CompositionMode_Source);
+        tint.drawImage(QPoint(0, 0), overlayShape_);
         tint.setCompositionMode(QPainter::CompositionMode_SourceIn);
         tint.fillRect(QRectF(0, 0, width(), height()), overlayColor_);
     }
-    painter.drawImage(QPoint(0, 0), tinted);
+    painter.drawImage(QPoint(0, 0), overlayTinted_);
 }
 
 void DropAccessibleInterface(QObject* object) {

@@ -83,6 +83,8 @@ class PopoutActionSurface : public QPushButton {
     QColor overlayColor_;
     // The overlay's rounded rectangle in white, as its antialiased fill covers each pixel.
     QImage overlayShape_;
+    // The shape in the current step's colour, reused so a step allocates nothing.
+    QImage overlayTinted_;
     double overlayShapeRadius_ = 0;
 };
 
