@@ -13,6 +13,7 @@
 
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/users/session_row_key.h"
+#include "host/linux_client/processes/process_table_model.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "providers/sessions/logind_sessions.h"
 
@@ -81,25 +82,6 @@ QColor HeatColor(double x) {
     return color;
 }
 
-QString UserProcessStatusText(core::ProcessState state) {
-    switch (state) {
-        case core::ProcessState::running:
-            return QMainWindow::tr("Running");
-        case core::ProcessState::sleeping:
-            return QMainWindow::tr("Sleeping");
-        case core::ProcessState::stopped:
-            return QMainWindow::tr("Stopped");
-        case core::ProcessState::suspended:
-            return QMainWindow::tr("Suspended");
-        case core::ProcessState::zombie:
-            return QMainWindow::tr("Zombie");
-        case core::ProcessState::notResponding:
-            return QMainWindow::tr("Not responding");
-        default:
-            return QMainWindow::tr("Unknown");
-    }
-}
-
 std::vector<UsersRowGroup> BuildUsersRowGroups(const core::SystemSnapshot& snapshot,
                                                const std::vector<std::string>& expanded,
                                                int sortColumn) {
@@ -131,7 +113,8 @@ std::vector<UsersRowGroup> BuildUsersRowGroups(const core::SystemSnapshot& snaps
                 const core::ProcessSnapshot& process = *found->second;
                 UsersRow child;
                 child.key = {row.key.session, false, process.key, true};
-                const QString status = UserProcessStatusText(process.state);
+                const QString status =
+                    ProcessStatusWord(static_cast<std::int32_t>(process.state), false);
                 child.texts[0] = QStringLiteral("    ") + QString::fromStdString(process.name);
                 child.texts[1] = status;
                 child.texts[3] = FormatPercentReading(process.cpuPercent);

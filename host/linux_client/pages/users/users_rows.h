@@ -60,9 +60,6 @@ struct UsersRowGroup {
 // The colour behind a load fraction: green through yellow to red, more opaque as it rises.
 QColor HeatColor(double fraction);
 
-// "Running", "Sleeping" and the other state words of a process row.
-QString UserProcessStatusText(core::ProcessState state);
-
 // One group per session in snapshot order; the processes of expanded sessions in member order.
 std::vector<UsersRowGroup> BuildUsersRowGroups(const core::SystemSnapshot& snapshot,
                                                const std::vector<std::string>& expanded,
