@@ -5,7 +5,6 @@
 #include <system_error>
 
 #include "providers/apps/census_files.h"
-#include "providers/procfs/bounded_readers.h"
 #include "providers/procfs/text_parsers.h"
 
 namespace kavo::providers {
@@ -56,6 +55,30 @@ bool NamesDesktopFile(std::string_view line) {
     constexpr std::string_view kSuffix = ".desktop";
     return line.size() > kSuffix.size() && line.ends_with(kSuffix) &&
            line.find("/applications/") != std::string_view::npos;
+}
+
+// The desktop files a package's file list names. The list is read a line at a time: some
+// run to megabytes, and holding one whole (and a copy of it) only to keep a few lines would
+// leave the allocator holding that much for the rest of the run. A list over the limit names
+// none, as before.
+bool ReadListedDesktopFiles(const std::filesystem::path& list, std::vector<std::string>& listed) {
+    listed.clear();
+    std::ifstream stream(list, std::ios::binary);
+    if (!stream) {
+        return false;
+    }
+    std::uint64_t consumed = 0;
+    std::string line;
+    while (std::getline(stream, line)) {
+        consumed += line.size() + (stream.eof() ? 0 : 1);
+        if (consumed > kListFileLimit) {
+            return false;
+        }
+        if (NamesDesktopFile(line)) {
+            listed.push_back(line);
+        }
+    }
+    return !stream.bad();
 }
 
 }  // namespace
@@ -138,6 +161,7 @@ void ReadDpkgInventory(DpkgInventory& inventory, const std::filesystem::path& st
 
     std::vector<std::uint64_t> listStamps(packages.size(), 0);
     std::unordered_map<std::string, std::size_t> owners;
+    std::vector<std::string> listed;
     for (std::size_t position = 0; position < packages.size(); ++position) {
         if (stop.stop_requested()) {
             return;
@@ -147,16 +171,11 @@ void ReadDpkgInventory(DpkgInventory& inventory, const std::filesystem::path& st
             continue;
         }
         listStamps[position] = FileModifiedWallClockNs(list);
-        const BoundedFileRead read = ReadBoundedFile(list, kListFileLimit);
-        if (!read.complete) {
+        if (!ReadListedDesktopFiles(list, listed)) {
             continue;
         }
-        std::string_view contents(read.contents);
-        std::string_view line;
-        while (NextLine(contents, line)) {
-            if (NamesDesktopFile(line)) {
-                owners.try_emplace(std::string(line), position);
-            }
+        for (std::string& desktopFile : listed) {
+            owners.try_emplace(std::move(desktopFile), position);
         }
     }
     inventory.valid = true;

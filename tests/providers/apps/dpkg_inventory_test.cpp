@@ -128,5 +128,32 @@ TEST(DpkgInventory, SameNamesWithoutArchitectureKeepOneRow) {
     EXPECT_EQ(rows.Rows()[0].version.status, core::ObservedValueStatus::unsupported);
 }
 
+
+// Lists are read a line at a time; the 4 MiB limit still holds for the whole list, so a list
+// that fits to the byte is read and one a byte longer names nothing.
+TEST(DpkgInventory, AListOverTheLimitNamesNoDesktopFiles) {
+    constexpr std::size_t kLimit = 4194304;
+    // A padding line, the desktop line, and a last line without a newline that ends the list
+    // at `size` bytes.
+    const auto list = [](const std::string& desktop, std::size_t size) {
+        std::string text = std::string(size / 2, 'x') + "\n/usr/share/applications/" + desktop +
+                           ".desktop\n";
+        text += std::string(size - text.size(), 'y');
+        return text;
+    };
+    ScratchDir tree;
+    const auto status = tree.Write("status",
+                                   "Package: fits\nStatus: install ok installed\n\n"
+                                   "Package: over\nStatus: install ok installed\n");
+    tree.Write("info/fits.list", list("fits", kLimit));
+    tree.Write("info/over.list", list("over", kLimit + 1));
+
+    DpkgInventory inventory;
+    ReadDpkgInventory(inventory, status, tree.path() / "info", {});
+    ASSERT_EQ(inventory.packages.size(), 2u);
+    ASSERT_EQ(inventory.desktopFileOwners.size(), 1u);
+    EXPECT_EQ(inventory.desktopFileOwners.at("/usr/share/applications/fits.desktop"), 0u);
+}
+
 }  // namespace
 }  // namespace kavo::providers
