@@ -228,7 +228,7 @@ QWidget* SummaryTopListPanel::BuildSummaryTopProcessesPanel() {
         const auto pid = item->data(Qt::UserRole).toUInt();
         const auto start = item->data(Qt::UserRole + 1).toULongLong();
         if (pid != 0 && page_.context_.menuLinks.goToProcess)
-            page_.context_.menuLinks.goToProcess(core::ProcessKey{std::int32_t(pid), start});
+            page_.context_.menuLinks.goToProcess(core::ProcessKey{pid, start, std::nullopt});
     };
     QObject::connect(summary_top_table_, &QTableWidget::cellClicked, &page_.lifetime_, openRow);
     QObject::connect(summary_top_table_, &QTableWidget::cellActivated, &page_.lifetime_, openRow);

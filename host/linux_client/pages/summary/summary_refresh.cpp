@@ -354,7 +354,7 @@ void SummaryTopListPanel::RecordExitTimes(const core::SystemSnapshot& snapshot) 
     const std::int64_t now = SummaryRefreshSteadyMs();
     std::set<core::ProcessKey, core::ProcessKeyLess> listed;
     for (const core::ExitedProcessSnapshot& exited : snapshot.recentlyExited) {
-        const core::ProcessKey key{exited.key.pid, exited.key.startIdentity};
+        const core::ProcessKey& key = exited.key;
         listed.insert(key);
         if (exited_at_times_.contains(key)) continue;
         const std::int64_t age = exited.exitedAt < snapshot.sampledAt
