@@ -241,8 +241,8 @@ TEST(PopoutWindowPaintTest, AFlatEmptyButtonInATransparentContainerDrawsNothing)
     }
 }
 
-// The see-through containers skip their background pass; under an application sheet that
-// gives widgets a ground, the window still shows what it did when that pass ran.
+// The see-through containers and the row texts skip their background pass; under an application
+// sheet that gives widgets a ground, the window still shows what it did when that pass ran.
 TEST(PopoutWindowPaintTest, ContainersWithoutABackgroundPassGiveTheSamePixels) {
     const QString sheetBefore = qApp->styleSheet();
     qApp->setStyleSheet(
@@ -259,8 +259,8 @@ TEST(PopoutWindowPaintTest, ContainersWithoutABackgroundPassGiveTheSamePixels) {
             if (widget->testAttribute(Qt::WA_NoSystemBackground) &&
                 !widget->testAttribute(Qt::WA_TranslucentBackground))
                 containers.push_back(widget);
-        // The body, the header and the auxiliary row at least; polishing kept the attribute.
-        EXPECT_GE(containers.size(), 2U);
+        // The body, the header and the row texts at least; polishing kept the attribute.
+        EXPECT_GE(containers.size(), 2U + 2 * Peer::ProcessRows(popout).size());
         for (QWidget* container : containers)
             container->setAttribute(Qt::WA_NoSystemBackground, false);
         EXPECT_EQ(DifferingPixels(skipped, Premultiplied(popout.grab().toImage())), 0);
