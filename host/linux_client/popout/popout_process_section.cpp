@@ -110,6 +110,10 @@ void PopoutWindow::AppendProcessRow() {
     row.valueLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SetDesignGeometry(row.valueLabel, 0, 55);
     box->addWidget(row.valueLabel, 0);
+    // Both texts are repainted with their row on every glow step, over a ground the row's
+    // see-through containers keep transparent: their background pass drew nothing.
+    for (QLabel* label : {row.nameLabel, row.valueLabel})
+        label->setAttribute(Qt::WA_NoSystemBackground);
 
     row.nameLabel->setFont(SkinFontToQFont(skin.rowFont));
     row.valueLabel->setFont(SkinFontToQFont(skin.rowValueFont));

@@ -215,6 +215,10 @@ void PaintSkinTile(QPainter& painter, const QSize& size, const core::PopoutSkin&
 void MakeTransparentContainer(QWidget* widget) {
     widget->setAttribute(Qt::WA_StyledBackground);
     widget->setStyleSheet(QStringLiteral("background: transparent;"));
+    // The sheet still keeps the application's backgrounds off the children, but the container's
+    // own background is see-through: asking the style-sheet style to paint it on every glow
+    // step, with a painter and a rule lookup of its own, drew nothing.
+    widget->setAttribute(Qt::WA_NoSystemBackground);
 }
 
 QWidget* CentredFixedBlock(QWidget* parent, QWidget* block, bool resizable) {

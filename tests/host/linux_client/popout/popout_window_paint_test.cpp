@@ -241,5 +241,32 @@ TEST(PopoutWindowPaintTest, AFlatEmptyButtonInATransparentContainerDrawsNothing)
     }
 }
 
+// The see-through containers and the row texts skip their background pass; under an application
+// sheet that gives widgets a ground, the window still shows what it did when that pass ran.
+TEST(PopoutWindowPaintTest, ContainersWithoutABackgroundPassGiveTheSamePixels) {
+    const QString sheetBefore = qApp->styleSheet();
+    qApp->setStyleSheet(
+        QStringLiteral("QWidget { background: #336699; color: #ffcc00; } "
+                       ".QWidget { background: none; } "
+                       "QLabel { background: transparent; }"));
+    for (const char* id : {"com.kavo.console", "retro", "com.kavo.heritage"}) {
+        SCOPED_TRACE(id);
+        PopoutWindow popout(ShippedSkin(id), {});
+        popout.ApplyReadout(Ranked({1, 2, 3, 4, 5}));
+        const QImage skipped = Premultiplied(popout.grab().toImage());
+        std::vector<QWidget*> containers;
+        for (QWidget* widget : popout.findChildren<QWidget*>())
+            if (widget->testAttribute(Qt::WA_NoSystemBackground) &&
+                !widget->testAttribute(Qt::WA_TranslucentBackground))
+                containers.push_back(widget);
+        // The body, the header and the row texts at least; polishing kept the attribute.
+        EXPECT_GE(containers.size(), 2U + 2 * Peer::ProcessRows(popout).size());
+        for (QWidget* container : containers)
+            container->setAttribute(Qt::WA_NoSystemBackground, false);
+        EXPECT_EQ(DifferingPixels(skipped, Premultiplied(popout.grab().toImage())), 0);
+    }
+    qApp->setStyleSheet(sheetBefore);
+}
+
 }  // namespace
 }  // namespace kavo::host::linux_client
