@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
@@ -121,7 +122,8 @@ TEST(SummaryReadoutTest, CharactersWithoutADotMatrixGlyphShowWholeInTheirCells) 
     ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("LED Dot-Matrix")));
     const double scale = CurrentDesignMetrics().uiScale;
     const LedDigitMetrics metrics = MeasureLedDigits(17.5 * scale);
-    if (!QFontMetricsF(metrics.font).inFontUcs4(0x6982))
+    // Such characters are drawn in the widget's own font, or a fallback of it.
+    if (!QFontMetricsF(QApplication::font()).inFontUcs4(0x6982))
         GTEST_SKIP() << "no font here has Han characters";
     const auto render = [](const QString& title) {
         SummaryCpuVfdLabel label;
