@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QThreadPool>
 #include <QTimer>
 #include <algorithm>
 #include <map>
@@ -162,6 +163,9 @@ bool WaitForRefusal(LoopbackHost& host, RefusalCause cause) {
 
 TEST(RemoteLoadE2e, ViewersRefusalsDeadlinesAndSlowReaders) {
     test_support::ScratchDir dir;
+    // Idle pooled threads that earlier painting started end on their own within half a minute
+    // and take their event descriptors with them; ended now, they are out of the count.
+    QThreadPool::globalInstance()->waitForDone();
     const int baseline = OpenDescriptors();
     {
         LoopbackHost host(dir.path() / "remote");

@@ -118,6 +118,9 @@ class ServiceWorkerTest : public ServiceBusTest {
         window_.reset();
         ServiceBusTest::TearDown();
     }
+    // First, so it puts back the configuration home and what the window set on the application
+    // once the window is gone.
+    testing::ApplicationStateGuard applicationState_;
     std::optional<test_support::ScratchDir> home_;
     std::atomic<int> collects_{0};
     std::unique_ptr<TaskManagerWindow> window_;

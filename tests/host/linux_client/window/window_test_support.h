@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "providers/linux_platform_services.h"
+#include "tests/host/linux_client/support/application_state_guard.h"
 #include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
 
@@ -35,7 +36,8 @@ inline bool WaitFor(
 }
 
 // A temporary configuration and data home with the program's identity, so the window reads
-// and writes its settings where the test can see them.
+// and writes its settings where the test can see them. The homes, the identity and whatever
+// the window sets on the application are put back after the test.
 class TemporaryHome : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -54,6 +56,8 @@ class TemporaryHome : public ::testing::Test {
         scratch_.Write("config/KAVO/Task Manager KAVO/settings.json", bytes);
     }
 
+    // First, so it is put back last, after the test's windows are gone.
+    ApplicationStateGuard applicationState_;
     test_support::ScratchDir scratch_;
     std::filesystem::path root_;
 };

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +14,7 @@
 
 #include "host/linux_client/pages/installed_apps/installed_app_uninstaller.h"
 #include "tests/host/linux_client/pages/installed_apps/fake_tools.h"
+#include "tests/host/linux_client/support/application_state_guard.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
 
@@ -42,7 +44,11 @@ class AppImageTrashTest : public ::testing::Test {
     }
     std::vector<providers::ApplicationsDirectory> Directories() const { return {{apps_, true}}; }
 
-    QTemporaryDir scratch_;
+    // Puts the data home back for the tests that follow.
+    testing::ApplicationStateGuard applicationState_;
+    // The launcher lines below are unquoted, so the folder's name must have no spaces, as the
+    // default one, named after the application, may.
+    QTemporaryDir scratch_{QDir::tempPath() + QStringLiteral("/kavo-appimage-XXXXXX")};
     std::string root_;
     std::string apps_;
 };

@@ -45,6 +45,8 @@ class ProcessesPagePaintTest : public testing::TemporaryHome {
         now_ = 9750;  // on a step line of the painted fades
         page_->Refresh(b.Get());
         page_->View()->expandAll();
+        // The fading row is in view whatever the line height of the fonts this process has.
+        page_->View()->scrollTo(page_->Proxy()->IndexOfProcess({30, 1, std::nullopt}));
         page_->View()->selectionModel()->clear();
         testing::WaitFor([] { return false; }, std::chrono::milliseconds(100));
     }

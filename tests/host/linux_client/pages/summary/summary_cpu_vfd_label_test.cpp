@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -63,6 +65,7 @@ TEST(SummaryReadoutTest, StrongBloomGlowsLikeOneAndAHalf) {
         image.fill(Qt::transparent);
         QPainter painter(&image);
         label.Render(painter);
+        painter.end();
         return image;
     };
     EXPECT_EQ(draw(2.0), draw(1.5));
@@ -113,20 +116,31 @@ TEST(SummaryReadoutTest, HiddenReadoutReleasesItsBackgroundAndRedrawsItWhenShown
 // A Chinese title has characters the dot-matrix font has no glyph for. Each is drawn whole
 // inside its own cell: neither cut at the cell's edges nor spilling over its neighbours.
 TEST(SummaryReadoutTest, CharactersWithoutADotMatrixGlyphShowWholeInTheirCells) {
+    // The readout always has its dot-matrix font in the program; without it the cells and the
+    // unlit grid take another font's measures.
+    QFontDatabase::addApplicationFont(QStringLiteral(":/kavo/fonts/LED Dot-Matrix.ttf"));
+    ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("LED Dot-Matrix")));
     const double scale = CurrentDesignMetrics().uiScale;
     const LedDigitMetrics metrics = MeasureLedDigits(17.5 * scale);
-    if (!QFontMetricsF(metrics.font).inFontUcs4(0x6982))
+    // Such characters are drawn in the widget's own font, or a fallback of it.
+    if (!QFontMetricsF(QApplication::font()).inFontUcs4(0x6982))
         GTEST_SKIP() << "no font here has Han characters";
-    SummaryCpuVfdLabel label;
-    label.resize(260, 32);
-    label.setProperty("vfdTitle", QStringLiteral("CPU \u6982\u89c8"));
-    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    label.Render(painter);
-    painter.end();
+    const auto render = [](const QString& title) {
+        SummaryCpuVfdLabel label;
+        label.resize(260, 32);
+        label.setProperty("vfdTitle", title);
+        QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        label.Render(painter);
+        painter.end();
+        return image;
+    };
+    const QImage image = render(QStringLiteral("CPU \u6982\u89c8"));
+    // The same readout with every cell blank: its unlit dot grid is not ink.
+    const QImage blank = render(QStringLiteral(" "));
 
-    // Lit ink is at least half the phosphor colour; the unlit dot grid is far dimmer.
+    // Lit ink is at least half the phosphor colour and differs from the blank readout.
     const QColor lit = DisplayTextColor();
     const double full =
         lit.redF() * lit.redF() + lit.greenF() * lit.greenF() + lit.blueF() * lit.blueF();
@@ -135,15 +149,17 @@ TEST(SummaryReadoutTest, CharactersWithoutADotMatrixGlyphShowWholeInTheirCells) 
         for (int x = std::max(2, left); x < std::min(image.width() - 2, right); ++x)
             for (int y = 2; y < image.height() - 2; ++y) {
                 const QColor p = image.pixelColor(x, y);
-                if (p.redF() * lit.redF() + p.greenF() * lit.greenF() + p.blueF() * lit.blueF() >=
-                    0.4 * full)
+                if (p != blank.pixelColor(x, y) &&
+                    p.redF() * lit.redF() + p.greenF() * lit.greenF() + p.blueF() * lit.blueF() >=
+                        0.4 * full)
                     ++ink;
             }
         return ink;
     };
+    const double width = image.width();
     const double a = metrics.cellAdvance;
-    const int cells = int(std::floor((label.width() - 8 * scale) / a));
-    const double x0 = (label.width() - cells * a) / 2;
+    const int cells = int(std::floor((width - 8 * scale) / a));
+    const double x0 = (width - cells * a) / 2;
     // The first and last whole pixel column of cell k.
     const auto first = [&](int k) { return int(std::ceil(x0 + k * a)); };
     const auto last = [&](int k) { return int(std::floor(x0 + (k + 1) * a)) - 1; };
