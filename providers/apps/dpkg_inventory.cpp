@@ -58,9 +58,9 @@ bool NamesDesktopFile(std::string_view line) {
 }
 
 // The desktop files a package's file list names. The list is read a line at a time: some
-// run to megabytes, and holding one whole (and a copy of it) only to keep a few lines would
-// leave the allocator holding that much for the rest of the run. A list over the limit names
-// none, as before.
+// run to megabytes (a cloud SDK's is 4 MB), and reading one whole into a buffer and then
+// a copy of it cost twice that at once only to keep a few lines. A list over the limit names
+// none.
 bool ReadListedDesktopFiles(const std::filesystem::path& list, std::vector<std::string>& listed) {
     listed.clear();
     std::ifstream stream(list, std::ios::binary);
