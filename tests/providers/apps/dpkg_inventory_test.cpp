@@ -128,7 +128,6 @@ TEST(DpkgInventory, SameNamesWithoutArchitectureKeepOneRow) {
     EXPECT_EQ(rows.Rows()[0].version.status, core::ObservedValueStatus::unsupported);
 }
 
-
 // Lists are read a line at a time; the 4 MiB limit still holds for the whole list, so a list
 // that fits to the byte is read and one a byte longer names nothing.
 TEST(DpkgInventory, AListOverTheLimitNamesNoDesktopFiles) {
@@ -136,8 +135,8 @@ TEST(DpkgInventory, AListOverTheLimitNamesNoDesktopFiles) {
     // A padding line, the desktop line, and a last line without a newline that ends the list
     // at `size` bytes.
     const auto list = [](const std::string& desktop, std::size_t size) {
-        std::string text = std::string(size / 2, 'x') + "\n/usr/share/applications/" + desktop +
-                           ".desktop\n";
+        std::string text =
+            std::string(size / 2, 'x') + "\n/usr/share/applications/" + desktop + ".desktop\n";
         text += std::string(size - text.size(), 'y');
         return text;
     };
