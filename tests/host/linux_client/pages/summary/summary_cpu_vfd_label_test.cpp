@@ -20,6 +20,20 @@ namespace {
 
 const QString kDash = QStringLiteral("\u2014");
 
+// The readout drawn alone on a transparent image of its size, after `setUp` configures it.
+template <typename SetUp>
+QImage DrawReadout(QSize size, SetUp&& setUp) {
+    SummaryCpuVfdLabel label;
+    label.resize(size);
+    setUp(label);
+    QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    label.Render(painter);
+    painter.end();
+    return image;
+}
+
 TEST(SummaryReadoutTest, ValueFitsTheRoomAfterTheTitleAndItsCells) {
     const struct {
         int cells;
@@ -57,16 +71,10 @@ TEST(SummaryReadoutTest, StrongBloomGlowsLikeOneAndAHalf) {
 
     // The drawn readouts agree too.
     const auto draw = [](double bloom) {
-        SummaryCpuVfdLabel label;
-        label.resize(220, 30);
-        label.setText("42.0");
-        label.setProperty("vfdBloomMultiplier", bloom);
-        QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        label.Render(painter);
-        painter.end();
-        return image;
+        return DrawReadout(QSize(220, 30), [bloom](SummaryCpuVfdLabel& label) {
+            label.setText("42.0");
+            label.setProperty("vfdBloomMultiplier", bloom);
+        });
     };
     EXPECT_EQ(draw(2.0), draw(1.5));
     EXPECT_NE(draw(1.0), draw(1.5));
@@ -126,15 +134,9 @@ TEST(SummaryReadoutTest, CharactersWithoutADotMatrixGlyphShowWholeInTheirCells) 
     if (!QFontMetricsF(QApplication::font()).inFontUcs4(0x6982))
         GTEST_SKIP() << "no font here has Han characters";
     const auto render = [](const QString& title) {
-        SummaryCpuVfdLabel label;
-        label.resize(260, 32);
-        label.setProperty("vfdTitle", title);
-        QImage image(label.size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        label.Render(painter);
-        painter.end();
-        return image;
+        return DrawReadout(QSize(260, 32), [&title](SummaryCpuVfdLabel& label) {
+            label.setProperty("vfdTitle", title);
+        });
     };
     const QImage image = render(QStringLiteral("CPU \u6982\u89c8"));
     // The same readout with every cell blank: its unlit dot grid is not ink.
