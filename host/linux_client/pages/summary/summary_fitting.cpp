@@ -10,6 +10,7 @@
 #include <array>
 
 #include "host/linux_client/pages/summary/summary_page.h"
+#include "host/linux_client/pages/summary/summary_top_lists.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 
 namespace kavo::host::linux_client {
@@ -21,9 +22,8 @@ constexpr int kSummaryFitTopPanelSpare = 199;
 constexpr int kSummaryFitTileWidth = 70;
 constexpr int kSummaryFitTileStripMargins = 13;
 // The columns the top table gives up, first to last, as it narrows.
-constexpr std::array kSummaryFitSheddableColumns{3, 0, 4};
-constexpr int kSummaryFitNameColumn = 1;
-constexpr int kSummaryFitCpuColumn = 2;
+constexpr std::array kSummaryFitSheddableColumns{kTopListGpuColumn, kTopListPidColumn,
+                                                 kTopListMemoryColumn};
 
 QWidget* SummaryFitViewport(QWidget* content) {
     auto* area = qobject_cast<QScrollArea*>(content);
@@ -82,7 +82,7 @@ int SummaryTopListPanel::TopListContentWidth() const {
     int width = 10 * summary_top_table_->fontMetrics().averageCharWidth();
     const QHeaderView* header = summary_top_table_->horizontalHeader();
     for (int column = 0; column < summary_top_table_->columnCount(); ++column) {
-        if (column == kSummaryFitNameColumn || summary_top_table_->isColumnHidden(column)) continue;
+        if (column == kTopListNameColumn || summary_top_table_->isColumnHidden(column)) continue;
         width += header->sectionSizeHint(column);
     }
     return width;
@@ -92,7 +92,7 @@ int SummaryTopListPanel::TopPanelMinimumWidth() const {
     if (!summary_top_table_ || !summary_top_processes_panel_) return 0;
     const QMargins margins = summary_top_processes_panel_->contentsMargins();
     return 10 * summary_top_table_->fontMetrics().averageCharWidth() +
-           summary_top_table_->horizontalHeader()->sectionSizeHint(kSummaryFitCpuColumn) +
+           summary_top_table_->horizontalHeader()->sectionSizeHint(kTopListCpuColumn) +
            margins.left() + margins.right();
 }
 

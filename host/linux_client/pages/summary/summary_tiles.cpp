@@ -17,6 +17,7 @@ using core::ObservedValueStatus;
 
 namespace {
 
+// Where each signal turns ELEVATED, HIGH and CRITICAL; the card's explanation quotes these.
 constexpr double kLoadDemandThresholds[3] = {100.0, 150.0, 200.0};
 constexpr double kMemoryStallThresholds[3] = {10.0, 25.0, 50.0};
 // The full scale of a temperature tile, in °C.
@@ -46,6 +47,12 @@ double SummaryTileSeverity(double u, const double t[3]) {
     if (u < t[1]) return 40.0 + (u - t[0]) / (t[1] - t[0]) * 24.0;
     if (u < t[2]) return 65.0 + (u - t[1]) / (t[2] - t[1]) * 19.0;
     return std::min(100.0, 85.0 + (u - t[2]) / std::max(t[2] - t[1], 1.0) * 15.0);
+}
+
+// Fills an explanation's last three markers with the thresholds a signal climbs by.
+QString QuoteThresholds(const QString& text, const double (&thresholds)[3]) {
+    return text.arg(FormatOneDecimalPercent(thresholds[0]), FormatOneDecimalPercent(thresholds[1]),
+                    FormatOneDecimalPercent(thresholds[2]));
 }
 
 // Severity for picking the worst status; every status that carries a value counts as 0.
@@ -301,23 +308,21 @@ QStringList SystemPressureParagraphs(
                       .arg(FormatOneDecimalPercent(40), FormatOneDecimalPercent(65),
                            FormatOneDecimalPercent(85));
     const std::uint32_t processors = snapshot.system.logicalProcessorCount;
-    paragraphs << QMainWindow::tr(
-                      "Load demand: %1 (%2)\nOne-minute Linux load average (runnable or "
-                      "uninterruptibly waiting tasks) ÷ %3 logical processors × 100. ELEVATED "
-                      "from %4, HIGH from %5, CRITICAL from %6.")
-                      .arg(FormatPercentReading(summary.loadDemand.reading),
-                           PressureSeverityWord(summary.loadDemand.severity),
-                           QString::number(processors == 0 ? 1 : processors),
-                           FormatOneDecimalPercent(100), FormatOneDecimalPercent(150),
-                           FormatOneDecimalPercent(200));
-    paragraphs << QMainWindow::tr(
-                      "Memory stalls: %1 (%2)\nLinux PSI ‘some’ avg10: the percentage of the last "
-                      "10 seconds in which at least one task was stalled on memory. ELEVATED from "
-                      "%3, HIGH from %4, CRITICAL from %5.")
-                      .arg(FormatPercentReading(summary.memoryStalls.reading),
-                           PressureSeverityWord(summary.memoryStalls.severity),
-                           FormatOneDecimalPercent(10), FormatOneDecimalPercent(25),
-                           FormatOneDecimalPercent(50));
+    paragraphs << QuoteThresholds(
+        QMainWindow::tr("Load demand: %1 (%2)\nOne-minute Linux load average (runnable or "
+                        "uninterruptibly waiting tasks) ÷ %3 logical processors × 100. ELEVATED "
+                        "from %4, HIGH from %5, CRITICAL from %6.")
+            .arg(FormatPercentReading(summary.loadDemand.reading),
+                 PressureSeverityWord(summary.loadDemand.severity),
+                 QString::number(processors == 0 ? 1 : processors)),
+        kLoadDemandThresholds);
+    paragraphs << QuoteThresholds(
+        QMainWindow::tr("Memory stalls: %1 (%2)\nLinux PSI ‘some’ avg10: the percentage of the "
+                        "last 10 seconds in which at least one task was stalled on memory. "
+                        "ELEVATED from %3, HIGH from %4, CRITICAL from %5.")
+            .arg(FormatPercentReading(summary.memoryStalls.reading),
+                 PressureSeverityWord(summary.memoryStalls.severity)),
+        kMemoryStallThresholds);
     if (!summary.primaryDriver) {
         paragraphs << QMainWindow::tr("Primary driver: %1").arg(QMainWindow::tr("Unavailable"));
         return paragraphs;

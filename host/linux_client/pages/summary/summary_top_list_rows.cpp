@@ -21,11 +21,6 @@
 namespace kavo::host::linux_client {
 namespace {
 
-constexpr int kTopListPidColumn = 0;
-constexpr int kTopListNameColumn = 1;
-constexpr int kTopListCpuColumn = 2;
-constexpr int kTopListGpuColumn = 3;
-constexpr int kTopListMemoryColumn = 4;
 constexpr std::array kTopListFittedColumns{kTopListPidColumn, kTopListCpuColumn, kTopListGpuColumn,
                                            kTopListMemoryColumn};
 

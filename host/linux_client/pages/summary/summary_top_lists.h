@@ -19,6 +19,13 @@ namespace kavo::host::linux_client {
 inline constexpr int kTopListDepartingRole = 258;  // Qt::UserRole + 2
 inline constexpr int kTopListHistoryRows = 15;
 
+// The top table's columns; the row writer and the page fitting both place cells by these.
+inline constexpr int kTopListPidColumn = 0;
+inline constexpr int kTopListNameColumn = 1;
+inline constexpr int kTopListCpuColumn = 2;
+inline constexpr int kTopListGpuColumn = 3;
+inline constexpr int kTopListMemoryColumn = 4;
+
 using TopListHiddenPredicate = std::function<bool(const core::ProcessSnapshot&)>;
 
 // A process whose GPU share comes from the DRM fdinfo reader, which sees only the user's own.

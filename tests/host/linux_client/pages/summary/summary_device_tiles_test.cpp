@@ -280,6 +280,14 @@ TEST_F(SummaryDeviceTilesTest, WithoutLoadOrStallsThePressureIsUnavailable) {
     const QStringList paragraphs = explanation_.split("\n\n");
     ASSERT_EQ(paragraphs.size(), 4);  // the two signal paragraphs hold one line feed each
     EXPECT_EQ(paragraphs.back(), "Primary driver: Unavailable");
+    // Each signal quotes the thresholds its severity climbs by, after its own figures.
+    EXPECT_TRUE(paragraphs[1].contains("÷ 4 logical processors"));
+    EXPECT_TRUE(
+        paragraphs[1].endsWith("ELEVATED from 100.0%, HIGH from 150.0%, CRITICAL from 200.0%."))
+        << paragraphs[1].toStdString();
+    EXPECT_TRUE(
+        paragraphs[2].endsWith("ELEVATED from 10.0%, HIGH from 25.0%, CRITICAL from 50.0%."))
+        << paragraphs[2].toStdString();
 }
 
 TEST_F(SummaryDeviceTilesTest, ContributorsFollowTheDriverAndSkipHiddenProcesses) {
