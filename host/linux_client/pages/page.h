@@ -97,6 +97,9 @@ enum class RefreshPolicy {
 // What one refresh pass, or the refresh of a page just shown, hands every page. Live means the
 // window runs automation, a screen recording runs, or the window is on an unlocked screen.
 struct PageSample {
+    PageSample(const core::SystemSnapshot& shownSample, const core::SystemSnapshot& newestSample)
+        : displayed(shownSample), newest(newestSample) {}
+
     // The sample the pages show (per-core CPU scaling applied) and the newest one as taken.
     const core::SystemSnapshot& displayed;
     const core::SystemSnapshot& newest;
