@@ -16,6 +16,7 @@
 #include "host/linux_client/popout/popout_surfaces.h"
 #include "host/linux_client/popout/popout_window.h"
 #include "tests/host/linux_client/popout/popout_window_test_peer.h"
+#include "tests/host/linux_client/support/application_state_guard.h"
 #include "tests/host/linux_client/support/paint_regions.h"
 
 namespace kavo::host::linux_client {
@@ -244,7 +245,7 @@ TEST(PopoutWindowPaintTest, AFlatEmptyButtonInATransparentContainerDrawsNothing)
 // The see-through containers and the row texts skip their background pass; under an application
 // sheet that gives widgets a ground, the window still shows what it did when that pass ran.
 TEST(PopoutWindowPaintTest, ContainersWithoutABackgroundPassGiveTheSamePixels) {
-    const QString sheetBefore = qApp->styleSheet();
+    const testing::ApplicationStateGuard applicationState;
     qApp->setStyleSheet(
         QStringLiteral("QWidget { background: #336699; color: #ffcc00; } "
                        ".QWidget { background: none; } "
@@ -265,7 +266,6 @@ TEST(PopoutWindowPaintTest, ContainersWithoutABackgroundPassGiveTheSamePixels) {
             container->setAttribute(Qt::WA_NoSystemBackground, false);
         EXPECT_EQ(DifferingPixels(skipped, Premultiplied(popout.grab().toImage())), 0);
     }
-    qApp->setStyleSheet(sheetBefore);
 }
 
 }  // namespace
