@@ -23,6 +23,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/design_scaling.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/fade_steps.h"
 #include "host/linux_client/widgets/store_if_changed.h"
 
 namespace kavo::host::linux_client {
@@ -402,20 +403,22 @@ bool PopoutWindow::AnimateProcessRows(std::int64_t now) {
 }
 
 // An ended process fades out in red over five seconds times its fade; one that moved in the
-// list glows green for 1.3 seconds at its highlight's strength.
+// list glows green for 1.3 seconds at its highlight's strength. Both fade in the steps of the
+// shared fade grid, so a tick between two steps hands no row a new colour and repaints nothing.
 QColor PopoutWindow::RowGlowAt(const ProcessRowWidgets& row, std::int64_t now) const {
     QColor glow;
     if (row.exited) {
-        double fade = std::clamp(row.exitFade, 0.0, 1.0);
-        if (now > row.changedAtMs) fade -= double(now - row.changedAtMs) / 5000.0;
+        const double fade =
+            std::clamp(row.exitFade, 0.0, 1.0) - SteppedExitProgress(row.changedAtMs, now);
         const int alpha = fade > 0 ? int(std::lround(fade * 0.3 * 255)) : 0;
         if (alpha > 0) glow = QColor(255, 87, 95, alpha);
     } else if (row.hasKey) {
         const auto found = highlights_.find(row.key);
         if (found != highlights_.end()) {
+            // A stamp ahead of the clock glows at full strength.
+            const std::int64_t stamp = found->second.stampMs;
             const double level =
-                std::clamp(1.0 - double(now - found->second.stampMs) / 1300.0, 0.0, 1.0) *
-                std::clamp(found->second.strength, 0.0, 1.0);
+                SteppedChangeStrength(found->second.strength, stamp, std::max(now, stamp));
             const int alpha = int(std::lround(level * 117.3));
             if (alpha > 0) glow = QColor(87, 255, 115, alpha);
         }

@@ -8,6 +8,7 @@
 #include "host/linux_client/processes/process_table_model.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/fade_steps.h"
 
 namespace kavo::host::linux_client {
 
@@ -18,41 +19,9 @@ namespace {
 constexpr double kChangeFadeSeconds = 1.3;
 constexpr double kExitFadeSeconds = 5.0;
 
-// Painted fades move in steps a viewer can tell apart: 1/32 of a change highlight's fade. The
-// steps fall on one clock grid for every process, and an exited row steps on every fourth of
-// them, so rows that lit up or exited at different moments repaint in the same frame instead
-// of spreading repaints over every frame. A grid step is 1300 / 32 = 325 / 8 ms.
-constexpr std::int64_t kStepGridNumerator = 8;
-constexpr std::int64_t kStepGridDenominator = 325;
-constexpr int kChangeSteps = 32;
-constexpr int kExitGridStepsPerStep = 4;
-constexpr double kExitStepFraction =
-    1300.0 / 32 * kExitGridStepsPerStep / 1000.0 / kExitFadeSeconds;
-
-std::int64_t GridStep(std::int64_t ms) {
-    // Floor division, so stamps before the clock's start fall on the grid too.
-    const std::int64_t scaled = ms * kStepGridNumerator;
-    return scaled >= 0 ? scaled / kStepGridDenominator
-                       : -((-scaled + kStepGridDenominator - 1) / kStepGridDenominator);
-}
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
-
-// Painted strength of a change highlight: full at its stamp, one step less at each grid line.
-double PaintedChangeStrength(double intensity, std::int64_t stamp, std::int64_t now) {
-    if (stamp > now || now - stamp >= static_cast<std::int64_t>(kChangeFadeSeconds * 1000))
-        return 0.0;
-    const std::int64_t left = kChangeSteps - (GridStep(now) - GridStep(stamp));
-    return std::clamp(static_cast<double>(left) / kChangeSteps, 0.0, 1.0) *
-           std::clamp(intensity, 0.0, 1.0);
-}
-
-// Painted strength of an exit fade still running, one step less at every fourth grid line.
+// Painted strength of an exit fade still running, in the steps of the shared fade grid.
 double PaintedExitStrength(std::int64_t stamp, std::int64_t now) {
-    if (stamp >= now) return 1.0;
-    const std::int64_t steps = FloorDiv(GridStep(now), kExitGridStepsPerStep) -
-                               FloorDiv(GridStep(stamp), kExitGridStepsPerStep);
-    return std::max(0.0, 1.0 - static_cast<double>(steps) * kExitStepFraction);
+    return std::max(0.0, 1.0 - SteppedExitProgress(stamp, now));
 }
 
 // Strength of an exit fade whose stamp is `stamp`; none once it has run out.
@@ -221,7 +190,7 @@ ProcessHighlightChanges ProcessTableModel::CollectHighlights() {
     PruneChangeHighlights(memory_highlights_, now);
     ProcessHighlightChanges changes;
     const auto changeAlpha = [&](const auto& entry) {
-        return ChangeAlpha(PaintedChangeStrength(entry.second.intensity, entry.second.stamp, now));
+        return ChangeAlpha(SteppedChangeStrength(entry.second.intensity, entry.second.stamp, now));
     };
     CollectPaintChanges(cpu_highlights_, painted_cpu_alpha_, changeAlpha, changes.cpu);
     CollectPaintChanges(memory_highlights_, painted_memory_alpha_, changeAlpha, changes.memory);
@@ -271,7 +240,7 @@ QColor ProcessTableModel::ChangeHighlightColor(const ProcessKey& key, int column
     const auto found = map->find(key);
     if (found == map->end()) return {};
     const int alpha =
-        ChangeAlpha(PaintedChangeStrength(found->second.intensity, found->second.stamp, Now()));
+        ChangeAlpha(SteppedChangeStrength(found->second.intensity, found->second.stamp, Now()));
     if (alpha == 0) return {};
     QColor color = HighlightColors().change;
     color.setAlpha(alpha);

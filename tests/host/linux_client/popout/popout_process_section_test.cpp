@@ -154,12 +154,13 @@ TEST_F(PopoutProcessSectionTest, AnEndedProcessIsDimmedAndFadesOutInRed) {
     EXPECT_EQ(live.nameLabel->styleSheet(),
               QStringLiteral("color: %1;").arg(ink.name(QColor::HexArgb)));
 
-    // Red at 30 % of the fade, reaching nothing 5 s x 0.5 after the readout.
+    // Red at 30 % of the fade, reaching nothing 5 s x 0.5 after the readout. It falls in
+    // steps: 1250 ms in, eight steps of 162.5 ms have passed (0.5 - 0.26 = 0.24 of the fade).
     struct Step {
         std::int64_t afterMs;
         int alpha;  // 0: no glow
     };
-    for (const Step step : {Step{0, 38}, Step{1250, 19}, Step{2500, 0}}) {
+    for (const Step step : {Step{0, 38}, Step{1250, 18}, Step{2500, 0}}) {
         now = 50'000 + step.afterMs;
         popout.SetVisualFrameRate(30);  // ticks the animation once
         const QColor glow = ended.surface->OverlayColor();
@@ -170,6 +171,46 @@ TEST_F(PopoutProcessSectionTest, AnEndedProcessIsDimmedAndFadesOutInRed) {
         }
     }
     EXPECT_FALSE(live.surface->OverlayColor().isValid());
+}
+
+// A tick between two steps of the fade grid hands no row a new glow, so nothing repaints:
+// ticked every millisecond, a newcomer's 1.3 s glow changes at most 32 times and an ended
+// process's 5 s fade at most 31 times (not once per visible alpha), every change after the
+// first falls on the first millisecond of a grid step (1300 / 32 ms), and both end with no glow.
+TEST_F(PopoutProcessSectionTest, GlowsChangeOnlyAtTheStepsOfTheSharedFadeGrid) {
+    popout.ApplyReadout(Ranked({1, 2, 3}));
+    now += 10;
+    PopoutReadout readout = Ranked({9, 1, 2, 3});
+    readout.processes[3].exited = true;
+    readout.processes[3].exitFade = 1.0;
+    popout.ApplyReadout(readout);
+    const std::int64_t start = now;
+
+    std::vector<ProcessRowWidgets>& rows = Peer::ProcessRows(popout);
+    ASSERT_GE(rows.size(), 4U);
+    std::map<int, std::vector<std::pair<std::int64_t, QColor>>> changes;
+    for (const int index : {0, 3}) {
+        auto apply = rows[std::size_t(index)].setGlow;
+        rows[std::size_t(index)].setGlow = [&changes, this, index, apply](const QColor& color) {
+            changes[index].emplace_back(now, color);
+            apply(color);
+        };
+    }
+    for (now = start + 1; now <= start + 5200; ++now) Peer::AnimationTick(popout);
+
+    const auto startsAStep = [](std::int64_t ms) { return ms * 8 / 325 != (ms - 1) * 8 / 325; };
+    struct Expect {
+        int row;
+        std::size_t mostChanges;
+    };
+    for (const Expect e : {Expect{0, 32}, Expect{3, 31}}) {
+        const auto& seen = changes[e.row];
+        ASSERT_FALSE(seen.empty()) << e.row;
+        EXPECT_LE(seen.size(), e.mostChanges) << e.row;
+        EXPECT_GE(seen.size(), e.mostChanges - 2) << e.row << ": the fade still moves";
+        for (const auto& [at, color] : seen) EXPECT_TRUE(startsAStep(at)) << e.row << " at " << at;
+        EXPECT_FALSE(seen.back().second.isValid()) << e.row << " ends without a glow";
+    }
 }
 
 TEST(PopoutProcessRowsTest, HeritageListsTenAndNamesStayText) {

@@ -1,0 +1,40 @@
+#include "host/linux_client/widgets/fade_steps.h"
+
+#include <algorithm>
+
+namespace kavo::host::linux_client {
+namespace {
+
+constexpr std::int64_t kChangeFadeMs = 1300;
+constexpr double kExitFadeMs = 5000.0;
+// A grid step is 1300 / 32 = 325 / 8 ms.
+constexpr std::int64_t kStepGridNumerator = 8;
+constexpr std::int64_t kStepGridDenominator = 325;
+constexpr int kChangeSteps = 32;
+constexpr int kExitGridStepsPerStep = 4;
+constexpr double kExitStepFraction =
+    double(kChangeFadeMs) / kChangeSteps * kExitGridStepsPerStep / kExitFadeMs;
+
+std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
+
+// Floor division, so stamps before the clock's start fall on the grid too.
+std::int64_t GridStep(std::int64_t ms) {
+    return FloorDiv(ms * kStepGridNumerator, kStepGridDenominator);
+}
+
+}  // namespace
+
+double SteppedChangeStrength(double intensity, std::int64_t stampMs, std::int64_t nowMs) {
+    if (stampMs > nowMs || nowMs - stampMs >= kChangeFadeMs) return 0.0;
+    const std::int64_t left = kChangeSteps - (GridStep(nowMs) - GridStep(stampMs));
+    return std::clamp(double(left) / kChangeSteps, 0.0, 1.0) * std::clamp(intensity, 0.0, 1.0);
+}
+
+double SteppedExitProgress(std::int64_t stampMs, std::int64_t nowMs) {
+    if (stampMs >= nowMs) return 0.0;
+    const std::int64_t steps = FloorDiv(GridStep(nowMs), kExitGridStepsPerStep) -
+                               FloorDiv(GridStep(stampMs), kExitGridStepsPerStep);
+    return double(steps) * kExitStepFraction;
+}
+
+}  // namespace kavo::host::linux_client

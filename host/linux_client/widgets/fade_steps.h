@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+// Painted fades move in steps a viewer can tell apart rather than on every frame: a change
+// highlight (1.3 s) in 1/32 steps, an exit fade (5 s) on every fourth of those. The steps fall
+// on one clock grid for every row, so rows that lit up or exited at different moments change
+// in the same frame, and a frame in which no step falls repaints nothing. Times are monotonic
+// milliseconds.
+namespace kavo::host::linux_client {
+
+// The strength a change highlight of `intensity` stamped at `stampMs` is painted with at
+// `nowMs`: full at its stamp, one step less at each grid line, 0 from 1.3 s after it (and
+// before it).
+double SteppedChangeStrength(double intensity, std::int64_t stampMs, std::int64_t nowMs);
+
+// How much of a five-second exit fade stamped at `stampMs` has run by `nowMs`, in its steps:
+// 0 up to its first step, then 1/5000 for every millisecond up to the last step passed.
+double SteppedExitProgress(std::int64_t stampMs, std::int64_t nowMs);
+
+}  // namespace kavo::host::linux_client
