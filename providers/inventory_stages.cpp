@@ -23,10 +23,7 @@ std::chrono::steady_clock::time_point InventoryDeadline(std::int64_t fromNowNs) 
 
 // The sample's processes by id, as the service readers take them.
 const ProcessIdentities& InventoryIdentities(ServicesStageState& state, const PidIndex* index) {
-    state.identities.clear();
-    if (index != nullptr) {
-        for (const auto& [pid, key] : index->Entries()) state.identities.emplace(pid, key);
-    }
+    AssignProcessIdentities(state.identities, index);
     return state.identities;
 }
 
@@ -100,6 +97,26 @@ CapabilityReportRow InventoryServicesRow(const ServiceInventoryResult& record) {
 }
 
 }  // namespace
+
+void AssignProcessIdentities(ProcessIdentities& identities, const PidIndex* index) {
+    if (index == nullptr) {
+        identities.clear();
+        return;
+    }
+    // Both lists are in pid order: one walk keeps the node of every process still listed, so
+    // only processes new since the last read cost an allocation.
+    auto at = identities.begin();
+    for (const auto& [pid, key] : index->Entries()) {
+        while (at != identities.end() && at->first < pid) at = identities.erase(at);
+        if (at != identities.end() && at->first == pid) {
+            at->second = key;
+            ++at;
+        } else {
+            identities.emplace_hint(at, pid, key);
+        }
+    }
+    identities.erase(at, identities.end());
+}
 
 void ServicesStageState::ResetNameTables() {
     systemd.lastStates.clear();

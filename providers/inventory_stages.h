@@ -81,12 +81,17 @@ struct ServicesStageState {
     std::int64_t nextCensusAt = 0;
     UnitFileCensusReader censusReader;  // empty: CollectUnitFileCensus
 
-    // The sample's processes by id, rebuilt only when a read needs it; kept for its nodes.
+    // The sample's processes by id, brought up to date only when a read needs it; kept for its
+    // nodes.
     ProcessIdentities identities;
 
     // Forgets the names the systemd read carries from pass to pass.
     void ResetNameTables();
 };
+
+// Makes `identities` list the processes of `index` (none without one), keeping the entries of
+// processes listed before.
+void AssignProcessIdentities(ProcessIdentities& identities, const PidIndex* index);
 
 // Each returns true when a stop was requested: the pass then ends.
 bool RefreshStartupItems(StartupStageState& state, ProviderCounters& counters,

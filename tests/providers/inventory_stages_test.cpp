@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "tests/support/scratch_dir.h"
 
@@ -42,6 +44,43 @@ bool InventoryEventually(Predicate done) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     return true;
+}
+
+// The services readers' pid map follows each sample's index, and a process listed in both
+// keeps its entry (no new node): only processes that started since cost an allocation.
+TEST(ServicesStage, ProcessIdentitiesFollowTheIndexKeepingListedEntries) {
+    const auto index = [](std::initializer_list<std::pair<std::uint32_t, std::uint64_t>> list) {
+        PidIndex built;
+        for (const auto& [pid, start] : list)
+            built.insert_or_assign(pid, core::ProcessKey{pid, start});
+        return built;
+    };
+    const auto listed = [](const ProcessIdentities& ids) {
+        std::vector<std::pair<std::uint32_t, std::uint64_t>> out;
+        for (const auto& [pid, key] : ids) out.emplace_back(pid, key.startIdentity);
+        return out;
+    };
+    using Listed = std::vector<std::pair<std::uint32_t, std::uint64_t>>;
+    ProcessIdentities ids;
+    PidIndex first = index({{1, 10}, {5, 50}, {9, 90}});
+    AssignProcessIdentities(ids, &first);
+    EXPECT_EQ(listed(ids), (Listed{{1, 10}, {5, 50}, {9, 90}}));
+    const core::ProcessKey* one = &ids.at(1);
+    const core::ProcessKey* nine = &ids.at(9);
+
+    // 5 ended, 3 and 12 started, 9's pid now names another process.
+    PidIndex second = index({{1, 10}, {3, 30}, {9, 95}, {12, 120}});
+    AssignProcessIdentities(ids, &second);
+    EXPECT_EQ(listed(ids), (Listed{{1, 10}, {3, 30}, {9, 95}, {12, 120}}));
+    EXPECT_EQ(&ids.at(1), one);
+    EXPECT_EQ(&ids.at(9), nine);
+
+    PidIndex none;
+    AssignProcessIdentities(ids, &none);
+    EXPECT_TRUE(ids.empty());
+    AssignProcessIdentities(ids, &second);
+    AssignProcessIdentities(ids, nullptr);
+    EXPECT_TRUE(ids.empty());
 }
 
 TEST(StartupItemsStage, MissedDeadlineKeepsTheListAndRetriesTwoSecondsLater) {
