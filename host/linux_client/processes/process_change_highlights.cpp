@@ -16,8 +16,8 @@ using core::ProcessKey;
 
 namespace {
 
-constexpr double kChangeFadeSeconds = 1.3;
-constexpr double kExitFadeSeconds = 5.0;
+constexpr double kChangeFadeSeconds = kChangeFadeMs / 1000.0;
+constexpr double kExitFadeSeconds = kExitFadeMs / 1000.0;
 
 // Painted strength of an exit fade still running, in the steps of the shared fade grid.
 double PaintedExitStrength(std::int64_t stamp, std::int64_t now) {

@@ -5,15 +5,13 @@
 namespace kavo::host::linux_client {
 namespace {
 
-constexpr std::int64_t kChangeFadeMs = 1300;
-constexpr double kExitFadeMs = 5000.0;
 // A grid step is 1300 / 32 = 325 / 8 ms.
 constexpr std::int64_t kStepGridNumerator = 8;
 constexpr std::int64_t kStepGridDenominator = 325;
 constexpr int kChangeSteps = 32;
 constexpr int kExitGridStepsPerStep = 4;
 constexpr double kExitStepFraction =
-    double(kChangeFadeMs) / kChangeSteps * kExitGridStepsPerStep / kExitFadeMs;
+    double(kChangeFadeMs) / kChangeSteps * kExitGridStepsPerStep / double(kExitFadeMs);
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - (a % b < 0 ? 1 : 0); }
 

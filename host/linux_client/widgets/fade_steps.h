@@ -9,6 +9,10 @@
 // milliseconds.
 namespace kavo::host::linux_client {
 
+// How long a change highlight and an exit fade last.
+inline constexpr std::int64_t kChangeFadeMs = 1300;
+inline constexpr std::int64_t kExitFadeMs = 5000;
+
 // The strength a change highlight of `intensity` stamped at `stampMs` is painted with at
 // `nowMs`: full at its stamp, one step less at each grid line, 0 from 1.3 s after it (and
 // before it).
