@@ -214,10 +214,12 @@ void SummaryPanels::ShowPanelFigures(const core::SystemRecord& system) {
 void SummaryPanels::RefreshSummaryCpuReadout() {
     if (!summary_cpu_readout_) return;
     QString title = QMainWindow::tr("CPU Overview");
-    std::optional<double> x = summary_cpu_utilization_;
+    // NaN stands for "no figure": it fails the finite test below just as an empty value would.
+    constexpr double kNoFigure = std::numeric_limits<double>::quiet_NaN();
+    double x = summary_cpu_utilization_.value_or(kNoFigure);
     if (const std::optional<std::uint64_t> inspected = page_.Inspector().InspectedSummarySample()) {
         title = QMainWindow::tr("CPU History");
-        x.reset();
+        x = kNoFigure;
         const std::vector<core::DeviceSnapshot>& devices = page_.Devices();
         const WindowSampleHistories& histories = page_.Histories();
         const auto device = std::find_if(devices.begin(), devices.end(), [](const auto& d) {
@@ -252,8 +254,8 @@ void SummaryPanels::RefreshSummaryCpuReadout() {
     summary_cpu_readout_->SetReadoutProperty(
         "vfdValueCells", std::max<int>(4, int(FormatScorePercent(full).size())));
     const QString text =
-        x && std::isfinite(*x)
-            ? FormatScorePercent(std::min(full, std::max(0.0, *x * page_.CpuScale())))
+        std::isfinite(x)
+            ? FormatScorePercent(std::min(full, std::max(0.0, x * page_.CpuScale())))
             : kSummaryRefreshDash;
     if (summary_cpu_readout_->text() != text) summary_cpu_readout_->setText(text);
 }
