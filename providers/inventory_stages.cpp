@@ -9,6 +9,7 @@
 #include "providers/capability_report.h"
 #include "providers/services/init_service_publish.h"
 #include "providers/services/init_system_detection.h"
+#include "providers/sorted_map_refresh.h"
 
 namespace kavo::providers {
 
@@ -99,23 +100,13 @@ CapabilityReportRow InventoryServicesRow(const ServiceInventoryResult& record) {
 }  // namespace
 
 void AssignProcessIdentities(ProcessIdentities& identities, const PidIndex* index) {
-    if (index == nullptr) {
-        identities.clear();
-        return;
+    // The index is in pid order, so a process still listed keeps its entry and only processes
+    // new since the last read cost an allocation.
+    SortedMapRefresh refresh(identities);
+    if (index != nullptr) {
+        for (const auto& [pid, key] : index->Entries()) refresh.Keep(pid) = key;
     }
-    // Both lists are in pid order: one walk keeps the node of every process still listed, so
-    // only processes new since the last read cost an allocation.
-    auto at = identities.begin();
-    for (const auto& [pid, key] : index->Entries()) {
-        while (at != identities.end() && at->first < pid) at = identities.erase(at);
-        if (at != identities.end() && at->first == pid) {
-            at->second = key;
-            ++at;
-        } else {
-            identities.emplace_hint(at, pid, key);
-        }
-    }
-    identities.erase(at, identities.end());
+    refresh.Finish();
 }
 
 void ServicesStageState::ResetNameTables() {

@@ -33,6 +33,7 @@
 #include "providers/provenance/sample_provenance.h"
 #include "providers/sensors/telemetry_collector.h"
 #include "providers/session_stage.h"
+#include "providers/sorted_map_refresh.h"
 #include "providers/storage/block_devices.h"
 #include "providers/storage_health_stage.h"
 #include "providers/system_record_stage.h"
@@ -205,18 +206,9 @@ void AssignCollectorStatus(core::CollectorStatus& status, const CapabilityReport
 // nodes and texts, rows it lacks are added and rows it has beyond these are dropped.
 void AssignCollectorStatusRows(std::map<std::string, core::CollectorStatus>& map,
                                const CapabilityMap& rows) {
-    auto out = map.begin();
-    for (const auto& [id, row] : rows) {
-        while (out != map.end() && out->first < id) {
-            out = map.erase(out);
-        }
-        if (out == map.end() || out->first != id) {
-            out = map.emplace_hint(out, id, core::CollectorStatus{});
-        }
-        AssignCollectorStatus(out->second, row);
-        ++out;
-    }
-    map.erase(out, map.end());
+    SortedMapRefresh refresh(map);
+    for (const auto& [id, row] : rows) AssignCollectorStatus(refresh.Keep(id), row);
+    refresh.Finish();
 }
 
 // Writes the row `id` of a pass into the text room the row already has. The ids are kept as
