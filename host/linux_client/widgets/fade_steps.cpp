@@ -22,6 +22,16 @@ std::int64_t GridStep(std::int64_t ms) {
 
 }  // namespace
 
+std::int64_t FadeGridStep(std::int64_t ms) { return GridStep(ms); }
+
+double SteppedFadeLevel(std::int64_t stampMs, std::int64_t nowMs, double fadeMs) {
+    if (nowMs <= stampMs) return 1.0;
+    if (!(double(nowMs - stampMs) < fadeMs)) return 0.0;
+    constexpr double kStepMs = double(kChangeFadeMs) / kChangeSteps;
+    const double run = double(GridStep(nowMs) - GridStep(stampMs)) * kStepMs;
+    return std::clamp(1.0 - run / fadeMs, 0.0, 1.0);
+}
+
 double SteppedChangeStrength(double intensity, std::int64_t stampMs, std::int64_t nowMs) {
     if (stampMs > nowMs || nowMs - stampMs >= kChangeFadeMs) return 0.0;
     const std::int64_t left = kChangeSteps - (GridStep(nowMs) - GridStep(stampMs));

@@ -22,4 +22,13 @@ double SteppedChangeStrength(double intensity, std::int64_t stampMs, std::int64_
 // 0 up to its first step, then 1/5000 for every millisecond up to the last step passed.
 double SteppedExitProgress(std::int64_t stampMs, std::int64_t nowMs);
 
+// The level, 1 down to 0, of a fade lasting `fadeMs` stamped at `stampMs`, at `nowMs`: full up
+// to the first grid line after the stamp, less by one grid step's share of the fade at each line
+// after it, and 0 from `fadeMs` after the stamp.
+double SteppedFadeLevel(std::int64_t stampMs, std::int64_t nowMs, double fadeMs);
+
+// The grid step `ms` falls in: a fade painted at two times in the same step looks the same at
+// both, so a clock tick in the step of the last one painted has nothing to repaint.
+std::int64_t FadeGridStep(std::int64_t ms);
+
 }  // namespace kavo::host::linux_client

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "host/linux_client/widgets/fade_steps.h"
+
 namespace kavo::host::linux_client {
 namespace {
 
@@ -98,8 +100,12 @@ double RankGlowTracker::EffectiveStrength(std::uint32_t pid, std::int64_t nowMs)
 }
 
 int RankGlowTracker::GreenAlpha(std::uint32_t pid, std::int64_t nowMs) const {
-    if (!glows_.contains(pid)) return 0;
-    return int(EffectiveStrength(pid, nowMs) * kRankGlowMaxAlpha + 0.5);
+    const auto glow = glows_.find(pid);
+    if (glow == glows_.end()) return 0;
+    // Painted in the shared fade grid's steps: a frame between two of them repaints no row.
+    const std::int64_t start = glow->second.startMs;
+    const double level = SteppedChangeStrength(glow->second.strength, start, std::max(nowMs, start));
+    return int(level * kRankGlowMaxAlpha + 0.5);
 }
 
 int DepartingGlowAlpha(double level) {
@@ -108,14 +114,14 @@ int DepartingGlowAlpha(double level) {
 }
 
 double DepartedRowLevel(std::int64_t departedMs, std::int64_t nowMs) {
-    return std::clamp(1.0 - double(nowMs - departedMs) / kDepartedRowFadeMs, 0.0, 1.0);
+    return SteppedFadeLevel(departedMs, nowMs, kDepartedRowFadeMs);
 }
 
 std::optional<double> ExitedGlowStrength(std::int64_t exitedMs, std::int64_t nowMs) {
     if (exitedMs >= nowMs) return 1.0;
-    const double x = double(nowMs - exitedMs) / 1000.0;
-    if (x >= kExitedGlowSeconds) return std::nullopt;
-    const double strength = 1.0 - x / kExitedGlowSeconds;
+    if (double(nowMs - exitedMs) / 1000.0 >= kExitedGlowSeconds) return std::nullopt;
+    // The exit fade's own steps, as the process table and the popout fade an ended process.
+    const double strength = 1.0 - SteppedExitProgress(exitedMs, nowMs);
     if (strength > 0.0) return strength;
     return std::nullopt;
 }

@@ -33,7 +33,8 @@ class RankGlowTracker {
                 std::int32_t series, bool highlight, std::int64_t nowMs);
     // Forgets every glow that has faded out.
     void DropFaded(std::int64_t nowMs);
-    // The green alpha a row of this process is painted with now; 0 for none.
+    // The green alpha a row of this process is painted with now, in the fade grid's steps; 0
+    // for none.
     int GreenAlpha(std::uint32_t pid, std::int64_t nowMs) const;
     double EffectiveStrength(std::uint32_t pid, std::int64_t nowMs) const;
     bool HasGlows() const { return !glows_.empty(); }
@@ -54,9 +55,10 @@ class RankGlowTracker {
 
 // The red alpha of a departing row at fade level `level` (1 full, 0 gone); 0 for none.
 int DepartingGlowAlpha(double level);
-// A row that left the list at `departedMs` fades over 1250 ms.
+// A row that left the list at `departedMs` fades over 1250 ms, in the fade grid's steps.
 double DepartedRowLevel(std::int64_t departedMs, std::int64_t nowMs);
-// A process that exited at `exitedMs` fades over five seconds; nothing once it has.
+// A process that exited at `exitedMs` fades over five seconds in the exit fade's steps; nothing
+// once it has.
 std::optional<double> ExitedGlowStrength(std::int64_t exitedMs, std::int64_t nowMs);
 
 }  // namespace kavo::host::linux_client

@@ -12,6 +12,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/display_levels.h"
+#include "host/linux_client/widgets/fade_steps.h"
 #include "host/linux_client/widgets/item_delegates.h"
 
 // The top list's rank glow: the colour behind each row, and the fade clock
@@ -178,8 +179,12 @@ void SummaryTopListPanel::AnimateRankGlow() {
             rankGlowTimer_ = new QTimer(&page_.lifetime_);
             rankGlowTimer_->setObjectName(QStringLiteral("RankGlowTimer"));
             rankGlowTimer_->setInterval(interval);
-            QObject::connect(rankGlowTimer_, &QTimer::timeout, &page_.lifetime_,
-                             [this] { AnimateRankGlow(); });
+            QObject::connect(rankGlowTimer_, &QTimer::timeout, &page_.lifetime_, [this] {
+                // Every glow changes only at a grid line: a tick before the next one has
+                // nothing to step.
+                if (FadeGridStep(SummaryNowMs()) != FadeGridStep(rankGlowSteppedAt_))
+                    AnimateRankGlow();
+            });
         }
         if (!rankGlowTimer_->isActive()) rankGlowTimer_->start();
     } else if (rankGlowTimer_ && rankGlowTimer_->isActive()) {
@@ -197,8 +202,9 @@ void SummaryTopListPanel::OnFrameClockTick() {
         AnimateRankGlow();
         return;
     }
-    // The tick nearest the fade's own interval: every tick at 31 ms, every other at 17 ms.
-    if (SummaryNowMs() - rankGlowSteppedAt_ < interval - frame / 2) return;
+    // The first tick after each line of the fade grid: the glows change only there, and a
+    // tick shorter than a grid step misses none.
+    if (FadeGridStep(SummaryNowMs()) == FadeGridStep(rankGlowSteppedAt_)) return;
     AnimateRankGlow();
 }
 

@@ -125,8 +125,12 @@ TEST_F(PowerAndFreqPageTest, SamplesWithoutAValidFrameEmptyTheTreeButKeepTheUser
     EXPECT_EQ(widget->CollapsedKeys(), chosen);
     it = QTreeWidgetItemIterator(tree);
     for (; *it; ++it) {
-        if (SensorItemKey(*it) == u"device:cpu:package:0") EXPECT_FALSE((*it)->isExpanded());
-        if (SensorItemKey(*it) == u"device:cpu:package:0:group:2") EXPECT_TRUE((*it)->isExpanded());
+        if (SensorItemKey(*it) == u"device:cpu:package:0") {
+            EXPECT_FALSE((*it)->isExpanded());
+        }
+        if (SensorItemKey(*it) == u"device:cpu:package:0:group:2") {
+            EXPECT_TRUE((*it)->isExpanded());
+        }
     }
 }
 

@@ -314,7 +314,9 @@ TEST_F(SettingsPageTest, UpdateChecksOffClearsAutomaticUpdatesAndOnLeavesThemOff
     updates->setChecked(false);
     EXPECT_FALSE(window.LiveSettings().checkForUpdatesOnStart);
     EXPECT_FALSE(window.LiveSettings().autoUpdateOnStart);
-    if (timer) EXPECT_FALSE(timer->isActive());
+    if (timer) {
+        EXPECT_FALSE(timer->isActive());
+    }
     updates->setChecked(true);
     EXPECT_TRUE(window.LiveSettings().checkForUpdatesOnStart);
     EXPECT_FALSE(window.LiveSettings().autoUpdateOnStart);

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "host/linux_client/widgets/fade_steps.h"
+
 namespace kavo::host::linux_client {
 namespace {
 
@@ -135,11 +139,46 @@ TEST(SummaryRankGlow, InspectionGlowsWhenTheFigureChangesInPlace) {
 TEST(SummaryRankGlow, ExitedAndDepartedRowsFadeRed) {
     EXPECT_EQ(DepartingGlowAlpha(*ExitedGlowStrength(0, 0)), 77);
     EXPECT_EQ(DepartingGlowAlpha(*ExitedGlowStrength(1000, 0)), 77);
-    EXPECT_EQ(DepartingGlowAlpha(*ExitedGlowStrength(0, 2500)), 38);
+    // Halfway, give or take the step it is in.
+    EXPECT_NEAR(DepartingGlowAlpha(*ExitedGlowStrength(0, 2500)), 38, 3);
     EXPECT_FALSE(ExitedGlowStrength(0, 5000).has_value());
     EXPECT_EQ(DepartingGlowAlpha(DepartedRowLevel(0, 0)), 77);
+    EXPECT_NEAR(DepartingGlowAlpha(DepartedRowLevel(0, 625)), 38, 3);
     EXPECT_EQ(DepartingGlowAlpha(DepartedRowLevel(0, 1250)), 0);
     EXPECT_EQ(DepartingGlowAlpha(0.001), 0);
+}
+
+// Every fade of the list changes only at a line of the fade grid the process table and the
+// popout step on, so a frame between two lines has no row to repaint, and glows that started
+// at different moments change in the same frame.
+TEST(SummaryRankGlow, FadesHoldBetweenTheLinesOfTheFadeGrid) {
+    RankGlowTracker glow;
+    Baseline(glow, {1, 2, 3}, 0);
+    glow.Update(Rows({3, 1, 2}), false, 0, true, 1003);
+    // 28 grid steps of 325/8 ms, rounded up: a line of the exit fade's coarser steps too.
+    const std::int64_t line = 1138;
+    ASSERT_NE(FadeGridStep(line - 1), FadeGridStep(line));
+    struct Fade {
+        const char* name;
+        std::function<double(std::int64_t)> at;
+    };
+    const std::vector<Fade> fades = {
+        {"green", [&](std::int64_t now) { return double(glow.GreenAlpha(3, now)); }},
+        {"exited", [](std::int64_t now) { return *ExitedGlowStrength(990, now); }},
+        {"departed", [](std::int64_t now) { return DepartedRowLevel(1001, now); }},
+    };
+    for (const Fade& fade : fades) {
+        SCOPED_TRACE(fade.name);
+        const double before = fade.at(line - 1);
+        EXPECT_EQ(fade.at(line - 30), before);
+        EXPECT_LT(fade.at(line + 1), before);
+        EXPECT_EQ(fade.at(line + 1), fade.at(line + 39));
+    }
+    // Each still ends on time.
+    EXPECT_EQ(glow.GreenAlpha(3, 1003 + 1300), 0);
+    EXPECT_GT(glow.GreenAlpha(3, 1003 + 1200), 0);
+    EXPECT_FALSE(ExitedGlowStrength(990, 990 + 5000).has_value());
+    EXPECT_EQ(DepartedRowLevel(1001, 1001 + 1250), 0.0);
 }
 
 }  // namespace

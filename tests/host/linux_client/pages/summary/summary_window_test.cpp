@@ -197,7 +197,8 @@ TEST_F(SummaryWindowTest, ExitedRowsFadeRedOverFiveSeconds) {
     ASSERT_TRUE(Table()->item(0, 0)->data(Qt::UserRole + 2).toBool());
     EXPECT_EQ(window_->Summary()->TopLists().RankGlowColor(0).alpha(), 77);
     Advance(std::chrono::milliseconds(2500));
-    EXPECT_EQ(window_->Summary()->TopLists().RankGlowColor(0).alpha(), 38);
+    // Halfway, give or take the step of the fade it is in.
+    EXPECT_NEAR(window_->Summary()->TopLists().RankGlowColor(0).alpha(), 38, 3);
     Advance(std::chrono::milliseconds(2500));
     EXPECT_FALSE(window_->Summary()->TopLists().RankGlowColor(0).isValid());
 }
