@@ -212,6 +212,27 @@ bool ProcessTableModel::HasRecentChanges() const {
     });
 }
 
+std::optional<std::int64_t> ProcessTableModel::MsToNextHighlightStep() const {
+    const std::int64_t now = Now();
+    std::optional<std::int64_t> next;
+    const auto sooner = [&next](std::int64_t ms) { next = next ? std::min(*next, ms) : ms; };
+    // Highlights that ended are pruned only when collected: one still counts while it runs.
+    const auto running = [now](const auto& entry) {
+        return SteppedChangeStrength(entry.second.intensity, entry.second.stamp, now) > 0.0;
+    };
+    if (std::any_of(cpu_highlights_.begin(), cpu_highlights_.end(), running) ||
+        std::any_of(memory_highlights_.begin(), memory_highlights_.end(), running))
+        sooner(MsToNextFadeStep(now));
+    for (const auto& [key, stamp] : exit_stamps_) {
+        const auto strength = ExitStampStrength(stamp, now);
+        if (!strength || !(*strength > 0.0)) continue;
+        // The last step before five seconds is not the fade's end: the row's colour goes then.
+        sooner(std::max<std::int64_t>(
+            1, std::min(MsToNextExitStep(now), stamp + kExitFadeMs - now)));
+    }
+    return next;
+}
+
 std::optional<double> ProcessTableModel::ExitFadeStrengthAt(const ProcessKey& key,
                                                             std::int64_t now) const {
     const auto found = exit_stamps_.find(key);

@@ -165,6 +165,9 @@ class ProcessTableModel : public QAbstractItemModel {
     ProcessHighlightChanges CollectHighlights();
     bool HasHighlights() const;
     bool HasRecentChanges() const;
+    // Milliseconds until the first moment a running highlight or exit fade paints differently:
+    // the fade grid's next line, an exit fade's next step or its end. None while nothing fades.
+    std::optional<std::int64_t> MsToNextHighlightStep() const;
     std::optional<double> ExitFadeStrength(const core::ProcessKey& key) const;
     int ExitFadeAlpha(const core::ProcessKey& key) const;
     QColor ChangeHighlightColor(const core::ProcessKey& key, int column) const;

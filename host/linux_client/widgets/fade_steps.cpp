@@ -20,9 +20,24 @@ std::int64_t GridStep(std::int64_t ms) {
     return FloorDiv(ms * kStepGridNumerator, kStepGridDenominator);
 }
 
+// The first millisecond in grid step `step`.
+std::int64_t GridStepStart(std::int64_t step) {
+    return -FloorDiv(-step * kStepGridDenominator, kStepGridNumerator);
+}
+
 }  // namespace
 
 std::int64_t FadeGridStep(std::int64_t ms) { return GridStep(ms); }
+
+std::int64_t MsToNextFadeStep(std::int64_t nowMs) {
+    return GridStepStart(GridStep(nowMs) + 1) - nowMs;
+}
+
+std::int64_t MsToNextExitStep(std::int64_t nowMs) {
+    const std::int64_t next = (FloorDiv(GridStep(nowMs), kExitGridStepsPerStep) + 1) *
+                              kExitGridStepsPerStep;
+    return GridStepStart(next) - nowMs;
+}
 
 double SteppedFadeLevel(std::int64_t stampMs, std::int64_t nowMs, double fadeMs) {
     if (nowMs <= stampMs) return 1.0;

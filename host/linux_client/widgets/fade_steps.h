@@ -31,4 +31,9 @@ double SteppedFadeLevel(std::int64_t stampMs, std::int64_t nowMs, double fadeMs)
 // both, so a clock tick in the step of the last one painted has nothing to repaint.
 std::int64_t FadeGridStep(std::int64_t ms);
 
+// Milliseconds from `nowMs` to the first millisecond past the next grid line, where every
+// change highlight takes its next step; and to the next line an exit fade steps on.
+std::int64_t MsToNextFadeStep(std::int64_t nowMs);
+std::int64_t MsToNextExitStep(std::int64_t nowMs);
+
 }  // namespace kavo::host::linux_client

@@ -89,15 +89,24 @@ void ProcessesPage::RepaintAnimatedCells() {
     }
 
     const std::uint32_t rate = Settings().visualFrameRate;
-    if (rate != 0 && view_->isVisible() && links_.windowPresent() &&
-        (model_->HasHighlights() || model_->HasRecentChanges())) {
+    const std::optional<std::int64_t> next =
+        rate != 0 ? model_->MsToNextHighlightStep() : std::nullopt;
+    if (next && view_->isVisible() && links_.windowPresent()) {
+        const int fastest = std::max(33, static_cast<int>(std::ceil(1000.0 / rate)));
         if (!highlightTimer_) {
             highlightTimer_ = new QTimer(&lifetime_);
-            highlightTimer_->setInterval(std::max(33, static_cast<int>(std::ceil(1000.0 / rate))));
+            highlightTimer_->setInterval(fastest);
             QObject::connect(highlightTimer_, &QTimer::timeout, &lifetime_,
                              [this] { RepaintAnimatedCells(); });
         }
-        if (!highlightTimer_->isActive()) highlightTimer_->start();
+        // The clock wakes when the next step falls rather than on every frame: an exit fade
+        // alone steps six times a second, and a tick before a grid line would repaint nothing.
+        // Precise, as a coarse tick may come a little early and miss its line.
+        highlightTimer_->setSingleShot(true);
+        highlightTimer_->setTimerType(Qt::PreciseTimer);
+        const int due = static_cast<int>(std::clamp<std::int64_t>(*next, fastest, 60'000));
+        if (!highlightTimer_->isActive() || highlightTimer_->remainingTime() > due)
+            highlightTimer_->start(due);
     } else if (highlightTimer_ && highlightTimer_->isActive()) {
         highlightTimer_->stop();
     }

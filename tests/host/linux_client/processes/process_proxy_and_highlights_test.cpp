@@ -255,6 +255,43 @@ TEST(ProcessChangeHighlights, ExitFade) {
     EXPECT_FALSE(f.model.HasRecentChanges());
 }
 
+// The table's highlight clock sleeps until the next moment a painted colour can change: no
+// colour changes before it, one does at every wake, and it stops once every fade is over.
+TEST(ProcessChangeHighlights, TheClockWakesOnlyWhenAPaintedColourChanges) {
+    Fixture f;
+    SnapshotBuilder b;
+    b.SampledAt(20'000'000'000)
+        .Process(1, "live")
+        .Cpu(1)
+        .Process(2, "recent")
+        .ExitedAt(18'000'000'000);
+    f.Update(b);
+    b.Mutable().processes[0].cpuPercent.value = 40.0;
+    f.Update(b);
+    ASSERT_TRUE(f.model.HasHighlights());
+    const auto colours = [&] {
+        return std::pair{f.model.ChangeHighlightColor(Key(1), kCpuColumn).rgba(),
+                         f.model.ExitFadeAlpha(Key(2))};
+    };
+    const std::int64_t start = f.now;
+    int wakes = 0;
+    while (const auto next = f.model.MsToNextHighlightStep()) {
+        ASSERT_GE(*next, 1);
+        const auto before = colours();
+        f.now += *next - 1;
+        EXPECT_EQ(colours(), before) << "at " << f.now - start;
+        f.now += 1;
+        EXPECT_NE(colours(), before) << "at " << f.now - start;
+        ASSERT_LT(++wakes, 100);
+    }
+    // 32 steps of the change highlight, then the exit fade's own, 162.5 ms apart, to its end
+    // three seconds after the start.
+    EXPECT_GE(wakes, 32 + 8);
+    EXPECT_LE(wakes, 32 + 20);
+    EXPECT_EQ(f.now - start, 3000);
+    EXPECT_EQ(f.model.ExitFadeAlpha(Key(2)), 0);
+}
+
 // A painted cell asks for all its roles at once; the answers are those of one role at a time,
 // for live, exited and group rows alike.
 TEST(ProcessFilterProxy, GivesEveryRoleOfACellInOneRequestAsOneByOne) {
