@@ -113,6 +113,12 @@ PopoutWindow::PopoutWindow(LinuxPopoutSkin skin, std::vector<PopoutSkinChoice> s
 
     ApplySkinStyle();
 
+    // The row glows change only at the fade grid's lines: the clock sleeps until the next one
+    // rather than waking on every frame. Precise, as a coarse tick may come a little early
+    // and miss its line.
+    animationTimer_.setSingleShot(true);
+    animationTimer_.setTimerType(Qt::PreciseTimer);
+    animationFastestMs_ = kFastestAnimationMs;
     animationTimer_.setInterval(kFastestAnimationMs);
     QObject::connect(&animationTimer_, &QTimer::timeout, this, [this] { AnimationTick(); });
     TrackSurfacePresence(this);
@@ -371,7 +377,8 @@ void PopoutWindow::SetVisualFrameRate(std::uint32_t rate) {
     visualFrameRate_ = rate;
     if (rate != 0) {
         const auto interval = (std::uint64_t(rate) + 999) / rate;
-        animationTimer_.setInterval(int(std::max<std::uint64_t>(interval, kFastestAnimationMs)));
+        animationFastestMs_ = int(std::max<std::uint64_t>(interval, kFastestAnimationMs));
+        animationTimer_.setInterval(animationFastestMs_);
     }
     AnimationTick();
 }
@@ -392,14 +399,18 @@ void PopoutWindow::SetGlowStrength(double strength) { SetBloomMultiplier(strengt
 
 void PopoutWindow::AnimationTick() { UpdateAnimationTimer(AnimateProcessRows(NowMs())); }
 
-bool PopoutWindow::AnimateProcessRows(std::int64_t now) {
-    bool anyGlowing = false;
+std::optional<std::int64_t> PopoutWindow::AnimateProcessRows(std::int64_t now) {
+    bool changeGlowing = false;
+    bool exitGlowing = false;
     for (ProcessRowWidgets& row : processRows_) {
         const QColor glow = RowGlowAt(row, now);
         SetRowHighlight(row, glow);
-        anyGlowing = anyGlowing || (glow.isValid() && glow.alpha() > 0);
+        if (!glow.isValid() || glow.alpha() == 0) continue;
+        (row.exited ? exitGlowing : changeGlowing) = true;
     }
-    return anyGlowing;
+    if (changeGlowing) return MsToNextFadeStep(now);
+    if (exitGlowing) return MsToNextExitStep(now);
+    return std::nullopt;
 }
 
 // An ended process fades out in red over five seconds times its fade; one that moved in the
@@ -438,11 +449,13 @@ void PopoutWindow::SetRowHighlight(ProcessRowWidgets& row, const QColor& color) 
     row.setGlow(QColor());
 }
 
-void PopoutWindow::UpdateAnimationTimer(bool anyGlowing) {
-    const bool run = visualFrameRate_ != 0 && anyGlowing && IsSurfacePresent(this);
-    if (run && !animationTimer_.isActive()) {
-        animationTimer_.start();
-    } else if (!run && animationTimer_.isActive()) {
+void PopoutWindow::UpdateAnimationTimer(std::optional<std::int64_t> nextStepMs) {
+    const bool run = visualFrameRate_ != 0 && nextStepMs && IsSurfacePresent(this);
+    if (run) {
+        const int due = int(std::clamp<std::int64_t>(*nextStepMs, animationFastestMs_, 60'000));
+        if (!animationTimer_.isActive() || animationTimer_.remainingTime() > due)
+            animationTimer_.start(due);
+    } else if (animationTimer_.isActive()) {
         animationTimer_.stop();
     }
 }

@@ -139,7 +139,8 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     void SetBloomMultiplier(double multiplier);
     void SetVisualFrameRate(std::uint32_t rate);
     void SetRowAnimationsEnabled(bool on);
-    int AnimationIntervalMs() const { return animationTimer_.interval(); }
+    // The shortest the row-glow clock sleeps between two steps.
+    int AnimationIntervalMs() const { return animationFastestMs_; }
     bool AnimationRunning() const { return animationTimer_.isActive(); }
 
     // After a change of display colour, contrast or theme.
@@ -227,10 +228,12 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     QString PlatformName() const;
 
     void AnimationTick();
-    bool AnimateProcessRows(std::int64_t now);
+    // Paints each row's glow as it stands at `now`; returns how long until one changes again,
+    // none while no row glows.
+    std::optional<std::int64_t> AnimateProcessRows(std::int64_t now);
     QColor RowGlowAt(const ProcessRowWidgets& row, std::int64_t now) const;
     void SetRowHighlight(ProcessRowWidgets& row, const QColor& color);
-    void UpdateAnimationTimer(bool anyGlowing);
+    void UpdateAnimationTimer(std::optional<std::int64_t> nextStepMs);
 
     PopoutSeams seams_;
     int mode_ = 0;
@@ -287,6 +290,7 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
 
     std::uint32_t visualFrameRate_ = 0;
     QTimer animationTimer_;
+    int animationFastestMs_ = 0;
     QTimer settleTimer_;
 
     std::map<core::ProcessKey, int, core::ProcessKeyLess> previousRanks_;
