@@ -309,8 +309,16 @@ class ProcessesPageFadeTest : public ProcessesPageAloneTest {
         page_->Refresh(second.Get());
         page_->View()->expandAll();
         page_->View()->selectionModel()->clear();
-        // Lets the layout and the first paints settle before frames are watched.
-        testing::WaitFor([] { return false; }, std::chrono::milliseconds(100));
+        // Lets the layout and the first paints settle before frames are watched: until 100 ms
+        // pass without a paint, however long a loaded machine takes over them.
+        test::PaintRegions paints;
+        page_->View()->viewport()->installEventFilter(&paints);
+        for (int wait = 0; wait < 50; ++wait) {
+            paints.region = QRegion();
+            testing::WaitFor([] { return false; }, std::chrono::milliseconds(100));
+            if (paints.region.isEmpty()) break;
+        }
+        page_->View()->viewport()->removeEventFilter(&paints);
     }
     QRect Cell(std::uint32_t pid, int column) const {
         const QModelIndex index = page_->Proxy()->IndexOfProcess(Key(pid));
