@@ -113,11 +113,6 @@ PopoutWindow::PopoutWindow(LinuxPopoutSkin skin, std::vector<PopoutSkinChoice> s
 
     ApplySkinStyle();
 
-    // The row glows change only at the fade grid's lines: the clock sleeps until the next one
-    // rather than waking on every frame. Precise, as a coarse tick may come a little early
-    // and miss its line.
-    animationTimer_.setSingleShot(true);
-    animationTimer_.setTimerType(Qt::PreciseTimer);
     animationFastestMs_ = kFastestAnimationMs;
     animationTimer_.setInterval(kFastestAnimationMs);
     QObject::connect(&animationTimer_, &QTimer::timeout, this, [this] { AnimationTick(); });
@@ -452,9 +447,8 @@ void PopoutWindow::SetRowHighlight(ProcessRowWidgets& row, const QColor& color) 
 void PopoutWindow::UpdateAnimationTimer(std::optional<std::int64_t> nextStepMs) {
     const bool run = visualFrameRate_ != 0 && nextStepMs && IsSurfacePresent(this);
     if (run) {
-        const int due = int(std::clamp<std::int64_t>(*nextStepMs, animationFastestMs_, 60'000));
-        if (!animationTimer_.isActive() || animationTimer_.remainingTime() > due)
-            animationTimer_.start(due);
+        // The row glows change only at the fade grid's lines.
+        WakeForNextFadeStep(animationTimer_, *nextStepMs, animationFastestMs_);
     } else if (animationTimer_.isActive()) {
         animationTimer_.stop();
     }

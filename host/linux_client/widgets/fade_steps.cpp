@@ -1,5 +1,6 @@
 #include "host/linux_client/widgets/fade_steps.h"
 
+#include <QTimer>
 #include <algorithm>
 
 namespace kavo::host::linux_client {
@@ -37,6 +38,13 @@ std::int64_t MsToNextExitStep(std::int64_t nowMs) {
     const std::int64_t next = (FloorDiv(GridStep(nowMs), kExitGridStepsPerStep) + 1) *
                               kExitGridStepsPerStep;
     return GridStepStart(next) - nowMs;
+}
+
+void WakeForNextFadeStep(QTimer& clock, std::int64_t nextStepMs, int fastestMs) {
+    clock.setSingleShot(true);
+    clock.setTimerType(Qt::PreciseTimer);
+    const int due = int(std::clamp<std::int64_t>(nextStepMs, fastestMs, 60'000));
+    if (!clock.isActive() || clock.remainingTime() > due) clock.start(due);
 }
 
 double SteppedFadeLevel(std::int64_t stampMs, std::int64_t nowMs, double fadeMs) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+class QTimer;
+
 // Painted fades move in steps a viewer can tell apart rather than on every frame: a change
 // highlight (1.3 s) in 1/32 steps, an exit fade (5 s) on every fourth of those. The steps fall
 // on one clock grid for every row, so rows that lit up or exited at different moments change
@@ -35,5 +37,11 @@ std::int64_t FadeGridStep(std::int64_t ms);
 // change highlight takes its next step; and to the next line an exit fade steps on.
 std::int64_t MsToNextFadeStep(std::int64_t nowMs);
 std::int64_t MsToNextExitStep(std::int64_t nowMs);
+
+// Makes `clock` a one-shot that wakes `nextStepMs` from now, but never sooner than `fastestMs`
+// (the frame rate's interval) nor later than a minute, unless it is already due sooner. The
+// clock of a fade then sleeps until its next step rather than waking on every frame; it is
+// precise, as a coarse tick may come a little early and miss its line.
+void WakeForNextFadeStep(QTimer& clock, std::int64_t nextStepMs, int fastestMs);
 
 }  // namespace kavo::host::linux_client

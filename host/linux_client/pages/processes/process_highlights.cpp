@@ -10,6 +10,7 @@
 #include "host/linux_client/processes/process_filter_proxy.h"
 #include "host/linux_client/processes/process_table_model.h"
 #include "host/linux_client/processes/process_tree_view.h"
+#include "host/linux_client/widgets/fade_steps.h"
 
 namespace kavo::host::linux_client {
 
@@ -99,14 +100,9 @@ void ProcessesPage::RepaintAnimatedCells() {
             QObject::connect(highlightTimer_, &QTimer::timeout, &lifetime_,
                              [this] { RepaintAnimatedCells(); });
         }
-        // The clock wakes when the next step falls rather than on every frame: an exit fade
-        // alone steps six times a second, and a tick before a grid line would repaint nothing.
-        // Precise, as a coarse tick may come a little early and miss its line.
-        highlightTimer_->setSingleShot(true);
-        highlightTimer_->setTimerType(Qt::PreciseTimer);
-        const int due = static_cast<int>(std::clamp<std::int64_t>(*next, fastest, 60'000));
-        if (!highlightTimer_->isActive() || highlightTimer_->remainingTime() > due)
-            highlightTimer_->start(due);
+        // An exit fade alone steps six times a second, and a tick before a grid line would
+        // repaint nothing.
+        WakeForNextFadeStep(*highlightTimer_, *next, fastest);
     } else if (highlightTimer_ && highlightTimer_->isActive()) {
         highlightTimer_->stop();
     }

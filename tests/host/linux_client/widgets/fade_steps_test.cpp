@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 namespace kavo::host::linux_client {
 namespace {
 
@@ -27,6 +29,28 @@ TEST(FadeSteps, TheTimeToTheNextStepLandsOnItsFirstMillisecond) {
         EXPECT_GT(SteppedExitProgress(-10'000, now + exit), SteppedExitProgress(-10'000, now))
             << now;
     }
+}
+
+// A fade's clock wakes once, at its next step, no sooner than a frame and no later than it
+// was already due.
+TEST(FadeSteps, AFadesClockIsBroughtForwardToItsNextStepOnly) {
+    QTimer clock;
+    WakeForNextFadeStep(clock, 40, 33);
+    EXPECT_TRUE(clock.isSingleShot());
+    EXPECT_EQ(clock.timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(clock.interval(), 40);
+
+    WakeForNextFadeStep(clock, 160, 33);
+    EXPECT_EQ(clock.interval(), 40) << "already due sooner";
+    clock.stop();
+    WakeForNextFadeStep(clock, 5, 67);
+    EXPECT_EQ(clock.interval(), 67) << "never sooner than a frame";
+    clock.start(500);
+    WakeForNextFadeStep(clock, 45, 33);
+    EXPECT_EQ(clock.interval(), 45) << "brought forward";
+    clock.stop();
+    WakeForNextFadeStep(clock, 3'600'000, 33);
+    EXPECT_EQ(clock.interval(), 60'000);
 }
 
 }  // namespace
