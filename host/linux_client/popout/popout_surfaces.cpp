@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -11,6 +12,7 @@
 #include "host/linux_client/popout/popout_skin_style.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/store_if_changed.h"
 
 namespace kavo::host::linux_client {
@@ -18,8 +20,8 @@ namespace kavo::host::linux_client {
 SkinTile::SkinTile(const core::PopoutSkin* skin, QWidget* parent) : QFrame(parent), skin_(skin) {}
 SkinTile::~SkinTile() = default;
 
-void SkinTile::paintEvent(QPaintEvent*) {
-    if (!PaintOverBackdrop()) PaintSkinTile(this, *skin_);
+void SkinTile::paintEvent(QPaintEvent* event) {
+    if (!PaintOverBackdrop(event->region())) PaintSkinTile(this, *skin_);
 }
 
 // A glow step repaints rows on this tile many times a second; stroking and filling the
@@ -27,7 +29,7 @@ void SkinTile::paintEvent(QPaintEvent*) {
 // The tile is painted once over the window's frame beneath it, and each repaint copies its
 // part. Qt paints the window into the same region just before the tile, so the copy gives
 // the pixels a paint straight onto the window's frame gives.
-bool SkinTile::PaintOverBackdrop() {
+bool SkinTile::PaintOverBackdrop(const QRegion& exposed) {
     if (!backdrop_.frame || !backdrop_.frameVersion || !backdrop_.windowPaints) return false;
     // Painted on its own (a grab of the tile alone), the window's frame is not beneath it.
     const std::uint64_t windowPaints = *backdrop_.windowPaints;
@@ -46,9 +48,10 @@ bool SkinTile::PaintOverBackdrop() {
         PaintSkinTile(painter, size(), *skin_);
         keptFor_ = keptFor;
     }
+    // Only the repainted parts, in bands, as the window lays its frame.
     QPainter painter(this);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPoint(0, 0), kept_);
+    for (const QRect& part : exposed) DrawImageAround(&painter, kept_, QRect(), part);
     return true;
 }
 

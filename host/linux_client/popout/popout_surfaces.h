@@ -35,7 +35,7 @@ class SkinTile : public QFrame {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    bool PaintOverBackdrop();
+    bool PaintOverBackdrop(const QRegion& exposed);
 
     const core::PopoutSkin* skin_;
     TileBackdrop backdrop_;

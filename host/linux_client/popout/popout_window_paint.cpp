@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPathStroker>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/widgets/design_scaling.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/painting.h"
 
 // How the popout window takes its skin: the colours, fonts and glows of its widgets, its
 // painted outline, header and pictures, and the mask that gives it its shape.
@@ -145,7 +147,7 @@ void PopoutWindow::StyleProcessHeading() {
 // The frame changes only with the size, the look and the header's place, while the rows'
 // glow repaints small parts of the window many times a second: the frame is painted once
 // into a kept picture, and each repaint copies only its part.
-void PopoutWindow::paintEvent(QPaintEvent*) {
+void PopoutWindow::paintEvent(QPaintEvent* event) {
     const qreal ratio = devicePixelRatio();
     const QRect headerRect = header_ ? header_->geometry() : QRect();
     const bool highContrast = CurrentHighContrastPalette().active;
@@ -167,9 +169,14 @@ void PopoutWindow::paintEvent(QPaintEvent*) {
         frameFillRgba_ = fillRgba;
     }
     // The region is cleared to transparent before painting, so laying the picture over it
-    // gives the very pixels the frame painted there.
+    // gives the very pixels the frame painted there. Only the repainted parts are laid, in
+    // bands: the whole window's height under a glow step's few row rectangles makes Qt wake
+    // its thread pool for every repaint.
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), frame_);
+    for (const QRect& exposed : event->region())
+        DrawImageAround(&painter, frame_, QRect(),
+                        QRectF(QRectF(exposed).topLeft() * ratio, QRectF(exposed).size() * ratio)
+                            .toAlignedRect());
     ++windowPaints_;
 }
 

@@ -97,19 +97,24 @@ TEST(PopoutWindowPaintTest, TheKeptFrameLaysDownTheFramePixelForPixel) {
         const QImage painted = PaintedFrame(popout);
         EXPECT_EQ(DifferingPixels(RenderFrame(popout), painted), 0);
 
-        // A part repainted alone gets the frame's pixels there and nothing elsewhere.
+        // Parts repainted alone, one or two apart as a glow step's rows can be, get the
+        // frame's pixels there and nothing elsewhere.
         const QRect part(popout.width() / 4, popout.height() / 3, popout.width() / 2, 23);
-        const QImage partial = RenderFrame(popout, part);
-        EXPECT_EQ(partial.copy(part), painted.copy(part));
-        QImage outside = partial;
-        {
-            QPainter painter(&outside);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.fillRect(part, Qt::transparent);
+        const QRect lower(popout.width() / 3, popout.height() * 2 / 3, popout.width() / 3, 17);
+        for (const QRegion& parts : {QRegion(part), QRegion(part) + lower}) {
+            SCOPED_TRACE(parts.rectCount());
+            const QImage partial = RenderFrame(popout, parts);
+            for (const QRect& r : parts) EXPECT_EQ(partial.copy(r), painted.copy(r));
+            QImage outside = partial;
+            {
+                QPainter painter(&outside);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                for (const QRect& r : parts) painter.fillRect(r, Qt::transparent);
+            }
+            QImage blank(outside.size(), outside.format());
+            blank.fill(Qt::transparent);
+            EXPECT_EQ(outside, blank);
         }
-        QImage blank(outside.size(), outside.format());
-        blank.fill(Qt::transparent);
-        EXPECT_EQ(outside, blank);
 
         // A new size paints the frame anew.
         if (!popout.IsResizable()) continue;
