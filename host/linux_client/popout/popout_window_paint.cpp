@@ -174,9 +174,7 @@ void PopoutWindow::paintEvent(QPaintEvent* event) {
     // its thread pool for every repaint.
     QPainter painter(this);
     for (const QRect& exposed : event->region())
-        DrawImageAround(&painter, frame_, QRect(),
-                        QRectF(QRectF(exposed).topLeft() * ratio, QRectF(exposed).size() * ratio)
-                            .toAlignedRect());
+        DrawImageAround(&painter, frame_, QRect(), DevicePixelsOf(exposed, ratio));
     ++windowPaints_;
 }
 

@@ -488,9 +488,7 @@ void GraphWidget::paintEvent(QPaintEvent* event) {
         // edge and the carets' places, not a ring all around it.
         for (const QRect& exposed : event->region())
             DrawImageAround(&painter, kept, inner,
-                            QRectF(QRectF(exposed).topLeft() * kept.devicePixelRatio(),
-                                   QRectF(exposed).size() * kept.devicePixelRatio())
-                                .toAlignedRect());
+                            DevicePixelsOf(exposed, kept.devicePixelRatio()));
     } else
         DrawImageInBands(&painter, QPointF(0, 0), kept);
 

@@ -363,6 +363,10 @@ void LayViewportGround(QPainter& painter, QWidget* viewport, const QRegion& area
     }
 }
 
+QRect DevicePixelsOf(const QRect& area, qreal ratio) {
+    return QRectF(QRectF(area).topLeft() * ratio, QRectF(area).size() * ratio).toAlignedRect();
+}
+
 bool PaintsWholeDevicePixels(const QPainter* painter) {
     const QPaintDevice* device = painter->device();
     if (!device || device->devicePixelRatio() != 1) return false;

@@ -72,6 +72,10 @@ QImage SurfaceArea(const QPainter& painter, const QRect& area);
 void DrawImageAround(QPainter* painter, const QImage& image, const QRect& hole,
                      const QRect& exposed = QRect());
 
+// The device pixels that cover `area` (in logical pixels) at `ratio`, rounded outwards: what a
+// repainted part of a widget asks of a kept picture at that ratio.
+QRect DevicePixelsOf(const QRect& area, qreal ratio);
+
 // True when the painter's coordinates are device pixels moved by whole pixels.
 bool PaintsWholeDevicePixels(const QPainter* painter);
 
