@@ -23,6 +23,14 @@
 namespace kavo::host::linux_client {
 namespace {
 
+// The window icon is made from the same embedded picture, at every size the tray may ask for;
+// sharing it spares a second full-size copy of the picture for as long as the program runs.
+QIcon ApplicationPicture() {
+    QIcon shared = QGuiApplication::windowIcon();
+    if (!shared.isNull()) return shared;
+    return QIcon(QStringLiteral(":/kavo/app-icon.png"));
+}
+
 // At most this many GPU samples are kept, enough for the widest picture.
 constexpr std::size_t kTrayGpuSampleLimit = 64;
 constexpr int kTrayAvailabilityPollMs = 2000;
@@ -148,7 +156,7 @@ TrayGadgets::Impl::Impl(TrayGadgetCallbacks movedCallbacks, TrayGadgetSeams move
     const auto byClick = [](QSystemTrayIcon::ActivationReason reason) {
         return reason == QSystemTrayIcon::DoubleClick || reason == QSystemTrayIcon::Trigger;
     };
-    applicationIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/kavo/app-icon.png")));
+    applicationIcon = new QSystemTrayIcon(ApplicationPicture());
     applicationIcon->setToolTip(QStringLiteral("Task Manager KAVO"));
     applicationIcon->setContextMenu(contextMenu);
     QObject::connect(applicationIcon, &QSystemTrayIcon::activated, contextMenu,

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -272,6 +275,22 @@ TEST_F(TrayGadgetsTest, AnIconIsSetAgainOnlyWhenItsPictureChanged) {
     EXPECT_EQ(tray.MeterIcon(CpuMeter)->toolTip(), QStringLiteral("CPU Meter \u2014 90%"));
     EXPECT_EQ(tray.MeterIcon(CpuMeter)->icon().pixmap(16, 16).toImage(),
               RenderTrayGadgetIcon(CpuMeter, tray.Readings()).pixmap(16, 16).toImage());
+}
+
+TEST_F(TrayGadgetsTest, TheApplicationIconSharesTheWindowIconsPictures) {
+    // Without a window icon it reads the embedded picture itself.
+    const QIcon before = QGuiApplication::windowIcon();
+    QGuiApplication::setWindowIcon(QIcon());
+    EXPECT_FALSE(Make().ApplicationIcon()->icon().isNull());
+    tray_.reset();
+
+    QPixmap picture(32, 32);
+    picture.fill(Qt::red);
+    QGuiApplication::setWindowIcon(QIcon(picture));
+    EXPECT_EQ(Make().ApplicationIcon()->icon().cacheKey(),
+              QGuiApplication::windowIcon().cacheKey());
+    tray_.reset();
+    QGuiApplication::setWindowIcon(before);
 }
 
 TEST_F(TrayGadgetsTest, GpuHistoryKeepsSixtyFourSamplesAndEmptiesWithoutAFigure) {
