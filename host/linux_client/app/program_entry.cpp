@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
 #include <QLibraryInfo>
@@ -24,6 +23,7 @@
 #include <vector>
 
 #include "host/linux_client/app/elevated_environment.h"
+#include "host/linux_client/app/embedded_fonts.h"
 #include "host/linux_client/app/font_cache_guard.h"
 #include "host/linux_client/app/freed_memory.h"
 #include "host/linux_client/app/invoking_user.h"
@@ -247,8 +247,7 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     QApplication::setStyle(new SortIndicatorStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QApplication::setWindowIcon(BuildWindowIcon());
     InstallAccessibilityFactory();
-    for (const char* font : kEmbeddedFonts)
-        QFontDatabase::addApplicationFont(QString::fromUtf8(font));
+    for (const char* font : kEmbeddedFonts) RegisterEmbeddedFont(QString::fromUtf8(font));
 
     const QStringList arguments = application ? ArgumentsAfterProgram(argc, argv) : rawArguments;
     const bool automation = IsAutomationRun(arguments);
