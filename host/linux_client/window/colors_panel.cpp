@@ -17,6 +17,7 @@
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/fitting_combo_box.h"
 #include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/store_if_changed.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -49,11 +50,10 @@ QWidget* ColorsRow(QWidget* panel, const QString& caption, QWidget* control) {
 }
 
 QComboBox* ColorsCombo(const QStringList& names) {
-    auto* combo = new QComboBox;
+    auto* combo = new FittingComboBox;
     combo->addItems(names);
     // At least the design width, and wide enough for its longest entry at any text size.
     SetDesignGeometry(combo, 0, kColorsComboWidth);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return combo;
 }
 

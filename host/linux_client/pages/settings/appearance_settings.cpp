@@ -16,6 +16,7 @@
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/pages/settings/settings_rows.h"
 #include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/fitting_combo_box.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/switch_widget.h"
 
@@ -86,7 +87,7 @@ void SettingsPage::BuildAppearanceSection(QFormLayout* form) {
     BuildNetworkThroughputSetting(form);
     popoutRows_.Build(form);
 
-    frameRateSelector_ = new QComboBox;
+    frameRateSelector_ = new FittingComboBox;
     for (std::uint32_t rate : {60u, 30u, 15u})
         frameRateSelector_->addItem(QMainWindow::tr("%1 fps").arg(rate), rate);
     frameRateSelector_->addItem(QMainWindow::tr("Off"), 0u);
@@ -150,14 +151,13 @@ void SettingsPage::BuildAppearanceSection(QFormLayout* form) {
 }
 
 void SettingsPage::BuildNetworkThroughputSetting(QFormLayout* form) {
-    networkThroughputSelector_ = new QComboBox;
+    networkThroughputSelector_ = new FittingComboBox;
     networkThroughputSelector_->addItem(
         QMainWindow::tr("Bytes per second (%1)").arg(QStringLiteral("MB/sec")));
     networkThroughputSelector_->addItem(
         QMainWindow::tr("Bits per second (%1)").arg(QStringLiteral("Mbps")));
     networkThroughputSelector_->setCurrentIndex(
         Settings().networkThroughputUnit == core::ThroughputUnit::bitsPerSecond ? 1 : 0);
-    networkThroughputSelector_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     SetDesignGeometry(networkThroughputSelector_, 0, 190);
     form->addRow(QMainWindow::tr("Network throughput"), networkThroughputSelector_);
     QObject::connect(networkThroughputSelector_, &QComboBox::currentIndexChanged, &lifetime_,

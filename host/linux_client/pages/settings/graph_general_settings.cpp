@@ -12,6 +12,7 @@
 #include "host/linux_client/pages/settings/settings_rows.h"
 #include "host/linux_client/tray/tray_gadgets.h"
 #include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/fitting_combo_box.h"
 #include "host/linux_client/widgets/switch_widget.h"
 
 // The "Graphs", "General" and "Window management" cards. Every change is stored in the live
@@ -112,7 +113,7 @@ void GraphSettingsRows::Build(QFormLayout* form) {
 }
 
 void GeneralSettingsRows::Build(QFormLayout* form) {
-    updateSpeedSelector_ = new QComboBox;
+    updateSpeedSelector_ = new FittingComboBox;
     for (const char* text : kSettingsUpdateSpeeds)
         updateSpeedSelector_->addItem(QMainWindow::tr(text));
     const int speed = int(kit_.Settings().updateSpeed);
@@ -120,7 +121,7 @@ void GeneralSettingsRows::Build(QFormLayout* form) {
     SetDesignGeometry(updateSpeedSelector_, 4, 190);
     form->addRow(QMainWindow::tr("Real-time update speed"), updateSpeedSelector_);
 
-    defaultPageSelector_ = new QComboBox;
+    defaultPageSelector_ = new FittingComboBox;
     for (const SettingsDefaultPageRow& row : kSettingsDefaultPages)
         defaultPageSelector_->addItem(QMainWindow::tr(row.text));
     defaultPageSelector_->setCurrentIndex(DefaultPageIndex(kit_.Settings().defaultPage));

@@ -91,7 +91,6 @@ QComboBox* MakeSettingsCombo(int designWidth) {
     // At least the design width, wider where a choice in the user's language needs it, so no
     // choice reads cut.
     SetDesignGeometry(combo, 0, designWidth);
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     combo->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return combo;
 }
