@@ -31,6 +31,7 @@
 #include "host/linux_client/app/user_settings_file.h"
 #include "host/linux_client/desktop/appearance_probe.h"
 #include "host/linux_client/widgets/accessibility_factory.h"
+#include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/sort_indicator_style.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "kavo/build_identity.h"
@@ -120,7 +121,7 @@ int ResetSettings(int argc, char** argv) {
 
 QIcon BuildWindowIcon() {
     QIcon icon;
-    const QImage source(QStringLiteral(":/kavo/app-icon.png"));
+    const QImage source = ReadEmbeddedPng(QStringLiteral(":/kavo/app-icon.png"));
     if (source.isNull()) return icon;
     for (int size : kIconSizes) {
         icon.addPixmap(QPixmap::fromImage(source.scaled(size, size, Qt::KeepAspectRatio,

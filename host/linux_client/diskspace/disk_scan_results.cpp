@@ -6,8 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -244,6 +246,12 @@ void UpdateSkippedNotice(QWidget* omissionsRow, QLabel* omissionsNote, const Dis
         omissionsNote->setWordWrap(true);
         omissionsNote->setText(*text);
     }
+    // The standard sign is read from Qt's pictures only now: reading it loads every image
+    // plugin, which a scan with nothing skipped never needs.
+    auto* icon = omissionsRow->findChild<QLabel*>(QStringLiteral("DiskSpaceScanOmissionsIcon"));
+    if (icon && icon->pixmap().isNull())
+        icon->setPixmap(
+            icon->style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(14, 14));
     omissionsRow->show();
 }
 

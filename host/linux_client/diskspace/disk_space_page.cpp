@@ -197,8 +197,9 @@ void DiskSpacePage::Build() {
     auto* omissionsLayout = new QHBoxLayout(omissionsRow);
     omissionsLayout->setContentsMargins(12, 0, 12, 6);
     omissionsLayout->setSpacing(8);
+    // Its warning sign is drawn the first time the note shows.
     auto* icon = new QLabel(omissionsRow);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(14, 14));
+    icon->setObjectName(QStringLiteral("DiskSpaceScanOmissionsIcon"));
     omissionsLayout->addWidget(icon, 0, Qt::AlignLeft | Qt::AlignTop);
     omissionsNote = SmallLabel(QString(), omissionsRow);
     omissionsNote->setObjectName(QStringLiteral("DiskSpaceScanOmissionsNote"));

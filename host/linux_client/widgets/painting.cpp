@@ -5,6 +5,7 @@
 #include <QBackingStore>
 #include <QEvent>
 #include <QImage>
+#include <QImageReader>
 #include <QMetaObject>
 #include <QPaintEngine>
 #include <QPainter>
@@ -283,6 +284,12 @@ QColor BlendColors(const QColor& base, const QColor& target, double t, ColorBlen
         if (channel < 0 || channel > 255) return {};
     }
     return QColor(red, green, blue);
+}
+
+QImage ReadEmbeddedPng(const QString& resourcePath) {
+    QImageReader reader(resourcePath, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 // Headings and delegate titles share one family cache, read from the application font once.

@@ -133,6 +133,10 @@ enum class ColorBlend {
 QColor BlendColors(const QColor& base, const QColor& target, double t,
                    ColorBlend blend = ColorBlend::opaqueRgb);
 
+// A PNG picture built into the program, read as PNG alone. A reader left to guess the format
+// loads every image plugin Qt has (each with its libraries) to ask it first.
+QImage ReadEmbeddedPng(const QString& resourcePath);
+
 // The application's display font at `points` design points.
 QFont MakeDisplayFont(double points);
 

@@ -1,9 +1,59 @@
 #include "host/linux_client/widgets/sort_indicator_style.h"
 
+#include <QGuiApplication>
+#include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionHeader>
+#include <optional>
 
 namespace kavo::host::linux_client {
+
+namespace {
+
+// An icon of the base style that asks the style for it at its first use.
+class DeferredStandardIcon final : public QIconEngine {
+  public:
+    DeferredStandardIcon(QStyle* style, QStyle::StandardPixmap which, Qt::LayoutDirection direction)
+        : style_(style), which_(which), direction_(direction) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state,
+                         qreal scale) override {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        return Icon().availableSizes(mode, state);
+    }
+    QIconEngine* clone() const override { return new DeferredStandardIcon(*this); }
+    bool isNull() override { return !style_; }
+
+  private:
+    const QIcon& Icon() {
+        if (!icon_) {
+            QStyleOption option;
+            option.direction = direction_;
+            icon_ = style_ ? style_->standardIcon(which_, &option) : QIcon();
+        }
+        return *icon_;
+    }
+
+    QPointer<QStyle> style_;
+    QStyle::StandardPixmap which_;
+    Qt::LayoutDirection direction_;
+    std::optional<QIcon> icon_;
+};
+
+}  // namespace
 
 SortIndicatorStyle::SortIndicatorStyle(QStyle* base) : QProxyStyle(base) {}
 
@@ -34,6 +84,17 @@ void SortIndicatorStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
     QStyleOptionHeader copy(*header);
     swap(copy);
     QProxyStyle::drawPrimitive(element, &copy, painter, widget);
+}
+
+QIcon SortIndicatorStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                                       const QWidget* widget) const {
+    if (standardIcon != SP_ToolBarHorizontalExtensionButton &&
+        standardIcon != SP_ToolBarVerticalExtensionButton)
+        return QProxyStyle::standardIcon(standardIcon, option, widget);
+    // The base style picks the picture by the writing direction when it is asked; keep that.
+    const Qt::LayoutDirection direction =
+        option ? option->direction : QGuiApplication::layoutDirection();
+    return QIcon(new DeferredStandardIcon(baseStyle(), standardIcon, direction));
 }
 
 bool SortIndicatorStyle::BaseSortArrowsMatch() const {

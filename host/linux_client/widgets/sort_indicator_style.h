@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QImage>
 #include <QProxyStyle>
 
@@ -7,11 +8,17 @@ namespace kavo::host::linux_client {
 
 // The application style over Fusion: a header's sort arrow for a given sort marker always
 // points the same way (descending apex up), whatever the base style's habit.
+//
+// The menu bar's overflow button takes its picture when the bar is made, and Qt reads that
+// picture with a reader that loads every image plugin first; here the picture is read only when
+// the button is first drawn, which it is only when the menu bar runs out of room.
 class SortIndicatorStyle : public QProxyStyle {
   public:
     explicit SortIndicatorStyle(QStyle* base);
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
 
     // Whether the base style already draws a descending marker apex up (or cannot be judged);

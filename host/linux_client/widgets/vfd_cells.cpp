@@ -419,7 +419,7 @@ void PaintVfdCells(QPainter* painter, const std::vector<QRectF>& cells,
 const QImage& VfdGridTexture(const QColor& colour) {
     static const QImage nullImage;
     if (CurrentHighContrastPalette().active) return nullImage;
-    static const QImage source(QStringLiteral(":/kavo/VFDGrid.png"));
+    static const QImage source = ReadEmbeddedPng(QStringLiteral(":/kavo/VFDGrid.png"));
     // Node-based, so a reference handed out stays valid while later colours are added.
     static std::map<QRgb, QImage> recoloured;
     const QRgb key = colour.rgb();

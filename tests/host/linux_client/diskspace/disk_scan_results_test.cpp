@@ -293,6 +293,8 @@ TEST(SkippedNoticeTest, TextsForRootAndUserWithHomePathsShortened) {
 TEST(SkippedNoticeTest, RowShowsOnlyForAFinishedResult) {
     QWidget row;
     QLabel note(&row);
+    QLabel icon(&row);
+    icon.setObjectName(QStringLiteral("DiskSpaceScanOmissionsIcon"));
     DiskScanUpdate update;
     update.unmeasuredItems = 1;
     const struct {
@@ -304,6 +306,8 @@ TEST(SkippedNoticeTest, RowShowsOnlyForAFinishedResult) {
         row.show();
         UpdateSkippedNotice(&row, &note, c.result, c.completed);
         EXPECT_EQ(row.isVisible(), c.shown);
+        // The warning sign is drawn when the note first shows.
+        EXPECT_EQ(icon.pixmap().isNull(), !c.shown);
     }
     EXPECT_EQ(note.text(), "Some items could not be read, so the total is a floor.");
     EXPECT_EQ(note.textFormat(), Qt::PlainText);
