@@ -185,8 +185,10 @@ SampledProcess& NewRecord(std::vector<SampledProcess>& samples, ProcessSamplingB
     if (buffers.nextSpare < buffers.spareRecords.size()) {
         core::ProcessSnapshot& spare = buffers.spareRecords[buffers.nextSpare++];
         ClearKeepingCapacity(spare);
-        // Built from the spare in place: the record is large, and this moves it only once.
-        return samples.emplace_back(std::move(spare));
+        // The spare's strings and lists are moved into the record, never copied.
+        SampledProcess& record = samples.emplace_back();
+        record.process = std::move(spare);
+        return record;
     }
     return samples.emplace_back();
 }

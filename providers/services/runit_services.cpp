@@ -115,7 +115,9 @@ InitServiceInventory CollectRunitServices(const std::filesystem::path& root) {
         services.emplace(name, std::move(entry));
     }
     for (const auto& [name, path] : enabledFolders) {
-        InitServiceEntry* entry = FindOrAddService(services, name, [&] { return path.string(); });
+        // A lambda may not capture a structured binding before clang 16.
+        const std::filesystem::path& folder = path;
+        InitServiceEntry* entry = FindOrAddService(services, name, [&] { return folder.string(); });
         if (entry == nullptr) {
             continue;
         }
