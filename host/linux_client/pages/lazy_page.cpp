@@ -14,7 +14,7 @@ const char* LazyPage::Name() const { return inner_->Name(); }
 
 QWidget* LazyPage::Build() {
     holder_ = new QWidget;
-    auto* layout = MarginlessBox<QVBoxLayout>(holder_, 0);
+    MarginlessBox<QVBoxLayout>(holder_, 0);  // EnsureBuilt adds the page to it
     return holder_;
 }
 

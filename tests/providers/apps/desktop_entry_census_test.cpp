@@ -35,7 +35,7 @@ TEST(DesktopEntryCensus, IdsAndPathsDoNotDependOnTheRootsTrailingSeparator) {
     ScratchDir tree;
     tree.Write("apps/a/b/deep.desktop", App("Deep"));
     tree.Write("apps/top.desktop", App("", "Name=\n"));
-    for (const std::string root :
+    for (const std::string& root :
          {(tree.path() / "apps").string(), (tree.path() / "apps").string() + "/"}) {
         SCOPED_TRACE(root);
         auto entries = CollectDesktopApplicationEntries({{root, false}}, {});
