@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPixmap>
 #include <QStorageInfo>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include <string>
 
 #include "host/linux_client/readings/telemetry_overlay.h"
+#include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/store_if_changed.h"
 
 namespace kavo::host::linux_client {
@@ -28,7 +30,7 @@ namespace {
 QIcon ApplicationPicture() {
     QIcon shared = QGuiApplication::windowIcon();
     if (!shared.isNull()) return shared;
-    return QIcon(QStringLiteral(":/kavo/app-icon.png"));
+    return QIcon(QPixmap::fromImage(ReadEmbeddedPng(QStringLiteral(":/kavo/app-icon.png"))));
 }
 
 // At most this many GPU samples are kept, enough for the widest picture.
