@@ -20,6 +20,7 @@
 #include "tests/providers/gpu/nvml_stub_fixture.h"
 #include "tests/providers/services/fake_systemd_fixture.h"
 #include "tests/providers/sessions/utmp_file.h"
+#include "tests/support/returns_while_held.h"
 #include "tests/support/scratch_dir.h"
 
 namespace kavo::providers {
@@ -145,13 +146,15 @@ TEST_F(PlatformBusyReaders, DestroyingReturnsAtOnceAndLateResultsAreDropped) {
     ASSERT_TRUE(PlatformEventually([&] { return accountsAsked->load(); }));
     ASSERT_TRUE(PlatformEventually([&] { return control->waiting.load() == 1; }));
 
-    const auto before = std::chrono::steady_clock::now();
-    services.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(250));
+    const auto releaseReaders = [&] {
+        releaseAccounts.set_value();
+        control->gateClosed = 0;
+    };
+    ASSERT_TRUE(test_support::ReturnsWhileHeld([&] { services.reset(); }, releaseReaders))
+        << "destroying the services waited for a held reader";
     EXPECT_FALSE(fs::exists(dir_ / "done")) << "the status action was still sleeping";
 
-    releaseAccounts.set_value();
-    control->gateClosed = 0;
+    releaseReaders();
     EXPECT_TRUE(PlatformEventually([&] { return accountsReturned->load(); }));
     EXPECT_TRUE(PlatformEventually([&] { return control->shutdownCalls.load() == 1; }))
         << "the NVIDIA reader let go of the library on its own thread";
@@ -216,9 +219,9 @@ TEST_F(PlatformCensus, DestroyingDuringAHungCensusReturnsAtOnce) {
     ASSERT_TRUE(services->Collect(PlatformRequest(++generation)));
     ASSERT_TRUE(PlatformEventually([&] { return asked->load(); }));
 
-    const auto before = std::chrono::steady_clock::now();
-    services.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(250));
+    ASSERT_TRUE(
+        test_support::ReturnsWhileHeld([&] { services.reset(); }, [&] { release.set_value(); }))
+        << "destroying the services waited for the census";
     release.set_value();
     EXPECT_TRUE(PlatformEventually([&] { return returned->load(); }));
 }

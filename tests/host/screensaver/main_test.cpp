@@ -154,9 +154,13 @@ class ScreensaverEmbedding : public ::testing::Test {
         parent_ = x_.CreateWindow(640, 480);
     }
 
-    // The screensaver's window once it is the parent's only child and shows the tunnel.
+    // The screensaver's window once it is the parent's only child and shows the tunnel. The first
+    // picture waits for Mesa to compile its shaders, which on a machine busy with other builds
+    // takes far longer than it does alone, so the embedded runs are given the longest test time the
+    // program takes and are ended by destroying the parent; the limit only ends a run that hangs.
     std::optional<xcb_window_t> WaitForChild(ScreensaverProcess& run) {
-        for (int i = 0; i < 2000 && run.Running(); ++i) {
+        const auto deadline = Clock::now() + 120s * test_support::kSanitizerSlowdown;
+        while (Clock::now() < deadline && run.Running()) {
             const auto children = x_.Children(parent_);
             if (children.size() == 1 && x_.ShowsPicture(children.front())) {
                 shown_ = Clock::now();
@@ -213,7 +217,7 @@ class ScreensaverEmbedding : public ::testing::Test {
 
 TEST_F(ScreensaverEmbedding, FollowsTheManagersWindowAndEndsWithIt) {
     ScreensaverProcess run(
-        Command({"-window-id", std::to_string(parent_), "--test-seconds", "30"}));
+        Command({"-window-id", std::to_string(parent_), "--test-seconds", "60"}));
     const auto child = WaitForChild(run);
     ASSERT_TRUE(child) << run.Errors();
     EXPECT_EQ(x_.Geometry(*child), (XTestConnection::Size{640, 480}));
@@ -241,7 +245,7 @@ TEST_F(ScreensaverEmbedding, ManagerWindowFromTheEnvironmentInCNotation) {
 }
 
 TEST_F(ScreensaverEmbedding, ScaledWindowFollowsInLogicalPixels) {
-    ScreensaverProcess run(Command({"-window-id", std::to_string(parent_), "--test-seconds", "30"}),
+    ScreensaverProcess run(Command({"-window-id", std::to_string(parent_), "--test-seconds", "60"}),
                            {{"QT_SCALE_FACTOR", "2"}});
     const auto child = WaitForChild(run);
     ASSERT_TRUE(child) << run.Errors();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/providers/gpu/nvml_stub_fixture.h"
+#include "tests/support/returns_while_held.h"
 
 namespace kavo::providers {
 namespace {
@@ -199,9 +200,9 @@ TEST_F(NvidiaGpuStateTest, DestroyedDuringAReadReturnsAtOnceAndTheReaderCleansUp
     ASSERT_TRUE(WaitUntil([this] { return control->waiting.load() == 1; }));
 
     const std::shared_ptr<BackgroundReadMailbox<NvidiaGpuResult>> mailbox = state_->mailbox;
-    const auto before = std::chrono::steady_clock::now();
-    state_.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(100));
+    ASSERT_TRUE(test_support::ReturnsWhileHeld([this] { state_.reset(); },
+                                               [this] { control->gateClosed = 0; }))
+        << "destroying the state waited for the read";
     EXPECT_EQ(control->shutdownCalls, 0);  // the reader still holds the library
 
     control->gateClosed = 0;

@@ -11,6 +11,7 @@
 #include "tests/providers/dbus/forked_child.h"
 #include "tests/providers/sessions/fake_logind_fixture.h"
 #include "tests/providers/sessions/utmp_file.h"
+#include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
 
 namespace kavo::providers {
@@ -85,7 +86,10 @@ TEST_F(FakeLogindTest, TwoSessionsGiveRowsSortedByUserAndFillTheRegistry) {
 }
 
 TEST_F(FakeLogindTest, SlowListReturnsAtTheDeadlineAndALaterRunTakesTheSameCall) {
-    ASSERT_TRUE(StartFake({{"1", "alice", 5}}, 300));
+    // The reply comes long after the run's deadline: a run that waited for it took at least
+    // that long, which no busy machine's delay before a 40 ms deadline comes near.
+    const int replyDelayMs = 2000 * test_support::kSanitizerSlowdown;
+    ASSERT_TRUE(StartFake({{"1", "alice", 5}}, replyDelayMs));
     LogindSessionIdRegistry::Replace(kSentinelRegistry);
     SdBusQueryState state;
     SessionDetailCache cache;
@@ -93,7 +97,7 @@ TEST_F(FakeLogindTest, SlowListReturnsAtTheDeadlineAndALaterRunTakesTheSameCall)
     const std::int64_t start = SteadyClockNowNs();
     const LinuxSessionInventory pending = CollectLogindSessions(state, cache, {}, start + 40 * kMs);
     const std::int64_t spentMs = (SteadyClockNowNs() - start) / kMs;
-    EXPECT_LT(spentMs, 150) << "the run waited past its deadline";
+    EXPECT_LT(spentMs, replyDelayMs) << "the run waited for the reply past its deadline";
     EXPECT_TRUE(pending.listPending);
     EXPECT_FALSE(pending.cancelled);
     EXPECT_TRUE(pending.sessions.empty());
@@ -101,7 +105,8 @@ TEST_F(FakeLogindTest, SlowListReturnsAtTheDeadlineAndALaterRunTakesTheSameCall)
               "waiting for the logind session list; it is collected on a later sample");
     EXPECT_EQ(LogindSessionIdRegistry::Copy(), kSentinelRegistry);
 
-    const LinuxSessionInventory later = CollectLogindSessions(state, cache, {}, In(3000));
+    const LinuxSessionInventory later =
+        CollectLogindSessions(state, cache, {}, In(2 * replyDelayMs + 10000));
     EXPECT_EQ(later.message, kCollected);
     ASSERT_EQ(later.sessions.size(), 1u);
     EXPECT_EQ(CallCount("ListSessions"), 1u);

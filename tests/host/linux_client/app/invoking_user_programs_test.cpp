@@ -9,6 +9,7 @@
 
 #include "tests/host/linux_client/app/app_probe.h"
 #include "tests/support/nobody_session_lock.h"
+#include "tests/support/poll_until.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/unprivileged.h"
 
@@ -154,8 +155,7 @@ class AsDesktopUserTest : public ::testing::Test {
     std::string LogPath() const { return (scratch_ / "log/done").string(); }
 
     std::string WaitForLog() const {
-        for (int i = 0; i < 250 && !std::filesystem::exists(LogPath()); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        test_support::PollUntil([this] { return std::filesystem::exists(LogPath()); });
         const std::string log = test_support::ReadFile(LogPath());
         std::filesystem::remove(LogPath());
         return log;
