@@ -1,6 +1,8 @@
 #include "host/linux_client/benchmarks/disk_benchmark.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -15,17 +17,22 @@
 #include <QUuid>
 #include <QWidget>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <stop_token>
+#include <string>
+#include <string_view>
 #include <system_error>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "host/linux_client/benchmarks/adaptive_gauge.h"
 #include "host/linux_client/benchmarks/benchmark_history_table.h"
+#include "providers/owned_fd.h"
 
 namespace kavo::host::linux_client {
 
@@ -50,7 +57,59 @@ double DiskSeconds(const QElapsedTimer& clock) {
     return static_cast<double>(clock.elapsed()) / 1000.0;
 }
 
-// Everything one run holds, released on every way out so no test file outlives it.
+using providers::OwnedFd;
+
+constexpr std::string_view kDiskTestPrefix = ".kavo-disk-benchmark-";
+// A folder such as a home can be large; the sweep looks no further than this.
+constexpr std::size_t kDiskSweepMostEntries = 100000;
+
+// The prefix and a UUID in its 36-character form, as the program names its test files.
+bool IsDiskTestFileName(std::string_view name) {
+    if (!name.starts_with(kDiskTestPrefix)) return false;
+    const std::string_view uuid = name.substr(kDiskTestPrefix.size());
+    if (uuid.size() != 36) return false;
+    for (std::size_t i = 0; i < uuid.size(); ++i) {
+        const char c = uuid[i];
+        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
+        if (dash ? c != '-' : !std::isxdigit(static_cast<unsigned char>(c))) return false;
+    }
+    return true;
+}
+
+// Removes the test files an earlier run left in `folder` when its program ended without
+// cleaning up (a crash, a kill, a power loss). Only regular files of this program's name
+// pattern that belong to this process's user are taken, never through a link, and never one
+// whose lock a running copy holds.
+void RemoveStaleDiskTestFiles(int folder) {
+    OwnedFd listing(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!listing) return;
+    DIR* stream = ::fdopendir(listing.get());
+    if (stream == nullptr) return;
+    listing.release();
+    std::vector<std::string> stale;
+    std::size_t seen = 0;
+    while (const dirent* entry = ::readdir(stream)) {
+        if (++seen > kDiskSweepMostEntries) break;
+        if (IsDiskTestFileName(entry->d_name)) stale.emplace_back(entry->d_name);
+    }
+    ::closedir(stream);
+    for (const std::string& name : stale) {
+        OwnedFd file(::openat(folder, name.c_str(),
+                              O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        struct stat opened {};
+        if (!file || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+            opened.st_uid != ::geteuid() || ::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+            continue;
+        // The name must still lead to the file that was checked.
+        struct stat named {};
+        if (::fstatat(folder, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            ::unlinkat(folder, name.c_str(), 0);
+    }
+}
+
+// Everything one run holds, released on every way out. The test file loses its name as soon as
+// it is made, so it cannot outlive the run even when the program is killed mid-run.
 class DiskRunResources {
   public:
     DiskRunResources() = default;
@@ -59,22 +118,13 @@ class DiskRunResources {
     ~DiskRunResources() { Release(); }
 
     void Release() {
-        // Only a file this run made is removed: a name that was taken is never touched.
-        if (created && !path.isEmpty()) {
-            // The name goes first, at once. Freeing a large file's blocks happens on the last
-            // close and can take a tenth of a second on a discarding file system, so that close
-            // runs apart and a Cancel that joins the worker does not wait for it.
-            ::unlink(path.constData());
-            if (fd >= 0) CloseApart(std::exchange(fd, -1));
-        }
-        CloseFile();
-        created = false;
+        // Freeing a large file's blocks happens on the last close and can take a tenth of a
+        // second on a discarding file system, so that close runs apart and a Cancel that joins
+        // the worker does not wait for it.
+        if (fd >= 0) CloseApart(std::exchange(fd, -1));
+        folder = OwnedFd();
         std::free(buffer);
         buffer = nullptr;
-    }
-    void CloseFile() {
-        if (fd >= 0) ::close(fd);
-        fd = -1;
     }
 
     static void CloseApart(int descriptor) {
@@ -85,9 +135,10 @@ class DiskRunResources {
         }
     }
 
-    QByteArray path;
-    bool created = false;
+    OwnedFd folder;
+    QByteArray name;
     int fd = -1;
+    bool direct = false;
     void* buffer = nullptr;
 };
 
@@ -124,7 +175,6 @@ class DiskRun {
     QString nameTail_;
     DiskBenchmarkWidget::FailurePoster failurePoster_;
     DiskRunResources resources_;
-    struct stat written_ {};
 };
 
 void DiskRun::Fail(const QString& message) {
@@ -149,8 +199,12 @@ void DiskRun::Progress(const QString& text, double read, double write, double fr
 }
 
 void DiskRun::Run() {
+    // Everything below is named relative to the folder as it was opened here.
+    resources_.folder =
+        OwnedFd(::open(QFile::encodeName(folder_).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct statvfs figures {};
-    if (::statvfs(QFile::encodeName(folder_).constData(), &figures) != 0) {
+    if (resources_.folder) RemoveStaleDiskTestFiles(resources_.folder.get());
+    if (!resources_.folder || ::fstatvfs(resources_.folder.get(), &figures) != 0) {
         Fail(QWidget::tr("could not determine free space"));
         return;
     }
@@ -162,8 +216,7 @@ void DiskRun::Run() {
         return;
     }
 
-    resources_.path = QFile::encodeName(
-        QDir(folder_).filePath(QStringLiteral(".kavo-disk-benchmark-") + nameTail_));
+    resources_.name = QFile::encodeName(QString::fromUtf8(kDiskTestPrefix) + nameTail_);
     resources_.buffer = std::aligned_alloc(kDiskBufferAlignment, kDiskBlockBytes);
     if (resources_.buffer == nullptr) {
         Fail(QWidget::tr("out of memory"));
@@ -189,18 +242,29 @@ void DiskRun::Run() {
 bool DiskRun::WritePass(std::uint64_t budget, double& writeRate, std::uint64_t& written) {
     // A fresh name is created, never opened if it exists and never followed if it is a link,
     // so the run cannot truncate or remove a file it did not make, even when elevated.
-    resources_.fd = ::open(resources_.path.constData(),
-                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int folder = resources_.folder.get();
+    const char* name = resources_.name.constData();
+    resources_.fd =
+        ::openat(folder, name, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (resources_.fd < 0) {
         const int error = errno;
         Fail(QWidget::tr("the benchmark file could not be created (%1)")
                  .arg(SystemErrorText(error)));
         return false;
     }
-    resources_.created = true;
+    // The lock tells a sweep in another copy that the file is in use until its name is gone;
+    // from then on both passes work through this descriptor alone.
+    ::flock(resources_.fd, LOCK_EX | LOCK_NB);
+    struct stat made {};
+    struct stat named {};
+    if (::fstat(resources_.fd, &made) == 0 &&
+        ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == made.st_dev &&
+        named.st_ino == made.st_ino)
+        ::unlinkat(folder, name, 0);
     // Direct I/O keeps the page cache out of the figures where the file system allows it.
     const int flags = ::fcntl(resources_.fd, F_GETFL);
     const bool direct = flags >= 0 && ::fcntl(resources_.fd, F_SETFL, flags | O_DIRECT) == 0;
+    resources_.direct = direct;
 
     QElapsedTimer pass;
     QElapsedTimer report;
@@ -242,30 +306,14 @@ bool DiskRun::WritePass(std::uint64_t budget, double& writeRate, std::uint64_t& 
     if (Stopped()) return false;
     if (!direct) ::posix_fadvise(resources_.fd, 0, 0, POSIX_FADV_DONTNEED);
     writeRate = DiskRate(written, DiskSeconds(pass));
-    ::fstat(resources_.fd, &written_);
-    resources_.CloseFile();
     return true;
 }
 
 void DiskRun::ReadPass(double writeRate, std::uint64_t written) {
     Progress(QWidget::tr("Reading test file…"), 0, writeRate, 0.5);
-    const char* path = resources_.path.constData();
-    bool direct = true;
-    resources_.fd = ::open(path, O_RDONLY | O_DIRECT | O_NOFOLLOW | O_CLOEXEC);
-    if (resources_.fd < 0) {
-        direct = false;
-        resources_.fd = ::open(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    }
-    // The name must still lead to the file this run wrote.
-    struct stat opened {};
-    if (resources_.fd >= 0 &&
-        (::fstat(resources_.fd, &opened) != 0 || opened.st_dev != written_.st_dev ||
-         opened.st_ino != written_.st_ino))
-        resources_.CloseFile();
-    if (resources_.fd < 0) {
-        Fail(QWidget::tr("the benchmark file could not be reopened for reading"));
-        return;
-    }
+    // The file has no name to reopen: the read pass goes through the same descriptor, with
+    // direct I/O where the write pass had it.
+    const bool direct = resources_.direct;
 
     QElapsedTimer pass;
     QElapsedTimer report;

@@ -562,8 +562,8 @@ void DiskSpacePageScanCommand(QWidget* page, int command) {
     if (command == 2) p->RequestStop();
 }
 
-void RunDiskSpaceScanInline(QWidget* page, const QString& folder) {
-    if (DiskSpacePage* p = AsDiskSpacePage(page)) p->RunScanInline(folder);
+void RunDiskSpaceScanInline(QWidget* page, const QString& folder, InlineScanHistory history) {
+    if (DiskSpacePage* p = AsDiskSpacePage(page)) p->RunScanInline(folder, history);
 }
 
 }  // namespace kavo::host::linux_client

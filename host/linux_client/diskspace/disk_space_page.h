@@ -59,7 +59,11 @@ QStringList DiskSpaceGroupNames();
 QStringList DiskSpaceViewNames();
 // 0 start, 1 pause or resume, 2 stop (after the page's confirmation); others nothing.
 void DiskSpacePageScanCommand(QWidget* page, int command);
+// Whether a finished inline scan joins the saved history: a probe's scan of the program's own
+// folder must not take the place of one of the user's.
+enum class InlineScanHistory { kSave, kLeaveOut };
 // Selects the folder and scans it on the calling thread, ending with the balls at rest.
-void RunDiskSpaceScanInline(QWidget* page, const QString& folder);
+void RunDiskSpaceScanInline(QWidget* page, const QString& folder,
+                            InlineScanHistory history = InlineScanHistory::kSave);
 
 }  // namespace kavo::host::linux_client

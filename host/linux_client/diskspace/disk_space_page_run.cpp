@@ -224,7 +224,8 @@ void DiskSpacePage::Start() {
 }
 
 void DiskSpacePage::ApplyScanUpdate(std::uint64_t runGeneration,
-                                    std::shared_ptr<diskspace::DiskScanUpdate> update) {
+                                    std::shared_ptr<diskspace::DiskScanUpdate> update,
+                                    InlineScanHistory history) {
     if (!update || runGeneration != generation) return;
     result = std::move(update);
     if (result->complete) {
@@ -232,7 +233,8 @@ void DiskSpacePage::ApplyScanUpdate(std::uint64_t runGeneration,
         completed = true;
         runningTarget.reset();
         StopWorker();
-        if (diskspace::ShouldSaveCompletedScan(*result)) SaveCompletedScan(*result);
+        if (history == InlineScanHistory::kSave && diskspace::ShouldSaveCompletedScan(*result))
+            SaveCompletedScan(*result);
     }
     RefreshTransport();
     RefreshPage();
@@ -276,7 +278,7 @@ void DiskSpacePage::SaveCompletedScan(const diskspace::DiskScanUpdate& update) {
     });
 }
 
-void DiskSpacePage::RunScanInline(const QString& folder) {
+void DiskSpacePage::RunScanInline(const QString& folder, InlineScanHistory history) {
     StopWorker();
     running = false;
     abandoned = false;
@@ -302,7 +304,7 @@ void DiskSpacePage::RunScanInline(const QString& folder) {
 
     if (newest) {
         completed = newest->complete;
-        if (runGeneration == generation) ApplyScanUpdate(runGeneration, std::move(newest));
+        if (runGeneration == generation) ApplyScanUpdate(runGeneration, std::move(newest), history);
     } else {
         completed = false;
     }

@@ -91,12 +91,13 @@ class DiskSpacePage : public QWidget, public SurfacePresenceListener {
     // The scan run.
     void Start();
     void ApplyScanUpdate(std::uint64_t runGeneration,
-                         std::shared_ptr<diskspace::DiskScanUpdate> update);
+                         std::shared_ptr<diskspace::DiskScanUpdate> update,
+                         InlineScanHistory history = InlineScanHistory::kSave);
     void ReportWorkerFailure(std::uint64_t runGeneration);
     void WorkerEnded(std::uint64_t runGeneration);
     void TogglePause();
     void SaveCompletedScan(const diskspace::DiskScanUpdate& update);
-    void RunScanInline(const QString& folder);
+    void RunScanInline(const QString& folder, InlineScanHistory history);
     std::string RootTextOf(const ScanTarget& target) const;
     void CloseSavedScan();
     void ClearShownScan();

@@ -41,6 +41,14 @@ qsizetype LeadingNumberLength(const QString& text) {
     return i;
 }
 
+// Where a figure's note starts after its number ends at `from`: a closing " (…)" such as
+// " (stale)" in any language; the text's end when it has none.
+qsizetype NoteStart(const QString& text, qsizetype from) {
+    if (!text.endsWith(u')')) return text.size();
+    const qsizetype open = text.lastIndexOf(QStringLiteral(" ("));
+    return open >= from ? open : text.size();
+}
+
 }  // namespace
 
 QString ElideFigure(const QString& text, const QFontMetricsF& metrics, qreal width) {
@@ -49,7 +57,8 @@ QString ElideFigure(const QString& text, const QFontMetricsF& metrics, qreal wid
     if (length == 0 || length == text.size())
         return metrics.elidedText(text, Qt::ElideRight, width);
     const QString number = text.left(length);
-    const QString unit = text.mid(length);
+    const QString unit = text.mid(length, NoteStart(text, length) - length);
+    const QString note = text.mid(length + unit.size());
 
     // Fewer decimals first: a rounded figure is still a true one.
     QString shortest = number;
@@ -59,9 +68,21 @@ QString ElideFigure(const QString& text, const QFontMetricsF& metrics, qreal wid
         for (qsizetype decimals = number.size() - point - 2; decimals >= 0; --decimals) {
             shortest = QString::number(value, 'f', int(decimals));
             if (number.startsWith(u'+')) shortest.prepend(u'+');
-            const QString rounded = shortest + unit;
+            const QString rounded = shortest + unit + note;
             if (metrics.horizontalAdvance(rounded) <= width) return rounded;
         }
+    }
+
+    // Then the note gives way, its word shortened ("(st…)", "(…)") and at last left out: the
+    // figure is what the cell is for, and the tool tip still holds the whole text.
+    const QString figure = shortest + unit;
+    if (!note.isEmpty()) {
+        const QString open = note.left(note.indexOf(u'(') + 1);
+        const QString word = note.mid(open.size(), note.size() - open.size() - 1);
+        const qreal room = width - metrics.horizontalAdvance(figure + open + u')');
+        const QString cut = room > 0 ? metrics.elidedText(word, Qt::ElideRight, room) : QString();
+        if (!cut.isEmpty()) return figure + open + cut + u')';
+        if (metrics.horizontalAdvance(figure) <= width) return figure;
     }
 
     const qreal room = width - metrics.horizontalAdvance(unit);

@@ -13,10 +13,11 @@ class QPainter;
 namespace kavo::host::linux_client {
 
 // `text` as it fits `width` in `metrics`' font when it is a figure: a number followed by its
-// unit and any marker ("438.8 MB", "12.3% (stale)"). A figure too wide first gives up
-// decimals, rounding ("439 MB"), then the end of its number gives way to "…" ("43… MB"); the
-// unit is never cut, and when not even "… MB" fits, only "…" is left. Any other text (no
-// leading number, or a bare number) is cut at its end as item views cut it.
+// unit and any note in parentheses ("438.8 MB", "12.3% (stale)"). A figure too wide first gives
+// up decimals, rounding ("439 MB"), then its note shortens ("5005 (st…)", "5005 (…)") and goes,
+// and only then the end of its number gives way to "…" ("43… MB"); the unit is never cut, and
+// when not even "… MB" fits, only "…" is left. Any other text (no leading number, or a bare
+// number) is cut at its end as item views cut it.
 QString ElideFigure(const QString& text, const QFontMetricsF& metrics, qreal width);
 
 // The colour of a view item's text as the style picks it: the option's palette's text, or

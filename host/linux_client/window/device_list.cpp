@@ -216,6 +216,8 @@ void TaskManagerWindow::RebuildDeviceList(const core::SystemSnapshot& snapshot) 
     choices.combineGpus = textMapState_.combinedGpus;
     choices.savedOrder = &liveSettings_.performanceDeviceOrder;
     BuildWindowDeviceList(snapshot, choices, devices_, combinedNetworkSummary_);
+    // The Performance menu's shortcuts follow the list without waiting for the menu to open.
+    RebuildPerformanceMenu();
 }
 
 }  // namespace kavo::host::linux_client

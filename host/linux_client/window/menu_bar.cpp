@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QUrl>
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -277,7 +278,10 @@ void TaskManagerWindow::BuildViewMenu(QMenuBar* bar) {
 }
 
 void TaskManagerWindow::BuildPageMenus(QMenuBar* bar) {
+    // Both changing menus are filled now, so their shortcuts work before either is first
+    // opened; opening one only brings it up to date.
     menus_.performanceMenu = bar->addMenu(tr("&Performance"));
+    RebuildPerformanceMenu();
     QObject::connect(menus_.performanceMenu, &QMenu::aboutToShow, this,
                      [this] { RebuildPerformanceMenu(); });
 
@@ -294,6 +298,7 @@ void TaskManagerWindow::BuildPageMenus(QMenuBar* bar) {
     }
 
     menus_.diskSpaceMenu = bar->addMenu(tr("&Disk Space"));
+    BuildDiskSpaceMenu();
     QObject::connect(menus_.diskSpaceMenu, &QMenu::aboutToShow, this,
                      [this] { RebuildDiskSpaceMenu(); });
 }
@@ -342,8 +347,19 @@ void TaskManagerWindow::UpdatePageMenuVisibility() {
 }
 
 void TaskManagerWindow::RebuildPerformanceMenu() {
+    // The device list is rebuilt every sample; its names seldom change, and only then is the
+    // menu made again.
+    if (!menus_.performanceMenu) return;
+    std::vector<std::string>& names = menus_.performanceNames;
+    const bool same = std::equal(names.begin(), names.end(), devices_.begin(), devices_.end(),
+                                 [](const std::string& name, const core::DeviceSnapshot& device) {
+                                     return name == device.name;
+                                 });
+    if (same) return;
     menus_.performanceMenu->clear();
+    names.clear();
     for (std::size_t i = 0; i < devices_.size(); ++i) {
+        names.push_back(devices_[i].name);
         QAction* entry =
             menus_.performanceMenu->addAction(MenuText(QString::fromStdString(devices_[i].name)));
         if (i < 9) entry->setShortcut(PortableShortcut("Ctrl+Alt+%1", int(i) + 1));
@@ -355,41 +371,56 @@ void TaskManagerWindow::RebuildPerformanceMenu() {
     }
 }
 
-void TaskManagerWindow::RebuildDiskSpaceMenu() {
-    QWidget* page = typedPages_.diskSpace ? typedPages_.diskSpace->EnsureWidget() : nullptr;
-    if (!menus_.diskSpaceMenu || !page) return;
+void TaskManagerWindow::BuildDiskSpaceMenu() {
     QMenu* menu = menus_.diskSpaceMenu;
-    menu->clear();
-    const bool running = IsDiskSpaceScanRunning(page);
-    const bool paused = IsDiskSpaceScanPaused(page);
-    const auto command = [this, menu](const QString& text, bool enabled, int code) {
+    const auto command = [this, menu](const QString& text, int code) {
         QAction* entry = menu->addAction(text);
-        entry->setEnabled(enabled);
         QObject::connect(entry, &QAction::triggered, this, [this, code] {
             if (typedPages_.diskSpace)
                 DiskSpacePageScanCommand(typedPages_.diskSpace->EnsureWidget(), code);
         });
+        menus_.diskSpaceCommands.push_back(entry);
     };
-    command(tr("&Start Scan"), !running, 0);
-    command(paused ? tr("Res&ume Scan") : tr("&Pause Scan"), running, 1);
-    command(tr("S&top Scan"), running, 2);
-    // One checkable entry per choice, the page's current one checked.
-    const auto choices = [this, menu](const QStringList& names, int current,
-                                      void (*choose)(QWidget*, int), bool numbered) {
+    command(tr("&Start Scan"), 0);
+    command(tr("&Pause Scan"), 1);
+    command(tr("S&top Scan"), 2);
+    // One checkable entry per choice; showing the menu checks the page's current one.
+    const auto choices = [this, menu](const QStringList& names, void (*choose)(QWidget*, int),
+                                      bool numbered, std::vector<QAction*>& entries) {
         for (int i = 0; i < names.size(); ++i) {
             QAction* entry = menu->addAction(names[i]);
             entry->setCheckable(true);
-            entry->setChecked(current == i);
             if (numbered) entry->setShortcut(PortableShortcut("Ctrl+Alt+%1", i + 1));
             QObject::connect(entry, &QAction::triggered, this, [this, choose, i] {
                 if (typedPages_.diskSpace) choose(typedPages_.diskSpace->EnsureWidget(), i);
             });
+            entries.push_back(entry);
         }
     };
     menu->addSeparator();
-    choices(DiskSpaceGroupNames(), DiskSpacePageGroup(page), SetDiskSpacePageGroup, true);
+    choices(DiskSpaceGroupNames(), SetDiskSpacePageGroup, true, menus_.diskSpaceGroups);
     menu->addSeparator();
-    choices(DiskSpaceViewNames(), DiskSpacePageView(page), SetDiskSpacePageView, false);
+    choices(DiskSpaceViewNames(), SetDiskSpacePageView, false, menus_.diskSpaceViews);
+    // Before the page is first shown, no scan runs.
+    menus_.diskSpaceCommands[1]->setEnabled(false);
+    menus_.diskSpaceCommands[2]->setEnabled(false);
+}
+
+void TaskManagerWindow::RebuildDiskSpaceMenu() {
+    QWidget* page = typedPages_.diskSpace ? typedPages_.diskSpace->EnsureWidget() : nullptr;
+    if (!menus_.diskSpaceMenu || !page || menus_.diskSpaceCommands.size() != 3) return;
+    const bool running = IsDiskSpaceScanRunning(page);
+    const bool paused = IsDiskSpaceScanPaused(page);
+    menus_.diskSpaceCommands[0]->setEnabled(!running);
+    menus_.diskSpaceCommands[1]->setText(paused ? tr("Res&ume Scan") : tr("&Pause Scan"));
+    menus_.diskSpaceCommands[1]->setEnabled(running);
+    menus_.diskSpaceCommands[2]->setEnabled(running);
+    const int group = DiskSpacePageGroup(page);
+    for (std::size_t i = 0; i < menus_.diskSpaceGroups.size(); ++i)
+        menus_.diskSpaceGroups[i]->setChecked(int(i) == group);
+    const int view = DiskSpacePageView(page);
+    for (std::size_t i = 0; i < menus_.diskSpaceViews.size(); ++i)
+        menus_.diskSpaceViews[i]->setChecked(int(i) == view);
 }
 
 void TaskManagerWindow::UpdateNavigationRailSizes() {

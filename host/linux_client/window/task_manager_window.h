@@ -358,6 +358,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::vector<QAction*> BuildDisplayColorMenu(QMenu* view);
     std::vector<QAction*> BuildPopoutMenu(QMenu* view);
     void RebuildPerformanceMenu();
+    void BuildDiskSpaceMenu();
     void RebuildDiskSpaceMenu();
     void OpenHelpPage(const QString& path);
     void BuildStatusBar(QWidget* central, QVBoxLayout* layout);

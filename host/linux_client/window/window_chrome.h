@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
+#include <vector>
 
 class QAction;
 class QFrame;
@@ -43,6 +45,12 @@ struct MenuBarItems {
     QMenu* performanceMenu = nullptr;
     QMenu* benchmarksMenu = nullptr;
     QMenu* diskSpaceMenu = nullptr;
+    // The device names the Performance menu's entries were made for, in order.
+    std::vector<std::string> performanceNames;
+    // The Disk Space menu's entries: its three scan commands, then its groupings and views.
+    std::vector<QAction*> diskSpaceCommands;
+    std::vector<QAction*> diskSpaceGroups;
+    std::vector<QAction*> diskSpaceViews;
     QAction* recordingAction = nullptr;
     QAction* checkForUpdatesAction = nullptr;
     QAction* combinedDisksAction = nullptr;

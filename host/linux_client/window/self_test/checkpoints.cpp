@@ -73,7 +73,9 @@ bool SelfTestRun::CheckFinishedDiskScan() {
     QWidget* page =
         window_.typedPages_.diskSpace ? window_.typedPages_.diskSpace->EnsureWidget() : nullptr;
     if (!page) return false;
-    RunDiskSpaceScanInline(page, QCoreApplication::applicationDirPath());
+    // The probe's scan is shown, never saved: the history keeps the user's scans only.
+    RunDiskSpaceScanInline(page, QCoreApplication::applicationDirPath(),
+                           InlineScanHistory::kLeaveOut);
     const auto rows = [page](const char* name) {
         const auto* view = page->findChild<QAbstractItemView*>(QString::fromLatin1(name));
         return view && view->model() ? view->model()->rowCount() : 0;

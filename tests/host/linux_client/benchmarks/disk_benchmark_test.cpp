@@ -1,10 +1,15 @@
 #include "host/linux_client/benchmarks/disk_benchmark.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -226,6 +231,100 @@ TEST_F(DiskBenchmarkTest, CancelInEachPhaseLeavesNoFileAndNoRow) {
     // happen: no descriptor to a test file stays open.
     EXPECT_TRUE(WaitFor([] { return OpenTestFileDescriptors() == 0; }, 5000))
         << OpenTestFileDescriptors() << " still open";
+}
+
+// A forked child standing for another copy of the program: it makes a test file under `name`
+// the way a run does, holding its lock when `locked`, tells the parent, and waits to be killed.
+class TestFileHolder {
+  public:
+    TestFileHolder(const std::filesystem::path& path, bool locked) {
+        int ready[2];
+        if (::pipe(ready) != 0) return;
+        child_ = ::fork();
+        if (child_ == 0) {
+            ::close(ready[0]);
+            const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd < 0 || ::ftruncate(fd, 1 << 20) != 0) ::_exit(1);
+            if (locked && ::flock(fd, LOCK_EX) != 0) ::_exit(1);
+            const char done = 'x';
+            if (::write(ready[1], &done, 1) != 1) ::_exit(1);
+            for (;;) ::pause();
+        }
+        ::close(ready[1]);
+        char done = 0;
+        ok_ = child_ > 0 && ::read(ready[0], &done, 1) == 1;
+        ::close(ready[0]);
+    }
+    ~TestFileHolder() { Kill(); }
+    bool ok() const { return ok_; }
+    // Ends the child as a crash or a power loss would: nothing of it cleans up.
+    void Kill() {
+        if (child_ <= 0) return;
+        ::kill(child_, SIGKILL);
+        ::waitpid(child_, nullptr, 0);
+        child_ = -1;
+    }
+
+  private:
+    pid_t child_ = -1;
+    bool ok_ = false;
+};
+
+TEST_F(DiskBenchmarkTest, TheTestFileHasNoNameWhileTheRunIsOn) {
+    // Killed mid-run, the program leaves nothing behind only if the file has no name by then.
+    parameters_.diskPassSeconds = 0.6;
+    parameters_.diskLargestFile = 64 * kMiB;
+    auto page = MakePage();
+    page->Start();
+    ASSERT_TRUE(WaitFor([] { return OpenTestFileDescriptors() == 1; }));
+    EXPECT_TRUE(TestFiles().empty());
+    ASSERT_TRUE(WaitFor([&] { return page->StatusLabel()->text() == "Reading test file…"; }));
+    EXPECT_TRUE(TestFiles().empty());
+    ASSERT_TRUE(WaitFor([&] { return !page->IsRunning(); }));
+    EXPECT_EQ(page->StatusLabel()->text(), "Test complete");
+}
+
+TEST_F(DiskBenchmarkTest, TheNextRunRemovesTheFilesOfKilledRunsOnly) {
+    const std::string stale = ".kavo-disk-benchmark-0f5e3a52-6c1d-4b8e-9a47-2d3c1b0e9f61";
+    const std::string held = ".kavo-disk-benchmark-7a9c4e10-3b2f-4d6a-8e15-c0b1a2d3e4f5";
+    TestFileHolder killed(folder_ / stale, false);
+    TestFileHolder running(folder_ / held, true);
+    ASSERT_TRUE(killed.ok());
+    ASSERT_TRUE(running.ok());
+    killed.Kill();
+
+    // What the sweep must leave: a name of another pattern, a link under the pattern (and
+    // what it leads to), a folder under the pattern and, where the test can make one, a file
+    // of another user.
+    const std::string otherName = ".kavo-disk-benchmark-notes";
+    std::ofstream(folder_ / otherName) << "mine";
+    const std::filesystem::path target = scratch_.path() / "target";
+    std::ofstream(target) << "mine too";
+    const std::string link = ".kavo-disk-benchmark-11111111-2222-3333-4444-555555555555";
+    std::filesystem::create_symlink(target, folder_ / link);
+    const std::string folderName = ".kavo-disk-benchmark-aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee";
+    std::filesystem::create_directory(folder_ / folderName);
+    std::vector<std::string> kept = {held, otherName, link, folderName};
+    if (::geteuid() == 0) {
+        const std::string foreign = ".kavo-disk-benchmark-99999999-8888-7777-6666-555555555555";
+        std::ofstream(folder_ / foreign) << "theirs";
+        kavo::test_support::HandToUnprivileged(folder_ / foreign);
+        kept.push_back(foreign);
+    }
+    std::sort(kept.begin(), kept.end());
+
+    auto page = MakePage();
+    RunToTheEnd(*page);
+    EXPECT_EQ(page->StatusLabel()->text(), "Test complete");
+    std::vector<std::string> left = TestFiles();
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, kept);
+    EXPECT_EQ(std::filesystem::file_size(target), 8u);
+
+    // Once its copy has ended, the file it held goes with the next run too.
+    running.Kill();
+    RunToTheEnd(*page);
+    EXPECT_FALSE(std::filesystem::exists(folder_ / held));
 }
 
 TEST_F(DiskBenchmarkTest, AFailureHeldPastCancelStillEndsTheRunAsFailed) {

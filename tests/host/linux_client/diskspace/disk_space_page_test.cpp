@@ -201,6 +201,15 @@ TEST_F(DiskSpacePageTest, InlineScanShowsTheFinishedScanAndSavesIt) {
     ASSERT_EQ(ids.size(), 1u);
     EXPECT_EQ(page->historyList->Entries()[0].id, ids[0]);
     EXPECT_EQ(page->historyList->Entries()[0].rootPath, scratch_.filePath("tree").toStdString());
+
+    // A scan left out of the history is shown all the same, and the history stays as it was.
+    RunDiskSpaceScanInline(widget_, scratch_.filePath("tree/sub"), InlineScanHistory::kLeaveOut);
+    EXPECT_TRUE(DiskSpacePageStatusText(widget_).startsWith(QStringLiteral("Done \u2014 ")));
+    EXPECT_GT(page->largestFilesTable->rowCount(), 0);
+    page->history->JoinRequests();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SavedIds(), ids);
+    EXPECT_EQ(page->historyList->Entries().size(), 1u);
 }
 
 TEST_F(DiskSpacePageTest, StartPauseAndStopThroughTheCommands) {

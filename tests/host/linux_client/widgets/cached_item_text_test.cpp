@@ -195,5 +195,32 @@ TEST(ElideFigure, GivesUpDecimalsThenDigitsButNeverTheUnit) {
     }
 }
 
+TEST(ElideFigure, ANoteGivesWayBeforeAnyDigit) {
+    const QFontMetricsF metrics(QApplication::font());
+    const auto width = [&](const char* text) {
+        return metrics.horizontalAdvance(QString::fromUtf8(text)) + 0.5;
+    };
+    struct Case {
+        const char* text;
+        qreal width;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"123456 (stale)", width("123456 (st\u2026)"), "123456 (st\u2026)"},
+        {"123456 (stale)", width("123456 (\u2026)"), "123456 (\u2026)"},
+        {"123456 (stale)", width("123456"), "123456"},
+        {"12.3% (stale)", width("12%"), "12%"},
+        {"1023 MB/sec (veraltet)", width("1023 MB/sec (ve\u2026)"), "1023 MB/sec (ve\u2026)"},
+        {"1023 MB/sec (stale)", width("1023 MB/sec"), "1023 MB/sec"},
+        // With the note gone, the digits go as for any figure, the unit kept.
+        {"1023 MB/sec (stale)", width("1\u2026 MB/sec"), "1\u2026 MB/sec"},
+        {"5005 (stale)", width("5\u2026"), "5\u2026"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ElideFigure(QString::fromUtf8(c.text), metrics, c.width).toStdString(), c.shown)
+            << c.text << " in " << c.width << "px";
+    }
+}
+
 }  // namespace
 }  // namespace kavo::host::linux_client

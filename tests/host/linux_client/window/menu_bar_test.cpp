@@ -9,12 +9,14 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
 
 #include "host/linux_client/diskspace/disk_space_page.h"
 #include "host/linux_client/pages/benchmarks/benchmarks_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_access.h"
 
 namespace kavo::host::linux_client {
@@ -126,6 +128,47 @@ TEST_F(MenuBarTest, DiskSpaceMenuDrivesThePage) {
     EXPECT_TRUE(ActionTitled(menu, QStringLiteral("S&top Scan"))->isEnabled());
     ActionTitled(menu, QStringLiteral("S&top Scan"))->trigger();
     EXPECT_FALSE(IsDiskSpaceScanRunning(page));
+}
+
+TEST_F(MenuBarTest, PageMenuShortcutsWorkBeforeTheirMenuIsFirstOpened) {
+    auto window = MakeWindow();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const auto press = [&](Qt::Key digit) {
+        QTest::keyClick(window.get(), digit, Qt::ControlModifier | Qt::AltModifier);
+    };
+    const auto deliver = [&](test::SnapshotBuilder builder) {
+        window->EnqueueSnapshot(builder.SampledAt(1'000'000'000).Share());
+        QCoreApplication::processEvents();
+    };
+    deliver(test::SnapshotBuilder().Disk("sda", 1, 2).NetworkInterface("eth0", 1, 1));
+    window->ShowPage(1);
+    QListWidget* list = Access::DeviceList(*window);
+    ASSERT_NE(list, nullptr);
+    ASSERT_GE(list->count(), 3);
+    press(Qt::Key_2);
+    EXPECT_EQ(list->currentRow(), 1);
+
+    // A device that arrives later is reachable at once as well.
+    deliver(
+        test::SnapshotBuilder().Disk("sda", 1, 2).Disk("sdb", 1, 2).NetworkInterface("eth0", 1, 1));
+    QMenu* performance = MenuTitled(*window, QStringLiteral("&Performance"));
+    ASSERT_EQ(performance->actions().size(), qsizetype(window->Devices().size()));
+    const int last = int(window->Devices().size()) - 1;
+    EXPECT_EQ(performance->actions()[last]->text(),
+              QString::fromStdString(window->Devices()[std::size_t(last)].name));
+    press(Qt::Key(Qt::Key_1 + last));
+    EXPECT_EQ(list->currentRow(), last);
+
+    window->ShowPage(12);
+    QWidget* holder = Access::PageStack(*window)->widget(12);
+    ASSERT_TRUE(holder->layout() && holder->layout()->count() == 1);
+    QWidget* page = holder->layout()->itemAt(0)->widget();
+    for (const int group : {0, 1}) {
+        press(Qt::Key(Qt::Key_1 + group));
+        EXPECT_EQ(DiskSpacePageGroup(page), group);
+    }
 }
 
 TEST_F(MenuBarTest, PageEntriesShowTitlesLiterallyWithDigitShortcuts) {

@@ -5,10 +5,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStyle>
+#include <QTreeView>
 
 #include "core/validation/snapshot_validation.h"
 #include "host/linux_client/processes/process_lookup.h"
 #include "host/linux_client/processes/process_sort_settings.h"
+#include "host/linux_client/processes/process_tree_view.h"
+#include "host/linux_client/widgets/cached_item_text.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "tests/host/linux_client/pages/processes/processes_test_support.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
@@ -308,6 +312,30 @@ TEST_F(ProcessesPageTest, NameColumnScalesWithTheInterface) {
     // At least its design width at 150 %, wider where its group row needs it.
     EXPECT_GE(window.Processes()->View()->header()->sectionSize(0), 330);
     EXPECT_TRUE(window.Processes()->View()->header()->stretchLastSection());
+}
+
+TEST_F(ProcessesPageTest, AStaleDescriptorCountKeepsItsDigitsAtTheDefaultWidth) {
+    auto& window = Open();
+    SnapshotBuilder b;
+    b.Process(50, "holder");
+    core::ObservedValue<std::uint64_t>& fds = b.Mutable().processes.back().linuxFileDescriptorCount;
+    fds.status = core::ObservedValueStatus::stale;
+    fds.value = 123456;
+    Feed(b);
+    constexpr int kFdColumn = 10;
+    const QString text = window.Processes()
+                             ->Proxy()
+                             ->IndexOfProcess(Key(50))
+                             .siblingAtColumn(kFdColumn)
+                             .data()
+                             .toString();
+    ASSERT_EQ(text, QStringLiteral("123456 (stale)"));
+    QTreeView* view = window.Processes()->View();
+    // The text's room in the cell: the column less the margin the style keeps either side.
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const int room = window.Processes()->Columns().DefaultColumnWidth(kFdColumn) - 2 * margin;
+    const QString shown = ElideFigure(text, QFontMetricsF(view->font()), room);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("123456"))) << shown.toStdString();
 }
 
 TEST_F(ProcessesPageTest, SortAndColumnOrderSurviveARestart) {

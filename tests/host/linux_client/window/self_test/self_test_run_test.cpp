@@ -14,8 +14,10 @@
 #include <atomic>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/settings/settings_file.h"
 #include "host/linux_client/window/task_manager_window.h"
@@ -305,25 +307,55 @@ ProgramRun RunProgramSelfTest(const std::filesystem::path& home) {
     return run;
 }
 
-TEST(SelfTestProgramLiveTest, FullRunPassesPrintsOnlyItsLinesAndPutsSettingsBack) {
+// Every file of the user's configuration and data folders with its bytes, the settings file's
+// stored window geometry blanked.
+std::map<std::string, std::string> UserFiles(const std::filesystem::path& home) {
+    std::map<std::string, std::string> files;
+    for (const char* folder : {"config", "data"}) {
+        std::error_code error;
+        for (const auto& entry :
+             std::filesystem::recursive_directory_iterator(home / folder, error)) {
+            if (!entry.is_regular_file()) continue;
+            const std::string name = entry.path().lexically_relative(home).string();
+            std::string bytes = ReadBytes(entry.path());
+            if (entry.path().filename() == "settings.json") bytes = WithoutGeometry(bytes);
+            files.emplace(name, std::move(bytes));
+        }
+    }
+    return files;
+}
+
+std::vector<std::string> Names(const std::map<std::string, std::string>& files) {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : files) names.push_back(name);
+    return names;
+}
+
+TEST(SelfTestProgramLiveTest, FullRunPassesPrintsOnlyItsLinesAndPutsTheUsersFilesBack) {
     test_support::ScratchDir home;
     const std::filesystem::path folder = home.path() / "config/KAVO/Task Manager KAVO";
     std::filesystem::create_directories(folder);
     std::filesystem::create_directories(home.path() / "runtime");
     std::filesystem::permissions(home.path() / "runtime", std::filesystem::perms::owner_all);
 
-    // The first run writes the settings the program keeps; the second must leave them as found.
+    // The first run writes the settings the program keeps; the second must leave them, the
+    // Disk Space history and every other file of the user's as found.
     for (int round = 0; round < 2; ++round) {
         SCOPED_TRACE(round);
-        const std::string before = ReadBytes(folder / "settings.json");
+        const std::map<std::string, std::string> before = UserFiles(home.path());
         const ProgramRun run = RunProgramSelfTest(home.path());
         std::printf("self-test wall time: %lld ms\n", static_cast<long long>(run.wallMs));
         EXPECT_EQ(run.status, 0) << run.errors.toStdString();
         for (const QString& line : run.errors.split(u'\n', Qt::SkipEmptyParts))
             EXPECT_TRUE(IsRunLine(line)) << line.toStdString();
-        if (round == 1) {
-            EXPECT_EQ(WithoutGeometry(ReadBytes(folder / "settings.json")),
-                      WithoutGeometry(before));
+        const std::map<std::string, std::string> after = UserFiles(home.path());
+        if (round == 0) {
+            // Not even the first run keeps a scan of its own.
+            for (const std::string& name : Names(after))
+                EXPECT_EQ(name.find("DiskScans/"), std::string::npos) << name;
+        } else {
+            EXPECT_EQ(Names(after), Names(before));
+            EXPECT_TRUE(after == before);
         }
     }
 }
