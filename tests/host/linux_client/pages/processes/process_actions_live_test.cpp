@@ -137,9 +137,10 @@ TEST_F(ProcessActionsLiveTest, EndTreeEndsChildrenBeforeTheirParent) {
     const QString before = window.StatusMessage();
     RunEntry({*shellKey}, QStringLiteral("End process tree"));
     ASSERT_EQ(prompts_.asked.size(), 1u);
-    EXPECT_EQ(
-        prompts_.asked[0].text,
-        QStringLiteral("This terminates the selected process and its 2 descendants. Continue?"));
+    EXPECT_EQ(prompts_.asked[0].text,
+              QStringLiteral("sh (PID %1)\n\nThis terminates the selected process and its 2 "
+                             "descendants. Continue?")
+                  .arg(shell.pid()));
     EXPECT_EQ(window.StatusMessage(), before);
 
     prompts_.answer = true;
