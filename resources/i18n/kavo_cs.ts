@@ -4163,6 +4163,14 @@ Linux PSI ‚some‘ avg10: podíl posledních 10 sekund, během nichž alespoň
 %1</translation>
     </message>
     <message>
+        <source>This session has no file manager to open a folder with. The path has been copied to the clipboard:
+
+%1</source>
+        <translation>Tato relace nemá správce souborů, kterým by bylo možné složku otevřít. Cesta byla zkopírována do schránky:
+
+%1</translation>
+    </message>
+    <message>
         <location line="-89"/>
         <source>&amp;Start Scan</source>
         <translation>&amp;Spustit prohledávání</translation>

@@ -4148,6 +4148,14 @@ Linux PSI „some“ avg10: der Anteil der letzten 10 Sekunden in Prozent, in de
 %1</translation>
     </message>
     <message>
+        <source>This session has no file manager to open a folder with. The path has been copied to the clipboard:
+
+%1</source>
+        <translation>Diese Sitzung hat keinen Dateimanager zum Öffnen von Ordnern. Der Pfad wurde in die Zwischenablage kopiert:
+
+%1</translation>
+    </message>
+    <message>
         <location line="-89"/>
         <source>&amp;Start Scan</source>
         <translation>Scan &amp;starten</translation>

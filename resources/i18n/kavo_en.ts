@@ -4148,6 +4148,14 @@ Linux PSI ‘some’ avg10: the percentage of the last 10 seconds in which at le
 %1</translation>
     </message>
     <message>
+        <source>This session has no file manager to open a folder with. The path has been copied to the clipboard:
+
+%1</source>
+        <translation>This session has no file manager to open a folder with. The path has been copied to the clipboard:
+
+%1</translation>
+    </message>
+    <message>
         <location line="-89"/>
         <source>&amp;Start Scan</source>
         <translation>&amp;Start Scan</translation>

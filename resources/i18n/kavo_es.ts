@@ -4148,6 +4148,14 @@ PSI de Linux «some» avg10: porcentaje de los últimos 10 segundos en los que a
 %1</translation>
     </message>
     <message>
+        <source>This session has no file manager to open a folder with. The path has been copied to the clipboard:
+
+%1</source>
+        <translation>Esta sesión no tiene ningún gestor de archivos con el que abrir una carpeta. La ruta se ha copiado al portapapeles:
+
+%1</translation>
+    </message>
+    <message>
         <location line="-89"/>
         <source>&amp;Start Scan</source>
         <translation>&amp;Iniciar análisis</translation>

@@ -4148,6 +4148,14 @@ PSI Linux «&#xa0;some&#xa0;» avg10&#xa0;: pourcentage des 10 dernières second
 %1</translation>
     </message>
     <message>
+        <source>This session has no file manager to open a folder with. The path has been copied to the clipboard:
+
+%1</source>
+        <translation>Cette session n&apos;a pas de gestionnaire de fichiers pour ouvrir un dossier. Le chemin a été copié dans le presse-papiers&#xa0;:
+
+%1</translation>
+    </message>
+    <message>
         <location line="-89"/>
         <source>&amp;Start Scan</source>
         <translation>&amp;Démarrer l&apos;analyse</translation>

@@ -4148,6 +4148,14 @@ Linux PSI ‘some’ avg10: het percentage van de laatste 10 seconden waarin ten
 %1</translation>
     </message>
     <message>
+        <source>This session has no file manager to open a folder with. The path has been copied to the clipboard:
+
+%1</source>
+        <translation>Deze sessie heeft geen bestandsbeheerder om een map mee te openen. Het pad is naar het klembord gekopieerd:
+
+%1</translation>
+    </message>
+    <message>
         <location line="-89"/>
         <source>&amp;Start Scan</source>
         <translation>Scan &amp;starten</translation>

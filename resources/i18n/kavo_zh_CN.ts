@@ -4133,6 +4133,14 @@ Linux PSI ‘some’ avg10：过去 10 秒内至少有一个任务因等待内�
 %1</translation>
     </message>
     <message>
+        <source>This session has no file manager to open a folder with. The path has been copied to the clipboard:
+
+%1</source>
+        <translation>此会话没有可用于打开文件夹的文件管理器。路径已复制到剪贴板：
+
+%1</translation>
+    </message>
+    <message>
         <location line="-89"/>
         <source>&amp;Start Scan</source>
         <translation>开始扫描(&amp;S)</translation>

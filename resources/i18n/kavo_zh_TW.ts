@@ -4133,6 +4133,14 @@ Linux PSI ‘some’ avg10：過去 10 秒內至少有一個工作因等待記�
 %1</translation>
     </message>
     <message>
+        <source>This session has no file manager to open a folder with. The path has been copied to the clipboard:
+
+%1</source>
+        <translation>此工作階段沒有可用來開啟資料夾的檔案管理員。路徑已複製到剪貼簿：
+
+%1</translation>
+    </message>
+    <message>
         <location line="-89"/>
         <source>&amp;Start Scan</source>
         <translation>開始掃描(&amp;S)</translation>

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -122,6 +123,11 @@ PopoutWindow::PopoutWindow(LinuxPopoutSkin skin, std::vector<PopoutSkinChoice> s
     QObject::connect(&settleTimer_, &QTimer::timeout, this, [this] {
         rememberedPosition_ = pos();
         if (placementSettled) placementSettled();
+    });
+    movedByWindowSystemTimer_.setSingleShot(true);
+    movedByWindowSystemTimer_.setInterval(kSettleMs);
+    QObject::connect(&movedByWindowSystemTimer_, &QTimer::timeout, this, [this] {
+        if (placementChanged) placementChanged();
     });
 
     outerLayout_->activate();
@@ -362,6 +368,16 @@ void PopoutWindow::resizeEvent(QResizeEvent* event) {
     UpdateShapeMask();
     // A resize by the window system ends with the size stored once it has settled.
     if (resizable_ && isVisible()) settleTimer_.start();
+}
+
+void PopoutWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // Every move the popout makes itself goes through the remembered position first; any other
+    // is the window manager's (an Alt+drag, a keyboard move), stored once the burst of moves a
+    // drag sends has stopped.
+    if (!isVisible() || pressed_ || resizing_ || pos() == rememberedPosition_) return;
+    rememberedPosition_ = pos();
+    movedByWindowSystemTimer_.start();
 }
 
 void PopoutWindow::SetBloomMultiplier(double multiplier) {

@@ -182,6 +182,7 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     void leaveEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
@@ -292,6 +293,7 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     QTimer animationTimer_;
     int animationFastestMs_ = 0;
     QTimer settleTimer_;
+    QTimer movedByWindowSystemTimer_;
 
     std::map<core::ProcessKey, int, core::ProcessKeyLess> previousRanks_;
     bool ranksKnown_ = false;

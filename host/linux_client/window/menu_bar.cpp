@@ -327,14 +327,7 @@ void TaskManagerWindow::BuildHelpMenu(QMenuBar* bar) {
 void TaskManagerWindow::OpenHelpPage(const QString& path) {
     const QString url = QString::fromLatin1(kProductWebSite) + path;
     const bool opened = seams_.openUrl ? seams_.openUrl(url) : OpenUrlAsInvokingUser(url);
-    if (opened) return;
-    if (QGuiApplication::clipboard()) CopyTextToClipboard(url);
-    QMessageBox box(QMessageBox::Information, tr("Open in a browser"),
-                    tr("This session has no browser to open a link with. The address has been "
-                       "copied to the clipboard:\n\n%1")
-                        .arg(url),
-                    QMessageBox::Ok, this);
-    box.exec();
+    if (!opened) ReportUnopenedUrl(QUrl(url));
 }
 
 void TaskManagerWindow::UpdatePageMenuVisibility() {
@@ -481,12 +474,7 @@ void TaskManagerWindow::UpdateCheckOutcome(const LinuxUpdateResult& result) {
         }
         const QString address = link.toString();
         const bool opened = seams_.openUrl ? seams_.openUrl(address) : OpenUrlAsInvokingUser(link);
-        if (opened) return;
-        if (QGuiApplication::clipboard()) CopyTextToClipboard(address);
-        Ask(PromptKind::information, tr("Open in a browser"),
-            tr("This session has no browser to open a link with. The address has been copied "
-               "to the clipboard:\n\n%1")
-                .arg(address));
+        if (!opened) ReportUnopenedUrl(link);
         return;
     }
     const QString text = tr("KAVO could not check for updates.") + "\n\n" + result.errorText;

@@ -261,7 +261,11 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void AddPage(std::unique_ptr<Page> page);
     PageContext MakePageContext();
     DeviceViews MakeDeviceViews();
+    // Opens a link or a local folder for the desktop user, saying so when nothing can.
     void OpenUrl(const QUrl& url);
+    // Nothing in the session opens `url`: its address or path goes to the clipboard and a box
+    // says why nothing opened.
+    void ReportUnopenedUrl(const QUrl& url);
 
     WindowSeams seams_;
 

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QInputDialog>
 #include <QListWidget>
@@ -26,6 +27,7 @@
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/tray/tray_gadgets.h"
+#include "host/linux_client/widgets/clipboard.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/raise_window.h"
@@ -236,11 +238,26 @@ bool TaskManagerWindow::Ask(PromptKind kind, const QString& title, const QString
 
 void TaskManagerWindow::OpenUrl(const QUrl& url) {
     const QString text = url.toString(QUrl::FullyEncoded);
-    if (seams_.openUrl) {
-        seams_.openUrl(text);
+    const bool opened = seams_.openUrl ? seams_.openUrl(text) : OpenUrlAsInvokingUser(text);
+    if (!opened) ReportUnopenedUrl(url);
+}
+
+void TaskManagerWindow::ReportUnopenedUrl(const QUrl& url) {
+    if (url.isLocalFile()) {
+        const QString path = url.toLocalFile();
+        if (QGuiApplication::clipboard()) CopyTextToClipboard(path);
+        Ask(PromptKind::information, tr("Open file location"),
+            tr("This session has no file manager to open a folder with. The path has been "
+               "copied to the clipboard:\n\n%1")
+                .arg(path));
         return;
     }
-    OpenUrlAsInvokingUser(text);
+    const QString address = url.toString();
+    if (QGuiApplication::clipboard()) CopyTextToClipboard(address);
+    Ask(PromptKind::information, tr("Open in a browser"),
+        tr("This session has no browser to open a link with. The address has been copied "
+           "to the clipboard:\n\n%1")
+            .arg(address));
 }
 
 // The window's side of the tray gadgets: the controller's callbacks, the Settings rows that

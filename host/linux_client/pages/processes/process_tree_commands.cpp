@@ -106,6 +106,12 @@ void ProcessMenu::RunTreeCommand(bool force, const std::vector<core::ProcessKey>
                 "They will be stopped immediately without a chance to clean up. Unsaved data "
                 "will be lost.");
     }
+    // One root is named as the plain Terminate question names it: the same name may stand for
+    // several processes, and the one meant may be another user's.
+    if (selected == 1) {
+        const QString target = ConfirmationTarget(rest.front());
+        if (!target.isEmpty()) text = target + QStringLiteral("\n\n") + text;
+    }
     if (!page_.Ask(PromptKind::question, title, text)) return;
     QueueForSelection(kind, collected, title);
 }

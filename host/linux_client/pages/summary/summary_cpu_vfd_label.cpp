@@ -62,30 +62,81 @@ std::optional<int> SummaryReadoutCacheScale(const QTransform& transform) {
     return int(sx);
 }
 
-// For each cell of `shown`, the font that draws it: none for a character of the dot-matrix font,
-// the plain font `plain` for one it has no glyph for (a Han title), small enough that the glyph
-// stands whole in its cell with a pixel clear on each side. The dot-matrix size would make it
-// wider than the cell, so it would be cut at the cell's edges.
-std::vector<std::optional<QFont>> SummaryReadoutPlainFonts(const QString& shown,
-                                                           const QFont& dotMatrix, QFont plain,
-                                                           double advance) {
-    std::vector<std::optional<QFont>> fonts(std::size_t(shown.size()));
+// How a cell whose character the dot-matrix font lacks is drawn.
+struct PlainGlyph {
+    QFont font;
+    // A wide East Asian character stands as tall as the dot-matrix capitals beside it: drawn
+    // narrowed by `across`, its ink box `ink` centred on theirs. Others are drawn centred in
+    // their cells as they come.
+    bool wide = false;
+    double across = 1;
+    QRectF ink;
+};
+
+// Han, kana, Hangul, bopomofo and the full-width punctuation they are written with.
+bool IsWideCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    if ((u >= 0x3000 && u <= 0x303F) || (u >= 0xFF01 && u <= 0xFF60)) return true;
+    switch (c.script()) {
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana:
+        case QChar::Script_Hangul:
+        case QChar::Script_Bopomofo:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// For each cell of `shown`, how it is drawn: none for a character of the dot-matrix font, the
+// plain font `plain` for one it has no glyph for (a Han title), each standing whole in its cell
+// with a pixel clear on each side. At the dot-matrix size such a glyph would be wider than the
+// cell and cut at its edges; shrunk whole to the cell, a wide one would stand at half the height
+// of the capitals `capHeight` tall beside it, so it is narrowed instead.
+std::vector<std::optional<PlainGlyph>> SummaryReadoutPlainGlyphs(const QString& shown,
+                                                                 const QFont& dotMatrix,
+                                                                 QFont plain, double advance,
+                                                                 double capHeight) {
+    std::vector<std::optional<PlainGlyph>> glyphs(std::size_t(shown.size()));
     // The dot-matrix font covers ASCII; only other characters are looked up.
     if (std::all_of(shown.begin(), shown.end(), [](QChar c) { return c.unicode() < 0x80; }))
-        return fonts;
+        return glyphs;
     const QRawFont raw = QRawFont::fromFont(dotMatrix);
     plain.setPixelSize(dotMatrix.pixelSize());
     const double room = std::max(1.0, advance - 2);
+    std::optional<QFont> wideFont;
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const QChar c = shown[i];
         if (c.unicode() < 0x80 || (raw.isValid() && raw.supportsCharacter(c))) continue;
-        QFont font = plain;
-        const double wide = QFontMetricsF(font).tightBoundingRect(QString(c)).width();
+        PlainGlyph glyph{plain};
+        if (IsWideCharacter(c)) {
+            // One full-box ideograph sizes them all, so a flat one such as "一" stays flat.
+            if (!wideFont) {
+                wideFont = plain;
+                const double box =
+                    QFontMetricsF(plain).tightBoundingRect(QString(QChar(0x56FD))).height();
+                if (box > 0)
+                    wideFont->setPixelSize(
+                        std::max(1, int(std::lround(plain.pixelSize() * capHeight / box))));
+            }
+            glyph.font = *wideFont;
+            glyph.ink = QFontMetricsF(glyph.font).tightBoundingRect(QString(c));
+            if (glyph.ink.width() > 0) {
+                glyph.wide = true;
+                glyph.across = std::min(1.0, room / glyph.ink.width());
+                glyphs[std::size_t(i)] = glyph;
+                continue;
+            }
+            glyph.font = plain;
+        }
+        const double wide = QFontMetricsF(glyph.font).tightBoundingRect(QString(c)).width();
         if (wide > room)
-            font.setPixelSize(std::max(1, int(std::floor(font.pixelSize() * room / wide))));
-        fonts[std::size_t(i)] = font;
+            glyph.font.setPixelSize(
+                std::max(1, int(std::floor(glyph.font.pixelSize() * room / wide))));
+        glyphs[std::size_t(i)] = glyph;
     }
-    return fonts;
+    return glyphs;
 }
 
 }  // namespace
@@ -191,8 +242,12 @@ void SummaryCpuVfdLabel::Render(QPainter& painter) {
     const QString tip = shown.startsWith(title) ? QString() : PlainToolTip(title);
     if (toolTip() != tip) setToolTip(tip);
     const double lineHeight = QFontMetricsF(metrics.font).height();
-    const std::vector<std::optional<QFont>> plainFonts =
-        SummaryReadoutPlainFonts(shown, metrics.font, font(), advance);
+    const std::vector<std::optional<PlainGlyph>> plainGlyphs =
+        SummaryReadoutPlainGlyphs(shown, metrics.font, font(), advance, metrics.digitBox.height());
+    // Where the dot-matrix capitals' ink is centred: their baseline lies an ascent below the top
+    // of the centred line.
+    const double capCentre = parameters.verticalCentre - lineHeight / 2 +
+                             QFontMetricsF(metrics.font).ascent() + metrics.digitBox.center().y();
     painter.setFont(metrics.font);
     const auto glyphRect = [&](int cell) {
         return QRectF(parameters.firstCellLeft + cell * advance,
@@ -202,8 +257,17 @@ void SummaryCpuVfdLabel::Render(QPainter& painter) {
         for (int i = 0; i < shown.size(); ++i) {
             const QChar c = shown[i];
             if (c == QLatin1Char(' ') || c.isNull()) continue;
-            const std::optional<QFont>& plain = plainFonts[std::size_t(i)];
-            if (plain) painter.setFont(*plain);
+            const std::optional<PlainGlyph>& plain = plainGlyphs[std::size_t(i)];
+            if (plain && plain->wide) {
+                painter.save();
+                painter.setFont(plain->font);
+                painter.translate(glyphRect(i).center().x() + offset.x(), capCentre + offset.y());
+                painter.scale(plain->across, 1);
+                painter.drawText(-plain->ink.center(), QString(c));
+                painter.restore();
+                continue;
+            }
+            if (plain) painter.setFont(plain->font);
             painter.drawText(glyphRect(i).translated(offset), Qt::AlignCenter, QString(c));
             if (plain) painter.setFont(metrics.font);
         }

@@ -1,7 +1,9 @@
 #include "host/linux_client/pages/system_info/system_info_export.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <string_view>
 
 #include "kavo/build_identity.h"
@@ -48,6 +50,13 @@ QByteArray SystemInfoExportContents(const QStringList& bodyLines, const QDateTim
     return text.toUtf8();
 }
 
+QString SystemInfoExportProposedPath() {
+    // The environment of an elevated run already describes the desktop user.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+    return folder + QStringLiteral("/KAVO-system-info.txt");
+}
+
 QString WriteSystemInfoExport(const QString& path, const QByteArray& bytes,
                               const UserFileOwner& owner) {
     // Elevated, the save must neither follow a link the user may have put at the path or on
@@ -59,14 +68,16 @@ QString WriteSystemInfoExport(const QString& path, const QByteArray& bytes,
             std::string_view(bytes.constData(), std::size_t(bytes.size())), 0644, owner);
         return written.ok ? QString() : QString::fromStdString(written.message);
     }
+    // The save file's own texts ("Permission denied") leave out which file it was.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    const auto failed = [&file, &path] { return path + QStringLiteral(": ") + file.errorString(); };
+    if (!file.open(QIODevice::WriteOnly)) return failed();
     if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
+        const QString error = failed();
         file.cancelWriting();
         return error;
     }
-    if (!file.commit()) return file.errorString();
+    if (!file.commit()) return failed();
     return {};
 }
 

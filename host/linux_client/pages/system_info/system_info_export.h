@@ -32,9 +32,13 @@ QStringList SystemInfoCatalogLines(const std::vector<SystemInfoSection>& catalog
 QByteArray SystemInfoExportContents(const QStringList& bodyLines, const QDateTime& now,
                                     const QString& title = SystemInfoExportTitle());
 
+// Where the save dialog starts: "KAVO-system-info.txt" in the user's documents folder, or in
+// the home folder when there is none. In an elevated run both are the desktop user's.
+QString SystemInfoExportProposedPath();
+
 // Replaces the file at `path` with `bytes` at once, or leaves whatever was there as it was.
-// Gives the error text on failure and an empty text on success. In an elevated run the file
-// belongs to the desktop user and nothing is written through a link.
+// Gives the error text, naming the path, on failure and an empty text on success. In an elevated
+// run the file belongs to the desktop user and nothing is written through a link.
 QString WriteSystemInfoExport(const QString& path, const QByteArray& bytes,
                               const UserFileOwner& owner = InvokingUserFileOwner());
 

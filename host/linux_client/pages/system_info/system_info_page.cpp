@@ -1,12 +1,14 @@
 #include "host/linux_client/pages/system_info/system_info_page.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -15,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/system_info/system_info_export.h"
@@ -31,20 +34,31 @@ int DesignPixels(double pixels) {
     return int(std::lround(pixels * CurrentDesignMetrics().uiScale));
 }
 
-// Calls `resized` on every resize of the object it watches.
-class TreeViewportWatcher final : public QObject {
+// Hands every event of the object it watches to `handle`, which says whether it took it.
+class TreeEventWatcher final : public QObject {
   public:
-    explicit TreeViewportWatcher(std::function<void()> resized) : resized_(std::move(resized)) {}
+    explicit TreeEventWatcher(std::function<bool(QEvent*)> handle) : handle_(std::move(handle)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize) resized_();
-        return QObject::eventFilter(watched, event);
+        return handle_(event) || QObject::eventFilter(watched, event);
     }
 
   private:
-    std::function<void()> resized_;
+    std::function<bool(QEvent*)> handle_;
 };
+
+// Shift+F10 and the Menu key, and the context-menu request a window system makes of the Menu
+// key; a right click reaches the viewport instead.
+bool IsKeyboardMenuRequest(const QEvent* event) {
+    if (event->type() == QEvent::ContextMenu)
+        return static_cast<const QContextMenuEvent*>(event)->reason() ==
+               QContextMenuEvent::Keyboard;
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    return (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) ||
+           (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier);
+}
 
 }  // namespace
 
@@ -99,8 +113,22 @@ QWidget* SystemInfoPage::Build() {
     tree_->setColumnCount(2);
     tree_->setHeaderLabels({QMainWindow::tr("Property"), QMainWindow::tr("Value")});
     ConfigureWrappedTreeView(tree_);
-    viewportWatcher_ = std::make_unique<TreeViewportWatcher>([this] { FitTreeColumn(); });
+    viewportWatcher_ = std::make_unique<TreeEventWatcher>([this](QEvent* event) {
+        if (event->type() == QEvent::Resize) FitTreeColumn();
+        return false;
+    });
     tree_->viewport()->installEventFilter(viewportWatcher_.get());
+    // From the keyboard the menu belongs to the current row, as a right click's does to the
+    // row under the pointer.
+    keyboardMenuWatcher_ = std::make_unique<TreeEventWatcher>([this](QEvent* event) {
+        if (!IsKeyboardMenuRequest(event)) return false;
+        const QRect row =
+            tree_->currentItem() ? tree_->visualItemRect(tree_->currentItem()) : QRect();
+        ShowContextMenu(row.isValid() ? row.center() : QPoint(-1, -1));
+        event->accept();
+        return true;
+    });
+    tree_->installEventFilter(keyboardMenuWatcher_.get());
     tree_->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(tree_, &QWidget::customContextMenuRequested, &lifetime_,
                      [this](const QPoint& position) { ShowContextMenu(position); });
@@ -155,14 +183,17 @@ void SystemInfoPage::Export(const QStringList& lines) {
     const QByteArray contents = SystemInfoExportContents(lines, QDateTime::currentDateTimeUtc());
     QWidget* parent = context_.dialogParent;
     const QString caption = QMainWindow::tr("Export System Information");
-    const QString proposed = QStringLiteral("KAVO-system-info.txt");
+    const QString proposed = SystemInfoExportProposedPath();
     const QString filter = QMainWindow::tr("Text files (*.txt)");
     const QString path = context_.chooseSavePath
                              ? context_.chooseSavePath(caption, proposed, filter)
                              : QFileDialog::getSaveFileName(parent, caption, proposed, filter);
     if (path.isEmpty()) return;
     const QString error = WriteSystemInfoExport(path, contents);
-    if (error.isEmpty()) return;
+    if (error.isEmpty()) {
+        if (context_.showStatus) context_.showStatus(QObject::tr("Saved %1").arg(path));
+        return;
+    }
     if (context_.ask) {
         context_.ask(PromptKind::warning, QMainWindow::tr("Export failed"), error);
     } else {

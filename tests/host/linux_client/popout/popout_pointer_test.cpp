@@ -125,6 +125,30 @@ TEST_F(PopoutPointerTest, UnderWaylandTheCompositorMovesTheWindow) {
     EXPECT_EQ(readingClicks_, 0);
 }
 
+TEST_F(PopoutPointerTest, AMoveByTheWindowManagerIsStoredOnceItsMovesStop) {
+    Open("retro");
+    // An Alt+drag reaches the popout only as moves of its window, a burst of them.
+    for (const QPoint step : {QPoint(520, 410), QPoint(600, 450), QPoint(700, 300)}) {
+        popout_->move(step);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(placements_, 0);
+    EXPECT_TRUE(Peer::WindowSystemMoveTimerActive(*popout_));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return placements_ > 0; }, 10000));
+    EXPECT_EQ(placements_, 1);
+    EXPECT_FALSE(Peer::WindowSystemMoveTimerActive(*popout_));
+    EXPECT_EQ(popout_->PositionText(), QStringLiteral("700,300"));
+    EXPECT_EQ(Peer::RememberedPosition(*popout_), QPoint(700, 300));
+
+    // The popout's own moves are stored by their own paths, not a second time here.
+    popout_->SetPosition(QPoint(100, 100));
+    Drag(Centre(label_), QPoint(10, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(placements_, 2);
+    EXPECT_EQ(popout_->pos(), QPoint(110, 100));
+    EXPECT_FALSE(Peer::WindowSystemMoveTimerActive(*popout_));
+}
+
 TEST_F(PopoutPointerTest, NearTheEdgeAFixedSkinDragsAndTheResizableSkinResizes) {
     Open("retro");
     const QPoint nearLeft(3, popout_->height() / 2);

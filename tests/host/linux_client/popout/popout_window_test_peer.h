@@ -26,6 +26,9 @@ class PopoutWindowTestPeer {
     static QVBoxLayout* BodyLayout(PopoutWindow& w) { return w.bodyLayout_; }
     static QPoint RememberedPosition(PopoutWindow& w) { return w.rememberedPosition_; }
     static bool SettleTimerActive(PopoutWindow& w) { return w.settleTimer_.isActive(); }
+    static bool WindowSystemMoveTimerActive(PopoutWindow& w) {
+        return w.movedByWindowSystemTimer_.isActive();
+    }
     static void ShowPlacementMenu(PopoutWindow& w) { w.ShowPlacementMenu(); }
     static std::vector<ProcessRowWidgets>& ProcessRows(PopoutWindow& w) { return w.processRows_; }
     static const std::vector<QuadrantTile>& Tiles(PopoutWindow& w) { return w.quadrantTiles_; }

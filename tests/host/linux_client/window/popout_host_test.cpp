@@ -116,6 +116,23 @@ TEST_F(PopoutHostTest, ASkinChangeSavesTheOldSkinsGeometryAndRebuildsAfterTheCal
     EXPECT_EQ(window.Popout(), second);
 }
 
+// The window manager's move of the popout (an Alt+drag) is stored as its place.
+TEST_F(PopoutHostTest, AMoveByTheWindowManagerIsStoredAsThePopoutsPlace) {
+    TaskManagerWindow& window = Open();
+    window.SetPopoutMode(PopoutMode::Floating);
+    PopoutWindow* popout = window.Popout();
+    ASSERT_NE(popout, nullptr);
+    const QPoint place = window.screen()->availableGeometry().topLeft() + QPoint(40, 30);
+    popout->move(place);
+    const std::string expected =
+        QStringLiteral("%1,%2").arg(place.x()).arg(place.y()).toStdString();
+    const auto& strings = window.LiveSettings().extraStrings;
+    EXPECT_TRUE(testing::WaitFor([&] {
+        const auto it = strings.find("popoutPosition");
+        return it != strings.end() && it->second == expected;
+    }));
+}
+
 // A taller skin or a larger text size keeps the popout's top-left corner; where the popout then
 // reaches past the screen's work area it is moved back inside, and that place is remembered.
 TEST_F(PopoutHostTest, ATallerSkinOrLargerTextStaysInsideTheWorkArea) {

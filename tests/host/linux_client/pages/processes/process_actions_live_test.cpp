@@ -137,9 +137,12 @@ TEST_F(ProcessActionsLiveTest, EndTreeEndsChildrenBeforeTheirParent) {
     const QString before = window.StatusMessage();
     RunEntry({*shellKey}, QStringLiteral("End process tree"));
     ASSERT_EQ(prompts_.asked.size(), 1u);
-    EXPECT_EQ(
-        prompts_.asked[0].text,
-        QStringLiteral("This terminates the selected process and its 2 descendants. Continue?"));
+    // The shell's name is whichever shell /bin/sh is here.
+    EXPECT_TRUE(prompts_.asked[0].text.endsWith(
+        QStringLiteral(" (PID %1)\n\nThis terminates the selected process and its 2 "
+                       "descendants. Continue?")
+            .arg(shell.pid())))
+        << prompts_.asked[0].text.toStdString();
     EXPECT_EQ(window.StatusMessage(), before);
 
     prompts_.answer = true;

@@ -60,6 +60,8 @@ class ProcessesPageAloneTest : public ::testing::Test, protected test::FakePageC
         };
         context.execMenu = [this](QMenu& menu, const QPoint&) -> QAction* {
             menuSizes_.push_back(int(menu.actions().size()));
+            for (QAction* action : menu.actions())
+                if (!chosenEntry_.isEmpty() && action->text() == chosenEntry_) return action;
             return nullptr;
         };
         ProcessesPageLinks links;
@@ -99,6 +101,7 @@ class ProcessesPageAloneTest : public ::testing::Test, protected test::FakePageC
     std::vector<QString> asked_;
     std::vector<QString> askedTexts_;
     std::vector<int> menuSizes_;
+    QString chosenEntry_;  // the context-menu entry the user picks, none when empty
     std::vector<int> shownPages_;
     std::vector<std::vector<core::ActionRequest>> queued_;
     std::unique_ptr<ProcessesPage> page_;
@@ -206,6 +209,36 @@ TEST_F(ProcessesPageAloneTest, TerminateQuestionNamesThePidAndAnotherUsersAccoun
         }
         ASSERT_EQ(askedTexts_.size(), 1u) << c.pid;
         EXPECT_EQ(askedTexts_[0], QString::fromUtf8(c.text));
+    }
+}
+
+TEST_F(ProcessesPageAloneTest, TreeQuestionNamesItsRootAsTheTerminateQuestionDoes) {
+    shown_ = std::make_shared<core::SystemSnapshot>(
+        Processes().Process(51, "sshd").Parent(50).User("root").Get());
+    page_->Refresh(*shown_);
+    const struct {
+        std::uint32_t pid;
+        const char* entry;
+        const char* text;
+    } cases[] = {
+        {40, "End process tree",
+         "bash (PID 40)\n\nThis terminates the selected process and its 1 descendants. "
+         "Continue?"},
+        {50, "Force quit process tree",
+         "sshd (PID 50, user root)\n\nThis force quits the selected process and its 1 "
+         "descendants.\n\nThey will be stopped immediately without a chance to clean up. "
+         "Unsaved data will be lost."},
+    };
+    for (const auto& c : cases) {
+        askedTexts_.clear();
+        queued_.clear();
+        Select(c.pid);
+        chosenEntry_ = QString::fromUtf8(c.entry);
+        page_->Menu().ShowContextMenu(QPoint(-1, -1));
+        ASSERT_EQ(askedTexts_.size(), 1u) << c.entry;
+        EXPECT_EQ(askedTexts_[0], QString::fromUtf8(c.text));
+        ASSERT_EQ(queued_.size(), 1u);
+        EXPECT_EQ(queued_[0].size(), 2u);
     }
 }
 

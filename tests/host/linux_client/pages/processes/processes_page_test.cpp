@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include <QAbstractItemModelTester>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -275,6 +277,30 @@ TEST_F(ProcessesPageTest, FileLocationAndWebSearch) {
     ASSERT_EQ(opened_.size(), 2u);
     EXPECT_EQ(opened_[1].path(), QStringLiteral("/search"));
     EXPECT_EQ(opened_[1].query(QUrl::FullyEncoded), QStringLiteral("q=a%20b"));
+}
+
+// With nothing in the session to open them, the folder and the search link are said in the
+// window and put on the clipboard, as the Help menu's links are.
+TEST_F(ProcessesPageTest, WithoutAFileManagerOrBrowserTheWindowSaysSo) {
+    seams_.openUrl = [this](const QString& url) {
+        opened_.push_back(QUrl(url, QUrl::StrictMode));
+        return false;
+    };
+    auto& window = OpenWithTester();
+    window.Processes()->Menu().OpenFileLocation("/usr/bin/ls");
+    ASSERT_EQ(opened_.size(), 1u);
+    ASSERT_EQ(prompts_.asked.size(), 1u);
+    EXPECT_EQ(prompts_.asked[0].title, QStringLiteral("Open file location"));
+    EXPECT_TRUE(prompts_.asked[0].text.endsWith(u"\n\n/usr/bin"))
+        << prompts_.asked[0].text.toStdString();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("/usr/bin"));
+
+    window.Processes()->OpenWebSearch(QStringLiteral("a b"));
+    ASSERT_EQ(opened_.size(), 2u);
+    ASSERT_EQ(prompts_.asked.size(), 2u);
+    EXPECT_EQ(prompts_.asked[1].title, QStringLiteral("Open in a browser"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), opened_[1].toString());
+    EXPECT_TRUE(prompts_.asked[1].text.endsWith(opened_[1].toString()));
 }
 
 TEST_F(ProcessesPageTest, DetailsPaneShowsOneSelectedProcess) {

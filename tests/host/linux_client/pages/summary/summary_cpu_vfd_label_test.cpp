@@ -175,6 +175,54 @@ TEST(SummaryReadoutTest, CharactersWithoutADotMatrixGlyphShowWholeInTheirCells) 
     EXPECT_EQ(inkIn(first(6), image.width()), 0) << "the cells after the title";
 }
 
+// A wide character stands as tall as the dot-matrix capitals beside it, and the capitals keep
+// their pixels.
+TEST(SummaryReadoutTest, WideCharactersStandAsTallAsTheCapitals) {
+    QFontDatabase::addApplicationFont(QStringLiteral(":/kavo/fonts/LED Dot-Matrix.ttf"));
+    ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("LED Dot-Matrix")));
+    if (!QFontMetricsF(QApplication::font()).inFontUcs4(0x6982))
+        GTEST_SKIP() << "no font here has Han characters";
+    const double scale = CurrentDesignMetrics().uiScale;
+    const double a = MeasureLedDigits(17.5 * scale).cellAdvance;
+    const auto render = [](const QString& title) {
+        return DrawReadout(QSize(260, 40), [&title](SummaryCpuVfdLabel& label) {
+            label.setProperty("vfdTitle", title);
+        });
+    };
+    const QImage image = render(QStringLiteral("CPU \u6982\u89c8"));
+    const QImage blank = render(QStringLiteral(" "));
+    const QColor lit = DisplayTextColor();
+    const double full =
+        lit.redF() * lit.redF() + lit.greenF() * lit.greenF() + lit.blueF() * lit.blueF();
+    const int cells = int(std::floor((image.width() - 8 * scale) / a));
+    const double x0 = (image.width() - cells * a) / 2;
+    // The rows from the first to the last that hold lit ink in cell k.
+    const auto inkHeight = [&](int k) {
+        int top = image.height();
+        int bottom = -1;
+        for (int x = int(std::ceil(x0 + k * a)); x < int(std::floor(x0 + (k + 1) * a)); ++x)
+            for (int y = 0; y < image.height(); ++y) {
+                const QColor p = image.pixelColor(x, y);
+                if (p != blank.pixelColor(x, y) &&
+                    p.redF() * lit.redF() + p.greenF() * lit.greenF() + p.blueF() * lit.blueF() >=
+                        0.4 * full) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        return bottom - top + 1;
+    };
+    const int capital = inkHeight(0);
+    ASSERT_GT(capital, 4);
+    for (int k : {4, 5}) {
+        EXPECT_GE(inkHeight(k), capital * 0.85) << k;
+        EXPECT_LE(inkHeight(k), capital * 1.15 + 1) << k;
+    }
+    const QImage latin = render(QStringLiteral("CPU"));
+    const int end = int(std::floor(x0 + 3 * a));
+    EXPECT_EQ(image.copy(0, 0, end, image.height()), latin.copy(0, 0, end, image.height()));
+}
+
 // The refresh sets the properties on every sample; only a change repaints the readout.
 TEST(SummaryReadoutTest, UnchangedPropertiesDoNotRepaint) {
     SummaryCpuVfdLabel label;

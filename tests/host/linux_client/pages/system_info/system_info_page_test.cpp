@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
@@ -379,9 +381,10 @@ TEST_F(SystemInfoMenuTest, ExportCategoryWritesTheHeaderAndTheShownRows) {
     const auto file = root_ / "memory.txt";
     savePath_ = QString::fromStdString(file.string());
     OpenMenuOn("memory", "In use", "Export category\u2026");
-    EXPECT_EQ(dialog_, QStringList({"Export System Information", "KAVO-system-info.txt",
+    EXPECT_EQ(dialog_, QStringList({"Export System Information", SystemInfoExportProposedPath(),
                                     "Text files (*.txt)"}));
     EXPECT_TRUE(warnings_.isEmpty()) << warnings_.join(u'\n').toStdString();
+    EXPECT_EQ(window_->StatusMessage(), QStringLiteral("Saved ") + savePath_);
 
     const std::string bytes = test_support::ReadFile(file);
     ASSERT_FALSE(bytes.empty());
@@ -424,9 +427,60 @@ TEST_F(SystemInfoMenuTest, CancelWritesNothingAndAFailedSaveWarns) {
     savePath_ = QString::fromStdString((root_ / "missing-folder/KAVO-system-info.txt").string());
     OpenMenuOn("memory", nullptr, "Export all system information\u2026");
     ASSERT_EQ(warnings_.size(), 1);
-    EXPECT_TRUE(warnings_[0].startsWith(QStringLiteral("Export failed|")));
-    EXPECT_GT(warnings_[0].size(), QStringLiteral("Export failed|").size());
+    EXPECT_TRUE(warnings_[0].startsWith(QStringLiteral("Export failed|") + savePath_ + u':'))
+        << warnings_[0].toStdString();
+    EXPECT_GT(warnings_[0].size(), QStringLiteral("Export failed|: ").size() + savePath_.size());
     EXPECT_FALSE(std::filesystem::exists(root_ / "missing-folder"));
+    EXPECT_FALSE(window_->StatusMessage().startsWith(QStringLiteral("Saved ")));
+}
+
+// Shift+F10, the Menu key and a window system's keyboard menu request open the menu of the
+// current row; F10 alone does not.
+TEST_F(SystemInfoMenuTest, TheKeyboardOpensTheMenuOfTheCurrentRow) {
+    TaskManagerWindowTestPeer::SystemInfo(*window_)->Refresh(Machine());
+    TaskManagerWindowTestPeer::SystemInfo(*window_)->ShowCategory(
+        QStringLiteral("hardware-overview"));
+    QTreeWidget* tree = TaskManagerWindowTestPeer::SystemInfo(*window_)->Tree();
+    const auto found =
+        tree->findItems(QStringLiteral("Sockets"), Qt::MatchExactly | Qt::MatchRecursive, 0);
+    ASSERT_FALSE(found.isEmpty());
+    tree->setCurrentItem(found.front());
+    choose_ = QStringLiteral("Copy");
+    QKeyEvent shiftF10(QEvent::KeyPress, Qt::Key_F10, Qt::ShiftModifier);
+    QKeyEvent menuKey(QEvent::KeyPress, Qt::Key_Menu, Qt::NoModifier);
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(0, 0));
+    for (QEvent* event : std::initializer_list<QEvent*>{&shiftF10, &menuKey, &request}) {
+        offered_.clear();
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        QCoreApplication::sendEvent(tree, event);
+        EXPECT_EQ(offered_, QStringList({"Copy", kCopyAll, kExportCategory, kExportAll}))
+            << int(event->type());
+        EXPECT_EQ(Clipboard(), QStringLiteral("Sockets: 1")) << int(event->type());
+    }
+    offered_.clear();
+    QKeyEvent f10(QEvent::KeyPress, Qt::Key_F10, Qt::NoModifier);
+    QCoreApplication::sendEvent(tree, &f10);
+    EXPECT_TRUE(offered_.isEmpty());
+}
+
+// The dialog starts in the documents folder the user's folder list names, or in the home
+// folder when that folder is missing.
+TEST_F(SystemInfoMenuTest, TheSaveDialogStartsInTheUsersDocuments) {
+    const QByteArray home = qgetenv("HOME");
+    const auto user = root_ / "user";
+    std::filesystem::create_directories(user / "Papers");
+    qputenv("HOME", QByteArray::fromStdString(user.string()));
+    scratch_.Write("config/user-dirs.dirs", "XDG_DOCUMENTS_DIR=\"$HOME/Papers\"\n");
+    EXPECT_EQ(SystemInfoExportProposedPath(),
+              QString::fromStdString((user / "Papers/KAVO-system-info.txt").string()));
+    savePath_.clear();
+    OpenMenuOn("memory", nullptr, "Export category\u2026");
+    EXPECT_EQ(dialog_.value(1), SystemInfoExportProposedPath());
+
+    std::filesystem::remove(user / "Papers");
+    EXPECT_EQ(SystemInfoExportProposedPath(),
+              QString::fromStdString((user / "KAVO-system-info.txt").string()));
+    qputenv("HOME", home);
 }
 
 // This machine's own sample through the page alone: the catalogue lists its processes and
