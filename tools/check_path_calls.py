@@ -141,6 +141,9 @@ def function_spans(code):
     scopes = []  # (kind, name, start) of the namespaces, classes and extern blocks we are in
     prefix_start = 0
     paren_depth = 0
+    # Braces met inside the statement being read (lambdas in a member initializer list or a
+    # default argument): they belong to whatever the statement turns out to define.
+    inner = []
     tokens = list(re.finditer(r"[{};()]", code))
     i = 0
 
@@ -161,6 +164,11 @@ def function_spans(code):
         owners = [scope[1] for scope in scopes if scope[0] == "class" and scope[1]]
         return "::".join(owners + [name]) if owners else name
 
+    def define(start, end, name):
+        spans.extend((inner_start, inner_end, name) for inner_start, inner_end in inner)
+        spans.append((start, end, name))
+        inner.clear()
+
     while i < len(tokens):
         token = tokens[i]
         ch = token.group(0)
@@ -171,6 +179,7 @@ def function_spans(code):
         elif ch == ";":
             if paren_depth == 0:
                 prefix_start = token.end()
+                inner.clear()
         elif ch == "}":
             if scopes:
                 kind, name, start = scopes.pop()
@@ -178,16 +187,20 @@ def function_spans(code):
                     class_spans.append((start, token.end(), qualified(name or "")))
             prefix_start = token.end()
             paren_depth = 0
+            inner.clear()
         else:  # "{"
             prefix = code[prefix_start:token.start()]
             head = function_head(prefix) if paren_depth == 0 else None
             if paren_depth > 0 or (head and head[1] and re.search(r"[\w>]\s*$", prefix)):
-                # A brace initializer in a default argument or a member initializer list.
-                i = matching_brace(i) + 1
+                # A brace initializer or lambda in a default argument or a member initializer
+                # list.
+                end = matching_brace(i)
+                inner.append((token.start(), tokens[end].end()))
+                i = end + 1
                 continue
             if head:
                 end = matching_brace(i)
-                spans.append((token.start(), tokens[end].end(), qualified(head[0])))
+                define(token.start(), tokens[end].end(), qualified(head[0]))
                 i = end + 1
                 prefix_start = tokens[end].end() if end < len(tokens) else len(code)
                 continue
@@ -203,13 +216,14 @@ def function_spans(code):
                 end = matching_brace(i)
                 declared = INITIALIZED_NAME.search(prefix)
                 name = qualified(declared.group(1)) if declared else FILE_SCOPE
-                spans.append((token.start(), tokens[end].end(), name))
+                define(token.start(), tokens[end].end(), name)
                 i = end + 1
                 prefix_start = tokens[end].end() if end < len(tokens) else len(code)
                 continue
             prefix_start = token.end()
+            inner.clear()
         i += 1
-    return spans, class_spans
+    return sorted(spans), class_spans
 
 
 class Scopes:
