@@ -6,8 +6,10 @@ An elevated run (pkexec, sudo, doas) keeps the invoking user's HOME and XDG fold
 by path under them follows whatever link the user placed there, as root. Each call site found
 must be named in the reviewed list (tools/path_calls_reviewed.txt) by its file, the function it
 sits in and its kind, with the reason an elevated run cannot reach the user's home through it.
-A new call of a reviewed kind in another function of the same file is a new site and fails, and
-so does an entry that no longer matches any call, so the list stays true.
+Each entry also names how many such calls the function holds: a new call of a reviewed kind in
+another function of the same file is a new site and fails, so does one more in the same
+function until the count is raised, and so does an entry that no longer matches any call, so
+the list stays true.
 
 Writers inside libraries that no call here names, each found writing under HOME in an elevated
 run; look for the next one of this sort whenever a library starts to be used:
@@ -645,8 +647,12 @@ def scan_tree(root):
     return hits
 
 
+ENTRY_FORM = "file | function | call | count | reason"
+REASON_PLACEHOLDER = "<why an elevated run cannot reach the user's home through it>"
+
+
 def read_reviewed(path):
-    """{(file, function, kind): (reason, pending)} from the reviewed list."""
+    """{(file, function, kind): (count, reason, pending)} from the reviewed list."""
     reviewed = {}
     pending = False
     with open(path, encoding="utf-8") as lines:
@@ -657,18 +663,19 @@ def read_reviewed(path):
                 continue
             if not line or line.startswith("#"):
                 continue
-            parts = [part.strip() for part in line.split("|", 3)]
-            if len(parts) != 4 or not all(parts):
-                raise ValueError(f"{path}:{number}: expected 'file | function | call | reason'")
+            parts = [part.strip() for part in line.split("|", 4)]
+            if len(parts) != 5 or not all(parts) or not parts[3].isdigit() or parts[3] == "0":
+                raise ValueError(f"{path}:{number}: expected '{ENTRY_FORM}'")
             key = tuple(parts[:3])
             if key in reviewed:
                 raise ValueError(f"{path}:{number}: '{' | '.join(key)}' is listed twice")
-            reviewed[key] = (parts[3], pending)
+            reviewed[key] = (int(parts[3]), parts[4], pending)
     return reviewed
 
 
 def check(root, reviewed_path=None, out=print):
-    """Runs the check over `root`; 0 when every call site is reviewed and no entry is stale."""
+    """Runs the check over `root`; 0 when every call site is reviewed with its number of calls
+    and no entry is stale."""
     reviewed_path = reviewed_path or os.path.join(root, REVIEWED_LIST)
     try:
         reviewed = read_reviewed(reviewed_path)
@@ -676,33 +683,42 @@ def check(root, reviewed_path=None, out=print):
         out(str(error))
         return 1
     hits = scan_tree(root)
-    unreviewed = sorted(key for key in hits if key not in reviewed)
-    pending = sorted(key for key in hits if key in reviewed and reviewed[key][1])
-    stale = sorted(key for key in reviewed if key not in hits)
-    for key in unreviewed:
-        relative, function, kind = key
+    failed = False
+
+    def where(key):
         lines = ", ".join(str(line) for line in sorted(hits[key]))
-        out(f"{relative}:{min(hits[key])}: {kind} in {function} (line {lines}) is not reviewed; "
-            f"add to {REVIEWED_LIST}:\n    {relative} | {function} | {kind} | <why an elevated "
-            "run cannot reach the user's home through it>")
+        return f"{key[0]}:{min(hits[key])}: {key[2]} in {key[1]} (line {lines})"
+
+    unreviewed = sorted(key for key in hits if key not in reviewed)
+    for key in unreviewed:
+        out(f"{where(key)} is not reviewed; add to {REVIEWED_LIST}:\n"
+            f"    {' | '.join(key)} | {len(hits[key])} | {REASON_PLACEHOLDER}")
     if unreviewed:
+        failed = True
         out(f"\n{len(unreviewed)} unreviewed call site(s). In an elevated run, create, move, "
             "delete or write under the user's home through the descriptor walk of "
             "host/linux_client/app/invoking_user_files.h or in a child dropped to the user; "
             "then add the entry above with its reason.")
-    for key in pending:
-        lines = ", ".join(str(line) for line in sorted(hits[key]))
-        out(f"note: {key[0]}:{min(hits[key])}: {key[2]} in {key[1]} (line {lines}) is pending: "
-            f"{reviewed[key][0]}")
-    failed = bool(unreviewed)
+    for key in sorted(key for key in hits if key in reviewed):
+        count, reason, pending = reviewed[key]
+        if count != len(hits[key]):
+            message = (f"{where(key)}: {len(hits[key])} call(s), the entry names {count}; review "
+                       f"them and set the count:\n    {' | '.join(key)} | {len(hits[key])} | "
+                       f"{reason}")
+            out(("note: " if pending else "") + message)
+            failed = failed or not pending
+        if pending:
+            out(f"note: {where(key)} is pending: {reason}")
+    stale = sorted(key for key in reviewed if key not in hits)
     for key in stale:
-        if reviewed[key][1]:
+        if reviewed[key][2]:
             out(f"note: pending entry '{' | '.join(key)}' matches no call; remove it")
         else:
             out(f"{REVIEWED_LIST}: '{' | '.join(key)}' matches no call; remove the entry")
             failed = True
-    out(f"{sum(len(lines) for lines in hits.values())} path calls at {len(hits)} "
-        f"sites; {len(unreviewed)} unreviewed, {len(pending)} pending, {len(stale)} stale.")
+    pending_count = sum(1 for key in hits if key in reviewed and reviewed[key][2])
+    out(f"{sum(len(lines) for lines in hits.values())} path calls at {len(hits)} sites; "
+        f"{len(unreviewed)} unreviewed, {pending_count} pending, {len(stale)} stale.")
     return 1 if failed else 0
 
 

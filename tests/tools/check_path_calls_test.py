@@ -98,6 +98,8 @@ class ReviewedListTest(unittest.TestCase):
         void Reviewed(const char* p) { ::rename(p, "b"); }
         void Added(const char* p) { ::rename(p, "c"); }
         """
+    BOTH = ("host/sample.cpp | Reviewed | libc rename | 1 | checked\n"
+            "host/sample.cpp | Added | libc rename | 1 | checked\n")
 
     def run_check(self, source, reviewed):
         with tempfile.TemporaryDirectory() as root:
@@ -108,33 +110,40 @@ class ReviewedListTest(unittest.TestCase):
 
     def test_an_entry_covers_only_its_own_function(self):
         status, output = self.run_check(
-            self.SOURCE, "[reviewed]\nhost/sample.cpp | Reviewed | libc rename | checked\n")
+            self.SOURCE, "[reviewed]\nhost/sample.cpp | Reviewed | libc rename | 1 | checked\n")
         self.assertEqual(1, status)
-        self.assertIn("host/sample.cpp | Added | libc rename | <why", output)
+        self.assertIn("host/sample.cpp | Added | libc rename | 1 | <why", output)
         self.assertNotIn("| Reviewed |", output)
 
     def test_every_site_reviewed_passes_and_pending_is_only_noted(self):
         status, output = self.run_check(
             self.SOURCE,
-            "[reviewed]\nhost/sample.cpp | Reviewed | libc rename | checked\n"
-            "[pending]\nhost/sample.cpp | Added | libc rename | being mended\n")
+            "[reviewed]\nhost/sample.cpp | Reviewed | libc rename | 1 | checked\n"
+            "[pending]\nhost/sample.cpp | Added | libc rename | 1 | being mended\n")
         self.assertEqual(0, status, output)
         self.assertIn("pending: being mended", output)
 
     def test_an_entry_that_matches_no_call_fails(self):
         status, output = self.run_check(
-            self.SOURCE,
-            "host/sample.cpp | Reviewed | libc rename | checked\n"
-            "host/sample.cpp | Added | libc rename | checked\n"
-            "host/sample.cpp | Gone | libc unlink | was here once\n")
+            self.SOURCE, self.BOTH + "host/sample.cpp | Gone | libc unlink | 1 | was here once\n")
         self.assertEqual(1, status)
         self.assertIn("'host/sample.cpp | Gone | libc unlink' matches no call", output)
 
+    def test_one_more_call_in_a_reviewed_function_needs_its_count_raised(self):
+        grown = self.SOURCE.replace('::rename(p, "c");', '::rename(p, "c"); ::rename(p, "d");')
+        status, output = self.run_check(grown, self.BOTH)
+        self.assertEqual(1, status)
+        self.assertIn("host/sample.cpp | Added | libc rename | 2 | checked", output)
+        self.assertEqual(0, self.run_check(self.SOURCE, self.BOTH)[0])
+
     def test_a_malformed_or_repeated_entry_fails_with_its_line(self):
         for reviewed, message in [
-                ("host/sample.cpp | Reviewed | checked\n", "reviewed.txt:1: expected"),
-                ("host/sample.cpp | Reviewed | libc rename | a\n"
-                 "host/sample.cpp | Reviewed | libc rename | b\n", "reviewed.txt:2: "),
+                ("host/sample.cpp | Reviewed | libc rename | checked\n",
+                 "reviewed.txt:1: expected"),
+                ("host/sample.cpp | Reviewed | libc rename | 0 | gone\n",
+                 "reviewed.txt:1: expected"),
+                ("host/sample.cpp | Reviewed | libc rename | 1 | a\n"
+                 "host/sample.cpp | Reviewed | libc rename | 1 | b\n", "reviewed.txt:2: "),
         ]:
             with self.subTest(reviewed=reviewed):
                 status, output = self.run_check(self.SOURCE, reviewed)
