@@ -276,6 +276,9 @@ LIBC_BY_PATH = {
     "chown": ("libc chown", 3, 3), "lchown": ("libc chown", 3, 3),
     "chmod": ("libc chmod", 2, 2), "truncate": ("libc truncate", 2, 2),
     "mkfifo": ("libc mkfifo", 2, 2), "mknod": ("libc mknod", 3, 3),
+    "mkstemp": ("libc mkstemp/mkdtemp", 1, 1), "mkostemp": ("libc mkstemp/mkdtemp", 2, 2),
+    "mkstemps": ("libc mkstemp/mkdtemp", 2, 2), "mkostemps": ("libc mkstemp/mkdtemp", 3, 3),
+    "mkdtemp": ("libc mkstemp/mkdtemp", 1, 1),
 }
 # The descriptor-relative calls, by path when a folder argument is AT_FDCWD: name -> the
 # indexes of their folder arguments.
@@ -311,6 +314,7 @@ QT_STATIC_CALLS = {
     ("QFile", "link"): "QFile::link", ("QFile", "rename"): "QFile/QDir::rename",
     ("QDir", "rename"): "QFile/QDir::rename", ("QDir", "mkdir"): "QDir::mkdir",
     ("QDir", "rmdir"): "QDir::rmdir", ("QDir", "remove"): "QFile/QDir::remove",
+    ("QFile", "resize"): "QFile::resize",
 }
 # Member calls that change the file system whatever they are made on.
 MEMBER_CALLS = {"mkdir": "QDir::mkdir", "rmdir": "QDir::rmdir", "rename": "QFile/QDir::rename"}

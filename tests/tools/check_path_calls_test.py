@@ -22,13 +22,13 @@ EXPECT = re.compile(r"//\s*expect:\s*(.+?)(?:\s+@\s+(\S+))?\s*$")
 FORMS = [
     "QDir::mkpath", "QDir::removeRecursively", "QFile::moveToTrash", "QDir::mkdir",
     "QDir::rmdir", "QFile/QDir::rename", "QFile::remove", "QFile::copy", "QFile::link",
-    "QFile::setPermissions", "QSaveFile", "QLockFile",
+    "QFile::setPermissions", "QFile::resize", "QSaveFile", "QLockFile",
     "QTemporaryFile/QTemporaryDir with a template", "QSettings with a path",
     "QSettings user scope", "QLocalServer::listen", "QLocalServer::removeServer",
     "QImage/QPixmap::save", "QFile::open for writing", "QFile::open mode in a variable",
     "QFile/QDir::remove", "libc mkdir", "libc rename", "libc unlink", "libc rmdir",
     "libc remove", "libc link", "libc creat", "libc chown", "libc chmod", "libc truncate",
-    "libc mkfifo", "libc open for writing", "libc open flags in a variable",
+    "libc mkfifo", "libc mkstemp/mkdtemp", "libc open for writing", "libc open flags in a variable",
     "libc openat AT_FDCWD for writing", "libc renameat with AT_FDCWD",
     "libc renameat2 with AT_FDCWD", "libc unlinkat with AT_FDCWD", "libc mkdirat with AT_FDCWD",
     "libc fopen for writing", "libc fopen mode in a variable",
@@ -88,8 +88,10 @@ class SamplesTest(unittest.TestCase):
                 sampled |= {kind for kind, _ in expectations(source.read()).values()}
         self.assertEqual([], [form for form in FORMS if form not in sampled])
 
-    def test_an_inline_implementation_file_is_scanned(self):
-        self.assertIn(".inl", check_path_calls.SOURCE_SUFFIXES)
+    def test_the_tree_walk_reaches_every_sample_file(self):
+        scanned = {relative for relative, _, _ in check_path_calls.scan_tree(SAMPLES)}
+        expected = {os.path.relpath(path, SAMPLES) for path in sample_files()}
+        self.assertEqual(expected, scanned)
 
 
 class ReviewedListTest(unittest.TestCase):
