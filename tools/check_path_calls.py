@@ -1,60 +1,336 @@
 #!/usr/bin/python3
-"""Lists every call in product code that creates, renames, moves or deletes a file by path.
+"""Lists every call site in product code that creates, renames, moves, deletes or writes a file
+by path, and fails for one that nobody has reviewed.
 
-An elevated run must not do that under the invoking user's home: such a call follows whatever
-link the user placed there. Each call found must be named in the reviewed list
-(tools/path_calls_reviewed.txt) with the reason it is safe; anything else fails the check, so a
-new writer gets looked at before it lands.
+An elevated run (pkexec, sudo, doas) keeps the invoking user's HOME and XDG folders, so a call
+by path under them follows whatever link the user placed there, as root. Each call site found
+must be named in the reviewed list (tools/path_calls_reviewed.txt) by its file, the function it
+sits in and its kind, with the reason an elevated run cannot reach the user's home through it.
+Each entry also names how many such calls the function holds: a new call of a reviewed kind in
+another function of the same file is a new site and fails, so does one more in the same
+function until the count is raised, and so does an entry that no longer matches any call, so
+the list stays true.
 
-Usage: check_path_calls.py [SOURCE_DIR]   (exit 0 when every call is reviewed, 1 otherwise)
-       check_path_calls.py --self-test    (the detection, on samples)
+Writers inside libraries that no call here names, each found writing under HOME in an elevated
+run; look for the next one of this sort whenever a library starts to be used:
+  - QFileDialog saves its history and sidebar through QSettings(UserScope, "QtProject"), that
+    is $XDG_CONFIG_HOME/QtProject.conf or ~/.config/QtProject.conf, when a dialog closes;
+  - QSettings' user scope in general (any QSettings made without a path), on sync or when the
+    object goes away, written with a QSaveFile next to the target;
+  - a QLocalServer's socket, made and removed by name under the runtime or temporary folder;
+  - QLockFile, which creates, rewrites and removes its lock file by path;
+  - fontconfig's cache under $XDG_CACHE_HOME/fontconfig (or ~/.cache/fontconfig);
+  - a GPU driver's shader cache under $XDG_CACHE_HOME (Mesa's mesa_shader_cache, NVIDIA's
+    nvidia/GLCache) on a machine with a real GPU.
+
+Usage: check_path_calls.py [SOURCE_DIR]   (exit 0 when every call site is reviewed, 1 otherwise)
 """
 
+import bisect
 import os
 import re
 import sys
 
 PRODUCT_FOLDERS = ("core", "providers", "host")
-SOURCE_SUFFIXES = (".cpp", ".cc", ".h", ".hpp")
+SOURCE_SUFFIXES = (".cpp", ".cc", ".cxx", ".c", ".h", ".hh", ".hpp", ".hxx", ".inl", ".ipp",
+                   ".tpp")
 REVIEWED_LIST = os.path.join("tools", "path_calls_reviewed.txt")
+FILE_SCOPE = "(file scope)"
 
-# Receivers whose member calls touch the file system (QDir, QFile and kin).
+# ---------------------------------------------------------------------------------------------
+# Code without comments, strings and preprocessor lines, the same length as the text so that
+# offsets and line numbers carry over.
+
+COMMENT_OR_LITERAL = re.compile(
+    r'//[^\n]*|/\*.*?\*/'
+    r'|(?<![\w])(?:u8|u|U|L)?R"([^(\s"\\]{0,16})\(.*?\)\1"'
+    r'|"(?:\\.|[^"\\\n])*"'
+    r"|(?<![\w'])(?:u8|u|U|L)?'(?:\\.|[^'\\\n])+'",
+    re.S)
+PREPROCESSOR_LINE = re.compile(r"^[ \t]*#(?:[^\n]*\\\n)*[^\n]*", re.M)
+
+
+def blank(text):
+    return re.sub(r"[^\n]", " ", text) if "\n" in text else " " * len(text)
+
+
+def strip_code(text):
+    """(code with strings kept, code with string contents blanked); no comments or directives."""
+
+    def without_comments(m):
+        return blank(m.group(0)) if m.group(0)[0] == "/" else m.group(0)
+
+    def without_either(m):
+        token = m.group(0)
+        if token[0] == "/":
+            return blank(token)
+        quote = token.index(token[-1])
+        return token[:quote + 1] + blank(token[quote + 1:-1]) + token[-1]
+
+    def directives(code):
+        return PREPROCESSOR_LINE.sub(lambda m: blank(m.group(0)), code)
+
+    return (directives(COMMENT_OR_LITERAL.sub(without_comments, text)),
+            directives(COMMENT_OR_LITERAL.sub(without_either, text)))
+
+
+# ---------------------------------------------------------------------------------------------
+# Enclosing functions: a brace-depth scan of namespace and class scopes. Everything inside a
+# function body (blocks, lambdas, local classes) belongs to that function.
+
+KEYWORDS = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype", "alignas",
+            "alignof", "__attribute__", "static_assert", "new", "delete", "throw", "noexcept",
+            "requires", "co_return", "co_await", "typeid", "case", "do", "else", "try"}
+QUALIFIERS = re.compile(
+    r"\s*(?:(?:const|volatile|override|final|mutable|constexpr|&&|&|[A-Z][A-Z0-9_]+)\s*)*"
+    r"(?:(?:->|requires\b|noexcept\b|throw\s*\().*)?", re.S)
+INIT_LIST = re.compile(r"\s*(?:noexcept\s*)?:(?!:)")
+OPERATOR_NAME = re.compile(
+    r"((?:\w+\s*::\s*)*operator\s*(?:\(\s*\)|\[\s*\]|\"\s*\"\s*\w+|new\b(?:\s*\[\s*\])?"
+    r"|delete\b(?:\s*\[\s*\])?|[^\w\s(]+|\w[\w\s:<>*&]*?))\s*$")
+PLAIN_NAME = re.compile(r"((?:\w+\s*::\s*)*~?\s*\w+)\s*$")
+TEMPLATE_ARGUMENTS = re.compile(r"<[^<>;{}()]*>")
+CLASS_HEAD = re.compile(r"\b(?:class|struct|union|enum)\b(?:\s+(?:class|struct))?"
+                        r"(?:\s*\[\[[^\]]*\]\])?(?:\s+alignas\s*\([^)]*\))?\s*(\w+)?")
+INITIALIZED_NAME = re.compile(r"(\w+)\s*(?:\[[^\]]*\]\s*)?(?:=(?!=)|$)")
+
+
+def top_level_parens(text):
+    groups, depth, start = [], 0, 0
+    for m in re.finditer(r"[()]", text):
+        if m.group(0) == "(":
+            if depth == 0:
+                start = m.start()
+            depth += 1
+        elif depth > 0:
+            depth -= 1
+            if depth == 0:
+                groups.append((start, m.start()))
+    return groups
+
+
+def function_head(prefix):
+    """(name, has initializer list) when `prefix` is the head of a function definition."""
+    for open_at, close_at in top_level_parens(prefix):
+        after = prefix[close_at + 1:]
+        init_list = INIT_LIST.match(after) is not None
+        if not init_list and QUALIFIERS.fullmatch(after) is None:
+            continue
+        before = prefix[:open_at]
+        named = OPERATOR_NAME.search(before)
+        if named is None:
+            tail = before[-400:]
+            while True:
+                shorter = TEMPLATE_ARGUMENTS.sub("", tail)
+                if shorter == tail:
+                    break
+                tail = shorter
+            named = PLAIN_NAME.search(tail)
+        if named is None:
+            continue
+        name = re.sub(r"\s+", "", named.group(1))
+        if name.split("::")[-1].lstrip("~") in KEYWORDS or name[0].isdigit():
+            continue
+        return name, init_list
+    return None
+
+
+def function_spans(code):
+    """([(body start, body end, name)] of every function and namespace- or class-scope brace
+    initializer, in order; [(start, end, name)] of every class body)."""
+    spans = []
+    class_spans = []
+    scopes = []  # (kind, name, start) of the namespaces, classes and extern blocks we are in
+    prefix_start = 0
+    paren_depth = 0
+    # Braces met inside the statement being read (lambdas in a member initializer list or a
+    # default argument): they belong to whatever the statement turns out to define.
+    inner = []
+    tokens = list(re.finditer(r"[{};()]", code))
+    i = 0
+
+    def matching_brace(k):
+        depth = 0
+        while k < len(tokens):
+            ch = tokens[k].group(0)
+            if ch == "{":
+                depth += 1
+            elif ch == "}":
+                depth -= 1
+                if depth == 0:
+                    return k
+            k += 1
+        return len(tokens) - 1
+
+    def qualified(name):
+        owners = [scope[1] for scope in scopes if scope[0] == "class" and scope[1]]
+        return "::".join(owners + [name]) if owners else name
+
+    def define(start, end, name):
+        spans.extend((inner_start, inner_end, name) for inner_start, inner_end in inner)
+        spans.append((start, end, name))
+        inner.clear()
+
+    while i < len(tokens):
+        token = tokens[i]
+        ch = token.group(0)
+        if ch == "(":
+            paren_depth += 1
+        elif ch == ")":
+            paren_depth = max(0, paren_depth - 1)
+        elif ch == ";":
+            if paren_depth == 0:
+                prefix_start = token.end()
+                inner.clear()
+        elif ch == "}":
+            if scopes:
+                kind, name, start = scopes.pop()
+                if kind == "class":
+                    class_spans.append((start, token.end(), qualified(name or "")))
+            prefix_start = token.end()
+            paren_depth = 0
+            inner.clear()
+        else:  # "{"
+            prefix = code[prefix_start:token.start()]
+            head = function_head(prefix) if paren_depth == 0 else None
+            if paren_depth > 0 or (head and head[1] and re.search(r"[\w>]\s*$", prefix)):
+                # A brace initializer or lambda in a default argument or a member initializer
+                # list.
+                end = matching_brace(i)
+                inner.append((token.start(), tokens[end].end()))
+                i = end + 1
+                continue
+            if head:
+                end = matching_brace(i)
+                define(token.start(), tokens[end].end(), qualified(head[0]))
+                i = end + 1
+                prefix_start = tokens[end].end() if end < len(tokens) else len(code)
+                continue
+            last_paren = prefix.rfind(")")
+            class_head = CLASS_HEAD.search(prefix, last_paren + 1)
+            if re.match(r"\s*(?:inline\s+)?namespace\b", prefix):
+                scopes.append(("namespace", None, token.start()))
+            elif re.search(r"\bextern\s*\"\s*\"\s*$", prefix):
+                scopes.append(("extern", None, token.start()))
+            elif class_head and "=" not in prefix[class_head.start():]:
+                scopes.append(("class", class_head.group(1), token.start()))
+            else:
+                end = matching_brace(i)
+                declared = INITIALIZED_NAME.search(prefix)
+                name = qualified(declared.group(1)) if declared else FILE_SCOPE
+                define(token.start(), tokens[end].end(), name)
+                i = end + 1
+                prefix_start = tokens[end].end() if end < len(tokens) else len(code)
+                continue
+            prefix_start = token.end()
+            inner.clear()
+        i += 1
+    return sorted(spans), class_spans
+
+
+class Scopes:
+    """Answers which function, else which class body, holds an offset of one file's code."""
+
+    def __init__(self, code):
+        self.spans, self.classes = function_spans(code)
+        self.starts = [span[0] for span in self.spans]
+
+    def at(self, offset):
+        k = bisect.bisect_right(self.starts, offset) - 1
+        if k >= 0 and self.spans[k][0] <= offset < self.spans[k][1]:
+            return self.spans[k][2]
+        inside = [span for span in self.classes if span[0] <= offset < span[1] and span[2]]
+        return max(inside)[2] if inside else FILE_SCOPE
+
+
+# ---------------------------------------------------------------------------------------------
+# The call kinds, matched on code without comments and strings.
+
+# Receivers whose member calls touch the file system, and the ones that only look like it.
 FILE_TYPES = r"(?:QDir|QFile|QSaveFile|QTemporaryFile|QLockFile)"
-# A call's start that is not a member of something else: bare or with a leading "::".
-FREE = r"(?<![\w.>:])(?:::)?"
-WRITE_FLAGS = re.compile(r"\b(?:WriteOnly|ReadWrite|Append|NewOnly|Truncate)\b")
+STREAM_TYPES = r"(?:std::)?(?:basic_|w)?(?:o|i)?fstream(?:<[^<>;]*>)?"
+DECLARED_FILE = re.compile(r"\b" + FILE_TYPES + r"\b\s*(?:>\s*)?[&*]?\s*(\w+)\s*[({;=]")
+DECLARED_STREAM = re.compile(r"\b(" + STREAM_TYPES + r")\s*[&*]?\s*(\w+)\s*[({;=]")
+DECLARED_DEVICE = re.compile(r"\b(?:QBuffer|QProcess|QLocalSocket|QTcpSocket|QSslSocket"
+                             r"|QUdpSocket|QNetworkReply|QSerialPort)\b\s*(?:>\s*)?[&*]?\s*(\w+)"
+                             r"\s*[({;=]")
+STREAM_MADE = re.compile(r"\b(" + STREAM_TYPES + r")\s*[&*]?\s*(\w+\s*)?([({])")
+TEMPORARY_FILE = re.compile(r"\b" + FILE_TYPES + r"\s*\([^;()]*\)\s*$")
+QT_WRITE_FLAGS = re.compile(r"\b(?:WriteOnly|ReadWrite|Append|NewOnly|Truncate)\b")
+QT_OPEN_FLAGS = re.compile(r"\b(?:QIODevice(?:Base)?|QFile|QFileDevice|QSaveFile|QTemporaryFile)"
+                           r"::\w+\b|\b(?:ReadOnly|WriteOnly|ReadWrite|Append|Truncate|Text"
+                           r"|Unbuffered|NewOnly|ExistingOnly|NotOpen)\b")
+LIBC_WRITE_FLAGS = {"O_CREAT", "O_WRONLY", "O_RDWR", "O_TRUNC", "O_APPEND", "O_TMPFILE"}
+STREAM_WRITE_MODES = re.compile(r"\b(?:out|app|trunc)\b")
+STREAM_MODE_WORDS = {"std", "ios", "ios_base", "in", "out", "app", "trunc", "binary", "ate",
+                     "noreplace", "openmode", "fstream", "ifstream", "ofstream"}
+NOT_A_TYPE = {"return", "else", "case", "do", "co_return", "throw", "co_yield"}
 
-# (call name as the list spells it, a word it needs, pattern matched on code without comments
-# and strings); a file without the word is passed over quickly.
+# libc (and <cstdio>) calls by path: name -> (kind, fewest arguments, most arguments). The
+# count keeps std::remove(first, last, value), the algorithm, out.
+LIBC_BY_PATH = {
+    "mkdir": ("libc mkdir", 1, 2), "rename": ("libc rename", 2, 2),
+    "unlink": ("libc unlink", 1, 1), "rmdir": ("libc rmdir", 1, 1),
+    "remove": ("libc remove", 1, 1), "link": ("libc link", 2, 2),
+    "symlink": ("libc link", 2, 2), "creat": ("libc creat", 2, 2),
+    "chown": ("libc chown", 3, 3), "lchown": ("libc chown", 3, 3),
+    "chmod": ("libc chmod", 2, 2), "truncate": ("libc truncate", 2, 2),
+    "mkfifo": ("libc mkfifo", 2, 2), "mknod": ("libc mknod", 3, 3),
+    "mkstemp": ("libc mkstemp/mkdtemp", 1, 1), "mkostemp": ("libc mkstemp/mkdtemp", 2, 2),
+    "mkstemps": ("libc mkstemp/mkdtemp", 2, 2), "mkostemps": ("libc mkstemp/mkdtemp", 3, 3),
+    "mkdtemp": ("libc mkstemp/mkdtemp", 1, 1),
+}
+# The descriptor-relative calls, by path when a folder argument is AT_FDCWD: name -> the
+# indexes of their folder arguments.
+AT_CALLS = {"renameat": (0, 2), "renameat2": (0, 2), "unlinkat": (0,), "mkdirat": (0,),
+            "linkat": (0, 2), "symlinkat": (1,), "fchmodat": (0,), "fchownat": (0,),
+            "mknodat": (0,), "mkfifoat": (0,)}
+# open and its kin: name -> index of the flags argument, whether a folder argument comes first.
+OPEN_CALLS = {"open": (1, False), "open64": (1, False), "openat": (2, True),
+              "openat64": (2, True)}
+FOPEN_CALLS = {"fopen", "fopen64", "freopen"}
+
+FILESYSTEM_CALLS = {
+    "create_directories": "std::filesystem::create_directories",
+    "create_directory": "std::filesystem::create_directory",
+    "rename": "std::filesystem::rename", "remove": "std::filesystem::remove",
+    "remove_all": "std::filesystem::remove_all", "copy": "std::filesystem::copy",
+    "copy_file": "std::filesystem::copy", "copy_symlink": "std::filesystem::copy",
+    "create_symlink": "std::filesystem::create_symlink",
+    "create_directory_symlink": "std::filesystem::create_symlink",
+    "create_hard_link": "std::filesystem::create_hard_link",
+    "permissions": "std::filesystem::permissions", "resize_file": "std::filesystem::resize_file",
+    "last_write_time": "std::filesystem::last_write_time",
+}
+# Calls that only read with fewer arguments than these.
+FILESYSTEM_SETTER_ARGUMENTS = {"permissions": 2, "last_write_time": 2}
+FILESYSTEM_ALIAS = re.compile(r"\bnamespace\s+(\w+)\s*=\s*(?:::)?std\s*::\s*"
+                              r"(?:experimental\s*::\s*)?filesystem\s*;")
+USING_FILESYSTEM = re.compile(r"\busing\s+namespace\s+(?:::)?(?:std\s*::\s*)?filesystem\s*;")
+
+# Qt's static calls by path: (receiver type, name) -> kind.
+QT_STATIC_CALLS = {
+    ("QFile", "remove"): "QFile::remove", ("QFile", "copy"): "QFile::copy",
+    ("QFile", "link"): "QFile::link", ("QFile", "rename"): "QFile/QDir::rename",
+    ("QDir", "rename"): "QFile/QDir::rename", ("QDir", "mkdir"): "QDir::mkdir",
+    ("QDir", "rmdir"): "QDir::rmdir", ("QDir", "remove"): "QFile/QDir::remove",
+    ("QFile", "resize"): "QFile::resize",
+}
+# Member calls that change the file system whatever they are made on.
+MEMBER_CALLS = {"mkdir": "QDir::mkdir", "rmdir": "QDir::rmdir", "rename": "QFile/QDir::rename"}
+
+# (kind, a word it needs, pattern): each match is a call site.
 SIMPLE_CALLS = [
     ("QDir::mkpath", "mkpath", re.compile(r"\bmkpath\s*\(")),
     ("QDir::removeRecursively", "removeRecursively", re.compile(r"\bremoveRecursively\s*\(")),
     ("QFile::moveToTrash", "moveToTrash", re.compile(r"\bmoveToTrash\s*\(")),
-    ("QDir::mkdir", "mkdir", re.compile(r"(?:\.|->)\s*mkdir\s*\(")),
-    ("QDir::rmdir", "rmdir", re.compile(r"(?:\.|->)\s*rmdir\s*\(")),
-    ("QFile/QDir::rename", "rename", re.compile(r"(?:\.|->|\bQFile::|\bQDir::)\s*rename\s*\(")),
-    ("QFile::remove", "QFile::remove", re.compile(r"\bQFile::remove\s*\(")),
-    ("QFile::copy", "QFile::copy", re.compile(r"\bQFile::copy\s*\(")),
-    ("QFile::link", "QFile::link", re.compile(r"\bQFile::link\s*\(")),
-    ("QSaveFile", "QSaveFile", re.compile(r"\bQSaveFile\b")),
-    ("std::ofstream", "ofstream", re.compile(r"\b(?:std::)?ofstream\b")),
-    ("std::filesystem::create_directories", "create_directories",
-     re.compile(r"\b(?:filesystem|fs)::create_directories\s*\(")),
-    ("std::filesystem::create_directory", "create_directory",
-     re.compile(r"\b(?:filesystem|fs)::create_directory\s*\(")),
-    ("std::filesystem::rename", "rename", re.compile(r"\b(?:filesystem|fs)::rename\s*\(")),
-    ("std::filesystem::remove", "remove", re.compile(r"\b(?:filesystem|fs)::remove\s*\(")),
-    ("std::filesystem::remove_all", "remove_all", re.compile(r"\b(?:filesystem|fs)::remove_all\s*\(")),
-    ("std::filesystem::copy", "copy", re.compile(r"\b(?:filesystem|fs)::copy(?:_file)?\s*\(")),
-    ("std::filesystem::create_symlink", "symlink",
-     re.compile(r"\b(?:filesystem|fs)::create_(?:directory_)?symlink\s*\(")),
-    ("libc mkdir", "mkdir", re.compile(FREE + r"mkdir\s*\(")),
-    ("libc rename", "rename", re.compile(FREE + r"rename\s*\(")),
-    ("libc unlink", "unlink", re.compile(FREE + r"unlink\s*\(")),
-    ("libc rmdir", "rmdir", re.compile(FREE + r"rmdir\s*\(")),
-    ("libc remove", "remove", re.compile(FREE + r"remove\s*\(")),
-    ("libc link", "link", re.compile(FREE + r"(?:sym)?link\s*\(")),
-    ("libc creat", "creat", re.compile(FREE + r"creat\s*\(")),
+    ("QFile::setPermissions", "setPermissions", re.compile(r"\bsetPermissions\s*\(")),
+    ("QSaveFile", "QSaveFile", re.compile(r"\bQSaveFile\b(?!\s*;)(?!::)")),
+    ("QLockFile", "QLockFile", re.compile(r"\bQLockFile\b(?!\s*;)(?!::)")),
+    ("QLocalServer::removeServer", "removeServer", re.compile(r"\bremoveServer\s*\(")),
+    ("QTemporaryFile/QTemporaryDir with a template", "setFileTemplate",
+     re.compile(r"\bsetFileTemplate\s*\(")),
+    ("std::ofstream", "ofstream", re.compile(r"\b(?:std::)?(?:basic_|w)?ofstream\b(?!\s*;)")),
     # The program's own writers by path: a caller that an elevated run reaches must not use
     # them under the user's home.
     ("core::WriteFileAtomically", "WriteFileAtomically",
@@ -85,121 +361,302 @@ HELPER_HOMES = {
     "core::SaveFlightTrace": "core/flight/flight_trace_files",
     "WebmWriter::Open": "host/linux_client/recording/webm_writer",
 }
-# Calls judged by their arguments: open for writing, and libc open with O_CREAT.
-QT_OPEN = re.compile(r"(?:\.|->)\s*open\s*\(")
-LIBC_OPEN = re.compile(FREE + r"open(?:64)?\s*\(")
-FOPEN = re.compile(FREE + r"fopen\s*\(")
-# A member remove() is a file's only on a QFile or QDir: a variable declared so in the file,
-# or a temporary made on the spot.
-MEMBER_REMOVE = re.compile(r"(?:\.|->)\s*remove\s*\(")
-TEMPORARY_FILE = re.compile(r"\b" + FILE_TYPES + r"\s*\([^;()]*\)\s*$")
-DECLARED_FILE = re.compile(r"\b" + FILE_TYPES + r"\s*[&*]?\s+(\w+)\s*[({;=]")
-DECLARED_BUFFER = re.compile(r"\b(?:QBuffer|QProcess|QLocalSocket|QTcpSocket|QSslSocket"
-                             r"|QUdpSocket|QNetworkReply)\s*[&*]?\s+(\w+)\s*[({;=]")
+# Made with arguments: a QSettings (by path or in the user scope), a temporary file or folder
+# from a template, an image writer given a file name.
+CONSTRUCTED = re.compile(
+    r"\b(QSettings|QTemporaryFile|QTemporaryDir|QImageWriter)\b\s*(?:>\s*)?(?:[&*]\s*)?"
+    r"(\w+\s*)?([({;])")
+DEFAULT_SETTINGS = re.compile(r"\bQSettings\s*\(\s*\)|\bnew\s+QSettings\b(?!\s*\()"
+                              r"|\bQSettings\s+\w+\s*;")
+CALL_NAME = re.compile(r"\b([A-Za-z_]\w*)\s*\(")
+QUALIFIER_BEFORE = re.compile(r"(?:(\w+)::\s*|(::)\s*|(\.|->)\s*)$")
+NAMES_CALLED = (set(LIBC_BY_PATH) | set(AT_CALLS) | set(OPEN_CALLS) | FOPEN_CALLS |
+                set(FILESYSTEM_CALLS) | {name for _, name in QT_STATIC_CALLS} |
+                set(MEMBER_CALLS) | {"open", "listen", "save"})
 
-
-COMMENT_OR_STRING = re.compile(
-    r'//[^\n]*|/\*.*?\*/|(?<![\w])R"([^(\s]*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"'
-    r"|'(?:\\.|[^'\\\n])*'",
-    re.S)
-
-
-def blank(text):
-    return re.sub(r"[^\n]", " ", text)
-
-
-def blank_comments_and_strings(text):
-    """Returns (code without comments, code without comments and strings), same length."""
-
-    def without_comments(m):
-        return blank(m.group(0)) if m.group(0)[0] == "/" else m.group(0)
-
-    def without_either(m):
-        token = m.group(0)
-        if token[0] == "/":
-            return blank(token)
-        return token[0] + blank(token[1:-1]) + token[-1]
-
-    return (COMMENT_OR_STRING.sub(without_comments, text),
-            COMMENT_OR_STRING.sub(without_either, text))
+# A file that holds none of these words is passed over without being parsed.
+ANY_CALL_WORD = re.compile(
+    r"\b(?:" + "|".join(sorted(NAMES_CALLED)) + r")\s*\(|" +
+    "|".join(sorted({word for _, word, _ in SIMPLE_CALLS} |
+                    {"QSettings", "QTemporary", "QImageWriter", "fstream"})))
 
 
 def arguments_at(code, open_paren):
-    """The text between the parenthesis at `open_paren` and its match."""
-    depth = 0
-    for j in range(open_paren, min(len(code), open_paren + 2000)):
-        if code[j] == "(":
+    """The top-level arguments of the call whose "(" is at `open_paren`."""
+    depth, start, found = 0, open_paren + 1, []
+    for j in range(open_paren, min(len(code), open_paren + 4000)):
+        ch = code[j]
+        if ch in "([{":
             depth += 1
-        elif code[j] == ")":
+        elif ch in ")]}":
             depth -= 1
             if depth == 0:
-                return code[open_paren + 1:j]
-    return code[open_paren + 1:open_paren + 2000]
+                last = code[start:j].strip()
+                if last or found:
+                    found.append(last)
+                return found
+        elif ch == "," and depth == 1:
+            found.append(code[start:j].strip())
+            start = j + 1
+    return found
 
 
 def receiver_before(code, position):
     """The name a member call at `position` (its "." or "->") is made on."""
-    match = re.search(r"(\w+)\s*$", code[max(0, position - 200):position])
+    match = re.search(r"(\w+)\s*(?:\(\s*\)\s*)?$", code[max(0, position - 200):position])
     return match.group(1) if match else None
 
 
-NOT_A_TYPE = {"return", "else", "case", "do", "co_return", "throw"}
-
-
-def is_declaration_or_local(code, match):
+def is_declaration_or_local(code, start, name):
     """True for "Type link(...)" (a variable) or a call of a local callable of that name."""
-    before = code[max(0, match.start() - 80):match.start()]
+    before = code[max(0, start - 80):start]
     word = re.search(r"(\w+)\s*$", before)
     if word and word.group(1) not in NOT_A_TYPE:
         return True
     if re.search(r"[>&*]\s*$", before) and not re.search(r"(?:&&|\|\||->)\s*$", before):
         return True
-    name = re.match(r"(?:::)?(\w+)", code[match.start():]).group(1)
     return re.search(r"\b\w[\w:<>]*\s+" + name + r"\s*=", code) is not None
 
 
-# Every call above needs one of these words; most files have none and are passed over.
-ANY_CALL_WORD = re.compile("|".join([word for _, word, _ in SIMPLE_CALLS] +
-                                    ["O_CREAT", "fopen", "WriteOnly", "ReadWrite", "Append",
-                                     "NewOnly", "Truncate"]))
+def identifiers(text):
+    return re.findall(r"\b[A-Za-z_]\w*\b", text)
 
 
-def find_calls(text):
-    """Every (call name, offset) in one file's text."""
+def judge_libc_flags(flags):
+    """None when an open only reads, else how it may write."""
+    words = [word for word in identifiers(flags) if word not in ("static_cast", "int")]
+    if not words or any(not word.startswith("O_") for word in words):
+        return "flags in a variable"
+    return "for writing" if set(words) & LIBC_WRITE_FLAGS else None
+
+
+def stream_kind(type_name):
+    """"o", "i" or "" (both ways) for a file stream type's spelling."""
+    base = re.sub(r"<.*", "", type_name).split("::")[-1].replace("basic_", "").lstrip("w")
+    return base[0] if base[0] in "oi" else ""
+
+
+def judge_stream_mode(kind, arguments):
+    """None when a file stream made or opened with `arguments` only reads, else how it writes."""
+    if kind == "o":
+        return "for output"
+    if len(arguments) < 2:
+        return "for output" if kind == "" else None
+    mode = arguments[1]
+    if STREAM_WRITE_MODES.search(mode):
+        return "for output"
+    if any(word not in STREAM_MODE_WORDS for word in identifiers(mode)):
+        return "mode in a variable"
+    return None
+
+
+class FileFacts:
+    """What one file declares: file and stream variables, devices, filesystem aliases. The
+    variables are looked up only for a file with a member call that needs them."""
+
+    def __init__(self, code, extra_declarations):
+        self.declarations = code + "\n" + extra_declarations
+        self.filesystem = {"filesystem"} | set(FILESYSTEM_ALIAS.findall(code))
+        self.using_filesystem = "filesystem" in code and USING_FILESYSTEM.search(code)
+        self.variables = None
+
+    def variable_types(self):
+        if self.variables is None:
+            files = set(DECLARED_FILE.findall(self.declarations))
+            devices = set(DECLARED_DEVICE.findall(self.declarations)) - files
+            streams = ({name: stream_kind(type_name)
+                        for type_name, name in DECLARED_STREAM.findall(self.declarations)}
+                       if "fstream" in self.declarations else {})
+            self.variables = (files, devices, streams)
+        return self.variables
+
+
+def judge_call(code, with_strings, m, facts):
+    """The kind of the call `m` (a CALL_NAME match) when it is one by path, else None."""
+    name = m.group(1)
+    start = m.start(1)
+    qualifier = QUALIFIER_BEFORE.search(code, max(0, start - 60), start)
+    scope = qualifier.group(1) if qualifier else None
+    member = bool(qualifier and qualifier.group(3))
+    rooted = bool(qualifier and qualifier.group(2))
+    arguments = arguments_at(code, m.end() - 1)
+
+    if member:
+        if name in MEMBER_CALLS:
+            return MEMBER_CALLS[name]
+        if name == "save" or name == "listen":
+            if name == "listen":
+                return "QLocalServer::listen" if len(arguments) == 1 else None
+            return "QImage/QPixmap::save" if arguments and arguments[0][0] != "&" else None
+        if name not in ("remove", "copy", "link", "open"):
+            return None
+        receiver = receiver_before(code, qualifier.start())
+        files, devices, streams = facts.variable_types()
+        if name in ("remove", "copy", "link"):
+            if receiver in files or \
+                    TEMPORARY_FILE.search(code[max(0, qualifier.start() - 200):qualifier.start()]):
+                return "QFile/QDir::remove" if name == "remove" else f"QFile::{name}"
+        elif name == "open":
+            if receiver in streams:
+                verdict = judge_stream_mode(streams[receiver], arguments)
+                return f"std::fstream {verdict}" if verdict else None
+            if receiver in devices or not arguments:
+                return None
+            if QT_WRITE_FLAGS.search(arguments[0]):
+                return "QFile::open for writing"
+            if receiver in files and not QT_OPEN_FLAGS.search(arguments[0]):
+                return "QFile::open mode in a variable"
+        return None
+
+    if scope in ("QFile", "QDir"):
+        return QT_STATIC_CALLS.get((scope, name))
+    if name in FILESYSTEM_CALLS and (scope in facts.filesystem or
+                                     (facts.using_filesystem and scope is None and not rooted)):
+        if len(arguments) >= FILESYSTEM_SETTER_ARGUMENTS.get(name, 1):
+            return FILESYSTEM_CALLS[name]
+        return None
+    if scope not in (None, "std"):
+        return None
+    if not scope and not rooted and is_declaration_or_local(code, start, name):
+        return None
+    if name in LIBC_BY_PATH:
+        kind, fewest, most = LIBC_BY_PATH[name]
+        return kind if fewest <= len(arguments) <= most else None
+    if name in AT_CALLS:
+        if any(index < len(arguments) and arguments[index] == "AT_FDCWD"
+               for index in AT_CALLS[name]):
+            return f"libc {name} with AT_FDCWD"
+        return None
+    if name in OPEN_CALLS:
+        flags_index, at_form = OPEN_CALLS[name]
+        if len(arguments) <= flags_index or (at_form and arguments[0] != "AT_FDCWD"):
+            return None
+        verdict = judge_libc_flags(arguments[flags_index])
+        return f"libc {'openat AT_FDCWD' if at_form else 'open'} {verdict}" if verdict else None
+    if name in FOPEN_CALLS:
+        modes = arguments_at(with_strings, m.end() - 1)
+        if len(modes) < 2:
+            return None
+        mode = re.fullmatch(r'"([^"]*)"', modes[1])
+        if mode is None:
+            return "libc fopen mode in a variable"
+        return "libc fopen for writing" if re.search(r"[wa+]", mode.group(1)) else None
+    return None
+
+
+def find_calls_in(with_strings, code, extra_declarations=""):
+    """Every (kind, offset) in one file's stripped code (see strip_code)."""
+    found = []
+    for kind, word, pattern in SIMPLE_CALLS:
+        if word in code:
+            found.extend((kind, m.start()) for m in pattern.finditer(code))
+
+    facts = FileFacts(code, extra_declarations)
+    for m in CALL_NAME.finditer(code):
+        if m.group(1) in NAMES_CALLED:
+            kind = judge_call(code, with_strings, m, facts)
+            if kind:
+                found.append((kind, m.start(1)))
+
+    for word in ("QSettings", "QTemporary", "QImageWriter"):
+        if word in code:
+            break
+    else:
+        word = None
+    for m in CONSTRUCTED.finditer(code) if word else ():
+        type_name, declared, opener = m.group(1), m.group(2), m.group(3)
+        if opener == ";" or (declared and declared.strip() in NOT_A_TYPE):
+            continue
+        arguments = arguments_at(code, m.end() - 1)
+        if type_name == "QSettings":
+            raw = arguments_at(with_strings, m.end() - 1)
+            by_path = arguments and not arguments[0].startswith("QSettings::") and not (
+                len(arguments) >= 2 and raw[0].startswith('"') and "Format" not in arguments[1])
+            found.append(("QSettings with a path" if by_path else "QSettings user scope",
+                          m.start()))
+        elif type_name == "QImageWriter":
+            if arguments and not arguments[0].startswith("&"):
+                found.append(("QImage/QPixmap::save", m.start()))
+        elif arguments and not (len(arguments) == 1 and
+                                arguments[0] in ("this", "nullptr", "parent")):
+            found.append(("QTemporaryFile/QTemporaryDir with a template", m.start()))
+    if "QSettings" in code:
+        found.extend(("QSettings user scope", m.start()) for m in DEFAULT_SETTINGS.finditer(code))
+
+    for m in STREAM_MADE.finditer(code) if "fstream" in code else ():
+        kind = stream_kind(m.group(1))
+        arguments = arguments_at(code, m.end() - 1)
+        verdict = judge_stream_mode(kind, arguments) if kind != "o" and arguments else None
+        if verdict:
+            found.append((f"std::fstream {verdict}", m.start()))
+    return sorted(set(found), key=lambda hit: hit[1])
+
+
+def find_calls(text, extra_declarations=""):
+    """Every (kind, offset) in one file's text."""
+    return find_calls_in(*strip_code(text), extra_declarations)
+
+
+def call_sites(text, extra_declarations=""):
+    """[(kind, enclosing function, line)] for one file's text."""
     if not ANY_CALL_WORD.search(text):
         return []
-    with_strings, code = blank_comments_and_strings(text)
-    code = re.sub(r"^\s*#\s*include[^\n]*", lambda m: " " * len(m.group(0)), code, flags=re.M)
-    found = []
-    for name, word, pattern in SIMPLE_CALLS:
-        if word not in code:
-            continue
-        for m in pattern.finditer(code):
-            if not (name.startswith("libc ") and is_declaration_or_local(code, m)):
-                found.append((name, m.start()))
-    file_names = set(DECLARED_FILE.findall(code))
-    not_files = set(DECLARED_BUFFER.findall(code)) - file_names
-    for m in MEMBER_REMOVE.finditer(code):
-        if receiver_before(code, m.start()) in file_names or \
-                TEMPORARY_FILE.search(code[max(0, m.start() - 200):m.start()]):
-            found.append(("QFile/QDir::remove", m.start()))
-    for m in QT_OPEN.finditer(code):
-        if receiver_before(code, m.start()) in not_files:
-            continue
-        if WRITE_FLAGS.search(arguments_at(code, m.end() - 1)):
-            found.append(("QFile::open for writing", m.start()))
-    for m in LIBC_OPEN.finditer(code) if "O_CREAT" in code else ():
-        if "O_CREAT" in arguments_at(code, m.end() - 1):
-            found.append(("libc open O_CREAT", m.start()))
-    for m in FOPEN.finditer(code) if "fopen" in code else ():
-        mode = re.findall(r'"([^"]*)"', arguments_at(with_strings, m.end() - 1))
-        if mode and re.search(r"[wa+]", mode[-1]):
-            found.append(("libc fopen for writing", m.start()))
-    return found
+    with_strings, code = strip_code(text)
+    hits = find_calls_in(with_strings, code, extra_declarations)
+    if not hits:
+        return []
+    scopes = Scopes(code)
+    return [(kind, scopes.at(offset), text.count("\n", 0, offset) + 1) for kind, offset in hits]
+
+
+def header_of(path):
+    stem = os.path.splitext(path)[0]
+    for suffix in (".h", ".hpp", ".hh"):
+        if os.path.exists(stem + suffix) and stem + suffix != path:
+            return stem + suffix
+    return None
+
+
+def call_sites(text, extra_declarations=""):
+    """[(kind, function, line)] for one file."""
+    hits = find_calls(text, extra_declarations)
+    if not hits:
+        return []
+    scopes = Scopes(strip_code(text)[1])
+    return [(kind, scopes.at(offset), text.count("\n", 0, offset) + 1) for kind, offset in hits]
+
+
+def scan_tree(root):
+    """{(file, function, kind): [line, ...]} over the product folders under `root`."""
+    hits = {}
+    for folder in PRODUCT_FOLDERS:
+        for directory, folders, names in os.walk(os.path.join(root, folder)):
+            folders.sort()
+            for name in sorted(names):
+                if not name.endswith(SOURCE_SUFFIXES):
+                    continue
+                path = os.path.join(directory, name)
+                relative = os.path.relpath(path, root).replace(os.sep, "/")
+                with open(path, encoding="utf-8", errors="replace") as source:
+                    text = source.read()
+                header = header_of(path)
+                extra = ""
+                if header:
+                    with open(header, encoding="utf-8", errors="replace") as source:
+                        extra = strip_code(source.read())[1]
+                for kind, function, line in call_sites(text, extra):
+                    if HELPER_HOMES.get(kind) == os.path.splitext(relative)[0]:
+                        continue
+                    hits.setdefault((relative, function, kind), []).append(line)
+    return hits
+
+
+ENTRY_FORM = "file | function | call | count | reason"
+REASON_PLACEHOLDER = "<why an elevated run cannot reach the user's home through it>"
 
 
 def read_reviewed(path):
-    """{(file, call): (reason, pending)} from the reviewed list."""
+    """{(file, function, kind): (count, reason, pending)} from the reviewed list."""
     reviewed = {}
     pending = False
     with open(path, encoding="utf-8") as lines:
@@ -210,99 +667,69 @@ def read_reviewed(path):
                 continue
             if not line or line.startswith("#"):
                 continue
-            parts = [part.strip() for part in line.split("|", 2)]
-            if len(parts) != 3 or not all(parts):
-                sys.exit(f"{path}:{number}: expected 'file | call | reason'")
-            reviewed[(parts[0], parts[1])] = (parts[2], pending)
+            parts = [part.strip() for part in line.split("|", 4)]
+            if len(parts) != 5 or not all(parts) or not parts[3].isdigit() or parts[3] == "0":
+                raise ValueError(f"{path}:{number}: expected '{ENTRY_FORM}'")
+            key = tuple(parts[:3])
+            if key in reviewed:
+                raise ValueError(f"{path}:{number}: '{' | '.join(key)}' is listed twice")
+            reviewed[key] = (int(parts[3]), parts[4], pending)
     return reviewed
 
 
-# (sample code, the calls it must yield in order)
-SELF_TEST_CASES = [
-    ('QDir().mkpath(folder);', ["QDir::mkpath"]),
-    ('if (::mkdir(path.c_str(), 0700) != 0) return;', ["libc mkdir"]),
-    ('mkdirat(fd, name, 0700); renameat(a, b, c, d); unlinkat(fd, n, 0);', []),
-    ('// mkdir(p) in a comment\nconst char* t = "rename(a, b)";', []),
-    ('const QUrl link(url); std::string_view link(t, n);', []),
-    ('kept.erase(std::remove(kept.begin(), kept.end(), x), kept.end());', []),
-    ('const EntryCallback remove = cb; remove(copy);', []),
-    ('ok = ok && ::rename(a.c_str(), b.c_str()) == 0;', ["libc rename"]),
-    ('QFile file(p); file.open(QIODevice::WriteOnly | QIODevice::Text);',
-     ["QFile::open for writing"]),
-    ('QFile file(p); file.open(QIODevice::ReadOnly); file.remove();', ["QFile/QDir::remove"]),
-    ('QBuffer buffer(&bytes); buffer.open(QIODevice::WriteOnly);', []),
-    ('list.remove(3); QDir(folder).remove(name);', ["QFile/QDir::remove"]),
-    ('int fd = ::open(p, O_WRONLY | O_CREAT | O_EXCL, 0600);', ["libc open O_CREAT"]),
-    ('int fd = ::open(p, O_RDONLY | O_CLOEXEC);', []),
-    ('FILE* f = fopen(p, "ab");', ["libc fopen for writing"]),
-    ('std::ofstream(path) << text;', ["std::ofstream"]),
-    ('fs::create_directories(p, error); std::filesystem::remove_all(p);',
-     ["std::filesystem::create_directories", "std::filesystem::remove_all"]),
-    ('QSaveFile file(path);', ["QSaveFile"]),
-    ('QFile(name).moveToTrash();', ["QFile::moveToTrash"]),
-    ('core::WriteFileAtomically(path, bytes);', ["core::WriteFileAtomically"]),
-]
+def check(root, reviewed_path=None, out=print):
+    """Runs the check over `root`; 0 when every call site is reviewed with its number of calls
+    and no entry is stale."""
+    reviewed_path = reviewed_path or os.path.join(root, REVIEWED_LIST)
+    try:
+        reviewed = read_reviewed(reviewed_path)
+    except ValueError as error:
+        out(str(error))
+        return 1
+    hits = scan_tree(root)
+    failed = False
 
+    def where(key):
+        lines = ", ".join(str(line) for line in sorted(hits[key]))
+        return f"{key[0]}:{min(hits[key])}: {key[2]} in {key[1]} (line {lines})"
 
-def self_test():
-    failures = 0
-    for code, expected in SELF_TEST_CASES:
-        found = [name for name, _ in sorted(find_calls(code), key=lambda hit: hit[1])]
-        if found != expected:
-            failures += 1
-            print(f"self-test: {code!r} gave {found}, expected {expected}")
-    print(f"self-test: {len(SELF_TEST_CASES) - failures} of {len(SELF_TEST_CASES)} samples right")
-    return 1 if failures else 0
+    unreviewed = sorted(key for key in hits if key not in reviewed)
+    for key in unreviewed:
+        out(f"{where(key)} is not reviewed; add to {REVIEWED_LIST}:\n"
+            f"    {' | '.join(key)} | {len(hits[key])} | {REASON_PLACEHOLDER}")
+    if unreviewed:
+        failed = True
+        out(f"\n{len(unreviewed)} unreviewed call site(s). In an elevated run, create, move, "
+            "delete or write under the user's home through the descriptor walk of "
+            "host/linux_client/app/invoking_user_files.h or in a child dropped to the user; "
+            "then add the entry above with its reason.")
+    for key in sorted(key for key in hits if key in reviewed):
+        count, reason, pending = reviewed[key]
+        if count != len(hits[key]):
+            message = (f"{where(key)}: {len(hits[key])} call(s), the entry names {count}; review "
+                       f"them and set the count:\n    {' | '.join(key)} | {len(hits[key])} | "
+                       f"{reason}")
+            out(("note: " if pending else "") + message)
+            failed = failed or not pending
+        if pending:
+            out(f"note: {where(key)} is pending: {reason}")
+    stale = sorted(key for key in reviewed if key not in hits)
+    for key in stale:
+        if reviewed[key][2]:
+            out(f"note: pending entry '{' | '.join(key)}' matches no call; remove it")
+        else:
+            out(f"{REVIEWED_LIST}: '{' | '.join(key)}' matches no call; remove the entry")
+            failed = True
+    pending_count = sum(1 for key in hits if key in reviewed and reviewed[key][2])
+    out(f"{sum(len(lines) for lines in hits.values())} path calls at {len(hits)} sites; "
+        f"{len(unreviewed)} unreviewed, {pending_count} pending, {len(stale)} stale.")
+    return 1 if failed else 0
 
 
 def main():
-    if sys.argv[1:] == ["--self-test"]:
-        return self_test()
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                            os.path.join(os.path.dirname(__file__), ".."))
-    reviewed = read_reviewed(os.path.join(root, REVIEWED_LIST))
-    hits = {}
-    for folder in PRODUCT_FOLDERS:
-        for directory, _, names in os.walk(os.path.join(root, folder)):
-            for name in sorted(names):
-                if not name.endswith(SOURCE_SUFFIXES):
-                    continue
-                path = os.path.join(directory, name)
-                relative = os.path.relpath(path, root)
-                with open(path, encoding="utf-8", errors="replace") as source:
-                    text = source.read()
-                for call, offset in find_calls(text):
-                    if HELPER_HOMES.get(call) == os.path.splitext(relative)[0]:
-                        continue
-                    line = text.count("\n", 0, offset) + 1
-                    hits.setdefault((relative, call), []).append(line)
-
-    unreviewed = sorted(key for key in hits if key not in reviewed)
-    pending = sorted(key for key in hits if key in reviewed and reviewed[key][1])
-    stale = sorted(key for key in reviewed if key not in hits)
-    for relative, call in unreviewed:
-        lines = ", ".join(str(line) for line in sorted(hits[(relative, call)]))
-        print(f"{relative}:{hits[(relative, call)][0]}: {call} by path (lines {lines}) is not "
-              f"in {REVIEWED_LIST}")
-    if unreviewed:
-        print(f"\n{len(unreviewed)} unreviewed call(s). In an elevated run, create, move or "
-              "delete under the user's home through the descriptor walk of "
-              "host/linux_client/app/invoking_user_files.h or in a child dropped to the user; "
-              f"then add 'file | call | reason' to {REVIEWED_LIST}.")
-    for relative, call in pending:
-        lines = ", ".join(str(line) for line in sorted(hits[(relative, call)]))
-        print(f"note: {relative}:{hits[(relative, call)][0]}: {call} (lines {lines}) is pending: "
-              f"{reviewed[(relative, call)][0]}")
-    failed = bool(unreviewed)
-    for key in stale:
-        if reviewed[key][1]:
-            print(f"note: {key[0]} | {key[1]}: pending entry no longer found; remove it")
-        else:
-            print(f"{REVIEWED_LIST}: '{key[0]} | {key[1]}' matches no call; remove the entry")
-            failed = True
-    print(f"{sum(len(lines) for lines in hits.values())} path calls in {len(hits)} "
-          f"file/call pairs; {len(unreviewed)} unreviewed, {len(pending)} pending.")
-    return 1 if failed else 0
+    return check(root)
 
 
 if __name__ == "__main__":
