@@ -17,6 +17,10 @@
 namespace kavo::host::linux_client {
 namespace {
 
+// The inline scan's callers accept a wait, so a live network share has time to answer its root's
+// first measurement; a dead mount never answers, and the scan would hold the GUI thread with it.
+constexpr std::chrono::milliseconds kInlineRootProbeWait{2000};
+
 std::int64_t UnixSecondsNow() {
     return std::int64_t(std::chrono::duration_cast<std::chrono::seconds>(
                             std::chrono::system_clock::now().time_since_epoch())
@@ -289,12 +293,25 @@ void DiskSpacePage::RunScanInline(const QString& folder) {
     shownScan = ShownScan{target, {}};
     rootText = RootTextOf(target);
 
+    const std::vector<std::string> roots{folder.toStdString()};
+    // The scan runs on this thread: a root that does not answer (a stalled FUSE or network
+    // mount) would block it in the kernel for good, and signals handled on the event loop with
+    // it. Such a run ends at once with the notice instead.
+    const std::vector<VolumeProbeResult> root = sources_.probe(roots, kInlineRootProbeWait);
+    if (!root.empty() && root.front().status == VolumeProbeStatus::pending) {
+        result.reset();
+        completed = false;
+        abandoned = true;
+        RefreshTransport();
+        RefreshPage();
+        return;
+    }
+
     std::shared_ptr<diskspace::DiskScanUpdate> newest;
     std::stop_source neverStopped;
     const auto keepNewest = [&newest](std::unique_ptr<diskspace::DiskScanUpdate> update) {
         newest = std::move(update);
     };
-    const std::vector<std::string> roots{folder.toStdString()};
     if (seams_.runScan)
         seams_.runScan(roots, 0, paused.get(), neverStopped.get_token(), keepNewest);
     else
