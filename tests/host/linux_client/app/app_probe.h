@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -7,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
@@ -57,6 +60,23 @@ inline ProbeRun RunProbe(const QStringList& arguments,
     run.out = process.readAllStandardOutput().toStdString();
     run.err = process.readAllStandardError().toStdString();
     return run;
+}
+
+// What a folder holds, by relative path: kind, owner, mode and content.
+using TreeState = std::map<std::string, std::tuple<int, uid_t, mode_t, std::string>>;
+
+inline TreeState StateOf(const std::filesystem::path& root) {
+    TreeState state;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::recursive_directory_iterator(root)) {
+        struct stat status {};
+        ::lstat(entry.path().c_str(), &status);
+        std::string content;
+        if (S_ISREG(status.st_mode)) content = test_support::ReadFile(entry.path());
+        state[std::filesystem::relative(entry.path(), root).string()] = {
+            status.st_mode & S_IFMT, status.st_uid, status.st_mode & 07777, content};
+    }
+    return state;
 }
 
 // Users for nss_wrapper: root, and three users in 64, 100 and 70001 groups (primary included).
