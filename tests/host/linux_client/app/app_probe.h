@@ -79,6 +79,20 @@ inline TreeState StateOf(const std::filesystem::path& root) {
     return state;
 }
 
+// nss_wrapper's users for an elevated run on behalf of nobody: root and nobody with the given
+// homes, so that a run's home folders are the test's. The variables that load it.
+inline std::map<std::string, std::string> NssHomesEnvironment(
+    const test_support::ScratchDir& scratch, const std::filesystem::path& rootHome,
+    const std::filesystem::path& userHome) {
+    const std::filesystem::path passwd = scratch.Write(
+        "nss/passwd", "root:x:0:0:root:" + rootHome.string() +
+                          ":/bin/sh\nnobody:x:65534:65534::" + userHome.string() + ":/bin/sh\n");
+    const std::filesystem::path group = scratch.Write("nss/group", "root:x:0:\nnogroup:x:65534:\n");
+    return {{"LD_PRELOAD", kNssWrapperLibrary},
+            {"NSS_WRAPPER_PASSWD", passwd.string()},
+            {"NSS_WRAPPER_GROUP", group.string()}};
+}
+
 // Users for nss_wrapper: root, and three users in 64, 100 and 70001 groups (primary included).
 struct NssUsers {
     std::filesystem::path passwd;

@@ -53,12 +53,6 @@ TEST(ElevatedLibraryHomesTest, FileDialogStateStaysOutOfTheUsersHome) {
         ::chmod(rootHome.c_str(), 0700);
         const fs::path target = scratch.Write("rootdir/target", "root's only");
         ::chmod(target.c_str(), 0600);
-        // Root's home is the scratch folder's, so the run leaves this machine's alone.
-        const fs::path passwd = scratch.Write(
-            "nss/passwd", "root:x:0:0:root:" + rootHome.string() +
-                              ":/bin/sh\nnobody:x:65534:65534::" + home.string() + ":/bin/sh\n");
-        const fs::path group = scratch.Write("nss/group", "root:x:0:\nnogroup:x:65534:\n");
-
         const bool planted =
             test_support::RunUnprivileged([&] {
                 std::error_code error;
@@ -75,12 +69,10 @@ TEST(ElevatedLibraryHomesTest, FileDialogStateStaysOutOfTheUsersHome) {
         const auto homeBefore = StateOf(home);
         const auto rootdirBefore = StateOf(rootdir);
 
-        const auto run = RunProbe({"file-dialog"},
-                                  {{"SUDO_UID", "65534"},
-                                   {"HOME", home.string()},
-                                   {"LD_PRELOAD", testing_probe::kNssWrapperLibrary},
-                                   {"NSS_WRAPPER_PASSWD", passwd.string()},
-                                   {"NSS_WRAPPER_GROUP", group.string()}},
+        // Root's home is the scratch folder's too, so the run leaves this machine's alone.
+        auto environment = testing_probe::NssHomesEnvironment(scratch, rootHome, home);
+        environment["SUDO_UID"] = "65534";
+        const auto run = RunProbe({"file-dialog"}, environment,
                                   {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
                                    "XDG_STATE_HOME", "XDG_CONFIG_DIRS", "XDG_DATA_DIRS"});
         ASSERT_EQ(run.status, 0) << c.what << "\n" << run.err;

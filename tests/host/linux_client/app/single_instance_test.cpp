@@ -386,11 +386,12 @@ TEST(SingleInstanceElevatedTest, WithoutARuntimeFolderNothingIsMadeInTheUsersHom
     const auto homeBefore = testing_probe::StateOf(home);
     const auto rootdirBefore = testing_probe::StateOf(rootdir);
 
-    const auto run = testing_probe::RunProbe(
-        {"instance-claim"},
-        {{"SUDO_UID", "65534"}, {"HOME", home.string()}, {"TMPDIR", temporary.string()}},
-        {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME",
-         "XDG_STATE_HOME"});
+    auto environment = testing_probe::NssHomesEnvironment(scratch, "/root", home);
+    environment["SUDO_UID"] = "65534";
+    environment["TMPDIR"] = temporary.string();
+    const auto run = testing_probe::RunProbe({"instance-claim"}, environment,
+                                             {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                                              "XDG_CACHE_HOME", "XDG_STATE_HOME"});
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(testing_probe::StateOf(rootdir), rootdirBefore) << run.out << run.err;
     EXPECT_EQ(testing_probe::StateOf(home), homeBefore) << run.out << run.err;
