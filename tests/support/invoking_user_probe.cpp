@@ -318,7 +318,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     // file-dialog: a start as the program makes it, then Qt's own file dialog opened and closed;
-    // prints where Qt keeps the dialog's state.
+    // prints where Qt keeps the dialog's state and where Mesa keeps its shader cache.
     if (command == "file-dialog") {
         AdjustElevatedEnvironment();
         KeepLibraryWritesOutOfUserHome();
@@ -336,6 +336,7 @@ int main(int argc, char** argv) {
                     QFile::encodeName(
                         QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName())
                         .constData());
+        PrintVariable("MESA_SHADER_CACHE_DIR");
         return 0;
     }
     // instance-claim: a start's claim of the instance, as the program makes it.

@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 using testing_probe::RunProbe;
 using testing_probe::StateOf;
 
-enum class Plant { nothing, fileLink, folderLink };
+enum class Plant { nothing, fileLink, folderLink, rootHomeInUserHome };
 
 // The probe's line "<key>=<value>", the value; empty when missing.
 std::string ValueOf(const std::string& out, const std::string& key) {
@@ -40,17 +40,21 @@ TEST(ElevatedLibraryHomesTest, FileDialogStateStaysOutOfTheUsersHome) {
         {Plant::nothing, "an ordinary home"},
         {Plant::fileLink, "QtProject.conf a link to a root-only file"},
         {Plant::folderLink, ".config a link to a folder of root's"},
+        {Plant::rootHomeInUserHome, "root's home recorded inside the user's"},
     };
     for (const auto& c : cases) {
         test_support::ScratchDir scratch;
         ::chmod(scratch.path().c_str(), 0755);
         const fs::path home = scratch / "home";
-        const fs::path rootHome = scratch / "roothome";
+        const fs::path rootHome =
+            c.plant == Plant::rootHomeInUserHome ? home / "roothome" : scratch / "roothome";
         const fs::path rootdir = scratch / "rootdir";
         fs::create_directories(home);
         test_support::HandToUnprivileged(home);
-        fs::create_directories(rootHome);
-        ::chmod(rootHome.c_str(), 0700);
+        if (c.plant != Plant::rootHomeInUserHome) {
+            fs::create_directories(rootHome);
+            ::chmod(rootHome.c_str(), 0700);
+        }
         const fs::path target = scratch.Write("rootdir/target", "root's only");
         ::chmod(target.c_str(), 0600);
         const bool planted =
@@ -60,6 +64,7 @@ TEST(ElevatedLibraryHomesTest, FileDialogStateStaysOutOfTheUsersHome) {
                     fs::create_directory_symlink(rootdir, home / ".config", error);
                     return error ? 1 : 0;
                 }
+                if (c.plant == Plant::rootHomeInUserHome) fs::create_directory(rootHome, error);
                 fs::create_directory(home / ".config", error);
                 if (c.plant == Plant::fileLink && !error)
                     fs::create_symlink(target, home / ".config/QtProject.conf", error);
@@ -78,10 +83,24 @@ TEST(ElevatedLibraryHomesTest, FileDialogStateStaysOutOfTheUsersHome) {
         ASSERT_EQ(run.status, 0) << c.what << "\n" << run.err;
         EXPECT_EQ(StateOf(rootdir), rootdirBefore) << c.what << "\n" << run.out << run.err;
         EXPECT_EQ(StateOf(home), homeBefore) << c.what << "\n" << run.out << run.err;
-        // The dialog did save its state: in root's own configuration folder.
+        // The dialog did save its state, and the drivers' caches go to the same kind of folder:
+        // root's own, or one of this run's own when root's home is not root's alone.
         const fs::path state = ValueOf(run.out, "state");
-        EXPECT_EQ(state, rootHome / ".config/QtProject.conf") << c.what << "\n" << run.out;
+        const fs::path cache = ValueOf(run.out, "MESA_SHADER_CACHE_DIR");
+        if (c.plant == Plant::rootHomeInUserHome) {
+            EXPECT_TRUE(state.parent_path().string().starts_with("/tmp/kavo-elevated-"))
+                << c.what << "\n"
+                << run.out;
+            EXPECT_EQ(cache, state.parent_path()) << c.what;
+        } else {
+            EXPECT_EQ(state, rootHome / ".config/QtProject.conf") << c.what << "\n" << run.out;
+            EXPECT_EQ(cache, rootHome / ".cache") << c.what;
+        }
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(state))) << c.what;
+        if (state.parent_path().string().starts_with("/tmp/kavo-elevated-")) {
+            std::error_code ignored;
+            fs::remove_all(state.parent_path(), ignored);
+        }
     }
 }
 
