@@ -517,6 +517,35 @@ TEST_F(DiskSpacePageTest, InlineScanOfAFolderThatDoesNotAnswerEndsWithTheNotice)
     stuck->Release();
     RunDiskSpaceScanInline(widget_, Fixture());
     EXPECT_EQ(scans, 1);
+
+    // So is one whose measurement the page had already started and that answers while the run
+    // waits: the probe itself does not wait for a measurement an earlier call started.
+    auto held = std::make_shared<StuckCall>();
+    VolumeProbe busy(
+        [held](const std::string&) {
+            held->Enter();
+            return std::optional<VolumeFigures>();
+        },
+        VolumeProbe::Limits{});
+    const std::string slow = scratch_.filePath("slow").toStdString();
+    busy.ProbeAll({slow}, std::chrono::milliseconds(0));
+    ASSERT_TRUE(held->WaitEntered(1));
+    bool answered = false;
+    probe_ = [&](const std::vector<std::string>& paths, std::chrono::milliseconds wait) {
+        std::vector<VolumeProbeResult> results = busy.ProbeAll(paths, wait);
+        // The run's own measurement of its root waits longer than the page's of its targets;
+        // it finds this one still running, which then answers.
+        if (wait > kTargetProbeWait && !answered) {
+            answered = true;
+            EXPECT_EQ(results.front().status, VolumeProbeStatus::pending);
+            held->Release();
+        }
+        return results;
+    };
+    RunDiskSpaceScanInline(widget_, QString::fromStdString(slow));
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(scans, 2);
+    held->Release();
     probe_ = nullptr;
 }
 
