@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QUrl>
@@ -26,6 +29,7 @@
 #include "host/diskscan/disk_scan_store.h"
 #include "host/linux_client/app/capture_file.h"
 #include "host/linux_client/app/elevated_environment.h"
+#include "host/linux_client/app/elevated_library_homes.h"
 #include "host/linux_client/app/font_cache_guard.h"
 #include "host/linux_client/app/invoking_user.h"
 #include "host/linux_client/app/invoking_user_programs.h"
@@ -311,6 +315,40 @@ int main(int argc, char** argv) {
     }
     if (command == "font-scan" && argc == 3) {
         std::printf("found=%zu\n", FindMisversionedCacheFiles(argv[2]).size());
+        return 0;
+    }
+    // file-dialog: a start as the program makes it, then Qt's own file dialog opened and closed;
+    // prints where Qt keeps the dialog's state and where Mesa keeps its shader cache.
+    if (command == "file-dialog") {
+        AdjustElevatedEnvironment();
+        KeepLibraryWritesOutOfUserHome();
+        QApplication application(argc, argv);
+        UseProgramNames();
+        {
+            QFileDialog dialog(nullptr, QStringLiteral("Choose"), QDir::homePath());
+            dialog.setOption(QFileDialog::DontUseNativeDialog);
+            dialog.setFileMode(QFileDialog::Directory);
+            dialog.show();
+            QCoreApplication::processEvents();
+            dialog.reject();
+        }
+        std::printf("state=%s\n",
+                    QFile::encodeName(
+                        QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName())
+                        .constData());
+        PrintVariable("MESA_SHADER_CACHE_DIR");
+        return 0;
+    }
+    // instance-claim: a start's claim of the instance, as the program makes it.
+    if (command == "instance-claim") {
+        AdjustElevatedEnvironment();
+        QCoreApplication application(argc, argv);
+        UseProgramNames();
+        SingleInstanceCoordinator coordinator(QStringLiteral("1.1.1"), ::getuid());
+        const bool activated = coordinator.ClaimInstance();
+        std::printf("activated=%d lock=%d listening=%d socket=%s\n", activated ? 1 : 0,
+                    coordinator.HoldsLock() ? 1 : 0, coordinator.IsListening() ? 1 : 0,
+                    QFile::encodeName(coordinator.SocketPath()).constData());
         return 0;
     }
     // instance <activate|send> <release>: exit 0 when a running instance acknowledged.

@@ -37,11 +37,15 @@ std::vector<EnvironmentChange> ElevatedEnvironmentChanges(const std::string& use
     return changes;
 }
 
+std::string RootHomeDirectory() {
+    const auto root = LookupPasswdEntryByUid(0);
+    return root ? root->homeDirectory : std::string("/root");
+}
+
 void AdjustElevatedEnvironment() {
     const InvokingUserInfo& user = InvokingUser();
     if (!user.hasValue) return;
-    const auto root = LookupPasswdEntryByUid(0);
-    const std::string rootHome = root ? root->homeDirectory : std::string("/root");
+    const std::string rootHome = RootHomeDirectory();
     PresentVariables present;
     for (const char* name : kElevatedEnvironmentNames) {
         if (auto value = GetEnvironmentValue(name)) present.emplace_back(name, std::move(*value));

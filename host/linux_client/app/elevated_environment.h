@@ -19,6 +19,9 @@ struct EnvironmentChange {
 
 using PresentVariables = std::vector<std::pair<std::string, std::string>>;
 
+// Root's home from the password database; "/root" when root has no entry.
+std::string RootHomeDirectory();
+
 // Must run while the process still has a single thread.
 void AdjustElevatedEnvironment();
 

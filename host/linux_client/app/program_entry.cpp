@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "host/linux_client/app/elevated_environment.h"
+#include "host/linux_client/app/elevated_library_homes.h"
 #include "host/linux_client/app/embedded_fonts.h"
 #include "host/linux_client/app/font_cache_guard.h"
 #include "host/linux_client/app/freed_memory.h"
@@ -235,6 +236,7 @@ int RunProgram(int argc, char** argv, const ProgramHooks& hooks) {
     if (rawArguments.contains(QStringLiteral("--reset-settings"))) return ResetSettings(argc, argv);
 
     ApplyFontCacheGuard();
+    KeepLibraryWritesOutOfUserHome();
     const DisplayEnvironment display{EnvironmentSet("QT_QPA_PLATFORM"),
                                      EnvironmentSet("WAYLAND_DISPLAY"), EnvironmentSet("DISPLAY"),
                                      QVersionNumber::fromString(QLatin1StringView(qVersion()))};

@@ -18,6 +18,9 @@
 #include <QTimer>
 #include <QUuid>
 
+#include "host/linux_client/app/invoking_user.h"
+#include "host/linux_client/app/root_private_folder.h"
+
 namespace kavo::host::linux_client {
 namespace {
 
@@ -25,6 +28,7 @@ constexpr const char* kInstanceRequestTag = "kavo-instance-v1";
 constexpr const char* kInstanceReplyTag = "kavo-instance-ack-v1";
 constexpr int kTakeOverPollMs = 100;
 constexpr qint64 kTakeOverGiveUpMs = 30000;
+constexpr char kRootRuntimeFolder[] = "/run/user/0";
 
 // A decimal process id above 0 that is not this process: the whole field, digits only.
 bool IsOtherProcessId(const QString& field, qint64* value) {
@@ -74,10 +78,19 @@ QString SingleInstanceServerName(const QString& releaseVersion, std::uint32_t us
 }
 
 QString SingleInstanceLockFolder() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return folder;
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!InvokingUser().hasValue) {
+        return runtime.isEmpty()
+                   ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                   : runtime;
+    }
+    // An elevated run's configuration folder is the desktop user's: the lock, its folders and
+    // the socket would be made there as root by path, through any link the user placed.
+    for (const QString& candidate : {runtime, QString::fromLatin1(kRootRuntimeFolder)}) {
+        if (!candidate.isEmpty() && IsRootPrivateFolder(QFile::encodeName(candidate).toStdString()))
+            return candidate;
+    }
+    return {};
 }
 
 SingleInstanceCoordinator::SingleInstanceCoordinator(const QString& releaseVersion,
@@ -90,11 +103,29 @@ SingleInstanceCoordinator::~SingleInstanceCoordinator() {
     // path, and a later close here would remove its socket.
     server_.close();
     if (lockDescriptor_ >= 0) ::close(lockDescriptor_);
+    // Nobody else can find a folder of this run's own, so nothing of it is kept.
+    if (!privateFolder_.empty()) {
+        ::unlink(QFile::encodeName(socketPath_ + QStringLiteral(".instance")).constData());
+        ::rmdir(privateFolder_.c_str());
+    }
+}
+
+QString SingleInstanceCoordinator::LockFolder() {
+    if (!privateFolder_.empty()) return QFile::decodeName(privateFolder_.c_str());
+    const QString folder = SingleInstanceLockFolder();
+    if (!folder.isEmpty() || !InvokingUser().hasValue) return folder;
+    // Elevated without a runtime folder of root's: a folder of this run's own still spares the
+    // start the search for an instance that no other run could reach.
+    if (const auto made = MakeRootPrivateTemporaryFolder("kavo-instance-")) {
+        privateFolder_ = *made;
+        return QFile::decodeName(privateFolder_.c_str());
+    }
+    return {};
 }
 
 bool SingleInstanceCoordinator::TryLock() {
     if (lockDescriptor_ >= 0) return true;
-    const QString folder = SingleInstanceLockFolder();
+    const QString folder = LockFolder();
     if (!folder.isEmpty()) socketPath_ = folder + u'/' + serverName_;
     if (folder.isEmpty() || !QDir().mkpath(folder)) return false;
     const QByteArray lockPath = QFile::encodeName(socketPath_ + QStringLiteral(".instance"));

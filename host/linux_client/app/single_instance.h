@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 
 class QLocalSocket;
@@ -38,6 +39,8 @@ class SingleInstanceCoordinator : public QObject {
     bool IsListening() const { return server_.isListening(); }
 
   private:
+    // SingleInstanceLockFolder, or in an elevated run without one a private folder made once.
+    QString LockFolder();
     // Opens and locks the lock file; true when this process holds the lock.
     bool TryLock();
     // Listens on the socket path unless something other than a socket of this user is there.
@@ -51,13 +54,16 @@ class SingleInstanceCoordinator : public QObject {
     std::function<void()> activationCallback_;
     int lockDescriptor_ = -1;
     bool activationPending_ = false;
+    // The private folder LockFolder made, removed with the coordinator; empty when none.
+    std::filesystem::path privateFolder_;
 };
 
 // "kavo-task-manager-<uid>-<release>", the release reduced to letters, digits and "-".
 QString SingleInstanceServerName(const QString& releaseVersion, std::uint32_t userId);
 
 // The folder of the lock file and the socket: the user's runtime folder, else the
-// application configuration folder; empty when neither is known.
+// application configuration folder; empty when neither is known. An elevated run takes only
+// a folder of root's alone: the runtime folder, else /run/user/0, else none.
 QString SingleInstanceLockFolder();
 
 }  // namespace kavo::host::linux_client

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <QWidget>
 #include <chrono>
+#include <thread>
 
 #include "host/linux_client/diskspace/disk_scan_conversions.h"
 #include "host/linux_client/diskspace/disk_scan_id.h"
@@ -16,6 +17,11 @@
 
 namespace kavo::host::linux_client {
 namespace {
+
+// The inline scan's callers accept a wait, so a live network share has time to answer its root's
+// first measurement; a dead mount never answers, and the scan would hold the GUI thread with it.
+constexpr std::chrono::milliseconds kInlineRootProbeWait{2000};
+constexpr std::chrono::milliseconds kInlineRootProbePoll{50};
 
 std::int64_t UnixSecondsNow() {
     return std::int64_t(std::chrono::duration_cast<std::chrono::seconds>(
@@ -291,12 +297,36 @@ void DiskSpacePage::RunScanInline(const QString& folder, InlineScanHistory histo
     shownScan = ShownScan{target, {}};
     rootText = RootTextOf(target);
 
+    const std::vector<std::string> roots{folder.toStdString()};
+    // The scan runs on this thread: a root that does not answer (a stalled FUSE or network
+    // mount) would block it in the kernel for good, and signals handled on the event loop with
+    // it. Such a run ends with the notice instead, once the root has had its time to answer.
+    const auto pending = [](const std::vector<VolumeProbeResult>& results) {
+        return !results.empty() && results.front().status == VolumeProbeStatus::pending;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<VolumeProbeResult> root = sources_.probe(roots, kInlineRootProbeWait);
+    // The probe does not wait for a measurement an earlier call started (the page measures its
+    // targets too); that one has the rest of the same time to finish.
+    while (pending(root) && clock.elapsed() < kInlineRootProbeWait.count()) {
+        std::this_thread::sleep_for(kInlineRootProbePoll);
+        root = sources_.probe(roots, kInlineRootProbePoll);
+    }
+    if (pending(root)) {
+        result.reset();
+        completed = false;
+        abandoned = true;
+        RefreshTransport();
+        RefreshPage();
+        return;
+    }
+
     std::shared_ptr<diskspace::DiskScanUpdate> newest;
     std::stop_source neverStopped;
     const auto keepNewest = [&newest](std::unique_ptr<diskspace::DiskScanUpdate> update) {
         newest = std::move(update);
     };
-    const std::vector<std::string> roots{folder.toStdString()};
     if (seams_.runScan)
         seams_.runScan(roots, 0, paused.get(), neverStopped.get_token(), keepNewest);
     else

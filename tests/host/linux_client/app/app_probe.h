@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -7,6 +9,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <tuple>
 
 #include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
@@ -57,6 +60,37 @@ inline ProbeRun RunProbe(const QStringList& arguments,
     run.out = process.readAllStandardOutput().toStdString();
     run.err = process.readAllStandardError().toStdString();
     return run;
+}
+
+// What a folder holds, by relative path: kind, owner, mode and content.
+using TreeState = std::map<std::string, std::tuple<int, uid_t, mode_t, std::string>>;
+
+inline TreeState StateOf(const std::filesystem::path& root) {
+    TreeState state;
+    for (const std::filesystem::directory_entry& entry :
+         std::filesystem::recursive_directory_iterator(root)) {
+        struct stat status {};
+        ::lstat(entry.path().c_str(), &status);
+        std::string content;
+        if (S_ISREG(status.st_mode)) content = test_support::ReadFile(entry.path());
+        state[std::filesystem::relative(entry.path(), root).string()] = {
+            status.st_mode & S_IFMT, status.st_uid, status.st_mode & 07777, content};
+    }
+    return state;
+}
+
+// nss_wrapper's users for an elevated run on behalf of nobody: root and nobody with the given
+// homes, so that a run's home folders are the test's. The variables that load it.
+inline std::map<std::string, std::string> NssHomesEnvironment(
+    const test_support::ScratchDir& scratch, const std::filesystem::path& rootHome,
+    const std::filesystem::path& userHome) {
+    const std::filesystem::path passwd = scratch.Write(
+        "nss/passwd", "root:x:0:0:root:" + rootHome.string() +
+                          ":/bin/sh\nnobody:x:65534:65534::" + userHome.string() + ":/bin/sh\n");
+    const std::filesystem::path group = scratch.Write("nss/group", "root:x:0:\nnogroup:x:65534:\n");
+    return {{"LD_PRELOAD", kNssWrapperLibrary},
+            {"NSS_WRAPPER_PASSWD", passwd.string()},
+            {"NSS_WRAPPER_GROUP", group.string()}};
 }
 
 // Users for nss_wrapper: root, and three users in 64, 100 and 70001 groups (primary included).

@@ -22,6 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_probe::RunProbe;
+using testing_probe::StateOf;
+using testing_probe::TreeState;
 
 constexpr uid_t kUser = test_support::kNobody;
 constexpr char kLinkRefused[] = " is a link; nothing is written through it";
@@ -150,22 +152,6 @@ const char* PlantName(Plant plant) {
             return "file linked";
     }
     return "";
-}
-
-// What a folder holds, by relative path: kind, owner, mode and content.
-using TreeState = std::map<std::string, std::tuple<int, uid_t, mode_t, std::string>>;
-
-TreeState StateOf(const fs::path& root) {
-    TreeState state;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-        struct stat status {};
-        ::lstat(entry.path().c_str(), &status);
-        std::string content;
-        if (S_ISREG(status.st_mode)) content = test_support::ReadFile(entry.path());
-        state[fs::relative(entry.path(), root).string()] = {status.st_mode & S_IFMT, status.st_uid,
-                                                            status.st_mode & 07777, content};
-    }
-    return state;
 }
 
 uid_t OwnerOf(const fs::path& path) {

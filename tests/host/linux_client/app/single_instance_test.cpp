@@ -21,12 +21,14 @@
 #include <QTimer>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "tests/host/linux_client/app/app_probe.h"
 #include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/unprivileged.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -353,6 +355,54 @@ TEST_F(SingleInstanceTest, LanguageRelaunchBecomesTheInstanceOnceItsPredecessorE
     }));
     EXPECT_EQ(successor.state(), QProcess::Running);
     EXPECT_EQ(raised_, 0);
+}
+
+// sudo and pkexec pass no runtime folder, and Qt refuses the one in the temporary folder when
+// another user made that name first. An elevated start then must not fall back to the desktop
+// user's configuration folder: its lock folder, lock file and socket would be made as root by
+// path, behind whatever link the user put there.
+TEST(SingleInstanceElevatedTest, WithoutARuntimeFolderNothingIsMadeInTheUsersHome) {
+    namespace fs = std::filesystem;
+    if (::geteuid() != 0) GTEST_SKIP() << "an elevated run needs root";
+    test_support::ScratchDir scratch;
+    ::chmod(scratch.path().c_str(), 0755);
+    const fs::path home = scratch / "home";
+    const fs::path temporary = scratch / "tmp";
+    const fs::path rootdir = scratch / "rootdir";
+    fs::create_directories(home);
+    test_support::HandToUnprivileged(home);
+    fs::create_directories(temporary);
+    ::chmod(temporary.c_str(), 01777);
+    scratch.Write("rootdir/keep", "root's");
+    const bool planted =
+        test_support::RunUnprivileged([&] {
+            std::error_code error;
+            fs::create_directory(temporary / "runtime-root", error);
+            if (!error) fs::create_directory(home / ".config", error);
+            if (!error) fs::create_directory_symlink(rootdir, home / ".config/KAVO", error);
+            return error ? 1 : 0;
+        }) == 0;
+    ASSERT_TRUE(planted);
+    const auto homeBefore = testing_probe::StateOf(home);
+    const auto rootdirBefore = testing_probe::StateOf(rootdir);
+
+    auto environment = testing_probe::NssHomesEnvironment(scratch, "/root", home);
+    environment["SUDO_UID"] = "65534";
+    environment["TMPDIR"] = temporary.string();
+    const auto run = testing_probe::RunProbe({"instance-claim"}, environment,
+                                             {"XDG_RUNTIME_DIR", "XDG_CONFIG_HOME", "XDG_DATA_HOME",
+                                              "XDG_CACHE_HOME", "XDG_STATE_HOME"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(testing_probe::StateOf(rootdir), rootdirBefore) << run.out << run.err;
+    EXPECT_EQ(testing_probe::StateOf(home), homeBefore) << run.out << run.err;
+    // The start still became the instance, in a folder of root's; one of its own goes with it.
+    EXPECT_NE(run.out.find("activated=0 lock=1 listening=1 socket=/"), std::string::npos)
+        << run.out << run.err;
+    const std::size_t at = run.out.find("socket=");
+    const fs::path socket = run.out.substr(at + 7, run.out.find('\n', at) - at - 7);
+    EXPECT_FALSE(socket.string().starts_with(home.string())) << socket;
+    if (socket.parent_path() != "/run/user/0" && socket.parent_path() != temporary / "runtime-root")
+        EXPECT_FALSE(fs::exists(socket.parent_path())) << socket;
 }
 
 }  // namespace

@@ -16,8 +16,10 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <new>
+#include <optional>
 #include <thread>
 
 #include "host/diskscan/disk_scan_store.h"
@@ -26,6 +28,7 @@
 #include "host/linux_client/diskspace/disk_space_message_bar.h"
 #include "host/linux_client/diskspace/disk_space_page_state.h"
 #include "host/linux_client/pages/disk_space/disk_space_page_object.h"
+#include "host/linux_client/volumes/volume_probe.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "tests/support/poll_until.h"
@@ -84,8 +87,11 @@ class DiskSpacePageTest : public ::testing::Test {
     DiskSpacePage* Make(DiskSpacePageSeams seams = {}) {
         ScanTargetSources none;
         none.readMounts = [] { return std::vector<providers::MountInfoEntry>{}; };
-        none.probe = [](const std::vector<std::string>& paths, std::chrono::milliseconds) {
-            return std::vector<VolumeProbeResult>(paths.size());
+        none.probe = [this](const std::vector<std::string>& paths, std::chrono::milliseconds wait) {
+            if (probe_) return probe_(paths, wait);
+            VolumeProbeResult nothing;
+            nothing.status = VolumeProbeStatus::unavailable;
+            return std::vector<VolumeProbeResult>(paths.size(), nothing);
         };
         seams.targetSources = none;
         seams.historyFolder = historyFolder_;
@@ -154,6 +160,10 @@ class DiskSpacePageTest : public ::testing::Test {
 
     QTemporaryDir scratch_;
     std::filesystem::path historyFolder_;
+    // Answers the page's volume measurements when set.
+    std::function<std::vector<VolumeProbeResult>(const std::vector<std::string>&,
+                                                 std::chrono::milliseconds)>
+        probe_;
     QWidget* widget_ = nullptr;
     QString answer_ = "Stop Scanning";
     bool checkDontAsk_ = false;
@@ -479,6 +489,73 @@ TEST_F(DiskSpacePageTest, StopStartAndQuitLetAStuckScanGo) {
     EXPECT_TRUE(PollUntil([&] { return call.use_count() == 1; }))
         << "the threads let go hold the scan until they end";
     QCoreApplication::processEvents();
+}
+
+// --scan of a folder that is itself a mount whose server went away: the scan on the calling
+// thread would block there in the kernel, and with it the event loop that ends the program on
+// SIGTERM. The root's measurement never finishes either, so the run ends with the notice and
+// the scan is never entered.
+TEST_F(DiskSpacePageTest, InlineScanOfAFolderThatDoesNotAnswerEndsWithTheNotice) {
+    auto stuck = std::make_shared<StuckCall>();
+    VolumeProbe volumes(
+        [stuck](const std::string&) {
+            stuck->Enter();
+            return std::optional<VolumeFigures>();
+        },
+        VolumeProbe::Limits{});
+    probe_ = [&volumes](const std::vector<std::string>& paths, std::chrono::milliseconds wait) {
+        return volumes.ProbeAll(paths, wait);
+    };
+    int scans = 0;
+    DiskSpacePageSeams seams;
+    seams.runScan = [&scans](const std::vector<std::string>&, std::uint64_t,
+                             const std::atomic<bool>*, std::stop_token,
+                             diskspace::DiskScanUpdateCallback) { ++scans; };
+    DiskSpacePage* page = Make(std::move(seams));
+    const QString dead = scratch_.filePath("dead-mount");
+
+    RunDiskSpaceScanInline(widget_, dead);
+    EXPECT_TRUE(stuck->WaitEntered(1)) << "the root was measured";
+    EXPECT_EQ(scans, 0);
+    EXPECT_FALSE(page->completed);
+    EXPECT_EQ(page->result, nullptr);
+    EXPECT_EQ(DiskSpacePageStatusText(widget_), "Scan abandoned: a folder did not respond");
+    EXPECT_TRUE(SavedIds().empty());
+
+    // A root that answers is scanned as before.
+    stuck->Release();
+    RunDiskSpaceScanInline(widget_, Fixture());
+    EXPECT_EQ(scans, 1);
+
+    // So is one whose measurement the page had already started and that answers while the run
+    // waits: the probe itself does not wait for a measurement an earlier call started.
+    auto held = std::make_shared<StuckCall>();
+    VolumeProbe busy(
+        [held](const std::string&) {
+            held->Enter();
+            return std::optional<VolumeFigures>();
+        },
+        VolumeProbe::Limits{});
+    const std::string slow = scratch_.filePath("slow").toStdString();
+    busy.ProbeAll({slow}, std::chrono::milliseconds(0));
+    ASSERT_TRUE(held->WaitEntered(1));
+    bool answered = false;
+    probe_ = [&](const std::vector<std::string>& paths, std::chrono::milliseconds wait) {
+        std::vector<VolumeProbeResult> results = busy.ProbeAll(paths, wait);
+        // The run's own measurement of its root waits longer than the page's of its targets;
+        // it finds this one still running, which then answers.
+        if (wait > kTargetProbeWait && !answered) {
+            answered = true;
+            EXPECT_EQ(results.front().status, VolumeProbeStatus::pending);
+            held->Release();
+        }
+        return results;
+    };
+    RunDiskSpaceScanInline(widget_, QString::fromStdString(slow));
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(scans, 2);
+    held->Release();
+    probe_ = nullptr;
 }
 
 // When a scan that was let go returns after all, its last update lands and the notice goes.
