@@ -21,7 +21,13 @@ run; look for the next one of this sort whenever a library starts to be used:
   - QLockFile, which creates, rewrites and removes its lock file by path;
   - fontconfig's cache under $XDG_CACHE_HOME/fontconfig (or ~/.cache/fontconfig);
   - a GPU driver's shader cache under $XDG_CACHE_HOME (Mesa's mesa_shader_cache, NVIDIA's
-    nvidia/GLCache) on a machine with a real GPU.
+    nvidia/GLCache, or ~/.nv) on a machine with a real GPU, and Qt's own cache of linked OpenGL
+    shader programs under the cache location;
+  - a desktop theme's native file dialog: GTK's writes recently-used.xbel in the data folder,
+    KDE's its own settings.
+app/elevated_library_homes.cpp points Qt's user scope and the shader caches at root's own
+folders and keeps the native dialogs off in an elevated run; a new writer of this sort is sent
+there too.
 
 Usage: check_path_calls.py [SOURCE_DIR]   (exit 0 when every call site is reviewed, 1 otherwise)
 """
