@@ -388,31 +388,34 @@ TEST_F(ProcessesPageTest, RefreshMovesNoFocusTheUserDidNotMove) {
     auto& window = OpenWithTester();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    // The viewer moves from its launcher to the daemon: no incremental update can place it.
-    const auto family = [](std::uint32_t viewerParent) {
+    // The worker moves between the daemon and the launcher: no incremental update can place it.
+    const auto family = [](std::uint32_t workerParent) {
         SnapshotBuilder b = Family();
-        b.Mutable().processes[5].parent = Key(viewerParent);
+        b.Mutable().processes[3].parent = Key(workerParent);
         return b;
     };
-    Feed(family(30));
+    Feed(family(20));
     window.Processes()->SetAllRowsExpanded(true);
     ProcessTreeView* view = window.Processes()->View();
     ProcessFilterProxyModel* proxy = window.Processes()->Proxy();
     view->setFocus();
-    view->setCurrentIndex(proxy->IndexOfProcess(Key(21)));
+    view->setCurrentIndex(proxy->IndexOfProcess(Key(11)));
     const auto currentPid = [&] {
         const auto key = proxy->ProcessKeyAt(view->currentIndex());
         return key ? key->pid : 0u;
     };
-    ASSERT_EQ(currentPid(), 21u);
+    ASSERT_EQ(currentPid(), 11u);
 
     test::AccessibilityRecorder recorder;
     int told = 0;
     QItemSelectionModel* selection = view->selectionModel();
     QObject::connect(selection, &QItemSelectionModel::currentChanged, [&] { ++told; });
     QObject::connect(selection, &QItemSelectionModel::selectionChanged, [&] { ++told; });
-    for (std::uint32_t parent : {20u, 30u, 20u}) Feed(family(parent));
-    EXPECT_EQ(currentPid(), 21u);
+    int rebuilds = 0;
+    QObject::connect(proxy, &QAbstractItemModel::modelReset, [&] { ++rebuilds; });
+    for (std::uint32_t parent : {30u, 20u, 30u}) Feed(family(parent));
+    ASSERT_EQ(rebuilds, 3) << "each move rebuilds the table";
+    EXPECT_EQ(currentPid(), 11u);
     EXPECT_EQ(selection->selectedRows().size(), 1);
     EXPECT_EQ(told, 0);
     if (recorder.Listening()) {
@@ -424,11 +427,11 @@ TEST_F(ProcessesPageTest, RefreshMovesNoFocusTheUserDidNotMove) {
     other.show();
     QApplication::setActiveWindow(&other);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    window.Processes()->Model()->SetFollowedProcess(Key(11));
-    Feed(family(30));
-    EXPECT_EQ(currentPid(), 11u);
+    window.Processes()->Model()->SetFollowedProcess(Key(31));
+    Feed(family(20));
+    EXPECT_EQ(currentPid(), 31u);
     ASSERT_EQ(selection->selectedRows().size(), 1);
-    EXPECT_EQ(proxy->ProcessKeyAt(selection->selectedRows().front())->pid, 11u);
+    EXPECT_EQ(proxy->ProcessKeyAt(selection->selectedRows().front())->pid, 31u);
     EXPECT_EQ(told, 0);
 }
 
