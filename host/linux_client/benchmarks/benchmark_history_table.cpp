@@ -95,6 +95,8 @@ BenchmarkHistoryTableWidget::BenchmarkHistoryTableWidget(BenchmarkHistoryStore* 
     box->addLayout(heading);
 
     table_ = new QTableWidget(0, 4, this);
+    table_->setObjectName(QStringLiteral("BenchmarkHistory"));
+    table_->setAccessibleName(tr("Benchmark history"));
     const QString pattern = QStringLiteral("%1 (%2)");
     table_->setHorizontalHeaderLabels({tr("Date"), pattern.arg(leftTitle_, unit_),
                                        pattern.arg(rightTitle_, rightUnit_), tr("Notes")});

@@ -68,6 +68,9 @@ DiskSpaceHistoryWidget::DiskSpaceHistoryWidget(QWidget* parent) : QWidget(parent
 
     table_ = new QTableWidget(0, 2, this);
     table_->setObjectName(QStringLiteral("DiskSpaceHistory"));
+    table_->setAccessibleName(tr("Scan history"));
+    // The header is hidden, but a screen reader reads its labels as the column names.
+    table_->setHorizontalHeaderLabels({tr("Scan"), tr("Size")});
     table_->horizontalHeader()->hide();
     table_->verticalHeader()->hide();
     table_->setShowGrid(false);

@@ -277,6 +277,7 @@ QWidget* DiskSpacePage::BuildMapPane() {
     sectionLayout->addWidget(HeadingLabel(QWidget::tr("Largest Files"), section));
     largestFilesTable = new QTableWidget(0, 3, section);
     largestFilesTable->setObjectName(QStringLiteral("DiskSpaceLargestFiles"));
+    largestFilesTable->setAccessibleName(QWidget::tr("Largest Files"));
     largestFilesTable->setHorizontalHeaderLabels(
         {QWidget::tr("Name"), QWidget::tr("Size"), QWidget::tr("Location")});
     SetHeaderToolTips(largestFilesTable);
@@ -365,6 +366,8 @@ QWidget* DiskSpacePage::BuildDetailsPanel() {
     layout->addWidget(breakdownHeading);
     breakdownTable = new QTableWidget(0, 2, panel);
     breakdownTable->setObjectName(QStringLiteral("DiskSpaceBreakdown"));
+    // The header is hidden, but a screen reader reads its labels as the column names.
+    breakdownTable->setHorizontalHeaderLabels({QWidget::tr("Name"), QWidget::tr("Size")});
     breakdownTable->horizontalHeader()->hide();
     breakdownTable->verticalHeader()->hide();
     breakdownTable->setShowGrid(false);

@@ -124,6 +124,9 @@ void DiskSpacePage::RefreshPage() {
     diskspace::UpdateCategoryTotals(result.get(), categoryValueLabels);
     breakdownHeading->setText(group == 0 ? QWidget::tr("Largest Types")
                                          : QWidget::tr("Largest Folders"));
+    // The list is named by its heading.
+    if (breakdownTable->accessibleName() != breakdownHeading->text())
+        breakdownTable->setAccessibleName(breakdownHeading->text());
     diskspace::FillBreakdownTable(breakdownTable, result.get(), group);
     diskspace::FillLargestFilesTable(largestFilesTable, result.get());
     SyncMessageBar();

@@ -47,6 +47,7 @@ void PopoutWindow::BuildProcessSection(QVBoxLayout* body) {
     auto* tile = new SkinTile(&skin_.skin, body_);
     tile->setAttribute(Qt::WA_TranslucentBackground);
     tile->setObjectName(QStringLiteral("PopoutProcessTile"));
+    tile->setAccessibleName(QWidget::tr("Top processes"));
     tile->SetBackdrop({&frame_, &frameVersion_, &windowPaints_});
     tile->setProperty("kavoAccessibleRanked", true);
     // An interface made before the marking would be the plain one; the next request makes

@@ -3,12 +3,16 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
 
 #include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/widgets/accessible_press.h"
 #include "host/linux_client/widgets/cell_grid_accessible.h"
+#include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/percent_value_interface.h"
+#include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/ranked_list_accessible.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 
@@ -22,6 +26,98 @@ namespace {
 bool FactoryFlag(const QObject* object, const char* property) {
     return object->property(property).toBool();
 }
+
+// The press action first, then what Qt offers any widget (such as taking the focus).
+QStringList ActionNamesWithPress(const QWidget* widget, QStringList names) {
+    if (AccessiblePressRole(widget)) names.prepend(QAccessibleActionInterface::pressAction());
+    return names;
+}
+
+// True when the name was the press action and the widget had one to run.
+bool DoPressAction(QWidget* widget, const QString& name) {
+    return name == QAccessibleActionInterface::pressAction() && RunAccessiblePress(widget);
+}
+
+// A clickable card or a one-link label: a button or a link that can be pressed, named by its
+// accessible name and described by its accessible description.
+class AccessiblePressable : public QAccessibleWidget {
+  public:
+    AccessiblePressable(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
+
+    QStringList actionNames() const override {
+        return ActionNamesWithPress(widget(), QAccessibleWidget::actionNames());
+    }
+    void doAction(const QString& name) override {
+        if (!DoPressAction(widget(), name)) QAccessibleWidget::doAction(name);
+    }
+};
+
+// A label whose tool tip is its text wrapped in markup so that it shows literally (a label cut to
+// fit, a label of outside text): the name is the whole text, and neither the markup nor a
+// description that only repeats the name is read.
+class AccessiblePlainTipLabel : public QAccessibleWidget {
+  public:
+    explicit AccessiblePlainTipLabel(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* label = static_cast<const QLabel*>(widget());
+        switch (kind) {
+            case QAccessible::Name:
+                return Name(*label);
+            case QAccessible::Description: {
+                const QString description = label->accessibleDescription();
+                return description == Name(*label) ? QString() : description;
+            }
+            default:
+                return QAccessibleWidget::text(kind);
+        }
+    }
+
+  private:
+    static QString Name(const QLabel& label) {
+        if (!label.accessibleName().isEmpty()) return label.accessibleName();
+        if (const auto* elided = dynamic_cast<const ElidedLabel*>(&label))
+            return elided->FullText();
+        return ShownLabelText(label);
+    }
+};
+
+// A combo box given a name (a settings row's label): Qt's own interface on Linux names every
+// combo box by its current choice and would read "100%" where the row says "Text size". The
+// choice stays the value, and the press opens the list as Qt's does.
+class AccessibleNamedChoice : public QAccessibleWidget {
+  public:
+    explicit AccessibleNamedChoice(QComboBox* box)
+        : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* box = static_cast<const QComboBox*>(widget());
+        switch (kind) {
+            case QAccessible::Name:
+                return box->accessibleName();
+            case QAccessible::Value:
+                return box->currentText();
+            default:
+                return QAccessibleWidget::text(kind);
+        }
+    }
+
+    QStringList actionNames() const override {
+        return QStringList{QAccessibleActionInterface::showMenuAction(),
+                           QAccessibleActionInterface::pressAction()} +
+               QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == QAccessibleActionInterface::showMenuAction() ||
+            name == QAccessibleActionInterface::pressAction()) {
+            static_cast<QComboBox*>(widget())->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+};
 
 class AccessibleVfdMeter : public QAccessibleWidget, public PercentValueInterface {
   public:
@@ -51,6 +147,14 @@ class AccessibleVfdMeter : public QAccessibleWidget, public PercentValueInterfac
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    // A meter on a clickable card can be pressed like the card.
+    QStringList actionNames() const override {
+        return ActionNamesWithPress(widget(), QAccessibleWidget::actionNames());
+    }
+    void doAction(const QString& name) override {
+        if (!DoPressAction(widget(), name)) QAccessibleWidget::doAction(name);
     }
 
   private:
@@ -121,10 +225,26 @@ QAccessibleInterface* CreateAccessibleInterface(const QString& key, QObject* obj
         if (FactoryFlag(widget, "kavoAccessibleRanked")) return CreateAccessibleRankedList(widget);
         if (dynamic_cast<AccessibleCellGrid*>(widget))
             return CreateAccessibleCellGridWidget(widget);
+        // A meter keeps its value when it can be pressed; any other pressable widget is what
+        // its press makes it, caught at the first key too.
+        if (const auto role = AccessiblePressRole(widget)) {
+            if (auto* meter = dynamic_cast<VfdMeterWidget*>(widget))
+                return new AccessibleVfdMeter(meter);
+            return new AccessiblePressable(widget, *role);
+        }
+    }
+    if (key == QLatin1String("QComboBox")) {
+        auto* box = qobject_cast<QComboBox*>(object);
+        if (box && !box->isEditable() && !box->accessibleName().isEmpty())
+            return new AccessibleNamedChoice(box);
+        return nullptr;
     }
     if (key == QLatin1String("QLabel")) {
         auto* label = qobject_cast<QLabel*>(object);
         if (label && FactoryFlag(label, "kavoVfdReadout")) return new AccessibleVfdReadout(label);
+        if (label &&
+            (dynamic_cast<ElidedLabel*>(label) || FactoryFlag(label, kPlainToolTipLabelProperty)))
+            return new AccessiblePlainTipLabel(label);
         return nullptr;
     }
     if (key == QLatin1String("QWidget")) {

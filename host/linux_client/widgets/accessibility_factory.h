@@ -17,8 +17,9 @@ extern AccessibilityChangeHook RankedListChangedHook;
 // the two hooks. Once, after the application object exists.
 void InstallAccessibilityFactory();
 
-// The factory, with Qt's factory signature: meters, readout labels, charts, cell grids and
-// ranked lists get interfaces of their own; anything else null, so Qt's own apply.
+// The factory, with Qt's factory signature: meters, readout labels, charts, cell grids, ranked
+// lists, pressable widgets, labels with literal tool tips and named combo boxes get interfaces
+// of their own; anything else null, so Qt's own apply.
 QAccessibleInterface* CreateAccessibleInterface(const QString& key, QObject* object);
 
 }  // namespace kavo::host::linux_client

@@ -200,17 +200,34 @@ void EnabledStateDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 ServiceToggleDelegate::ServiceToggleDelegate(QObject* parent, std::function<void(int)> toggle)
     : EnabledStateDelegate(parent), toggle_(std::move(toggle)) {}
 
+bool EnabledStateDelegate::editorEvent(QEvent*, QAbstractItemModel*, const QStyleOptionViewItem&,
+                                       const QModelIndex&) {
+    return false;
+}
+
+void EnabledStateDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                           const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->features &= ~QStyleOptionViewItem::HasCheckIndicator;
+}
+
+QVariant EnabledStateCheck(int state) {
+    if (state == 1) return Qt::Checked;
+    if (state == 0) return Qt::Unchecked;
+    return {};
+}
+
 bool ServiceToggleDelegate::editorEvent(QEvent* event, QAbstractItemModel* model,
                                         const QStyleOptionViewItem& option,
                                         const QModelIndex& index) {
     if (event->type() != QEvent::MouseButtonRelease)
-        return QStyledItemDelegate::editorEvent(event, model, option, index);
+        return EnabledStateDelegate::editorEvent(event, model, option, index);
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton)
-        return QStyledItemDelegate::editorEvent(event, model, option, index);
+        return EnabledStateDelegate::editorEvent(event, model, option, index);
     const int state = index.data(Qt::UserRole).toInt();
     if (state != 0 && state != 1)
-        return QStyledItemDelegate::editorEvent(event, model, option, index);
+        return EnabledStateDelegate::editorEvent(event, model, option, index);
     // The drawn box widened by 3 px on each side, so a slightly missed click still counts.
     const double side = 14 * UiScale();
     const QRect& cell = option.rect;
@@ -220,7 +237,7 @@ bool ServiceToggleDelegate::editorEvent(QEvent* event, QAbstractItemModel* model
         toggle_(index.row());
         return true;
     }
-    return QStyledItemDelegate::editorEvent(event, model, option, index);
+    return EnabledStateDelegate::editorEvent(event, model, option, index);
 }
 
 std::function<void(int)> ToggleWhenCurrentRow(const QAbstractItemView* view,

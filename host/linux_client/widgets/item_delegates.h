@@ -15,6 +15,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <QVariant>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -86,7 +87,18 @@ class EnabledStateDelegate : public QStyledItemDelegate {
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    // The cells carry a check state for screen readers only: Qt's own check box is neither
+    // drawn, measured nor toggled, since the box painted here and the page's action own it.
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 };
+
+// The check state (Qt::CheckStateRole) an enabled-state cell of value `state` (1 on, 0 off)
+// tells a screen reader: the box it paints. Nothing for an unknown state.
+QVariant EnabledStateCheck(int state);
 
 // The same box for services; a left click on it asks the page to start or stop the row.
 class ServiceToggleDelegate : public EnabledStateDelegate {

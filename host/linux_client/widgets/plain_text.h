@@ -20,6 +20,16 @@ void SetPlainText(QLabel* label, const QString& text);
 // tool tip that looks like markup is never parsed as markup. Empty text gives an empty tip.
 QString PlainToolTip(const QString& text);
 
+// Gives `widget` the tool tip of PlainToolTip and `text` itself as its accessible description:
+// Qt takes a widget's tool tip as its description, and would read the wrapper aloud. A label
+// so set is marked with kPlainToolTipLabelProperty, for which the accessibility factory drops a
+// description that repeats the label's name.
+void SetPlainToolTip(QWidget* widget, const QString& text);
+inline constexpr char kPlainToolTipLabelProperty[] = "kavoPlainToolTipLabel";
+
+// What a label shows, as plain text (markup rendered).
+QString ShownLabelText(const QLabel& label);
+
 // A message box that shows `text` literally; PlainMessageBox builds it, ShowPlainMessageBox
 // runs it and gives the button chosen.
 std::unique_ptr<QMessageBox> PlainMessageBox(

@@ -1,5 +1,6 @@
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -149,11 +150,16 @@ std::vector<QAction*> TaskManagerWindow::BuildDisplayColorMenu(QMenu* view) {
                                              QT_TRANSLATE_NOOP("SummaryDisplayMode", "Red"),
                                              QT_TRANSLATE_NOOP("SummaryDisplayMode", "Purple")};
     QMenu* menu = view->addMenu(tr("Displa&y Color"));
+    // One choice of several: a screen reader hears radio items and which one is on.
+    auto* group = new QActionGroup(menu);
+    group->setExclusive(true);
     std::vector<QAction*> entries;
     for (int mode = 0; mode < 7; ++mode) {
         QAction* entry =
             menu->addAction(QCoreApplication::translate("SummaryDisplayMode", kNames[mode]));
         entry->setCheckable(true);
+        entry->setChecked(mode == textMapState_.displayMode);
+        group->addAction(entry);
         QObject::connect(entry, &QAction::triggered, this, [this, mode] { SetDisplayColor(mode); });
         entries.push_back(entry);
     }
@@ -177,12 +183,16 @@ std::vector<QAction*> TaskManagerWindow::BuildPopoutMenu(QMenu* view) {
     };
     QMenu* menu = view->addMenu(tr("&Popout"));
     menu->setToolTipsVisible(true);
+    auto* group = new QActionGroup(menu);
+    group->setExclusive(true);
     std::vector<QAction*> entries;
     for (int mode = 0; mode < 4; ++mode) {
         QAction* entry =
             menu->addAction(QCoreApplication::translate("PopoutMode", kEntries[mode].name));
         entry->setToolTip(QCoreApplication::translate("PopoutMode", kEntries[mode].toolTip));
         entry->setCheckable(true);
+        entry->setChecked(mode == int(textMapState_.popoutMode));
+        group->addAction(entry);
         QObject::connect(entry, &QAction::triggered, this,
                          [this, mode] { SetPopoutMode(PopoutMode(mode)); });
         entries.push_back(entry);

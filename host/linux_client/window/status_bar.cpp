@@ -19,6 +19,7 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/focus_ring.h"
 #include "host/linux_client/window/modes/window_modes.h"
+#include "host/linux_client/window/provider_health_dot.h"
 #include "host/linux_client/window/status_line.h"
 #include "host/linux_client/window/task_manager_window.h"
 
@@ -78,12 +79,8 @@ void TaskManagerWindow::BuildStatusBar(QWidget* central, QVBoxLayout* layout) {
     row->setContentsMargins(14, 0, 14, 0);
     row->setSpacing(8);
 
-    status_.providerDot = new QLabel(status_.bar);
-    status_.providerDot->setTextFormat(Qt::RichText);
-    status_.providerDot->setTextInteractionFlags(Qt::LinksAccessibleByMouse |
-                                                 Qt::LinksAccessibleByKeyboard);
-    status_.providerDot->setFocusPolicy(Qt::StrongFocus);
-    status_.providerDot->setOpenExternalLinks(false);
+    status_.providerDot =
+        new ProviderHealthDot(QStringLiteral("provider-diagnostics"), status_.bar);
     status_.providerDot->setCursor(Qt::PointingHandCursor);
     status_.providerDot->setToolTip(tr("Open Provider Diagnostics"));
     status_.providerDot->setAccessibleName(tr("Provider Diagnostics"));

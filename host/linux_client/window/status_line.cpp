@@ -160,11 +160,11 @@ void StatusLine::Fit() {
     }
     cut_ = head > room || (!tail_text_.isEmpty() && !tailShown);
     if (label_->text() != shown) label_->setText(shown);
-    const QString tip = cut_ ? PlainToolTip(FullText()) : QString();
-    if (label_->toolTip() != tip) {
-        label_->setToolTip(tip);
-        tail_->setToolTip(tip);
-        setToolTip(tip);
+    const QString tip = cut_ ? FullText() : QString();
+    if (label_->accessibleDescription() != tip) {
+        SetPlainToolTip(label_, tip);
+        SetPlainToolTip(tail_, tip);
+        SetPlainToolTip(this, tip);
     }
     label_->setGeometry(0, 0, std::max(0, headWidth), height());
     tail_->setGeometry(headWidth, 0, tailShown ? tail : 0, height());

@@ -97,6 +97,7 @@ QWidget* CreateBenchmarksPage(QWidget* parent, const BenchmarksPageOptions& opti
 
     auto* list = new QListWidget(body);
     list->setObjectName(QStringLiteral("BenchmarkCategories"));
+    list->setAccessibleName(QObject::tr("Benchmark tests"));
     SetDesignGeometry(list, 4, 210);
     list->addItems(BenchmarkCategoryTitles());
     list->setCurrentRow(0);

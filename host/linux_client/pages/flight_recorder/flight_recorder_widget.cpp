@@ -104,7 +104,7 @@ struct FlightRecorderWidget::Impl {
     void SetStatus(const QString& text) {
         statusLabel->setText(text);
         // File names and loader messages are outside text, in the tip as on the label.
-        statusLabel->setToolTip(PlainToolTip(text));
+        SetPlainToolTip(statusLabel, text);
     }
 
     void RefreshTransport();
@@ -344,6 +344,8 @@ FlightRecorderWidget::FlightRecorderWidget(QWidget* parent, FlightRecorderSeams 
     d.scrollArea = new QScrollArea(this);
     d.scrollArea->setWidgetResizable(true);
     d.scrollArea->setFrameShape(QFrame::NoFrame);
+    // The first control takes the focus, not the area around it.
+    d.scrollArea->setFocusPolicy(Qt::NoFocus);
     d.scrollArea->setProperty("kavoSurface", QStringLiteral("panel"));
     outer->addWidget(d.scrollArea);
     d.content = new QWidget;

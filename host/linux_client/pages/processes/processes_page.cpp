@@ -73,6 +73,7 @@ QAction* ProcessesPage::ExecMenu(QMenu& menu, const QPoint& global) {
 QWidget* ProcessesPage::Build() {
     view_ = new ProcessTreeView;
     view_->setObjectName(QStringLiteral("ProcessTree"));
+    view_->setAccessibleName(QMainWindow::tr("Processes"));
     model_ = new ProcessTableModel(view_);
     model_->SetTreeEnabled(Flags().processTreeEnabled);
     model_->SetSmoothCpu(Flags().smoothProcessCpu);

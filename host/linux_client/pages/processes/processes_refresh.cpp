@@ -1,5 +1,6 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <map>
 
@@ -18,10 +19,35 @@ bool ProcessesRefreshHasChildren(const ProcessFilterProxyModel& proxy, const QMo
     return proxy.rowCount(index) != 0;
 }
 
+bool IsOnlySelectedRow(const QItemSelectionModel& selection, const QModelIndex& index) {
+    const QModelIndexList rows = selection.selectedRows();
+    return rows.size() == 1 && rows.front() == index.siblingAtColumn(0);
+}
+
 void SelectOnly(QAbstractItemView* view, const QModelIndex& index) {
     view->setCurrentIndex(index);
     view->selectionModel()->select(index,
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// Puts the refreshed table's selection back on `index`. The view tells a screen reader of every
+// current and selection change it hears as focus and selection events, so the row already
+// chosen is left alone, and a row put back where it was (after the model was rebuilt) or moved
+// while another window is active is placed without the view hearing of it; the viewport is
+// repainted instead. Everything else on the page reads the selection at the next pass.
+void RestoreSelection(QAbstractItemView* view, const QModelIndex& index, bool unchangedRow) {
+    QItemSelectionModel* selection = view->selectionModel();
+    if (view->currentIndex() == index && IsOnlySelectedRow(*selection, index)) return;
+    if (!unchangedRow && view->isActiveWindow()) {
+        SelectOnly(view, index);
+        return;
+    }
+    {
+        const QSignalBlocker quiet(selection);
+        selection->setCurrentIndex(index,
+                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    view->viewport()->update();
 }
 
 // When the selected row leaves the view, Qt moves the current index to a neighbour, and the next
@@ -160,7 +186,7 @@ void ProcessesPage::Refresh(const core::SystemSnapshot& snapshot) {
     if (target) {
         const QModelIndex index = proxy_->IndexOfProcess(*target);
         if (index.isValid()) {
-            SelectOnly(view_, index);
+            RestoreSelection(view_, index, currentKey && *currentKey == *target);
             if (model_->FollowedProcess()) view_->scrollTo(index);
         }
     }

@@ -34,6 +34,7 @@ QWidget* ServicesPage::Build() {
     BuildTable({QMainWindow::tr("Running"), QMainWindow::tr("Name"), QMainWindow::tr("PID"),
                 QMainWindow::tr("Description")},
                QStringLiteral("ServicesTable"), "servicesColumnOrder");
+    table_->setAccessibleName(QMainWindow::tr("Services"));
     table_->setItemDelegateForColumn(
         0, new ServiceToggleDelegate(
                table_, ToggleWhenCurrentRow(table_, [this] { ToggleSelectedService(); })));

@@ -7,6 +7,7 @@
 #include "host/linux_client/pages/services/services_page.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
+#include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/table_updates.h"
 
@@ -135,9 +136,11 @@ void ServicesPage::UpdateRows() {
         auto* toggle = new QTableWidgetItem;
         toggle->setToolTip(PlainToolTip(status));
         toggle->setData(Qt::AccessibleTextRole, status);
-        toggle->setData(Qt::UserRole, state == core::ServiceState::running   ? 1
-                                      : state == core::ServiceState::stopped ? 0
-                                                                             : -1);
+        const int shown = state == core::ServiceState::running   ? 1
+                          : state == core::ServiceState::stopped ? 0
+                                                                 : -1;
+        toggle->setData(Qt::UserRole, shown);
+        toggle->setData(Qt::CheckStateRole, EnabledStateCheck(shown));
         table_->setItem(row, 0, toggle);
 
         QString name = ServicesText(service.displayName);

@@ -251,6 +251,7 @@ void WindowManagementCard::RefreshTrayGadgetSettings() {
         trayItemsButton_->setEnabled(tray->IsEnabled());
     }
     if (trayHelpLabel_) trayHelpLabel_->setText(TrayGadgetsHelpText());
+    if (trayItemsButton_) trayItemsButton_->setAccessibleDescription(TrayGadgetsHelpText());
 }
 
 QWidget* WindowManagementCard::TrayScrollTarget() const {

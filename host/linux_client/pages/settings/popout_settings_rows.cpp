@@ -161,7 +161,7 @@ void PopoutSettingsRows::ShowSkinLoadProblems() {
         SetPlainText(skinProblemsLabel_, text);
         skinProblemsLabel_->setVisible(!text.isEmpty());
     }
-    if (skinSelector_) skinSelector_->setToolTip(PlainToolTip(text));
+    SetPlainToolTip(skinSelector_, text);
 }
 
 void PopoutSettingsRows::SyncControls() {

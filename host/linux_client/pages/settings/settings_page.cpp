@@ -1,5 +1,6 @@
 #include "host/linux_client/pages/settings/settings_page.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFormLayout>
@@ -77,7 +78,44 @@ QFormLayout* MakeSettingsCard(QWidget* parent, QVBoxLayout* column, const QStrin
     return form;
 }
 
+namespace {
+
+// The control of the form's last row, whether beside a label or across the row.
+QWidget* LastSettingsControl(QFormLayout* form) {
+    const int row = form->rowCount() - 1;
+    if (row < 0) return nullptr;
+    for (const QFormLayout::ItemRole role : {QFormLayout::FieldRole, QFormLayout::SpanningRole}) {
+        if (QLayoutItem* item = form->itemAt(row, role); item && item->widget())
+            return item->widget();
+    }
+    return nullptr;
+}
+
+// A screen reader names a combo box by its current choice ("100%") unless it is given a name:
+// each labelled row's control takes its label's words, unless it has a name of its own.
+void NameControlsByTheirLabels(QFormLayout* form) {
+    for (int row = 0; row < form->rowCount(); ++row) {
+        QLayoutItem* labelItem = form->itemAt(row, QFormLayout::LabelRole);
+        QLayoutItem* fieldItem = form->itemAt(row, QFormLayout::FieldRole);
+        auto* label = labelItem ? qobject_cast<QLabel*>(labelItem->widget()) : nullptr;
+        QWidget* control = fieldItem ? fieldItem->widget() : nullptr;
+        if (!label || !control || label->text().isEmpty() || !control->accessibleName().isEmpty())
+            continue;
+        control->setAccessibleName(label->text());
+        // A named combo box reads through another interface than the one made before.
+        if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(control))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+    }
+}
+
+}  // namespace
+
 QLabel* AddSettingsExplanationRow(QFormLayout* form, const QString& text) {
+    // The help under a control describes it to a screen reader, which otherwise meets it as a
+    // loose paragraph after the control.
+    if (QWidget* control = LastSettingsControl(form);
+        control && !text.isEmpty() && control->accessibleDescription().isEmpty())
+        control->setAccessibleDescription(text);
     auto* label = new QLabel(text);
     label->setObjectName(QStringLiteral("SecondaryText"));
     label->setWordWrap(true);
@@ -183,8 +221,11 @@ void SettingsPage::BuildContent() {
         {QMainWindow::tr("About"), svg(":/kavo/icons/info_24_regular.svg"),
          [&](QFormLayout* form) { shortcutAndAbout_.FillAboutCard(cardOf(form)); }},
     };
-    for (const CardRow& card : cards)
-        card.fill(MakeSettingsCard(content, column, card.title, card.icon));
+    for (const CardRow& card : cards) {
+        QFormLayout* form = MakeSettingsCard(content, column, card.title, card.icon);
+        card.fill(form);
+        NameControlsByTheirLabels(form);
+    }
     column->addStretch(1);
 
     // A wheel turned while scrolling the page must not change a value under the pointer.

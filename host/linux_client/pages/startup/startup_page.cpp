@@ -19,6 +19,7 @@ StartupPage::StartupPage(PageContext context)
 QWidget* StartupPage::Build() {
     BuildTable({QMainWindow::tr("Enabled"), QMainWindow::tr("Name"), QMainWindow::tr("Command")},
                QStringLiteral("StartupTable"), "startupColumnOrder");
+    table_->setAccessibleName(QMainWindow::tr("Startup apps"));
     table_->setItemDelegateForColumn(0, new EnabledStateDelegate(table_));
     AttachHeader(ColumnTable::startup);
     return MakeTableWithDetails(table_, details_);

@@ -8,6 +8,7 @@
 #include "host/linux_client/pages/startup/startup_page.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
+#include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/table_updates.h"
 
 // The Startup apps table and its details pane, rewritten with each sample while the page is on
@@ -65,12 +66,17 @@ void StartupPage::RefreshTable(const core::SystemSnapshot& s) {
 void StartupPage::SetStateCell(int row, core::StartupState state) {
     // The cell is rewritten in place, so a toggle keeps the row's selection.
     QTableWidgetItem* cell = EnsureTableItem(table_, row, 0);
-    cell->setToolTip(state == core::StartupState::enabled    ? QMainWindow::tr("Enabled")
-                     : state == core::StartupState::disabled ? QMainWindow::tr("Disabled")
-                                                             : QMainWindow::tr("Unknown"));
-    cell->setData(Qt::UserRole, state == core::StartupState::enabled    ? 1
-                                : state == core::StartupState::disabled ? 0
-                                                                        : -1);
+    const QString word = state == core::StartupState::enabled    ? QMainWindow::tr("Enabled")
+                         : state == core::StartupState::disabled ? QMainWindow::tr("Disabled")
+                                                                 : QMainWindow::tr("Unknown");
+    cell->setToolTip(word);
+    const int shown = state == core::StartupState::enabled    ? 1
+                      : state == core::StartupState::disabled ? 0
+                                                              : -1;
+    cell->setData(Qt::UserRole, shown);
+    // A screen reader hears the state and the box the cell paints.
+    cell->setData(Qt::AccessibleTextRole, word);
+    cell->setData(Qt::CheckStateRole, EnabledStateCheck(shown));
 }
 
 std::chrono::steady_clock::time_point StartupPage::Now() const {

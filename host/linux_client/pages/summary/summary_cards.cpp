@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollArea>
 #include <cmath>
 
@@ -10,6 +11,7 @@
 #include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/summary/summary_tiles.h"
 #include "host/linux_client/processes/process_history.h"
+#include "host/linux_client/widgets/accessible_press.h"
 #include "host/linux_client/widgets/focus_ring.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/plain_text.h"
@@ -131,9 +133,18 @@ void SummaryCards::WatchInput(QWidget* widget) {
     if (page_.context_.dialogParent) widget->installEventFilter(page_.context_.dialogParent);
 }
 
+void SummaryCards::OfferPress(QWidget* card) {
+    // A screen reader presses a card as Space does; the card can outlive the page in teardown.
+    SetAccessiblePress(card, QAccessible::Button,
+                       [this, alive = QPointer<QObject>(&page_.lifetime_), card] {
+                           if (alive) ActivateSummaryCard(card);
+                       });
+}
+
 void SummaryCards::AddDeviceCard(const core::DeviceKey& key, QWidget* frame) {
     summaryDeviceCards_[key] = frame;
     summaryKeyboardTargets_.insert(frame);
+    OfferPress(frame);
 }
 
 void SummaryCards::ForgetDeviceCard(const core::DeviceKey& key, QWidget* frame) {
@@ -149,6 +160,7 @@ void SummaryCards::RegisterSummaryTarget(QWidget* widget, const SummaryCardTarge
     summaryKeyboardTargets_.insert(widget);
     widget->setFocusPolicy(Qt::TabFocus);
     AttachKeyboardFocusRing(widget, ringStyle);
+    OfferPress(widget);
 }
 
 void SummaryCards::MakeDeviceTileClickable(QWidget* widget, core::DeviceKind kind) {
@@ -161,7 +173,7 @@ void SummaryCards::MakeDeviceTileClickable(QWidget* widget, core::DeviceKind kin
 
 void SummaryCards::MakeTileClickable(QWidget* widget, int page, const QString& tooltip) {
     if (!widget) return;
-    widget->setToolTip(PlainToolTip(tooltip));
+    SetPlainToolTip(widget, tooltip);
     RegisterSummaryTarget(widget, SummaryCardTarget{std::nullopt, page}, 8);
 }
 

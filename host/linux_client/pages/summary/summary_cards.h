@@ -62,6 +62,8 @@ class SummaryCards {
     friend struct TaskManagerWindowTestPeer;
 
     void RegisterSummaryTarget(QWidget* widget, const SummaryCardTarget& target, int ringStyle);
+    // Lets assistive technology press the card.
+    void OfferPress(QWidget* card);
     bool SelfTestSummaryHistoryKeys();
 
     SummaryPage& page_;

@@ -362,10 +362,9 @@ SummaryTile SummaryTileStrip::BuildSummaryTile(const core::DeviceSnapshot& devic
     tile.frame = MakePanelFrame(content, {}, nullptr, {}, nullptr);
     page_.Cards().WatchInput(tile.frame);
     tile.frame->setCursor(Qt::PointingHandCursor);
-    tile.frame->setToolTip(PlainToolTip(pressure
-                                            ? QMainWindow::tr("Explain System Pressure")
-                                            : QMainWindow::tr("Show %1 on the Performance page")
-                                                  .arg(QString::fromStdString(device.name))));
+    SetPlainToolTip(tile.frame, pressure ? QMainWindow::tr("Explain System Pressure")
+                                         : QMainWindow::tr("Show %1 on the Performance page")
+                                               .arg(QString::fromStdString(device.name)));
     tile.frame->setFocusPolicy(Qt::TabFocus);
     AttachKeyboardFocusRing(tile.frame, 8);
     page_.Cards().AddDeviceCard(device.key, tile.frame);
@@ -381,6 +380,9 @@ void SummaryTileStrip::UpdateSummaryTile(const SummaryTile& tile,
     const bool gpu = device.key.kind == core::DeviceKind::gpu;
     TileSetFullText(tile.titleLabel, gpu && gpus.count > 1 ? QMainWindow::tr("GPUs")
                                                            : QString::fromStdString(device.name));
+    // The card is named by its heading.
+    if (tile.frame->accessibleName() != tile.titleLabel->FullText())
+        tile.frame->setAccessibleName(tile.titleLabel->FullText());
     tile.detailRow->setVisible(true);
     if (IsSystemPressureDevice(device)) {
         tile.ShowPressureDetail(pressure);

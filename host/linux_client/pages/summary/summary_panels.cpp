@@ -193,6 +193,7 @@ QWidget* SummaryPanels::BuildSummaryCpuOverviewPanel() {
         MakeGraphCaptionRow({summary_logical_processors_label_, summary_cpu_note_label_}));
 
     summary_cpu_panel_ = MakePanelFrame(column, {}, nullptr, {}, nullptr);
+    summary_cpu_panel_->setAccessibleName(QMainWindow::tr("CPU utilization"));
     page_.Cards().MakeDeviceTileClickable(summary_cpu_panel_, core::DeviceKind::cpu);
     SetDesignGeometry(summary_cpu_panel_, kSummaryMinimumWidth, 200);
     page_.Cards().SetGraphCard(0, summary_cpu_panel_);
@@ -205,6 +206,7 @@ QWidget* SummaryTopListPanel::BuildSummaryTopProcessesPanel() {
                                                    QMainWindow::tr("CPU"), QMainWindow::tr("GPU"),
                                                    QMainWindow::tr("Memory")});
     ConfigurePageTable(summary_top_table_);
+    summary_top_table_->setAccessibleName(QMainWindow::tr("Top processes"));
     summary_top_table_->setProperty("kavoAccessibleRanked", true);
     summary_top_table_->setProperty("kavoAccessibleRankedNameColumn", 1);
     if (QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(summary_top_table_))
@@ -243,6 +245,8 @@ QWidget* SummaryTopListPanel::BuildSummaryTopProcessesPanel() {
     layout->addWidget(summary_top_table_, 1);
 
     summary_top_processes_panel_ = MakePanelFrame(column, {}, nullptr, {}, nullptr);
+    summary_top_processes_panel_->setAccessibleName(
+        summary_top_title_readout_->property("vfdTitle").toString());
     SetDesignGeometry(summary_top_processes_panel_, kSummaryMaximumWidth, 360);
     page_.Cards().MakeTileClickable(summary_top_processes_panel_, kProcessesPage,
                                     QMainWindow::tr("Show the Processes page"));
@@ -300,6 +304,7 @@ QWidget* SummaryPanels::BuildSummaryMemoryPanel() {
     row->addLayout(right, 1);
 
     summary_memory_panel_ = MakePanelFrame(rowWidget, {}, nullptr, {}, nullptr);
+    summary_memory_panel_->setAccessibleName(heading->text());
     page_.Cards().MakeDeviceTileClickable(summary_memory_panel_, core::DeviceKind::memory);
     page_.Cards().SetGraphCard(1, summary_memory_panel_);
     return summary_memory_panel_;

@@ -75,8 +75,11 @@ void SummaryTopListPanel::RefreshSummaryTopLists(const core::SystemSnapshot& dis
     table->setRowCount(n);
     const QTableWidgetItem* firstBefore = table->item(0, 0);
     if (summary_top_title_readout_) {
-        summary_top_title_readout_->SetReadoutProperty("vfdTitle",
-                                                       TopListTitle(range, inspecting, series, n));
+        const QString title = TopListTitle(range, inspecting, series, n);
+        summary_top_title_readout_->SetReadoutProperty("vfdTitle", title);
+        // The clickable panel is named by the title it shows.
+        if (summary_top_processes_panel_ && summary_top_processes_panel_->accessibleName() != title)
+            summary_top_processes_panel_->setAccessibleName(title);
     }
     for (int i = 0; i < n; ++i) FillTopProcessRow(i, rows[std::size_t(i)]);
     if (RankedListChangedHook && QAccessible::isActive()) RankedListChangedHook(table);

@@ -110,6 +110,7 @@ QWidget* SystemInfoPage::Build() {
 
     tree_ = new QTreeWidget(right);
     tree_->setObjectName(QStringLiteral("SystemInfoTree"));
+    tree_->setAccessibleName(QMainWindow::tr("System information"));
     tree_->setColumnCount(2);
     tree_->setHeaderLabels({QMainWindow::tr("Property"), QMainWindow::tr("Value")});
     ConfigureWrappedTreeView(tree_);

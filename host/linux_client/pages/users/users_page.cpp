@@ -36,6 +36,7 @@ QWidget* UsersPage::Build() {
     BuildTable({QMainWindow::tr("User"), QMainWindow::tr("Status"), QMainWindow::tr("Processes"),
                 QMainWindow::tr("CPU"), QMainWindow::tr("Memory"), QMainWindow::tr("PID")},
                QStringLiteral("UsersTable"), "usersColumnOrder");
+    table_->setAccessibleName(QMainWindow::tr("Users"));
     // Only a session row opens and closes; a process row or the space below does nothing.
     QObject::connect(table_, &QTableWidget::cellDoubleClicked, &lifetime_, [this](int row, int) {
         if (row < 0 || std::size_t(row) >= rowKeys_.size()) return;

@@ -2,13 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStandardItemModel>
 #include <QTableWidget>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "host/linux_client/widgets/accessibility_factory.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
+#include "host/linux_client/widgets/item_delegates.h"
 #include "tests/host/linux_client/support/fake_page_context.h"
 #include "tests/support/scratch_dir.h"
 
@@ -138,6 +145,62 @@ TEST_F(StartupPageTest, AnUnconfirmedStateGivesWayToTheInventoryAfterItsDeadline
     ShowSameInventoryAgain();
     EXPECT_EQ(Shown("Backup"), 0);
     EXPECT_EQ(DetailsStatus(), "Disabled");
+}
+
+// A listener hears which entries start with the session: the Enabled cell is a check box in
+// the state it paints, named by that state.
+TEST_F(StartupPageTest, EnabledCellsTellTheStateTheyPaint) {
+    InstallAccessibilityFactory();
+    ShowInventory(StartupState::enabled, StartupState::disabled);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(page_->Table());
+    ASSERT_TRUE(table && table->tableInterface());
+    const struct {
+        const char* name;
+        bool checked;
+        const char* spoken;
+    } cases[] = {{"Backup", true, "Enabled"}, {"Chat", false, "Disabled"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface* cell = table->tableInterface()->cellAt(RowOf(c.name), 0);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->state().checkable);
+        EXPECT_EQ(bool(cell->state().checked), c.checked);
+        EXPECT_EQ(bool(cell->state().checked), Shown(c.name) == 1);
+        EXPECT_EQ(cell->text(QAccessible::Name), QLatin1String(c.spoken));
+    }
+}
+
+// The check state is for screen readers: the cell looks, measures and reacts as without it.
+TEST(EnabledStateDelegateTest, CheckStateChangesNeitherLookNorClicks) {
+    EnabledStateDelegate delegate;
+    QStandardItemModel model(1, 1);
+    const QModelIndex index = model.index(0, 0);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 60, 30);
+    option.state = QStyle::State_Enabled;
+    option.palette = QApplication::palette();
+    const auto paint = [&] {
+        QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        delegate.paint(&painter, option, index);
+        return image;
+    };
+    for (int state : {0, 1}) {
+        SCOPED_TRACE(state);
+        model.setData(index, state, Qt::UserRole);
+        model.setData(index, QVariant(), Qt::CheckStateRole);
+        const QImage plain = paint();
+        const QSize plainSize = delegate.sizeHint(option, index);
+        model.setData(index, EnabledStateCheck(state), Qt::CheckStateRole);
+        EXPECT_EQ(paint(), plain);
+        EXPECT_EQ(delegate.sizeHint(option, index), plainSize);
+
+        QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+        EXPECT_FALSE(delegate.editorEvent(&space, &model, option, index));
+        EXPECT_EQ(index.data(Qt::CheckStateRole), EnabledStateCheck(state));
+    }
+    EXPECT_FALSE(EnabledStateCheck(-1).isValid());
 }
 
 }  // namespace

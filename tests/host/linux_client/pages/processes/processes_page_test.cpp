@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QStyle>
+#include <QTest>
 #include <QTreeView>
 
 #include "core/validation/snapshot_validation.h"
@@ -18,12 +19,13 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "tests/host/linux_client/pages/processes/processes_test_support.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
+#include "tests/host/linux_client/widgets/accessibility_recorder.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
 
 namespace kavo::host::linux_client {
 namespace {
 
-using test::SnapshotBuilder;
+using kavo::test::SnapshotBuilder;
 using testing::CountingServices;
 
 core::ProcessKey Key(std::uint32_t pid) { return {pid, 1, std::nullopt}; }
@@ -431,6 +433,60 @@ TEST_F(ProcessesPageTest, LookupByKey) {
     EXPECT_TRUE(
         ProcessDisplayName(TaskManagerWindowTestPeer::CurrentSnapshot(window).get(), Key(80))
             .isNull());
+}
+
+// The view tells a screen reader of each current and selection change as focus and selection
+// events: a refresh that rebuilds the table puts the chosen row back without the view hearing
+// of it, and behind another window even a followed process moves the selection silently.
+TEST_F(ProcessesPageTest, RefreshMovesNoFocusTheUserDidNotMove) {
+    auto& window = OpenWithTester();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The worker moves between the daemon and the launcher: no incremental update can place it.
+    const auto family = [](std::uint32_t workerParent) {
+        SnapshotBuilder b = Family();
+        b.Mutable().processes[3].parent = Key(workerParent);
+        return b;
+    };
+    Feed(family(20));
+    window.Processes()->SetAllRowsExpanded(true);
+    ProcessTreeView* view = window.Processes()->View();
+    ProcessFilterProxyModel* proxy = window.Processes()->Proxy();
+    view->setFocus();
+    view->setCurrentIndex(proxy->IndexOfProcess(Key(11)));
+    const auto currentPid = [&] {
+        const auto key = proxy->ProcessKeyAt(view->currentIndex());
+        return key ? key->pid : 0u;
+    };
+    ASSERT_EQ(currentPid(), 11u);
+
+    test::AccessibilityRecorder recorder;
+    int told = 0;
+    QItemSelectionModel* selection = view->selectionModel();
+    QObject::connect(selection, &QItemSelectionModel::currentChanged, [&] { ++told; });
+    QObject::connect(selection, &QItemSelectionModel::selectionChanged, [&] { ++told; });
+    int rebuilds = 0;
+    QObject::connect(proxy, &QAbstractItemModel::modelReset, [&] { ++rebuilds; });
+    for (std::uint32_t parent : {30u, 20u, 30u}) Feed(family(parent));
+    ASSERT_EQ(rebuilds, 3) << "each move rebuilds the table";
+    EXPECT_EQ(currentPid(), 11u);
+    EXPECT_EQ(selection->selectedRows().size(), 1);
+    EXPECT_EQ(told, 0);
+    if (recorder.Listening()) {
+        EXPECT_EQ(recorder.Count(QAccessible::Focus), 0u);
+        EXPECT_EQ(recorder.Count(QAccessible::SelectionAdd), 0u);
+    }
+
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window.Processes()->Model()->SetFollowedProcess(Key(31));
+    Feed(family(20));
+    EXPECT_EQ(currentPid(), 31u);
+    ASSERT_EQ(selection->selectedRows().size(), 1);
+    EXPECT_EQ(proxy->ProcessKeyAt(selection->selectedRows().front())->pid, 31u);
+    EXPECT_EQ(told, 0);
 }
 
 TEST(ProcessSortSettingsTest, StoredSortRoundTrips) {
