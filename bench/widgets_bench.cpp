@@ -1,18 +1,26 @@
 // Mean costs of the shared widgets' per-paint work on the offscreen platform: the history
 // graph's curve path over a full history, a whole graph paint, a VFD meter paint, and the
 // glowing curves of one processor tile, through the layer the tiles use and through Qt's
-// stroker for comparison.
+// stroker for comparison, and a frame of the process table's change highlights, repainting the
+// lit cells alone and the rectangle around them.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWindow>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 
+#include "host/linux_client/processes/process_cell.h"
+#include "host/linux_client/processes/process_cell_delegate.h"
+#include "host/linux_client/processes/process_filter_proxy.h"
+#include "host/linux_client/processes/process_table_model.h"
+#include "host/linux_client/processes/process_tree_view.h"
 #include "host/linux_client/widgets/glow_painting.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/vfd_meter.h"
+#include "tests/host/linux_client/support/snapshot_builder.h"
 
 namespace {
 
@@ -151,6 +159,43 @@ double MeanTileGlowMs(bool stroker) {
     return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count() / kRounds;
 }
 
+// Mean milliseconds of one frame of the process table's highlights: the CPU cells of every
+// third row lit, repainted as those cells alone or, with `around`, as the one rectangle
+// around them.
+double MeanHighlightFrameMs(bool around) {
+    using namespace kavo::host::linux_client;
+    ProcessTableModel model;
+    ProcessFilterProxyModel proxy(&model);
+    kavo::test::SnapshotBuilder b;
+    for (std::uint32_t pid = 1; pid <= 80; ++pid)
+        b.Process(pid, "worker").Cpu(pid * 0.25).Memory(std::uint64_t(pid) << 22);
+    model.UpdateFromSnapshot(b.Get());
+    ProcessTreeView view;
+    view.setItemDelegate(new ProcessCellDelegate(&view));
+    view.setModel(&proxy);
+    view.expandAll();
+    view.setAlternatingRowColors(true);
+    view.resize(1100, 700);
+    view.show();
+    while (!view.windowHandle() || !view.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QRegion cells;
+    QRect rectangle;
+    for (std::uint32_t pid = 1; pid <= 80; pid += 3) {
+        const QRect cell = view.visualRect(
+            proxy.IndexOfProcess({pid, 1, std::nullopt}).siblingAtColumn(kCpuColumn));
+        if (!cell.isValid() || !cell.intersects(view.viewport()->rect())) continue;
+        cells += cell;
+        rectangle |= cell;
+    }
+    const QRegion frame = around ? QRegion(rectangle) : cells;
+    for (int i = 0; i < 20; ++i) view.viewport()->repaint(frame);
+    constexpr int kRounds = 300;
+    const auto start = BenchClock::now();
+    for (int i = 0; i < kRounds; ++i) view.viewport()->repaint(frame);
+    return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count() / kRounds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,11 +209,14 @@ int main(int argc, char** argv) {
     const double meterFullBloomMs = MeanMeterPaintMs(1.0, 8);
     const double tileLayerMs = MeanTileGlowMs(false);
     const double tileStrokerMs = MeanTileGlowMs(true);
+    const double highlightCellsMs = MeanHighlightFrameMs(false);
+    const double highlightAroundMs = MeanHighlightFrameMs(true);
     std::printf(
         "history_path_ms=%.4f history_paint_ms=%.3f meter_cached_ms=%.3f "
         "meter_direct_scale1.5_ms=%.3f meter_full_bloom_ms=%.3f tile_glow_layer_ms=%.3f "
-        "tile_glow_stroker_ms=%.3f\n",
-        pathMs, paintMs, meterCachedMs, meterDirectMs, meterFullBloomMs, tileLayerMs,
-        tileStrokerMs);
+        "tile_glow_stroker_ms=%.3f highlight_frame_cells_ms=%.3f "
+        "highlight_frame_around_ms=%.3f\n",
+        pathMs, paintMs, meterCachedMs, meterDirectMs, meterFullBloomMs, tileLayerMs, tileStrokerMs,
+        highlightCellsMs, highlightAroundMs);
     return 0;
 }
