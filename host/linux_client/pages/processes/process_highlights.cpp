@@ -59,7 +59,7 @@ void ProcessesPage::RepaintAnimatedCells() {
                rows = keysOf(changes.exited);
     if (!cpu.empty() || !memory.empty() || !rows.empty()) {
         // The changed cells alone: a rectangle around scattered cells would repaint every row
-        // between them, lit or not. The tree paints a region a rectangle at a time, each in
+        // between them, lit or not. The tree paints a region a band of rows at a time, each in
         // its own columns.
         QRegion changed;
         const int bottom = viewport->height();
