@@ -1,8 +1,8 @@
 // Mean costs of the shared widgets' per-paint work on the offscreen platform: the history
-// graph's curve path over a full history, a whole graph paint, a VFD meter paint, and the
-// glowing curves of one processor tile, through the layer the tiles use and through Qt's
-// stroker for comparison, and a frame of the process table's change highlights, repainting the
-// lit cells alone and the rectangle around them.
+// graph's curve path over a full history, a whole graph paint, a shown graph's scroll step with
+// and without glow, a VFD meter paint, the glowing curves of one processor tile, through the
+// layer the tiles use and through Qt's stroker for comparison, and a frame of the process
+// table's change highlights, repainting the lit cells alone and the rectangle around them.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -88,6 +88,34 @@ double HistoryPaintMeanMs() {
         std::chrono::duration<double, std::milli>(BenchClock::now() - start).count() / kRounds;
     std::printf("history_paint size=800x240 series=3 glow=offset mean_ms=%.3f\n", ms);
     return ms;
+}
+
+// Mean milliseconds of one scroll step of a shown graph, as the scroll clock pushes them: the
+// position moved by the time since the last step, a little more than a pixel's, and the step's
+// repaint handled as the event loop handles it.
+double HistoryStepMeanMs(bool glow) {
+    GraphWidget graph;
+    graph.resize(800, 240);
+    graph.SetTimePerPixel(kTimePerPixel);
+    graph.SetHistoryCompression(true, 15);
+    graph.SetBloomStrength(glow ? 1.0 : 0.0);
+    for (int s = 0; s < GraphWidget::kSeriesCount; ++s)
+        graph.ReplaceSeriesHistory(s, HistoryGraphBenchSeries(s * 1.3));
+    quint64 position = (kHistorySamples - 200) * kSampleInterval;
+    graph.SetNewestSequence(position);
+    graph.show();
+    while (!graph.windowHandle() || !graph.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const auto step = [&] {
+        position += kTimePerPixel * 109 / 100;
+        graph.SetNewestSequence(position);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    };
+    for (int i = 0; i < 20; ++i) step();
+    constexpr int kRounds = 150;
+    const auto start = BenchClock::now();
+    for (int i = 0; i < kRounds; ++i) step();
+    return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count() / kRounds;
 }
 
 using kavo::host::linux_client::VfdMeterWidget;
@@ -203,6 +231,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const double pathMs = HistoryPathMeanMs();
     const double paintMs = HistoryPaintMeanMs();
+    const double stepGlowMs = HistoryStepMeanMs(true);
+    const double stepPlainMs = HistoryStepMeanMs(false);
     // Bloom level 7 is the strongest whose glow the sprites can hold for the default green.
     const double meterCachedMs = MeanMeterPaintMs(1.0, 7);
     const double meterDirectMs = MeanMeterPaintMs(1.5, 7);
@@ -212,11 +242,12 @@ int main(int argc, char** argv) {
     const double highlightCellsMs = MeanHighlightFrameMs(false);
     const double highlightAroundMs = MeanHighlightFrameMs(true);
     std::printf(
-        "history_path_ms=%.4f history_paint_ms=%.3f meter_cached_ms=%.3f "
+        "history_path_ms=%.4f history_paint_ms=%.3f history_step_glow_ms=%.3f "
+        "history_step_plain_ms=%.3f meter_cached_ms=%.3f "
         "meter_direct_scale1.5_ms=%.3f meter_full_bloom_ms=%.3f tile_glow_layer_ms=%.3f "
         "tile_glow_stroker_ms=%.3f highlight_frame_cells_ms=%.3f "
         "highlight_frame_around_ms=%.3f\n",
-        pathMs, paintMs, meterCachedMs, meterDirectMs, meterFullBloomMs, tileLayerMs, tileStrokerMs,
-        highlightCellsMs, highlightAroundMs);
+        pathMs, paintMs, stepGlowMs, stepPlainMs, meterCachedMs, meterDirectMs, meterFullBloomMs,
+        tileLayerMs, tileStrokerMs, highlightCellsMs, highlightAroundMs);
     return 0;
 }
