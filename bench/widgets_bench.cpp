@@ -1,18 +1,26 @@
 // Mean costs of the shared widgets' per-paint work on the offscreen platform: the history
-// graph's curve path over a full history, a whole graph paint, a VFD meter paint, and the
-// glowing curves of one processor tile, through the layer the tiles use and through Qt's
-// stroker for comparison.
+// graph's curve path over a full history, a whole graph paint, a shown graph's scroll step with
+// and without glow, a VFD meter paint, the glowing curves of one processor tile, through the
+// layer the tiles use and through Qt's stroker for comparison, and a frame of the process
+// table's change highlights, repainting the lit cells alone and the rectangle around them.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWindow>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 
+#include "host/linux_client/processes/process_cell.h"
+#include "host/linux_client/processes/process_cell_delegate.h"
+#include "host/linux_client/processes/process_filter_proxy.h"
+#include "host/linux_client/processes/process_table_model.h"
+#include "host/linux_client/processes/process_tree_view.h"
 #include "host/linux_client/widgets/glow_painting.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/vfd_meter.h"
+#include "tests/host/linux_client/support/snapshot_builder.h"
 
 namespace {
 
@@ -80,6 +88,34 @@ double HistoryPaintMeanMs() {
         std::chrono::duration<double, std::milli>(BenchClock::now() - start).count() / kRounds;
     std::printf("history_paint size=800x240 series=3 glow=offset mean_ms=%.3f\n", ms);
     return ms;
+}
+
+// Mean milliseconds of one scroll step of a shown graph, as the scroll clock pushes them: the
+// position moved by the time since the last step, a little more than a pixel's, and the step's
+// repaint handled as the event loop handles it.
+double HistoryStepMeanMs(bool glow) {
+    GraphWidget graph;
+    graph.resize(800, 240);
+    graph.SetTimePerPixel(kTimePerPixel);
+    graph.SetHistoryCompression(true, 15);
+    graph.SetBloomStrength(glow ? 1.0 : 0.0);
+    for (int s = 0; s < GraphWidget::kSeriesCount; ++s)
+        graph.ReplaceSeriesHistory(s, HistoryGraphBenchSeries(s * 1.3));
+    quint64 position = (kHistorySamples - 200) * kSampleInterval;
+    graph.SetNewestSequence(position);
+    graph.show();
+    while (!graph.windowHandle() || !graph.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const auto step = [&] {
+        position += kTimePerPixel * 109 / 100;
+        graph.SetNewestSequence(position);
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    };
+    for (int i = 0; i < 20; ++i) step();
+    constexpr int kRounds = 150;
+    const auto start = BenchClock::now();
+    for (int i = 0; i < kRounds; ++i) step();
+    return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count() / kRounds;
 }
 
 using kavo::host::linux_client::VfdMeterWidget;
@@ -151,6 +187,43 @@ double MeanTileGlowMs(bool stroker) {
     return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count() / kRounds;
 }
 
+// Mean milliseconds of one frame of the process table's highlights: the CPU cells of every
+// third row lit, repainted as those cells alone or, with `around`, as the one rectangle
+// around them.
+double MeanHighlightFrameMs(bool around) {
+    using namespace kavo::host::linux_client;
+    ProcessTableModel model;
+    ProcessFilterProxyModel proxy(&model);
+    kavo::test::SnapshotBuilder b;
+    for (std::uint32_t pid = 1; pid <= 80; ++pid)
+        b.Process(pid, "worker").Cpu(pid * 0.25).Memory(std::uint64_t(pid) << 22);
+    model.UpdateFromSnapshot(b.Get());
+    ProcessTreeView view;
+    view.setItemDelegate(new ProcessCellDelegate(&view));
+    view.setModel(&proxy);
+    view.expandAll();
+    view.setAlternatingRowColors(true);
+    view.resize(1100, 700);
+    view.show();
+    while (!view.windowHandle() || !view.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QRegion cells;
+    QRect rectangle;
+    for (std::uint32_t pid = 1; pid <= 80; pid += 3) {
+        const QRect cell = view.visualRect(
+            proxy.IndexOfProcess({pid, 1, std::nullopt}).siblingAtColumn(kCpuColumn));
+        if (!cell.isValid() || !cell.intersects(view.viewport()->rect())) continue;
+        cells += cell;
+        rectangle |= cell;
+    }
+    const QRegion frame = around ? QRegion(rectangle) : cells;
+    for (int i = 0; i < 20; ++i) view.viewport()->repaint(frame);
+    constexpr int kRounds = 300;
+    const auto start = BenchClock::now();
+    for (int i = 0; i < kRounds; ++i) view.viewport()->repaint(frame);
+    return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count() / kRounds;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -158,17 +231,23 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const double pathMs = HistoryPathMeanMs();
     const double paintMs = HistoryPaintMeanMs();
+    const double stepGlowMs = HistoryStepMeanMs(true);
+    const double stepPlainMs = HistoryStepMeanMs(false);
     // Bloom level 7 is the strongest whose glow the sprites can hold for the default green.
     const double meterCachedMs = MeanMeterPaintMs(1.0, 7);
     const double meterDirectMs = MeanMeterPaintMs(1.5, 7);
     const double meterFullBloomMs = MeanMeterPaintMs(1.0, 8);
     const double tileLayerMs = MeanTileGlowMs(false);
     const double tileStrokerMs = MeanTileGlowMs(true);
+    const double highlightCellsMs = MeanHighlightFrameMs(false);
+    const double highlightAroundMs = MeanHighlightFrameMs(true);
     std::printf(
-        "history_path_ms=%.4f history_paint_ms=%.3f meter_cached_ms=%.3f "
+        "history_path_ms=%.4f history_paint_ms=%.3f history_step_glow_ms=%.3f "
+        "history_step_plain_ms=%.3f meter_cached_ms=%.3f "
         "meter_direct_scale1.5_ms=%.3f meter_full_bloom_ms=%.3f tile_glow_layer_ms=%.3f "
-        "tile_glow_stroker_ms=%.3f\n",
-        pathMs, paintMs, meterCachedMs, meterDirectMs, meterFullBloomMs, tileLayerMs,
-        tileStrokerMs);
+        "tile_glow_stroker_ms=%.3f highlight_frame_cells_ms=%.3f "
+        "highlight_frame_around_ms=%.3f\n",
+        pathMs, paintMs, stepGlowMs, stepPlainMs, meterCachedMs, meterDirectMs, meterFullBloomMs,
+        tileLayerMs, tileStrokerMs, highlightCellsMs, highlightAroundMs);
     return 0;
 }

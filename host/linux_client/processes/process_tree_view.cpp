@@ -47,7 +47,31 @@ void ProcessTreeView::paintEvent(QPaintEvent* event) {
         const QBrush ground = area->palette().brush(area->backgroundRole());
         for (const QRect& rect : event->region()) painter.fillRect(rect, ground);
     }
-    QTreeView::paintEvent(event);
+    // Given a region of several rectangles the tree paints every column of each row that any
+    // of them touches, and the highlight clock hands it scattered cells many times a second.
+    // Painted a band of rows at a time, each band's rows are drawn in that band's columns only,
+    // and each row once; the rest would be clipped away anyway. An animated expansion or a drag
+    // draws over the whole view, and keeps the tree's own way.
+    const QRegion& region = event->region();
+    if (region.rectCount() <= 1 || state() == AnimatingState || state() == DraggingState) {
+        QTreeView::paintEvent(event);
+        return;
+    }
+    QRect band;
+    const auto paintBand = [&] {
+        if (band.isEmpty()) return;
+        QPaintEvent part(band);
+        QTreeView::paintEvent(&part);
+    };
+    for (const QRect& rect : region) {
+        if (!band.isEmpty() && rect.top() == band.top() && rect.height() == band.height()) {
+            band |= rect;
+            continue;
+        }
+        paintBand();
+        band = rect;
+    }
+    paintBand();
 }
 
 ProcessTreeView::~ProcessTreeView() = default;

@@ -187,10 +187,17 @@ bool CachedItemText::Paint(QPainter* painter, const QStyleOptionViewItem& option
     }
 
     const bool selected = option.state & QStyle::State_Selected;
-    // With no ground, no selection and no alternate row the style's panel draws nothing.
-    if (selected || option.backgroundBrush.style() != Qt::NoBrush ||
-        (option.features & QStyleOptionViewItem::Alternate)) {
+    // With no ground, no selection and no alternate row the style's panel draws nothing. An
+    // unselected item's own ground is its brush over the item, laid from the item's corner: a
+    // fading highlight repaints many cells a second, and the style's panel looks up its rules
+    // for every one.
+    if (selected || (option.features & QStyleOptionViewItem::Alternate)) {
         style->drawPrimitive(QStyle::PE_PanelItemViewItem, &option, painter, widget);
+    } else if (option.backgroundBrush.style() != Qt::NoBrush) {
+        const QPointF origin = painter->brushOrigin();
+        painter->setBrushOrigin(option.rect.topLeft());
+        painter->fillRect(option.rect, option.backgroundBrush);
+        painter->setBrushOrigin(origin);
     }
     if (!shown) return true;
 

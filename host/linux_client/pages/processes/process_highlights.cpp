@@ -58,9 +58,10 @@ void ProcessesPage::RepaintAnimatedCells() {
     const auto cpu = keysOf(changes.cpu), memory = keysOf(changes.memory),
                rows = keysOf(changes.exited);
     if (!cpu.empty() || !memory.empty() || !rows.empty()) {
-        QRegion bands;
-        QRegion cells;
-        QRect around;
+        // The changed cells alone: a rectangle around scattered cells would repaint every row
+        // between them, lit or not. The tree paints a region a band of rows at a time, each in
+        // its own columns.
+        QRegion changed;
         const int bottom = viewport->height();
         for (QModelIndex row = view_->indexAt(QPoint(0, 0)); row.isValid();
              row = view_->indexBelow(row)) {
@@ -69,24 +70,15 @@ void ProcessesPage::RepaintAnimatedCells() {
             const std::optional<core::ProcessKey> key = proxy_->ProcessKeyAt(row);
             if (!key) continue;
             if (rows.contains(*key)) {
-                bands += QRect(0, cell.top(), viewport->width(), cell.height());
+                changed += QRect(0, cell.top(), viewport->width(), cell.height());
                 continue;
             }
             for (const auto& [keys, column] :
                  {std::pair{&cpu, kCpuColumn}, {&memory, kMemoryColumn}}) {
-                if (!keys->contains(*key)) continue;
-                const QRect changed = view_->visualRect(row.siblingAtColumn(column));
-                cells += changed;
-                around |= changed;
+                if (keys->contains(*key)) changed += view_->visualRect(row.siblingAtColumn(column));
             }
         }
-        // The tree paints every row of a many-part region across all its columns, so scattered
-        // cells go as the one rectangle around them, which it paints in their columns only.
-        // Exited rows' bands are whole rows anyway.
-        if (!bands.isEmpty())
-            viewport->update(bands + cells);
-        else if (!around.isEmpty())
-            viewport->update(around);
+        if (!changed.isEmpty()) viewport->update(changed);
     }
 
     const std::uint32_t rate = Settings().visualFrameRate;

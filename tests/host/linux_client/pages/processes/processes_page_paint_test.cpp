@@ -11,6 +11,7 @@
 
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/processes/processes_page.h"
+#include "host/linux_client/processes/process_cell.h"
 #include "host/linux_client/processes/process_filter_proxy.h"
 #include "host/linux_client/processes/process_table_model.h"
 #include "host/linux_client/processes/process_tree_view.h"
@@ -100,6 +101,46 @@ TEST_F(ProcessesPagePaintTest, AFrameRepaintsTheTableAloneAndAsAFullRepaintWould
     window_->removeEventFilter(&window);
 
     EXPECT_NE(stepped.copy(ExitedBand()), before.copy(ExitedBand())) << "the fade moved a step";
+    EXPECT_EQ(stepped, FullyRepainted());
+}
+
+// A frame of scattered change highlights repaints the lit cells alone: the rows between them
+// stay as they are, and the picture is the one a full repaint gives.
+TEST_F(ProcessesPagePaintTest, AFrameOfScatteredHighlightsRepaintsTheLitCellsAlone) {
+    test::SnapshotBuilder b;
+    b.SampledAt(11'000'000'000);
+    for (std::uint32_t pid = 1; pid <= 20; ++pid)
+        b.Process(pid, "worker").Cpu(pid == 3 || pid == 15 ? pid + 0.5 : pid);
+    now_ = 10'000;
+    page_->Refresh(b.Get());
+    page_->RepaintAnimatedCells();
+    testing::WaitFor([] { return false; }, std::chrono::milliseconds(100));
+    const auto rowOf = [&](std::uint32_t pid) {
+        const QRect cell =
+            page_->View()->visualRect(page_->Proxy()->IndexOfProcess({pid, 1, std::nullopt}));
+        return QRect(0, cell.top(), Viewport()->width(), cell.height());
+    };
+    ASSERT_TRUE(rowOf(3).isValid());
+    ASSERT_TRUE(rowOf(15).isValid());
+
+    test::PaintRegions rows;
+    Viewport()->installEventFilter(&rows);
+    now_ = 10'000 + 163;  // the highlights a step further
+    page_->RepaintAnimatedCells();
+    ASSERT_TRUE(testing::WaitFor([&] { return !rows.region.isEmpty(); }));
+    const QImage stepped = Shown();
+    Viewport()->removeEventFilter(&rows);
+
+    for (const std::uint32_t pid : {3u, 15u}) {
+        const QModelIndex index = page_->Proxy()->IndexOfProcess({pid, 1, std::nullopt});
+        EXPECT_TRUE(rows.region.contains(
+            page_->View()->visualRect(index.siblingAtColumn(kCpuColumn)).center()))
+            << pid;
+    }
+    for (std::uint32_t pid = 1; pid <= 20; ++pid) {
+        if (pid == 3 || pid == 15 || !rowOf(pid).isValid()) continue;
+        EXPECT_FALSE(rows.region.intersects(rowOf(pid))) << "row of " << pid << " repainted";
+    }
     EXPECT_EQ(stepped, FullyRepainted());
 }
 
