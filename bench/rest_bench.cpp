@@ -1,23 +1,39 @@
 // What the program costs while the user only watches it: the real kavo-task-manager, started
-// offscreen with fresh settings (1 s cadence, no update check) in a scratch home, is shown on
-// one page after another. After a warm-up the whole process's CPU time (every thread, from
-// /proc/<pid>/stat) is measured over a fixed span and given in % of one core, with the resident
-// memory at the end. KAVO_BENCH_REST_MINUTES=N adds a run of N minutes on Summary that samples
-// the resident memory once a minute. The last line is the summary that tooling reads.
+// in a scratch home, is shown on one page after another. After a warm-up the whole process's CPU
+// time (every thread, from /proc/<pid>/stat) is measured over a fixed span and given in % of one
+// core, with the resident memory at the end and the sampling thread's own share (from
+// /proc/<pid>/task/<tid>/stat). KAVO_BENCH_REST_MINUTES=N adds a run of N minutes on Summary
+// that samples the resident memory once a minute. The last line is the summary that tooling
+// reads; the bench exits non-zero, naming the cases, when any case could not be measured.
+//
+// Every case runs at two settings: "1s" (a settings file asking for the 1 s cadence and no
+// update check) and "defaults" (no settings file, as on a first start: 0.5 s, the default
+// visuals, an update check). Figures of the defaults carry "_defaults" after the page's name.
+//
+// The floor: after each case the bench runs kavo-bench-floor (built beside it) for the same
+// span at the same setting. It does only the repaints that case's rates require (see
+// floor_bench.cpp); its CPU plus the program's sampling thread is the case's floor, and
+// `<page>_x_floor` is the program's CPU as a multiple of it.
 //
 // The page id "unmapped" starts the program on Summary and, once its window is on screen,
-// minimises it as a window manager does (the window is marked iconic and unmapped), so the
-// figure is what the program costs while nobody can see it. That needs an X display:
-// run the bench under Xvfb with QT_QPA_PLATFORM=xcb.
+// minimises it, so the figure is what the program costs while nobody can see it. Under a window
+// manager the bench asks the manager to minimise it (WM_CHANGE_STATE), as a desktop does; with
+// none, it does what a manager would (the window is marked iconic and unmapped). Windows are
+// found through the manager's frames, by their WM_STATE and _NET_WM_PID.
 //
 // Three more cases: "popout" starts the program with its popout on top and minimises the main
 // window, so only the popout is on screen; "tray" starts it with the live tray icons and
-// minimises the window (it needs a tray host on the X display, such as trayer); "recording"
-// starts a screen recording of Summary (--record=summary) and measures while it records; the
-// recording is then stopped with SIGTERM and its file deleted. The first two need an X display
+// minimises the window (it needs a tray host on the X display); "recording" starts a screen
+// recording of Summary (--record=summary) and measures while it records; the recording is then
+// stopped with SIGTERM and its file deleted. "unmapped", "popout" and "tray" need an X display
 // and skip with a line saying so without one. After the pages, a tour (--cycle-pages) shows
 // every page once, and the largest resident memory read while it runs is its figure. The
 // recording and the tour are automation runs, which refresh every page on every sample.
+//
+// A desktop to run it on (none of it is needed by `make test`):
+//   apt-get install xvfb openbox trayer
+//   Xvfb :99 -screen 0 1920x1080x24 & DISPLAY=:99 openbox & DISPLAY=:99 trayer &
+//   DISPLAY=:99 QT_QPA_PLATFORM=xcb build/bench/kavo-bench-rest [--churn]
 //
 // Peer column: when htop is installed (/usr/bin/htop), it runs as `htop -d 10` in a
 // pseudo-terminal for the same span before and after each case, and each case's line (and the
@@ -27,11 +43,14 @@
 // the whole run (/bin/true and /bin/sleep 0.3, started by the bench and reaped by it), as on a
 // desktop where compilers and tests come and go.
 //
+// Memory figures (`rss_mib`, `tour_rss_mib`, the long run's) are in MiB, 1,048,576 bytes.
+//
 // Environment: KAVO_BENCH_REST_PROGRAM (default: kavo-task-manager beside this bench or one folder
 // up), KAVO_BENCH_REST_SECONDS (measured span per page, default 30), KAVO_BENCH_REST_WARMUP_SECONDS
 // (default 10), KAVO_BENCH_REST_PAGES (comma-separated page ids, default the list below),
-// KAVO_BENCH_REST_MINUTES (default 0: no long run), QT_QPA_PLATFORM (the program's display
-// platform, default offscreen; xcb draws on the X display named by DISPLAY).
+// KAVO_BENCH_REST_SETTINGS ("1s" or "defaults"; default both), KAVO_BENCH_REST_MINUTES (default
+// 0: no long run), QT_QPA_PLATFORM (the program's display platform, default offscreen; xcb draws
+// on the X display named by DISPLAY).
 #include <fcntl.h>
 #include <pty.h>
 #include <signal.h>
@@ -53,6 +72,7 @@
 #include <sstream>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -92,6 +112,7 @@ const std::vector<RestPage> kDefaultPages = {
     {"flight-recorder", "flight_recorder"},
     {"disk-space", "disk_space"},
     {"benchmarks", "benchmarks"},
+    {"unmapped", "unmapped"},
     {"popout", "popout"},
     {"tray", "tray"},
     {"recording", "recording"},
@@ -137,6 +158,63 @@ std::optional<unsigned long long> ProcessTicks(pid_t pid) {
     return utime + stime;
 }
 
+// One thread's name, CPU ticks and read system calls.
+struct ThreadReading {
+    std::string name;
+    unsigned long long ticks = 0;
+    unsigned long long reads = 0;
+};
+
+// Every thread of `pid` by thread id.
+std::map<pid_t, ThreadReading> ThreadReadings(pid_t pid) {
+    std::map<pid_t, ThreadReading> threads;
+    std::error_code error;
+    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (auto entry = fs::directory_iterator(tasks, error);
+         !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        const std::string tid = entry->path().filename().string();
+        std::ifstream stat(entry->path() / "stat");
+        std::string text;
+        if (!std::getline(stat, text)) continue;
+        const std::size_t open = text.find('('), close = text.rfind(')');
+        if (open == std::string::npos || close == std::string::npos) continue;
+        ThreadReading reading;
+        reading.name = text.substr(open + 1, close - open - 1);
+        std::istringstream fields(text.substr(close + 2));
+        std::string field;
+        for (int index = 3; index <= 15 && fields >> field; ++index)
+            if (index == 14 || index == 15) reading.ticks += std::stoull(field);
+        std::ifstream io(entry->path() / "io");
+        std::string line;
+        while (std::getline(io, line))
+            if (line.rfind("syscr:", 0) == 0)
+                reading.reads = std::strtoull(line.c_str() + 6, nullptr, 10);
+        threads[pid_t(std::stol(tid))] = reading;
+    }
+    return threads;
+}
+
+// The sampling thread's CPU ticks between two readings. The program does not name it, so it
+// carries the program's own name like the main thread; among such threads it is the one that
+// made the most reads (it reads every process's /proc files on each sample), which keeps the
+// encoder's and the census's unnamed threads apart from it. 0 when none was found.
+unsigned long long SamplerTicks(pid_t pid, const std::map<pid_t, ThreadReading>& before,
+                                const std::map<pid_t, ThreadReading>& after) {
+    const auto main = after.find(pid);
+    if (main == after.end()) return 0;
+    unsigned long long mostReads = 0, ticks = 0;
+    for (const auto& [tid, end] : after) {
+        const auto start = before.find(tid);
+        if (tid == pid || start == before.end() || end.name != main->second.name) continue;
+        const unsigned long long reads = end.reads - start->second.reads;
+        if (reads > mostReads) {
+            mostReads = reads;
+            ticks = end.ticks - start->second.ticks;
+        }
+    }
+    return ticks;
+}
+
 double ResidentMiB(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
@@ -151,9 +229,24 @@ bool Alive(pid_t pid) {
     return ::waitpid(pid, &status, WNOHANG) == 0;
 }
 
-// A home of its own, with settings that ask for the 1 s cadence and no update check, and
-// `extraSettings` (JSON members, each followed by a comma and a newline).
-fs::path MakeScratchHome(const std::string& extraSettings = {}) {
+// The two settings every case runs at: the 1 s cadence, and what a user gets on a first start
+// without a settings file (0.5 s, the default visuals and an update check).
+struct RestSetting {
+    const char* name;
+    const char* figureSuffix;  // after the page's figure name on the last line
+    bool settingsFile;         // the bench writes one asking for 1 s and no update check
+    int sampleMs;
+};
+
+const std::vector<RestSetting> kSettings = {
+    {"1s", "", true, 1000},
+    {"defaults", "_defaults", false, 500},
+};
+
+// A home of its own. With `setting.settingsFile`, its settings ask for the 1 s cadence and no
+// update check; `extraSettings` (JSON members, each followed by a comma and a newline) are
+// written either way, so without a settings file they are all the file holds.
+fs::path MakeScratchHome(const RestSetting& setting, const std::string& extraSettings = {}) {
     char pattern[] = "/tmp/kavo-bench-rest-XXXXXX";
     const char* made = ::mkdtemp(pattern);
     if (!made) {
@@ -165,9 +258,14 @@ fs::path MakeScratchHome(const std::string& extraSettings = {}) {
     fs::create_directories(config);
     fs::create_directories(home / "runtime");
     fs::permissions(home / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-    std::ofstream(config / "settings.json")
-        << "{\n  \"schemaVersion\": 12,\n  \"updateSpeed\": \"normal\",\n"
-        << extraSettings << "  \"checkForUpdatesOnStart\": false\n}\n";
+    if (setting.settingsFile) {
+        std::ofstream(config / "settings.json")
+            << "{\n  \"schemaVersion\": 12,\n  \"updateSpeed\": \"normal\",\n"
+            << extraSettings << "  \"checkForUpdatesOnStart\": false\n}\n";
+    } else if (!extraSettings.empty()) {
+        std::ofstream(config / "settings.json") << "{\n"
+                                                << extraSettings << "  \"schemaVersion\": 12\n}\n";
+    }
     return home;
 }
 
@@ -191,29 +289,77 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const char* name) {
     XReply reply(xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, std::uint16_t(std::strlen(name)), name),
         nullptr));
-    return reply.reply ? reply.reply->atom : XCB_ATOM_NONE;
+    return reply.reply ? reply.reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
-// The viewable top-level windows whose _NET_WM_PID is `pid`.
-std::vector<xcb_window_t> ProgramWindows(xcb_connection_t* connection, xcb_window_t root,
-                                         xcb_atom_t pidAtom, pid_t pid) {
-    std::vector<xcb_window_t> found;
-    XReply tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
-    if (!tree.reply) return found;
+std::optional<std::uint32_t> CardinalProperty(xcb_connection_t* connection, xcb_window_t window,
+                                              xcb_atom_t property, xcb_atom_t type) {
+    XReply reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, type, 0, 1), nullptr));
+    if (!reply.reply || xcb_get_property_value_length(reply.reply) != 4) return std::nullopt;
+    std::uint32_t value = 0;
+    std::memcpy(&value, xcb_get_property_value(reply.reply), sizeof value);
+    return value;
+}
+
+bool HasProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+    XReply reply(xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_ANY, 0, 0),
+        nullptr));
+    return reply.reply && reply.reply->type != XCB_ATOM_NONE;
+}
+
+std::vector<xcb_window_t> ChildWindows(xcb_connection_t* connection, xcb_window_t window) {
+    XReply tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr));
+    if (!tree.reply) return {};
     const xcb_window_t* children = xcb_query_tree_children(tree.reply);
-    const int count = xcb_query_tree_children_length(tree.reply);
-    for (int i = 0; i < count; ++i) {
+    return {children, children + xcb_query_tree_children_length(tree.reply)};
+}
+
+// The client window inside a top-level: the first window at or below it that a window manager
+// marked with WM_STATE (a reparenting manager puts the program's window one or two levels down,
+// inside its frame), else the top-level itself, as without a manager. Windows embedded elsewhere,
+// such as tray icons inside a tray host, are never reached.
+xcb_window_t ClientWindow(xcb_connection_t* connection, xcb_window_t topLevel,
+                          xcb_atom_t stateAtom) {
+    std::vector<xcb_window_t> level{topLevel};
+    for (int depth = 0; depth < 4 && !level.empty(); ++depth) {
+        std::vector<xcb_window_t> next;
+        for (const xcb_window_t window : level) {
+            if (HasProperty(connection, window, stateAtom)) return window;
+            const std::vector<xcb_window_t> children = ChildWindows(connection, window);
+            next.insert(next.end(), children.begin(), children.end());
+        }
+        level = std::move(next);
+    }
+    return topLevel;
+}
+
+struct XAtoms {
+    xcb_atom_t pid = XCB_ATOM_NONE;
+    xcb_atom_t wmState = XCB_ATOM_NONE;
+    xcb_atom_t changeState = XCB_ATOM_NONE;
+    xcb_atom_t supportingWm = XCB_ATOM_NONE;
+};
+
+XAtoms InternAtoms(xcb_connection_t* connection) {
+    return {InternAtom(connection, "_NET_WM_PID"), InternAtom(connection, "WM_STATE"),
+            InternAtom(connection, "WM_CHANGE_STATE"),
+            InternAtom(connection, "_NET_SUPPORTING_WM_CHECK")};
+}
+
+// The program's viewable top-level windows: each top-level's client window (see ClientWindow)
+// whose _NET_WM_PID is `pid` and that is on screen.
+std::vector<xcb_window_t> ProgramWindows(xcb_connection_t* connection, xcb_window_t root,
+                                         const XAtoms& atoms, pid_t pid) {
+    std::vector<xcb_window_t> found;
+    for (const xcb_window_t topLevel : ChildWindows(connection, root)) {
+        const xcb_window_t client = ClientWindow(connection, topLevel, atoms.wmState);
         XReply attributes(xcb_get_window_attributes_reply(
-            connection, xcb_get_window_attributes(connection, children[i]), nullptr));
+            connection, xcb_get_window_attributes(connection, client), nullptr));
         if (!attributes.reply || attributes.reply->map_state != XCB_MAP_STATE_VIEWABLE) continue;
-        XReply property(xcb_get_property_reply(
-            connection,
-            xcb_get_property(connection, 0, children[i], pidAtom, XCB_ATOM_CARDINAL, 0, 1),
-            nullptr));
-        if (!property.reply || xcb_get_property_value_length(property.reply) != 4) continue;
-        std::uint32_t owner = 0;
-        std::memcpy(&owner, xcb_get_property_value(property.reply), sizeof owner);
-        if (pid_t(owner) == pid) found.push_back(children[i]);
+        const auto owner = CardinalProperty(connection, client, atoms.pid, XCB_ATOM_CARDINAL);
+        if (owner && pid_t(*owner) == pid) found.push_back(client);
     }
     return found;
 }
@@ -258,11 +404,35 @@ XDisplayState ProbeXDisplay() {
     return state;
 }
 
-// Minimises the program's window the way a window manager does (WM_STATE becomes Iconic and
-// the window is unmapped) once it has been on screen for a moment, as a user would, and again
-// whenever the program maps it anew, until `until`. With `mainOnly`, only the largest window
-// is minimised, so a popout stays. Returns how many times a window was minimised; 0 when none
-// appeared.
+// Asks for `window` to be minimised. Under a window manager the request goes to it, as a
+// desktop's minimise button sends it (ICCCM's WM_CHANGE_STATE to IconicState), and the manager
+// unmaps the window and its frame; without one, the bench does what a manager would: WM_STATE
+// becomes Iconic and the window is unmapped.
+void RequestIconic(xcb_connection_t* connection, xcb_window_t root, const XAtoms& atoms,
+                   bool managed, xcb_window_t window) {
+    constexpr std::uint32_t kIconicState = 3;
+    if (managed) {
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = atoms.changeState;
+        message.data.data32[0] = kIconicState;
+        xcb_send_event(connection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&message));
+        return;
+    }
+    const std::uint32_t iconic[2] = {kIconicState, XCB_WINDOW_NONE};  // no icon window
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, atoms.wmState, atoms.wmState, 32,
+                        2, iconic);
+    xcb_unmap_window(connection, window);
+}
+
+// Minimises the program's window as a user would, once it has been on screen for a moment, and
+// again whenever the program maps it anew, until `until`. With `mainOnly`, only the largest
+// window is minimised, so a popout stays. Returns how many times a window was minimised; 0 when
+// none appeared.
 int MinimiseProgramWindow(pid_t pid, std::chrono::steady_clock::time_point until,
                           bool mainOnly = false) {
     int screenNumber = 0;
@@ -274,12 +444,12 @@ int MinimiseProgramWindow(pid_t pid, std::chrono::steady_clock::time_point until
     xcb_screen_iterator_t screens = xcb_setup_roots_iterator(xcb_get_setup(connection));
     for (int i = 0; i < screenNumber && screens.rem; ++i) xcb_screen_next(&screens);
     const xcb_window_t root = screens.data->root;
-    const xcb_atom_t pidAtom = InternAtom(connection, "_NET_WM_PID");
-    const xcb_atom_t stateAtom = InternAtom(connection, "WM_STATE");
+    const XAtoms atoms = InternAtoms(connection);
+    const bool managed = HasProperty(connection, root, atoms.supportingWm);
     int minimised = 0;
     std::optional<std::chrono::steady_clock::time_point> shown;
     while (std::chrono::steady_clock::now() < until && Alive(pid)) {
-        std::vector<xcb_window_t> windows = ProgramWindows(connection, root, pidAtom, pid);
+        std::vector<xcb_window_t> windows = ProgramWindows(connection, root, atoms, pid);
         if (mainOnly) {
             // Once the main window is down, the popout alone is left on screen.
             if (windows.size() > 1)
@@ -291,15 +461,14 @@ int MinimiseProgramWindow(pid_t pid, std::chrono::steady_clock::time_point until
         if (!windows.empty() && !shown) shown = now;
         if (shown && now - *shown >= std::chrono::seconds(2)) {
             for (const xcb_window_t window : windows) {
-                const std::uint32_t iconic[2] = {3, XCB_WINDOW_NONE};  // IconicState, no icon
-                xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, stateAtom, stateAtom,
-                                    32, 2, iconic);
-                xcb_unmap_window(connection, window);
+                RequestIconic(connection, root, atoms, managed, window);
                 ++minimised;
             }
             xcb_flush(connection);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // A manager takes a moment to act on the request: the window is asked again only
+        // once it is still on screen after that.
+        std::this_thread::sleep_for(std::chrono::milliseconds(managed ? 500 : 100));
     }
     xcb_disconnect(connection);
     return minimised;
@@ -368,6 +537,7 @@ std::vector<std::string> StartPageArguments(const std::string& page) {
 
 struct PageFigures {
     double cpuPercent = -1;
+    double samplerPercent = 0;  // the sampling thread's part of cpuPercent
     double residentMiB = 0;
     bool skipped = false;  // the case cannot run here; a line said why
 };
@@ -384,6 +554,13 @@ struct CaseSetup {
 std::optional<CaseSetup> SetUpCase(const std::string& id, const XDisplayState& x) {
     CaseSetup setup;
     if (id == kUnmappedId) {
+        if (!x.display) {
+            std::printf(
+                "page=%s skipped: minimising the window needs an X display "
+                "(QT_QPA_PLATFORM=xcb and DISPLAY)\n",
+                id.c_str());
+            return std::nullopt;
+        }
         setup.arguments = StartPageArguments(kUnmappedStartPage);
         setup.minimise = CaseSetup::Minimise::all;
     } else if (id == kPopoutId) {
@@ -429,9 +606,16 @@ int DeleteRecordings(const fs::path& home) {
     return deleted;
 }
 
-// CPU in % of one core over `seconds` after `warmup` seconds in case `id`.
-PageFigures MeasurePage(const std::string& program, const std::string& id, double warmup,
-                        double seconds, const XDisplayState& x) {
+// Percent of one core that `ticks` clock ticks are over `seconds`.
+double CorePercent(unsigned long long ticks, double seconds) {
+    return 100.0 * double(ticks) / double(::sysconf(_SC_CLK_TCK)) / seconds;
+}
+
+// CPU in % of one core over `seconds` after `warmup` seconds in case `id` at `setting`, with
+// the sampling thread's share of it.
+PageFigures MeasurePage(const std::string& program, const std::string& id,
+                        const RestSetting& setting, double warmup, double seconds,
+                        const XDisplayState& x) {
     PageFigures figures;
     std::optional<CaseSetup> setup = SetUpCase(id, x);
     if (!setup) {
@@ -443,7 +627,7 @@ PageFigures MeasurePage(const std::string& program, const std::string& id, doubl
         setup->arguments = {"--record=summary",
                             "--record-seconds=" + std::to_string(int(warmup + seconds) + 60)};
     }
-    const fs::path home = MakeScratchHome(setup->extraSettings);
+    const fs::path home = MakeScratchHome(setting, setup->extraSettings);
     const pid_t pid = StartProgram(program, home, setup->arguments);
     const auto started = std::chrono::steady_clock::now();
     if (setup->minimise != CaseSetup::Minimise::none) {
@@ -455,7 +639,7 @@ PageFigures MeasurePage(const std::string& program, const std::string& id, doubl
             setup->minimise == CaseSetup::Minimise::mainOnly);
         if (minimised == 0) {
             std::fprintf(stderr,
-                         "kavo-bench-rest: no window of the program to minimise (the %s case "
+                         "kavo-bench-rest: no window of the program to minimise in case %s (it "
                          "needs an X display and QT_QPA_PLATFORM=xcb)\n",
                          id.c_str());
             StopProgram(pid);
@@ -467,14 +651,16 @@ PageFigures MeasurePage(const std::string& program, const std::string& id, doubl
     }
     std::this_thread::sleep_until(started + std::chrono::duration<double>(warmup));
     const auto before = ProcessTicks(pid);
+    const auto threadsBefore = ThreadReadings(pid);
     const auto start = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     const auto after = ProcessTicks(pid);
+    const auto threadsAfter = ThreadReadings(pid);
     const double spent =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (before && after && Alive(pid)) {
-        const double ticks = double(*after - *before) / double(::sysconf(_SC_CLK_TCK));
-        figures.cpuPercent = 100.0 * ticks / spent;
+        figures.cpuPercent = CorePercent(*after - *before, spent);
+        figures.samplerPercent = CorePercent(SamplerTicks(pid, threadsBefore, threadsAfter), spent);
         figures.residentMiB = ResidentMiB(pid);
     } else {
         std::fprintf(stderr, "kavo-bench-rest: the program ended in case %s; see %s\n", id.c_str(),
@@ -489,12 +675,38 @@ PageFigures MeasurePage(const std::string& program, const std::string& id, doubl
     return figures;
 }
 
+// The floor program's CPU in % of one core over `seconds` after `warmup` seconds, doing only
+// the repaints case `id` requires at `setting`; -1 when it could not be measured.
+double MeasureFloor(const std::string& floorProgram, const std::string& id,
+                    const RestSetting& setting, double warmup, double seconds) {
+    const fs::path home = MakeScratchHome(setting);
+    const pid_t pid = StartProgram(
+        floorProgram, home, {"--page=" + id, "--sample-ms=" + std::to_string(setting.sampleMs)});
+    std::this_thread::sleep_for(std::chrono::duration<double>(warmup));
+    const auto before = ProcessTicks(pid);
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const auto after = ProcessTicks(pid);
+    const double spent =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const bool alive = Alive(pid);
+    StopProgram(pid);
+    if (!before || !after || !alive) {
+        std::fprintf(stderr, "kavo-bench-rest: the floor program ended in case %s; see %s\n",
+                     id.c_str(), (home / "program.log").c_str());
+        return -1;
+    }
+    std::error_code error;
+    fs::remove_all(home, error);
+    return CorePercent(*after - *before, spent);
+}
+
 // Resident memory after every page has been shown once: --cycle-pages shows them one after
 // another and then ends the run. The largest reading is the figure: the last one may already
 // fall in the program's teardown, which lets go of its windows and fonts first, and would
 // then read a few megabytes below what the user had. 0 when the run gave none.
 double TourResidentMiB(const std::string& program) {
-    const fs::path home = MakeScratchHome();
+    const fs::path home = MakeScratchHome(kSettings.front());
     const pid_t pid = StartProgram(program, home, {"--cycle-pages"});
     double largest = 0;
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -613,7 +825,7 @@ std::optional<double> MeasureHtop(double warmup, double seconds) {
 
 // Resident memory once a minute for `minutes` minutes on Summary.
 void LongRun(const std::string& program, double minutes) {
-    const fs::path home = MakeScratchHome();
+    const fs::path home = MakeScratchHome(kSettings.front());
     const pid_t pid = StartProgram(program, home, StartPageArguments("summary"));
     const auto start = std::chrono::steady_clock::now();
     const auto startTicks = ProcessTicks(pid);
@@ -622,7 +834,7 @@ void LongRun(const std::string& program, double minutes) {
         std::this_thread::sleep_until(start + std::chrono::minutes(minute));
         if (!Alive(pid)) break;
         resident.push_back(ResidentMiB(pid));
-        std::printf("long_run minute=%d rss_mb=%.1f\n", minute, resident.back());
+        std::printf("long_run minute=%d rss_mib=%.1f\n", minute, resident.back());
         std::fflush(stdout);
     }
     const auto endTicks = ProcessTicks(pid);
@@ -639,12 +851,10 @@ void LongRun(const std::string& program, double minutes) {
         low = std::min(low, resident[i]);
         high = std::max(high, resident[i]);
     }
-    const double cpu = startTicks && endTicks ? 100.0 * double(*endTicks - *startTicks) /
-                                                    double(::sysconf(_SC_CLK_TCK)) / spent
-                                              : -1;
+    const double cpu = startTicks && endTicks ? CorePercent(*endTicks - *startTicks, spent) : -1;
     std::printf(
-        "long_run minutes=%zu first_mb=%.1f last_mb=%.1f growth_per_minute_mb=%.3f "
-        "spread_from_minute_%zu_mb=%.1f summary_pct=%.2f\n",
+        "long_run minutes=%zu first_mib=%.1f last_mib=%.1f growth_per_minute_mib=%.3f "
+        "spread_from_minute_%zu_mib=%.1f summary_pct=%.2f\n",
         resident.size(), resident.front(), resident.back(),
         resident.size() > 1 ? (resident.back() - resident.front()) / double(resident.size() - 1)
                             : 0.0,
@@ -667,6 +877,76 @@ std::vector<RestPage> PagesToMeasure() {
     return pages;
 }
 
+// The floor program, built beside this bench.
+std::string FloorProgramPath(const char* argv0) {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return ((error ? fs::path(argv0).parent_path() : self.parent_path()) / "kavo-bench-floor")
+        .string();
+}
+
+// KAVO_BENCH_REST_SETTINGS: "1s", "defaults" or unset for both.
+std::vector<RestSetting> SettingsToMeasure() {
+    const char* given = std::getenv("KAVO_BENCH_REST_SETTINGS");
+    if (!given || !*given) return kSettings;
+    std::vector<RestSetting> chosen;
+    for (const RestSetting& setting : kSettings)
+        if (setting.name == std::string_view(given)) chosen.push_back(setting);
+    return chosen.empty() ? kSettings : chosen;
+}
+
+// htop's figures around the cases, for the peer column.
+class HtopPeer {
+  public:
+    HtopPeer(double warmup, double seconds) : warmup_(warmup), seconds_(seconds) {
+        if (!enabled_)
+            std::printf("htop is not installed (%s): the peer column is left out\n", kHtop);
+        if (enabled_) Record(last_ = MeasureHtop(warmup_, seconds_));
+    }
+
+    // The mean of htop's figures before and after a case just measured; empty without them.
+    std::optional<double> AfterCase() {
+        if (!enabled_) return std::nullopt;
+        const std::optional<double> before = last_;
+        last_ = MeasureHtop(warmup_, seconds_);
+        Record(last_);
+        double sum = 0;
+        int count = 0;
+        for (const auto& figure : {before, last_}) {
+            if (figure) {
+                sum += *figure;
+                ++count;
+            }
+        }
+        if (count == 0 || sum <= 0) return std::nullopt;
+        return sum / count;
+    }
+
+    std::optional<double> Mean() const {
+        return count_ > 0 ? std::optional<double>(sum_ / count_) : std::nullopt;
+    }
+
+  private:
+    void Record(const std::optional<double>& figure) {
+        if (!figure) return;
+        sum_ += *figure;
+        ++count_;
+    }
+
+    const bool enabled_ = ::access(kHtop, X_OK) == 0;
+    double warmup_;
+    double seconds_;
+    std::optional<double> last_;
+    double sum_ = 0;
+    int count_ = 0;
+};
+
+void AppendField(std::string& line, const char* format, const std::string& name, double value) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, name.c_str(), value);
+    line += text;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -675,6 +955,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "kavo-bench-rest: no program at %s\n", program.c_str());
         return 1;
     }
+    const std::string floorProgram = FloorProgramPath(argv[0]);
+    const bool floor = ::access(floorProgram.c_str(), X_OK) == 0;
+    if (!floor)
+        std::printf("no floor program at %s: the x_floor figures are left out\n",
+                    floorProgram.c_str());
     const double seconds = EnvNumber("KAVO_BENCH_REST_SECONDS", 30);
     const double warmup = EnvNumber("KAVO_BENCH_REST_WARMUP_SECONDS", 10);
     const double minutes = EnvNumber("KAVO_BENCH_REST_MINUTES", 0);
@@ -683,64 +968,68 @@ int main(int argc, char** argv) {
     if (churning) churn.emplace();
     const XDisplayState x = ProbeXDisplay();
     // htop draws once a second after a heavier first pass; a few seconds settle it.
-    const double peerWarmup = std::min(warmup, 3.0);
-    const bool peer = ::access(kHtop, X_OK) == 0;
-    if (!peer) std::printf("htop is not installed (%s): the peer column is left out\n", kHtop);
-    std::optional<double> htopBefore = peer ? MeasureHtop(peerWarmup, seconds) : std::nullopt;
+    HtopPeer htop(std::min(warmup, 3.0), seconds);
     std::string summary;
     std::string ratios;
+    std::vector<std::string> failed;
     double resident = 0;
-    double htopSum = 0;
-    int htopCount = htopBefore ? 1 : 0;
-    if (htopBefore) htopSum += *htopBefore;
-    for (const RestPage& page : PagesToMeasure()) {
-        const PageFigures figures = MeasurePage(program, page.id, warmup, seconds, x);
-        if (figures.skipped) continue;
-        std::string peerText;
-        if (peer) {
-            const std::optional<double> htopAfter = MeasureHtop(peerWarmup, seconds);
-            if (htopAfter) {
-                htopSum += *htopAfter;
-                ++htopCount;
+    for (const RestSetting& setting : SettingsToMeasure()) {
+        for (const RestPage& page : PagesToMeasure()) {
+            const std::string figure = page.figure + setting.figureSuffix;
+            const PageFigures figures = MeasurePage(program, page.id, setting, warmup, seconds, x);
+            if (figures.skipped) continue;
+            if (figures.cpuPercent < 0) {
+                failed.push_back(page.id + "@" + setting.name);
+                continue;
             }
-            double mean = 0;
-            int count = 0;
-            for (const auto& figure : {htopBefore, htopAfter}) {
-                if (figure) {
-                    mean += *figure;
-                    ++count;
+            std::string extra;
+            if (const std::optional<double> peer = htop.AfterCase()) {
+                AppendField(extra, " %shtop_pct=%.2f", "", *peer);
+                AppendField(extra, " %sx_htop=%.2f", "", figures.cpuPercent / *peer);
+                AppendField(ratios, " %s_x_htop=%.2f", figure, figures.cpuPercent / *peer);
+            }
+            if (floor) {
+                const double floorAlone =
+                    MeasureFloor(floorProgram, page.id, setting, warmup, seconds);
+                if (floorAlone < 0) {
+                    failed.push_back(page.id + "@" + setting.name + "(floor)");
+                } else {
+                    // The floor does the repaints alone; the sampling it needs is the
+                    // program's own sampling thread, measured in the case itself.
+                    const double total = floorAlone + figures.samplerPercent;
+                    AppendField(extra, " %sfloor_pct=%.2f", "", total);
+                    AppendField(extra, " %sx_floor=%.2f", "",
+                                total > 0 ? figures.cpuPercent / total : 0.0);
+                    AppendField(ratios, " %s_x_floor=%.2f", figure,
+                                total > 0 ? figures.cpuPercent / total : 0.0);
                 }
             }
-            if (count > 0 && mean > 0 && figures.cpuPercent >= 0) {
-                mean /= count;
-                char text[96];
-                std::snprintf(text, sizeof text, " htop_pct=%.2f x_htop=%.2f", mean,
-                              figures.cpuPercent / mean);
-                peerText = text;
-                std::snprintf(text, sizeof text, " %s_x_htop=%.2f", page.figure.c_str(),
-                              figures.cpuPercent / mean);
-                ratios += text;
-            }
-            htopBefore = htopAfter;
+            std::printf("page=%s setting=%s cpu_pct=%.2f sampler_pct=%.2f rss_mib=%.1f%s\n",
+                        page.id.c_str(), setting.name, figures.cpuPercent, figures.samplerPercent,
+                        figures.residentMiB, extra.c_str());
+            std::fflush(stdout);
+            AppendField(summary, "%s_pct=%.2f ", figure, figures.cpuPercent);
+            // A recording holds its encoder's frames: its memory is on its own line only.
+            if (page.id != kRecordingId) resident = std::max(resident, figures.residentMiB);
         }
-        std::printf("page=%s cpu_pct=%.2f rss_mb=%.1f%s\n", page.id.c_str(), figures.cpuPercent,
-                    figures.residentMiB, peerText.c_str());
-        std::fflush(stdout);
-        char part[96];
-        std::snprintf(part, sizeof part, "%s_pct=%.2f ", page.figure.c_str(), figures.cpuPercent);
-        summary += part;
-        // A recording holds its encoder's frames: its memory is on its own line only.
-        if (page.id != kRecordingId) resident = std::max(resident, figures.residentMiB);
     }
     const double tour = TourResidentMiB(program);
-    std::printf("tour rss_mb=%.1f\n", tour);
+    std::printf("tour rss_mib=%.1f\n", tour);
+    if (tour <= 0) failed.push_back("tour");
     std::fflush(stdout);
     if (minutes > 0) LongRun(program, minutes);
     churn.reset();
-    // The fields before rss_mb are those tooling has always read; the rest follow it.
-    std::printf("%srss_mb=%.1f tour_rss_mb=%.1f churn=%d", summary.c_str(), resident, tour,
+    std::string failedList;
+    for (const std::string& name : failed) failedList += (failedList.empty() ? "" : ",") + name;
+    if (!failed.empty())
+        std::fprintf(stderr, "kavo-bench-rest: %zu case(s) failed: %s\n", failed.size(),
+                     failedList.c_str());
+    // Memory figures are in MiB (1,048,576 bytes), as their names say.
+    std::printf("%srss_mib=%.1f tour_rss_mib=%.1f churn=%d", summary.c_str(), resident, tour,
                 churning ? 1 : 0);
-    if (htopCount > 0) std::printf(" htop_pct=%.2f%s", htopSum / htopCount, ratios.c_str());
+    if (const std::optional<double> peer = htop.Mean()) std::printf(" htop_pct=%.2f", *peer);
+    std::printf("%s", ratios.c_str());
+    if (!failed.empty()) std::printf(" failed=%s", failedList.c_str());
     std::printf("\n");
-    return 0;
+    return failed.empty() ? 0 : 1;
 }

@@ -131,11 +131,7 @@ void ScreenRecordingSession::CaptureFrame() {
     if (onFrameCaptured) onFrameCaptured(index);
     if (repeat) {
         nextCaptureMs = e;
-        {
-            std::lock_guard lock(queueMutex);
-            queue.push_back({QImage(), timestamp});
-        }
-        frameReady.notify_one();
+        QueueFrame({QImage(), timestamp});
         return;
     }
     framePainted = true;
@@ -149,11 +145,19 @@ void ScreenRecordingSession::CaptureFrame() {
     // the whole GUI thread.
     const std::int64_t e2 = ElapsedMs();
     nextCaptureMs = e2 + std::max<std::int64_t>(0, e2 - e - kPaintBudgetMs);
+    QueueFrame({std::move(image), timestamp});
+}
+
+void ScreenRecordingSession::QueueFrame(CapturedFrame frame) {
+    bool waiting = false;
     {
         std::lock_guard lock(queueMutex);
-        queue.push_back({std::move(image), timestamp});
+        queue.push_back(std::move(frame));
+        waiting = encoderWaiting;
     }
-    frameReady.notify_one();
+    // An encoder still busy with an earlier frame finds this one when it looks at the queue
+    // again; waking it would only cost both threads a handshake.
+    if (waiting) frameReady.notify_one();
 }
 
 void ScreenRecordingSession::EncodeLoop(std::stop_token stop) {
@@ -161,18 +165,25 @@ void ScreenRecordingSession::EncodeLoop(std::stop_token stop) {
         CapturedFrame frame;
         {
             std::unique_lock lock(queueMutex);
-            frameReady.wait(lock, stop, [this] { return !queue.empty(); });
+            if (queue.empty() && !stop.stop_requested()) {
+                encoderWaiting = true;
+                frameReady.wait(lock, stop, [this] { return !queue.empty(); });
+                encoderWaiting = false;
+                if (!queue.empty()) encoderWakes.fetch_add(1);  // not the stop's wake
+            }
             if (queue.empty()) break;
             frame = std::move(queue.front());
             queue.pop_front();
         }
         if (!encoderFailed.load() && writer && !writer->Failed()) {
+            // The image painted on the GUI thread is read in place: its pixels go to the writer
+            // as they are, and the image goes back to the pool after.
+            const std::uint8_t* pixels = frame.image.isNull() ? nullptr : frame.image.constBits();
             const bool accepted =
-                (!beforeEncode || beforeEncode()) &&
-                (frame.image.isNull() ? writer->RepeatFrame(frame.timestampMs)
-                                      : writer->AddFrame(frame.image.constBits(),
-                                                         std::int32_t(frame.image.bytesPerLine()),
-                                                         frame.timestampMs));
+                (!beforeEncode || beforeEncode(pixels)) &&
+                (pixels ? writer->AddFrame(pixels, std::int32_t(frame.image.bytesPerLine()),
+                                           frame.timestampMs)
+                        : writer->RepeatFrame(frame.timestampMs));
             if (!accepted) encoderFailed.store(true);
         }
         if (frame.image.isNull()) continue;

@@ -69,9 +69,14 @@ class ScreenRecordingSession : public QObject {
     std::function<bool()> contentChanged;
     std::function<void()> onEncoderFailure;
     std::function<void(std::int64_t)> onFrameCaptured;
-    // Runs on the encoder thread before each frame is encoded; false counts the frame as refused.
-    // Tests hold it to stand for a slow encoder or make it fail.
-    std::function<bool()> beforeEncode;
+    // Runs on the encoder thread before each frame is encoded, with the pixels handed to the
+    // writer (null for a repeated picture); false counts the frame as refused. Tests hold it to
+    // stand for a slow encoder or make it fail, and see which buffer reached the encoder.
+    std::function<bool(const std::uint8_t* pixels)> beforeEncode;
+
+    // How many times the encoder thread was woken from waiting for a frame. A frame costs at
+    // most one wake, and none when the encoder is still busy with an earlier one.
+    std::int64_t EncoderWakes() const { return encoderWakes.load(); }
 
   private:
     struct CapturedFrame {
@@ -80,6 +85,8 @@ class ScreenRecordingSession : public QObject {
     };
 
     void CaptureFrame();
+    // Appends a frame for the encoder, waking it only when it waits for one.
+    void QueueFrame(CapturedFrame frame);
     void EncodeLoop(std::stop_token stop);
     Outcome FinishOutcome();
     void EndEncoder();
@@ -104,6 +111,8 @@ class ScreenRecordingSession : public QObject {
     std::unique_ptr<WebmWriter> writer;
     std::jthread encoder;
     std::atomic<bool> encoderFailed{false};
+    bool encoderWaiting = false;  // guarded by queueMutex
+    std::atomic<std::int64_t> encoderWakes{0};
     bool failureReported = false;
     Outcome outcome;
 };

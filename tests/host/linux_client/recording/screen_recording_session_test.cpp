@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <random>
+#include <set>
 #include <utility>
 
 #include "host/linux_client/recording/recording_names.h"
@@ -46,8 +47,8 @@ void FillFrame(QPainter& painter, const QRect& frame, const QDateTime&, std::int
 class EncoderGate {
   public:
     ~EncoderGate() { Open(); }
-    std::function<bool()> Hook() {
-        return [this] {
+    std::function<bool(const std::uint8_t*)> Hook() {
+        return [this](const std::uint8_t*) {
             std::unique_lock lock(mutex_);
             ++entered_;
             opened_.wait(lock, [this] { return open_; });
@@ -124,6 +125,41 @@ TEST_F(ScreenRecordingSessionTest, FirstFrameIsTakenInStartAndStampsRiseStrictly
             EXPECT_EQ(demuxed->ptsMs[i], frozenAt + std::int64_t(i));
         }
     }
+}
+
+// Each frame reaches the writer in the very image it was painted into, and the encoder thread is
+// woken at most once per frame however the two threads interleave.
+TEST_F(ScreenRecordingSessionTest, FramesReachTheEncoderUncopiedAndWakeItAtMostOncePerFrame) {
+    std::mutex mutex;
+    std::vector<const std::uint8_t*> painted, encoded;
+    ScreenRecordingSession session(
+        PathOf("handoff.webm"),
+        [&](QPainter& painter, const QRect& frame, const QDateTime&, std::int64_t elapsedMs) {
+            painter.fillRect(frame, QColor(int(elapsedMs % 256), 40, 60));
+            auto* image = static_cast<const QImage*>(painter.device());
+            std::lock_guard lock(mutex);
+            painted.push_back(image->constBits());
+        });
+    session.beforeEncode = [&](const std::uint8_t* pixels) {
+        std::lock_guard lock(mutex);
+        encoded.push_back(pixels);
+        return true;
+    };
+    QString error;
+    ASSERT_TRUE(session.Start(error)) << error.toStdString();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            std::lock_guard lock(mutex);
+            return encoded.size() >= 12;
+        },
+        kWaitMs));
+    const auto outcome = StopAndWait(session);
+    ASSERT_TRUE(outcome);
+    ASSERT_TRUE(outcome->saved) << outcome->message.toStdString();
+    std::lock_guard lock(mutex);
+    EXPECT_EQ(encoded, painted);
+    EXPECT_LE(std::set<const std::uint8_t*>(painted.begin(), painted.end()).size(), 4u);
+    EXPECT_LE(session.EncoderWakes(), std::int64_t(encoded.size()));
 }
 
 TEST_F(ScreenRecordingSessionTest, AnUnchangedPageIsNotPaintedAgainYetEveryTickIsAFrame) {
@@ -278,7 +314,7 @@ TEST_F(ScreenRecordingSessionTest, AnEncoderFailureIsReportedOnceAndEndsPainting
     int captured = 0;
     session.onEncoderFailure = [&] { ++failures; };
     session.onFrameCaptured = [&](std::int64_t) { ++captured; };
-    session.beforeEncode = [] { return false; };
+    session.beforeEncode = [](const std::uint8_t*) { return false; };
     QString error;
     ASSERT_TRUE(session.Start(error)) << error.toStdString();
     QTest::qWaitFor([&] { return failures > 0; }, kWaitMs);

@@ -1,0 +1,467 @@
+// The floor of what a page costs: the least drawing that the rates of one case of
+// kavo-bench-rest require, done by a small program of the same window and graph sizes and
+// nothing else. kavo-bench-rest runs it after each case, in the same sitting, and adds the
+// program's own sampling thread (measured in the case) to its CPU to make the case's floor.
+//
+//   kavo-bench-floor --page=<id> [--sample-ms=1000] [--seconds=N]
+//
+// What each case does, `sample` being --sample-ms (1000 at the 1 s setting, 500 at the
+// defaults of a first start):
+// - Summary and Performance: every graph of the page at its size scrolls 1 px every sample / 16
+//   (sixteen pixels per update, the default) and paints only the newly exposed 1 px strip; one
+//   row of a list repaints every 40.6 ms (the rank glow's grid); the status bar's 8 x 8 disk
+//   light repaints every 50 ms (the disk-light poll).
+// - Every other page: its table viewport repaints once per sample, with the disk light.
+// - "unmapped": nothing is on screen, so nothing is drawn.
+// - "tray": no window; the two live tray icons shown by default (CPU and memory) get a new
+//   picture once per sample.
+// - "popout": the popout alone; its readouts repaint once per sample, and one row repaints at
+//   its row-glow animation's frame clock (33 ms).
+// - "recording": the encoder alone: 1280 x 720 frames at the recording's 30 frames a second
+//   through the recording's writer at its settings (VP9, 3000 kbps, the recording's encoder
+//   threads). The frames are drawn by moving bytes, not painted: a page of graphs that scroll
+//   1 px every sample / 16 and figures that change once per sample.
+//
+// With --seconds=N it ends after N seconds and prints, as its last line,
+// `floor_page=<id> sample_ms=<ms> floor_pct=X` (its own CPU in % of one core); without it, it
+// runs until it is ended.
+#include <time.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host/linux_client/recording/screen_recording_session.h"
+#include "host/linux_client/recording/webm_writer.h"
+
+namespace {
+
+using kavo::host::linux_client::RecordingEncoderThreads;
+using kavo::host::linux_client::WebmWriter;
+using kavo::host::linux_client::WebmWriterOptions;
+
+// The main window at its default size (design size at a UI scale of 1).
+constexpr QSize kWindowSize(1483, 880);
+// The status bar's disk light and its poll.
+constexpr QRect kDiskLight(1264, 858, 8, 8);
+constexpr double kDiskLightPeriodMs = 50;
+// The rank glow's grid: one list row per step.
+constexpr double kGlowRowPeriodMs = 40.6;
+constexpr int kGraphPixelsPerUpdate = 16;
+// The popout's row glow, at its shortest frame interval.
+constexpr double kPopoutGlowPeriodMs = 33;
+constexpr int kTrayIcons = 2;
+constexpr int kTrayIconSize = 22;
+constexpr int kRecordingFramesPerSecond = 30;
+constexpr int kRecordingBitrateKbps = 3000;
+constexpr QSize kRecordingFrame(1280, 720);
+
+// Where a page's moving parts are, in window coordinates, as the program lays them out at its
+// default size.
+struct PageLayout {
+    const char* id;
+    std::vector<QRect> graphs;
+    QRect list;  // rows of figures repainted once per sample
+    int listRowHeight;
+    bool listGlows;  // one row of the list repaints on the rank glow's grid
+};
+
+// A grid of `columns` x `rows` tiles of `size` from `origin`, `pitch` apart.
+std::vector<QRect> Tiles(QPoint origin, QSize size, QSize pitch, int columns, int rows) {
+    std::vector<QRect> tiles;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            tiles.emplace_back(origin + QPoint(column * pitch.width(), row * pitch.height()), size);
+    return tiles;
+}
+
+std::vector<QRect> Joined(std::vector<QRect> first, const std::vector<QRect>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// Summary: the CPU and memory graphs and the top-process list. Performance: the device list's
+// six small graphs and the CPU page's tiles, one per logical processor (15 on the machine these
+// were read on).
+const std::vector<PageLayout> kGraphPages = {
+    {"summary",
+     {QRect(506, 130, 552, 326), QRect(312, 562, 1143, 91)},
+     QRect(1126, 145, 330, 330),
+     30,
+     true},
+    {"performance",
+     Joined(Tiles(QPoint(508, 65), QSize(71, 49), QSize(0, 68), 1, 6),
+            Tiles(QPoint(693, 230), QSize(131, 131), QSize(140, 140), 5, 3)),
+     QRect(240, 60, 350, 400), 68, false},
+};
+// A table page's viewport (the process table's, the largest).
+constexpr QRect kTableViewport(237, 94, 1246, 620);
+constexpr int kTableRowHeight = 21;
+constexpr int kTableColumns = 11;
+constexpr QSize kPopoutSize(289, 300);
+constexpr int kPopoutRows = 8;
+
+const QColor kBackground(18, 20, 24);
+const QColor kGrid(60, 70, 80);
+const QColor kCurve(80, 200, 255);
+const QColor kText(220, 224, 230);
+
+// Calls `step` every `periodMs` on the GUI thread, on a precise timer rearmed for each deadline
+// so that a fractional period holds on average.
+class Pacer : public QObject {
+  public:
+    Pacer(double periodMs, std::function<void()> step, QObject* parent)
+        : QObject(parent), periodNs_(std::int64_t(periodMs * 1e6)), step_(std::move(step)) {
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            step_();
+            Arm();
+        });
+        clock_.start();
+        Arm();
+    }
+
+  private:
+    void Arm() {
+        ++steps_;
+        const std::int64_t due = steps_ * periodNs_ - clock_.nsecsElapsed();
+        timer_.start(int(std::max<std::int64_t>(0, due / 1000000)));
+    }
+
+    std::int64_t periodNs_;
+    std::function<void()> step_;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    std::int64_t steps_ = 0;
+};
+
+// The curve's value at a column of the timeline, in 0..1.
+double CurveAt(std::int64_t column) {
+    return 0.5 + 0.35 * std::sin(double(column) * 0.05) + 0.1 * std::sin(double(column) * 0.31);
+}
+
+// A graph that scrolls its kept pixels by one and paints only the exposed strip.
+class ScrollingGraph : public QWidget {
+  public:
+    explicit ScrollingGraph(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void Step() {
+        ++newest_;
+        scroll(-1, 0);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        const QRect strip = event->rect();
+        painter.fillRect(strip, kBackground);
+        painter.setPen(kGrid);
+        for (int y = 0; y < height(); y += 18) painter.drawLine(strip.left(), y, strip.right(), y);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(kCurve, 1.5));
+        const auto y = [this](std::int64_t column) {
+            return (1.0 - CurveAt(column)) * (height() - 1);
+        };
+        for (int x = strip.left(); x <= strip.right(); ++x) {
+            const std::int64_t column = newest_ - (width() - 1 - x);
+            painter.drawLine(QPointF(x - 1, y(column - 1)), QPointF(x, y(column)));
+        }
+    }
+
+  private:
+    std::int64_t newest_ = 0;
+};
+
+// A light that changes on every poll.
+class DiskLight : public QWidget {
+  public:
+    explicit DiskLight(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        setGeometry(kDiskLight);
+    }
+    void Step() {
+        lit_ = !lit_;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), lit_ ? QColor(90, 220, 120) : QColor(30, 60, 40));
+    }
+
+  private:
+    bool lit_ = false;
+};
+
+// Rows of figures; Step repaints one row, StepAll every row.
+class FigureRows : public QWidget {
+  public:
+    FigureRows(QWidget* parent, int rowHeight, int columns)
+        : QWidget(parent), rowHeight_(rowHeight), columns_(columns) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    int Rows() const { return std::max(1, height() / rowHeight_); }
+    void StepRow() {
+        row_ = (row_ + 1) % Rows();
+        ++generation_;
+        update(0, row_ * rowHeight_, width(), rowHeight_);
+    }
+    void StepAll() {
+        ++generation_;
+        update();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), kBackground);
+        painter.setPen(kText);
+        const int columnWidth = width() / columns_;
+        const int first = event->rect().top() / rowHeight_;
+        const int last = std::min(Rows() - 1, event->rect().bottom() / rowHeight_);
+        for (int row = first; row <= last; ++row) {
+            const QRect line(0, row * rowHeight_, width(), rowHeight_);
+            if (row == row_) painter.fillRect(line, QColor(80, 200, 255, 40));
+            for (int column = 0; column < columns_; ++column)
+                painter.drawText(line.adjusted(column * columnWidth + 6, 0, 0, 0),
+                                 Qt::AlignVCenter | Qt::AlignLeft,
+                                 QString::number((row * 131 + column * 17 + generation_) % 1000));
+        }
+    }
+
+  private:
+    int rowHeight_;
+    int columns_;
+    int row_ = 0;
+    int generation_ = 0;
+};
+
+// The main window's frame: painted once, then only its moving parts.
+class FloorWindow : public QWidget {
+  public:
+    FloorWindow() {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(kWindowSize);
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter(this).fillRect(event->rect(), kBackground);
+    }
+};
+
+double ProcessCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+const PageLayout* GraphPage(const std::string& id) {
+    for (const PageLayout& page : kGraphPages)
+        if (id == page.id) return &page;
+    return nullptr;
+}
+
+// Builds the case's window and clocks; everything is a child of `owner`.
+void BuildPage(const std::string& id, double sampleMs, QWidget& window, QObject& owner) {
+    const double stepMs = sampleMs / kGraphPixelsPerUpdate;
+    if (const PageLayout* page = GraphPage(id)) {
+        for (const QRect& rect : page->graphs) {
+            auto* graph = new ScrollingGraph(&window);
+            graph->setGeometry(rect);
+            new Pacer(
+                stepMs, [graph] { graph->Step(); }, &owner);
+        }
+        auto* list = new FigureRows(&window, page->listRowHeight, 4);
+        list->setGeometry(page->list);
+        new Pacer(
+            kGlowRowPeriodMs, [list] { list->StepRow(); }, &owner);
+        new Pacer(
+            sampleMs, [list] { list->StepAll(); }, &owner);
+    } else {
+        auto* table = new FigureRows(&window, kTableRowHeight, kTableColumns);
+        table->setGeometry(kTableViewport);
+        new Pacer(
+            sampleMs, [table] { table->StepAll(); }, &owner);
+    }
+    auto* light = new DiskLight(&window);
+    new Pacer(
+        kDiskLightPeriodMs, [light] { light->Step(); }, &owner);
+    window.show();
+}
+
+void BuildPopout(double sampleMs, QWidget& window, QObject& owner) {
+    window.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    window.resize(kPopoutSize);
+    auto* rows = new FigureRows(&window, kPopoutSize.height() / kPopoutRows, 2);
+    rows->setGeometry(window.rect());
+    new Pacer(
+        kPopoutGlowPeriodMs, [rows] { rows->StepRow(); }, &owner);
+    new Pacer(
+        sampleMs, [rows] { rows->StepAll(); }, &owner);
+    window.show();
+}
+
+void BuildTray(double sampleMs, QObject& owner) {
+    auto icons = std::make_shared<std::array<QSystemTrayIcon*, kTrayIcons>>();
+    for (QSystemTrayIcon*& icon : *icons) {
+        icon = new QSystemTrayIcon(&owner);
+        QImage picture(kTrayIconSize, kTrayIconSize, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        icon->setIcon(QIcon(QPixmap::fromImage(picture)));
+        icon->show();
+    }
+    auto step = std::make_shared<int>(0);
+    new Pacer(
+        sampleMs,
+        [icons, step] {
+            ++*step;
+            for (std::size_t i = 0; i < icons->size(); ++i) {
+                QImage picture(kTrayIconSize, kTrayIconSize, QImage::Format_ARGB32_Premultiplied);
+                picture.fill(Qt::transparent);
+                QPainter painter(&picture);
+                const int level = (*step * 7 + int(i) * 5) % kTrayIconSize;
+                painter.fillRect(4, kTrayIconSize - level, kTrayIconSize - 8, level, kCurve);
+                painter.end();
+                (*icons)[i]->setIcon(QIcon(QPixmap::fromImage(picture)));
+            }
+        },
+        &owner);
+}
+
+// Scrolls `rect` of `frame` left by one pixel and writes the new column.
+void ScrollFrameGraph(QImage& frame, const QRect& rect, std::int64_t newest) {
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(frame.scanLine(y)) + rect.left();
+        std::memmove(row, row + 1, std::size_t(rect.width() - 1) * sizeof(std::uint32_t));
+    }
+    const int curve = rect.top() + int((1.0 - CurveAt(newest)) * (rect.height() - 1));
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        const bool onCurve = std::abs(y - curve) <= 1;
+        const bool onGrid = (y - rect.top()) % 18 == 0;
+        reinterpret_cast<std::uint32_t*>(frame.scanLine(y))[rect.right()] = onCurve ? kCurve.rgb()
+                                                                            : onGrid
+                                                                                ? kGrid.rgb()
+                                                                                : kBackground.rgb();
+    }
+}
+
+// The encoder alone: frames of the recording's size at its rate through its writer.
+int RunEncoder(double sampleMs, double seconds) {
+    const char* home = std::getenv("HOME");
+    const std::string path = std::string(home && *home ? home : "/tmp") + "/kavo-bench-floor.webm";
+    ::unlink(path.c_str());
+    const WebmWriterOptions options{kRecordingFrame.width(), kRecordingFrame.height(),
+                                    kRecordingFramesPerSecond, kRecordingBitrateKbps,
+                                    RecordingEncoderThreads()};
+    std::string error;
+    std::unique_ptr<WebmWriter> writer = WebmWriter::Open(path, options, error);
+    if (!writer) {
+        std::fprintf(stderr, "kavo-bench-floor: %s\n", error.c_str());
+        return 1;
+    }
+    QImage frame(kRecordingFrame, QImage::Format_RGB32);
+    frame.fill(kBackground);
+    // Summary's graphs and figure rows, scaled into the frame as a recording shows them.
+    const double scale = double(kRecordingFrame.width()) / kWindowSize.width();
+    std::vector<QRect> graphs;
+    for (const QRect& rect : GraphPage("summary")->graphs)
+        graphs.emplace_back(int(rect.x() * scale), int(rect.y() * scale), int(rect.width() * scale),
+                            int(rect.height() * scale));
+    const QRect list = GraphPage("summary")->list;
+    const QRect figures(int(list.x() * scale), int(list.y() * scale), int(list.width() * scale),
+                        int(list.height() * scale));
+    const auto period = std::chrono::microseconds(1000000 / kRecordingFramesPerSecond);
+    const auto stepNs = std::int64_t(sampleMs * 1e6 / kGraphPixelsPerUpdate);
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ProcessCpuMs();
+    std::int64_t columns = 0, samples = 0;
+    for (std::int64_t index = 0;; ++index) {
+        const auto due = start + index * period;
+        if (seconds > 0 && due - start >= std::chrono::duration<double>(seconds)) break;
+        std::this_thread::sleep_until(due);
+        const std::int64_t elapsedNs = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                           std::chrono::steady_clock::now() - start)
+                                           .count();
+        for (; columns < elapsedNs / stepNs; ++columns)
+            for (const QRect& rect : graphs) ScrollFrameGraph(frame, rect, columns);
+        if (const std::int64_t sample = elapsedNs / std::int64_t(sampleMs * 1e6);
+            sample > samples) {
+            samples = sample;
+            const QRgb shade = qRgb(30 + int(samples % 40), 34, 40);
+            for (int y = figures.top(); y <= figures.bottom(); y += 4)
+                std::fill_n(reinterpret_cast<QRgb*>(frame.scanLine(y)) + figures.left(),
+                            figures.width(), shade);
+        }
+        if (!writer->AddFrame(frame.constBits(), std::int32_t(frame.bytesPerLine()),
+                              index * 1000 / kRecordingFramesPerSecond)) {
+            std::fprintf(stderr, "kavo-bench-floor: %s\n", writer->LastError().c_str());
+            return 1;
+        }
+    }
+    const double spent =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    writer->Finish();
+    writer.reset();
+    ::unlink(path.c_str());
+    std::printf("floor_page=recording sample_ms=%.0f floor_pct=%.2f\n", sampleMs,
+                100.0 * (ProcessCpuMs() - cpuStart) / spent);
+    return 0;
+}
+
+std::string Option(int argc, char** argv, const char* name, const char* fallback) {
+    const std::size_t length = std::strlen(name);
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], name, length) == 0) return argv[i] + length;
+    return fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string page = Option(argc, argv, "--page=", "summary");
+    const double sampleMs =
+        std::max(1.0, std::atof(Option(argc, argv, "--sample-ms=", "1000").c_str()));
+    const double seconds = std::atof(Option(argc, argv, "--seconds=", "0").c_str());
+    if (page == "recording") return RunEncoder(sampleMs, seconds);
+
+    QApplication application(argc, argv);
+    QObject clocks;
+    FloorWindow window;
+    if (page == "popout") {
+        BuildPopout(sampleMs, window, clocks);
+    } else if (page == "tray") {
+        BuildTray(sampleMs, clocks);
+    } else if (page != "unmapped") {
+        BuildPage(page, sampleMs, window, clocks);
+    }
+    const double cpuStart = ProcessCpuMs();
+    QElapsedTimer wall;
+    wall.start();
+    if (seconds > 0) QTimer::singleShot(int(seconds * 1000), &application, &QApplication::quit);
+    application.exec();
+    std::printf("floor_page=%s sample_ms=%.0f floor_pct=%.2f\n", page.c_str(), sampleMs,
+                100.0 * (ProcessCpuMs() - cpuStart) / std::max<qint64>(1, wall.elapsed()));
+    return 0;
+}
