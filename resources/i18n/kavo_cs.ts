@@ -4767,6 +4767,14 @@ Otevřít stránku ke stažení KAVO?</translation>
         <source>Could not run &quot;%1&quot;.</source>
         <translation>Nelze spustit „%1“.</translation>
     </message>
+    <message>
+        <source>Top processes</source>
+        <translation>Hlavní procesy</translation>
+    </message>
+    <message>
+        <source>System information</source>
+        <translation>Informace o systému</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5418,6 +5426,10 @@ Otevřít stránku ke stažení KAVO?</translation>
         <location line="+99"/>
         <source>The recording was never started.</source>
         <translation>Nahrávání nebylo nikdy spuštěno.</translation>
+    </message>
+    <message>
+        <source>Benchmark tests</source>
+        <translation>Testy výkonu</translation>
     </message>
 </context>
 <context>
@@ -6612,6 +6624,22 @@ Otevřít stránku ke stažení KAVO?</translation>
         <location filename="../../host/linux_client/pages/settings/settings_interlude.cpp" line="+35"/>
         <source>Easter egg</source>
         <translation>Velikonoční vajíčko</translation>
+    </message>
+    <message>
+        <source>Top processes</source>
+        <translation>Hlavní procesy</translation>
+    </message>
+    <message>
+        <source>Benchmark history</source>
+        <translation>Historie testů výkonu</translation>
+    </message>
+    <message>
+        <source>Scan history</source>
+        <translation>Historie prohledávání</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Prohledávání</translation>
     </message>
 </context>
 <context>

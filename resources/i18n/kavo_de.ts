@@ -4749,6 +4749,14 @@ Downloadseite von KAVO öffnen?</translation>
         <source>Could not run &quot;%1&quot;.</source>
         <translation>„%1“ konnte nicht ausgeführt werden.</translation>
     </message>
+    <message>
+        <source>Top processes</source>
+        <translation>Top-Prozesse</translation>
+    </message>
+    <message>
+        <source>System information</source>
+        <translation>Systeminformationen</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5396,6 +5404,10 @@ Downloadseite von KAVO öffnen?</translation>
         <location line="+99"/>
         <source>The recording was never started.</source>
         <translation>Die Aufnahme wurde nie gestartet.</translation>
+    </message>
+    <message>
+        <source>Benchmark tests</source>
+        <translation>Benchmark-Tests</translation>
     </message>
 </context>
 <context>
@@ -6581,6 +6593,22 @@ Downloadseite von KAVO öffnen?</translation>
         <location filename="../../host/linux_client/pages/settings/settings_interlude.cpp" line="+35"/>
         <source>Easter egg</source>
         <translation>Osterei</translation>
+    </message>
+    <message>
+        <source>Top processes</source>
+        <translation>Top-Prozesse</translation>
+    </message>
+    <message>
+        <source>Benchmark history</source>
+        <translation>Benchmark-Verlauf</translation>
+    </message>
+    <message>
+        <source>Scan history</source>
+        <translation>Scan-Verlauf</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
     </message>
 </context>
 <context>

@@ -4749,6 +4749,14 @@ Open the KAVO download page?</translation>
         <source>Could not run &quot;%1&quot;.</source>
         <translation>Could not run &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Top processes</source>
+        <translation>Top processes</translation>
+    </message>
+    <message>
+        <source>System information</source>
+        <translation>System information</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5396,6 +5404,10 @@ Open the KAVO download page?</translation>
         <location line="+99"/>
         <source>The recording was never started.</source>
         <translation>The recording was never started.</translation>
+    </message>
+    <message>
+        <source>Benchmark tests</source>
+        <translation>Benchmark tests</translation>
     </message>
 </context>
 <context>
@@ -6581,6 +6593,22 @@ Open the KAVO download page?</translation>
         <location filename="../../host/linux_client/pages/settings/settings_interlude.cpp" line="+35"/>
         <source>Easter egg</source>
         <translation>Easter egg</translation>
+    </message>
+    <message>
+        <source>Top processes</source>
+        <translation>Top processes</translation>
+    </message>
+    <message>
+        <source>Benchmark history</source>
+        <translation>Benchmark history</translation>
+    </message>
+    <message>
+        <source>Scan history</source>
+        <translation>Scan history</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
     </message>
 </context>
 <context>

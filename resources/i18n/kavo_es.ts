@@ -4749,6 +4749,14 @@ Open the KAVO download page?</source>
         <source>Could not run &quot;%1&quot;.</source>
         <translation>No se pudo ejecutar «%1».</translation>
     </message>
+    <message>
+        <source>Top processes</source>
+        <translation>Procesos principales</translation>
+    </message>
+    <message>
+        <source>System information</source>
+        <translation>Información del sistema</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5396,6 +5404,10 @@ Open the KAVO download page?</source>
         <location line="+99"/>
         <source>The recording was never started.</source>
         <translation>La grabación no llegó a iniciarse.</translation>
+    </message>
+    <message>
+        <source>Benchmark tests</source>
+        <translation>Pruebas de rendimiento</translation>
     </message>
 </context>
 <context>
@@ -6581,6 +6593,22 @@ Open the KAVO download page?</source>
         <location filename="../../host/linux_client/pages/settings/settings_interlude.cpp" line="+35"/>
         <source>Easter egg</source>
         <translation>Huevo de Pascua</translation>
+    </message>
+    <message>
+        <source>Top processes</source>
+        <translation>Procesos principales</translation>
+    </message>
+    <message>
+        <source>Benchmark history</source>
+        <translation>Historial de pruebas de rendimiento</translation>
+    </message>
+    <message>
+        <source>Scan history</source>
+        <translation>Historial de análisis</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Análisis</translation>
     </message>
 </context>
 <context>

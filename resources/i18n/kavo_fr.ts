@@ -4749,6 +4749,14 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <source>Could not run &quot;%1&quot;.</source>
         <translation>Impossible d&apos;exécuter «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>Top processes</source>
+        <translation>Processus principaux</translation>
+    </message>
+    <message>
+        <source>System information</source>
+        <translation>Informations système</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5396,6 +5404,10 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <location line="+99"/>
         <source>The recording was never started.</source>
         <translation>L&apos;enregistrement n&apos;a jamais démarré.</translation>
+    </message>
+    <message>
+        <source>Benchmark tests</source>
+        <translation>Bancs d&apos;essai</translation>
     </message>
 </context>
 <context>
@@ -6581,6 +6593,22 @@ Ouvrir la page de téléchargement de KAVO&#xa0;?</translation>
         <location filename="../../host/linux_client/pages/settings/settings_interlude.cpp" line="+35"/>
         <source>Easter egg</source>
         <translation>Œuf de Pâques</translation>
+    </message>
+    <message>
+        <source>Top processes</source>
+        <translation>Processus principaux</translation>
+    </message>
+    <message>
+        <source>Benchmark history</source>
+        <translation>Historique des bancs d&apos;essai</translation>
+    </message>
+    <message>
+        <source>Scan history</source>
+        <translation>Historique des analyses</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Analyse</translation>
     </message>
 </context>
 <context>

@@ -4749,6 +4749,14 @@ De downloadpagina van KAVO openen?</translation>
         <source>Could not run &quot;%1&quot;.</source>
         <translation>‘%1’ kon niet worden uitgevoerd.</translation>
     </message>
+    <message>
+        <source>Top processes</source>
+        <translation>Topprocessen</translation>
+    </message>
+    <message>
+        <source>System information</source>
+        <translation>Systeeminformatie</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5396,6 +5404,10 @@ De downloadpagina van KAVO openen?</translation>
         <location line="+99"/>
         <source>The recording was never started.</source>
         <translation>De opname is nooit gestart.</translation>
+    </message>
+    <message>
+        <source>Benchmark tests</source>
+        <translation>Benchmarktests</translation>
     </message>
 </context>
 <context>
@@ -6581,6 +6593,22 @@ De downloadpagina van KAVO openen?</translation>
         <location filename="../../host/linux_client/pages/settings/settings_interlude.cpp" line="+35"/>
         <source>Easter egg</source>
         <translation>Paasei</translation>
+    </message>
+    <message>
+        <source>Top processes</source>
+        <translation>Topprocessen</translation>
+    </message>
+    <message>
+        <source>Benchmark history</source>
+        <translation>Benchmarkgeschiedenis</translation>
+    </message>
+    <message>
+        <source>Scan history</source>
+        <translation>Scangeschiedenis</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>Scan</translation>
     </message>
 </context>
 <context>

@@ -4731,6 +4731,14 @@ Open the KAVO download page?</source>
         <source>Could not run &quot;%1&quot;.</source>
         <translation>无法运行“%1”。</translation>
     </message>
+    <message>
+        <source>Top processes</source>
+        <translation>主要进程</translation>
+    </message>
+    <message>
+        <source>System information</source>
+        <translation>系统信息</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -5374,6 +5382,10 @@ Open the KAVO download page?</source>
         <location line="+99"/>
         <source>The recording was never started.</source>
         <translation>录制从未开始。</translation>
+    </message>
+    <message>
+        <source>Benchmark tests</source>
+        <translation>基准测试项目</translation>
     </message>
 </context>
 <context>
@@ -6550,6 +6562,22 @@ Open the KAVO download page?</source>
         <location filename="../../host/linux_client/pages/settings/settings_interlude.cpp" line="+35"/>
         <source>Easter egg</source>
         <translation>彩蛋</translation>
+    </message>
+    <message>
+        <source>Top processes</source>
+        <translation>主要进程</translation>
+    </message>
+    <message>
+        <source>Benchmark history</source>
+        <translation>基准测试历史记录</translation>
+    </message>
+    <message>
+        <source>Scan history</source>
+        <translation>扫描历史记录</translation>
+    </message>
+    <message>
+        <source>Scan</source>
+        <translation>扫描</translation>
     </message>
 </context>
 <context>
