@@ -609,12 +609,13 @@ TEST_F(LayoutFit, HeadingsTilesAndLegendsReadWholeInEveryLanguage) {
             window_->ShowPage(kSummaryPage);
             QApplication::processEvents();
             QApplication::processEvents();
-            for (const auto& [key, tile] : window_->Summary()->Tiles().SummaryTiles())
-                if (key.id.find("pressure") != std::string::npos)
-                    EXPECT_EQ(CutTexts({{tile.detailLabel, tile.detailLabel->FullText()},
-                                        {tile.valueLabel, tile.valueLabel->FullText()}}),
-                              "")
-                        << width << " px";
+            for (const auto& [key, tile] : window_->Summary()->Tiles().SummaryTiles()) {
+                if (key.id.find("pressure") == std::string::npos) continue;
+                EXPECT_EQ(CutTexts({{tile.detailLabel, tile.detailLabel->FullText()},
+                                    {tile.valueLabel, tile.valueLabel->FullText()}}),
+                          "")
+                    << width << " px";
+            }
         }
         window_->resize(defaultSize);
         for (const int page : {kConnectionsPage, kInstalledAppsPage}) {
