@@ -584,12 +584,17 @@ TEST_F(LayoutFit, HeadingsTilesAndLegendsReadWholeInEveryLanguage) {
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         const QSize defaultSize = window_->size();
-        // No pressure-stall figures: "Memory stalls Unavailable".
+        // No pressure-stall figures, "Memory stalls Unavailable", beside a disk and a network
+        // tile.
         test::SnapshotBuilder builder;
         builder.SampledAt(kSecond).Generation(1).Cadence(kSecond);
         builder.LogicalProcessors(16).CpuDevice(53.0, "cpu0");
         builder.MemoryFigures(16ull << 30, 6ull << 30).PhysicalMemoryTotal(16ull << 30);
         builder.Mutable().system.linuxLoadAverageOne = builder.Valid(5.952);
+        builder.Mutable().system.memoryPressurePercent.status =
+            core::ObservedValueStatus::unsupported;
+        builder.Disk("nvme0n1", 438.8 * 1024 * 1024, 12.5 * 1024 * 1024);
+        builder.NetworkInterface("eth0", 1023.0 * 1024, 99.9 * 1024 * 1024);
         // Applications whose fitted columns take most of the table.
         std::vector<core::InstalledAppSnapshot> apps(2);
         for (core::InstalledAppSnapshot& app : apps) {
