@@ -1,11 +1,13 @@
 #include "host/linux_client/pages/table_page.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPoint>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
@@ -59,6 +61,65 @@ QTableWidget* MakeSortingTable(const QStringList& labels, const QString& objectN
     SetHeaderToolTips(table);
     ConfigureSortingTable(table);
     return table;
+}
+
+namespace {
+
+// Watches one header; lives as its child.
+class StretchedHeadings : public QObject {
+  public:
+    StretchedHeadings(QHeaderView* header, std::vector<int> sections)
+        : QObject(header), header_(header), sections_(std::move(sections)) {
+        QObject::connect(header, &QHeaderView::sectionResized, this, [this] { Check(); });
+        QObject::connect(header, &QHeaderView::geometriesChanged, this, [this] { Check(); });
+        header->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == header_ && event->type() == QEvent::Resize) Check();
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    void Check() {
+        if (checking_) return;
+        checking_ = true;
+        int fitted = 0;
+        int shown = 0;
+        int widest = 0;
+        for (int section = 0; section < header_->count(); ++section) {
+            if (header_->isSectionHidden(section)) continue;
+            if (std::find(sections_.begin(), sections_.end(), section) == sections_.end()) {
+                fitted += header_->sectionSize(section);
+                continue;
+            }
+            ++shown;
+            widest = std::max(widest, header_->sectionSizeHint(section));
+        }
+        const int room = header_->viewport() ? header_->viewport()->width() : header_->width();
+        const bool stretch = shown == 0 || (room - fitted) / shown >= widest;
+        for (const int section : sections_) {
+            const auto mode = stretch ? QHeaderView::Stretch : QHeaderView::Interactive;
+            if (header_->sectionResizeMode(section) == mode) continue;
+            header_->setSectionResizeMode(section, mode);
+            if (!stretch) header_->resizeSection(section, header_->sectionSizeHint(section));
+        }
+        checking_ = false;
+    }
+
+    QHeaderView* header_;
+    std::vector<int> sections_;
+    bool checking_ = false;
+};
+
+}  // namespace
+
+void KeepStretchedHeadingsWhole(QHeaderView* header) {
+    std::vector<int> sections;
+    for (int section = 0; section < header->count(); ++section)
+        if (header->sectionResizeMode(section) == QHeaderView::Stretch) sections.push_back(section);
+    if (!sections.empty()) new StretchedHeadings(header, std::move(sections));
 }
 
 QWidget* MakeTableWithDetails(QWidget* table, DetailPaneWidget* pane) {

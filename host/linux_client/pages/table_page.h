@@ -7,6 +7,7 @@
 
 #include "host/linux_client/widgets/header_tool_tips.h"
 
+class QHeaderView;
 class QPoint;
 class QTableView;
 class QTableWidget;
@@ -32,6 +33,12 @@ QTableWidget* MakeCatalogueTable(const QStringList& labels);
 // with its column titles, also as tool tips.
 QTableWidget* MakeSortingTable(const QStringList& labels, const QString& objectName,
                                const QString& accessibleName, QWidget* parent);
+
+// Keeps each section of `header` that is now in stretch mode at least as wide as its heading:
+// where the fitted columns leave the stretched ones less than their headings need, those take
+// their headings' width and the table scrolls sideways, and they stretch again once there is
+// room. Call it after the resize modes are set.
+void KeepStretchedHeadingsWhole(QHeaderView* header);
 
 // The table above its details pane, without margins.
 QWidget* MakeTableWithDetails(QWidget* table, DetailPaneWidget* pane);

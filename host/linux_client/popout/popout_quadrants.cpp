@@ -8,13 +8,13 @@
 #include <cmath>
 
 #include "host/linux_client/popout/popout_core_grid.h"
+#include "host/linux_client/popout/popout_fitted_label.h"
 #include "host/linux_client/popout/popout_skin_meter.h"
 #include "host/linux_client/popout/popout_surfaces.h"
 #include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/widgets/accessibility_factory.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/marginless_box.h"
 
 // The popout's reading tiles, the auxiliary row under the process list, and the readout that
@@ -57,19 +57,101 @@ void SetAccessibleNameIfChanged(QWidget* widget, const QString& name) {
 }
 
 // The tiles are as narrow as the skin draws them: a caption or reading that does not fit a
-// tile in the user's language is elided, and its tool tip holds the whole text.
-ElidedLabel* NewTileLabel(const QString& text, QWidget* parent) {
-    auto* label = new ElidedLabel(text, parent);
+// tile in the user's language gives way as the fitted label says, and its tool tip holds the
+// whole text.
+PopoutFittedLabel* NewTileLabel(const QString& text, QWidget* parent) {
+    auto* label = new PopoutFittedLabel(text, parent);
     label->SetSizeToText(true);
     return label;
 }
 
-void SetTextIfChanged(QLabel* label, const QString& text) {
-    if (auto* elided = dynamic_cast<ElidedLabel*>(label)) {
-        elided->SetFullText(text);
-    } else if (label->text() != text) {
-        label->setText(text);
+void SetWays(QLabel* label, const QStringList& ways) {
+    if (auto* fitted = dynamic_cast<PopoutFittedLabel*>(label)) {
+        fitted->SetTexts(ways);
+    } else if (label->text() != ways.value(0)) {
+        label->setText(ways.value(0));
     }
+}
+
+// The note a stale figure carries gives way before its figure.
+QString WithoutNote(const QString& text) {
+    const QString note = QCoreApplication::translate("QObject", " (stale)");
+    return text.endsWith(note) && text.size() > note.size() ? text.chopped(note.size()) : text;
+}
+
+// `figure` as `caption` (a pattern with %1, or empty) frames it, longest way first: whole,
+// without its note, then the bare figure.
+QStringList FigureWays(const QString& figure, const QString& caption = QString()) {
+    const QString bare = WithoutNote(figure);
+    QStringList ways;
+    const auto add = [&ways](const QString& way) {
+        if (ways.isEmpty() || ways.back() != way) ways.push_back(way);
+    };
+    if (!caption.isEmpty()) {
+        add(caption.arg(figure));
+        add(caption.arg(bare));
+    }
+    add(figure);
+    add(bare);
+    return ways;
+}
+
+// What a surface's texts need, in the order their claims are met, each from the room the
+// claims before it leave: its figures at the floor first, then a status word in place of a
+// figure ("Unavailable") at the floor, then both at their own size, and last its caption. So
+// a caption gives way before a reading shrinks, and a reading shrinks before a figure is cut.
+struct WidthNeed {
+    enum Claim { figures, words, wholeFigures, wholeWords, captions, claimCount };
+    QWidget* surface = nullptr;
+    int claims[claimCount] = {};
+
+    void AddLine(const QLabel* label) {
+        const auto* fitted = dynamic_cast<const PopoutFittedLabel*>(label);
+        if (!fitted) return;
+        const QString text = fitted->FullText();
+        const bool figure =
+            std::any_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+        int& atFloor = claims[figure ? figures : words];
+        atFloor = std::max(atFloor, fitted->NeededWidth());
+        int& whole = claims[figure ? wholeFigures : wholeWords];
+        whole = std::max(whole, fitted->WholeWidth());
+    }
+    void AddCaption(const QLabel* label, int beside = 0) {
+        const auto* fitted = dynamic_cast<const PopoutFittedLabel*>(label);
+        if (fitted) claims[captions] = std::max(claims[captions], fitted->NeededWidth() + beside);
+    }
+};
+
+// Each surface is given at least what its figures need, so a figure shows whole while its
+// neighbours have room to spare, then what its later claims need as far as the room allows,
+// shared in proportion to what each asks. What is left is shared evenly by the
+// layout. The surfaces together never ask for more than `available`, so the window keeps its
+// width.
+void GiveFiguresTheirWidths(const std::vector<WidthNeed>& needs, int margins, int available) {
+    std::vector<long> given(needs.size(), 0);
+    long room = std::max(available, 0);
+    for (int claim = 0; claim < WidthNeed::claimCount; ++claim) {
+        std::vector<long> asked(needs.size(), 0);
+        long total = 0;
+        for (std::size_t i = 0; i < needs.size(); ++i) {
+            const long wanted = needs[i].claims[claim] > 0 ? needs[i].claims[claim] + margins : 0;
+            asked[i] = std::max(wanted - given[i], 0L);
+            total += asked[i];
+        }
+        if (total == 0) continue;
+        const long granted = std::min(total, room);
+        for (std::size_t i = 0; i < needs.size(); ++i) given[i] += asked[i] * granted / total;
+        room -= granted;
+        if (room <= 0) break;
+    }
+    for (std::size_t i = 0; i < needs.size(); ++i)
+        if (needs[i].surface->minimumWidth() != int(given[i]))
+            needs[i].surface->setMinimumWidth(int(given[i]));
+}
+
+int HorizontalMargins(const QWidget* surface) {
+    const QMargins margins = surface->layout() ? surface->layout()->contentsMargins() : QMargins();
+    return margins.left() + margins.right();
 }
 
 // A surface that stays inert until it is registered with its action.
@@ -271,11 +353,13 @@ void PopoutWindow::ApplyReadout(const PopoutReadout& readout) {
         const PopoutReading* found = ReadingOfChannel(readout, tile.kind);
         const PopoutReading& reading = found ? *found : none;
         tile.meter->SetValue(reading.value);
-        SetTextIfChanged(tile.valueLabel, reading.text);
+        SetWays(tile.valueLabel, FigureWays(reading.text));
         SetAccessibleNameIfChanged(
             tile.surface,
             QWidget::tr("%1 performance, %2").arg(QuadrantLongName(tile.kind), reading.text));
     }
+
+    FitTileWidths();
 
     if (coreGrid_) {
         const core::SkinChannelColors& cpu = skin_.skin.Channel(core::SkinChannel::cpu);
@@ -321,18 +405,30 @@ void PopoutWindow::ApplyAuxiliaryReadout(const PopoutReadout& readout) {
     for (const AuxiliaryCell& cell : auxiliaryCells_) {
         QString first;
         QString second;
+        QStringList firstWays;
+        QStringList secondWays;
         bool alwaysTwoLines = false;
         switch (cell.kind) {
-            case core::SkinChannel::disk:
-                first = QWidget::tr("R: %1").arg(readout.diskReadText);
-                second = QWidget::tr("W: %1").arg(readout.diskWriteText);
+            case core::SkinChannel::disk: {
+                const QString read = QWidget::tr("R: %1");
+                const QString write = QWidget::tr("W: %1");
+                first = read.arg(readout.diskReadText);
+                second = write.arg(readout.diskWriteText);
+                firstWays = FigureWays(readout.diskReadText, read);
+                secondWays = FigureWays(readout.diskWriteText, write);
                 alwaysTwoLines = true;
                 break;
-            case core::SkinChannel::network:
-                first = QString(QChar(0x2191)) + arrowSpace + readout.networkSendText;
-                second = QString(QChar(0x2193)) + arrowSpace + readout.networkReceiveText;
+            }
+            case core::SkinChannel::network: {
+                const QString up = QString(QChar(0x2191)) + arrowSpace + QStringLiteral("%1");
+                const QString down = QString(QChar(0x2193)) + arrowSpace + QStringLiteral("%1");
+                first = up.arg(readout.networkSendText);
+                second = down.arg(readout.networkReceiveText);
+                firstWays = FigureWays(readout.networkSendText, up);
+                secondWays = FigureWays(readout.networkReceiveText, down);
                 alwaysTwoLines = true;
                 break;
+            }
             case core::SkinChannel::gpu:
                 first = readout.gpu.text;
                 second = readout.gpuName;
@@ -346,18 +442,64 @@ void PopoutWindow::ApplyAuxiliaryReadout(const PopoutReadout& readout) {
                 second = readout.thermalStateText;
                 break;
         }
-        SetTextIfChanged(cell.firstLine, first);
-        SetTextIfChanged(cell.secondLine, second);
+        if (firstWays.isEmpty()) firstWays = FigureWays(first);
+        if (secondWays.isEmpty()) secondWays = FigureWays(second);
+        SetWays(cell.firstLine, firstWays);
+        SetWays(cell.secondLine, secondWays);
         const bool twoLines = alwaysTwoLines || ShowsSecondLine(second);
         if (cell.secondLine->isHidden() == twoLines) cell.secondLine->setVisible(twoLines);
         SetAccessibleNameIfChanged(
             cell.surface,
             QWidget::tr("%1 performance, %2, %3").arg(QuadrantLongName(cell.kind), first, second));
     }
+    FitAuxiliaryWidths();
     if (diskActive_ != readout.diskActive) {
         diskActive_ = readout.diskActive;
         if (diskActivityDot_) SetTextColor(diskActivityDot_, DiskDotColor());
     }
+}
+
+// The tiles share the strip evenly unless a reading needs more than its share.
+void PopoutWindow::FitTileWidths() {
+    if (!meterStrip_ || !meterGrid_ || skin_.skin.meterStyle == core::SkinMeterStyle::rows) return;
+    if (quadrantTiles_.empty()) return;
+    std::vector<WidthNeed> needs;
+    for (const QuadrantTile& tile : quadrantTiles_) {
+        needs.push_back({tile.surface});
+        needs.back().AddLine(tile.valueLabel);
+        needs.back().AddCaption(tile.label);
+    }
+    const int columns = int(quadrantTiles_.size());
+    const QMargins margins = meterGrid_->contentsMargins();
+    GiveFiguresTheirWidths(needs, HorizontalMargins(quadrantTiles_.front().surface),
+                           meterStrip_->width() - margins.left() - margins.right() -
+                               (columns - 1) * meterGrid_->horizontalSpacing());
+}
+
+// The cells share the row evenly unless a figure needs more than its share. A disk or network
+// cell shows a figure on both lines; the other cells' second lines are names and states,
+// which give way.
+void PopoutWindow::FitAuxiliaryWidths() {
+    if (auxiliaryCells_.empty()) return;
+    QWidget* row = auxiliaryCells_.front().surface->parentWidget();
+    std::vector<WidthNeed> needs;
+    for (const AuxiliaryCell& cell : auxiliaryCells_) {
+        needs.push_back({cell.surface});
+        needs.back().AddLine(cell.firstLine);
+        if (cell.kind == core::SkinChannel::disk || cell.kind == core::SkinChannel::network)
+            needs.back().AddLine(cell.secondLine);
+        // The disk's caption shares its line with the activity dot.
+        const QWidget* header = cell.titleLabel->parentWidget();
+        const int beside = cell.kind == core::SkinChannel::disk && diskActivityDot_
+                               ? diskActivityDot_->sizeHint().width() +
+                                     (header->layout() ? header->layout()->spacing() : 0)
+                               : 0;
+        needs.back().AddCaption(cell.titleLabel, beside);
+    }
+    const auto* box = row->layout();
+    const int count = int(auxiliaryCells_.size());
+    GiveFiguresTheirWidths(needs, HorizontalMargins(auxiliaryCells_.front().surface),
+                           row->width() - (count - 1) * (box ? box->spacing() : 0));
 }
 
 void PopoutWindow::StyleQuadrants() {
@@ -382,6 +524,7 @@ void PopoutWindow::StyleQuadrants() {
         // The default skin's look follows the desktop after the meters were made.
         tile.meter->SetSkin(skin, tile.kind);
     }
+    FitTileWidths();
 }
 
 void PopoutWindow::StyleAuxiliaryRow() {
@@ -396,6 +539,7 @@ void PopoutWindow::StyleAuxiliaryRow() {
         cell.firstLine->setFont(SkinFontToQFont(skin.auxLineFont));
         cell.secondLine->setFont(SkinFontToQFont(skin.auxLineFont));
     }
+    FitAuxiliaryWidths();
 }
 
 // A quarter of the accent's opacity while the disks were idle in the last interval.

@@ -502,6 +502,9 @@ void PopoutWindow::ApplyDesignScale() {
         outerLayout_->invalidate();
         outerLayout_->activate();
         adjustSize();
+        // The figures' widths follow the new sizes and the new window width.
+        FitTileWidths();
+        FitAuxiliaryWidths();
         // Names are cut again to the new widths.
         PopulateProcessRows(false);
     }

@@ -207,6 +207,9 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     void UpdateRankHighlights(const std::vector<PopoutProcessRow>& rows, std::int64_t now);
     void ApplyAuxiliaryReadout(const PopoutReadout& readout);
     void StyleQuadrants();
+    // What each tile and cell must be given for its figures to show whole.
+    void FitTileWidths();
+    void FitAuxiliaryWidths();
     void StyleProcessHeading();
     void StyleAuxiliaryRow();
     void StyleDiskActivityDot();

@@ -166,6 +166,7 @@ ConnectionsWidget::ConnectionsWidget(QWidget* parent, ConnectionsWidgetSeams sea
             header->resizeSection(
                 column, std::max(header->sectionSize(column), header->sectionSizeHint(column)));
     }
+    KeepStretchedHeadingsWhole(header);
     d.table->sortByColumn(0, Qt::AscendingOrder);
 
     d.artwork = new ConnectionsArtwork(splitter);

@@ -161,6 +161,7 @@ InstalledAppsWidget::Impl::Impl(InstalledAppsWidget* owner, UninstallerSeams sea
         if (kStretchedColumns[column]) header->setSectionResizeMode(column, QHeaderView::Stretch);
     }
     SetColumnsFitted(header, true);
+    KeepStretchedHeadingsWhole(header);
     table->sortItems(0, Qt::AscendingOrder);
     table->setContextMenuPolicy(Qt::CustomContextMenu);
     splitter->addWidget(table);

@@ -122,11 +122,15 @@ void SummaryTile::ReserveTextWidth() {
         kept(valueWidths, valueLabel->FullText(), [&] { return valueLabel->sizeHint().width(); });
     const int heading = value + 8 + ellipsisWidth;
     const int needed = std::max(detail, heading);
-    if (needed <= textWidth) return;
-    textWidth = needed;
+    // The panel's border comes from the style sheet, which a tile built before it was first
+    // shown has not taken yet: its margins count as they will be drawn.
+    frame->ensurePolished();
     const QMargins inner = frame->layout() ? frame->layout()->contentsMargins() : QMargins();
     const QMargins outer = frame->contentsMargins();
-    frame->setMinimumWidth(textWidth + inner.left() + inner.right() + outer.left() + outer.right());
+    const int margins = inner.left() + inner.right() + outer.left() + outer.right();
+    if (needed <= textWidth && frame->minimumWidth() >= textWidth + margins) return;
+    textWidth = std::max(textWidth, needed);
+    frame->setMinimumWidth(textWidth + margins);
 }
 
 void SummaryTile::SetNote(const QString& text) const {

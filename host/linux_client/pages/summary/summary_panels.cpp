@@ -23,6 +23,7 @@
 #include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/vfd_meter.h"
+#include "host/linux_client/widgets/wrapping_row.h"
 
 // The four panels above the Summary device tiles, built once with the window, and the clickable
 // targets that lead from a panel or meter to what it stands for.
@@ -156,16 +157,19 @@ QWidget* SummaryPanels::BuildSummaryCpuOverviewPanel() {
     auto* column = new QWidget;
     auto* layout = MarginlessBox<QVBoxLayout>(column, 7);
 
-    auto* legend = SummaryPanelRow(14);
-    legend->addWidget(MakeLegendEntry(QMainWindow::tr("Utilization"), 2, kSummaryCpuColour,
-                                      &summary_cpu_utilization_legend_));
-    legend->addWidget(MakeLegendEntry(QMainWindow::tr("Temperature"), 4,
-                                      kSummaryTemperatureSeriesColour,
-                                      &summary_cpu_temperature_legend_));
-    legend->addWidget(MakeLegendEntry(QMainWindow::tr("Kernel"), 0, kSummaryKernelColour,
-                                      &summary_cpu_kernel_legend_));
+    // Where the panel is too narrow for the three entries side by side (a large text size,
+    // a long translation), they go on to a second line rather than cut their words.
+    auto* legend = new WrappingRow(nullptr, 14);
+    legend->setSpacing(4);
+    legend->AddGroup({MakeLegendEntry(QMainWindow::tr("Utilization"), 2, kSummaryCpuColour,
+                                      &summary_cpu_utilization_legend_)});
+    legend->AddGroup(
+        {MakeLegendEntry(QMainWindow::tr("Temperature"), 4, kSummaryTemperatureSeriesColour,
+                         &summary_cpu_temperature_legend_)});
+    legend->AddGroup({MakeLegendEntry(QMainWindow::tr("Kernel"), 0, kSummaryKernelColour,
+                                      &summary_cpu_kernel_legend_)});
     UpdateSummaryCpuGraphLegend();
-    legend->addStretch(1);
+    legend->AddStretch();
     layout->addLayout(legend);
 
     auto* graphRow = SummaryPanelRow(3);

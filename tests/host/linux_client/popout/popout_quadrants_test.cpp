@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "host/linux_client/app/program_entry.h"
+#include "host/linux_client/format/value_texts.h"
+#include "host/linux_client/popout/popout_fitted_label.h"
 #include "host/linux_client/popout/popout_readout.h"
 #include "host/linux_client/popout/popout_skin_meter.h"
 #include "host/linux_client/popout/popout_window.h"
-#include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "tests/host/linux_client/popout/popout_window_test_peer.h"
 
@@ -57,8 +58,8 @@ core::PopoutSkin SixReadings(core::SkinMeterStyle style) {
 
 // The whole text a tile label shows, elided or not.
 QString Shown(const QLabel* label) {
-    const auto* elided = dynamic_cast<const ElidedLabel*>(label);
-    return elided ? elided->FullText() : label->text();
+    const auto* fitted = dynamic_cast<const PopoutFittedLabel*>(label);
+    return fitted ? fitted->FullText() : label->text();
 }
 
 QColor SheetColor(const QWidget* widget) {
@@ -215,7 +216,7 @@ TEST(PopoutQuadrantsTest, CaptionsAndReadingsShowWholeInEverySkinAndLanguage) {
                 labels.insert(labels.end(), {cell.titleLabel, cell.firstLine, cell.secondLine});
             for (QLabel* label : labels) {
                 if (!label->isVisibleTo(&popout)) continue;
-                const auto* elided = dynamic_cast<ElidedLabel*>(label);
+                const auto* elided = dynamic_cast<PopoutFittedLabel*>(label);
                 const QString text = Shown(label);
                 if (label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width())
                     continue;
@@ -232,7 +233,8 @@ TEST(PopoutQuadrantsTest, CaptionsAndReadingsShowWholeInEverySkinAndLanguage) {
 }
 
 // The auxiliary row's captions, the disk's beside its activity dot, read whole in every shipped
-// skin at every text size, and in the resizable skin at its narrowest.
+// skin at every text size, and in the resizable skin at its narrowest, at a smaller size where
+// the figures beside them take the room.
 TEST(PopoutQuadrantsTest, AuxiliaryCaptionsShowWholeInEverySkinAndSize) {
     for (const LinuxPopoutSkin& skin : test_support::ShippedSkins().skins) {
         for (const double scale : {1.0, 1.1, 1.25, 1.5, 1.75, 2.0}) {
@@ -244,13 +246,168 @@ TEST(PopoutQuadrantsTest, AuxiliaryCaptionsShowWholeInEverySkinAndSize) {
                 if (narrowest) popout.resize(popout.minimumWidth(), popout.height());
                 QCoreApplication::processEvents();
                 for (const AuxiliaryCell& cell : Peer::AuxiliaryCells(popout)) {
-                    const QString text = Shown(cell.titleLabel);
-                    EXPECT_LE(cell.titleLabel->fontMetrics().horizontalAdvance(text),
-                              cell.titleLabel->contentsRect().width())
-                        << skin.skin.id << " at " << scale << (narrowest ? " narrowest " : " ")
-                        << text.toStdString();
+                    const auto* title = dynamic_cast<PopoutFittedLabel*>(cell.titleLabel);
+                    ASSERT_NE(title, nullptr);
+                    EXPECT_EQ(title->ShownText(), title->FullText())
+                        << skin.skin.id << " at " << scale << (narrowest ? " narrowest" : "");
+                    EXPECT_LE(
+                        QFontMetrics(title->ShownFont()).horizontalAdvance(title->ShownText()),
+                        title->width());
                 }
             }
+        }
+    }
+}
+
+// The installed catalogues for one test, removed afterwards.
+class ScopedLanguage {
+  public:
+    explicit ScopedLanguage(const char* language)
+        : translators_(InstallTranslators(LocaleForLanguage(QString::fromLatin1(language)))) {}
+    ~ScopedLanguage() {
+        for (QTranslator* translator : translators_) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+
+  private:
+    std::vector<QTranslator*> translators_;
+};
+
+constexpr const char* kLanguages[] = {"en", "cs", "de", "es", "fr", "nl", "zh-hans", "zh-hant"};
+
+// Every field at the widest figure it can show, each carrying the stale note, formatted as the
+// main window formats them.
+PopoutReadout WidestFigures() {
+    const auto stale = [](const QString& text) {
+        return AppendStaleSuffix(text, core::ObservedValueStatus::stale);
+    };
+    const QString percent = stale(QStringLiteral("100%"));
+    const QString rate = stale(FormatByteRate(1023.4 * 1024 * 1024));
+    const QString temperature = stale(QString::fromUtf8("230 °F"));
+    PopoutReadout r;
+    for (PopoutReading* reading : {&r.cpu, &r.memory, &r.gpu, &r.disk, &r.network})
+        *reading = {100.0, percent};
+    r.thermal = {100.0, temperature};
+    r.diskReadText = r.diskWriteText = r.networkSendText = r.networkReceiveText = rate;
+    r.gpuName = QStringLiteral("NVIDIA GeForce RTX 4090 Laptop GPU");
+    r.powerText = stale(QStringLiteral("999.9 W"));
+    r.powerSourceText = QStringLiteral("CPU package");
+    r.alertText = temperature;
+    r.thermalStateText = QStringLiteral("Nominal");
+    return r;
+}
+
+// The labels of a popout that show a figure: every tile's value and the auxiliary lines that
+// carry one (the names and states on the other second lines give way).
+std::vector<PopoutFittedLabel*> FigureLabels(PopoutWindow& popout) {
+    std::vector<QLabel*> labels;
+    for (const QuadrantTile& tile : Peer::Tiles(popout)) labels.push_back(tile.valueLabel);
+    for (const AuxiliaryCell& cell : Peer::AuxiliaryCells(popout)) {
+        labels.push_back(cell.firstLine);
+        if (cell.kind == core::SkinChannel::disk || cell.kind == core::SkinChannel::network)
+            labels.push_back(cell.secondLine);
+    }
+    std::vector<PopoutFittedLabel*> figures;
+    for (QLabel* label : labels)
+        if (label->isVisibleTo(&popout)) figures.push_back(dynamic_cast<PopoutFittedLabel*>(label));
+    return figures;
+}
+
+// A figure and its unit read whole in every skin and every language, at the widest each field
+// shows: the note and the caption give way, then the size, down to the readable floor, never
+// the figure. Captions that give way keep their whole text in the tool tip.
+TEST(PopoutQuadrantsTest, FiguresReadWholeAtTheWidestInEverySkinAndLanguage) {
+    const QString bareRate = FormatByteRate(1023.4 * 1024 * 1024);
+    for (const char* language : kLanguages) {
+        ScopedLanguage scoped(language);
+        const PopoutReadout readout = WidestFigures();
+        for (const LinuxPopoutSkin& skin : test_support::ShippedSkins().skins) {
+            SCOPED_TRACE(std::string(language) + " " + skin.skin.id);
+            PopoutWindow popout(skin, {});
+            popout.show();
+            popout.ApplyReadout(readout);
+            QCoreApplication::processEvents();
+            const int width = popout.width();
+            for (PopoutFittedLabel* label : FigureLabels(popout)) {
+                ASSERT_NE(label, nullptr);
+                const QString shown = label->ShownText();
+                SCOPED_TRACE(shown.toStdString());
+                EXPECT_FALSE(shown.endsWith(QChar(0x2026))) << "the figure is cut";
+                EXPECT_TRUE(shown.contains(bareRate) || shown.contains(QStringLiteral("100%")) ||
+                            shown.contains(QString::fromUtf8("230 °F")) ||
+                            shown.contains(QStringLiteral("999.9 W")));
+                EXPECT_LE(QFontMetrics(label->ShownFont()).horizontalAdvance(shown),
+                          label->width());
+                EXPECT_GE(label->ShownFont().pointSizeF(), kPopoutReadableFloorPoints);
+                EXPECT_EQ(label->toolTip(), PlainToolTip(label->FullText()));
+            }
+            EXPECT_EQ(popout.width(), width) << "the window keeps its width";
+            for (const AuxiliaryCell& cell : Peer::AuxiliaryCells(popout)) {
+                auto* title = dynamic_cast<PopoutFittedLabel*>(cell.titleLabel);
+                ASSERT_NE(title, nullptr);
+                if (title->ShownText() != title->FullText())
+                    EXPECT_EQ(title->toolTip(), PlainToolTip(title->FullText()));
+            }
+        }
+    }
+}
+
+// On an idle machine without GPU telemetry, as the popout mostly shows, every reading reads
+// whole in every language and keeps the skin's size where it fits it; the English captions
+// and status word read whole too. A caption or status word that gives way elsewhere keeps its
+// whole text in the tool tip.
+TEST(PopoutQuadrantsTest, IdleReadingsAndCaptionsReadWholeInEverySkinAndLanguage) {
+    for (const char* language : kLanguages) {
+        ScopedLanguage scoped(language);
+        const bool english = std::string(language) == "en";
+        PopoutReadout readout = FullReadout();
+        readout.diskReadText = readout.diskWriteText = FormatByteRate(0);
+        readout.networkSendText = readout.networkReceiveText = FormatByteRate(0);
+        readout.gpu = {std::nullopt, QCoreApplication::translate("QObject", "Unavailable")};
+        readout.gpuName = kDash;
+        for (const LinuxPopoutSkin& skin : test_support::ShippedSkins().skins) {
+            SCOPED_TRACE(std::string(language) + " " + skin.skin.id);
+            PopoutWindow popout(skin, {});
+            popout.show();
+            popout.ApplyReadout(readout);
+            QCoreApplication::processEvents();
+            std::vector<QLabel*> readings;
+            std::vector<QLabel*> captions;
+            for (const QuadrantTile& tile : Peer::Tiles(popout)) {
+                captions.push_back(tile.label);
+                readings.push_back(tile.valueLabel);
+            }
+            for (const AuxiliaryCell& cell : Peer::AuxiliaryCells(popout)) {
+                captions.push_back(cell.titleLabel);
+                readings.push_back(cell.firstLine);
+            }
+            for (QLabel* label : readings) {
+                if (!label->isVisibleTo(&popout)) continue;
+                auto* fitted = dynamic_cast<PopoutFittedLabel*>(label);
+                ASSERT_NE(fitted, nullptr);
+                if (!fitted->ShownText().endsWith(QChar(0x2026))) continue;
+                // Only a status word gives way, where fixed-width letters make it wider than
+                // the room four figures leave it, and never in English.
+                EXPECT_TRUE(!english && fitted->FullText() == readout.gpu.text &&
+                            fitted->toolTip() == PlainToolTip(fitted->FullText()))
+                    << fitted->FullText().toStdString() << " is cut to "
+                    << fitted->ShownText().toStdString();
+            }
+            for (QLabel* label : captions) {
+                auto* fitted = dynamic_cast<PopoutFittedLabel*>(label);
+                ASSERT_NE(fitted, nullptr);
+                if (english)
+                    EXPECT_EQ(fitted->ShownText(), fitted->FullText());
+                else if (fitted->ShownText() != fitted->FullText())
+                    EXPECT_EQ(fitted->toolTip(), PlainToolTip(fitted->FullText()));
+            }
+            if (skin.skin.meterStyle == core::SkinMeterStyle::rows) continue;
+            // "42%" fits any tile at the skin's own size.
+            auto* cpu = dynamic_cast<PopoutFittedLabel*>(Peer::Tiles(popout)[0].valueLabel);
+            EXPECT_EQ(cpu->ShownText(), QStringLiteral("42%"));
+            EXPECT_EQ(cpu->ShownFont(), cpu->font());
         }
     }
 }

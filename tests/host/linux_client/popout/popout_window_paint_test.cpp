@@ -3,11 +3,14 @@
 #include <QApplication>
 #include <QFrame>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -196,6 +199,81 @@ TEST(PopoutWindowPaintTest, AGlowStepRepaintsOnlyTheGlowingRowsAndMatchesAFullRe
             EXPECT_EQ(DifferingPixels(shown, full, tile), 0);
         }
         popout.removeEventFilter(&regions);
+    }
+}
+
+// Paint events per label of the popout.
+class LabelPaints : public QObject {
+  public:
+    explicit LabelPaints(PopoutWindow& popout) {
+        for (QLabel* label : popout.findChildren<QLabel*>()) label->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints[static_cast<QLabel*>(watched)];
+        return false;
+    }
+    std::map<QLabel*, int> paints;
+};
+
+// A label is repainted only when its text or the glow under it took a new step: the labels of
+// rows whose glow stayed, the heading and the tiles are left alone, and a readout that changes
+// no row text repaints no row label. What the screen shows is what a full repaint shows.
+TEST(PopoutWindowPaintTest, OnlyLabelsWhoseTextOrGlowStepChangedAreRepainted) {
+    for (const char* id : {"com.kavo.console", "mediaPlayer", "com.kavo.heritage"}) {
+        SCOPED_TRACE(id);
+        std::int64_t now = 80'000;
+        PopoutWindow popout(ShippedSkin(id), {});
+        PopoutSeams seams;
+        seams.monotonicMs = [&now] { return now; };
+        popout.SetSeams(seams);
+        popout.SetVisualFrameRate(30);
+        popout.ApplyReadout(Ranked({1, 2, 3, 4, 5}));
+        popout.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&popout));
+        QApplication::processEvents();
+
+        // 1 and 2 trade places (a quarter glow each); 6 arrives in the top list at full glow.
+        popout.ApplyReadout(Ranked({2, 1, 3, 4, 6}));
+        QApplication::processEvents();
+        auto& rows = Peer::ProcessRows(popout);
+        QWidget* processTile = Peer::ProcessTile(popout);
+        const QRegion tile(QRect(processTile->mapTo(&popout, QPoint(0, 0)), processTile->size()));
+        int changedSteps = 0;
+        for (int step = 1; step <= 40; ++step) {
+            SCOPED_TRACE(step);
+            std::vector<QColor> before;
+            for (const ProcessRowWidgets& row : rows) before.push_back(row.surface->OverlayColor());
+            LabelPaints counted(popout);
+            now += 41;
+            Peer::AnimationTick(popout);
+            QApplication::processEvents();
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const bool stepped = rows[i].surface->OverlayColor() != before[i];
+                changedSteps += stepped ? 1 : 0;
+                for (QLabel* label : {rows[i].nameLabel, rows[i].valueLabel})
+                    EXPECT_EQ(counted.paints[label], stepped ? 1 : 0)
+                        << "row " << i << " " << label->text().toStdString();
+            }
+            for (const auto& [label, paints] : counted.paints) {
+                const bool onARow = std::any_of(rows.begin(), rows.end(), [&](const auto& row) {
+                    return label == row.nameLabel || label == row.valueLabel;
+                });
+                if (!onARow) EXPECT_EQ(paints, 0) << label->text().toStdString();
+            }
+            if (step % 10 == 0) {
+                const QImage shown =
+                    Premultiplied(popout.screen()->grabWindow(popout.winId()).toImage());
+                EXPECT_EQ(DifferingPixels(shown, Premultiplied(popout.grab().toImage()), tile), 0);
+            }
+        }
+        EXPECT_GT(changedSteps, 10) << "the glows faded in steps";
+
+        LabelPaints counted(popout);
+        popout.ApplyReadout(Ranked({2, 1, 3, 4, 6}));
+        QApplication::processEvents();
+        for (const ProcessRowWidgets& row : rows)
+            for (QLabel* label : {row.nameLabel, row.valueLabel})
+                EXPECT_EQ(counted.paints[label], 0) << label->text().toStdString();
     }
 }
 

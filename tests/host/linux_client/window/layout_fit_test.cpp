@@ -1,15 +1,19 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTest>
 #include <QTextDocument>
+#include <QTranslator>
 #include <QTreeView>
 #include <string>
 
+#include "host/linux_client/app/program_entry.h"
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/summary/summary_device_tile.h"
 #include "host/linux_client/pages/summary/summary_page.h"
@@ -541,6 +545,105 @@ TEST_F(LayoutFit, NarrowedProcessColumnsKeepTheirUnits) {
             });
             EXPECT_LE(test::DifferingPixels(expected.image, actual.image), 6)
                 << percent << "% \"" << c.whole << "\" should read \"" << c.shown << "\"";
+        }
+    }
+}
+
+// Headings of the visible horizontal headers that their sections cut, named for the message.
+std::string CutHeadings(QWidget* page) {
+    std::string cut;
+    for (QHeaderView* header : page->findChildren<QHeaderView*>()) {
+        if (!header->isVisible() || header->orientation() != Qt::Horizontal || !header->model())
+            continue;
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int section = 0; section < header->count(); ++section) {
+            const QString title = header->model()->headerData(section, Qt::Horizontal).toString();
+            if (header->isSectionHidden(section) || title.isEmpty()) continue;
+            const int needed = header->fontMetrics().horizontalAdvance(title) + 2 * margin;
+            if (needed > header->sectionSize(section))
+                cut += "\"" + title.toStdString() + "\" in " +
+                       std::to_string(header->sectionSize(section)) + "px; ";
+        }
+    }
+    return cut;
+}
+
+// In every language at the default window and text size, the Connections and Installed Apps
+// headings and the System Pressure tile read whole, also at a 1400 pixel window, and the
+// Summary graph's legends read whole at 200 % in the smallest window that size allows.
+TEST_F(LayoutFit, HeadingsTilesAndLegendsReadWholeInEveryLanguage) {
+    StartupOptions options;
+    options.systemColorScheme = false;
+    options.systemContrastHigh = false;
+    for (const char* language : {"en", "cs", "de", "es", "fr", "nl", "zh-hans", "zh-hant"}) {
+        SCOPED_TRACE(language);
+        window_.reset();
+        const std::vector<QTranslator*> translators =
+            InstallTranslators(LocaleForLanguage(QString::fromLatin1(language)));
+        window_ = MakeWindow(options);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        const QSize defaultSize = window_->size();
+        // No pressure-stall figures, "Memory stalls Unavailable", beside a disk and a network
+        // tile.
+        test::SnapshotBuilder builder;
+        builder.SampledAt(kSecond).Generation(1).Cadence(kSecond);
+        builder.LogicalProcessors(16).CpuDevice(53.0, "cpu0");
+        builder.MemoryFigures(16ull << 30, 6ull << 30).PhysicalMemoryTotal(16ull << 30);
+        builder.Mutable().system.linuxLoadAverageOne = builder.Valid(5.952);
+        builder.Mutable().system.memoryPressurePercent.status =
+            core::ObservedValueStatus::unsupported;
+        builder.Disk("nvme0n1", 438.8 * 1024 * 1024, 12.5 * 1024 * 1024);
+        builder.NetworkInterface("eth0", 1023.0 * 1024, 99.9 * 1024 * 1024);
+        // Applications whose fitted columns take most of the table.
+        std::vector<core::InstalledAppSnapshot> apps(2);
+        for (core::InstalledAppSnapshot& app : apps) {
+            app.source = core::InstalledAppSource::linuxDpkg;
+            app.id = app.name =
+                "libreoffice-impress-presentation-suite-" + std::to_string(&app - &apps[0]);
+            app.command = "/usr/lib/libreoffice/program/soffice --impress";
+            app.version = builder.Valid(std::string("4:7.4.7-1+deb12u6~bpo11+2"));
+            app.publisher = builder.Valid(std::string("Debian LibreOffice Maintainers"));
+        }
+        builder.Mutable().installedApps = core::MakeSharedList(std::move(apps));
+        window_->EnqueueSnapshot(builder.Share());
+        QApplication::processEvents();
+
+        for (const int width : {defaultSize.width(), 1400}) {
+            window_->resize(width, defaultSize.height());
+            window_->ShowPage(kSummaryPage);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            for (const auto& [key, tile] : window_->Summary()->Tiles().SummaryTiles()) {
+                if (key.id.find("pressure") == std::string::npos) continue;
+                EXPECT_EQ(CutTexts({{tile.detailLabel, tile.detailLabel->FullText()},
+                                    {tile.valueLabel, tile.valueLabel->FullText()}}),
+                          "")
+                    << width << " px";
+            }
+        }
+        window_->resize(defaultSize);
+        for (const int page : {kConnectionsPage, kInstalledAppsPage}) {
+            window_->ShowPage(page);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            EXPECT_EQ(CutHeadings(window_.get()), "") << "page " << page;
+        }
+
+        window_->ShowPage(kSummaryPage);
+        AtSmallestWindow(200);
+        std::vector<std::pair<const QWidget*, QString>> legends;
+        for (QLabel* label : window_->findChildren<QLabel*>())
+            if (label->text().endsWith(QMainWindow::tr("Utilization")) ||
+                label->text().endsWith(QMainWindow::tr("Temperature")))
+                legends.emplace_back(label, label->text());
+        EXPECT_FALSE(legends.empty());
+        EXPECT_EQ(CutTexts(legends), "") << "at 200 %";
+        window_->SetTextSizePercent(100);
+        window_.reset();
+        for (QTranslator* translator : translators) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
         }
     }
 }
