@@ -36,7 +36,6 @@ bool IsIntervalDue(std::uint64_t now, std::uint64_t last, std::uint64_t interval
 struct GraphScrollClock {
     QTimer* frameClock = nullptr;
     QElapsedTimer scrollClock;
-    bool historyAppendDue = false;
     std::uint64_t historyScreenWidth = 0;
     std::uint64_t scrollPosition = 0;
     std::uint64_t scrollPainted = 0;

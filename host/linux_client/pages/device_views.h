@@ -9,11 +9,12 @@
 
 namespace kavo::host::linux_client {
 
+struct SampleClockStep;
 struct WindowSampleHistories;
 
-// What the device pages (Summary and Performance) reach of the window's device list, the
-// histories behind every graph and the graph timeline. The window fills it once, beside the
-// page's context.
+// What the device pages (Summary and Performance) read of the window's device list, the
+// histories behind every graph and the graph timeline, all fed before any page takes a sample.
+// The window fills it once, beside the page's context.
 struct DeviceViews {
     // The histories the window keeps behind every graph.
     std::function<const WindowSampleHistories&()> histories;
@@ -31,12 +32,9 @@ struct DeviceViews {
     // Whether the devices of a kind are listed merged, and the user's choice to merge them.
     std::function<bool(core::DeviceKind)> devicesCombined;
     std::function<void(core::DeviceKind, bool)> combineDevices;
-    // Feeds the device and the logical-processor histories with a sample; a sample no newer
-    // than the last one fed adds nothing.
-    std::function<void(std::int64_t sampledAt, const core::SystemSnapshot&)> feedDeviceHistories;
-    std::function<void(std::int64_t sampledAt, const core::SystemSnapshot&)> feedProcessorHistories;
-    // Puts the graph timeline's scroll position on every graph.
-    std::function<void()> pushScrollPhase;
+    // The sample clock's step for the sample being taken: whether it extends the page's own
+    // graphs and whether their points follow a gap.
+    std::function<const SampleClockStep&()> sampleClockStep;
 };
 
 }  // namespace kavo::host::linux_client

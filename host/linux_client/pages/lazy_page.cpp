@@ -88,6 +88,10 @@ void LazyPage::RefreshShown(const PageSample& shown) {
     if (built_) inner_->RefreshShown(shown);
 }
 
+void LazyPage::RefreshProcessLists(const PageSample& shown) {
+    if (built_) inner_->RefreshProcessLists(shown);
+}
+
 void LazyPage::Switching(int from, int to) {
     if (built_) inner_->Switching(from, to);
 }

@@ -33,6 +33,7 @@ class LazyPage final : public Page {
     void TakeSample(const PageSample& pass) override;
     void TakeSkippedSample(const core::SystemSnapshot& skipped) override;
     void RefreshShown(const PageSample& shown) override;
+    void RefreshProcessLists(const PageSample& shown) override;
     void Switching(int from, int to) override;
     const char* FilterPlaceholder() const override;
     QWidget* CommandBarWidget() const override;

@@ -165,16 +165,19 @@ class Page {
 
     // How the per-sample pass refreshes the page; see RefreshPolicy.
     virtual RefreshPolicy Policy() const { return RefreshPolicy::kWhenShown; }
-    // Every pass, shown or not, in page order once the window rebuilt its device list: where a
-    // page feeds its histories and takes what it must not miss.
+    // Every pass, shown or not, once the window rebuilt its device list and fed the histories:
+    // where a page takes what it must not miss. No page depends on another having taken it.
     virtual void TakeSample(const PageSample& /*pass*/) {}
-    // A drained sample that is never shown: it only extends the page's histories.
+    // A drained sample that is never shown: it only extends the page's own graphs.
     virtual void TakeSkippedSample(const core::SystemSnapshot& /*skipped*/) {}
     // At once when the page becomes current, or the window comes back on screen.
     virtual void RefreshShown(const PageSample& shown) {
         shown.NoteShown(Name());
         Refresh(shown.displayed);
     }
+    // Which processes are listed changed (hidden kernel threads, the program's own process):
+    // lists of processes follow `shown` as the pass would refresh them.
+    virtual void RefreshProcessLists(const PageSample& /*shown*/) {}
     // Told on every page switch, before the page stack moves from page `from` to page `to`.
     virtual void Switching(int /*from*/, int /*to*/) {}
     // The filter box's placeholder while the page is current, a text of the "QMainWindow"

@@ -28,15 +28,15 @@ std::uint64_t TaskManagerWindow::GraphPixelIntervalNs() const {
 
 std::uint64_t TaskManagerWindow::HistoryCapacity() {
     const std::uint64_t screenWidth = timeline_.GrowScreenWidth(HistoryScreenWidthCandidate());
-    return ComputeHistoryCapacity(screenWidth, liveSettings_.graphPixelsPerUpdate,
-                                  liveSettings_.compressedGraphTime,
-                                  liveSettings_.graphHistoryMultiplier, histories_.SeriesWeight());
+    return ComputeHistoryCapacity(
+        screenWidth, liveSettings_.graphPixelsPerUpdate, liveSettings_.compressedGraphTime,
+        liveSettings_.graphHistoryMultiplier, sampleTimeline_.Histories().SeriesWeight());
 }
 
 void TaskManagerWindow::ApplyHistoryCapacity() {
     const std::uint64_t capacity = HistoryCapacity();
     surfaces_.ForEachGraph([&](GraphWidget& graph) { graph.SetHistoryCapacity(capacity); });
-    histories_.TrimAll(capacity);
+    sampleTimeline_.Histories().TrimAll(capacity);
 }
 
 void TaskManagerWindow::ApplyColorKeyedGraphs() {
@@ -52,14 +52,8 @@ void TaskManagerWindow::ApplySmoothGraphCurves() {
 }
 
 void TaskManagerWindow::SetGraphScrollPhase() {
-    timeline_.MarkPainted();
-    const unsigned multiplier =
-        std::clamp<std::uint32_t>(liveSettings_.graphHistoryMultiplier, 4, 63);
-    surfaces_.ForEachGraph([&](GraphWidget& graph) {
-        graph.SetNewestSequence(timeline_.scrollPosition);
-        graph.SetHistoryCompression(liveSettings_.compressedGraphTime, multiplier);
-    });
-    surfaces_.RepaintTimelineViews();
+    sampleTimeline_.PushScrollPhase(surfaces_, liveSettings_.compressedGraphTime,
+                                    liveSettings_.graphHistoryMultiplier);
 }
 
 void TaskManagerWindow::UpdateGraphScrollClock() {

@@ -76,7 +76,9 @@ PageContext TaskManagerWindow::MakePageContext() {
 
 DeviceViews TaskManagerWindow::MakeDeviceViews() {
     DeviceViews views;
-    views.histories = [this]() -> const WindowSampleHistories& { return histories_; };
+    views.histories = [this]() -> const WindowSampleHistories& {
+        return sampleTimeline_.Histories();
+    };
     views.devices = [this]() -> const std::vector<core::DeviceSnapshot>& { return devices_; };
     views.cpuPercentScale = [this] { return cpuPercentScale_; };
     views.graphScrollPosition = [this] { return timeline_.scrollPosition; };
@@ -99,13 +101,7 @@ DeviceViews TaskManagerWindow::MakeDeviceViews() {
     views.combineDevices = [this](core::DeviceKind kind, bool combined) {
         SetCombinedDevices(kind, combined);
     };
-    views.feedDeviceHistories = [this](std::int64_t sampledAt, const core::SystemSnapshot& s) {
-        AppendDeviceHistories(sampledAt, s);
-    };
-    views.feedProcessorHistories = [this](std::int64_t sampledAt, const core::SystemSnapshot& s) {
-        AppendProcessorHistories(sampledAt, s);
-    };
-    views.pushScrollPhase = [this] { SetGraphScrollPhase(); };
+    views.sampleClockStep = [this]() -> const SampleClockStep& { return sampleTimeline_.Step(); };
     return views;
 }
 

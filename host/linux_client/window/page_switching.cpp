@@ -65,7 +65,14 @@ void TaskManagerWindow::RefreshPageNow(int index) {
     const std::shared_ptr<const core::SystemSnapshot> displayed =
         displayedSnapshot_ ? displayedSnapshot_ : currentSnapshot_;
     const std::shared_ptr<const core::SystemSnapshot> newest = currentSnapshot_;
-    PageSample shown{*displayed, *newest};
+    page->RefreshShown(ShownSample(*displayed, *newest));
+    // Graphs the page just filled from the histories stand where the timeline's edge does.
+    SetGraphScrollPhase();
+}
+
+PageSample TaskManagerWindow::ShownSample(const core::SystemSnapshot& displayed,
+                                          const core::SystemSnapshot& newest) const {
+    PageSample shown{displayed, newest};
     shown.currentPage = pageStack_ ? pageStack_->currentIndex() : -1;
     shown.recordedPage = recording_.active ? recording_.page : std::nullopt;
     shown.live = ShouldRefreshLive();
@@ -73,7 +80,12 @@ void TaskManagerWindow::RefreshPageNow(int index) {
     shown.noteShown = [this](const char* what) {
         if (pageRefreshSpy_) pageRefreshSpy_(what);
     };
-    page->RefreshShown(shown);
+    return shown;
+}
+
+void TaskManagerWindow::RefreshProcessLists(const core::SystemSnapshot& snapshot) {
+    const PageSample shown = ShownSample(snapshot, currentSnapshot_ ? *currentSnapshot_ : snapshot);
+    ForEachPageInOrder([&](Page& page) { page.RefreshProcessLists(shown); });
 }
 
 void TaskManagerWindow::UpdatePageActionButton() {

@@ -22,7 +22,7 @@ void TaskManagerWindow::InstallPerformancePage() {
 void TaskManagerWindow::RefreshPerformanceDeviceList(std::int64_t sampledAt,
                                                      const core::SystemSnapshot& snapshot) {
     // The histories keep every sample even while nobody looks at the rows.
-    AppendDeviceHistories(sampledAt, snapshot);
+    sampleTimeline_.FeedDevices(sampledAt, snapshot, devices_, HistoryCapacity());
     const int page = pageStack_ ? pageStack_->currentIndex() : -1;
     const bool shown = launchOptions_.automation || page == kPerformancePage ||
                        IsPageBeingRecorded(kPerformancePage);

@@ -1,23 +1,20 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 
 #include "host/linux_client/pages/processes/processes_page.h"
 #include "host/linux_client/process_details/process_details_controller.h"
-#include "host/linux_client/window/modes/window_modes.h"
-#include "host/linux_client/window/self_test/self_test_run.h"
 #include "host/linux_client/window/task_manager_window.h"
 
-// What the window gives the Processes page beyond a page's context, the window's own refresh
-// rule for the page, and the window's names for the page's work, kept as one-line forwarders.
+// What the window gives the Processes page beyond a page's context, and the window's names for
+// the page's work, kept as one-line forwarders.
 namespace kavo::host::linux_client {
 
 ProcessesPageLinks TaskManagerWindow::MakeProcessesPageLinks() {
     ProcessesPageLinks links;
     links.viewFlags = [this]() -> WindowTextMapState& { return textMapState_; };
     links.refreshFromLatest = [this] {
-        if (currentSnapshot_) RefreshProcessesPage(*currentSnapshot_);
+        if (currentSnapshot_) RefreshProcessLists(*currentSnapshot_);
     };
     links.showPage = [this](int page) { ShowPage(page); };
     links.clearFilterBox = [this] {
@@ -61,26 +58,6 @@ ProcessInspectorLinks TaskManagerWindow::MakeProcessInspectorLinks() {
     links.readStartIdentity = seams_.readProcessStartIdentity;
     links.readSampleFile = seams_.readSampleFile;
     return links;
-}
-
-// The page refreshes while it is current; on Summary the top lists stand for it, since both
-// present the sample's processes. An automation run refreshes both.
-void TaskManagerWindow::RefreshProcessesPage(const core::SystemSnapshot& snapshot) {
-    if (!pageStack_ || !ShouldRefreshLive()) return;
-    const int page = pageStack_->currentIndex();
-    const auto refreshTopLists = [&] {
-        if (typedPages_.summary) typedPages_.summary->TopLists().RefreshSummaryTopLists(snapshot);
-    };
-    if (!launchOptions_.automation && page != kProcessesPage) {
-        if (page == kSummaryPage) refreshTopLists();
-        return;
-    }
-    if (typedPages_.processes) {
-        typedPages_.processes->Refresh(snapshot);
-        if (SelfTestRun* run = Modes().SelfTest().get())
-            run->NoteProcessProjection(typedPages_.processes->TableCoherent());
-    }
-    if (launchOptions_.automation) refreshTopLists();
 }
 
 void TaskManagerWindow::RepaintAnimatedProcessCells() {

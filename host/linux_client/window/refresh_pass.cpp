@@ -2,6 +2,7 @@
 #include <QStackedWidget>
 #include <span>
 
+#include "core/engine/update_speed.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
@@ -19,11 +20,20 @@ void TaskManagerWindow::RecordProcessHistory(const core::SystemSnapshot& snapsho
     processHistory_.Record(snapshot, pids, liveSettings_.hideKernelThreads);
 }
 
+void TaskManagerWindow::AdvanceSampleTimeline(const core::SystemSnapshot& snapshot) {
+    TimelineInputs inputs;
+    inputs.speedInterval = core::UpdateSpeedCadence(liveSettings_.updateSpeed);
+    inputs.animated = liveSettings_.visualFrameRate != 0;
+    inputs.capacity = [this] { return HistoryCapacity(); };
+    sampleTimeline_.Take(snapshot, devices_, inputs);
+}
+
 // A sample the drain skips still extends every history; it is never shown.
 void TaskManagerWindow::AppendSnapshotToHistories(const core::SystemSnapshot& snapshot) {
     NoteRefreshStep(Refreshed::HistoriesOnly);
     RecordProcessHistory(snapshot);
     RebuildDeviceList(snapshot);
+    AdvanceSampleTimeline(snapshot);
     ForEachPageInOrder([&](Page& page) { page.TakeSkippedSample(snapshot); });
 }
 
@@ -34,9 +44,9 @@ void TaskManagerWindow::ForEachPageInOrder(const std::function<void(Page&)>& vis
 }
 
 // One pass per drained batch, and again over the same snapshot when a unit or the per-core
-// switch changes. The device list comes before its readers; then every page takes the sample in
-// page order, the first of them keeping the sample clock that decides whether any history is
-// fed, each feeding its histories before its graphs copy them; the scroll phase comes last.
+// switch changes. The device list comes before its readers; then the sample timeline steps its
+// clock and feeds every history, so the pages, in whatever order they take the sample, only
+// read them; the scroll phase comes last.
 void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
     const core::SystemSnapshot& current = currentSnapshot_ ? *currentSnapshot_ : s;
     const int page = pageStack_ ? pageStack_->currentIndex() : -1;
@@ -47,6 +57,7 @@ void TaskManagerWindow::RefreshAllPages(const core::SystemSnapshot& s) {
     RecordProcessHistory(current);
     NoteRefreshStep(Refreshed::DeviceList);
     RebuildDeviceList(s);
+    AdvanceSampleTimeline(s);
 
     PageSample pass{s, current};
     pass.currentPage = page;

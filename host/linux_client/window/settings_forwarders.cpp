@@ -83,7 +83,7 @@ void TaskManagerWindow::InstallSettingsPage() {
     a.refreshProcessLists = [this] {
         if (!displayedSnapshot_) return;
         const std::shared_ptr<const core::SystemSnapshot> snapshot = displayedSnapshot_;
-        RefreshProcessesPage(*snapshot);
+        RefreshProcessLists(*snapshot);
         RefreshPopoutReadouts(*snapshot);
     };
     a.applyPerCoreCpu = [this] {

@@ -13,8 +13,8 @@
 #include "host/linux_client/window/task_manager_window.h"
 
 // The Summary page joins the window here: what its context and links reach of the window, the
-// window's graph timeline that the page's sample clock moves, the window's one-time grow to fit
-// the page, and the window's own names for the page's work, kept as one-line forwarders.
+// window's one-time grow to fit the page, and the window's own names for the page's work, kept
+// as one-line forwarders.
 namespace kavo::host::linux_client {
 
 void TaskManagerWindow::InstallSummaryPage() {
@@ -48,20 +48,8 @@ SummaryPageLinks TaskManagerWindow::MakeSummaryPageLinks() {
                    ? timeline_.frameClock->interval()
                    : 0;
     };
-    links.refreshTopLists = [this] {
-        if (!displayedSnapshot_) return;
-        const std::shared_ptr<const core::SystemSnapshot> snapshot = displayedSnapshot_;
-        RefreshProcessesPage(*snapshot);
-    };
+    links.refreshLive = [this] { return ShouldRefreshLive(); };
     links.growWindow = [this](int needed) { GrowWindowToFit(needed); };
-    // The timeline follows the oldest of the last three admitted samples, so the graphs scroll
-    // one sample behind the newest.
-    links.sampleClockAdvanced = [this](const SummaryClockStep& step,
-                                       std::optional<std::int64_t> oldest) {
-        timeline_.historyAppendDue = step.due;
-        if (step.admitted && oldest)
-            timeline_.FollowSample(std::uint64_t(*oldest), liveSettings_.visualFrameRate != 0);
-    };
     links.showPressureExplanation = seams_.showPressureExplanation;
     return links;
 }

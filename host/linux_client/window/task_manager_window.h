@@ -38,6 +38,7 @@
 #include "host/linux_client/page_kit/request_worker.h"
 #include "host/linux_client/page_kit/result_mailbox.h"
 #include "host/linux_client/page_kit/sample_histories.h"
+#include "host/linux_client/page_kit/sample_timeline.h"
 #include "host/linux_client/page_kit/surface_registry.h"
 #include "host/linux_client/page_kit/window_text_map_state.h"
 #include "host/linux_client/pages/device_views.h"
@@ -416,10 +417,9 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void RebuildDeviceList(const core::SystemSnapshot& snapshot);
     void UpdateGraphScrollClock();
     void RefreshPerformanceDeviceList(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
-    void RefreshProcessesPage(const core::SystemSnapshot& snapshot);
     void SetGraphScrollPhase();
-    void AppendDeviceHistories(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
-    void AppendProcessorHistories(std::int64_t sampledAt, const core::SystemSnapshot& snapshot);
+    // The sample clock, the histories and the scroll target take `snapshot`, before any page.
+    void AdvanceSampleTimeline(const core::SystemSnapshot& snapshot);
 
     SnapshotMailbox snapshotMailbox_;
     std::shared_ptr<const core::SystemSnapshot> displayedSnapshot_;
@@ -435,6 +435,11 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     void UpdatePageActionButton();
     void RefreshPageNow(int page);
+    // A sample as a page switch hands it to pages, outside the per-sample pass.
+    PageSample ShownSample(const core::SystemSnapshot& displayed,
+                           const core::SystemSnapshot& newest) const;
+    // Which processes are listed changed: every page's lists of processes follow `snapshot`.
+    void RefreshProcessLists(const core::SystemSnapshot& snapshot);
     bool HandleNavigationMouseButtons(QWidget* watched, QEvent* event);
     void GuardAgainstStrayWheel(QWidget* widget);
     bool FilterStrayWheel(QWidget* widget, QEvent* event);
@@ -491,7 +496,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
   public:
     const std::vector<core::DeviceSnapshot>& Devices() const { return devices_; }
     // The merged network interfaces while they are listed apart; empty otherwise.
-    const WindowSampleHistories& Histories() const { return histories_; }
+    const WindowSampleHistories& Histories() const { return sampleTimeline_.Histories(); }
     std::uint64_t GraphPixelIntervalNs() const;
     std::uint64_t HistoryCapacity();
     void ApplyHistoryCapacity();
@@ -505,7 +510,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     friend struct WindowTimelineTestPeer;
 
     std::optional<core::DeviceSnapshot> combinedNetworkSummary_;
-    WindowSampleHistories histories_;
+    SampleTimeline sampleTimeline_{timeline_};
     // The graphs, meters and other animated surfaces the pages built.
     SurfaceRegistry surfaces_;
     // The status bar's disk activity lights, made while the settings load.

@@ -57,7 +57,6 @@ class PerformancePage final : public Page {
     // (performance_sample_pass.cpp).
     RefreshPolicy Policy() const override { return RefreshPolicy::kWhileLive; }
     void TakeSample(const PageSample& pass) override;
-    void TakeSkippedSample(const core::SystemSnapshot& skipped) override;
     void RefreshShown(const PageSample& shown) override;
 
     // Per sample, while the page is shown: the rows of the device list, the processor tiles

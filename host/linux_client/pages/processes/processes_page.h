@@ -72,6 +72,7 @@ class ProcessesPage final : public Page {
     RefreshPolicy Policy() const override { return RefreshPolicy::kWhileLive; }
     void TakeSample(const PageSample& pass) override;
     void RefreshShown(const PageSample& shown) override;
+    void RefreshProcessLists(const PageSample& shown) override;
     const char* FilterPlaceholder() const override;
     QWidget* CommandBarWidget() const override;
 

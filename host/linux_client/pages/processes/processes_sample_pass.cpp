@@ -35,6 +35,10 @@ void ProcessesPage::RefreshShown(const PageSample& shown) {
     FollowRows(*this, links_, shown);
 }
 
+void ProcessesPage::RefreshProcessLists(const PageSample& shown) {
+    FollowRows(*this, links_, shown);
+}
+
 const char* ProcessesPage::FilterPlaceholder() const {
     return QT_TRANSLATE_NOOP("QMainWindow", "Filter by name, user, or PID");
 }

@@ -91,7 +91,10 @@ void SummaryPage::RegisterSurfaces(SurfaceRegistry& surfaces) {
 }
 
 void SummaryPage::Refresh(const core::SystemSnapshot& displayed) {
-    panels_.RefreshSummaryPanels(displayed.sampledAt, false, displayed);
+    // A refresh outside the pass marks no gap: the pass gave the sample its own point.
+    SampleClockStep step = views_.sampleClockStep ? views_.sampleClockStep() : SampleClockStep{};
+    step.gap = false;
+    panels_.RefreshSummaryPanels(displayed.sampledAt, step, displayed);
     panels_.RefreshSummaryMeters(displayed);
     RefreshSummaryTiles(displayed);
     FitWindowToSummary();

@@ -42,14 +42,10 @@ struct SummaryPageLinks {
     std::function<bool()> windowPresent;
     // The interval of the window's frame clock while it runs, else 0.
     std::function<int()> frameClockInterval;
-    // Refreshes the top lists from the shown sample as the per-sample pass would.
-    std::function<void()> refreshTopLists;
+    // Whether the window refreshes live (on screen, recorded or under automation).
+    std::function<bool()> refreshLive;
     // Grows the window to give the page `needed` pixels of height, once.
     std::function<void(int needed)> growWindow;
-    // The page's sample clock moved: the window's graph timeline follows `oldest`, the oldest
-    // of the last three admitted samples, so the graphs scroll one sample behind the newest.
-    std::function<void(const SummaryClockStep& step, std::optional<std::int64_t> oldest)>
-        sampleClockAdvanced;
     // Shows the System Pressure explanation; null runs the dialog.
     std::function<void(QMessageBox&)> showPressureExplanation;
 };
@@ -79,6 +75,7 @@ class SummaryPage final : public Page {
     void TakeSkippedSample(const core::SystemSnapshot& skipped) override;
     void RefreshShown(const PageSample& shown) override;
     void Switching(int from, int to) override;
+    void RefreshProcessLists(const PageSample& shown) override;
 
     SummaryPanels& Panels() { return panels_; }
     SummaryTopListPanel& TopLists() { return topLists_; }
@@ -92,6 +89,10 @@ class SummaryPage final : public Page {
     void RefreshSummaryTiles(const core::SystemSnapshot& snapshot);
     void FitWindowToSummary();
     void RelayoutSummary();
+    // The top lists stand for the Processes page while Summary is current, and follow every
+    // sample under automation; they refresh from `sample` when `live` and one of those holds.
+    void FollowTopLists(const core::SystemSnapshot& sample, bool live, bool automation,
+                        int currentPage);
     bool EndSummaryHistoryInspection();
     void ShowSummaryHistorySample(std::optional<std::uint64_t> sequence, int series);
     // True while the waiting view stands in for the content.

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "core/model/system_snapshot.h"
-#include "host/linux_client/pages/summary/summary_sample_clock.h"
+#include "host/linux_client/page_kit/sample_clock.h"
 
 class QFrame;
 class QLabel;
@@ -22,8 +22,7 @@ class SurfaceRegistry;
 class VfdMeterWidget;
 
 // The Summary panels above the tiles: the four meters with the clock readout, the CPU overview
-// with its history graph, and the memory panel with its meter and graph; the sample clock that
-// decides which samples extend the graphs.
+// with its history graph, and the memory panel with its meter and graph.
 class SummaryPanels {
   public:
     explicit SummaryPanels(SummaryPage& page) : page_(page) {}
@@ -33,18 +32,16 @@ class SummaryPanels {
     QWidget* BuildSummaryMemoryPanel();
     void RegisterSurfaces(SurfaceRegistry& surfaces);
 
-    // Admits the sample to the graph histories or not; see StepSummarySampleClock.
-    SummaryClockStep AdvanceSampleClock(std::int64_t sampledAt, std::int64_t requestedInterval);
-    // The oldest of the last three admitted sample times, once there are three.
-    std::optional<std::int64_t> OldestAdmittedSample() const;
-    void AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
+    // The graphs take a point of the sample only when the sample clock's `step` is due.
+    void AppendSummaryGraphSamples(std::int64_t sampledAt, const SampleClockStep& step,
                                    const core::SystemSnapshot& snapshot);
-    void RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
+    void RefreshSummaryPanels(std::int64_t sampledAt, const SampleClockStep& step,
                               const core::SystemSnapshot& snapshot);
     void RefreshSummaryMeters(const core::SystemSnapshot& snapshot);
     // The two steps above for a sample nobody sees: the graphs and the clock meter's range
     // follow it; texts, meters and graph ranges wait for ShowSummaryPanels.
-    void FollowHiddenSample(std::int64_t sampledAt, bool gap, const core::SystemSnapshot& snapshot);
+    void FollowHiddenSample(std::int64_t sampledAt, const SampleClockStep& step,
+                            const core::SystemSnapshot& snapshot);
     // Brings texts, meters and ranges up to `snapshot` when hidden samples left them behind.
     void ShowSummaryPanels(const core::SystemSnapshot& snapshot);
     bool DisplayBehind() const { return displayBehind_; }
@@ -75,8 +72,8 @@ class SummaryPanels {
 
   private:
     // The steps above on a system record the telemetry overlay already made.
-    void AppendGraphSamples(std::int64_t sampledAt, bool gap, const core::SystemSnapshot& snapshot,
-                            const core::SystemRecord& system);
+    void AppendGraphSamples(std::int64_t sampledAt, const SampleClockStep& step,
+                            const core::SystemSnapshot& snapshot, const core::SystemRecord& system);
     void ShowGraphScales();
     void ShowPanelFigures(const core::SystemRecord& system);
     void ShowMemoryPanel(const core::SystemRecord& system, std::optional<std::uint64_t> total);
@@ -115,10 +112,6 @@ class SummaryPanels {
     QLabel* summary_memory_swap_label_ = nullptr;
     bool memory_graph_fixed_scale_ = false;
 
-    // Sample times of the last admitted samples, oldest first, at most three.
-    std::deque<std::int64_t> summary_sample_times_;
-    // Whether the last sample clock step extends the graph histories.
-    bool historyAppendDue_ = false;
     // Whether a hidden sample came since the texts and meters were last set.
     bool displayBehind_ = false;
     std::optional<double> summary_cpu_utilization_;

@@ -8,21 +8,19 @@
 #include <limits>
 #include <set>
 
-#include "core/engine/update_speed.h"
 #include "core/telemetry/hardware_telemetry_frame.h"
 #include "host/linux_client/format/reading_texts.h"
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
 #include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/pages/summary/summary_panel_parts.h"
-#include "host/linux_client/pages/summary/summary_sample_clock.h"
 #include "host/linux_client/readings/telemetry_overlay.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 
-// The per-sample refresh of the Summary page's upper half: the sample clock that decides which
-// samples extend the graphs, the CPU and memory panels, and the four meters.
+// The per-sample refresh of the Summary page's upper half: the graphs under the sample clock's
+// step, the CPU and memory panels, and the four meters.
 namespace kavo::host::linux_client {
 
 namespace {
@@ -84,30 +82,17 @@ std::optional<double> SummaryClockFill(std::optional<std::uint64_t> hertz,
     return std::clamp(double(*hertz - *minimum) / double(*maximum - *minimum) * 100.0, 0.0, 100.0);
 }
 
-SummaryClockStep SummaryPanels::AdvanceSampleClock(std::int64_t sampledAt,
-                                                   std::int64_t requestedInterval) {
-    const SummaryClockStep step =
-        StepSummarySampleClock(summary_sample_times_, sampledAt, requestedInterval,
-                               core::UpdateSpeedCadence(page_.Settings().updateSpeed));
-    historyAppendDue_ = step.due;
-    return step;
-}
-
-std::optional<std::int64_t> SummaryPanels::OldestAdmittedSample() const {
-    if (summary_sample_times_.size() != 3) return std::nullopt;
-    return summary_sample_times_.front();
-}
-
-void SummaryPanels::AppendSummaryGraphSamples(std::int64_t sampledAt, bool gap,
+void SummaryPanels::AppendSummaryGraphSamples(std::int64_t sampledAt, const SampleClockStep& step,
                                               const core::SystemSnapshot& snapshot) {
-    if (!historyAppendDue_ || !summary_cpu_graph_ || !summary_memory_graph_) return;
-    AppendGraphSamples(sampledAt, gap, snapshot, OverlaySystemTelemetry(snapshot));
+    if (!step.due || !summary_cpu_graph_ || !summary_memory_graph_) return;
+    AppendGraphSamples(sampledAt, step, snapshot, OverlaySystemTelemetry(snapshot));
 }
 
-void SummaryPanels::AppendGraphSamples(std::int64_t sampledAt, bool gap,
+void SummaryPanels::AppendGraphSamples(std::int64_t sampledAt, const SampleClockStep& step,
                                        const core::SystemSnapshot& snapshot,
                                        const core::SystemRecord& system) {
-    if (!historyAppendDue_ || !summary_cpu_graph_ || !summary_memory_graph_) return;
+    if (!step.due || !summary_cpu_graph_ || !summary_memory_graph_) return;
+    const bool gap = step.gap;
     const auto t = quint64(sampledAt);
     const auto append = [&](GraphWidget* graph, int series, const core::ObservedValue<double>& v) {
         graph->AppendSeriesSample(series, t, SummaryRefreshPointValid(v), gap,
@@ -127,19 +112,19 @@ void SummaryPanels::AppendGraphSamples(std::int64_t sampledAt, bool gap,
 }
 
 // The telemetry overlay copies the whole system record, so each step below makes it once.
-void SummaryPanels::RefreshSummaryPanels(std::int64_t sampledAt, bool gap,
+void SummaryPanels::RefreshSummaryPanels(std::int64_t sampledAt, const SampleClockStep& step,
                                          const core::SystemSnapshot& snapshot) {
     const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
     ShowGraphScales();
-    AppendGraphSamples(sampledAt, gap, snapshot, system);
+    AppendGraphSamples(sampledAt, step, snapshot, system);
     ShowPanelFigures(system);
     displayBehind_ = false;
 }
 
-void SummaryPanels::FollowHiddenSample(std::int64_t sampledAt, bool gap,
+void SummaryPanels::FollowHiddenSample(std::int64_t sampledAt, const SampleClockStep& step,
                                        const core::SystemSnapshot& snapshot) {
     const core::SystemRecord system = OverlaySystemTelemetry(snapshot);
-    AppendGraphSamples(sampledAt, gap, snapshot, system);
+    AppendGraphSamples(sampledAt, step, snapshot, system);
     // The clock meter's range widens with every sample, seen or not.
     SummaryClockFill(SummaryRefreshUsable(system.cpuDetails.currentFrequencyHz),
                      summary_clock_min_hz_, summary_clock_max_hz_);
@@ -254,9 +239,8 @@ void SummaryPanels::RefreshSummaryCpuReadout() {
     summary_cpu_readout_->SetReadoutProperty(
         "vfdValueCells", std::max<int>(4, int(FormatScorePercent(full).size())));
     const QString text =
-        std::isfinite(x)
-            ? FormatScorePercent(std::min(full, std::max(0.0, x * page_.CpuScale())))
-            : kSummaryRefreshDash;
+        std::isfinite(x) ? FormatScorePercent(std::min(full, std::max(0.0, x * page_.CpuScale())))
+                         : kSummaryRefreshDash;
     if (summary_cpu_readout_->text() != text) summary_cpu_readout_->setText(text);
 }
 

@@ -3,19 +3,14 @@
 #include "host/linux_client/pages/summary/summary_page.h"
 
 // The Summary page's part of the window's per-sample pass and of page switches: its steps in
-// their order, the sample clock the window's graph timeline follows, and the history inspection
-// a switch to another page ends.
+// their order, and the history inspection a switch to another page ends.
 namespace kavo::host::linux_client {
 
 namespace {
 
-// The clock admits the sample to the graphs or not; the window's timeline follows the page.
-SummaryClockStep AdvanceClock(SummaryPage& page, const SummaryPageLinks& links,
-                              const core::SystemSnapshot& sample) {
-    SummaryPanels& panels = page.Panels();
-    const SummaryClockStep step = panels.AdvanceSampleClock(sample.sampledAt, sample.cadenceNs);
-    if (links.sampleClockAdvanced) links.sampleClockAdvanced(step, panels.OldestAdmittedSample());
-    return step;
+// The sample clock stepped before any page took the sample; the graphs follow its step.
+SampleClockStep ClockStep(const DeviceViews& views) {
+    return views.sampleClockStep ? views.sampleClockStep() : SampleClockStep{};
 }
 
 }  // namespace
@@ -24,16 +19,16 @@ void SummaryPage::TakeSample(const PageSample& pass) {
     const core::SystemSnapshot& s = pass.displayed;
     pass.Note(Refreshed::ExitTimes);
     RecordExitTimes(s);
-    // Decides whether this sample extends any history, so it runs before any is fed.
+    // Whether this sample extends the page's graphs, as the clock decided for every history.
     pass.Note(Refreshed::SummarySampleClock);
-    const SummaryClockStep step = AdvanceClock(*this, links_, s);
+    const SampleClockStep step = ClockStep(views_);
     // Nothing unseen is formatted, measured or laid out; showing the page catches up.
     const bool seen = pass.Follows(Index());
     pass.Note(Refreshed::SummaryPanels);
     if (seen)
-        panels_.RefreshSummaryPanels(s.sampledAt, step.gap, s);
+        panels_.RefreshSummaryPanels(s.sampledAt, step, s);
     else
-        panels_.FollowHiddenSample(s.sampledAt, step.gap, s);
+        panels_.FollowHiddenSample(s.sampledAt, step, s);
     pass.Note(Refreshed::SummaryMeters);
     // Unseen, the meters' one lasting figure, the clock range, came with the graphs.
     if (seen) panels_.RefreshSummaryMeters(s);
@@ -46,9 +41,7 @@ void SummaryPage::TakeSample(const PageSample& pass) {
         pass.Note(Refreshed::SummaryTiles);
         tiles_.FollowHiddenSample(s);
     }
-    // The top lists stand for the Processes page while Summary is current.
-    if (pass.live && (pass.automation || pass.Current(Index())))
-        topLists_.RefreshSummaryTopLists(s);
+    FollowTopLists(s, pass.live, pass.automation, pass.currentPage);
     if (Waiting()) {
         pass.Note(Refreshed::SummaryContentShown);
         ShowContent();
@@ -56,8 +49,7 @@ void SummaryPage::TakeSample(const PageSample& pass) {
 }
 
 void SummaryPage::TakeSkippedSample(const core::SystemSnapshot& skipped) {
-    const SummaryClockStep step = AdvanceClock(*this, links_, skipped);
-    panels_.AppendSummaryGraphSamples(skipped.sampledAt, step.gap, skipped);
+    panels_.AppendSummaryGraphSamples(skipped.sampledAt, ClockStep(views_), skipped);
 }
 
 void SummaryPage::RefreshShown(const PageSample& shown) {
@@ -67,7 +59,16 @@ void SummaryPage::RefreshShown(const PageSample& shown) {
     FitWindowToSummary();
     RelayoutSummary();
     shown.NoteShown("processes");
-    if (links_.refreshTopLists) links_.refreshTopLists();
+    FollowTopLists(shown.displayed, shown.live, shown.automation, shown.currentPage);
+}
+
+void SummaryPage::RefreshProcessLists(const PageSample& shown) {
+    FollowTopLists(shown.displayed, shown.live, shown.automation, shown.currentPage);
+}
+
+void SummaryPage::FollowTopLists(const core::SystemSnapshot& sample, bool live, bool automation,
+                                 int currentPage) {
+    if (live && (automation || currentPage == Index())) topLists_.RefreshSummaryTopLists(sample);
 }
 
 // A switch to Summary keeps a running history inspection; every other switch ends it.

@@ -154,9 +154,11 @@ void SummaryTopListPanel::SetTitleBloom(double multiplier) {
 }
 
 void SummaryTopListPanel::RefitSummaryTopLists() {
-    if (!summary_top_table_ || !page_.Displayed() || page_.CurrentPage() != kSummaryPage) return;
-    if (TopListRowCapacity() != topListRows_ && page_.links_.refreshTopLists)
-        page_.links_.refreshTopLists();
+    const std::shared_ptr<const core::SystemSnapshot> displayed = page_.Displayed();
+    if (!summary_top_table_ || !displayed || page_.CurrentPage() != kSummaryPage) return;
+    if (TopListRowCapacity() == topListRows_) return;
+    const bool live = page_.links_.refreshLive && page_.links_.refreshLive();
+    page_.FollowTopLists(*displayed, live, false, kSummaryPage);
 }
 
 }  // namespace kavo::host::linux_client

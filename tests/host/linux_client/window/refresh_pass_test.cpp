@@ -4,6 +4,8 @@
 #include <QStackedWidget>
 #include <algorithm>
 #include <iterator>
+#include <map>
+#include <string>
 
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
@@ -229,6 +231,89 @@ TEST_F(RefreshPassTest, RerunAddsNoHistoryPointAndNoRecorderSample) {
     Pass(2);
     EXPECT_EQ(recorded_, (std::vector<std::int64_t>{kSecond, 2 * kSecond}));
     EXPECT_EQ(window_->History().Entries().size(), 2u);
+}
+
+// Every history and the graphs' scroll edge come out the same whether or not the device pages
+// take the samples: nothing the graphs read waits on a page's turn in the pass.
+TEST_F(RefreshPassTest, HistoriesAndScrollDoNotDependOnThePageList) {
+    struct Run {
+        std::unique_ptr<TaskManagerWindow> window;
+        std::vector<std::unique_ptr<Page>> takenOut;
+    };
+    const auto open = [](std::initializer_list<int> without) {
+        Run run{testing::MakeWindow(), {}};
+        for (int index : without)
+            run.takenOut.push_back(Peer::TakeOutOfPageList(*run.window, index));
+        return run;
+    };
+    const auto sample = [](std::int64_t second) {
+        test::SnapshotBuilder builder;
+        builder.SampledAt(second * kSecond)
+            .Cadence(kSecond)
+            .LogicalProcessors(2)
+            .CpuDevice(double(2 * second))
+            .Disk("sda", double(100 * second), 50);
+        return builder.Share();
+    };
+    // Six passes one second apart, then a gap, then two samples queued at once.
+    const auto feed = [&](TaskManagerWindow& window) {
+        for (std::int64_t second = 1; second <= 6; ++second) {
+            window.EnqueueSnapshot(sample(second));
+            QCoreApplication::processEvents();
+        }
+        window.EnqueueSnapshot(sample(20));
+        window.EnqueueSnapshot(sample(21));
+        ASSERT_TRUE(testing::WaitFor([&] {
+            const auto shown = Peer::DisplayedSnapshot(window);
+            return shown && shown->sampledAt == 21 * kSecond;
+        }));
+    };
+    using Points = std::vector<std::pair<std::uint64_t, bool>>;
+    struct Outcome {
+        std::map<std::string, Points> devices;
+        std::map<std::uint16_t, Points> processors;
+        std::uint64_t scrollTarget = 0;
+        std::uint64_t scrollPosition = 0;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto points = [](const SampleHistory& history) {
+        Points kept;
+        for (const HistorySample& point : history.primary)
+            kept.emplace_back(point.sequence, point.marker);
+        return kept;
+    };
+    const auto outcome = [&](const TaskManagerWindow& window) {
+        Outcome result;
+        for (const auto& [key, history] : window.Histories().devices)
+            result.devices[key.id] = points(history);
+        for (const auto& [number, history] : window.Histories().processors)
+            result.processors[number] = points(history);
+        result.scrollTarget = Peer::ScrollTarget(window);
+        result.scrollPosition = Peer::ScrollPosition(window);
+        return result;
+    };
+
+    Run all = open({});
+    feed(*all.window);
+    const Outcome expected = outcome(*all.window);
+    const Points cpu = expected.devices.at("cpu0");
+    ASSERT_EQ(cpu.size(), 8u);
+    EXPECT_EQ(cpu[6], std::make_pair(std::uint64_t(20 * kSecond), true)) << "marked after the gap";
+    EXPECT_EQ(cpu[7], std::make_pair(std::uint64_t(21 * kSecond), false));
+    ASSERT_EQ(expected.processors.size(), 2u);
+    EXPECT_EQ(expected.processors.at(0).size(), 8u);
+    EXPECT_EQ(expected.scrollTarget, std::uint64_t(6 * kSecond));
+
+    for (const std::initializer_list<int> without : {std::initializer_list<int>{kSummaryPage},
+                                                     {kPerformancePage},
+                                                     {kSummaryPage, kPerformancePage}}) {
+        Run fewer = open(without);
+        feed(*fewer.window);
+        EXPECT_EQ(outcome(*fewer.window), expected)
+            << "without " << *without.begin() << " of " << without.size();
+        fewer.takenOut.clear();
+    }
+    all.takenOut.clear();
 }
 
 }  // namespace

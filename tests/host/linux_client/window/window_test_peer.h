@@ -127,6 +127,25 @@ struct TaskManagerWindowTestPeer {
     static std::optional<bool> RemoteServerPaused(TaskManagerWindow& window) {
         return window.modes_->Remote().Paused();
     }
+    // Takes the page object at `index` out of the page list, leaving a page there that takes no
+    // sample; the window's own links to the page stay, so the caller keeps it alive (and drops it
+    // before the window).
+    static std::unique_ptr<Page> TakeOutOfPageList(TaskManagerWindow& window, int index) {
+        for (std::unique_ptr<Page>& existing : window.pages_) {
+            if (existing->Index() != index) continue;
+            std::unique_ptr<Page> taken = std::move(existing);
+            existing = std::make_unique<FeedPage>(index, taken->Name(),
+                                                  [](const core::SystemSnapshot&) {});
+            return taken;
+        }
+        return nullptr;
+    }
+    static std::uint64_t ScrollTarget(const TaskManagerWindow& window) {
+        return window.timeline_.scrollTarget;
+    }
+    static std::uint64_t ScrollPosition(const TaskManagerWindow& window) {
+        return window.timeline_.scrollPosition;
+    }
     // Puts `page` in place of the page object at its index, as if that page had been built so.
     static void ReplacePage(TaskManagerWindow& window, std::unique_ptr<Page> page) {
         for (std::unique_ptr<Page>& existing : window.pages_) {

@@ -63,7 +63,9 @@ struct PerformancePageTestAccess {
     static int& GpuGraphMode(TaskManagerWindow& w) {
         return w.Performance()->graphs_.gpuGraphMode_;
     }
-    static WindowSampleHistories& Histories(TaskManagerWindow& w) { return w.histories_; }
+    static WindowSampleHistories& Histories(TaskManagerWindow& w) {
+        return w.sampleTimeline_.Histories();
+    }
     static std::optional<core::DeviceKey>& MainGraphDevice(TaskManagerWindow& w) {
         return w.Performance()->main_graph_device_;
     }

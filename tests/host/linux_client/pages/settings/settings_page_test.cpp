@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -20,6 +21,7 @@
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/switch_widget.h"
 #include "tests/host/linux_client/pages/settings/settings_page_test_peer.h"
+#include "tests/host/linux_client/pages/summary/summary_page_test_peer.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_peer.h"
@@ -301,6 +303,59 @@ TEST_F(SettingsPageTest, ShowSelfAndHideKernelThreadsChangeTheProcessListAtOnce)
     EXPECT_TRUE(listed(30));
     EXPECT_TRUE(SavedSoon(
         [](const auto& saved) { return saved.showSelfInReports && saved.hideKernelThreads; }));
+}
+
+// A page that lists processes and records each time it is asked to refresh its lists.
+class ProcessListsPage final : public Page {
+  public:
+    explicit ProcessListsPage(std::vector<int>& asked) : asked_(asked) {}
+    int Index() const override { return kInstalledAppsPage; }
+    const char* Name() const override { return "installedApps"; }
+    QWidget* Build() override { return new QWidget; }
+    void Refresh(const core::SystemSnapshot&) override {}
+    void RefreshProcessLists(const PageSample& shown) override {
+        asked_.push_back(shown.currentPage);
+    }
+
+  private:
+    std::vector<int>& asked_;
+};
+
+// On Summary the top lists drop a hidden kernel thread at once, as the Processes rows do; the
+// change reaches every page's lists, the window naming none of them.
+TEST_F(SettingsPageTest, HidingKernelThreadsRefreshesEveryPagesListsAtOnce) {
+    auto& window = Open();
+    std::vector<int> asked;
+    TaskManagerWindowTestPeer::ReplacePage(window, std::make_unique<ProcessListsPage>(asked));
+    window.show();
+    window.ShowPage(kSummaryPage);
+    ASSERT_TRUE(testing::WaitFor(
+        [&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+    test::SnapshotBuilder builder;
+    builder.LogicalProcessors(1)
+        .Process(2, "kworker/0:1")
+        .Cpu(60)
+        .KernelThread()
+        .Process(30, "editor")
+        .Cpu(20);
+    auto snapshot = std::make_shared<core::SystemSnapshot>(builder.Get());
+    snapshot->generation = 2;
+    snapshot->sampledAt = 1'000'000'000;
+    window.EnqueueSnapshot(snapshot);
+    QTableWidget* top = SummaryPageTestPeer::TopTable(window);
+    ASSERT_NE(top, nullptr);
+    const auto topListed = [&](const QString& name) {
+        for (int row = 0; row < top->rowCount(); ++row)
+            if (top->item(row, 1) && top->item(row, 1)->text() == name) return true;
+        return false;
+    };
+    ASSERT_TRUE(testing::WaitFor([&] { return topListed("editor"); }));
+    EXPECT_TRUE(topListed("kworker/0:1"));
+
+    Peer::HideKernelThreads(window)->setChecked(true);
+    EXPECT_FALSE(topListed("kworker/0:1"));
+    EXPECT_TRUE(topListed("editor"));
+    EXPECT_EQ(asked, std::vector<int>{kSummaryPage});
 }
 
 TEST_F(SettingsPageTest, UpdateChecksOffClearsAutomaticUpdatesAndOnLeavesThemOff) {

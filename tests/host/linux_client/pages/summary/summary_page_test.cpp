@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <memory>
 
+#include "host/linux_client/page_kit/sample_timeline.h"
 #include "host/linux_client/page_kit/surface_registry.h"
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/summary/summary_cpu_vfd_label.h"
@@ -35,7 +36,10 @@ class SummaryPageAloneTest : public ::testing::Test, protected test::FakePageCon
         };
         DeviceViews views;
         views.devices = [this]() -> const std::vector<core::DeviceSnapshot>& { return devices_; };
-        views.histories = [this]() -> const WindowSampleHistories& { return histories_; };
+        views.histories = [this]() -> const WindowSampleHistories& {
+            return timeline_.Histories();
+        };
+        views.sampleClockStep = [this]() -> const SampleClockStep& { return timeline_.Step(); };
         views.cpuPercentScale = [] { return 1.0; };
         SummaryPageLinks links;
         links.processHistory = [this]() -> const ProcessHistory& { return processHistory_; };
@@ -67,14 +71,22 @@ class SummaryPageAloneTest : public ::testing::Test, protected test::FakePageCon
         shown_ = std::make_shared<core::SystemSnapshot>(*builder.Share());
         BuildWindowDeviceList(*shown_, {}, devices_, networkSummary_);
         processHistory_.Record(*shown_, {}, false);
-        page_->Panels().AdvanceSampleClock(shown_->sampledAt, kSecond);
+        TakeIntoTimeline();
         page_->Refresh(*shown_);
+    }
+    // The clock and histories take the sample before any page, as the window runs them.
+    void TakeIntoTimeline() {
+        TimelineInputs inputs;
+        inputs.speedInterval = kSecond;
+        inputs.capacity = [] { return std::uint64_t(64); };
+        timeline_.Take(*shown_, devices_, inputs);
     }
     QTableWidget* TopTable() const { return widget_->findChild<QTableWidget*>(); }
 
     std::vector<core::DeviceSnapshot> devices_;
     std::optional<core::DeviceSnapshot> networkSummary_;
-    WindowSampleHistories histories_;
+    GraphScrollClock scroll_;
+    SampleTimeline timeline_{scroll_};
     ProcessHistory processHistory_;
     SurfaceRegistry surfaces_;
     std::vector<core::ProcessKey> opened_;
@@ -186,7 +198,10 @@ class SummaryPageHiddenTest : public SummaryPageAloneTest,
     DeviceViews TwinViews() {
         DeviceViews views;
         views.devices = [this]() -> const std::vector<core::DeviceSnapshot>& { return devices_; };
-        views.histories = [this]() -> const WindowSampleHistories& { return histories_; };
+        views.histories = [this]() -> const WindowSampleHistories& {
+            return timeline_.Histories();
+        };
+        views.sampleClockStep = [this]() -> const SampleClockStep& { return timeline_.Step(); };
         views.cpuPercentScale = [] { return 1.0; };
         return views;
     }
@@ -215,6 +230,7 @@ class SummaryPageHiddenTest : public SummaryPageAloneTest,
             test::SnapshotBuilder::Valid(std::uint64_t(ghz * 1e9));
         shown_ = snapshot;
         BuildWindowDeviceList(*shown_, {}, devices_, networkSummary_);
+        TakeIntoTimeline();
         PageSample pass{*shown_, *shown_};
         pass.currentPage = current;
         pass.live = live;

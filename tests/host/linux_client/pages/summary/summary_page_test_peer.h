@@ -52,7 +52,6 @@ struct SummaryPageTestPeer {
         w.typedPages_.summary->summaryStack_->setCurrentWidget(
             w.typedPages_.summary->summaryContent_);
     }
-    static bool HistoryDue(W& w) { return w.timeline_.historyAppendDue; }
     static std::vector<core::DeviceSnapshot>& Devices(W& w) { return w.devices_; }
     static std::optional<core::DeviceSnapshot>& CombinedNetwork(W& w) {
         return w.combinedNetworkSummary_;
@@ -70,15 +69,8 @@ struct SummaryPageTestPeer {
         w.displayedSnapshot_ = std::move(snapshot);
     }
     static void SetCpuPercentScale(W& w, double scale) { w.cpuPercentScale_ = scale; }
-    // The page's clock step as the pass takes it, the window's timeline following.
-    static bool AdvanceClock(W& w, std::int64_t at, std::int64_t interval) {
-        SummaryPage& page = *w.typedPages_.summary;
-        const SummaryClockStep step = page.Panels().AdvanceSampleClock(at, interval);
-        page.links_.sampleClockAdvanced(step, page.Panels().OldestAdmittedSample());
-        return step.gap;
-    }
     static void Panels(W& w, const core::SystemSnapshot& s) {
-        w.typedPages_.summary->Panels().RefreshSummaryPanels(s.sampledAt, false, s);
+        w.typedPages_.summary->Panels().RefreshSummaryPanels(s.sampledAt, SampleClockStep{}, s);
     }
     static void Meters(W& w, const core::SystemSnapshot& s) {
         w.typedPages_.summary->Panels().RefreshSummaryMeters(s);

@@ -1,13 +1,12 @@
-#include "host/linux_client/pages/summary/summary_sample_clock.h"
+#include "host/linux_client/page_kit/sample_clock.h"
 
 #include "host/linux_client/page_kit/sample_histories.h"
 
 namespace kavo::host::linux_client {
 
-SummaryClockStep StepSummarySampleClock(std::deque<std::int64_t>& times, std::int64_t sampledAt,
-                                        std::int64_t requestedInterval,
-                                        std::int64_t speedInterval) {
-    SummaryClockStep step;
+SampleClockStep StepSampleClock(std::deque<std::int64_t>& times, std::int64_t sampledAt,
+                                std::int64_t requestedInterval, std::int64_t speedInterval) {
+    SampleClockStep step;
     const auto t = std::uint64_t(sampledAt);
     if (!times.empty()) {
         const auto last = std::uint64_t(times.back());
