@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "host/linux_client/pages/page_index.h"
+#include "host/linux_client/remote/icon_descriptors.h"
 #include "host/linux_client/remote/remote_viewer_indicator.h"
 #include "host/linux_client/widgets/branding_widget.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/widgets/icon_descriptors.h"
 #include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/wrapping_row.h"
