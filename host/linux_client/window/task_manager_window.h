@@ -53,7 +53,6 @@
 #include "host/linux_client/popout/skins/popout_skin_catalog_loader.h"
 #include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/tray/tray_gadgets.h"
-#include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/window/colors_panel.h"
 #include "host/linux_client/window/modes/window_mode_links.h"

@@ -17,11 +17,12 @@
 #include "host/linux_client/pages/performance/performance_detail_scroll_area.h"
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/cpu_core_grid.h"
+#include "host/linux_client/widgets/cpu_core_grid_delegate.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/history_graph.h"
-#include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/metrics_panel.h"
+#include "host/linux_client/widgets/mini_graph_delegate.h"
 #include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 

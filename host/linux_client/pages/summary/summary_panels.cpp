@@ -19,9 +19,9 @@
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/history_graph.h"
-#include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/painting.h"
+#include "host/linux_client/widgets/rank_glow_delegate.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 
 // The four panels above the Summary device tiles, built once with the window, and the clickable
