@@ -1,5 +1,5 @@
 #include "host/linux_client/app/freed_memory.h"
-#include "host/linux_client/app/program_entry.h"
+#include "host/linux_client/program/program_entry.h"
 #include "providers/network/bpf_capabilities.h"
 
 int main(int argc, char** argv) {

@@ -4498,7 +4498,7 @@ Otevřít stránku ke stažení KAVO?</translation>
         <translation>Testy výkonu</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/app/program_entry.cpp" line="+136"/>
+        <location filename="../../host/linux_client/program/program_entry.cpp" line="+136"/>
         <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+2"/>
         <source>Task Manager KAVO</source>
         <translation>Správce úloh KAVO</translation>

@@ -4480,7 +4480,7 @@ Open the KAVO download page?</translation>
         <translation>Benchmarks</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/app/program_entry.cpp" line="+136"/>
+        <location filename="../../host/linux_client/program/program_entry.cpp" line="+136"/>
         <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+2"/>
         <source>Task Manager KAVO</source>
         <translation>Task Manager KAVO</translation>

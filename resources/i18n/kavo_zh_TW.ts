@@ -4462,7 +4462,7 @@ Open the KAVO download page?</source>
         <translation>效能測試</translation>
     </message>
     <message>
-        <location filename="../../host/linux_client/app/program_entry.cpp" line="+136"/>
+        <location filename="../../host/linux_client/program/program_entry.cpp" line="+136"/>
         <location filename="../../host/linux_client/window/task_manager_window.cpp" line="+2"/>
         <source>Task Manager KAVO</source>
         <translation>Task Manager KAVO</translation>

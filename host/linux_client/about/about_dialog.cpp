@@ -15,7 +15,6 @@
 #include "host/linux_client/widgets/application_font.h"
 #include "host/linux_client/widgets/clipboard.h"
 #include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
 QFont AboutHeadingFont() {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "host/linux_client/widgets/history_graph.h"
-#include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/widgets/timeline_repaint.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 
 namespace kavo::host::linux_client {

@@ -12,7 +12,7 @@
 
 #include "core/model/system_snapshot.h"
 #include "core/settings/settings_record.h"
-#include "host/linux_client/pages/prompt.h"
+#include "host/linux_client/page_kit/prompt.h"
 #include "host/linux_client/pages/refresh_steps.h"
 
 class QAction;

@@ -16,9 +16,9 @@
 
 #include "core/model/system_snapshot.h"
 #include "core/settings/settings_record.h"
+#include "host/linux_client/page_kit/prompt.h"
 #include "host/linux_client/page_kit/request_worker.h"
 #include "host/linux_client/page_kit/result_mailbox.h"
-#include "host/linux_client/pages/prompt.h"
 #include "host/linux_client/process_details/process_details_dialog.h"
 #include "providers/process/process_details.h"
 

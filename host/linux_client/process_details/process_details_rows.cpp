@@ -5,7 +5,7 @@
 
 #include "core/model/enumeration_words.h"
 #include "host/linux_client/format/value_texts.h"
-#include "host/linux_client/pages/processes/processes_page_state.h"
+#include "host/linux_client/page_kit/process_details_text.h"
 #include "host/linux_client/processes/process_table_model.h"
 
 namespace kavo::host::linux_client {

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "host/linux_client/widgets/cpu_core_grid_delegate.h"
 #include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/store_if_changed.h"
 

@@ -625,4 +625,11 @@ void GlowingPathLayer::End() {
     drawn_ = false;
 }
 
+double GlowStrengthFactor(double colorStrength) {
+    if (colorStrength < 0) return 0;
+    if (colorStrength <= 1) return colorStrength;
+    if (colorStrength <= 2) return 1 + (colorStrength - 1) * 0.2;
+    return 1.2;
+}
+
 }  // namespace kavo::host::linux_client

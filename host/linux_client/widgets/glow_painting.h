@@ -176,4 +176,7 @@ class GlowingPathLayer {
     GlowStrokeRasterizer rasterizer_;
 };
 
+// How strongly graph glows follow the colour strength: linear to 1, then at most 20 % more.
+double GlowStrengthFactor(double colorStrength);
+
 }  // namespace kavo::host::linux_client

@@ -18,8 +18,8 @@
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
+#include "host/linux_client/widgets/glow_painting.h"
 #include "host/linux_client/widgets/history_graph_state.h"
-#include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/store_if_changed.h"
 

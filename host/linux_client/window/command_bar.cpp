@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "host/linux_client/pages/page_index.h"
+#include "host/linux_client/remote/icon_descriptors.h"
 #include "host/linux_client/remote/remote_viewer_indicator.h"
 #include "host/linux_client/widgets/branding_widget.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/widgets/icon_descriptors.h"
-#include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/marginless_box.h"
+#include "host/linux_client/widgets/navigation_delegate.h"
 #include "host/linux_client/widgets/wrapping_row.h"
 #include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"

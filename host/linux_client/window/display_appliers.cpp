@@ -5,11 +5,11 @@
 
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/pages/processes/processes_page.h"
+#include "host/linux_client/remote/icon_descriptors.h"
 #include "host/linux_client/widgets/branding_widget.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/display_levels.h"
-#include "host/linux_client/widgets/icon_descriptors.h"
 #include "host/linux_client/window/appearance.h"
 #include "host/linux_client/window/task_manager_window.h"
 

@@ -19,7 +19,6 @@
 
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/widgets/design_geometry.h"
-#include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/window/task_manager_window.h"
 

@@ -12,7 +12,7 @@ namespace kavo::host::linux_client {
 
 ProcessesPageLinks TaskManagerWindow::MakeProcessesPageLinks() {
     ProcessesPageLinks links;
-    links.viewFlags = [this]() -> WindowTextMapState& { return textMapState_; };
+    links.viewFlags = [this]() -> StoredViewFlags& { return textMapState_; };
     links.refreshFromLatest = [this] {
         if (currentSnapshot_) RefreshProcessLists(*currentSnapshot_);
     };

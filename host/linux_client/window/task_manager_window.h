@@ -39,8 +39,8 @@
 #include "host/linux_client/page_kit/result_mailbox.h"
 #include "host/linux_client/page_kit/sample_histories.h"
 #include "host/linux_client/page_kit/sample_timeline.h"
+#include "host/linux_client/page_kit/stored_view_flags.h"
 #include "host/linux_client/page_kit/surface_registry.h"
-#include "host/linux_client/page_kit/window_text_map_state.h"
 #include "host/linux_client/pages/device_views.h"
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/page_index.h"
@@ -54,7 +54,6 @@
 #include "host/linux_client/popout/skins/popout_skin_catalog_loader.h"
 #include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/tray/tray_gadgets.h"
-#include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/window/colors_panel.h"
 #include "host/linux_client/window/modes/window_mode_links.h"
@@ -297,7 +296,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     std::vector<QString> pageTitles_;
     StartupOptions launchOptions_;
     std::optional<core::ThemeMode> savedTheme_;
-    WindowTextMapState textMapState_;
+    StoredViewFlags textMapState_;
 
     NavigationRailWidgets rail_;
     CommandBarWidgets commandBar_;
@@ -307,7 +306,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 
     // Page stack, navigation rail and command bar.
   public:
-    // The page object at `index`, null for a page the window still builds itself.
+    // The page object at `index`, null for an index no page holds.
     Page* PageAt(int index) const;
     ServicesPage* Services() const { return typedPages_.services; }
     // Seats a page built elsewhere at its fixed index, in place of one seated there before.
@@ -495,7 +494,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // ---- Window device list, sample histories, graph timeline and display appliers ----
   public:
     const std::vector<core::DeviceSnapshot>& Devices() const { return devices_; }
-    // The merged network interfaces while they are listed apart; empty otherwise.
     const WindowSampleHistories& Histories() const { return sampleTimeline_.Histories(); }
     std::uint64_t GraphPixelIntervalNs() const;
     std::uint64_t HistoryCapacity();
@@ -509,6 +507,7 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
   private:
     friend struct WindowTimelineTestPeer;
 
+    // The merged network interfaces while they are listed apart; empty otherwise.
     std::optional<core::DeviceSnapshot> combinedNetworkSummary_;
     SampleTimeline sampleTimeline_{timeline_};
     // The graphs, meters and other animated surfaces the pages built.

@@ -49,7 +49,7 @@ std::string WindowSettingString(const TextMap& map, const char* key) {
     return it == map.end() ? std::string() : it->second;
 }
 
-void ReadWindowTextMap(const TextMap& map, WindowTextMapState& state) {
+void ReadWindowTextMap(const TextMap& map, StoredViewFlags& state) {
     state.combinedDisks = ReadBool(map, "combinedDisks", true);
     state.combinedNetwork = ReadBool(map, "combinedNetwork", true);
     state.combinedGpus = ReadBool(map, "combinedGpus", false);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "host/linux_client/app/startup_options.h"
-#include "host/linux_client/page_kit/window_text_map_state.h"
+#include "host/linux_client/page_kit/stored_view_flags.h"
 
 namespace kavo::host::linux_client {
 
@@ -16,7 +16,7 @@ bool WindowSettingBool(const std::map<std::string, std::string>& map, const char
 std::string WindowSettingString(const std::map<std::string, std::string>& map, const char* key);
 
 // Reads the keys over `state`, so a key that does not parse keeps what `state` held.
-void ReadWindowTextMap(const std::map<std::string, std::string>& map, WindowTextMapState& state);
+void ReadWindowTextMap(const std::map<std::string, std::string>& map, StoredViewFlags& state);
 
 // The text scale of a stored text size: the nearest preset, the smaller one on a tie.
 double TextScaleForPercent(std::uint32_t percent);

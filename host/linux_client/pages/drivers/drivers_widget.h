@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "host/linux_client/pages/prompt.h"
+#include "host/linux_client/page_kit/prompt.h"
 #include "providers/os/kernel_modules.h"
 
 class QAction;

@@ -20,6 +20,7 @@
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/pages/performance/performance_visuals.h"
 #include "host/linux_client/widgets/clipboard.h"
+#include "host/linux_client/widgets/device_palette.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/widgets/metrics_panel.h"
@@ -113,7 +114,7 @@ void PerformancePage::RefreshSelection() {
     if (performance_meter_->accessibleName() != meterName)
         performance_meter_->setAccessibleName(meterName);
     if (GraphWidget* gpuMemory = panels_.GpuMemoryGraph())
-        gpuMemory->SetColor(QColor(0x39, 0xB1, 0xFF));
+        gpuMemory->SetColor(DeviceKindAccentColor(DeviceKind::gpu));
     performance_meter_->SetColor(color);
     if (views_.reapplyGraphLook) views_.reapplyGraphLook();
     performance_meter_->SetColorKeyed(kind == DeviceKind::cpu);

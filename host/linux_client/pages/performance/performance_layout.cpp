@@ -17,11 +17,13 @@
 #include "host/linux_client/pages/performance/performance_detail_scroll_area.h"
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/cpu_core_grid.h"
+#include "host/linux_client/widgets/cpu_core_grid_delegate.h"
 #include "host/linux_client/widgets/design_geometry.h"
+#include "host/linux_client/widgets/device_palette.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/history_graph.h"
-#include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/metrics_panel.h"
+#include "host/linux_client/widgets/mini_graph_delegate.h"
 #include "host/linux_client/widgets/painting.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 
@@ -192,7 +194,7 @@ QWidget* PerformancePage::BuildDetailArea(QSplitter* splitter) {
 void PerformancePage::BuildGraphStack(QWidget* content) {
     performance_graph_ = new GraphWidget(content);
     performance_graph_->SetCaption(QString());
-    performance_graph_->SetSeriesColor(2, QColor(0xA0, 0x5A, 0xFF));
+    performance_graph_->SetSeriesColor(2, QColor(kDevicePalette.kernel));
     SetDesignGeometry(performance_graph_, 1, 80);
     graphs_.BuildGrids(content);
 
@@ -275,8 +277,8 @@ QWidget* PerformanceDetailPanels::BuildDiskTransferPanel(QWidget* content) {
     disk_io_graph_->setAccessibleName(QMainWindow::tr("Disk read and write throughput history"));
     disk_io_graph_->SetSeriesAccessibleText(0, QMainWindow::tr("Read"), FormatByteRate);
     disk_io_graph_->SetSeriesAccessibleText(1, QMainWindow::tr("Write"), FormatByteRate);
-    disk_io_graph_->SetSeriesColor(0, QColor(0x36, 0xD3, 0x66));
-    disk_io_graph_->SetSeriesColor(1, QColor(0x63, 0xE6, 0xE2));
+    disk_io_graph_->SetSeriesColor(0, DeviceKindAccentColor(core::DeviceKind::disk));
+    disk_io_graph_->SetSeriesColor(1, QColor(kDevicePalette.diskWrite));
     layout->addWidget(disk_io_graph_);
     disk_io_panel_->hide();
     return disk_io_panel_;

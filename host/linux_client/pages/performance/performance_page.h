@@ -13,7 +13,7 @@
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/performance/performance_detail_panels.h"
 #include "host/linux_client/pages/performance/performance_processor_graphs.h"
-#include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/widgets/mini_graph_delegate.h"
 
 class QLabel;
 class QListWidget;

@@ -7,7 +7,7 @@
 #include "core/model/device_snapshot.h"
 #include "host/linux_client/pages/device_views.h"
 #include "host/linux_client/pages/page.h"
-#include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/widgets/cpu_core_grid_delegate.h"
 
 class QAction;
 class QObject;

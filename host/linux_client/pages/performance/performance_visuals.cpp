@@ -14,6 +14,7 @@
 #include "host/linux_client/page_kit/graph_history.h"
 #include "host/linux_client/pages/performance/performance_page.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/device_palette.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/display_levels.h"
 #include "host/linux_client/widgets/glyph_icons.h"
@@ -23,10 +24,13 @@ namespace kavo::host::linux_client {
 
 namespace {
 
-constexpr QRgb kPerformanceDefaultTileColor = 0xFF31D1FF;
-constexpr QRgb kPerformanceEngineTileColor = 0xFF39B1FF;
-constexpr QRgb kPerformanceCoreColor = 0xFF36D366;
-constexpr QRgb kEfficiencyCoreColor = 0xFF31D1FF;
+constexpr QRgb kProcessorAccent =
+    kDevicePalette.kindAccentColors[std::size_t(core::DeviceKind::cpu)];
+constexpr QRgb kPerformanceDefaultTileColor = kProcessorAccent;
+constexpr QRgb kPerformanceEngineTileColor =
+    kDevicePalette.kindAccentColors[std::size_t(core::DeviceKind::gpu)];
+constexpr QRgb kPerformanceCoreColor = kDevicePalette.performanceCores;
+constexpr QRgb kEfficiencyCoreColor = kProcessorAccent;
 
 using DeviceIconKey = std::tuple<std::int32_t, QRgb, int>;
 
@@ -57,38 +61,27 @@ std::uint64_t OldestVisiblePosition(const PerformanceTimeScale& scale, const QRe
     return position.value_or(0);
 }
 
-// The accent colour and pictogram of each device kind.
-struct DeviceKindLook {
-    QRgb accent;
-    int glyph;
+// The pictogram of each device kind, indexed by DeviceKind; a kind past the table takes
+// kOtherDeviceKindGlyph.
+constexpr int kDeviceKindGlyphs[] = {
+    0,  // cpu
+    5,  // memory
+    6,  // disk
+    7,  // network
+    8,  // gpu
+    9,  // npu
+    2,  // other
+    2,  // energy
+    2,  // thermals
 };
-
-// Indexed by DeviceKind; a kind past the table takes kOtherDeviceKindLook.
-constexpr DeviceKindLook kDeviceKindLooks[] = {
-    {qRgb(0x31, 0xD1, 0xFF), 0},  // cpu
-    {qRgb(0xBE, 0x69, 0xFF), 5},  // memory
-    {qRgb(0x36, 0xD3, 0x66), 6},  // disk
-    {qRgb(0x39, 0xB1, 0xFF), 7},  // network
-    {qRgb(0x39, 0xB1, 0xFF), 8},  // gpu
-    {qRgb(0xFF, 0x9D, 0x40), 9},  // npu
-    {qRgb(0x31, 0xD1, 0xFF), 2},  // other
-    {qRgb(0xFF, 0xD6, 0x0A), 2},  // energy
-    {qRgb(0xFF, 0x9D, 0x40), 2},  // thermals
-};
-constexpr DeviceKindLook kOtherDeviceKindLook = {qRgb(0x31, 0xD1, 0xFF), 2};
-
-const DeviceKindLook& DeviceKindLookOf(core::DeviceKind kind) {
-    const auto index = std::size_t(kind);
-    return index < std::size(kDeviceKindLooks) ? kDeviceKindLooks[index] : kOtherDeviceKindLook;
-}
+constexpr int kOtherDeviceKindGlyph = 2;
 
 }  // namespace
 
-QColor DeviceKindAccentColor(core::DeviceKind kind) {
-    return QColor(DeviceKindLookOf(kind).accent);
+int DeviceKindGlyph(core::DeviceKind kind) {
+    const auto index = std::size_t(kind);
+    return index < std::size(kDeviceKindGlyphs) ? kDeviceKindGlyphs[index] : kOtherDeviceKindGlyph;
 }
-
-int DeviceKindGlyph(core::DeviceKind kind) { return DeviceKindLookOf(kind).glyph; }
 
 QIcon CachedDeviceKindIcon(core::DeviceKind kind, const QColor& displayColor, int size) {
     auto& cache = DeviceIconCache();

@@ -12,13 +12,10 @@
 #include "host/linux_client/page_kit/sample_histories.h"
 #include "host/linux_client/widgets/graph_timeline.h"
 
-// What the Performance page's rows and tiles are drawn from: the colour and icon of each
-// device kind and the spoken summary of a history.
+// What the Performance page's rows and tiles are drawn from: the icon of each device kind
+// (its colour comes from the device palette) and the spoken summary of a history.
 namespace kavo::host::linux_client {
 
-// cpu and unlisted kinds #31D1FF, memory #BE69FF, disk #36D366, network and gpu #39B1FF,
-// npu and thermals #FF9D40, energy #FFD60A.
-QColor DeviceKindAccentColor(core::DeviceKind kind);
 // The pictogram number MakeGlyphIcon draws for a kind.
 int DeviceKindGlyph(core::DeviceKind kind);
 

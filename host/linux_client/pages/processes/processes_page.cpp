@@ -189,7 +189,7 @@ void ProcessMenu::AttachViewMenu(QPushButton* button) {
     // Marks are read from the stored flags each time, so a change by any road shows.
     QObject::connect(menu, &QMenu::aboutToShow, &page_.lifetime_,
                      [this, tree, smooth, exited, expandAll, collapseAll] {
-                         const WindowTextMapState& flags = page_.Flags();
+                         const StoredViewFlags& flags = page_.Flags();
                          tree->setChecked(flags.processTreeEnabled);
                          smooth->setChecked(flags.smoothProcessCpu);
                          exited->setChecked(flags.showExitedProcesses);

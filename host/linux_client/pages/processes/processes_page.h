@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/engine/process_actions.h"
-#include "host/linux_client/page_kit/window_text_map_state.h"
+#include "host/linux_client/page_kit/stored_view_flags.h"
 #include "host/linux_client/pages/page.h"
 #include "host/linux_client/pages/processes/process_columns.h"
 #include "host/linux_client/pages/processes/process_menu.h"
@@ -26,7 +26,7 @@ namespace kavo::host::linux_client {
 // and the window's own refresh rule for this page (which also feeds the Summary top lists).
 struct ProcessesPageLinks {
     // The tree, smoothing and exited-rows switches, stored with the window's other view flags.
-    std::function<WindowTextMapState&()> viewFlags;
+    std::function<StoredViewFlags&()> viewFlags;
     // Refreshes the page from the newest sample as the per-sample pass would.
     std::function<void()> refreshFromLatest;
     std::function<void(int page)> showPage;
@@ -117,7 +117,7 @@ class ProcessesPage final : public Page {
     void ShowStatus(const QString& text);
     void SaveSettings(const std::function<void(core::SettingsRecord&)>& change);
     const core::SettingsRecord& Settings() const { return context_.settings(); }
-    WindowTextMapState& Flags() const { return links_.viewFlags(); }
+    StoredViewFlags& Flags() const { return links_.viewFlags(); }
     std::shared_ptr<const core::SystemSnapshot> Latest() const;
     const core::ProcessSnapshot* Find(const core::ProcessKey& key) const;
     QString DisplayName(const core::ProcessKey& key) const;

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "host/linux_client/page_kit/prompt.h"
 #include "host/linux_client/pages/processes/process_affinity.h"
-#include "host/linux_client/pages/prompt.h"
 #include "host/linux_client/processes/process_filter_proxy.h"
 #include "host/linux_client/processes/process_table_model.h"
 #include "host/linux_client/processes/process_tree_view.h"
@@ -61,9 +61,6 @@ inline constexpr const char* kWebSearchPrefix = "https://www.bing.com/search?q="
 
 // The search address for `text`: every UTF-8 byte but unreserved ones percent-encoded.
 QString BuildWebSearchUrl(const QString& prefix, const QString& text);
-
-// The rows of the details pane for one process.
-std::vector<LabelValueRow> BuildProcessDetailsText(const core::ProcessSnapshot& process);
 
 struct DefaultCollapseCandidate {
     core::ProcessKey key;

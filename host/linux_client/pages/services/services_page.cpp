@@ -10,7 +10,7 @@
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
-#include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/widgets/service_toggle_delegate.h"
 
 namespace kavo::host::linux_client {
 

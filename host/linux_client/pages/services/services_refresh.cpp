@@ -7,7 +7,7 @@
 #include "host/linux_client/pages/services/services_page.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
-#include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/widgets/enabled_state_delegate.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/table_updates.h"
 

@@ -5,7 +5,7 @@
 
 #include "core/settings/settings_record.h"
 #include "host/linux_client/pages/page.h"
-#include "host/linux_client/widgets/icon_descriptors.h"
+#include "host/linux_client/remote/icon_descriptors.h"
 
 class QComboBox;
 class QFormLayout;

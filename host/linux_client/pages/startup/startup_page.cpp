@@ -8,7 +8,7 @@
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
-#include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/widgets/enabled_state_delegate.h"
 
 namespace kavo::host::linux_client {
 

@@ -8,7 +8,7 @@
 #include "host/linux_client/pages/startup/startup_page.h"
 #include "host/linux_client/pages/table_page.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
-#include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/widgets/enabled_state_delegate.h"
 #include "host/linux_client/widgets/table_updates.h"
 
 // The Startup apps table and its details pane, rewritten with each sample while the page is on

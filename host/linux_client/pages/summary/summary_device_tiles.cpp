@@ -20,6 +20,7 @@
 #include "host/linux_client/pages/summary/summary_tiles.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/device_palette.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/focus_ring.h"
 #include "host/linux_client/widgets/marginless_box.h"
@@ -33,10 +34,10 @@ namespace kavo::host::linux_client {
 
 namespace {
 
-const QColor kTileGreen{0x36, 0xD3, 0x66};
-const QColor kTileBlue{0x39, 0xB1, 0xFF};
-const QColor kTileSmartErrors{0xFF, 0x45, 0x3A};
-const QColor kTileSmartHealthy{0x34, 0xC7, 0x59};
+const QColor kTileGreen = DeviceKindAccentColor(core::DeviceKind::disk);
+const QColor kTileBlue = DeviceKindAccentColor(core::DeviceKind::network);
+const QColor kTileSmartErrors{kDevicePalette.smartErrors};
+const QColor kTileSmartHealthy{kDevicePalette.smartHealthy};
 
 void TileSetFullText(ElidedLabel* label, const QString& text) {
     if (label && label->FullText() != text) label->SetFullText(text);

@@ -6,7 +6,7 @@
 #include <Qt>
 #include <vector>
 
-#include "host/linux_client/widgets/icon_descriptors.h"
+#include "host/linux_client/remote/icon_descriptors.h"
 
 class QFrame;
 class QLabel;

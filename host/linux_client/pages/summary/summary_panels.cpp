@@ -18,10 +18,11 @@
 #include "host/linux_client/readings/telemetry_overlay.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
+#include "host/linux_client/widgets/device_palette.h"
 #include "host/linux_client/widgets/history_graph.h"
-#include "host/linux_client/widgets/item_delegates.h"
 #include "host/linux_client/widgets/marginless_box.h"
 #include "host/linux_client/widgets/painting.h"
+#include "host/linux_client/widgets/rank_glow_delegate.h"
 #include "host/linux_client/widgets/vfd_meter.h"
 #include "host/linux_client/widgets/wrapping_row.h"
 
@@ -31,13 +32,13 @@ namespace kavo::host::linux_client {
 
 namespace {
 
-const QColor kSummaryCpuColour{0x36, 0xD3, 0x66};
-const QColor kSummaryClockColour{0xFF, 0x45, 0x3A};
-const QColor kSummaryTempColour{0xF0, 0xC8, 0x3C};
-const QColor kSummaryGpuColour{0x39, 0xB1, 0xFF};
-const QColor kSummaryTemperatureSeriesColour{0xFF, 0x9F, 0x0A};
-const QColor kSummaryKernelColour{0xA0, 0x5A, 0xFF};
-const QColor kSummaryMemoryColour{0xBE, 0x69, 0xFF};
+const QColor kSummaryCpuColour{kDevicePalette.utilization};
+const QColor kSummaryClockColour{kDevicePalette.clock};
+const QColor kSummaryTempColour{kDevicePalette.temperatureMeter};
+const QColor kSummaryGpuColour = DeviceKindAccentColor(core::DeviceKind::gpu);
+const QColor kSummaryTemperatureSeriesColour{kDevicePalette.temperatureSeries};
+const QColor kSummaryKernelColour{kDevicePalette.kernel};
+const QColor kSummaryMemoryColour = DeviceKindAccentColor(core::DeviceKind::memory);
 
 // Geometry kinds of SetDesignGeometry.
 constexpr int kSummaryMinimumWidth = 0;

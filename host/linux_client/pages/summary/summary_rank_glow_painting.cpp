@@ -13,7 +13,7 @@
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/widgets/display_levels.h"
 #include "host/linux_client/widgets/fade_steps.h"
-#include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/widgets/rank_glow_delegate.h"
 
 // The top list's rank glow: the colour behind each row, and the fade clock
 // that repaints only the rows whose glow changed.

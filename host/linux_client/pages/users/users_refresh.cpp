@@ -2,7 +2,7 @@
 #include <QItemSelectionModel>
 #include <QTableWidget>
 
-#include "host/linux_client/pages/processes/processes_page_state.h"
+#include "host/linux_client/page_kit/process_details_text.h"
 #include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
 #include "host/linux_client/widgets/table_updates.h"

@@ -344,7 +344,7 @@ bool SelfTestRun::CheckColorsPanelDrivesDisplay() {
         const auto found = w.liveSettings_.extraStrings.find(keys[i]);
         if (found != w.liveSettings_.extraStrings.end()) saved[i] = found->second;
     }
-    const WindowTextMapState state = w.textMapState_;
+    const StoredViewFlags state = w.textMapState_;
     const DesignMetrics metrics = CurrentDesignMetrics();
 
     bool passed = false;
@@ -396,7 +396,7 @@ bool SelfTestRun::CheckScanProgressFollowsBloom() {
 
 void SelfTestRun::AppearanceWalk() {
     TaskManagerWindow& w = window_;
-    const WindowTextMapState state = w.textMapState_;
+    const StoredViewFlags state = w.textMapState_;
     const DesignMetrics metrics = CurrentDesignMetrics();
     const core::ThemeMode theme = w.liveSettings_.theme;
 

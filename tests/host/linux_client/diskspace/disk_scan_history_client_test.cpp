@@ -16,9 +16,9 @@
 #include <utility>
 
 #include "host/diskscan/disk_scan_store.h"
-#include "host/linux_client/app/program_entry.h"
 #include "host/linux_client/diskspace/disk_scan_history_delivery.h"
 #include "host/linux_client/diskspace/disk_space_history_widget.h"
+#include "host/linux_client/program/program_entry.h"
 #include "tests/support/scratch_dir.h"
 
 namespace kavo::host::linux_client {

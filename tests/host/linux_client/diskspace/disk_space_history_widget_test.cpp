@@ -13,8 +13,8 @@
 #include <QTranslator>
 #include <cstdio>
 
-#include "host/linux_client/app/program_entry.h"
 #include "host/linux_client/diskspace/disk_space_message_bar.h"
+#include "host/linux_client/program/program_entry.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/plain_text.h"
 

@@ -15,7 +15,7 @@
 
 #include "host/linux_client/widgets/accessibility_factory.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"
-#include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/widgets/enabled_state_delegate.h"
 #include "tests/host/linux_client/support/fake_page_context.h"
 #include "tests/support/scratch_dir.h"
 

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "host/linux_client/app/program_entry.h"
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/popout/popout_fitted_label.h"
 #include "host/linux_client/popout/popout_readout.h"
 #include "host/linux_client/popout/popout_skin_meter.h"
 #include "host/linux_client/popout/popout_window.h"
+#include "host/linux_client/program/program_entry.h"
+#include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/plain_text.h"
 #include "tests/host/linux_client/popout/popout_window_test_peer.h"
 

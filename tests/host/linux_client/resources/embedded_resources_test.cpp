@@ -8,7 +8,7 @@
 #include <QTranslator>
 
 #include "host/linux_client/app/embedded_fonts.h"
-#include "host/linux_client/app/program_entry.h"
+#include "host/linux_client/program/program_entry.h"
 
 namespace kavo::host::linux_client {
 namespace {

@@ -10,7 +10,7 @@
 #include <map>
 #include <vector>
 
-#include "host/linux_client/app/program_entry.h"
+#include "host/linux_client/program/program_entry.h"
 #include "tests/host/linux_client/resources/translation_catalogue_reader.h"
 
 namespace kavo::host::linux_client {
@@ -103,7 +103,8 @@ TEST(TranslationCataloguesTest, EverySourceTextHasAFinishedTranslationThatKeepsI
         QStringList offenders;
         for (const CatalogueEntry& source : sources) {
             const auto found = catalogue.find({source.context, source.source});
-            const QString where = source.context + QStringLiteral(" \"") + source.source + QStringLiteral("\": ");
+            const QString where =
+                source.context + QStringLiteral(" \"") + source.source + QStringLiteral("\": ");
             if (found == catalogue.end()) {
                 offenders << where + QStringLiteral("missing");
                 continue;
@@ -111,12 +112,14 @@ TEST(TranslationCataloguesTest, EverySourceTextHasAFinishedTranslationThatKeepsI
             const CatalogueEntry& entry = found->second;
             if (!entry.finished) offenders << where + QStringLiteral("unfinished");
             if (source.plural && int(entry.translations.size()) != language.pluralForms)
-                offenders << where + QStringLiteral("plural forms: ") + QString::number(entry.translations.size());
+                offenders << where + QStringLiteral("plural forms: ") +
+                                 QString::number(entry.translations.size());
             for (const QString& translation : entry.translations) {
                 if (translation.trimmed().isEmpty())
                     offenders << where + QStringLiteral("empty");
                 else if (Keepers(translation) != Keepers(source.source))
-                    offenders << where + QStringLiteral("placeholders or markup differ: \"") + translation + u'"';
+                    offenders << where + QStringLiteral("placeholders or markup differ: \"") +
+                                     translation + u'"';
             }
         }
         EXPECT_TRUE(offenders.isEmpty()) << language.catalogue << ":\n"

@@ -10,8 +10,9 @@
 #include <optional>
 
 #include "host/linux_client/widgets/accessibility_factory.h"
+#include "host/linux_client/widgets/cpu_core_grid_delegate.h"
 #include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/widgets/item_delegates.h"
+#include "host/linux_client/widgets/timeline_repaint.h"
 #include "tests/host/linux_client/support/paint_regions.h"
 #include "tests/host/linux_client/widgets/shown_pixels.h"
 

@@ -476,5 +476,12 @@ TEST(GlowMixRowsTest, MixesAsPixelByPixel) {
     }
 }
 
+TEST(GlowStrengthFactorTest, AtMostTwentyPercentAboveFullStrength) {
+    const std::pair<double, double> cases[] = {{-0.5, 0},  {0, 0},   {0.5, 0.5}, {1, 1},
+                                               {1.5, 1.1}, {2, 1.2}, {3, 1.2}};
+    for (const auto& [strength, factor] : cases)
+        EXPECT_DOUBLE_EQ(GlowStrengthFactor(strength), factor) << strength;
+}
+
 }  // namespace
 }  // namespace kavo::host::linux_client

@@ -15,10 +15,10 @@
 #include <optional>
 #include <random>
 
+#include "host/linux_client/remote/icon_descriptors.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
-#include "host/linux_client/widgets/icon_descriptors.h"
 
 namespace kavo::host::linux_client {
 namespace {

@@ -6,7 +6,7 @@
 #include <QTranslator>
 
 #include "core/telemetry/hardware_telemetry_frame.h"
-#include "host/linux_client/app/program_entry.h"
+#include "host/linux_client/program/program_entry.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
 #include "tests/host/linux_client/window/window_test_peer.h"

@@ -3,7 +3,7 @@
 #include <QTranslator>
 
 #include "host/linux_client/about/version_identity.h"
-#include "host/linux_client/app/program_entry.h"
+#include "host/linux_client/program/program_entry.h"
 #include "tests/host/linux_client/window/window_test_access.h"
 
 namespace kavo::host::linux_client {

@@ -13,13 +13,13 @@
 #include <QTreeView>
 #include <string>
 
-#include "host/linux_client/app/program_entry.h"
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/pages/summary/summary_device_tile.h"
 #include "host/linux_client/pages/summary/summary_page.h"
 #include "host/linux_client/process_details/process_details_controller.h"
 #include "host/linux_client/process_details/process_details_state.h"
 #include "host/linux_client/processes/process_tree_view.h"
+#include "host/linux_client/program/program_entry.h"
 #include "host/linux_client/widgets/design_geometry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/detail_pane_widget.h"

@@ -22,10 +22,10 @@
 #include <set>
 #include <tuple>
 
-#include "host/linux_client/app/program_entry.h"
 #include "host/linux_client/format/value_texts.h"
 #include "host/linux_client/pages/settings/settings_page.h"
 #include "host/linux_client/processes/process_tree_view.h"
+#include "host/linux_client/program/program_entry.h"
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/widgets/vfd_meter.h"

@@ -6,7 +6,7 @@ namespace kavo::host::linux_client {
 namespace {
 
 TEST(WindowSettingsTest, TextMapKeysReadWithTheirDefaults) {
-    WindowTextMapState state;
+    StoredViewFlags state;
     ReadWindowTextMap({}, state);
     EXPECT_TRUE(state.combinedDisks);
     EXPECT_FALSE(state.combinedGpus);
@@ -46,7 +46,7 @@ TEST(WindowSettingsTest, TextMapKeysReadWithTheirDefaults) {
     EXPECT_EQ(state.displayMode, 0);
     EXPECT_EQ(state.cpuGraphMode, 1);
 
-    WindowTextMapState fresh;
+    StoredViewFlags fresh;
     ReadWindowTextMap({{"displaySaturation", "abc"}}, fresh);
     EXPECT_DOUBLE_EQ(fresh.colorStrength, 1.0);
     ReadWindowTextMap({{"displaySaturation", "-0.5"}}, fresh);

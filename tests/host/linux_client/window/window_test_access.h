@@ -17,7 +17,7 @@ struct TaskManagerWindowTestAccess {
     static QListWidget*& DeviceList(TaskManagerWindow& w) {
         return w.Performance()->performance_device_list_;
     }
-    static WindowTextMapState& TextMap(TaskManagerWindow& w) { return w.textMapState_; }
+    static StoredViewFlags& TextMap(TaskManagerWindow& w) { return w.textMapState_; }
     static QStackedWidget* PageStack(TaskManagerWindow& w) { return w.pageStack_; }
     static QLabel* ProviderDot(TaskManagerWindow& w) { return w.status_.providerDot; }
     static QLabel* StatusLabel(TaskManagerWindow& w) { return w.status_.label; }

@@ -67,7 +67,7 @@ class FeedPage final : public Page {
 // Processes page's model, the recording state and the Summary page's stack.
 struct TaskManagerWindowTestPeer {
     // The window's own state that only tests read.
-    static const WindowTextMapState& TextMapState(const TaskManagerWindow& window) {
+    static const StoredViewFlags& TextMapState(const TaskManagerWindow& window) {
         return window.textMapState_;
     }
     static bool HasSamplingEngine(const TaskManagerWindow& window) {

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPalette>
 
+#include "host/linux_client/widgets/device_palette.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "tests/host/linux_client/pages/performance/performance_test_access.h"
 
@@ -89,6 +90,34 @@ TEST_F(PerformanceTilesTest, ProcessorTilesAreTitledByGroupAndNumber) {
     EXPECT_EQ(efficiency.series_color, QColor(0x31, 0xD1, 0xFF));
     EXPECT_TRUE(window_->Performance()->Graphs().MakeCpuTileGraph(2, plot).title.isEmpty());
     EXPECT_EQ(window_->Performance()->Graphs().DescribeCpuTile(2), "Unavailable");
+}
+
+TEST_F(PerformanceTilesTest, DeviceRowsAndTilesTakeThePaletteColours) {
+    Open();
+    window_->ShowPage(kPerformancePage);
+    Feed(test::SnapshotBuilder()
+             .SampledAt(1'000'000'000)
+             .LogicalProcessors(2, true)
+             .CpuDevice(10)
+             .MemoryFigures(8ull << 30, 2ull << 30)
+             .Disk("sda", 1000, 2000)
+             .NetworkInterface("eth0", 100, 200)
+             .Gpu("gpu0", 5)
+             .Engine("Render/3D", 0, 2)
+             .Share());
+    const QRectF plot(0, 0, 60, 40);
+    const auto& devices = window_->Devices();
+    ASSERT_GE(devices.size(), 5u);
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+        EXPECT_EQ(window_->Performance()->MakeDeviceRowGraph(int(i), plot).series_color,
+                  DeviceKindAccentColor(devices[i].key.kind))
+            << devices[i].key.id;
+    }
+    Access::CpuGraphMode(*window_) = 2;
+    EXPECT_EQ(window_->Performance()->Graphs().MakeCpuTileGraph(0, plot).series_color,
+              QColor(kDevicePalette.performanceCores));
+    EXPECT_EQ(window_->Performance()->Graphs().MakeCpuTileGraph(1, plot).series_color,
+              DeviceKindAccentColor(DeviceKind::cpu));
 }
 
 TEST_F(PerformanceTilesTest, EngineTilesTranslateVideoNamesOnly) {

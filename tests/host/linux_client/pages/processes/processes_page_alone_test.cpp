@@ -65,7 +65,7 @@ class ProcessesPageAloneTest : public ::testing::Test, protected test::FakePageC
             return nullptr;
         };
         ProcessesPageLinks links;
-        links.viewFlags = [this]() -> WindowTextMapState& { return flags_; };
+        links.viewFlags = [this]() -> StoredViewFlags& { return flags_; };
         links.refreshFromLatest = [this] {
             if (shown_) page_->Refresh(*shown_);
         };
@@ -96,7 +96,7 @@ class ProcessesPageAloneTest : public ::testing::Test, protected test::FakePageC
             index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 
-    WindowTextMapState flags_;
+    StoredViewFlags flags_;
     bool present_ = false;
     std::vector<QString> asked_;
     std::vector<QString> askedTexts_;

@@ -1,4 +1,4 @@
-#include "host/linux_client/widgets/icon_descriptors.h"
+#include "host/linux_client/remote/icon_descriptors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "host/linux_client/app/program_entry.h"
+#include "host/linux_client/program/program_entry.h"
 
 #include <sys/stat.h>
 

@@ -1,13 +1,10 @@
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
-#include <iterator>
+#include <cstddef>
+#include <string>
 
-#include "core/model/enumeration_words.h"
 #include "host/linux_client/widgets/design_metrics.h"
-#include "host/linux_client/widgets/focus_ring.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "host/linux_client/window/window_settings.h"
 

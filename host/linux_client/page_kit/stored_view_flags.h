@@ -6,8 +6,9 @@
 
 namespace kavo::host::linux_client {
 
-// The window's own settings as read from the settings record's text map.
-struct WindowTextMapState {
+// The view flags kept in the settings record's text map: the window reads and writes them,
+// and the pages that show them read them here.
+struct StoredViewFlags {
     bool combinedDisks = true;
     bool combinedNetwork = true;
     bool combinedGpus = false;
