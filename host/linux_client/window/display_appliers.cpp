@@ -14,16 +14,16 @@
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {
-std::array<QTimer*, 2> TaskManagerWindow::GlowClocks() const {
-    return {typedPages_.processes ? typedPages_.processes->HighlightClock() : nullptr,
-            typedPages_.summary ? typedPages_.summary->TopLists().RankGlowClock() : nullptr};
+std::array<QTimer*, 2> GlowClocks(const TypedPages& pages) {
+    return {pages.processes ? pages.processes->HighlightClock() : nullptr,
+            pages.summary ? pages.summary->TopLists().RankGlowClock() : nullptr};
 }
 
 void TaskManagerWindow::ApplyVisualFrameRate() {
     const int rate = int(std::min<std::uint32_t>(liveSettings_.visualFrameRate, 1000));
     surfaces_.ApplyFrameRate(rate);
     if (rail_.branding) rail_.branding->SetFrameRate(rate);
-    for (QTimer* timer : GlowClocks()) {
+    for (QTimer* timer : GlowClocks(typedPages_)) {
         if (!timer) continue;
         if (rate > 0) {
             timer->setInterval(AnimationClockIntervalMs(rate));

@@ -43,8 +43,8 @@ void WindowSelfTestStepAndRender(VfdMeterWidget* meter) {
 
 }  // namespace
 
-bool WindowSelfTestSteps::BenchmarksPage(TaskManagerWindow& w) {
-    QWidget* page = w.typedPages_.benchmarks ? w.typedPages_.benchmarks->EnsureWidget() : nullptr;
+bool WindowSelfTestSteps::BenchmarksPage(const SelfTestLinks& links) {
+    QWidget* page = links.pages->benchmarks ? links.pages->benchmarks->EnsureWidget() : nullptr;
     if (!page) return false;
     const auto* categories = page->findChild<QListWidget*>(QStringLiteral("BenchmarkCategories"));
     const auto* pages = page->findChild<QWidget*>(QStringLiteral("BenchmarkPages"));
@@ -64,9 +64,9 @@ bool WindowSelfTestSteps::BenchmarksPage(TaskManagerWindow& w) {
     return shortcuts == 2 && defaultActions == 5;
 }
 
-bool WindowSelfTestSteps::VisualFrameRate(TaskManagerWindow& w) {
-    QComboBox* box = w.typedPages_.settings ? w.typedPages_.settings->FrameRateSelector() : nullptr;
-    VfdMeterWidget* meter = w.typedPages_.summary ? w.typedPages_.summary->CpuMeter() : nullptr;
+bool WindowSelfTestSteps::VisualFrameRate(TaskManagerWindow& w, const SelfTestLinks& links) {
+    QComboBox* box = links.pages->settings ? links.pages->settings->FrameRateSelector() : nullptr;
+    VfdMeterWidget* meter = links.pages->summary ? links.pages->summary->CpuMeter() : nullptr;
     if (!box || !meter || box->count() != 4) return false;
     const int remembered = box->currentIndex();
     box->setCurrentIndex(3);
@@ -79,7 +79,7 @@ bool WindowSelfTestSteps::VisualFrameRate(TaskManagerWindow& w) {
     for (int i = 0; i < 4; ++i) {
         const std::uint32_t rate = kRates[i];
         box->setCurrentIndex(i);
-        if (w.liveSettings_.visualFrameRate != rate) passed = false;
+        if (w.LiveSettings().visualFrameRate != rate) passed = false;
         if (rate != 0) {
             meter->SetValue(i % 2 == 0 ? 25.0 : 100.0);
             WindowSelfTestStepAndRender(meter);
@@ -98,20 +98,20 @@ bool WindowSelfTestSteps::VisualFrameRate(TaskManagerWindow& w) {
     return passed;
 }
 
-bool WindowSelfTestSteps::SurfacePresence(TaskManagerWindow& w) {
-    QComboBox* box = w.typedPages_.settings ? w.typedPages_.settings->FrameRateSelector() : nullptr;
-    VfdMeterWidget* meter = w.typedPages_.summary ? w.typedPages_.summary->CpuMeter() : nullptr;
-    if (!box || !meter || !w.timeline_.frameClock || !w.pageStack_) return false;
+bool WindowSelfTestSteps::SurfacePresence(TaskManagerWindow& w, const SelfTestLinks& links) {
+    QComboBox* box = links.pages->settings ? links.pages->settings->FrameRateSelector() : nullptr;
+    VfdMeterWidget* meter = links.pages->summary ? links.pages->summary->CpuMeter() : nullptr;
+    if (!box || !meter || !links.timeline->frameClock || !links.pageStack()) return false;
     if (IsScreenLocked() || !w.IsWindowPresent()) {
         WindowSelfTestSurfaceReport("the window was not on screen");
         return false;
     }
     const int rememberedRate = box->currentIndex();
-    const int rememberedPage = w.pageStack_->currentIndex();
+    const int rememberedPage = links.pageStack()->currentIndex();
     box->setCurrentIndex(0);
     w.ShowPage(kSummaryPage);
-    const bool scrolling =
-        w.timeline_.scrollTarget >= 2 && w.liveSettings_.updateSpeed != core::UpdateSpeed::paused;
+    const bool scrolling = links.timeline->scrollTarget >= 2 &&
+                           w.LiveSettings().updateSpeed != core::UpdateSpeed::paused;
 
     bool passed = true;
     const auto fail = [&passed](const char* reason) {
@@ -123,18 +123,18 @@ bool WindowSelfTestSteps::SurfacePresence(TaskManagerWindow& w) {
     WindowSelfTestStepAndRender(meter);
     if (!WindowSelfTestMeterClockRuns(meter)) fail("a moving meter armed no clock on screen");
     if (scrolling) {
-        w.timeline_.scrollPosition = w.timeline_.scrollTarget - 1;
-        w.UpdateGraphScrollClock();
-        if (!w.timeline_.frameClock->isActive()) fail("the graph clock did not run");
+        links.timeline->scrollPosition = links.timeline->scrollTarget - 1;
+        links.updateGraphScrollClock();
+        if (!links.timeline->frameClock->isActive()) fail("the graph clock did not run");
     }
 
     const bool diskLightsPolled = w.DiskLightsPolling();
     SetSurfacesLocked(true);
     if (w.IsWindowPresent()) fail("a locked window was presentable");
     if (w.ShouldRefreshLive()) fail("a locked window kept its page live");
-    if (w.timeline_.frameClock->isActive()) fail("the graph clock ran while locked");
+    if (links.timeline->frameClock->isActive()) fail("the graph clock ran while locked");
     if (WindowSelfTestMeterClockRuns(meter)) fail("a meter clock ran while locked");
-    const std::array<QTimer*, 2> glowClocks = w.GlowClocks();
+    const std::array<QTimer*, 2> glowClocks = GlowClocks(*links.pages);
     if (std::any_of(glowClocks.begin(), glowClocks.end(),
                     [](const QTimer* clock) { return clock && clock->isActive(); }))
         fail("a glow clock ran while locked");
@@ -144,10 +144,10 @@ bool WindowSelfTestSteps::SurfacePresence(TaskManagerWindow& w) {
     WindowSelfTestStepAndRender(meter);
     if (WindowSelfTestMeterClockRuns(meter)) fail("a paint while locked re-armed a meter");
 
-    if (scrolling) w.timeline_.scrollPosition = w.timeline_.scrollTarget - 1;
+    if (scrolling) links.timeline->scrollPosition = links.timeline->scrollTarget - 1;
     SetSurfacesLocked(false);
     if (!w.IsWindowPresent()) fail("an unlocked window was not presentable");
-    if (scrolling && !w.timeline_.frameClock->isActive())
+    if (scrolling && !links.timeline->frameClock->isActive())
         fail("the unlock did not restart the graph");
     if (w.DiskLightsPolling() != diskLightsPolled)
         fail("the unlock did not restore the Disk Lights poll");
@@ -160,10 +160,11 @@ bool WindowSelfTestSteps::SurfacePresence(TaskManagerWindow& w) {
     return passed;
 }
 
-bool WindowSelfTestSteps::SummaryKeyboard(TaskManagerWindow& w) {
-    return w.typedPages_.summary && w.typedPages_.summary->Cards().SelfTestKeyboard(
-                                        {w.rail_.list, w.rail_.colorsButton,
-                                         w.commandBar_.sidebarButton, w.status_.providerDot});
+bool WindowSelfTestSteps::SummaryKeyboard(const SelfTestLinks& links) {
+    return links.pages->summary &&
+           links.pages->summary->Cards().SelfTestKeyboard(
+               {links.rail->list, links.rail->colorsButton, links.commandBar->sidebarButton,
+                links.status->providerDot});
 }
 
 }  // namespace kavo::host::linux_client

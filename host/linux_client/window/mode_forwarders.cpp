@@ -1,11 +1,13 @@
 #include <QStackedWidget>
+#include <QTimer>
 
 #include "host/linux_client/desktop/file_manager_reveal.h"
 #include "host/linux_client/window/modes/window_modes.h"
+#include "host/linux_client/window/self_test/self_test_run.h"
 #include "host/linux_client/window/task_manager_window.h"
 
-// What the screen recorder, remote viewer server and screensaver launch ask of the window; and
-// the remote server's settings card and start, forwarded for Settings and main.
+// What the screen recorder, remote viewer server, screensaver launch and self-test run ask of the
+// window; and the remote server's settings card and start, forwarded for Settings and main.
 namespace kavo::host::linux_client {
 
 WindowModeLinks TaskManagerWindow::MakeWindowModeLinks() {
@@ -32,9 +34,45 @@ WindowModeLinks TaskManagerWindow::MakeWindowModeLinks() {
     };
     links.remoteIndicator = [this] { return commandBar_.remoteViewerIndicator; };
     links.showSettings = [this] { ShowSettings(); };
+
+    SelfTestLinks& selfTest = links.selfTest;
+    selfTest.pages = &typedPages_;
+    selfTest.pageStack = [this] { return pageStack_; };
+    selfTest.rail = &rail_;
+    selfTest.commandBar = &commandBar_;
+    selfTest.status = &status_;
+    selfTest.menus = &menus_;
+    selfTest.colorsPanel = &colorsPanel_;
+    selfTest.desktop = &desktop_;
+    selfTest.textMap = &textMapState_;
+    selfTest.timeline = &timeline_;
+    selfTest.visitedPages = &visitedPages_;
+    selfTest.currentSnapshot = [this] { return currentSnapshot_; };
+    selfTest.displayedSnapshot = [this] { return displayedSnapshot_; };
+    selfTest.requestImmediateSample = [this] {
+        if (engine_) engine_->RequestImmediateSample();
+    };
+    selfTest.stopStartupUpdateCheck = [this] {
+        if (updateCheck_.startupTimer) updateCheck_.startupTimer->stop();
+    };
+    selfTest.applyPopoutMode = [this] {
+        if (popout_) popout_->ApplyMode();
+    };
+    selfTest.updateGraphScrollClock = [this] { UpdateGraphScrollClock(); };
+    selfTest.buildColorsPanel = [this] { BuildColorsPanel(); };
+    selfTest.rebuildDeviceList = [this](const core::SystemSnapshot& snapshot) {
+        RebuildDeviceList(snapshot);
+        RefreshPerformanceDeviceList(snapshot.sampledAt, snapshot);
+    };
     return links;
 }
 
 void TaskManagerWindow::AllowRemoteServerStart() { modes_->Remote().AllowStart(); }
+
+void TaskManagerWindow::BeginSelfTest() {
+    std::unique_ptr<SelfTestRun>& run = modes_->SelfTest();
+    run = std::make_unique<SelfTestRun>(*this, modes_->SelfTestParts());
+    run->Begin();
+}
 
 }  // namespace kavo::host::linux_client

@@ -30,18 +30,18 @@ QStringList RelaunchCandidatesFor(int packageKind) {
                                         qEnvironmentVariable("APPIMAGE"));
 }
 
+bool RunningAsRoot(const AboutSeams& seams) {
+    return seams.runningAsRoot ? seams.runningAsRoot() : IsRunningAsRoot();
+}
+
+int PackageKind(const AboutSeams& seams) {
+    return seams.packageKind ? seams.packageKind() : RunningPackageKind();
+}
+
 }  // namespace
 
-bool TaskManagerWindow::RunningAsRoot() const {
-    return seams_.about.runningAsRoot ? seams_.about.runningAsRoot() : IsRunningAsRoot();
-}
-
-int TaskManagerWindow::PackageKind() const {
-    return seams_.about.packageKind ? seams_.about.packageKind() : RunningPackageKind();
-}
-
 void TaskManagerWindow::RelaunchElevated() {
-    if (RunningAsRoot()) return;
+    if (RunningAsRoot(seams_.about)) return;
     std::vector<std::string> arguments;
     if (pageStack_) {
         const int index = pageStack_->currentIndex();
@@ -56,7 +56,7 @@ void TaskManagerWindow::RelaunchElevated() {
                         (desktop_.highContrast ? "high" : "normal"));
 
     int pid = 0;
-    for (const QString& candidate : RelaunchCandidatesFor(PackageKind())) {
+    for (const QString& candidate : RelaunchCandidatesFor(PackageKind(seams_.about))) {
         const std::string executable = candidate.toStdString();
         pid = seams_.about.launchElevated ? seams_.about.launchElevated(executable, arguments)
                                           : LaunchElevatedInstance(executable, arguments);
@@ -117,7 +117,7 @@ void TaskManagerWindow::RelaunchForLanguage(int index) {
 
     QStringList arguments{QStringLiteral("--language-relaunch")};
     if (!code.empty()) arguments << QStringLiteral("--language") << QString::fromStdString(code);
-    for (const QString& candidate : RelaunchCandidatesFor(PackageKind())) {
+    for (const QString& candidate : RelaunchCandidatesFor(PackageKind(seams_.about))) {
         const bool started = seams_.about.startDetached
                                  ? seams_.about.startDetached(candidate, arguments)
                                  : QProcess::startDetached(candidate, arguments, QString());

@@ -53,7 +53,8 @@ bool HeaderSelfTestContains(const std::vector<std::string>& ids, std::string_vie
 
 // Hides and shows a column through the header's menu, tries to hide the one that must stay and
 // widens two columns; the widths and hidden columns land in `window`'s settings.
-bool SelfTestHeaderColumns(TaskManagerWindow& window, SortableTableHeader& tableHeader, int table) {
+bool SelfTestHeaderColumns(TaskManagerWindow& window, const SelfTestLinks& links,
+                           SortableTableHeader& tableHeader, int table) {
     QTableWidget* view = tableHeader.View();
     if (!view) return false;
     core::SettingsRecord& settings = window.LiveSettings();
@@ -88,7 +89,7 @@ bool SelfTestHeaderColumns(TaskManagerWindow& window, SortableTableHeader& table
     const int width = header->sectionSize(column) + 17;
     header->resizeSection(column, width);
     header->resizeSection(stretch, header->sectionSize(stretch) + 17);
-    WindowSelfTestSteps::RefreshSortableTable(window, table);
+    WindowSelfTestSteps::RefreshSortableTable(links, table);
     const auto& widths = settings.*spec.columnWidths;
     const auto stored = widths.find(id);
     const bool sized = stored != widths.end() && stored->second == std::uint32_t(width) &&
@@ -143,9 +144,9 @@ bool SelfTestHeaderSort(SortableTableHeader& tableHeader, int table,
 
 }  // namespace
 
-bool WindowSelfTestSteps::ServicesPage(TaskManagerWindow& w) {
-    const int page = w.pageStack_ ? w.pageStack_->currentIndex() : 0;
-    const core::SettingsRecord saved = w.liveSettings_;
+bool WindowSelfTestSteps::ServicesPage(TaskManagerWindow& w, const SelfTestLinks& links) {
+    const int page = links.pageStack() ? links.pageStack()->currentIndex() : 0;
+    const core::SettingsRecord saved = w.LiveSettings();
     bool ok = true;
     for (int table = 0; table < kColumnTableCount; ++table) {
         SortableTableHeader* tableHeader = w.TableHeader(table);
@@ -156,11 +157,11 @@ bool WindowSelfTestSteps::ServicesPage(TaskManagerWindow& w) {
         w.ShowPage(kHeaderSelfTestPage[table]);
         if (table == int(ColumnTable::services) && ok) {
             const bool notice =
-                w.typedPages_.services && w.typedPages_.services->ShowsUnreadableNotice();
+                links.pages->services && links.pages->services->ShowsUnreadableNotice();
             bool unsupported = false;
-            if (w.displayedSnapshot_) {
-                const auto found = w.displayedSnapshot_->collectorStatus.find("services");
-                unsupported = found != w.displayedSnapshot_->collectorStatus.end() &&
+            if (const auto snapshot = links.displayedSnapshot()) {
+                const auto found = snapshot->collectorStatus.find("services");
+                unsupported = found != snapshot->collectorStatus.end() &&
                               found->second.status == core::CapabilityStatus::unsupported;
             }
             if (notice) {
@@ -174,14 +175,14 @@ bool WindowSelfTestSteps::ServicesPage(TaskManagerWindow& w) {
             }
             if (unsupported) ok = false;
         }
-        const bool columns = SelfTestHeaderColumns(w, *tableHeader, table);
-        const bool sort = SelfTestHeaderSort(*tableHeader, table, [&w, table](int column) {
-            return WindowSelfTestSteps::CollectTableSortKeys(w, table, column);
+        const bool columns = SelfTestHeaderColumns(w, links, *tableHeader, table);
+        const bool sort = SelfTestHeaderSort(*tableHeader, table, [&links, table](int column) {
+            return WindowSelfTestSteps::CollectTableSortKeys(links, table, column);
         });
         ok = ok && columns && sort;
         const ColumnTableSpec& spec = ColumnTableSpecFor(ColumnTable(table));
-        w.liveSettings_.*spec.hiddenColumns = saved.*spec.hiddenColumns;
-        w.liveSettings_.*spec.columnWidths = saved.*spec.columnWidths;
+        w.LiveSettings().*spec.hiddenColumns = saved.*spec.hiddenColumns;
+        w.LiveSettings().*spec.columnWidths = saved.*spec.columnWidths;
         tableHeader->ApplyStoredLayout();
     }
     w.RequestSettingsSave();
@@ -189,25 +190,26 @@ bool WindowSelfTestSteps::ServicesPage(TaskManagerWindow& w) {
     return ok;
 }
 
-std::vector<SortKey> WindowSelfTestSteps::CollectTableSortKeys(TaskManagerWindow& w, int table,
-                                                               int column) {
+std::vector<SortKey> WindowSelfTestSteps::CollectTableSortKeys(const SelfTestLinks& links,
+                                                               int table, int column) {
     std::vector<SortKey> keys;
     switch (table) {
         case int(ColumnTable::startup):
-            if (!w.typedPages_.startup) break;
-            for (const core::StartupItemSnapshot& item : w.typedPages_.startup->Rows())
+            if (!links.pages->startup) break;
+            for (const core::StartupItemSnapshot& item : links.pages->startup->Rows())
                 keys.push_back(StartupItemSortKey(item, column));
             break;
         case int(ColumnTable::services):
-            if (!w.typedPages_.services) break;
-            for (const core::ServiceSnapshot& service : w.typedPages_.services->Rows())
+            if (!links.pages->services) break;
+            for (const core::ServiceSnapshot& service : links.pages->services->Rows())
                 keys.push_back(ServiceSortKey(service, column));
             break;
         case int(ColumnTable::users): {
-            if (!w.displayedSnapshot_ || !w.typedPages_.users) break;
-            for (const UsersRowKey& row : w.typedPages_.users->RowKeys()) {
+            const auto snapshot = links.displayedSnapshot();
+            if (!snapshot || !links.pages->users) break;
+            for (const UsersRowKey& row : links.pages->users->RowKeys()) {
                 if (!row.isSessionRow) continue;
-                for (const core::SessionSnapshot& session : w.displayedSnapshot_->sessions) {
+                for (const core::SessionSnapshot& session : snapshot->sessions) {
                     if (SessionTargetOf(session) == row.session) {
                         keys.push_back(UserSessionSortKey(session, column));
                         break;
@@ -222,18 +224,19 @@ std::vector<SortKey> WindowSelfTestSteps::CollectTableSortKeys(TaskManagerWindow
     return keys;
 }
 
-void WindowSelfTestSteps::RefreshSortableTable(TaskManagerWindow& w, int table) {
-    if (!w.displayedSnapshot_) return;
-    const core::SystemSnapshot& snapshot = *w.displayedSnapshot_;
+void WindowSelfTestSteps::RefreshSortableTable(const SelfTestLinks& links, int table) {
+    const auto shown = links.displayedSnapshot();
+    if (!shown) return;
+    const core::SystemSnapshot& snapshot = *shown;
     switch (table) {
         case int(ColumnTable::startup):
-            if (w.typedPages_.startup) w.typedPages_.startup->Refresh(snapshot);
+            if (links.pages->startup) links.pages->startup->Refresh(snapshot);
             break;
         case int(ColumnTable::users):
-            if (w.typedPages_.users) w.typedPages_.users->Refresh(snapshot);
+            if (links.pages->users) links.pages->users->Refresh(snapshot);
             break;
         case int(ColumnTable::services):
-            if (w.typedPages_.services) w.typedPages_.services->Refresh(snapshot);
+            if (links.pages->services) links.pages->services->Refresh(snapshot);
             break;
         default:
             break;

@@ -33,7 +33,6 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/history_graph.h"
 #include "host/linux_client/window/modes/window_modes.h"
-#include "host/linux_client/window/self_test/self_test_run.h"
 
 namespace kavo::host::linux_client {
 namespace {
@@ -276,11 +275,6 @@ void TaskManagerWindow::InitializeSystemDarkPreference() {
 
 void TaskManagerWindow::AttachScreenLockWatcher() {
     AttachLogindLockWatcher(this, [](bool locked) { SetSurfacesLocked(locked); });
-}
-void TaskManagerWindow::BeginSelfTest() {
-    std::unique_ptr<SelfTestRun>& run = modes_->SelfTest();
-    run = std::make_unique<SelfTestRun>(*this);
-    run->Begin();
 }
 
 int TaskManagerWindow::RunningWorkerCount() const {

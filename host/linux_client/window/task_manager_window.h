@@ -125,9 +125,6 @@ class SettingsPage;
 class SystemInfoPage;
 struct SystemInfoCategory;
 class SortableTableHeader;
-class SelfTestRun;
-struct SelfTestCheckpoint;
-struct SelfTestPageFlags;
 struct UserSessionSeams;
 
 // Replaceable pieces of the window's machinery. The defaults are the real ones; tests swap
@@ -456,8 +453,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     void UpdateDiskLightsPolling();
     void LoadDiskLightsSettings();
     void AnimateRankGlow();
-    // The Processes highlight and Summary rank glow clocks; null where one is not made yet.
-    std::array<QTimer*, 2> GlowClocks() const;
 
     std::array<bool, kPageCount> visitedPages_{};
     GraphScrollClock timeline_;
@@ -548,8 +543,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     // Ends this copy once a successor runs, whatever the tray and popout settings.
     void EndForSuccessor();
     SummonShortcutStatus CurrentSummonStatus() const;
-    bool RunningAsRoot() const;
-    int PackageKind() const;
 
     ColorsPanelWidgets colorsPanel_;
     bool colorsPanelSyncing_ = false;
@@ -627,10 +620,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
     WindowModeLinks MakeWindowModeLinks();
 
     std::unique_ptr<WindowModes> modes_;
-
-    // The self-test run, made by BeginSelfTest and held with the window's modes.
-    friend class SelfTestRun;
-    friend struct WindowSelfTestSteps;
 };
 
 // How long a status message outlives the per-sample status line.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPalette>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -57,5 +58,8 @@ struct TypedPages {
     FlightRecorderPage* flightRecorder = nullptr;
     DiskSpacePageObject* diskSpace = nullptr;
 };
+
+// The Processes highlight and Summary rank glow clocks; null where one is not made yet.
+std::array<QTimer*, 2> GlowClocks(const TypedPages& pages);
 
 }  // namespace kavo::host::linux_client

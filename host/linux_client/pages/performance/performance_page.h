@@ -94,10 +94,18 @@ class PerformancePage final : public Page {
     PerformanceProcessorGraphs& Graphs() { return graphs_; }
     const PerformanceProcessorGraphs& Graphs() const { return graphs_; }
     PerformanceDetailPanels& Panels() { return panels_; }
+    QListWidget* DeviceList() const { return performance_device_list_; }
+    VfdMeterWidget* Meter() const { return performance_meter_; }
+    GraphWidget* MainGraph() const { return performance_graph_; }
+    // The heading the selected device shows over its graph, or over the page when the graph
+    // has none.
+    bool ShowsHeading(const QString& heading) const;
+
+    // The self-test's check that a main-graph device gone from the list falls back to a row of
+    // its kind without replacing the stored choice; the row the list selected, or -1.
+    int SelfTestAbsentMainGraphDevice();
 
   private:
-    // The self-test drives and reads the page's own widgets.
-    friend class SelfTestRun;
     friend struct PerformancePageTestAccess;
     friend struct PerformanceDetailTestAccess;
     friend struct TaskManagerWindowTestAccess;

@@ -106,9 +106,16 @@ class ProcessesPage final : public Page {
     bool TableCoherent() const { return tableCoherent_; }
     const CollapsedProcessRows& CollapsedRows() const { return collapsedRows_; }
 
+    // The self-test's walks over the tree; each puts the rows back as the user had them.
+    // Makes the first live process the current row.
+    void SelfTestSelectFirstLiveRow();
+    // Collapse all fills both collapsed sets and expand all empties them.
+    bool SelfTestExpandCollapseAll();
+    // A group heading the user collapsed stays collapsed as rows arrive and the tree is
+    // expanded again.
+    bool SelfTestCollapsedHeading();
+
   private:
-    // The self-test drives and reads the page's own widgets.
-    friend class SelfTestRun;
     friend struct ProcessesPageTestPeer;
     // The page's rooms work on its table and reach the window through its context and links.
     friend class ProcessMenu;

@@ -70,10 +70,11 @@ class SettingsPage final : public Page {
 
     SettingsInterlude* Content() const { return interlude_; }
     QComboBox* FrameRateSelector() const { return frameRateSelector_; }
+    QComboBox* TextSizeSelector() const { return textSizeSelector_; }
+    // The modeless panel the page moves into, null until it first did.
+    QWidget* Dialog() const { return dialog_; }
 
   private:
-    // The self-test drives and reads the page's own widgets.
-    friend class SelfTestRun;
     friend struct SettingsPageTestPeer;
 
     const core::SettingsRecord& Settings() const;

@@ -54,10 +54,10 @@ class SystemInfoPage final : public Page {
     QListWidget* CategoryList() const { return categoryList_; }
     QTreeWidget* Tree() const { return tree_; }
     ElidedLabel* Heading() const { return heading_; }
+    // The category a coming refresh shows.
+    const QString& PendingCategory() const { return pendingCategory_; }
 
   private:
-    // The self-test drives and reads the page's own widgets.
-    friend class SelfTestRun;
     friend struct SystemInfoPageTestPeer;
     // The shown category as text: the heading, then each row two spaces in.
     QStringList ShownCategoryLines() const;

@@ -8,6 +8,7 @@
 #include "core/model/system_snapshot.h"
 #include "core/settings/settings_record.h"
 #include "host/linux_client/app/startup_options.h"
+#include "host/linux_client/window/self_test/self_test_links.h"
 
 class QAction;
 class QStackedWidget;
@@ -44,6 +45,9 @@ struct WindowModeLinks {
     std::function<const std::optional<core::DeviceSnapshot>&()> combinedNetwork;
     std::function<RemoteViewerIndicator*()> remoteIndicator;
     std::function<void()> showSettings;
+
+    // The --self-test run.
+    SelfTestLinks selfTest;
 };
 
 }  // namespace kavo::host::linux_client

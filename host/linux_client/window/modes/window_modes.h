@@ -27,6 +27,8 @@ class WindowModes {
     const ScreenRecordingControl& Recording() const { return recording_; }
     // Made when a --self-test launch begins its run; empty otherwise.
     std::unique_ptr<SelfTestRun>& SelfTest() { return selfTest_; }
+    // What the run and its steps reach of the window beyond its public names.
+    const SelfTestLinks& SelfTestParts() const { return links_.selfTest; }
 
   private:
     WindowModeLinks links_;

@@ -131,8 +131,8 @@ bool SelfTestRun::CheckMenusReadableUnderThemes() {
                                                      {core::ThemeMode::light, 2}};
     bool passed = true;
     for (const auto& [theme, mode] : pairs) {
-        w.liveSettings_.theme = theme;
-        w.textMapState_.displayMode = mode;
+        w.LiveSettings().theme = theme;
+        links_.textMap->displayMode = mode;
         CurrentDesignMetrics().displayMode = mode;
         w.ApplyAppearance();
         if (ViewMenuReadable()) continue;
@@ -147,29 +147,29 @@ bool SelfTestRun::CheckMenusReadableUnderThemes() {
 
 bool SelfTestRun::CheckMenusReadableOnDarkDesktop() {
     TaskManagerWindow& w = window_;
-    const QPalette savedPalette = w.desktop_.palette;
-    const std::optional<bool> savedDark = w.desktop_.prefersDark;
-    w.liveSettings_.theme = core::ThemeMode::system;
-    w.textMapState_.displayMode = 0;
+    const QPalette savedPalette = links_.desktop->palette;
+    const std::optional<bool> savedDark = links_.desktop->prefersDark;
+    w.LiveSettings().theme = core::ThemeMode::system;
+    links_.textMap->displayMode = 0;
     CurrentDesignMetrics().displayMode = 0;
-    w.desktop_.prefersDark = true;
+    links_.desktop->prefersDark = true;
     bool passed = true;
     for (const bool unreadable : {false, true}) {
-        w.desktop_.palette = SimulatedDarkDesktop(
+        links_.desktop->palette = SimulatedDarkDesktop(
             unreadable ? QColor(0x18, 0x18, 0x18) : QColor(0xF0, 0xF0, 0xF0), unreadable);
         w.ApplyAppearance();
         passed = ViewMenuReadable() && passed;
     }
-    w.desktop_.palette = savedPalette;
-    w.desktop_.prefersDark = savedDark;
+    links_.desktop->palette = savedPalette;
+    links_.desktop->prefersDark = savedDark;
     return passed;
 }
 
 bool SelfTestRun::CheckColorsPanelUnderHighContrast(bool highContrast) {
     TaskManagerWindow& w = window_;
-    w.BuildColorsPanel();
+    links_.buildColorsPanel();
     w.SyncColorsPanel();
-    const ColorsPanelWidgets& p = w.colorsPanel_;
+    const ColorsPanelWidgets& p = *links_.colorsPanel;
     bool holds = p.panel && p.displayColor && p.saturationRow && p.bloomRow && p.bloom &&
                  p.highContrastNote && p.theme && p.vfdText;
     if (holds) {
@@ -178,7 +178,7 @@ bool SelfTestRun::CheckColorsPanelUnderHighContrast(bool highContrast) {
             holds = holds && control->isEnabled() != highContrast;
         holds = holds && p.highContrastNote->isVisibleTo(p.panel) == highContrast &&
                 p.theme->isEnabled() && p.vfdText->isEnabled() &&
-                p.displayColor->currentIndex() == w.textMapState_.displayMode;
+                p.displayColor->currentIndex() == links_.textMap->displayMode;
     }
     if (!holds)
         std::fprintf(stderr, "self-test note: the Colors panel did not %s high contrast\n",
@@ -209,13 +209,13 @@ bool SelfTestRun::CheckDisplayColorMenuUnderHighContrast(bool highContrast) {
 
 bool SelfTestRun::CheckHighContrastFollowsDesktop() {
     TaskManagerWindow& w = window_;
-    const QPalette savedPalette = w.desktop_.palette;
-    const std::optional<bool> savedDark = w.desktop_.prefersDark;
-    const bool savedHigh = w.desktop_.highContrast;
-    w.textMapState_.displayMode = 2;
+    const QPalette savedPalette = links_.desktop->palette;
+    const std::optional<bool> savedDark = links_.desktop->prefersDark;
+    const bool savedHigh = links_.desktop->highContrast;
+    links_.textMap->displayMode = 2;
     CurrentDesignMetrics().displayMode = 2;
-    w.desktop_.highContrast = true;
-    w.liveSettings_.theme = core::ThemeMode::light;
+    links_.desktop->highContrast = true;
+    w.LiveSettings().theme = core::ThemeMode::light;
 
     QPalette fusion(QColor(0xEF, 0xEF, 0xEF));
     SetPaletteColor(fusion, QPalette::Highlight, QColor(0x30, 0x8C, 0xC6));
@@ -234,8 +234,8 @@ bool SelfTestRun::CheckHighContrastFollowsDesktop() {
                           {"themed", themed, std::nullopt, true, true}};
     bool passed = true;
     for (const Case& c : cases) {
-        w.desktop_.palette = c.palette;
-        w.desktop_.prefersDark = c.prefersDark;
+        links_.desktop->palette = c.palette;
+        links_.desktop->prefersDark = c.prefersDark;
         w.ApplyAppearance();
         const QPalette applied = QApplication::palette();
         const bool sameHighlight =
@@ -255,9 +255,9 @@ bool SelfTestRun::CheckHighContrastFollowsDesktop() {
     passed = CheckColorsPanelUnderHighContrast(true) && passed;
     passed = CheckDisplayColorMenuUnderHighContrast(true) && passed;
 
-    w.desktop_.palette = savedPalette;
-    w.desktop_.prefersDark = savedDark;
-    w.desktop_.highContrast = savedHigh;
+    links_.desktop->palette = savedPalette;
+    links_.desktop->prefersDark = savedDark;
+    links_.desktop->highContrast = savedHigh;
     w.ApplyAppearance();
     passed = passed && CurrentHighContrastPalette().active == savedHigh;
     passed = CheckColorsPanelUnderHighContrast(savedHigh) && passed;
@@ -268,28 +268,28 @@ bool SelfTestRun::CheckHighContrastFollowsDesktop() {
 bool SelfTestRun::CheckTextSizeControls() {
     TaskManagerWindow& w = window_;
     QComboBox* selector =
-        w.typedPages_.settings ? w.typedPages_.settings->textSizeSelector_ : nullptr;
-    QAction* bigger = w.menus_.textBiggerAction;
-    QAction* smaller = w.menus_.textSmallerAction;
-    QLabel* title = w.commandBar_.title;
-    QLineEdit* filter = w.commandBar_.filterBox;
+        links_.pages->settings ? links_.pages->settings->TextSizeSelector() : nullptr;
+    QAction* bigger = links_.menus->textBiggerAction;
+    QAction* smaller = links_.menus->textSmallerAction;
+    QLabel* title = links_.commandBar->title;
+    QLineEdit* filter = links_.commandBar->filterBox;
     const auto fail = [] {
         std::fputs("self-test note: the text-size controls did not scale and restore the window\n",
                    stderr);
         return false;
     };
     if (!selector || !bigger || !smaller || !title || !filter) return fail();
-    const std::uint32_t savedPercent = w.liveSettings_.textSizePercent;
+    const std::uint32_t savedPercent = w.LiveSettings().textSizePercent;
     const QSize savedSize = w.size();
 
     w.SetTextSizePercent(100);
     const double points = title->font().pointSizeF();
     selector->setCurrentIndex(selector->count() - 1);
-    bool holds = w.liveSettings_.textSizePercent == 200 && CurrentDesignMetrics().uiScale == 2.0 &&
+    bool holds = w.LiveSettings().textSizePercent == 200 && CurrentDesignMetrics().uiScale == 2.0 &&
                  !bigger->isEnabled() && filter->maximumWidth() == 570 &&
                  title->font().pointSizeF() == 2 * points;
     smaller->trigger();
-    holds = holds && w.liveSettings_.textSizePercent == 175 &&
+    holds = holds && w.LiveSettings().textSizePercent == 175 &&
             selector->currentText() == QStringLiteral("175%") && bigger->isEnabled();
     w.SetTextSizePercent(100);
     holds = holds && title->font().pointSizeF() == points && filter->maximumWidth() == 285;
@@ -301,7 +301,7 @@ bool SelfTestRun::CheckTextSizeControls() {
 
 bool SelfTestRun::CheckColorsPanelControls() {
     TaskManagerWindow& w = window_;
-    ColorsPanelWidgets& p = w.colorsPanel_;
+    const ColorsPanelWidgets& p = *links_.colorsPanel;
     const bool high = CurrentHighContrastPalette().active;
     const auto vfdColour = [high](const QColor& expected) {
         const QColor shown = high ? CurrentHighContrastPalette().foreground
@@ -310,8 +310,8 @@ bool SelfTestRun::CheckColorsPanelControls() {
         return shown == (high ? CurrentHighContrastPalette().foreground : expected);
     };
     const auto stored = [&w](const char* key) {
-        const auto found = w.liveSettings_.extraStrings.find(key);
-        return found == w.liveSettings_.extraStrings.end() ? std::string() : found->second;
+        const auto found = w.LiveSettings().extraStrings.find(key);
+        return found == w.LiveSettings().extraStrings.end() ? std::string() : found->second;
     };
     bool passed = [&] {
         p.displayColor->setCurrentIndex(2);
@@ -341,31 +341,31 @@ bool SelfTestRun::CheckColorsPanelDrivesDisplay() {
     const char* const keys[] = {"displayMode", "displaySaturation", "vfdTextColor"};
     std::optional<std::string> saved[3];
     for (int i = 0; i < 3; ++i) {
-        const auto found = w.liveSettings_.extraStrings.find(keys[i]);
-        if (found != w.liveSettings_.extraStrings.end()) saved[i] = found->second;
+        const auto found = w.LiveSettings().extraStrings.find(keys[i]);
+        if (found != w.LiveSettings().extraStrings.end()) saved[i] = found->second;
     }
-    const StoredViewFlags state = w.textMapState_;
+    const StoredViewFlags state = *links_.textMap;
     const DesignMetrics metrics = CurrentDesignMetrics();
 
     bool passed = false;
-    if (w.rail_.colorsButton) {
-        w.rail_.colorsButton->click();
-        const ColorsPanelWidgets& p = w.colorsPanel_;
+    if (links_.rail->colorsButton) {
+        links_.rail->colorsButton->click();
+        const ColorsPanelWidgets& p = *links_.colorsPanel;
         if (p.panel && p.panel->isVisible() && p.displayColor && p.vfdText && p.saturation) {
             p.panel->hide();
-            passed = !w.rail_.colorsButton->isChecked() && CheckColorsPanelControls();
+            passed = !links_.rail->colorsButton->isChecked() && CheckColorsPanelControls();
         } else if (p.panel) {
             p.panel->hide();
         }
     }
 
-    w.textMapState_ = state;
+    *links_.textMap = state;
     CurrentDesignMetrics() = metrics;
     for (int i = 0; i < 3; ++i) {
         if (saved[i])
-            w.liveSettings_.extraStrings[keys[i]] = *saved[i];
+            w.LiveSettings().extraStrings[keys[i]] = *saved[i];
         else
-            w.liveSettings_.extraStrings.erase(keys[i]);
+            w.LiveSettings().extraStrings.erase(keys[i]);
     }
     w.RequestSettingsSave();
     w.ApplyAppearance();
@@ -384,8 +384,7 @@ bool SelfTestRun::CheckViewMenuEndsWithDisplayColor() {
 }
 
 bool SelfTestRun::CheckScanProgressFollowsBloom() {
-    QWidget* page =
-        window_.typedPages_.diskSpace ? window_.typedPages_.diskSpace->EnsureWidget() : nullptr;
+    QWidget* page = links_.pages->diskSpace ? links_.pages->diskSpace->EnsureWidget() : nullptr;
     auto* meter =
         page ? page->findChild<VfdMeterWidget*>(QStringLiteral("DiskSpaceScanProgress")) : nullptr;
     if (!meter) return false;
@@ -396,18 +395,18 @@ bool SelfTestRun::CheckScanProgressFollowsBloom() {
 
 void SelfTestRun::AppearanceWalk() {
     TaskManagerWindow& w = window_;
-    const StoredViewFlags state = w.textMapState_;
+    const StoredViewFlags state = *links_.textMap;
     const DesignMetrics metrics = CurrentDesignMetrics();
-    const core::ThemeMode theme = w.liveSettings_.theme;
+    const core::ThemeMode theme = w.LiveSettings().theme;
 
     const bool themes = CheckMenusReadableUnderThemes();
     const bool dark = CheckMenusReadableOnDarkDesktop();
     const bool contrast = CheckHighContrastFollowsDesktop();
     const bool textSize = CheckTextSizeControls();
 
-    w.textMapState_ = state;
+    *links_.textMap = state;
     CurrentDesignMetrics() = metrics;
-    w.liveSettings_.theme = theme;
+    w.LiveSettings().theme = theme;
     w.ApplyAppearance();
     menusReadable_ = themes && dark && contrast && textSize;
 }

@@ -49,7 +49,7 @@ namespace {}  // namespace
 
 bool SelfTestRun::CheckContextMenus() {
     TaskManagerWindow& w = window_;
-    const MenuBarItems& m = w.menus_;
+    const MenuBarItems& m = *links_.menus;
     if (!m.performanceMenu || !m.benchmarksMenu || !m.diskSpaceMenu) return false;
     const auto shown = [](const QMenu* menu) { return menu->menuAction()->isVisible(); };
     const struct {
@@ -70,8 +70,7 @@ bool SelfTestRun::CheckContextMenus() {
 
 bool SelfTestRun::CheckFinishedDiskScan() {
     window_.ShowPage(kDiskSpacePage);
-    QWidget* page =
-        window_.typedPages_.diskSpace ? window_.typedPages_.diskSpace->EnsureWidget() : nullptr;
+    QWidget* page = links_.pages->diskSpace ? links_.pages->diskSpace->EnsureWidget() : nullptr;
     if (!page) return false;
     // The probe's scan is shown, never saved: the history keeps the user's scans only.
     RunDiskSpaceScanInline(page, QCoreApplication::applicationDirPath(),
@@ -91,7 +90,7 @@ bool SelfTestRun::CheckBenchmarkCategories(bool& diskLayout) {
     diskLayout = false;
     TaskManagerWindow& w = window_;
     w.ShowPage(kBenchmarksPage);
-    BenchmarksPage* benchmarks = w.typedPages_.benchmarks;
+    BenchmarksPage* benchmarks = links_.pages->benchmarks;
     QWidget* page = benchmarks ? benchmarks->EnsureWidget() : nullptr;
     auto* list =
         page ? page->findChild<QListWidget*>(QStringLiteral("BenchmarkCategories")) : nullptr;
@@ -146,7 +145,7 @@ bool SelfTestRun::CheckBenchmarkCategories(bool& diskLayout) {
 
 bool SelfTestRun::CheckEnergyAndThermals() {
     TaskManagerWindow& w = window_;
-    const std::vector<core::DeviceSnapshot>& devices = w.devices_;
+    const std::vector<core::DeviceSnapshot>& devices = w.Devices();
     const auto find = [&devices](core::DeviceKind kind, const char* id) {
         for (std::size_t i = 0; i < devices.size(); ++i)
             if (devices[i].key.kind == kind && devices[i].key.id == id) return int(i);
@@ -155,11 +154,11 @@ bool SelfTestRun::CheckEnergyAndThermals() {
     const int energy = find(core::DeviceKind::energy, "system.energy");
     const int thermals = find(core::DeviceKind::thermals, "system.thermals");
     if (energy < 0 || thermals < 0) return false;
-    if (w.liveSettings_.performanceDeviceOrder.empty() &&
+    if (w.LiveSettings().performanceDeviceOrder.empty() &&
         (thermals != energy + 1 || thermals != int(devices.size()) - 1))
         return false;
-    PerformancePage* page = w.typedPages_.performance;
-    if (!page || !page->performance_meter_) return false;
+    PerformancePage* page = links_.pages->performance;
+    if (!page || !page->Meter()) return false;
     w.ShowPage(kPerformancePage);
     const bool fahrenheit = ShowsFahrenheit();
     bool passed = true;
@@ -170,16 +169,12 @@ bool SelfTestRun::CheckEnergyAndThermals() {
                      fahrenheit ? QStringLiteral(" \u00B0F") : QStringLiteral(" \u00B0C")}}) {
         page->SelectDeviceKind(kind);
         const int index = kind == core::DeviceKind::energy ? energy : thermals;
-        if (index >= int(w.devices_.size())) return false;
-        const core::DeviceSnapshot& device = w.devices_[std::size_t(index)];
+        if (index >= int(w.Devices().size())) return false;
+        const core::DeviceSnapshot& device = w.Devices()[std::size_t(index)];
         const QString& expectedHeader = header;
-        const bool headerShown =
-            (page->performance_graph_title_label_ &&
-             page->performance_graph_title_label_->FullText() == expectedHeader) ||
-            (page->performance_title_label_ &&
-             page->performance_title_label_->text() == expectedHeader);
+        const bool headerShown = page->ShowsHeading(expectedHeader);
         const TileReading reading = WholeMachineTileReading(device, 1.0);
-        const QString text = page->performance_meter_->ValueText();
+        const QString text = page->Meter()->ValueText();
         passed = passed && headerShown && text == reading.text && !text.contains(u'%') &&
                  (!reading.value || text.contains(unit));
     }
@@ -189,25 +184,25 @@ bool SelfTestRun::CheckEnergyAndThermals() {
 
 bool SelfTestRun::CheckPerformanceSelectionMemory() {
     TaskManagerWindow& w = window_;
-    PerformancePage* page = w.typedPages_.performance;
+    PerformancePage* page = links_.pages->performance;
     const auto has = [&w](core::DeviceKind kind) {
-        return std::any_of(w.devices_.begin(), w.devices_.end(),
+        return std::any_of(w.Devices().begin(), w.Devices().end(),
                            [kind](const core::DeviceSnapshot& d) { return d.key.kind == kind; });
     };
-    if (!page || !page->performance_device_list_ || !w.currentSnapshot_ ||
+    if (!page || !page->DeviceList() || !links_.currentSnapshot() ||
         !has(core::DeviceKind::thermals) || !has(core::DeviceKind::cpu))
         return false;
     const auto remembered = [&w](core::DeviceKind kind) {
-        const core::SettingsRecord& s = w.liveSettings_;
+        const core::SettingsRecord& s = w.LiveSettings();
         if (s.performanceSelectedDeviceKind != kind) return false;
         const core::DeviceSnapshot* resolved = nullptr;
-        for (const core::DeviceSnapshot& d : w.devices_)
+        for (const core::DeviceSnapshot& d : w.Devices())
             if (d.key.kind == kind && d.key.id == s.performanceSelectedDeviceId) {
                 resolved = &d;
                 break;
             }
         if (!resolved)
-            for (const core::DeviceSnapshot& d : w.devices_)
+            for (const core::DeviceSnapshot& d : w.Devices())
                 if (d.key.kind == kind) {
                     resolved = &d;
                     break;
@@ -218,27 +213,25 @@ bool SelfTestRun::CheckPerformanceSelectionMemory() {
     page->SelectDeviceKind(core::DeviceKind::thermals);
     bool passed = remembered(core::DeviceKind::thermals);
 
-    page->main_graph_device_ = core::DeviceKey{core::DeviceKind::gpu, "self-test:absent", 0};
-    page->RefreshDeviceRows();
+    const int fallbackRow = page->SelfTestAbsentMainGraphDevice();
     int fallback = 0;
-    for (std::size_t i = 0; i < w.devices_.size(); ++i)
-        if (w.devices_[i].key.kind == core::DeviceKind::gpu) {
+    for (std::size_t i = 0; i < w.Devices().size(); ++i)
+        if (w.Devices()[i].key.kind == core::DeviceKind::gpu) {
             fallback = int(i);
             break;
         }
-    passed = passed && page->performance_device_list_->currentRow() == fallback &&
-             remembered(core::DeviceKind::thermals);
+    passed = passed && fallbackRow == fallback && remembered(core::DeviceKind::thermals);
 
     page->SelectDeviceKind(core::DeviceKind::memory);
     const bool memoryStored =
-        w.liveSettings_.performanceSelectedDeviceKind == core::DeviceKind::memory;
+        w.LiveSettings().performanceSelectedDeviceKind == core::DeviceKind::memory;
     page->SelectDeviceKind(core::DeviceKind::cpu);
     return passed && memoryStored && remembered(core::DeviceKind::cpu);
 }
 
 bool SelfTestRun::CheckSystemPressure() {
     TaskManagerWindow& w = window_;
-    SummaryPage* summary = w.typedPages_.summary;
+    SummaryPage* summary = links_.pages->summary;
     if (!summary || !summary->Tiles().summaryTileRow_ || !summary->Tiles().summaryTileRowWidget_)
         return false;
     const SummaryTile* pressure = nullptr;
@@ -257,8 +250,8 @@ bool SelfTestRun::CheckSystemPressure() {
     if (pressure->frame->parentWidget() != summary->Tiles().summaryTileRowWidget_ || !first ||
         first->widget() != pressure->frame || !pressure->meter->ColorKeyed())
         return false;
-    if (!w.currentSnapshot_ || !summary->Tiles().system_pressure_device_) return false;
-    const SystemPressureSummary built = BuildSystemPressureSummary(*w.currentSnapshot_);
+    if (!links_.currentSnapshot() || !summary->Tiles().system_pressure_device_) return false;
+    const SystemPressureSummary built = BuildSystemPressureSummary(*links_.currentSnapshot());
     const TileReading reading =
         WholeMachineTileReading(*summary->Tiles().system_pressure_device_, 1.0);
     const bool overallUsable =
@@ -275,13 +268,13 @@ bool SelfTestRun::CheckSystemPressure() {
 bool SelfTestRun::CheckGpuGraphs() {
     TaskManagerWindow& w = window_;
     const core::DeviceSnapshot* gpu = nullptr;
-    for (const core::DeviceSnapshot& d : w.devices_)
+    for (const core::DeviceSnapshot& d : w.Devices())
         if (d.key.kind == core::DeviceKind::gpu) {
             gpu = &d;
             break;
         }
     if (!gpu) return true;
-    PerformancePage* page = w.typedPages_.performance;
+    PerformancePage* page = links_.pages->performance;
     if (!page || !page->Panels().GpuMemoryPanel()) return false;
     w.ShowPage(kPerformancePage);
     page->SelectDeviceKind(core::DeviceKind::gpu);
@@ -293,17 +286,17 @@ bool SelfTestRun::CheckGpuGraphs() {
     bool passed = page->Panels().GpuMemoryPanel()->isHidden() != memoryFigure;
     if (!gpu->engines.empty() && page->Graphs().GpuEngineGrid()) {
         const int saved = page->Graphs().GpuGraphMode();
-        const auto entry = w.liveSettings_.extraStrings.find("gpuGraphMode");
-        const std::optional<std::string> stored = entry == w.liveSettings_.extraStrings.end()
+        const auto entry = w.LiveSettings().extraStrings.find("gpuGraphMode");
+        const std::optional<std::string> stored = entry == w.LiveSettings().extraStrings.end()
                                                       ? std::nullopt
                                                       : std::optional(entry->second);
         page->SetGpuGraphMode(1);
         passed = passed && page->Graphs().GpuEngineGrid()->CellCount() == int(gpu->engines.size());
         page->SetGpuGraphMode(saved);
         if (stored)
-            w.liveSettings_.extraStrings["gpuGraphMode"] = *stored;
+            w.LiveSettings().extraStrings["gpuGraphMode"] = *stored;
         else
-            w.liveSettings_.extraStrings.erase("gpuGraphMode");
+            w.LiveSettings().extraStrings.erase("gpuGraphMode");
         w.RequestSettingsSave();
     }
     page->SelectDeviceKind(core::DeviceKind::cpu);
@@ -313,8 +306,8 @@ bool SelfTestRun::CheckGpuGraphs() {
 bool SelfTestRun::CheckInterludeWord() {
     TaskManagerWindow& w = window_;
     SettingsInterlude* interlude =
-        w.typedPages_.settings ? w.typedPages_.settings->Content() : nullptr;
-    QPushButton* button = w.rail_.settingsButton;
+        links_.pages->settings ? links_.pages->settings->Content() : nullptr;
+    QPushButton* button = links_.rail->settingsButton;
     if (!interlude || !button) return false;
     w.ShowPage(kSettingsPage);
     interlude->SetSoundEnabled(false);
@@ -335,23 +328,24 @@ bool SelfTestRun::CheckInterludeWord() {
 
 bool SelfTestRun::CheckSettingsPlacement() {
     TaskManagerWindow& w = window_;
-    SettingsPage* settings = w.typedPages_.settings;
+    SettingsPage* settings = links_.pages->settings;
     SettingsInterlude* content = settings ? settings->Content() : nullptr;
-    if (!settings || !content || !w.pageStack_ || !w.rail_.settingsButton) return false;
-    const bool savedMode = w.liveSettings_.showSettingsAsDialog;
+    if (!settings || !content || !links_.pageStack() || !links_.rail->settingsButton) return false;
+    const bool savedMode = w.LiveSettings().showSettingsAsDialog;
     w.ShowPage(kSettingsPage);
-    w.liveSettings_.showSettingsAsDialog = true;
+    w.LiveSettings().showSettingsAsDialog = true;
     settings->Rehome();
-    QWidget* dialog = settings->dialog_;
+    QWidget* dialog = settings->Dialog();
     bool passed = dialog && dialog->isVisible() && !dialog->isMinimized() &&
                   !dialog->isMaximized() && dialog->isAncestorOf(content) &&
-                  w.rail_.settingsButton->isChecked() &&
-                  w.pageStack_->currentIndex() != kSettingsPage;
-    w.liveSettings_.showSettingsAsDialog = false;
+                  links_.rail->settingsButton->isChecked() &&
+                  links_.pageStack()->currentIndex() != kSettingsPage;
+    w.LiveSettings().showSettingsAsDialog = false;
     settings->Rehome();
     passed = passed && !(dialog && dialog->isVisible()) && content->window() == &w &&
-             w.rail_.settingsButton->isChecked() && w.pageStack_->currentIndex() == kSettingsPage;
-    w.liveSettings_.showSettingsAsDialog = savedMode;
+             links_.rail->settingsButton->isChecked() &&
+             links_.pageStack()->currentIndex() == kSettingsPage;
+    w.LiveSettings().showSettingsAsDialog = savedMode;
     settings->Rehome();
     return passed;
 }
@@ -359,7 +353,7 @@ bool SelfTestRun::CheckSettingsPlacement() {
 bool SelfTestRun::CheckNativeWindowMouse() {
     TaskManagerWindow& w = window_;
     w.ShowPage(kSummaryPage);
-    SummaryPage* summary = w.typedPages_.summary;
+    SummaryPage* summary = links_.pages->summary;
     if (!summary) return false;
     summary->Inspector().InspectNewestSample(0);
     summary->Inspector().InspectNewestSample(1);
@@ -376,21 +370,21 @@ bool SelfTestRun::CheckNativeWindowMouse() {
 }
 
 bool SelfTestRun::CheckHorizontalScrollPolicy() {
-    SummaryPage* summary = window_.typedPages_.summary;
+    SummaryPage* summary = links_.pages->summary;
     const auto* area = summary ? qobject_cast<QScrollArea*>(summary->summaryContent_) : nullptr;
     return area && area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff;
 }
 
 bool SelfTestRun::CheckClosingClosesPopout() {
     TaskManagerWindow& w = window_;
-    const std::map<std::string, std::string> entries = PopoutEntries(w.liveSettings_.extraStrings);
-    const PopoutMode mode = w.textMapState_.popoutMode;
+    const std::map<std::string, std::string> entries = PopoutEntries(w.LiveSettings().extraStrings);
+    const PopoutMode mode = links_.textMap->popoutMode;
     w.SetPopoutMode(PopoutMode::Floating);
     const bool opened = w.Popout() != nullptr;
     QCoreApplication::processEvents();
     // The stored popout entries go back before the close writes the settings.
-    w.textMapState_.popoutMode = mode;
-    RestorePopoutEntries(w.liveSettings_.extraStrings, entries);
+    links_.textMap->popoutMode = mode;
+    RestorePopoutEntries(w.LiveSettings().extraStrings, entries);
     // The quit flag keeps the tray gadgets from turning the close into a hide.
     w.CloseAndQuit();
     return opened && !w.isVisible() && !(w.Popout() && w.Popout()->isVisible());
@@ -409,7 +403,7 @@ bool SelfTestRun::CheckVfdTextColours() {
 }
 
 bool SelfTestRun::CheckSummaryDashboard() {
-    SummaryPage* summary = window_.typedPages_.summary;
+    SummaryPage* summary = links_.pages->summary;
     return summary && summary->summaryStack_ && summary->summaryContent_ &&
            summary->summaryStack_->currentWidget() == summary->summaryContent_;
 }
@@ -434,30 +428,29 @@ std::vector<SelfTestCheckpoint> SelfTestRun::Checkpoints(const SelfTestPageFlags
     const bool noHorizontal = CheckHorizontalScrollPolicy();
     const bool footer = CheckSummaryFooterTiles();
     const bool summaryCards = [&] {
-        SummaryPage* summary = w.typedPages_.summary;
+        SummaryPage* summary = links_.pages->summary;
         return summary && summary->TopLists().summaryTopItemsKept_.value_or(false);
     }();
     const bool dashboard = CheckSummaryDashboard();
-    const bool cpuSamples = w.typedPages_.summary &&
-                            w.typedPages_.summary->Panels().summary_cpu_graph_ &&
-                            w.typedPages_.summary->Panels().summary_cpu_graph_->SampleCount() > 1;
-    const bool perfSamples = w.typedPages_.performance &&
-                             w.typedPages_.performance->performance_graph_ &&
-                             w.typedPages_.performance->performance_graph_->SampleCount() > 1;
+    const bool cpuSamples = links_.pages->summary &&
+                            links_.pages->summary->Panels().summary_cpu_graph_ &&
+                            links_.pages->summary->Panels().summary_cpu_graph_->SampleCount() > 1;
+    const bool perfSamples = links_.pages->performance && links_.pages->performance->MainGraph() &&
+                             links_.pages->performance->MainGraph()->SampleCount() > 1;
     // The walk's page visits chose Performance devices; the user's choice comes back first.
-    w.liveSettings_.performanceSelectedDeviceKind = savedSelectionKind_;
-    w.liveSettings_.performanceSelectedDeviceId = savedSelectionId_;
+    w.LiveSettings().performanceSelectedDeviceKind = savedSelectionKind_;
+    w.LiveSettings().performanceSelectedDeviceId = savedSelectionId_;
     w.RequestSettingsSave();
     const bool closing = CheckClosingClosesPopout();
     const bool vfd = CheckVfdTextColours();
     const bool coherent =
-        w.currentSnapshot_ &&
-        core::ValidateSnapshot(*w.currentSnapshot_, core::ProcessKeyIndex{}).empty();
+        links_.currentSnapshot() &&
+        core::ValidateSnapshot(*links_.currentSnapshot(), core::ProcessKeyIndex{}).empty();
 
     return {
-        {"page stack complete", w.pageStack_ && w.pageStack_->count() == kPageCount},
+        {"page stack complete", links_.pageStack() && links_.pageStack()->count() == kPageCount},
         {"every page visited", flags.everyPageVisited},
-        {"snapshot present", w.currentSnapshot_ != nullptr},
+        {"snapshot present", links_.currentSnapshot() != nullptr},
         {"snapshot coherent", coherent},
         {"the summary card keeps its cells across samples", summaryCards},
         {"graph viewport guards", GraphWidget::SelfCheckCurveReachesEdges()},

@@ -54,7 +54,8 @@ void PollUntil(QObject* context, std::function<bool()> condition, std::function<
                        });
 }
 
-SelfTestRun::SelfTestRun(TaskManagerWindow& window) : window_(window) {}
+SelfTestRun::SelfTestRun(TaskManagerWindow& window, SelfTestLinks links)
+    : window_(window), links_(std::move(links)) {}
 
 void SelfTestRun::At(int ms, std::function<void()> step) {
     QTimer::singleShot(ms, &window_, std::move(step));
@@ -62,27 +63,24 @@ void SelfTestRun::At(int ms, std::function<void()> step) {
 
 void SelfTestRun::Begin() {
     TaskManagerWindow& w = window_;
-    if (w.updateCheck_.startupTimer) w.updateCheck_.startupTimer->stop();
+    links_.stopStartupUpdateCheck();
     // The steps drive the Settings controls before they show the page.
-    if (w.typedPages_.settings) w.typedPages_.settings->EnsureBuilt();
+    if (links_.pages->settings) links_.pages->settings->EnsureBuilt();
     commandBar_ = true;
-    w.visitedPages_.fill(false);
+    (*links_.visitedPages).fill(false);
     colorsPanel_ = false;
     menusReadable_ = false;
     strayWheel_ = false;
     projectionRecorded_ = false;
-    if (w.typedPages_.summary) w.typedPages_.summary->TopLists().summaryTopItemsKept_.reset();
+    if (links_.pages->summary) links_.pages->summary->TopLists().summaryTopItemsKept_.reset();
     processState_ = ProcessCheckpoint::pending;
     finalWaitMs_ = 5000;
     snapshotWaitMs_ = 2000;
-    savedSelectionKind_ = w.liveSettings_.performanceSelectedDeviceKind;
-    savedSelectionId_ = w.liveSettings_.performanceSelectedDeviceId;
+    savedSelectionKind_ = w.LiveSettings().performanceSelectedDeviceKind;
+    savedSelectionId_ = w.LiveSettings().performanceSelectedDeviceId;
 
     for (int i = 0; i < kPageCount; ++i) At(100 + 80 * i, [&w, i] { w.ShowPage(i); });
-    for (int ms : {150, 600, 1050, 1500})
-        At(ms, [&w] {
-            if (w.engine_) w.engine_->RequestImmediateSample();
-        });
+    for (int ms : {150, 600, 1050, 1500}) At(ms, [this] { links_.requestImmediateSample(); });
     At(430, [this] { CommandBarStep(kStartupPage, QMainWindow::tr("Enable / Disable")); });
     At(510, [this] { UsersStep(); });
     At(590, [this] { CommandBarStep(kServicesPage, QMainWindow::tr("Start / Stop")); });
@@ -96,7 +94,7 @@ void SelfTestRun::Begin() {
 }
 
 bool SelfTestRun::CommandBarShows(const QString& expected) const {
-    const CommandBarWidgets& bar = window_.commandBar_;
+    const CommandBarWidgets& bar = *links_.commandBar;
     return bar.filterBox && bar.pageActionButton && bar.filterBox->isVisible() &&
            bar.pageActionButton->isVisible() && bar.pageActionButton->text() == expected;
 }
@@ -110,9 +108,9 @@ void SelfTestRun::UsersStep() {
     TaskManagerWindow& w = window_;
     w.ShowPage(kUsersPage);
     if (commandBar_) commandBar_ = CommandBarShows(QMainWindow::tr("Disconnect"));
-    UsersPage* users = w.typedPages_.users;
+    UsersPage* users = links_.pages->users;
     QTableWidget* table = users ? users->Table() : nullptr;
-    QPushButton* button = w.commandBar_.pageActionButton;
+    QPushButton* button = links_.commandBar->pageActionButton;
     if (!users || !table || !button) {
         commandBar_ = false;
         return;
@@ -152,13 +150,13 @@ void SelfTestRun::UsersStep() {
     }
 
     // Every session expanded, so member rows exist to walk.
-    const std::vector<std::string> savedExpanded = w.liveSettings_.expandedUserIDs;
-    const auto snapshot = w.currentSnapshot_;
+    const std::vector<std::string> savedExpanded = w.LiveSettings().expandedUserIDs;
+    const auto snapshot = links_.currentSnapshot();
     if (snapshot) {
         std::vector<std::string> all;
         for (const core::SessionSnapshot& session : snapshot->sessions)
             all.push_back(SessionRowKey(session));
-        w.liveSettings_.expandedUserIDs = all;
+        w.LiveSettings().expandedUserIDs = all;
         users->RefreshTable(*snapshot);
     }
     int member = -1;
@@ -175,7 +173,7 @@ void SelfTestRun::UsersStep() {
             "self-test note: no Users member-process row on this machine, so the "
             "disabled-Disconnect member-row case was not walked\n");
     }
-    w.liveSettings_.expandedUserIDs = savedExpanded;
+    w.LiveSettings().expandedUserIDs = savedExpanded;
     if (snapshot) users->RefreshTable(*snapshot);
     if (table->rowCount() > 0 && !table->selectionModel()->hasSelection()) table->selectRow(0);
     users->RefreshDetails();
@@ -184,7 +182,7 @@ void SelfTestRun::UsersStep() {
 
 void SelfTestRun::StrayWheelStep() {
     TaskManagerWindow& w = window_;
-    SettingsPage* settings = w.typedPages_.settings;
+    SettingsPage* settings = links_.pages->settings;
     QComboBox* box = settings ? settings->General().DefaultPageSelector() : nullptr;
     if (!box || box->count() <= 1) return;
     w.ShowPage(kSettingsPage);
@@ -214,7 +212,7 @@ void SelfTestRun::StrayWheelStep() {
 }
 
 void SelfTestRun::PopoutStep() {
-    if (!window_.currentSnapshot_ && snapshotWaitMs_ > 0) {
+    if (!links_.currentSnapshot() && snapshotWaitMs_ > 0) {
         snapshotWaitMs_ -= 50;
         At(50, [this] { PopoutStep(); });
         return;
@@ -224,7 +222,7 @@ void SelfTestRun::PopoutStep() {
 
 void SelfTestRun::ShowPerformanceCpu() {
     window_.ShowPage(kPerformancePage);
-    if (PerformancePage* page = window_.typedPages_.performance)
+    if (PerformancePage* page = links_.pages->performance)
         page->SelectDeviceKind(core::DeviceKind::cpu);
 }
 
@@ -259,31 +257,32 @@ bool SelfTestRun::Finish() {
     TaskManagerWindow& w = window_;
     SelfTestPageFlags flags;
     flags.everyPageVisited = true;
-    for (int i = 0; i < kPageCount; ++i) flags.everyPageVisited &= w.visitedPages_[std::size_t(i)];
+    for (int i = 0; i < kPageCount; ++i)
+        flags.everyPageVisited &= (*links_.visitedPages)[std::size_t(i)];
     const DetailPaneWidget* processPane =
-        w.typedPages_.processes ? w.typedPages_.processes->DetailsPane() : nullptr;
+        links_.pages->processes ? links_.pages->processes->DetailsPane() : nullptr;
     flags.processDetails = processPane && !processPane->Entries().empty();
-    if (UsersPage* users = w.typedPages_.users) {
+    if (UsersPage* users = links_.pages->users) {
         flags.userDetails =
             users->Table() && users->Details() &&
             (users->Table()->rowCount() == 0 || !users->Details()->Entries().empty());
     }
-    if (const PerformancePage* performance = w.typedPages_.performance) {
+    if (const PerformancePage* performance = links_.pages->performance) {
         const CpuCoreGridWidget* grid = performance->Graphs().CpuGrid();
-        flags.coreGrid =
-            grid && grid->isVisible() && w.currentSnapshot_ && grid->CellCount() > 0 &&
-            std::size_t(grid->CellCount()) == w.currentSnapshot_->system.logicalProcessors.size();
-        flags.liveMeter =
-            performance->performance_meter_ && performance->performance_meter_->isVisible();
+        flags.coreGrid = grid && grid->isVisible() && links_.currentSnapshot() &&
+                         grid->CellCount() > 0 &&
+                         std::size_t(grid->CellCount()) ==
+                             links_.currentSnapshot()->system.logicalProcessors.size();
+        flags.liveMeter = performance->Meter() && performance->Meter()->isVisible();
     }
 
-    const bool services = WindowSelfTestSteps::ServicesPage(w);
-    const bool remoteIdle = w.modes_->Remote().ProbeIdle();
-    const bool frameRate = WindowSelfTestSteps::VisualFrameRate(w);
-    const bool presence = WindowSelfTestSteps::SurfacePresence(w);
+    const bool services = WindowSelfTestSteps::ServicesPage(w, links_);
+    const bool remoteIdle = w.Modes().Remote().ProbeIdle();
+    const bool frameRate = WindowSelfTestSteps::VisualFrameRate(w, links_);
+    const bool presence = WindowSelfTestSteps::SurfacePresence(w, links_);
     // These walks need the window shown and running; the checkpoint list ends by closing it.
-    summaryKeyboard_ = WindowSelfTestSteps::SummaryKeyboard(w);
-    benchmarksReturn_ = WindowSelfTestSteps::BenchmarksPage(w);
+    summaryKeyboard_ = WindowSelfTestSteps::SummaryKeyboard(links_);
+    benchmarksReturn_ = WindowSelfTestSteps::BenchmarksPage(links_);
 
     std::vector<SelfTestCheckpoint> list = Checkpoints(flags);
     list.push_back(
@@ -319,7 +318,7 @@ bool SelfTestRun::Finish() {
 
 bool SelfTestRun::ProcessCheckpointReport() {
     if (processState_ == ProcessCheckpoint::ran) {
-        const ProcessesPage* processes = window_.typedPages_.processes;
+        const ProcessesPage* processes = links_.pages->processes;
         const DetailPaneWidget* pane = processes ? processes->DetailsPane() : nullptr;
         const std::pair<const char*, bool> checks[] = {
             {"process projection matches snapshot", projectionRecorded_ && projectionMatched_},
@@ -336,7 +335,7 @@ bool SelfTestRun::ProcessCheckpointReport() {
         return passed;
     }
     const ProcessTreeView* view =
-        window_.typedPages_.processes ? window_.typedPages_.processes->View() : nullptr;
+        links_.pages->processes ? links_.pages->processes->View() : nullptr;
     const int rows = view && view->model() ? view->model()->rowCount() : -1;
     std::fprintf(stderr,
                  "self-test FAILED: the process checkpoint never got a model built from a live "

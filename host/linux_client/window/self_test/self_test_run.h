@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/model/device_snapshot.h"
+#include "host/linux_client/window/self_test/self_test_links.h"
 
 class QMenu;
 class QObject;
@@ -50,7 +51,7 @@ enum class ProcessCheckpoint { pending, ran, gaveUp };
 // then prints one line per failure and ends the event loop with 0 or 2.
 class SelfTestRun {
   public:
-    explicit SelfTestRun(TaskManagerWindow& window);
+    SelfTestRun(TaskManagerWindow& window, SelfTestLinks links);
 
     void Begin();
     bool Finish();
@@ -116,6 +117,7 @@ class SelfTestRun {
     bool CheckSummaryDashboard();
 
     TaskManagerWindow& window_;
+    const SelfTestLinks links_;
 
     bool commandBar_ = true;
     bool expandCollapse_ = true;

@@ -25,8 +25,6 @@
 #include "host/linux_client/pages/system_info/system_info_page.h"
 #include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/popout/popout_window.h"
-#include "host/linux_client/processes/process_filter_proxy.h"
-#include "host/linux_client/processes/process_table_model.h"
 #include "host/linux_client/processes/process_tree_view.h"
 #include "host/linux_client/widgets/elided_label.h"
 #include "host/linux_client/window/self_test/self_test_run.h"
@@ -47,18 +45,6 @@ std::optional<std::string> WindowProbeEntry(const core::SettingsRecord& settings
     const auto found = settings.extraStrings.find(key);
     if (found == settings.extraStrings.end()) return std::nullopt;
     return found->second;
-}
-
-QModelIndex FindFirstLiveProcessRow(const ProcessFilterProxyModel& proxy,
-                                    const ProcessTableModel& model, const QModelIndex& parent) {
-    for (int row = 0; row < proxy.rowCount(parent); ++row) {
-        const QModelIndex index = proxy.index(row, 0, parent);
-        if (const auto key = proxy.ProcessKeyAt(index); key && !model.IsExitedProcess(*key))
-            return index;
-        const QModelIndex below = FindFirstLiveProcessRow(proxy, model, index);
-        if (below.isValid()) return below;
-    }
-    return {};
 }
 
 bool IsPopoutEntry(const std::string& key) {
@@ -82,22 +68,22 @@ void RestorePopoutEntries(std::map<std::string, std::string>& map,
 
 bool SelfTestRun::CheckProcessTablePopulated() {
     const ProcessTreeView* view =
-        window_.typedPages_.processes ? window_.typedPages_.processes->View() : nullptr;
+        links_.pages->processes ? links_.pages->processes->View() : nullptr;
     return projectionRecorded_ && view && view->model() && view->model()->rowCount() > 0;
 }
 
 bool SelfTestRun::CheckProviderDiagnosticsLink() {
-    QLabel* dot = window_.status_.providerDot;
-    if (!dot || !window_.pageStack_) return false;
+    QLabel* dot = links_.status->providerDot;
+    if (!dot || !links_.pageStack()) return false;
     emit dot->linkActivated(QStringLiteral("provider-diagnostics"));
-    const SystemInfoPage* info = window_.typedPages_.systemInfo;
-    return window_.pageStack_->currentIndex() == kSystemInfoPage && info &&
-           info->pendingCategory_ == QStringLiteral("providers") &&
+    const SystemInfoPage* info = links_.pages->systemInfo;
+    return links_.pageStack()->currentIndex() == kSystemInfoPage && info &&
+           info->PendingCategory() == QStringLiteral("providers") &&
            dot->text().contains(QStringLiteral("provider-diagnostics"));
 }
 
 bool SelfTestRun::CheckSummaryFooterTiles() {
-    SummaryPage* summary = window_.typedPages_.summary;
+    SummaryPage* summary = links_.pages->summary;
     if (!summary || !summary->Tiles().summaryTileRow_) return false;
     SelfTestSettleLayouts();
     std::vector<const SummaryTile*> tiles;
@@ -149,8 +135,8 @@ bool SelfTestRun::CheckSummaryFooterTiles() {
             passed = false;
         }
     }
-    if (window_.currentSnapshot_ && window_.typedPages_.summary)
-        window_.typedPages_.summary->RefreshSummaryTiles(*window_.currentSnapshot_);
+    if (links_.currentSnapshot() && links_.pages->summary)
+        links_.pages->summary->RefreshSummaryTiles(*links_.currentSnapshot());
     SelfTestSettleLayouts();
     SelfTestSettleLayouts();
     return passed;
@@ -159,16 +145,16 @@ bool SelfTestRun::CheckSummaryFooterTiles() {
 bool SelfTestRun::CheckDraggedDeviceRow() {
     TaskManagerWindow& w = window_;
     w.ShowPage(kPerformancePage);
-    PerformancePage* page = w.typedPages_.performance;
-    QListWidget* list = page ? page->performance_device_list_ : nullptr;
-    if (!w.currentSnapshot_ || !list || list->count() < 2 || list->currentRow() < 0 ||
-        list->count() != int(w.devices_.size()))
+    PerformancePage* page = links_.pages->performance;
+    QListWidget* list = page ? page->DeviceList() : nullptr;
+    if (!links_.currentSnapshot() || !list || list->count() < 2 || list->currentRow() < 0 ||
+        list->count() != int(w.Devices().size()))
         return false;
 
-    const std::vector<std::string> storedOrder = w.liveSettings_.performanceDeviceOrder;
-    const std::vector<std::string> ids = DeviceOrderKeys(w.devices_.data(), w.devices_.size());
+    const std::vector<std::string> storedOrder = w.LiveSettings().performanceDeviceOrder;
+    const std::vector<std::string> ids = DeviceOrderKeys(w.Devices().data(), w.Devices().size());
     const int row = list->currentRow();
-    const core::DeviceKey selected = w.devices_[std::size_t(row)].key;
+    const core::DeviceKey selected = w.Devices()[std::size_t(row)].key;
     const int count = list->count();
     const int destination = row == count - 1 ? 0 : count;
     const std::vector<std::string> expected = MoveStringBlock(
@@ -178,30 +164,29 @@ bool SelfTestRun::CheckDraggedDeviceRow() {
     const bool accepted = list->model()->moveRows({}, row, 1, {}, destination);
     QCoreApplication::processEvents();
     const int newRow = destination == 0 ? 0 : count - 1;
-    const std::vector<std::string> nowIds = DeviceOrderKeys(w.devices_.data(), w.devices_.size());
-    bool passed = accepted && w.liveSettings_.performanceDeviceOrder == expected &&
+    const std::vector<std::string> nowIds = DeviceOrderKeys(w.Devices().data(), w.Devices().size());
+    bool passed = accepted && w.LiveSettings().performanceDeviceOrder == expected &&
                   nowIds == expected && list->count() == count && list->currentRow() == newRow &&
-                  newRow < int(w.devices_.size()) &&
-                  w.devices_[std::size_t(newRow)].key.kind == selected.kind &&
-                  w.devices_[std::size_t(newRow)].key.id == selected.id;
+                  newRow < int(w.Devices().size()) &&
+                  w.Devices()[std::size_t(newRow)].key.kind == selected.kind &&
+                  w.Devices()[std::size_t(newRow)].key.id == selected.id;
 
-    w.liveSettings_.performanceDeviceOrder = storedOrder;
+    w.LiveSettings().performanceDeviceOrder = storedOrder;
     w.RequestSettingsSave();
-    w.RebuildDeviceList(*w.currentSnapshot_);
-    w.RefreshPerformanceDeviceList(w.currentSnapshot_->sampledAt, *w.currentSnapshot_);
+    links_.rebuildDeviceList(*links_.currentSnapshot());
     page->RefreshSelection();
     if (passed)
-        passed = DeviceOrderKeys(w.devices_.data(), w.devices_.size()) == ids &&
+        passed = DeviceOrderKeys(w.Devices().data(), w.Devices().size()) == ids &&
                  list->currentRow() == row;
     return passed;
 }
 
 void SelfTestRun::CheckPopoutModes() {
     TaskManagerWindow& w = window_;
-    const std::map<std::string, std::string> entries = PopoutEntries(w.liveSettings_.extraStrings);
-    const PopoutMode mode = w.textMapState_.popoutMode;
+    const std::map<std::string, std::string> entries = PopoutEntries(w.LiveSettings().extraStrings);
+    const PopoutMode mode = links_.textMap->popoutMode;
     const auto stored = [&w] {
-        return WindowProbeEntry(w.liveSettings_, "popoutMode").value_or(std::string());
+        return WindowProbeEntry(w.LiveSettings(), "popoutMode").value_or(std::string());
     };
 
     w.SetPopoutMode(PopoutMode::Off);
@@ -211,7 +196,7 @@ void SelfTestRun::CheckPopoutModes() {
     w.SetPopoutMode(PopoutMode::Floating);
     PopoutWindow* popout = w.Popout();
     const QComboBox* selector =
-        w.typedPages_.settings ? w.typedPages_.settings->Popout().ModeSelector() : nullptr;
+        links_.pages->settings ? links_.pages->settings->Popout().ModeSelector() : nullptr;
     bool placement = popout && popout->isVisible() && stored() == "normal" && selector &&
                      selector->currentIndex() == 2 &&
                      !(popout->windowFlags() & Qt::WindowStaysOnTopHint) &&
@@ -219,7 +204,7 @@ void SelfTestRun::CheckPopoutModes() {
                      (!wasActive || w.isActiveWindow());
     bool readout = false;
     if (placement) {
-        const auto& snapshot = w.currentSnapshot_;
+        const auto& snapshot = links_.currentSnapshot();
         readout = snapshot && (snapshot->processes.empty() || popout->VisibleProcessRowCount() > 0);
         w.SetPopoutMode(PopoutMode::Topmost);
         popout = w.Popout();
@@ -237,13 +222,13 @@ void SelfTestRun::CheckPopoutModes() {
         }
         popout = w.Popout();
         placement = placement && close && !(popout && popout->isVisible()) &&
-                    w.textMapState_.popoutMode == PopoutMode::Off && stored() == "off";
+                    links_.textMap->popoutMode == PopoutMode::Off && stored() == "off";
     }
 
-    w.textMapState_.popoutMode = mode;
-    if (w.popout_) w.popout_->ApplyMode();
+    links_.textMap->popoutMode = mode;
+    links_.applyPopoutMode();
     QCoreApplication::processEvents();
-    RestorePopoutEntries(w.liveSettings_.extraStrings, entries);
+    RestorePopoutEntries(w.LiveSettings().extraStrings, entries);
     w.RequestSettingsSave();
     w.SyncPopoutControls();
     popoutPlacement_ = placement;
@@ -251,55 +236,23 @@ void SelfTestRun::CheckPopoutModes() {
 }
 
 bool SelfTestRun::CheckProcessTreeExpansion() {
-    ProcessesPage* page = window_.typedPages_.processes;
-    if (!page || !page->proxy_ || !page->view_) return false;
-    ProcessFilterProxyModel& proxy = *page->proxy_;
-    ProcessTreeView& view = *page->view_;
-    QModelIndex group;
-    for (int row = 0; row < proxy.rowCount() && !group.isValid(); ++row) {
-        const QModelIndex index = proxy.index(row, 0);
-        if (proxy.GroupIdAt(index) && proxy.rowCount(index) > 0) group = index;
-    }
-    if (!group.isValid()) return false;
-    const std::uint32_t id = *proxy.GroupIdAt(group);
-    view.expand(group);
-    view.collapse(group);
-    bool passed = page->collapsedRows_.groups.contains(id);
-    page->ExpandInsertedRows(group, 0, proxy.rowCount(group) - 1);
-    passed = passed && !view.isExpanded(group);
-    page->ApplyTreeExpansion({});
-    passed = passed && !view.isExpanded(group);
-    view.expand(group);
-    return passed && view.isExpanded(group) && !page->collapsedRows_.groups.contains(id);
+    ProcessesPage* page = links_.pages->processes;
+    return page && page->SelfTestCollapsedHeading();
 }
 
 bool SelfTestRun::CheckProcessTreeCommands() {
-    ProcessesPage* page = window_.typedPages_.processes;
-    if (!page || !page->proxy_ || !page->view_ || !page->model_) {
+    ProcessesPage* page = links_.pages->processes;
+    if (!page || !page->Proxy() || !page->View() || !page->Model()) {
         expandCollapse_ = false;
         collapsedHeading_ = false;
         return false;
     }
-    ProcessFilterProxyModel& proxy = *page->proxy_;
-    QModelIndex chosen;
-    for (int row = 0; row < proxy.rowCount() && !chosen.isValid(); ++row) {
-        const QModelIndex index = proxy.index(row, 0);
-        const auto key = proxy.ProcessKeyAt(index);
-        if (key && !page->model_->IsExitedProcess(*key))
-            chosen = index;
-        else
-            chosen = FindFirstLiveProcessRow(proxy, *page->model_, index);
-    }
-    if (chosen.isValid()) page->view_->setCurrentIndex(chosen);
-    if (UsersPage* users = window_.typedPages_.users;
+    page->SelfTestSelectFirstLiveRow();
+    if (UsersPage* users = links_.pages->users;
         users && users->Table() && users->Table()->rowCount() > 0)
         users->Table()->selectRow(0);
 
-    page->SetAllRowsExpanded(false);
-    bool all = !page->collapsedRows_.processes.empty() && !page->collapsedRows_.groups.empty();
-    page->SetAllRowsExpanded(true);
-    all = all && page->collapsedRows_.processes.empty() && page->collapsedRows_.groups.empty();
-    expandCollapse_ = all;
+    expandCollapse_ = page->SelfTestExpandCollapseAll();
     collapsedHeading_ = CheckProcessTreeExpansion();
     return expandCollapse_ && collapsedHeading_;
 }

@@ -14,6 +14,7 @@
 #include "host/linux_client/pages/sortable_table_header.h"
 #include "host/linux_client/pages/users/session_row_key.h"
 #include "host/linux_client/pages/users/user_session_actions.h"
+#include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/self_test/window_self_test_steps.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/make_window.h"
@@ -257,7 +258,8 @@ TEST_F(HeaderSelfTestTest, PassesOnAllThreeTablesAndPutsLayoutsSettingsAndPageBa
     Show(Filled());
 
     ::testing::internal::CaptureStderr();
-    const bool passed = WindowSelfTestSteps::ServicesPage(*window_);
+    const bool passed =
+        WindowSelfTestSteps::ServicesPage(*window_, window_->Modes().SelfTestParts());
     const std::string printed = ::testing::internal::GetCapturedStderr();
     EXPECT_TRUE(passed) << printed;
     EXPECT_EQ(printed, "");
@@ -279,7 +281,7 @@ TEST_F(HeaderSelfTestTest, ServicesNoticeIsANoteWhenUnsupportedAndAFailureOtherw
     Show(snapshot);
     ASSERT_EQ(Peer::ServicesStack(*window_)->currentIndex(), 1);
     ::testing::internal::CaptureStderr();
-    EXPECT_TRUE(WindowSelfTestSteps::ServicesPage(*window_));
+    EXPECT_TRUE(WindowSelfTestSteps::ServicesPage(*window_, window_->Modes().SelfTestParts()));
     EXPECT_NE(::testing::internal::GetCapturedStderr().find(
                   "self-test note: this machine's service manager is not one the provider reads"),
               std::string::npos);
@@ -293,7 +295,7 @@ TEST_F(HeaderSelfTestTest, ServicesNoticeIsANoteWhenUnsupportedAndAFailureOtherw
     });
     stack->setCurrentIndex(1);
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(WindowSelfTestSteps::ServicesPage(*window_));
+    EXPECT_FALSE(WindowSelfTestSteps::ServicesPage(*window_, window_->Modes().SelfTestParts()));
     ::testing::internal::GetCapturedStderr();
 }
 

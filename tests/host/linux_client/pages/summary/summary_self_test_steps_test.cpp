@@ -14,6 +14,7 @@
 #include "host/linux_client/pages/page_index.h"
 #include "host/linux_client/widgets/surface_presence.h"
 #include "host/linux_client/widgets/vfd_meter.h"
+#include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/self_test/window_self_test_steps.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/pages/summary/summary_window_test_peer.h"
@@ -117,10 +118,22 @@ TEST_F(SummarySelfTestStepsTest, EveryStepPassesOnTheRealWindowAndRestoresIt) {
     box_->setCurrentIndex(2);
     window_->ShowPage(kProcessesPage);
     const std::pair<bool, std::string> quiet{true, ""};
-    EXPECT_EQ(Run([&] { return WindowSelfTestSteps::SummaryKeyboard(*window_); }), quiet);
-    EXPECT_EQ(Run([&] { return WindowSelfTestSteps::BenchmarksPage(*window_); }), quiet);
-    EXPECT_EQ(Run([&] { return WindowSelfTestSteps::VisualFrameRate(*window_); }), quiet);
-    EXPECT_EQ(Run([&] { return WindowSelfTestSteps::SurfacePresence(*window_); }), quiet);
+    EXPECT_EQ(
+        Run([&] { return WindowSelfTestSteps::SummaryKeyboard(window_->Modes().SelfTestParts()); }),
+        quiet);
+    EXPECT_EQ(
+        Run([&] { return WindowSelfTestSteps::BenchmarksPage(window_->Modes().SelfTestParts()); }),
+        quiet);
+    EXPECT_EQ(Run([&] {
+                  return WindowSelfTestSteps::VisualFrameRate(*window_,
+                                                              window_->Modes().SelfTestParts());
+              }),
+              quiet);
+    EXPECT_EQ(Run([&] {
+                  return WindowSelfTestSteps::SurfacePresence(*window_,
+                                                              window_->Modes().SelfTestParts());
+              }),
+              quiet);
     EXPECT_EQ(box_->currentIndex(), 2);
     EXPECT_EQ(window_->LiveSettings().visualFrameRate, 15u);
     EXPECT_EQ(Peer::Stack(*window_)->currentIndex(), kProcessesPage);
@@ -157,7 +170,9 @@ TEST_F(SummarySelfTestStepsTest, TheKeyboardStepNamesWhatBroke) {
     for (const Case& c : cases) {
         SetUp();
         c.breakIt(*window_);
-        EXPECT_EQ(Run([&] { return WindowSelfTestSteps::SummaryKeyboard(*window_); }),
+        EXPECT_EQ(Run([&] {
+                      return WindowSelfTestSteps::SummaryKeyboard(window_->Modes().SelfTestParts());
+                  }),
                   std::make_pair(false, c.line))
             << c.name;
         TearDown();
@@ -208,8 +223,9 @@ TEST_F(SummarySelfTestStepsTest, ThePresenceStepNamesTheClockThatKeptRunning) {
         ASSERT_TRUE(Peer::DiskLightsPolling(*window_));
         TaskManagerWindow& w = *window_;
         new PresenceSaboteur(window_.get(), [&](bool present) { c.sabotage(w, present); });
-        const auto [passed, lines] =
-            Run([&] { return WindowSelfTestSteps::SurfacePresence(*window_); });
+        const auto [passed, lines] = Run([&] {
+            return WindowSelfTestSteps::SurfacePresence(*window_, window_->Modes().SelfTestParts());
+        });
         EXPECT_FALSE(passed) << c.name;
         EXPECT_NE(lines.find("surface presence: " + c.reason + "\n"), std::string::npos)
             << c.name << ": " << lines;
@@ -220,7 +236,9 @@ TEST_F(SummarySelfTestStepsTest, ThePresenceStepNamesTheClockThatKeptRunning) {
     SetUp();
     SetSurfacesLocked(true);
     EXPECT_EQ(
-        Run([&] { return WindowSelfTestSteps::SurfacePresence(*window_); }),
+        Run([&] {
+            return WindowSelfTestSteps::SurfacePresence(*window_, window_->Modes().SelfTestParts());
+        }),
         std::make_pair(false, std::string("surface presence: the window was not on screen\n")));
 }
 
@@ -242,7 +260,10 @@ TEST_F(SummarySelfTestStepsTest, TheFrameRateStepFailsOnABrokenBox) {
     for (const Case& c : cases) {
         SetUp();
         c.breakIt(*box_);
-        EXPECT_EQ(Run([&] { return WindowSelfTestSteps::VisualFrameRate(*window_); }),
+        EXPECT_EQ(Run([&] {
+                      return WindowSelfTestSteps::VisualFrameRate(*window_,
+                                                                  window_->Modes().SelfTestParts());
+                  }),
                   std::make_pair(false, std::string()))
             << c.name;
         TearDown();
@@ -253,20 +274,20 @@ TEST_F(SummarySelfTestStepsTest, TheFrameRateStepFailsOnABrokenBox) {
     auto* silent = new QComboBox(window_.get());
     for (std::uint32_t rate : {60u, 30u, 15u, 0u}) silent->addItem(QString::number(rate), rate);
     Peer::SetFrameRateBox(*window_, silent);
-    EXPECT_FALSE(WindowSelfTestSteps::VisualFrameRate(*window_));
+    EXPECT_FALSE(WindowSelfTestSteps::VisualFrameRate(*window_, window_->Modes().SelfTestParts()));
 }
 
 TEST_F(SummarySelfTestStepsTest, TheBenchmarksStepCountsOnlyTheListsOwnReturnKeys) {
     // The page is built when first reached.
     EXPECT_EQ(window_->findChild<QListWidget*>(QStringLiteral("BenchmarkCategories")), nullptr);
-    EXPECT_TRUE(WindowSelfTestSteps::BenchmarksPage(*window_));
+    EXPECT_TRUE(WindowSelfTestSteps::BenchmarksPage(window_->Modes().SelfTestParts()));
     auto* categories = window_->findChild<QListWidget*>(QStringLiteral("BenchmarkCategories"));
     ASSERT_NE(categories, nullptr);
     auto* third = new QShortcut(QKeySequence(Qt::Key_Return), categories);
     third->setContext(Qt::WidgetShortcut);
-    EXPECT_FALSE(WindowSelfTestSteps::BenchmarksPage(*window_));
+    EXPECT_FALSE(WindowSelfTestSteps::BenchmarksPage(window_->Modes().SelfTestParts()));
     third->setContext(Qt::ApplicationShortcut);
-    EXPECT_TRUE(WindowSelfTestSteps::BenchmarksPage(*window_));
+    EXPECT_TRUE(WindowSelfTestSteps::BenchmarksPage(window_->Modes().SelfTestParts()));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QTranslator>
 #include <atomic>
@@ -20,8 +21,11 @@
 #include <vector>
 
 #include "core/settings/settings_file.h"
+#include "host/linux_client/pages/page_index.h"
+#include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/task_manager_window.h"
 #include "tests/host/linux_client/support/context_tagging_translator.h"
+#include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 #include "tests/support/sanitizer_slowdown.h"
 #include "tests/support/scratch_dir.h"
@@ -81,6 +85,38 @@ TEST(SelfTestPollUntilTest, StopsWithItsContext) {
 }
 
 // ---- The run in this process ----
+
+// ---- The window's links ----
+
+using SelfTestLinksTest = TemporaryHome;
+
+// An unset link would throw only once the walk reached the probe that needs it, and a link to
+// a copy would let the probes' changes miss the window.
+TEST_F(SelfTestLinksTest, TheWindowSetsEveryLinkToItsOwnParts) {
+    const std::unique_ptr<TaskManagerWindow> window = testing::MakeWindow();
+    const SelfTestLinks& links = window->Modes().SelfTestParts();
+    ASSERT_TRUE(links.pages && links.rail && links.commandBar && links.status && links.menus &&
+                links.colorsPanel && links.desktop && links.textMap && links.timeline &&
+                links.visitedPages);
+    EXPECT_TRUE(links.pageStack && links.currentSnapshot && links.displayedSnapshot &&
+                links.requestImmediateSample && links.stopStartupUpdateCheck &&
+                links.applyPopoutMode && links.updateGraphScrollClock && links.buildColorsPanel &&
+                links.rebuildDeviceList);
+
+    ASSERT_NE(links.pageStack(), nullptr);
+    EXPECT_EQ(links.pageStack()->count(), kPageCount);
+    EXPECT_EQ(links.pages->summary, window->Summary());
+    EXPECT_EQ(links.commandBar->processViewButton, window->ProcessViewButton());
+    (*links.visitedPages)[kUsersPage] = false;
+    window->ShowPage(kUsersPage);
+    EXPECT_TRUE((*links.visitedPages)[kUsersPage]);
+    EXPECT_EQ(links.pageStack()->currentIndex(), kUsersPage);
+    // Without platform services no sample ever arrived.
+    EXPECT_EQ(links.currentSnapshot(), nullptr);
+    links.requestImmediateSample();
+    links.stopStartupUpdateCheck();
+    links.applyPopoutMode();
+}
 
 // Runs the self-test on a window built here; its exit status and standard error.
 struct RunOutcome {
