@@ -1,5 +1,3 @@
-#include "host/linux_client/pages/users/users_page.h"
-
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -14,12 +12,13 @@
 #include "host/linux_client/pages/sortable_table_header.h"
 #include "host/linux_client/pages/users/session_row_key.h"
 #include "host/linux_client/pages/users/user_session_actions.h"
+#include "host/linux_client/pages/users/users_page.h"
 #include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/self_test/window_self_test_steps.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "tests/host/linux_client/pages/users/users_page_test_peer.h"
 #include "tests/host/linux_client/support/make_window.h"
 #include "tests/host/linux_client/support/snapshot_builder.h"
-#include "tests/host/linux_client/window/users_page_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 
 namespace kavo::host::linux_client {

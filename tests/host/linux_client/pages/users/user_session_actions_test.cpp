@@ -11,8 +11,8 @@
 #include "host/linux_client/window/task_manager_window.h"
 #include "providers/sessions/logind_sessions.h"
 #include "tests/host/linux_client/desktop/desktop_bus_fixture.h"
+#include "tests/host/linux_client/pages/users/users_page_test_peer.h"
 #include "tests/host/linux_client/support/make_window.h"
-#include "tests/host/linux_client/window/users_page_test_peer.h"
 #include "tests/host/linux_client/window/window_test_support.h"
 #include "tests/support/scratch_dir.h"
 
