@@ -21,6 +21,7 @@
 #include "host/linux_client/widgets/navigation_delegate.h"
 #include "host/linux_client/widgets/wrapping_row.h"
 #include "host/linux_client/window/modes/window_modes.h"
+#include "host/linux_client/window/run_new_task.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {

@@ -29,7 +29,9 @@
 #include "host/linux_client/widgets/design_metrics.h"
 #include "host/linux_client/widgets/display_color.h"
 #include "host/linux_client/window/modes/window_modes.h"
+#include "host/linux_client/window/run_new_task.h"
 #include "host/linux_client/window/task_manager_window.h"
+#include "host/linux_client/window/text_size_steps.h"
 
 namespace kavo::host::linux_client {
 namespace {

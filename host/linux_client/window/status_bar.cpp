@@ -21,6 +21,7 @@
 #include "host/linux_client/window/modes/window_modes.h"
 #include "host/linux_client/window/provider_health_dot.h"
 #include "host/linux_client/window/status_line.h"
+#include "host/linux_client/window/status_line_address.h"
 #include "host/linux_client/window/task_manager_window.h"
 
 namespace kavo::host::linux_client {

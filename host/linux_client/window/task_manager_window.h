@@ -625,22 +625,6 @@ class TaskManagerWindow : public QMainWindow, public SurfacePresenceListener {
 // How long a status message outlives the per-sample status line.
 inline constexpr std::chrono::seconds kStatusMessageHold{5};
 
-// One preset step of the text size from `percent`.
-std::uint32_t BiggerTextSizePercent(std::uint32_t percent);
-std::uint32_t SmallerTextSizePercent(std::uint32_t percent);
-
-// The address the status line shows: the first usable one of a network device with the
-// default route.
-std::optional<std::string> PickStatusLineAddress(const core::SystemSnapshot& snapshot);
-// The device whose address PickStatusLineAddress shows.
-std::optional<core::DeviceKey> PickStatusLineDevice(const core::SystemSnapshot& snapshot);
-
-// The File menu's and command bar's prompt for a program to start.
-void ShowRunNewTaskDialog(QWidget* parent);
-enum class RunNewTaskOutcome { nothing, started, failed };
-// Starts a typed command line detached, as the window's own user in its working folder.
-RunNewTaskOutcome RunNewTaskCommand(const QString& text);
-
 // Exit code of a shutdown that outlived its deadline.
 inline constexpr int kShutdownTimeoutExitCode = 124;
 

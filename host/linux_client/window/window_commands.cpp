@@ -32,6 +32,7 @@
 #include "host/linux_client/widgets/plain_text.h"
 #include "host/linux_client/widgets/raise_window.h"
 #include "host/linux_client/window/modes/window_modes.h"
+#include "host/linux_client/window/run_new_task.h"
 #include "host/linux_client/window/self_test/self_test_run.h"
 #include "host/linux_client/window/task_manager_window.h"
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "host/linux_client/pages/system_info/system_info_page.h"
+#include "host/linux_client/window/status_line_address.h"
 #include "tests/host/linux_client/pages/system_info/system_info_page_test_peer.h"
 #include "tests/host/linux_client/window/window_test_access.h"
 #include "tests/host/linux_client/window/window_test_peer.h"

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "core/model/enumeration_words.h"
+#include "host/linux_client/window/run_new_task.h"
 #include "tests/host/linux_client/window/window_test_access.h"
 
 namespace kavo::host::linux_client {
