@@ -13,10 +13,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
+#include "host/linux_client/popout/popout_pointer.h"
 #include "host/linux_client/popout/popout_skin_meter.h"
 #include "host/linux_client/popout/popout_surfaces.h"
 #include "host/linux_client/widgets/application_font.h"
@@ -90,6 +92,45 @@ PopoutWindow::PopoutWindow(LinuxPopoutSkin skin, std::vector<PopoutSkinChoice> s
     } else {
         setFixedWidth(width);
     }
+
+    pointer_ = std::make_unique<PopoutPointer>(
+        this, PopoutPointerLinks{
+                  .startSystemResize =
+                      [this](Qt::Edges edges) {
+                          QWindow* window = windowHandle();
+                          return window &&
+                                 (seams_.startSystemResize ? seams_.startSystemResize(window, edges)
+                                                           : window->startSystemResize(edges));
+                      },
+                  // Wayland lets no client place its own window: the compositor moves it.
+                  .startSystemMove =
+                      [this] {
+                          QWindow* window = windowHandle();
+                          return PlatformName().startsWith(QLatin1String("wayland"),
+                                                           Qt::CaseInsensitive) &&
+                                 window &&
+                                 (seams_.startSystemMove ? seams_.startSystemMove(window)
+                                                         : window->startSystemMove());
+                      },
+                  .resizable = [this] { return resizable_; },
+                  .heightForWidth = [this](int w) { return HeightForWidth(w); },
+                  .moveTo = [this](QPoint position) { SetPosition(position); },
+                  .resizeTo =
+                      [this](const QRect& r) {
+                          setGeometry(r);
+                          rememberedPosition_ = r.topLeft();
+                      },
+                  .resizeBegun = [this] { sizeRestored_ = true; },
+                  .resizeEnded =
+                      [this] {
+                          if (placementChanged) placementChanged();
+                          settleTimer_.start();
+                      },
+                  .dragEnded =
+                      [this] {
+                          if (placementChanged) placementChanged();
+                      },
+              });
 
     // The band of GlowBand() pixels outside the painted outline holds the window glow.
     const int g = GlowBand();
@@ -347,7 +388,7 @@ void PopoutWindow::enterEvent(QEnterEvent* event) {
 
 void PopoutWindow::leaveEvent(QEvent* event) {
     setWindowOpacity(opacity_);
-    if (!resizing_) unsetCursor();
+    if (!pointer_->Resizing()) unsetCursor();
     QWidget::leaveEvent(event);
 }
 
@@ -375,7 +416,7 @@ void PopoutWindow::moveEvent(QMoveEvent* event) {
     // Every move the popout makes itself goes through the remembered position first; any other
     // is the window manager's (an Alt+drag, a keyboard move), stored once the burst of moves a
     // drag sends has stopped.
-    if (!isVisible() || pressed_ || resizing_ || pos() == rememberedPosition_) return;
+    if (!isVisible() || pointer_->Busy() || pos() == rememberedPosition_) return;
     rememberedPosition_ = pos();
     movedByWindowSystemTimer_.start();
 }

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/model/enumerations.h"
@@ -38,6 +38,7 @@ namespace kavo::host::linux_client {
 
 class PopoutActionSurface;
 class PopoutCoreGridWidget;
+class PopoutPointer;
 class PopoutSkinMeterWidget;
 
 // One entry of the skin menu, in catalogue order.
@@ -283,14 +284,8 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     std::vector<PopoutProcessRow> readoutRows_;
     std::int64_t lastReadoutMs_ = 0;
 
-    std::unordered_map<QWidget*, std::function<void()>> actionSurfaces_;
-
     QPoint rememberedPosition_;
-    QWidget* pressedSurface_ = nullptr;
-    QPoint pressGlobal_;
-    QPoint pressWindowPosition_;
-    bool pressed_ = false;
-    bool moved_ = false;
+    std::unique_ptr<PopoutPointer> pointer_;
 
     std::uint32_t visualFrameRate_ = 0;
     QTimer animationTimer_;
@@ -309,12 +304,8 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     bool rowsFollowHeight_ = false;
     bool initialFitDone_ = false;
     bool sizeRestored_ = false;
-    bool resizing_ = false;
     int processRowCount_ = 5;
     int visibleProcessRows_ = 5;
-    Qt::Edges edges_;
-    QRect resizeStartGeometry_;
-    QPoint resizeStartGlobal_;
 };
 
 }  // namespace kavo::host::linux_client
