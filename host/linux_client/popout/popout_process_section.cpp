@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "host/linux_client/popout/popout_frame_painter.h"
 #include "host/linux_client/popout/popout_surfaces.h"
 #include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/widgets/accessibility_factory.h"
@@ -48,7 +49,7 @@ void PopoutWindow::BuildProcessSection(QVBoxLayout* body) {
     tile->setAttribute(Qt::WA_TranslucentBackground);
     tile->setObjectName(QStringLiteral("PopoutProcessTile"));
     tile->setAccessibleName(QWidget::tr("Top processes"));
-    tile->SetBackdrop({&frame_, &frameVersion_, &windowPaints_});
+    tile->SetBackdrop(painter_->Backdrop());
     tile->setProperty("kavoAccessibleRanked", true);
     // An interface made before the marking would be the plain one; the next request makes
     // the ranked list.

@@ -9,6 +9,7 @@
 
 #include "host/linux_client/popout/popout_core_grid.h"
 #include "host/linux_client/popout/popout_fitted_label.h"
+#include "host/linux_client/popout/popout_frame_painter.h"
 #include "host/linux_client/popout/popout_skin_meter.h"
 #include "host/linux_client/popout/popout_surfaces.h"
 #include "host/linux_client/popout/popout_window.h"
@@ -223,7 +224,7 @@ void PopoutWindow::BuildQuadrants(QVBoxLayout* body) {
     if (rows) {
         auto* strip = new SkinTile(&skin_.skin, body_);
         strip->setAttribute(Qt::WA_TranslucentBackground);
-        strip->SetBackdrop({&frame_, &frameVersion_, &windowPaints_});
+        strip->SetBackdrop(painter_->Backdrop());
         meterStrip_ = strip;
     } else {
         meterStrip_ = new QWidget(body_);

@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "host/linux_client/popout/popout_frame_painter.h"
 #include "host/linux_client/popout/popout_pointer.h"
 #include "host/linux_client/popout/popout_skin_meter.h"
 #include "host/linux_client/popout/popout_surfaces.h"
@@ -70,6 +71,7 @@ PopoutWindow::PopoutWindow(LinuxPopoutSkin skin, std::vector<PopoutSkinChoice> s
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       skin_(std::move(skin)),
       skinChoices_(std::move(skinChoices)) {
+    painter_ = std::make_unique<PopoutFramePainter>(&skin_);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_AlwaysShowToolTips);

@@ -38,6 +38,7 @@ namespace kavo::host::linux_client {
 
 class PopoutActionSurface;
 class PopoutCoreGridWidget;
+class PopoutFramePainter;
 class PopoutPointer;
 class PopoutSkinMeterWidget;
 
@@ -223,8 +224,6 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     int CoreBlockHeight(int width) const;
     void ShowPlacementMenu();
     void ApplySkinStyle();
-    // The window's own paint: its glow, fill, pictures, header and outline.
-    void PaintFrame(QPainter& painter);
     void UpdateShapeMask();
     int GlowBand() const;
     int FixedWidth() const;
@@ -243,18 +242,7 @@ class PopoutWindow : public QWidget, public SurfacePresenceListener, public Anim
     PopoutSeams seams_;
     int mode_ = 0;
     LinuxPopoutSkin skin_;
-    SkinPictureCache windowArtCache_;
-    SkinPictureCache headerArtCache_;
-    // PaintFrame's result and what it was painted for.
-    QImage frame_;
-    bool frameStale_ = true;
-    // Read by the tiles that keep their paint over the frame (TileBackdrop).
-    std::uint64_t frameVersion_ = 0;
-    std::uint64_t windowPaints_ = 0;
-    QRect frameHeaderRect_;
-    bool frameHighContrast_ = false;
-    QRgb frameStrokeRgba_ = 0;
-    QRgb frameFillRgba_ = 0;
+    std::unique_ptr<PopoutFramePainter> painter_;
     std::vector<PopoutSkinChoice> skinChoices_;
 
     QLabel* titleLabel_ = nullptr;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "host/linux_client/popout/popout_core_grid.h"
+#include "host/linux_client/popout/popout_frame_painter.h"
 #include "host/linux_client/popout/popout_surfaces.h"
 #include "host/linux_client/popout/popout_window.h"
 #include "host/linux_client/popout/skins/popout_skin_catalog.h"
@@ -44,7 +45,10 @@ class PopoutWindowTestPeer {
     static QLabel* ProcessHeading(PopoutWindow& w) { return w.processHeading_; }
     static int VisibleRows(PopoutWindow& w) { return w.visibleProcessRows_; }
     static void Reflow(PopoutWindow& w) { w.ReflowForSize(); }
-    static void PaintFrame(PopoutWindow& w, QPainter& painter) { w.PaintFrame(painter); }
+    static void PaintFrame(PopoutWindow& w, QPainter& painter) {
+        w.painter_->PaintFrame(painter, w.size(),
+                               w.header_ ? std::optional(w.header_->geometry()) : std::nullopt);
+    }
     static void AnimationTick(PopoutWindow& w) { w.AnimationTick(); }
     // Highlight strength per process id.
     static std::map<std::uint32_t, double> Highlights(PopoutWindow& w) {
