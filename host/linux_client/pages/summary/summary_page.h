@@ -110,8 +110,6 @@ class SummaryPage final : public Page {
 
   private:
     // The parts read the page's context, links and frame.
-    friend class SummaryCards;
-    friend class SummaryHistoryInspector;
     friend class SummaryPanels;
     friend class SummaryTileStrip;
     friend class SummaryTopListPanel;
@@ -148,8 +146,27 @@ class SummaryPage final : public Page {
     SummaryPanels panels_{*this};
     SummaryTopListPanel topLists_{*this};
     SummaryTileStrip tiles_{*this};
-    SummaryHistoryInspector inspector_{*this};
-    SummaryCards cards_{*this};
+    SummaryHistoryInspector inspector_{SummaryInspectorParts{
+        panels_,
+        topLists_,
+        [this] { return Displayed(); },
+        [this]() -> const ProcessHistory& { return History(); },
+        [this] { return CurrentPage(); },
+        [this] { return summaryContent_; },
+    }};
+    SummaryCards cards_{SummaryCardsParts{
+        panels_,
+        topLists_,
+        tiles_,
+        inspector_,
+        lifetime_,
+        context_.dialogParent,
+        [this]() -> const ProcessHistory& { return History(); },
+        [this] { return CurrentPage(); },
+        links_.showPage,
+        links_.selectPerformanceDevice,
+        links_.showPerformanceDeviceKind,
+    }};
 };
 
 }  // namespace kavo::host::linux_client
