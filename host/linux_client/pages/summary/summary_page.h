@@ -112,7 +112,6 @@ class SummaryPage final : public Page {
     // The parts read the page's context, links and frame.
     friend class SummaryPanels;
     friend class SummaryTileStrip;
-    friend class SummaryTopListPanel;
     // The self-test drives and reads the page's own widgets.
     friend class SelfTestRun;
     friend struct SettingsPageTestPeer;
@@ -144,7 +143,25 @@ class SummaryPage final : public Page {
     QWidget* summaryTopRow_ = nullptr;
 
     SummaryPanels panels_{*this};
-    SummaryTopListPanel topLists_{*this};
+    SummaryTopListPanel topLists_{SummaryTopListParts{
+        cards_,
+        inspector_,
+        lifetime_,
+        context_.settings,
+        [this] { return Displayed(); },
+        [this]() -> const ProcessHistory& { return History(); },
+        [this] { return CpuScale(); },
+        [this](const core::ProcessSnapshot& process) { return ProcessHidden(process); },
+        [this] { return CurrentPage(); },
+        context_.menuLinks.goToProcess,
+        links_.showExitedProcesses,
+        links_.windowPresent,
+        links_.frameClockInterval,
+        links_.refreshLive,
+        [this](const core::SystemSnapshot& sample, bool live, bool automation, int current) {
+            FollowTopLists(sample, live, automation, current);
+        },
+    }};
     SummaryTileStrip tiles_{*this};
     SummaryHistoryInspector inspector_{SummaryInspectorParts{
         panels_,
