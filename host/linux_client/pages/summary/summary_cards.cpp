@@ -26,18 +26,18 @@ bool SummaryCards::ActivateSummaryCard(QWidget* card) {
     for (const auto& [key, widget] : summaryDeviceCards_) {
         if (widget != card) continue;
         if (key.id == kSystemPressureDeviceId)
-            page_.Tiles().ExplainSystemPressure();
-        else if (page_.links_.selectPerformanceDevice)
-            page_.links_.selectPerformanceDevice(key);
+            parts_.tiles.ExplainSystemPressure();
+        else if (parts_.selectPerformanceDevice)
+            parts_.selectPerformanceDevice(key);
         return true;
     }
     const auto target = summaryCardTargets_.find(card);
     if (target == summaryCardTargets_.end()) return false;
     if (target->second.kind) {
-        if (page_.links_.showPerformanceDeviceKind)
-            page_.links_.showPerformanceDeviceKind(*target->second.kind);
-    } else if (target->second.page && page_.links_.showPage) {
-        page_.links_.showPage(*target->second.page);
+        if (parts_.showPerformanceDeviceKind)
+            parts_.showPerformanceDeviceKind(*target->second.kind);
+    } else if (target->second.page && parts_.showPage) {
+        parts_.showPage(*target->second.page);
     }
     return true;
 }
@@ -60,8 +60,8 @@ bool SummaryCards::HandleSummaryCardKey(QWidget* watched, QKeyEvent* event) {
     const int key = event->key();
     if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return false;
     if (!watched->hasFocus()) return false;
-    if (page_.Inspector().Inspection().Active()) {
-        page_.Inspector().EndSummaryHistoryInspection();
+    if (parts_.inspector.Inspection().Active()) {
+        parts_.inspector.EndSummaryHistoryInspection();
         return true;
     }
     if (!IsSummaryKeyboardTarget(watched)) return false;
@@ -70,7 +70,7 @@ bool SummaryCards::HandleSummaryCardKey(QWidget* watched, QKeyEvent* event) {
         if (key == Qt::Key_Space)
             ActivateSummaryCard(watched);
         else
-            page_.Inspector().InspectNewestSample(series);
+            parts_.inspector.InspectNewestSample(series);
         return true;
     }
     return ActivateSummaryCard(watched);
@@ -78,7 +78,7 @@ bool SummaryCards::HandleSummaryCardKey(QWidget* watched, QKeyEvent* event) {
 
 std::optional<bool> SummaryHistoryInspector::FilterSummaryInspectionInput(QObject* watched,
                                                                           QEvent* event) {
-    if (!summaryInspection_.Active() || !event || page_.CurrentPage() != kSummaryPage)
+    if (!summaryInspection_.Active() || !event || parts_.currentPage() != kSummaryPage)
         return std::nullopt;
     if (event->type() == QEvent::MouseButtonPress)
         return HandleSummaryInspectionClick(watched, static_cast<QMouseEvent*>(event));
@@ -92,11 +92,11 @@ std::optional<bool> SummaryHistoryInspector::HandleSummaryInspectionClick(QObjec
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || event->button() != Qt::LeftButton) return std::nullopt;
     // The graphs handle their own presses: they move the inspected sample.
-    for (const GraphWidget* graph : page_.Panels().Graphs()) {
+    for (const GraphWidget* graph : parts_.panels.Graphs()) {
         if (graph && widget == graph) return std::nullopt;
     }
     EndSummaryHistoryInspection();
-    const auto* area = qobject_cast<QScrollArea*>(page_.summaryContent_);
+    const auto* area = qobject_cast<QScrollArea*>(parts_.content());
     const QWidget* content = area ? area->widget() : nullptr;
     // A press on the Summary page only dismisses the inspection.
     return content && (widget == content || content->isAncestorOf(widget));
@@ -122,7 +122,7 @@ bool SummaryCards::IsSummaryKeyboardTarget(QWidget* widget) const {
 }
 
 void SummaryHistoryInspector::InspectNewestSample(int series) {
-    const auto& entries = page_.History().Entries();
+    const auto& entries = parts_.history().Entries();
     if (entries.empty()) return;
     const auto newest = std::uint64_t(entries.back().sampled_at_ns);
     BeginSummaryHistoryInspection(newest, series);
@@ -130,13 +130,13 @@ void SummaryHistoryInspector::InspectNewestSample(int series) {
 }
 
 void SummaryCards::WatchInput(QWidget* widget) {
-    if (page_.context_.dialogParent) widget->installEventFilter(page_.context_.dialogParent);
+    if (parts_.inputFilter) widget->installEventFilter(parts_.inputFilter);
 }
 
 void SummaryCards::OfferPress(QWidget* card) {
     // A screen reader presses a card as Space does; the card can outlive the page in teardown.
     SetAccessiblePress(card, QAccessible::Button,
-                       [this, alive = QPointer<QObject>(&page_.lifetime_), card] {
+                       [this, alive = QPointer<QObject>(&parts_.lifetime), card] {
                            if (alive) ActivateSummaryCard(card);
                        });
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -10,11 +11,16 @@
 
 class QEvent;
 class QKeyEvent;
+class QObject;
 class QWidget;
 
 namespace kavo::host::linux_client {
 
-class SummaryPage;
+class ProcessHistory;
+class SummaryHistoryInspector;
+class SummaryPanels;
+class SummaryTileStrip;
+class SummaryTopListPanel;
 
 // Where a Summary card leads: a device kind on the Performance page, or a page.
 struct SummaryCardTarget {
@@ -30,11 +36,29 @@ struct SummaryFocusChrome {
     QWidget* providerDot = nullptr;
 };
 
+// What the cards lead to and read: the parts whose widgets are cards, the page's lifetime, the
+// window's input filter, and the page's links to where a card leads.
+struct SummaryCardsParts {
+    SummaryPanels& panels;
+    SummaryTopListPanel& topLists;
+    SummaryTileStrip& tiles;
+    SummaryHistoryInspector& inspector;
+    // Carries the cards' press handlers, so none outlives the page.
+    QObject& lifetime;
+    // Sees every card's clicks and keys; null leaves the cards unwatched.
+    QWidget* inputFilter = nullptr;
+    std::function<const ProcessHistory&()> history;
+    std::function<int()> currentPage;
+    std::function<void(int page)> showPage;
+    std::function<void(const core::DeviceKey&)> selectPerformanceDevice;
+    std::function<void(core::DeviceKind)> showPerformanceDeviceKind;
+};
+
 // The Summary cards: the panels, meters and tiles that take the keyboard and lead somewhere when
 // clicked or keyed, and the self-test's walk over them.
 class SummaryCards {
   public:
-    explicit SummaryCards(SummaryPage& page) : page_(page) {}
+    explicit SummaryCards(SummaryCardsParts parts) : parts_(std::move(parts)) {}
 
     // The cards' clicks and keys, from the window's event filter.
     bool HandleSummaryCardClick(QWidget* watched, QEvent* event);
@@ -66,7 +90,7 @@ class SummaryCards {
     void OfferPress(QWidget* card);
     bool SelfTestSummaryHistoryKeys();
 
-    SummaryPage& page_;
+    SummaryCardsParts parts_;
     // The first and second graph cards.
     std::array<QWidget*, 2> summaryGraphCards_{};
     std::set<QWidget*> summaryKeyboardTargets_;

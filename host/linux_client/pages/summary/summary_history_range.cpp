@@ -1,5 +1,8 @@
 #include "host/linux_client/pages/summary/summary_history_focus.h"
-#include "host/linux_client/pages/summary/summary_page.h"
+#include "host/linux_client/pages/summary/summary_history_review.h"
+#include "host/linux_client/pages/summary/summary_panels.h"
+#include "host/linux_client/pages/summary/summary_top_list_panel.h"
+#include "host/linux_client/processes/process_history.h"
 #include "host/linux_client/widgets/history_graph.h"
 
 // The Summary graphs' history inspection: the graphs' callbacks and keys
@@ -7,40 +10,40 @@
 namespace kavo::host::linux_client {
 
 void SummaryHistoryInspector::ApplySummaryInspection(const SummaryInspectionEffects& effects) {
-    for (GraphWidget* graph : page_.Panels().Graphs()) {
+    for (GraphWidget* graph : parts_.panels.Graphs()) {
         if (!graph) continue;
         if (effects.graphsInspecting) graph->SetHistoryInspectionEnabled(*effects.graphsInspecting);
         if (effects.setHover) graph->SetSharedHoverSample(effects.hover);
         if (effects.setSelection)
             graph->SetSharedSelection(summaryInspection_.Pinned(), summaryInspection_.RangeEnd());
     }
-    if (effects.refreshReadout) page_.Panels().RefreshSummaryCpuReadout();
+    if (effects.refreshReadout) parts_.panels.RefreshSummaryCpuReadout();
     if (effects.refreshTopLists) {
-        if (const std::shared_ptr<const core::SystemSnapshot> displayed = page_.Displayed())
-            page_.TopLists().RefreshSummaryTopLists(*displayed);
+        if (const std::shared_ptr<const core::SystemSnapshot> displayed = parts_.displayed())
+            parts_.topLists.RefreshSummaryTopLists(*displayed);
     }
 }
 
 void SummaryHistoryInspector::ShowSummaryHistorySample(std::optional<std::uint64_t> sampledAt,
                                                        int series) {
-    ApplySummaryInspection(summaryInspection_.Hover(page_.History(), sampledAt, series));
+    ApplySummaryInspection(summaryInspection_.Hover(parts_.history(), sampledAt, series));
 }
 
 void SummaryHistoryInspector::BeginSummaryHistoryInspection(std::uint64_t sampledAt, int series) {
-    ApplySummaryInspection(summaryInspection_.Begin(page_.History(), sampledAt, series));
+    ApplySummaryInspection(summaryInspection_.Begin(parts_.history(), sampledAt, series));
 }
 
 void SummaryHistoryInspector::PinSummaryHistorySample(std::uint64_t sampledAt, int series) {
-    ApplySummaryInspection(summaryInspection_.Pin(page_.History(), sampledAt, series));
+    ApplySummaryInspection(summaryInspection_.Pin(parts_.history(), sampledAt, series));
 }
 
 void SummaryHistoryInspector::ToggleSummaryHistoryPin(std::uint64_t sampledAt, int series) {
-    ApplySummaryInspection(summaryInspection_.TogglePin(page_.History(), sampledAt, series));
+    ApplySummaryInspection(summaryInspection_.TogglePin(parts_.history(), sampledAt, series));
 }
 
 void SummaryHistoryInspector::SelectSummaryHistoryRange(std::uint64_t first, std::uint64_t last,
                                                         int series) {
-    ApplySummaryInspection(summaryInspection_.SelectRange(page_.History(), first, last, series));
+    ApplySummaryInspection(summaryInspection_.SelectRange(parts_.history(), first, last, series));
 }
 
 bool SummaryHistoryInspector::EndSummaryHistoryInspection() {
@@ -51,7 +54,7 @@ bool SummaryHistoryInspector::EndSummaryHistoryInspection() {
 }
 
 bool SummaryHistoryInspector::StepSummaryHistoryCursor(int step, bool moveRangeEnd) {
-    const auto effects = summaryInspection_.Step(page_.History(), step, moveRangeEnd);
+    const auto effects = summaryInspection_.Step(parts_.history(), step, moveRangeEnd);
     if (!effects) return false;
     ApplySummaryInspection(*effects);
     return true;

@@ -1,24 +1,42 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 
+#include "core/model/system_snapshot.h"
 #include "host/linux_client/pages/summary/summary_history_focus.h"
 
 class QEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QObject;
+class QWidget;
 
 namespace kavo::host::linux_client {
 
-class SummaryPage;
+class ProcessHistory;
+class SummaryPanels;
+class SummaryTopListPanel;
+
+// What the history inspection reads and moves: the panels whose graphs and readout follow it,
+// the top lists it re-lists, and the page's state it reads through links.
+struct SummaryInspectorParts {
+    SummaryPanels& panels;
+    SummaryTopListPanel& topLists;
+    std::function<std::shared_ptr<const core::SystemSnapshot>()> displayed;
+    std::function<const ProcessHistory&()> history;
+    std::function<int()> currentPage;
+    // The page's scrolling content, null before the page is built.
+    std::function<QWidget*()> content;
+};
 
 // The Summary graphs' history inspection: the graphs' callbacks and the keyboard move it, and
 // the graphs, the CPU readout and the top list follow it.
 class SummaryHistoryInspector {
   public:
-    explicit SummaryHistoryInspector(SummaryPage& page) : page_(page) {}
+    explicit SummaryHistoryInspector(SummaryInspectorParts parts) : parts_(std::move(parts)) {}
 
     const SummaryHistoryInspection& Inspection() const { return summaryInspection_; }
     bool EndSummaryHistoryInspection();
@@ -44,7 +62,7 @@ class SummaryHistoryInspector {
     std::optional<bool> HandleSummaryInspectionClick(QObject* watched, QMouseEvent* event);
     std::optional<bool> HandleSummaryInspectionKey(QKeyEvent* event);
 
-    SummaryPage& page_;
+    SummaryInspectorParts parts_;
     SummaryHistoryInspection summaryInspection_;
 };
 

@@ -110,11 +110,8 @@ class SummaryPage final : public Page {
 
   private:
     // The parts read the page's context, links and frame.
-    friend class SummaryCards;
-    friend class SummaryHistoryInspector;
     friend class SummaryPanels;
     friend class SummaryTileStrip;
-    friend class SummaryTopListPanel;
     // The self-test drives and reads the page's own widgets.
     friend class SelfTestRun;
     friend struct SettingsPageTestPeer;
@@ -146,10 +143,47 @@ class SummaryPage final : public Page {
     QWidget* summaryTopRow_ = nullptr;
 
     SummaryPanels panels_{*this};
-    SummaryTopListPanel topLists_{*this};
+    SummaryTopListPanel topLists_{SummaryTopListParts{
+        cards_,
+        inspector_,
+        lifetime_,
+        context_.settings,
+        [this] { return Displayed(); },
+        [this]() -> const ProcessHistory& { return History(); },
+        [this] { return CpuScale(); },
+        [this](const core::ProcessSnapshot& process) { return ProcessHidden(process); },
+        [this] { return CurrentPage(); },
+        context_.menuLinks.goToProcess,
+        links_.showExitedProcesses,
+        links_.windowPresent,
+        links_.frameClockInterval,
+        links_.refreshLive,
+        [this](const core::SystemSnapshot& sample, bool live, bool automation, int current) {
+            FollowTopLists(sample, live, automation, current);
+        },
+    }};
     SummaryTileStrip tiles_{*this};
-    SummaryHistoryInspector inspector_{*this};
-    SummaryCards cards_{*this};
+    SummaryHistoryInspector inspector_{SummaryInspectorParts{
+        panels_,
+        topLists_,
+        [this] { return Displayed(); },
+        [this]() -> const ProcessHistory& { return History(); },
+        [this] { return CurrentPage(); },
+        [this] { return summaryContent_; },
+    }};
+    SummaryCards cards_{SummaryCardsParts{
+        panels_,
+        topLists_,
+        tiles_,
+        inspector_,
+        lifetime_,
+        context_.dialogParent,
+        [this]() -> const ProcessHistory& { return History(); },
+        [this] { return CurrentPage(); },
+        links_.showPage,
+        links_.selectPerformanceDevice,
+        links_.showPerformanceDeviceKind,
+    }};
 };
 
 }  // namespace kavo::host::linux_client

@@ -234,11 +234,11 @@ QWidget* SummaryTopListPanel::BuildSummaryTopProcessesPanel() {
         if (!item) return;
         const auto pid = item->data(Qt::UserRole).toUInt();
         const auto start = item->data(Qt::UserRole + 1).toULongLong();
-        if (pid != 0 && page_.context_.menuLinks.goToProcess)
-            page_.context_.menuLinks.goToProcess(core::ProcessKey{pid, start, std::nullopt});
+        if (pid != 0 && parts_.goToProcess)
+            parts_.goToProcess(core::ProcessKey{pid, start, std::nullopt});
     };
-    QObject::connect(summary_top_table_, &QTableWidget::cellClicked, &page_.lifetime_, openRow);
-    QObject::connect(summary_top_table_, &QTableWidget::cellActivated, &page_.lifetime_, openRow);
+    QObject::connect(summary_top_table_, &QTableWidget::cellClicked, &parts_.lifetime, openRow);
+    QObject::connect(summary_top_table_, &QTableWidget::cellActivated, &parts_.lifetime, openRow);
 
     summary_top_title_readout_ = MakeSummaryReadout(17);
     summary_top_title_readout_->setProperty("vfdTitle",
@@ -253,8 +253,8 @@ QWidget* SummaryTopListPanel::BuildSummaryTopProcessesPanel() {
     summary_top_processes_panel_->setAccessibleName(
         summary_top_title_readout_->property("vfdTitle").toString());
     SetDesignGeometry(summary_top_processes_panel_, kSummaryMaximumWidth, 360);
-    page_.Cards().MakeTileClickable(summary_top_processes_panel_, kProcessesPage,
-                                    QMainWindow::tr("Show the Processes page"));
+    parts_.cards.MakeTileClickable(summary_top_processes_panel_, kProcessesPage,
+                                   QMainWindow::tr("Show the Processes page"));
     return summary_top_processes_panel_;
 }
 

@@ -56,8 +56,8 @@ QColor RankGlowPaint(const QColor& base, int alpha) {
 
 void SummaryTopListPanel::UpdateRankGlow(const std::vector<ProcessAttributionRow>& rows,
                                          bool inspecting) {
-    rankGlow_.Update(rows, inspecting, page_.Inspector().Inspection().Series(),
-                     page_.Settings().highlightProcessUpdates, SummaryNowMs());
+    rankGlow_.Update(rows, inspecting, parts_.inspector.Inspection().Series(),
+                     parts_.settings().highlightProcessUpdates, SummaryNowMs());
     AnimateRankGlow();
 }
 
@@ -159,16 +159,16 @@ void SummaryTopListPanel::AnimateRankGlow() {
 
     rankGlowSteppedAt_ = now;
     rankGlowFading_ = false;
-    const int rate = int(std::min<std::uint32_t>(page_.Settings().visualFrameRate, 1000));
+    const int rate = int(std::min<std::uint32_t>(parts_.settings().visualFrameRate, 1000));
     if (rate == 0) {
         if (rankGlowTimer_ && rankGlowTimer_->isActive()) rankGlowTimer_->stop();
         return;
     }
-    if (page_.links_.windowPresent && page_.links_.windowPresent() &&
+    if (parts_.windowPresent && parts_.windowPresent() &&
         (rankGlow_.HasGlows() || departingVisible)) {
         rankGlowFading_ = true;
         const int interval = AnimationClockIntervalMs(rate);
-        const int frame = page_.links_.frameClockInterval ? page_.links_.frameClockInterval() : 0;
+        const int frame = parts_.frameClockInterval ? parts_.frameClockInterval() : 0;
         if (frame > 0 && frame <= interval) {
             // The graphs' frame clock ticks at least as often: stepping on its ticks lets a
             // fade step and a graph step share one repaint of the window.
@@ -176,10 +176,10 @@ void SummaryTopListPanel::AnimateRankGlow() {
             return;
         }
         if (!rankGlowTimer_) {
-            rankGlowTimer_ = new QTimer(&page_.lifetime_);
+            rankGlowTimer_ = new QTimer(&parts_.lifetime);
             rankGlowTimer_->setObjectName(QStringLiteral("RankGlowTimer"));
             rankGlowTimer_->setInterval(interval);
-            QObject::connect(rankGlowTimer_, &QTimer::timeout, &page_.lifetime_, [this] {
+            QObject::connect(rankGlowTimer_, &QTimer::timeout, &parts_.lifetime, [this] {
                 // Every glow changes only at a grid line: a tick before the next one has
                 // nothing to step.
                 if (FadeGridStep(SummaryNowMs()) != FadeGridStep(rankGlowSteppedAt_))
@@ -194,9 +194,9 @@ void SummaryTopListPanel::AnimateRankGlow() {
 
 void SummaryTopListPanel::OnFrameClockTick() {
     if (!rankGlowFading_) return;
-    const int rate = int(std::min<std::uint32_t>(page_.Settings().visualFrameRate, 1000));
+    const int rate = int(std::min<std::uint32_t>(parts_.settings().visualFrameRate, 1000));
     const int interval = AnimationClockIntervalMs(rate);
-    const int frame = page_.links_.frameClockInterval ? page_.links_.frameClockInterval() : 0;
+    const int frame = parts_.frameClockInterval ? parts_.frameClockInterval() : 0;
     // A clock that stopped or slowed hands the fade back to its own clock.
     if (rate == 0 || frame == 0 || frame > interval) {
         AnimateRankGlow();

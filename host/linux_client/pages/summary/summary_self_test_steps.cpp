@@ -34,14 +34,14 @@ bool SummarySelfTestIsCard(const QWidget* card) {
 }  // namespace
 
 bool SummaryCards::SelfTestKeyboard(const SummaryFocusChrome& chrome) {
-    const int page = page_.CurrentPage();
-    const SummaryPanels& panels = page_.Panels();
-    page_.links_.showPage(kSummaryPage);
+    const int page = parts_.currentPage();
+    const SummaryPanels& panels = parts_.panels;
+    parts_.showPage(kSummaryPage);
     bool passed = true;
 
     std::vector<const QWidget*> cards;
     for (const auto& [card, target] : summaryCardTargets_) cards.push_back(card);
-    for (const auto& [key, tile] : page_.Tiles().SummaryTiles()) cards.push_back(tile.frame);
+    for (const auto& [key, tile] : parts_.tiles.SummaryTiles()) cards.push_back(tile.frame);
     const bool cardsHold =
         cards.size() > 6 && std::all_of(cards.begin(), cards.end(), SummarySelfTestIsCard);
 
@@ -58,7 +58,7 @@ bool SummaryCards::SelfTestKeyboard(const SummaryFocusChrome& chrome) {
     const bool orderHolds = position(chrome.colorsButton) < position(chrome.sidebarButton) &&
                             position(chrome.sidebarButton) < position(panels.CpuMeter()) &&
                             position(panels.CpuMeter()) < position(panels.CpuPanel()) &&
-                            position(panels.CpuPanel()) < position(page_.TopLists().Panel()) &&
+                            position(panels.CpuPanel()) < position(parts_.topLists.Panel()) &&
                             position(panels.MemoryPanel()) < position(chrome.providerDot) &&
                             position(chrome.providerDot) < chain.size();
     if (!cardsHold || !orderHolds) {
@@ -72,36 +72,36 @@ bool SummaryCards::SelfTestKeyboard(const SummaryFocusChrome& chrome) {
         memory->setFocus(Qt::TabFocusReason);
         if (memory->hasFocus()) {
             SummarySelfTestSendKey(memory, Qt::Key_Space);
-            if (page_.CurrentPage() != kPerformancePage) {
+            if (parts_.currentPage() != kPerformancePage) {
                 SummarySelfTestReport("Summary keyboard: Space did not open\n");
                 passed = false;
             }
         }
     }
-    page_.links_.showPage(page);
+    parts_.showPage(page);
     return passed;
 }
 
 bool SummaryCards::SelfTestSummaryHistoryKeys() {
     bool passed = true;
-    const SummaryHistoryInspection& inspection = page_.Inspector().Inspection();
-    const auto& entries = page_.History().Entries();
+    const SummaryHistoryInspection& inspection = parts_.inspector.Inspection();
+    const auto& entries = parts_.history().Entries();
     const bool hadEntry = !entries.empty();
     const std::int64_t newest = hadEntry ? entries.back().sampled_at_ns : 0;
-    page_.Inspector().InspectNewestSample(0);
+    parts_.inspector.InspectNewestSample(0);
     if (hadEntry && !(inspection.Active() && inspection.Pinned() == std::uint64_t(newest))) {
         SummarySelfTestReport("Summary keyboard: no newest-sample pin\n");
         passed = false;
     }
-    page_.Inspector().EndSummaryHistoryInspection();
+    parts_.inspector.EndSummaryHistoryInspection();
 
-    QWidget* cpu = page_.Panels().CpuPanel();
+    QWidget* cpu = parts_.panels.CpuPanel();
     if (!cpu) return passed;
     cpu->window()->activateWindow();
     cpu->setFocus(Qt::TabFocusReason);
     if (!cpu->hasFocus() || !hadEntry) return passed;
     SummarySelfTestSendKey(cpu, Qt::Key_Return);
-    const bool entered = inspection.Active() && page_.CurrentPage() == kSummaryPage;
+    const bool entered = inspection.Active() && parts_.currentPage() == kSummaryPage;
     SummarySelfTestSendKey(cpu, Qt::Key_Return);
     if (!entered || inspection.Active()) {
         SummarySelfTestReport("Summary keyboard: no Return toggle\n");

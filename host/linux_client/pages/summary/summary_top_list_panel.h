@@ -7,15 +7,18 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "core/model/system_snapshot.h"
+#include "core/settings/settings_record.h"
 #include "host/linux_client/pages/summary/summary_rank_glow.h"
 #include "host/linux_client/pages/summary/summary_top_lists.h"
 
 class QFrame;
+class QObject;
 class QTableWidget;
 class QTableWidgetItem;
 class QTimer;
@@ -23,15 +26,41 @@ class QWidget;
 
 namespace kavo::host::linux_client {
 
+class ProcessHistory;
 class RankGlowDelegate;
+class SummaryCards;
 class SummaryCpuVfdLabel;
-class SummaryPage;
+class SummaryHistoryInspector;
+
+// What the top-process panel reads: the cards and the inspection it follows, the page's
+// lifetime and settings, and the page's links for the rows it lists and where they lead.
+struct SummaryTopListParts {
+    SummaryCards& cards;
+    SummaryHistoryInspector& inspector;
+    // Carries the panel's connections and the fade clock, so none outlives the page.
+    QObject& lifetime;
+    std::function<const core::SettingsRecord&()> settings;
+    std::function<std::shared_ptr<const core::SystemSnapshot>()> displayed;
+    std::function<const ProcessHistory&()> history;
+    std::function<double()> cpuScale;
+    std::function<bool(const core::ProcessSnapshot&)> processHidden;
+    std::function<int()> currentPage;
+    std::function<void(const core::ProcessKey&)> goToProcess;
+    std::function<bool()> showExitedProcesses;
+    std::function<bool()> windowPresent;
+    std::function<int()> frameClockInterval;
+    std::function<bool()> refreshLive;
+    // The page's rule for when the top lists follow a sample.
+    std::function<void(const core::SystemSnapshot& sample, bool live, bool automation,
+                       int currentPage)>
+        followTopLists;
+};
 
 // The Summary top-process panel: which rows its table lists and how each is written, the rank
 // glow behind the rows with its fade clock, and how the table's columns fit its width.
 class SummaryTopListPanel {
   public:
-    explicit SummaryTopListPanel(SummaryPage& page) : page_(page) {}
+    explicit SummaryTopListPanel(SummaryTopListParts parts) : parts_(std::move(parts)) {}
 
     QWidget* BuildSummaryTopProcessesPanel();
     // Steady-clock times at which recently exited processes were first seen exited.
@@ -71,7 +100,7 @@ class SummaryTopListPanel {
     void FillTopProcessRow(int row, const ProcessAttributionRow& data);
     void UpdateRankGlow(const std::vector<ProcessAttributionRow>& rows, bool inspecting);
 
-    SummaryPage& page_;
+    SummaryTopListParts parts_;
     QFrame* summary_top_processes_panel_ = nullptr;
     SummaryCpuVfdLabel* summary_top_title_readout_ = nullptr;
     QTableWidget* summary_top_table_ = nullptr;

@@ -42,7 +42,7 @@ std::int64_t SummaryTopListPanel::SummaryNowMs() const {
 void SummaryTopListPanel::RefreshSummaryTopLists(const core::SystemSnapshot& displayed) {
     QTableWidget* table = summary_top_table_;
     if (!table) return;
-    const SummaryHistoryInspection& inspection = page_.Inspector().Inspection();
+    const SummaryHistoryInspection& inspection = parts_.inspector.Inspection();
     const bool inspecting = inspection.Inspecting();
     const bool range = inspection.IsRange();
     const int series = inspection.Series();
@@ -56,16 +56,16 @@ void SummaryTopListPanel::RefreshSummaryTopLists(const core::SystemSnapshot& dis
     query.series = series;
     query.inspectedTime = inspection.InspectedTime();
     query.rangeEndTime = inspection.RangeEndTime();
-    query.cpuScale = page_.CpuScale();
+    query.cpuScale = parts_.cpuScale();
     const TopListHiddenPredicate hidden = [this](const core::ProcessSnapshot& process) {
-        return page_.ProcessHidden(process);
+        return parts_.processHidden(process);
     };
     std::vector<ProcessAttributionRow> rows =
-        BuildTopProcessRows(displayed, page_.History(), query, hidden);
+        BuildTopProcessRows(displayed, parts_.history(), query, hidden);
     if (inspecting) {
         departingTopRows_.Retain(rows, count, series, SummaryNowMs());
     } else {
-        if (page_.links_.showExitedProcesses && page_.links_.showExitedProcesses() &&
+        if (parts_.showExitedProcesses && parts_.showExitedProcesses() &&
             !displayed.recentlyExited.empty())
             AppendExitedRows(rows, displayed, count, hidden);
         departingTopRows_.Clear();
@@ -154,11 +154,11 @@ void SummaryTopListPanel::SetTitleBloom(double multiplier) {
 }
 
 void SummaryTopListPanel::RefitSummaryTopLists() {
-    const std::shared_ptr<const core::SystemSnapshot> displayed = page_.Displayed();
-    if (!summary_top_table_ || !displayed || page_.CurrentPage() != kSummaryPage) return;
+    const std::shared_ptr<const core::SystemSnapshot> displayed = parts_.displayed();
+    if (!summary_top_table_ || !displayed || parts_.currentPage() != kSummaryPage) return;
     if (TopListRowCapacity() == topListRows_) return;
-    const bool live = page_.links_.refreshLive && page_.links_.refreshLive();
-    page_.FollowTopLists(*displayed, live, false, kSummaryPage);
+    const bool live = parts_.refreshLive && parts_.refreshLive();
+    parts_.followTopLists(*displayed, live, false, kSummaryPage);
 }
 
 }  // namespace kavo::host::linux_client
