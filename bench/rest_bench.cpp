@@ -611,6 +611,20 @@ double CorePercent(unsigned long long ticks, double seconds) {
     return 100.0 * double(ticks) / double(::sysconf(_SC_CLK_TCK)) / seconds;
 }
 
+// The CPU of process `pid` in % of one core over `seconds`, after `warmup` seconds from now;
+// nothing when it ended before the span was over.
+std::optional<double> MeasuredCorePercent(pid_t pid, double warmup, double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(warmup));
+    const auto before = ProcessTicks(pid);
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+    const auto after = ProcessTicks(pid);
+    const double spent =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!before || !after || !Alive(pid)) return std::nullopt;
+    return CorePercent(*after - *before, spent);
+}
+
 // CPU in % of one core over `seconds` after `warmup` seconds in case `id` at `setting`, with
 // the sampling thread's share of it.
 PageFigures MeasurePage(const std::string& program, const std::string& id,
@@ -682,23 +696,16 @@ double MeasureFloor(const std::string& floorProgram, const std::string& id,
     const fs::path home = MakeScratchHome(setting);
     const pid_t pid = StartProgram(
         floorProgram, home, {"--page=" + id, "--sample-ms=" + std::to_string(setting.sampleMs)});
-    std::this_thread::sleep_for(std::chrono::duration<double>(warmup));
-    const auto before = ProcessTicks(pid);
-    const auto start = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const auto after = ProcessTicks(pid);
-    const double spent =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const bool alive = Alive(pid);
+    const std::optional<double> percent = MeasuredCorePercent(pid, warmup, seconds);
     StopProgram(pid);
-    if (!before || !after || !alive) {
+    if (!percent) {
         std::fprintf(stderr, "kavo-bench-rest: the floor program ended in case %s; see %s\n",
                      id.c_str(), (home / "program.log").c_str());
         return -1;
     }
     std::error_code error;
     fs::remove_all(home, error);
-    return CorePercent(*after - *before, spent);
+    return *percent;
 }
 
 // Resident memory after every page has been shown once: --cycle-pages shows them one after
@@ -806,21 +813,13 @@ std::optional<double> MeasureHtop(double warmup, double seconds) {
         while (::read(terminal, buffer, sizeof buffer) > 0) {
         }
     });
-    std::this_thread::sleep_for(std::chrono::duration<double>(warmup));
-    const auto before = ProcessTicks(pid);
-    const auto start = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-    const auto after = ProcessTicks(pid);
-    const double spent =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const bool alive = Alive(pid);
+    const std::optional<double> percent = MeasuredCorePercent(pid, warmup, seconds);
     StopProgram(pid);
     drain.join();
     ::close(terminal);
     std::error_code error;
     fs::remove_all(home, error);
-    if (!before || !after || !alive) return std::nullopt;
-    return 100.0 * double(*after - *before) / double(::sysconf(_SC_CLK_TCK)) / spent;
+    return percent;
 }
 
 // Resident memory once a minute for `minutes` minutes on Summary.
