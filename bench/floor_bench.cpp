@@ -12,6 +12,13 @@
 //   row of a list repaints every 40.6 ms (the rank glow's grid); the status bar's 8 x 8 disk
 //   light repaints every 50 ms (the disk-light poll).
 // - Every other page: its table viewport repaints once per sample, with the disk light.
+// - Processes, besides: the table's change highlights. In every sample the CPU cells and the
+//   Memory cells whose shown text changed light up (six of each among the rows on screen, about
+//   what a desktop's thirty largest processes change per sample, the 1 s and 0.5 s cadences
+//   alike), the first changed cell of a pass at full strength, each next one 0.1 weaker; a light
+//   fades linearly to nothing over 1.3 s, and the highlight clock (33 ms, the shortest interval
+//   of the animation frame rate, 60 by default) repaints only the lit cells whose alpha (up to
+//   117) changed since their last paint.
 // - "unmapped": nothing is on screen, so nothing is drawn.
 // - "tray": no window; the two live tray icons shown by default (CPU and memory) get a new
 //   picture once per sample.
@@ -117,6 +124,13 @@ const std::vector<PageLayout> kGraphPages = {
 constexpr QRect kTableViewport(237, 94, 1246, 620);
 constexpr int kTableRowHeight = 21;
 constexpr int kTableColumns = 11;
+// The process table's change highlights.
+constexpr int kCpuColumn = 4;
+constexpr int kMemoryColumn = 5;
+constexpr int kLitCellsPerColumn = 6;
+constexpr double kHighlightPeriodMs = 33;
+constexpr double kHighlightFadeMs = 1300;
+const QColor kChangeHighlight(87, 255, 115);
 constexpr QSize kPopoutSize(289, 300);
 constexpr int kPopoutRows = 8;
 
@@ -214,12 +228,26 @@ class DiskLight : public QWidget {
     bool lit_ = false;
 };
 
-// Rows of figures; Step repaints one row, StepAll every row.
+// Rows of figures; Step repaints one row, StepAll every row. With change highlights, each
+// StepAll lights the cells whose figure it changed and StepHighlights repaints the lit cells
+// whose alpha moved.
 class FigureRows : public QWidget {
   public:
     FigureRows(QWidget* parent, int rowHeight, int columns)
         : QWidget(parent), rowHeight_(rowHeight), columns_(columns) {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        clock_.start();
+    }
+    void HighlightChanges() { highlights_ = true; }
+    void StepHighlights() {
+        const std::int64_t now = clock_.elapsed();
+        for (LitCell& cell : lit_) {
+            const int alpha = AlphaAt(cell, now);
+            if (alpha == cell.painted) continue;
+            cell.painted = alpha;
+            update(CellRect(cell.row, cell.column));
+        }
+        std::erase_if(lit_, [](const LitCell& cell) { return cell.painted == 0; });
     }
     int Rows() const { return std::max(1, height() / rowHeight_); }
     void StepRow() {
@@ -229,32 +257,95 @@ class FigureRows : public QWidget {
     }
     void StepAll() {
         ++generation_;
+        if (highlights_) LightChangedCells();
         update();
     }
 
   protected:
     void paintEvent(QPaintEvent* event) override {
+        // Each rectangle of the region alone, and in it only the cells it touches: the lit cells
+        // of one highlight frame lie scattered over the table.
         QPainter painter(this);
-        painter.fillRect(event->rect(), kBackground);
         painter.setPen(kText);
         const int columnWidth = width() / columns_;
-        const int first = event->rect().top() / rowHeight_;
-        const int last = std::min(Rows() - 1, event->rect().bottom() / rowHeight_);
-        for (int row = first; row <= last; ++row) {
-            const QRect line(0, row * rowHeight_, width(), rowHeight_);
-            if (row == row_) painter.fillRect(line, QColor(80, 200, 255, 40));
-            for (int column = 0; column < columns_; ++column)
-                painter.drawText(line.adjusted(column * columnWidth + 6, 0, 0, 0),
-                                 Qt::AlignVCenter | Qt::AlignLeft,
-                                 QString::number((row * 131 + column * 17 + generation_) % 1000));
+        for (const QRect& area : event->region()) {
+            painter.fillRect(area, kBackground);
+            const int first = area.top() / rowHeight_;
+            const int last = std::min(Rows() - 1, area.bottom() / rowHeight_);
+            const int firstColumn = area.left() / columnWidth;
+            const int lastColumn = std::min(columns_ - 1, area.right() / columnWidth);
+            for (int row = first; row <= last; ++row) {
+                if (row == row_)
+                    painter.fillRect(QRect(0, row * rowHeight_, width(), rowHeight_) & area,
+                                     QColor(80, 200, 255, 40));
+                for (const LitCell& cell : lit_) {
+                    if (cell.row != row || cell.painted == 0) continue;
+                    QColor color = kChangeHighlight;
+                    color.setAlpha(cell.painted);
+                    painter.fillRect(CellRect(row, cell.column) & area, color);
+                }
+                for (int column = firstColumn; column <= lastColumn; ++column)
+                    painter.drawText(
+                        CellRect(row, column).adjusted(6, 0, 0, 0),
+                        Qt::AlignVCenter | Qt::AlignLeft,
+                        QString::number((row * 131 + column * 17 + generation_) % 1000));
+            }
         }
     }
 
   private:
+    struct LitCell {
+        int row;
+        int column;
+        double intensity;
+        std::int64_t stamp;
+        int painted;
+    };
+
+    static int AlphaAt(const LitCell& cell, std::int64_t now) {
+        const double fade = std::clamp(1.0 - double(now - cell.stamp) / kHighlightFadeMs, 0.0, 1.0);
+        return std::min(117, int(fade * cell.intensity * 117.3 + 0.5));
+    }
+
+    QRect CellRect(int row, int column) const {
+        const int columnWidth = width() / columns_;
+        return QRect(column * columnWidth, row * rowHeight_, columnWidth, rowHeight_);
+    }
+
+    // The cells whose text this sample changed, spread over the rows on screen.
+    void LightChangedCells() {
+        const std::int64_t now = clock_.elapsed();
+        const int rows = Rows();
+        for (const int column : {kCpuColumn, kMemoryColumn}) {
+            for (int changed = 0; changed < kLitCellsPerColumn; ++changed) {
+                const int row =
+                    (generation_ * 7 + column * 3 + changed * rows / kLitCellsPerColumn) % rows;
+                const double fresh = std::max(0.1, 1.0 - changed * 0.1);
+                const auto same = [&](const LitCell& cell) {
+                    return cell.row == row && cell.column == column;
+                };
+                if (auto found = std::find_if(lit_.begin(), lit_.end(), same);
+                    found != lit_.end()) {
+                    const double left =
+                        found->intensity *
+                        std::clamp(1.0 - double(now - found->stamp) / kHighlightFadeMs, 0.0, 1.0);
+                    found->intensity = std::clamp(left + fresh, 0.0, 1.0);
+                    found->stamp = now;
+                } else {
+                    lit_.push_back({row, column, fresh, now, 0});
+                }
+            }
+        }
+        for (LitCell& cell : lit_) cell.painted = AlphaAt(cell, now);
+    }
+
     int rowHeight_;
     int columns_;
     int row_ = 0;
     int generation_ = 0;
+    bool highlights_ = false;
+    std::vector<LitCell> lit_;
+    QElapsedTimer clock_;
 };
 
 // The main window's frame: painted once, then only its moving parts.
@@ -304,6 +395,11 @@ void BuildPage(const std::string& id, double sampleMs, QWidget& window, QObject&
         table->setGeometry(kTableViewport);
         new Pacer(
             sampleMs, [table] { table->StepAll(); }, &owner);
+        if (id == "processes") {
+            table->HighlightChanges();
+            new Pacer(
+                kHighlightPeriodMs, [table] { table->StepHighlights(); }, &owner);
+        }
     }
     auto* light = new DiskLight(&window);
     new Pacer(
