@@ -212,11 +212,18 @@ bool CachedItemText::Paint(QPainter* painter, const QStyleOptionViewItem& option
         left += textRect.width() - shownWidth;
 
     const QPen oldPen = painter->pen();
-    const QFont oldFont = painter->font();
     painter->setPen(ItemTextColor(option));
-    painter->setFont(option.font);
-    painter->drawStaticText(QPointF(left, top), *shown);
-    painter->setFont(oldFont);
+    // Setting a font resolves it for the device again even when the painter already holds it,
+    // and the cells of a table nearly always share the table's font: twice per cell, on every
+    // frame of a fade, that was a good part of the cell's cost.
+    if (painter->font() == option.font) {
+        painter->drawStaticText(QPointF(left, top), *shown);
+    } else {
+        const QFont oldFont = painter->font();
+        painter->setFont(option.font);
+        painter->drawStaticText(QPointF(left, top), *shown);
+        painter->setFont(oldFont);
+    }
     painter->setPen(oldPen);
     return true;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -158,6 +160,64 @@ TEST(CachedItemText, LeavesWhatItCannotDrawTheSameWayToTheStyle) {
         change(option);
         EXPECT_FALSE(CachedItemText::Handles(option)) << name;
     }
+}
+
+// A device that draws nothing and counts how often the painter hands its engine a new font.
+class FontCountingEngine final : public QPaintEngine {
+  public:
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override {
+        if (state.state() & QPaintEngine::DirtyFont) ++fontChanges;
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawTextItem(const QPointF&, const QTextItem&) override {}
+    Type type() const override { return QPaintEngine::User; }
+    int fontChanges = 0;
+};
+
+class FontCountingDevice final : public QPaintDevice {
+  public:
+    QPaintEngine* paintEngine() const override { return &engine; }
+    int metric(PaintDeviceMetric metric) const override {
+        switch (metric) {
+            case PdmWidth:
+                return 400;
+            case PdmHeight:
+                return 200;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 96;
+            case PdmDevicePixelRatioScaled:
+                return int(devicePixelRatioFScale());
+            default:
+                return 1;
+        }
+    }
+    mutable FontCountingEngine engine;
+};
+
+TEST(CachedItemText, CellsInThePaintersOwnFontSetNoFont) {
+    Fixture f;
+    const QStyleOptionViewItem option = f.Filled(Item(QStringLiteral("12.5 MB")), 120);
+    CachedItemText text;
+    FontCountingDevice device;
+    QPainter painter(&device);
+    painter.setFont(option.font);
+    painter.drawText(QPointF(0, 20), QStringLiteral("x"));
+    const int before = device.engine.fontChanges;
+    for (int cell = 0; cell < 5; ++cell) text.PaintItem(&painter, option);
+    EXPECT_EQ(device.engine.fontChanges, before);
+    EXPECT_EQ(painter.font(), option.font);
+
+    // A cell in a font of its own still gets it, and the painter gets its own back.
+    QStyleOptionViewItem bold = option;
+    bold.font.setBold(true);
+    text.PaintItem(&painter, bold);
+    EXPECT_GT(device.engine.fontChanges, before);
+    EXPECT_EQ(painter.font(), option.font);
 }
 
 TEST(ElideFigure, GivesUpDecimalsThenDigitsButNeverTheUnit) {
