@@ -513,9 +513,9 @@ TEST_F(WebmWriterTest, FramesConvertedOnlyWhereTheyChangedEncodeAsFramesConverte
     const std::string missed = write("missed.webm", true, 3);
     int missedDiffers = 0;
     for (int i = 0; i < int(frames.size()); ++i) {
-        const std::optional<DecodedPlanes> a = DecodeFrame(whole, i);
-        const std::optional<DecodedPlanes> b = DecodeFrame(parts, i);
-        const std::optional<DecodedPlanes> c = DecodeFrame(missed, i);
+        const auto a = DecodeFrame(whole, i);
+        const auto b = DecodeFrame(parts, i);
+        const auto c = DecodeFrame(missed, i);
         ASSERT_TRUE(a && b && c) << i;
         EXPECT_EQ(a->planes, b->planes) << "frame " << i;
         missedDiffers += a->planes != c->planes;
